@@ -1,0 +1,29 @@
+#include "Cuewell/shell/ShellTexts.h"
+#include "Cuewell/shell/StatusMenu.h"
+#include "Platform/app/StatusItem.h"
+#include "Platform/process/ProcessHygiene.h"
+
+#include <QApplication>
+#include <QQmlEngineExtensionPlugin>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(CuewellPlugin)
+Q_IMPORT_QML_PLUGIN(HelvaneUIPlugin)
+
+int main(int argc, char* argv[]) {
+    platform::installProcessHygiene();
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(ShellTexts::productName());
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::quitOnTerminationSignals(application);
+
+    StatusMenu statusMenu;
+    QObject::connect(&statusMenu, &StatusMenu::quitRequested, &application, &QApplication::quit);
+    statusMenu.show();
+    if (!platform::StatusItem::desktopHasTray()) {
+        std::fprintf(stderr, "%s\n", qPrintable(ShellTexts::noTrayNotice()));
+    }
+    return application.exec();
+}

@@ -1,0 +1,101 @@
+#include "Platform/defaults/Defaults.h"
+
+#include "Platform/places/Places.h"
+
+#include <QFile>
+
+namespace platform {
+namespace {
+
+QString standardFilePath() {
+    const auto folder = Places::config();
+    // Without a writable config folder the defaults still work for this run,
+    // in a file QSettings cannot create; nothing else can be done here.
+    const QString base = folder.ok() ? folder.value() : Places::xdgConfigHome() + u'/' + Places::productFolder();
+    return base + u'/' + Places::productFolder() + QStringLiteral(".conf");
+}
+
+}  // namespace
+
+Defaults& Defaults::standard() {
+    static Defaults* instance = new Defaults(standardFilePath());
+    return *instance;
+}
+
+Defaults::Defaults(const QString& filePath, QObject* parent)
+    : QObject(parent), settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {}
+
+Defaults::~Defaults() = default;
+
+QString Defaults::filePath() const { return settings_->fileName(); }
+
+bool Defaults::contains(const QString& key) const { return settings_->contains(key); }
+
+QVariant Defaults::value(const QString& key, const QVariant& fallback) const {
+    return settings_->value(key, fallback);
+}
+
+QString Defaults::string(const QString& key, const QString& fallback) const {
+    return settings_->value(key, fallback).toString();
+}
+
+bool Defaults::flag(const QString& key, bool fallback) const {
+    return settings_->value(key, fallback).toBool();
+}
+
+int Defaults::integer(const QString& key, int fallback) const {
+    bool ok = false;
+    const int result = settings_->value(key, fallback).toInt(&ok);
+    return ok ? result : fallback;
+}
+
+double Defaults::number(const QString& key, double fallback) const {
+    bool ok = false;
+    const double result = settings_->value(key, fallback).toDouble(&ok);
+    return ok ? result : fallback;
+}
+
+QStringList Defaults::strings(const QString& key) const {
+    const QVariant stored = settings_->value(key);
+    if (!stored.isValid()) {
+        return {};
+    }
+    // INI stores a one-element list as a plain string.
+    if (stored.typeId() == QMetaType::QString) {
+        return {stored.toString()};
+    }
+    return stored.toStringList();
+}
+
+QByteArray Defaults::data(const QString& key) const { return settings_->value(key).toByteArray(); }
+
+void Defaults::set(const QString& key, const QVariant& value) {
+    if (settings_->contains(key) && settings_->value(key) == value) {
+        return;
+    }
+    settings_->setValue(key, value);
+    settings_->sync();
+    emit changed(key);
+}
+
+void Defaults::remove(const QString& key) {
+    if (!settings_->contains(key)) {
+        return;
+    }
+    settings_->remove(key);
+    settings_->sync();
+    emit changed(key);
+}
+
+QStringList Defaults::keys() const { return settings_->allKeys(); }
+
+void Defaults::clear() {
+    const QStringList stored = settings_->allKeys();
+    settings_->clear();
+    settings_->sync();
+    for (const QString& key : stored) {
+        emit changed(key);
+    }
+}
+
+}  // namespace platform

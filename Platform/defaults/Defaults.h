@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+namespace platform {
+
+// The user defaults: one INI file in the product's config folder, keyed by
+// dotted names ("prompter.instant", "cuewell.onboarded"). Used on the GUI
+// thread; `changed` fires only when a stored value really changes.
+class Defaults : public QObject {
+    Q_OBJECT
+public:
+    // The defaults of the running product, at <config>/<product>/<product>.conf.
+    static Defaults& standard();
+
+    // Defaults kept in a given file (tests and tools).
+    explicit Defaults(const QString& filePath, QObject* parent = nullptr);
+    ~Defaults() override;
+
+    QString filePath() const;
+
+    bool contains(const QString& key) const;
+    QVariant value(const QString& key, const QVariant& fallback = {}) const;
+    QString string(const QString& key, const QString& fallback = {}) const;
+    bool flag(const QString& key, bool fallback = false) const;
+    int integer(const QString& key, int fallback = 0) const;
+    double number(const QString& key, double fallback = 0.0) const;
+    QStringList strings(const QString& key) const;
+    QByteArray data(const QString& key) const;
+
+    void set(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    QStringList keys() const;
+
+    // Forgets every stored value; tests start each case from nothing.
+    void clear();
+
+signals:
+    void changed(const QString& key);
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+}  // namespace platform

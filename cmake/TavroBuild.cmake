@@ -1,0 +1,33 @@
+# Compiler settings shared by every target of our own.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+if(TAVRO_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Warnings are errors on our own code only; Qt's generated sources and
+# third-party headers are left alone.
+function(tavro_strict target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# Sources of a module: every .cpp/.h under its area folders, except QML
+# files, which the module registers separately.
+function(tavro_collect_sources out_var root)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+        ${root}/*.cpp ${root}/*.h)
+    set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
+
+# QML files of a module, as paths relative to its root (qt_add_qml_module
+# wants them relative to the calling directory).
+function(tavro_collect_qml out_var root)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*.qml)
+    list(SORT found)
+    set(${out_var} ${found} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,49 @@
+// Every QML file of both modules loads offscreen with no error and no
+// warning; a file that stops loading fails here before any view test runs.
+
+#include "support/QmlLoading.h"
+#include "support/WarningGuard.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QmlModule : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+TEST_P(QmlModule, EveryFileLoadsWithoutErrorsOrWarnings) {
+    const QString uri = QString::fromLatin1(GetParam());
+    const QStringList files = testsupport::qmlFilesOf(uri);
+    ASSERT_FALSE(files.isEmpty()) << "no QML files found for " << GetParam();
+    auto engine = testsupport::makeQmlEngine();
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const auto loaded = testsupport::loadQml(*engine, QUrl(file));
+        EXPECT_TRUE(loaded.object) << qPrintable(loaded.errors);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, QmlModule, ::testing::Values("HelvaneUI", "Cuewell"));
+
+TEST(QmlModules, BothModulesImportFromOneFile) {
+    auto engine = testsupport::makeQmlEngine();
+    const auto loaded = testsupport::loadQmlText(*engine, R"(
+        import QtQuick
+        import HelvaneUI
+        import Cuewell
+        Item { PlainText { text: "<b>kept as typed</b>" } StatusLine { text: "Starting…" } }
+    )");
+    ASSERT_TRUE(loaded.object) << qPrintable(loaded.errors);
+}
+
+TEST(QmlModules, ABrokenBindingIsAWarningThatTheHarnessCatches) {
+    auto engine = testsupport::makeQmlEngine();
+    testsupport::ExpectWarning broken(QStringLiteral("ReferenceError: missingValue is not defined"));
+    const auto loaded = testsupport::loadQmlText(*engine, R"(
+        import HelvaneUI
+        PlainText { text: missingValue }
+    )");
+    ASSERT_TRUE(loaded.object);
+    EXPECT_EQ(broken.seen(), 1);
+}

@@ -1,0 +1,37 @@
+#include "support/EventLoop.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace testsupport {
+
+bool runUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {
+    if (condition()) {
+        return true;
+    }
+    // The loop runs the real event loop and looks at the condition after
+    // every short slice; it waits on the work, not on a guess of its length.
+    QDeadlineTimer timer(deadline);
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (condition() || timer.hasExpired()) {
+            loop.quit();
+        }
+    });
+    poll.start();
+    loop.exec();
+    return condition();
+}
+
+void drainEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,55 @@
+// The main of every test program: a private home, the Qt application object,
+// warnings that fail tests, and defaults that start empty for each test.
+
+#include "Platform/clock/Clock.h"
+#include "Platform/defaults/Defaults.h"
+#include "Platform/process/ProcessHygiene.h"
+#include "support/EventLoop.h"
+#include "support/TempHome.h"
+#include "support/WarningGuard.h"
+
+#include <gtest/gtest.h>
+
+#ifdef TAVRO_TEST_GUI
+#include <QApplication>
+#include <QQmlEngineExtensionPlugin>
+Q_IMPORT_QML_PLUGIN(HelvaneUIPlugin)
+Q_IMPORT_QML_PLUGIN(CuewellPlugin)
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+namespace {
+
+class FreshStatePerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        platform::Defaults::standard().clear();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        platform::Clock::setShared(nullptr);
+        testsupport::drainEvents();
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::installProcessHygiene();
+    // The product stays silent (no log file) under tests.
+    qputenv("TAVRO_UNDER_TEST", "1");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    testsupport::TempHome home;
+    testsupport::installWarningHandler();
+
+    TestApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStatePerTest);
+
+    const int result = RUN_ALL_TESTS();
+    testsupport::drainEvents();
+    return result != 0 || testsupport::warningOutsideTests() ? 1 : 0;
+}
