@@ -1,5 +1,5 @@
-#include "Cuewell/shell/ShellTexts.h"
-#include "Cuewell/shell/StatusMenu.h"
+#include "Cuewell/shell/views/ShellTexts.h"
+#include "Cuewell/shell/views/StatusMenu.h"
 #include "Platform/app/StatusItem.h"
 #include "Platform/process/ProcessHygiene.h"
 

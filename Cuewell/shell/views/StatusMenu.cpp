@@ -1,7 +1,7 @@
-#include "Cuewell/shell/StatusMenu.h"
+#include "Cuewell/shell/views/StatusMenu.h"
 
-#include "Cuewell/shell/ShellTexts.h"
-#include "Cuewell/shell/StatusIcon.h"
+#include "Cuewell/shell/views/ShellTexts.h"
+#include "Cuewell/shell/views/StatusIcon.h"
 #include "Platform/app/StatusItem.h"
 
 StatusMenu::StatusMenu(QObject* parent)

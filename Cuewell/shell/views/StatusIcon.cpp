@@ -1,4 +1,4 @@
-#include "Cuewell/shell/StatusIcon.h"
+#include "Cuewell/shell/views/StatusIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>
