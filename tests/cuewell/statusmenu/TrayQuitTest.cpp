@@ -1,0 +1,114 @@
+// The real program, started as a child process on the test run's display
+// and session bus: its tray item reaches the desktop's tray host, its menu
+// offers "Quit Tavro", and choosing it (or SIGTERM) ends it with code 0.
+
+#include "fakes/statusnotifier/FakeStatusNotifierWatcher.h"
+#include "support/EventLoop.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <QMap>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// Walks a com.canonical.dbusmenu layout, (ia{sv}av), collecting each
+// item's label and id.
+void collectLabels(const QDBusArgument& layout, QMap<QString, int>& labels) {
+    int id = 0;
+    QVariantMap properties;
+    layout.beginStructure();
+    layout >> id >> properties;
+    layout.beginArray();
+    while (!layout.atEnd()) {
+        QDBusVariant child;
+        layout >> child;
+        collectLabels(child.variant().value<QDBusArgument>(), labels);
+    }
+    layout.endArray();
+    layout.endStructure();
+    if (properties.contains(QStringLiteral("label"))) {
+        labels.insert(properties.value(QStringLiteral("label")).toString(), id);
+    }
+}
+
+// The program may call our tray host while we wait for its answer, so every
+// call runs the event loop instead of blocking it.
+QDBusMessage call(const QString& service, const QString& path, const QString& interface, const QString& method,
+                  const QVariantList& arguments) {
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setArguments(arguments);
+    QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(message);
+    testsupport::runUntil([&] { return pending.isFinished(); });
+    return pending.reply();
+}
+
+QVariant property(const QString& service, const QString& path, const QString& interface, const QString& name) {
+    const QDBusMessage reply = call(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                    QStringLiteral("Get"), {interface, name});
+    return reply.arguments().isEmpty() ? QVariant() : reply.arguments().constFirst().value<QDBusVariant>().variant();
+}
+
+class TrayProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(watcher.isServing()) << "the test run's session bus is needed";
+        program.setProgram(QStringLiteral(TAVRO_BINARY));
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start();
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(testsupport::runUntil([&] { return !watcher.registeredItems().isEmpty(); }))
+            << "the tray item never registered with the tray host";
+    }
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+    bool exitsCleanly() {
+        testsupport::runUntil([&] { return program.state() == QProcess::NotRunning; });
+        return program.state() == QProcess::NotRunning && program.exitStatus() == QProcess::NormalExit &&
+               program.exitCode() == 0;
+    }
+
+    fakes::FakeStatusNotifierWatcher watcher;
+    QProcess program;
+};
+
+}  // namespace
+
+TEST_F(TrayProgram, QuitInTheTrayMenuEndsTheProgramWithCodeZero) {
+    const QString service = watcher.registeredItems().constFirst();
+    const QString itemPath = QStringLiteral("/StatusNotifierItem");
+    const QString itemInterface = QStringLiteral("org.kde.StatusNotifierItem");
+    const auto menuPath = property(service, itemPath, itemInterface, QStringLiteral("Menu")).value<QDBusObjectPath>();
+    ASSERT_FALSE(menuPath.path().isEmpty());
+
+    const QString menuInterface = QStringLiteral("com.canonical.dbusmenu");
+    const QDBusMessage layout =
+        call(service, menuPath.path(), menuInterface, QStringLiteral("GetLayout"), {0, -1, QStringList()});
+    ASSERT_EQ(layout.type(), QDBusMessage::ReplyMessage) << qPrintable(layout.errorMessage());
+    QMap<QString, int> labels;
+    collectLabels(layout.arguments().at(1).value<QDBusArgument>(), labels);
+    ASSERT_TRUE(labels.contains(QStringLiteral("Quit Tavro"))) << "menu items: "
+                                                               << labels.keys().join(u", ").toStdString();
+
+    call(service, menuPath.path(), menuInterface, QStringLiteral("Event"),
+         {labels.value(QStringLiteral("Quit Tavro")), QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)),
+          0u});
+    EXPECT_TRUE(exitsCleanly());
+}
+
+TEST_F(TrayProgram, TerminationSignalQuitsCleanly) {
+    program.terminate();
+    EXPECT_TRUE(exitsCleanly());
+}

@@ -1,0 +1,39 @@
+#include "fakes/statusnotifier/FakeStatusNotifierWatcher.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+
+namespace fakes {
+namespace {
+
+const QString kService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kPath = QStringLiteral("/StatusNotifierWatcher");
+
+}  // namespace
+
+FakeStatusNotifierWatcher::FakeStatusNotifierWatcher(QObject* parent) : QObject(parent) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    serving_ = bus.isConnected() &&
+               bus.registerObject(kPath, this,
+                                  QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties |
+                                      QDBusConnection::ExportAllSignals) &&
+               bus.registerService(kService);
+}
+
+FakeStatusNotifierWatcher::~FakeStatusNotifierWatcher() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.unregisterService(kService);
+    bus.unregisterObject(kPath);
+}
+
+void FakeStatusNotifierWatcher::RegisterStatusNotifierItem(const QString& service) {
+    if (!items_.contains(service)) {
+        items_ << service;
+        emit StatusNotifierItemRegistered(service);
+    }
+}
+
+void FakeStatusNotifierWatcher::RegisterStatusNotifierHost(const QString&) { emit StatusNotifierHostRegistered(); }
+
+}  // namespace fakes
