@@ -1,6 +1,9 @@
 #include "HelvaneUI/foundation/SpringCurve.h"
 
 #include <algorithm>
+#include <array>
+#include <mutex>
+#include <utility>
 #include <cmath>
 #include <numbers>
 
@@ -20,7 +23,6 @@ double springProgress(double seconds, double response, double damping) {
 namespace {
 
 constexpr double settleTolerance = 0.001;
-constexpr int samples = 64;
 
 // The time after which the spring stays within the tolerance of its target,
 // from the envelope of its motion; an undamped spring never settles and is
@@ -50,15 +52,60 @@ double settleSeconds(double response, double damping) {
     return high;
 }
 
+// Qt's easing curves take a plain function for custom shapes, without any
+// parameters. Each distinct spring gets one of a fixed set of functions,
+// each reading its own slot of this table; a program uses a few dozen
+// springs at most.
+constexpr int slotCount = 64;
+
+struct SpringSlot {
+    double response = 0;
+    double damping = 0;
+    double seconds = 0;
+};
+
+std::array<SpringSlot, slotCount>& springSlots() {
+    static std::array<SpringSlot, slotCount> table;
+    return table;
+}
+
+template <int Slot>
+qreal slotEasing(qreal progress) {
+    const SpringSlot& spring = springSlots()[Slot];
+    return progress >= 1 ? 1 : springProgress(progress * spring.seconds, spring.response, spring.damping);
+}
+
+template <int... Slot>
+constexpr std::array<QEasingCurve::EasingFunction, slotCount> slotFunctions(std::integer_sequence<int, Slot...>) {
+    return {&slotEasing<Slot>...};
+}
+
 }  // namespace
 
 SpringCurve SpringCurve::of(double response, double damping) {
+    static const auto functions = slotFunctions(std::make_integer_sequence<int, slotCount>());
+    static std::mutex guard;
+    static int used = 0;
     const double seconds = settleSeconds(response, damping);
-    QEasingCurve easing(QEasingCurve::TCBSpline);
-    for (int i = 1; i < samples; ++i) {
-        const double progress = double(i) / samples;
-        easing.addTCBSegment(QPointF(progress, springProgress(progress * seconds, response, damping)), 0, 0, 0);
+    const int durationMs = std::max(1, int(std::lround(seconds * 1000)));
+
+    std::lock_guard lock(guard);
+    for (int slot = 0; slot < used; ++slot) {
+        if (springSlots()[slot].response == response && springSlots()[slot].damping == damping) {
+            QEasingCurve easing;
+            easing.setCustomType(functions[slot]);
+            return {easing, durationMs};
+        }
     }
-    easing.addTCBSegment(QPointF(1, 1), 0, 0, 0);
-    return {easing, std::max(1, int(std::lround(seconds * 1000)))};
+    if (used == slotCount) {
+        // More distinct springs than slots: a decelerating curve of the
+        // same length stands in rather than failing the animation.
+        qWarning("More than %d distinct springs; this one eases out instead", slotCount);
+        return {QEasingCurve(QEasingCurve::OutCubic), durationMs};
+    }
+    springSlots()[used] = {response, damping, seconds};
+    QEasingCurve easing;
+    easing.setCustomType(functions[used]);
+    ++used;
+    return {easing, durationMs};
 }

@@ -8,8 +8,9 @@
 // `damping` the damping fraction (below 1 it overshoots).
 double springProgress(double seconds, double response, double damping);
 
-// A spring as a Qt animation: the easing follows springProgress over the
-// time the spring needs to settle within a thousandth of its target.
+// A spring as a Qt animation: the easing is springProgress itself, run over
+// the time the spring needs to settle within a thousandth of its target
+// (it lands exactly on the target at the end).
 struct SpringCurve {
     QEasingCurve easing;
     int durationMs = 0;
