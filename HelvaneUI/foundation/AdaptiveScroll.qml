@@ -15,7 +15,7 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
 
     Binding on contentY {
-        when: Environment.isStaticRender
+        when: root.Environment.isStaticRender
         value: 0
     }
 

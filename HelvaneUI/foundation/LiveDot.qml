@@ -19,7 +19,7 @@ Item {
     Accessible.ignored: true
 
     NumberAnimation on pulse {
-        running: root.animates && !Environment.hasMotionClock
+        running: root.animates && !root.Environment.hasMotionClock
         from: 0
         to: 1
         duration: LiveMarks.pulsePeriodMs

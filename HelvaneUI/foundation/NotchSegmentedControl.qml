@@ -42,7 +42,7 @@ Item {
             x: choice.thumbOffset(row.width, root.selection)
             Accessible.ignored: true
             Behavior on x {
-                enabled: !Environment.reduceMotion
+                enabled: !root.Environment.reduceMotion
                 NumberAnimation { duration: ShellMotion.curve.duration; easing: ShellMotion.curve.easing }
             }
         }

@@ -15,7 +15,7 @@ Item {
         anchors.fill: parent
         ShapePath {
             fillColor: "transparent"
-            strokeColor: Environment.palette.secondary
+            strokeColor: root.Environment.palette.secondary
             strokeWidth: 1.5
             capStyle: ShapePath.RoundCap
             PathAngleArc {
@@ -25,7 +25,7 @@ Item {
             }
         }
         RotationAnimator on rotation {
-            running: !Environment.isStaticRender && root.visible
+            running: !root.Environment.isStaticRender && root.visible
             from: 0
             to: 360
             duration: 900
