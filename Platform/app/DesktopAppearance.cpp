@@ -26,47 +26,55 @@ QVariant unwrap(QVariant value) {
     return value;
 }
 
-std::optional<bool> flagFromEnvironment(const char* name) {
-    if (!qEnvironmentVariableIsSet(name)) {
+std::optional<bool> flagFrom(const QProcessEnvironment& environment, const char* name) {
+    if (!environment.contains(QString::fromLatin1(name))) {
         return std::nullopt;
     }
-    return qEnvironmentVariable(name) == QLatin1String("1");
+    return environment.value(QString::fromLatin1(name)) == QLatin1String("1");
 }
 
 }  // namespace
 
+DesktopAppearance::Overrides DesktopAppearance::Overrides::from(const QProcessEnvironment& environment) {
+    Overrides overrides;
+    const QString scheme = environment.value(QStringLiteral("TAVRO_COLOR_SCHEME"));
+    if (scheme == QLatin1String("dark")) {
+        overrides.colorScheme = ColorScheme::dark;
+    } else if (scheme == QLatin1String("light")) {
+        overrides.colorScheme = ColorScheme::light;
+    }
+    overrides.reduceMotion = flagFrom(environment, "TAVRO_REDUCE_MOTION");
+    overrides.reduceTransparency = flagFrom(environment, "TAVRO_REDUCE_TRANSPARENCY");
+    return overrides;
+}
+
 DesktopAppearance& DesktopAppearance::shared() {
-    static DesktopAppearance* appearance = new DesktopAppearance;
+    static DesktopAppearance* appearance =
+        new DesktopAppearance(Overrides::from(QProcessEnvironment::systemEnvironment()), QDBusConnection::sessionBus());
     return *appearance;
 }
 
-DesktopAppearance::DesktopAppearance() {
-    const QString scheme = qEnvironmentVariable("TAVRO_COLOR_SCHEME");
-    if (scheme == QLatin1String("dark") || scheme == QLatin1String("light")) {
-        colorScheme_ = scheme == QLatin1String("dark") ? ColorScheme::dark : ColorScheme::light;
-        schemeOverridden_ = true;
-    }
-    if (const auto reduce = flagFromEnvironment("TAVRO_REDUCE_MOTION")) {
-        reduceMotion_ = *reduce;
-        motionOverridden_ = true;
-    }
-    if (const auto reduce = flagFromEnvironment("TAVRO_REDUCE_TRANSPARENCY")) {
-        reduceTransparency_ = *reduce;
-        transparencyOverridden_ = true;
-    }
+DesktopAppearance::DesktopAppearance(const Overrides& overrides, const QDBusConnection& bus)
+    : colorScheme_(overrides.colorScheme.value_or(ColorScheme::noPreference)),
+      reduceMotion_(overrides.reduceMotion.value_or(false)),
+      reduceTransparency_(overrides.reduceTransparency.value_or(false)),
+      schemeOverridden_(overrides.colorScheme.has_value()),
+      motionOverridden_(overrides.reduceMotion.has_value()),
+      transparencyOverridden_(overrides.reduceTransparency.has_value()),
+      bus_(bus) {
     if (!(schemeOverridden_ && motionOverridden_)) {
         readPortal();
     }
 }
 
 void DesktopAppearance::readPortal() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection& bus = bus_;
     if (!bus.isConnected()) {
         return;
     }
     bus.connect(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
                 QString::fromLatin1(settingsInterface), QStringLiteral("SettingChanged"), this,
-                SLOT(settingChanged(QString, QString, QDBusVariant)));
+                SLOT(settingChanged(QDBusMessage)));
     const std::pair<const char*, const char*> wanted[] = {{appearanceGroup, "color-scheme"},
                                                           {interfaceGroup, "enable-animations"}};
     for (const auto& [group, key] : wanted) {
@@ -87,8 +95,11 @@ void DesktopAppearance::readPortal() {
     }
 }
 
-void DesktopAppearance::settingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
-    apply(group, key, unwrap(value.variant()));
+void DesktopAppearance::settingChanged(const QDBusMessage& message) {
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() == 3) {
+        apply(arguments[0].toString(), arguments[1].toString(), unwrap(arguments[2]));
+    }
 }
 
 void DesktopAppearance::apply(const QString& group, const QString& key, const QVariant& value) {

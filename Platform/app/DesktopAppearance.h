@@ -1,7 +1,11 @@
 #pragma once
 
-#include <QDBusVariant>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
+#include <QProcessEnvironment>
+
+#include <optional>
 
 namespace platform {
 
@@ -17,8 +21,21 @@ public:
     enum class ColorScheme { noPreference, dark, light };
     Q_ENUM(ColorScheme)
 
+    // What the environment variables fix, leaving the rest to the portal.
+    struct Overrides {
+        std::optional<ColorScheme> colorScheme;
+        std::optional<bool> reduceMotion;
+        std::optional<bool> reduceTransparency;
+
+        static Overrides from(const QProcessEnvironment& environment);
+    };
+
     // The process's one reader, created on first use on the GUI thread.
     static DesktopAppearance& shared();
+
+    // A reader over the given session bus (the shared one uses the
+    // process's environment and session bus).
+    DesktopAppearance(const Overrides& overrides, const QDBusConnection& bus);
 
     ColorScheme colorScheme() const { return colorScheme_; }
     bool reduceMotion() const { return reduceMotion_; }
@@ -28,10 +45,10 @@ signals:
     void changed();
 
 private slots:
-    void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+    // The portal's SettingChanged(group, key, value).
+    void settingChanged(const QDBusMessage& message);
 
 private:
-    DesktopAppearance();
     void readPortal();
     void apply(const QString& group, const QString& key, const QVariant& value);
 
@@ -41,6 +58,7 @@ private:
     bool schemeOverridden_ = false;
     bool motionOverridden_ = false;
     bool transparencyOverridden_ = false;
+    QDBusConnection bus_;
 };
 
 }  // namespace platform
