@@ -26,6 +26,7 @@ Item {
 
     SequentialAnimation {
         id: pulse
+        objectName: "pulse"
         NumberAnimation {
             target: holder; property: "scale"; to: 1.04
             duration: root.spring.duration / 2; easing: root.spring.easing

@@ -157,3 +157,20 @@ TEST(Render, ReducedMotionDotsStandStillAndAClockSetsTheirPhase) {
     scene.environment()->setMotionClock(0.9);
     EXPECT_DOUBLE_EQ(dot->property("phase").toDouble(), 0.5);
 }
+
+TEST(Render, AnArrivalPulsesOnANewTriggerValueOnly) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        OffscreenWindow scene(R"(ArrivalPulse { objectName: "arrival"; Rectangle { width: 20; height: 10 } })", 40, 20,
+                              {true, Scheme::dark, false, reduced});
+        QObject* arrival = scene.find("arrival");
+        ASSERT_TRUE(arrival);
+        QObject* pulse = arrival->findChild<QObject*>("pulse");
+        ASSERT_TRUE(pulse);
+        arrival->setProperty("trigger", 1);
+        EXPECT_EQ(pulse->property("running").toBool(), !reduced);
+        ASSERT_TRUE(testsupport::runUntil([&] { return !pulse->property("running").toBool(); }));
+        arrival->setProperty("trigger", 1);
+        EXPECT_FALSE(pulse->property("running").toBool()) << "the same value again starts nothing";
+    }
+}
