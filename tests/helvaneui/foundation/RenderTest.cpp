@@ -8,6 +8,8 @@
 
 #include <QQuickItem>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +83,19 @@ TEST_P(EveryPiece, RendersWithoutAWarning) {
     const QImage image = scene.grab();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(440, 640) * scene.window()->devicePixelRatio());
+    // Whatever a piece shows as text, it shows as plain text.
+    int texts = 0;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (item->inherits("QQuickText")) {
+            ++texts;
+            EXPECT_EQ(item->property("textFormat").toInt(), 0) << qPrintable(item->property("text").toString());
+        }
+        for (QQuickItem* child : item->childItems()) {
+            visit(child);
+        }
+    };
+    visit(scene.window()->contentItem());
+    EXPECT_GT(texts, 10);
     testsupport::drainEvents();
 }
 
@@ -146,6 +161,21 @@ TEST(Render, TheShapeMorphsItsValuesWhileTheRimJumps) {
         return now == 0;
     }));
     EXPECT_TRUE(sawBetween);
+}
+
+TEST(Render, ADotStopsPulsingWhenItIsNoLongerActiveAndRestartsFromItsSize) {
+    OffscreenWindow scene("LiveDot { objectName: \"dot\"; size: 8 }", 20, 20, {});
+    QObject* dot = scene.find("dot");
+    ASSERT_TRUE(dot);
+    EXPECT_TRUE(dot->property("animates").toBool());
+    ASSERT_TRUE(testsupport::runUntil([&] { return dot->property("pulse").toDouble() > 0; }));
+    dot->setProperty("active", false);
+    EXPECT_FALSE(dot->property("animates").toBool());
+    EXPECT_EQ(dot->property("pulse").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(dot->property("phase").toDouble(), 0.35);
+    dot->setProperty("active", true);
+    EXPECT_TRUE(dot->property("animates").toBool());
+    EXPECT_LT(dot->property("phase").toDouble(), 0.1) << "the ring starts again at the dot's size";
 }
 
 TEST(Render, ReducedMotionDotsStandStillAndAClockSetsTheirPhase) {
