@@ -1,6 +1,7 @@
 // The symbol registry: every symbol the code names has an icon, and icons
 // draw in the colour they are given.
 
+#include "HelvaneUI/foundation/SymbolImage.h"
 #include "HelvaneUI/foundation/SymbolRegistry.h"
 #include "support/WarningGuard.h"
 
@@ -72,4 +73,14 @@ TEST(Symbols, AnUnknownNameHasNoIcon) {
     EXPECT_FALSE(SymbolRegistry::shared().hasIcon("no.such.symbol"));
     EXPECT_TRUE(SymbolRegistry::shared().tintedSvg("no.such.symbol", Qt::white).isEmpty());
     EXPECT_TRUE(SymbolRegistry::shared().tintedSvg("xmark", QColor(255, 255, 255, 128)).contains("opacity=\"0.5"));
+}
+
+TEST(Symbols, DrawingAnUnknownNameWarns) {
+    testsupport::ExpectWarning unknown("No icon for the symbol \"stop.fil\"");
+    SymbolImage image;
+    image.setName("stop.fil");
+    EXPECT_FALSE(image.known());
+    EXPECT_EQ(unknown.seen(), 1);
+    image.setName("stop.fill");
+    EXPECT_TRUE(image.known());
 }
