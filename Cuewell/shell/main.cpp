@@ -1,5 +1,6 @@
 #include "Cuewell/shell/views/ShellTexts.h"
 #include "Cuewell/shell/views/StatusMenu.h"
+#include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/app/StatusItem.h"
 #include "Platform/process/ProcessHygiene.h"
 
@@ -18,6 +19,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(ShellTexts::productName());
     QApplication::setQuitOnLastWindowClosed(false);
     platform::quitOnTerminationSignals(application);
+    if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(fonts.error().message));
+    }
 
     StatusMenu statusMenu;
     QObject::connect(&statusMenu, &StatusMenu::quitRequested, &application, &QApplication::quit);

@@ -1,0 +1,34 @@
+import QtQuick
+import HelvaneUI
+
+// A vertical list that builds only the rows in view; in a static render a
+// plain column that builds and draws every row.
+Loader {
+    id: root
+
+    property var model
+    property Component delegate
+    property real spacing: 0
+
+    sourceComponent: Environment.isStaticRender ? everyRow : lazyRows
+
+    Component {
+        id: lazyRows
+        ListView {
+            clip: true
+            model: root.model
+            delegate: root.delegate
+            spacing: root.spacing
+        }
+    }
+    Component {
+        id: everyRow
+        Column {
+            spacing: root.spacing
+            Repeater {
+                model: root.model
+                delegate: root.delegate
+            }
+        }
+    }
+}

@@ -1,0 +1,137 @@
+#include "HelvaneUI/foundation/ButtonStyles.h"
+
+#include "HelvaneUI/bubbles/UpdateBar.h"
+#include "HelvaneUI/foundation/HexColor.h"
+
+#include <QFont>
+#include <QHash>
+
+namespace {
+
+ButtonLook fullWidth(double fontWeight, quint32 foreground) {
+    ButtonLook look;
+    look.fontSize = 15;
+    look.fontWeight = int(fontWeight);
+    look.foreground = hexColor(foreground, 1);
+    look.fullWidth = true;
+    look.minHeight = 44;
+    return look;
+}
+
+// The chip and the square icon button share one face; they differ only in
+// how they size the label.
+ButtonLook glassFace(ButtonLook look, const ButtonStyles::State& state, const Palette& palette) {
+    look.foreground = palette.primary;
+    look.radius = 9;
+    // This desktop has no system glass: the face always stands on the lit
+    // surface, as it does under reduced transparency or in a static render.
+    look.background = QStringLiteral("lit");
+    look.litStrength = state.pressed ? 1.8 : state.hovered ? 1.5 : 1.0;
+    look.strokeOpacity = state.hovered && state.enabled ? 0.24 : 0.08;
+    look.opacity = state.enabled ? 1 : 0.42;
+    look.scale = state.pressed && !state.reduceMotion ? 0.97 : 1;
+    look.hoverMotion = state.reduceMotion ? Motion::none() : Motion::easeOut(0.14);
+    look.pressMotion = state.reduceMotion ? Motion::none() : Motion::easeOut(0.12);
+    return look;
+}
+
+}  // namespace
+
+ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& palette) {
+    switch (style) {
+    case Style::primary: {
+        ButtonLook look = fullWidth(QFont::DemiBold, 0x101010);
+        look.background = QStringLiteral("verticalGradient");
+        look.radius = 12;
+        look.gradientTop = hexColor(0xFAFAFB, 1);
+        look.gradientBottom = hexColor(0xDCDCE0, 1);
+        look.shadowColor = hexColor(0x000000, 0.35);
+        look.shadowRadius = 8;
+        look.shadowY = 3;
+        look.scale = state.pressed ? 0.98 : 1;
+        return look;
+    }
+    case Style::secondary: {
+        ButtonLook look = fullWidth(QFont::Normal, 0xDDDDDD);
+        look.background = QStringLiteral("solid");
+        look.radius = 11;
+        look.fill = hexColor(0x19191B, 1);
+        look.opacity = state.pressed ? 0.8 : 1;
+        return look;
+    }
+    case Style::ghost: {
+        ButtonLook look = fullWidth(QFont::Normal, 0x929298);
+        look.opacity = state.pressed ? 0.6 : 1;
+        return look;
+    }
+    case Style::quiet: {
+        ButtonLook look;
+        look.fontSize = 11.5;
+        look.fontWeight = QFont::Medium;
+        look.foreground = palette.secondary;
+        look.paddingH = 8;
+        look.paddingV = 6;
+        look.background = QStringLiteral("solid");
+        look.radius = -1;
+        // Never fully clear, so the whole capsule keeps taking clicks.
+        look.fill = hexColor(0xFFFFFF, state.pressed ? 0.1 : 0.0001);
+        return look;
+    }
+    case Style::pearl: {
+        ButtonLook look;
+        look.fontSize = 12;
+        look.fontWeight = QFont::DemiBold;
+        look.foreground = UpdateBar::ink();
+        look.paddingH = 13;
+        look.paddingV = 6;
+        look.background = QStringLiteral("pearl");
+        look.radius = -1;
+        look.shadowColor = hexColor(0xC8D8F6, state.pressed ? 0.2 : 0.45);
+        look.shadowRadius = 5;
+        look.scale = state.pressed ? 0.96 : 1;
+        look.pressMotion = Motion::spring(0.2, 0.7);
+        return look;
+    }
+    case Style::chip: {
+        ButtonLook look;
+        look.fontSize = 12.5;
+        look.fontWeight = QFont::Medium;
+        look.paddingH = 11;
+        look.minHeight = 29;
+        return glassFace(look, state, palette);
+    }
+    case Style::glassIcon: {
+        ButtonLook look;
+        look.fontSize = 11.5;
+        look.fontWeight = QFont::DemiBold;
+        look.fixedSide = 28;
+        return glassFace(look, state, palette);
+    }
+    case Style::pressableRow: {
+        ButtonLook look;
+        look.foreground = palette.primary;
+        look.opacity = state.pressed ? 0.6 : 1;
+        look.scale = state.pressed ? 0.98 : 1;
+        look.scaleFromLeading = true;
+        look.pressMotion = Motion::easeOut(0.12);
+        return look;
+    }
+    }
+    return {};
+}
+
+ButtonLook ButtonStyles::lookOf(const QString& style, bool pressed, bool hovered, bool enabled, bool reduceMotion,
+                                bool reduceTransparency, bool isStaticRender, const Palette& palette) {
+    static const QHash<QString, Style> byName{
+        {QStringLiteral("primary"), Style::primary},     {QStringLiteral("secondary"), Style::secondary},
+        {QStringLiteral("ghost"), Style::ghost},         {QStringLiteral("quiet"), Style::quiet},
+        {QStringLiteral("pearl"), Style::pearl},         {QStringLiteral("chip"), Style::chip},
+        {QStringLiteral("glassIcon"), Style::glassIcon}, {QStringLiteral("pressableRow"), Style::pressableRow},
+    };
+    const auto found = byName.constFind(style);
+    if (found == byName.constEnd()) {
+        qWarning("No button style is named \"%s\"", qPrintable(style));
+    }
+    const State state{pressed, hovered, enabled, reduceMotion, reduceTransparency, isStaticRender};
+    return look(found == byName.constEnd() ? Style::ghost : *found, state, palette);
+}

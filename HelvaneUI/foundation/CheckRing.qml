@@ -1,0 +1,53 @@
+import QtQuick
+import HelvaneUI
+import QtQuick.Shapes
+
+// A ring that fills clockwise from the top with the share of passed checks.
+Item {
+    id: root
+
+    property int passed: 0
+    property int total: 0
+    property real size: 28
+
+    readonly property var look: LiveMarks.checkRing(passed, total)
+
+    implicitWidth: size
+    implicitHeight: size
+    Accessible.role: Accessible.StaticText
+    Accessible.name: look.accessibleLabel
+
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            fillColor: "transparent"
+            strokeColor: Qt.rgba(1, 1, 1, 0.08)
+            strokeWidth: 2.5
+            PathAngleArc {
+                centerX: root.size / 2; centerY: root.size / 2
+                radiusX: root.size / 2; radiusY: root.size / 2
+                startAngle: 0; sweepAngle: 360
+            }
+        }
+        ShapePath {
+            fillColor: "transparent"
+            strokeColor: root.look.color
+            strokeWidth: 2.5
+            capStyle: ShapePath.RoundCap
+            PathAngleArc {
+                centerX: root.size / 2; centerY: root.size / 2
+                radiusX: root.size / 2; radiusY: root.size / 2
+                startAngle: -90; sweepAngle: 360 * Math.min(root.look.ratio, 1)
+            }
+        }
+    }
+    Text {
+        anchors.centerIn: parent
+        textFormat: Text.PlainText
+        text: root.look.text
+        font.family: Fonts.family
+        font.pixelSize: Math.round(0.32 * root.size)
+        font.weight: Font.DemiBold
+        color: Qt.rgba(1, 1, 1, 0.9)
+    }
+}

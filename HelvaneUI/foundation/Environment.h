@@ -1,0 +1,56 @@
+#pragma once
+
+#include "HelvaneUI/foundation/WindowEnvironment.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class QQuickItem;
+class QQuickWindow;
+
+// What a view reads of its window's environment, attached to any item:
+// `Environment.palette.primary`, `Environment.isStaticRender`, ... It
+// follows the item into whichever window shows it.
+class EnvironmentAttached : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(Palette palette READ palette NOTIFY paletteChanged)
+    Q_PROPERTY(bool isStaticRender READ isStaticRender NOTIFY isStaticRenderChanged)
+    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged)
+    Q_PROPERTY(bool reduceTransparency READ reduceTransparency NOTIFY reduceTransparencyChanged)
+    Q_PROPERTY(bool hasMotionClock READ hasMotionClock NOTIFY motionClockChanged)
+    Q_PROPERTY(double motionClock READ motionClock NOTIFY motionClockChanged)
+
+public:
+    explicit EnvironmentAttached(QObject* attachee);
+
+    Palette palette() const { return current_->palette(); }
+    bool isStaticRender() const { return current_->isStaticRender(); }
+    bool reduceMotion() const { return current_->reduceMotion(); }
+    bool reduceTransparency() const { return current_->reduceTransparency(); }
+    bool hasMotionClock() const { return current_->hasMotionClock(); }
+    double motionClock() const { return current_->motionClockSeconds(); }
+
+signals:
+    void paletteChanged();
+    void isStaticRenderChanged();
+    void reduceMotionChanged();
+    void reduceTransparencyChanged();
+    void motionClockChanged();
+
+private:
+    void follow(QQuickWindow* window);
+
+    QPointer<WindowEnvironment> current_;
+};
+
+class Environment : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Environment is read as an attached property.")
+    QML_ATTACHED(EnvironmentAttached)
+
+public:
+    static EnvironmentAttached* qmlAttachedProperties(QObject* object) { return new EnvironmentAttached(object); }
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform/result/Result.h"
+
+#include <QFont>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The shared font table: the bundled Inter family at fixed sizes (the sizes
+// are pixel sizes), and a monospaced font for code.
+class Fonts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString family READ family CONSTANT)
+    Q_PROPERTY(QFont title READ title CONSTANT)
+    Q_PROPERTY(QFont titleSmall READ titleSmall CONSTANT)
+    Q_PROPERTY(QFont body READ body CONSTANT)
+    Q_PROPERTY(QFont bodyEmphasis READ bodyEmphasis CONSTANT)
+    Q_PROPERTY(QFont meta READ meta CONSTANT)
+    Q_PROPERTY(QFont section READ section CONSTANT)
+    Q_PROPERTY(QFont metric READ metric CONSTANT)
+    Q_PROPERTY(QFont mono READ mono CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    // Loads the Inter family into the application once; the app and the
+    // tests call it at start, after the application object exists. Later
+    // calls return the first call's outcome.
+    static platform::Outcome<> loadBundledFamily();
+
+    static QString family();
+    // The family at a pixel size and weight: what every view's text uses.
+    static QFont font(double pixelSize, QFont::Weight weight = QFont::Normal);
+
+    static QFont title();
+    static QFont titleSmall();
+    static QFont body();
+    static QFont bodyEmphasis();
+    static QFont meta();
+    static QFont section();
+    static QFont metric();
+    static QFont mono();
+};

@@ -1,0 +1,56 @@
+import QtQuick
+import HelvaneUI
+import QtQuick.Shapes
+
+// The dark lit card surface other views stand on: a near-black fill, a
+// white sheen that `strength` multiplies, an optional tint glowing from the
+// top-leading corner, and a fine inner border. Content goes inside.
+Item {
+    id: root
+
+    property real radius: 12
+    property color tint: "transparent"
+    property bool tinted: false
+    property real strength: 1
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: "#0e0e10"
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.075 * root.strength) }
+            GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0.028 * root.strength) }
+        }
+    }
+    Shape {
+        anchors.fill: parent
+        visible: root.tinted
+        ShapePath {
+            strokeColor: "transparent"
+            fillGradient: RadialGradient {
+                centerX: 0; centerY: 0; centerRadius: 260
+                focalX: 0; focalY: 0; focalRadius: 0
+                GradientStop { position: 0; color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 0.16) }
+                GradientStop { position: 1; color: "transparent" }
+            }
+            PathSvg { path: ShapePaths.roundedRect(root.width, root.height, root.radius) }
+        }
+    }
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            strokeColor: "transparent"
+            fillRule: ShapePath.OddEvenFill
+            fillGradient: LinearGradient {
+                x1: 0; y1: 0; x2: 0; y2: root.height
+                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.13) }
+                GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0.035) }
+            }
+            PathSvg { path: ShapePaths.innerBorder(root.width, root.height, root.radius, 0.75) }
+        }
+    }
+}

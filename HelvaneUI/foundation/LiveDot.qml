@@ -1,0 +1,60 @@
+import QtQuick
+import HelvaneUI
+
+// A status dot whose ring pulses while something is live. A shared motion
+// clock in the environment sets every dot's phase at once.
+Item {
+    id: root
+
+    property color color: Environment.palette.success
+    property real size: 8
+    property bool active: true
+
+    readonly property bool animates: LiveMarks.dotAnimates(active, Environment.reduceMotion, Environment.isStaticRender)
+    property real pulse: 0
+    readonly property real phase: LiveMarks.dotPhase(Environment.hasMotionClock, Environment.motionClock, animates, pulse)
+
+    implicitWidth: size
+    implicitHeight: size
+    Accessible.ignored: true
+
+    NumberAnimation on pulse {
+        running: root.animates && !root.Environment.hasMotionClock
+        from: 0
+        to: 1
+        duration: LiveMarks.pulsePeriodMs
+        easing.type: Easing.OutCubic
+        loops: Animation.Infinite
+        onRunningChanged: if (!running) root.pulse = 0
+    }
+
+    Rectangle {
+        visible: root.active
+        anchors.centerIn: parent
+        width: root.size
+        height: root.size
+        radius: width / 2
+        color: "transparent"
+        border.width: 1
+        border.color: root.color
+        opacity: LiveMarks.ringOpacity(root.phase)
+        scale: LiveMarks.ringScale(root.phase)
+    }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: root.size
+        height: root.size
+        radius: width / 2
+        color: root.color
+
+        Rectangle {
+            width: root.size * 0.45
+            height: width
+            radius: width / 2
+            color: Qt.rgba(1, 1, 1, 0.25)
+            x: (parent.width - width) / 2 - 0.12 * root.size
+            y: (parent.height - height) / 2 - 0.12 * root.size
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#include "HelvaneUI/foundation/LiveMarks.h"
+
+#include "HelvaneUI/foundation/CheckRingLook.h"
+#include "HelvaneUI/foundation/LiveCountItem.h"
+#include "HelvaneUI/foundation/LiveDotPhase.h"
+#include "HelvaneUI/foundation/SparklineGeometry.h"
+#include "HelvaneUI/foundation/SvgPathText.h"
+
+double LiveMarks::pulsePeriodMs() { return LiveDotPhase::period * 1000; }
+
+bool LiveMarks::dotAnimates(bool active, bool reduceMotion, bool isStaticRender) {
+    return LiveDotPhase::animates(active, reduceMotion, isStaticRender);
+}
+
+double LiveMarks::dotPhase(bool hasMotionClock, double motionClock, bool animates, double pulse) {
+    return LiveDotPhase::phase(hasMotionClock ? std::optional<double>(motionClock) : std::nullopt, animates, pulse);
+}
+
+double LiveMarks::ringScale(double phase) { return LiveDotPhase::ringScale(phase); }
+
+double LiveMarks::ringOpacity(double phase) { return LiveDotPhase::ringOpacity(phase); }
+
+QVariantMap LiveMarks::sparkline(const QVariantList& values, double width, double height) {
+    QList<std::optional<double>> series;
+    for (const QVariant& value : values) {
+        bool number = false;
+        const double converted = value.toDouble(&number);
+        series << (value.isValid() && !value.isNull() && number ? std::optional<double>(converted) : std::nullopt);
+    }
+    const SparklineGeometry geometry = SparklineGeometry::of(series, QSizeF(width, height));
+    return {{QStringLiteral("line"), svgPathText(geometry.line)},
+            {QStringLiteral("fill"), svgPathText(geometry.fill)},
+            {QStringLiteral("hasEndDot"), geometry.endDot.has_value()},
+            {QStringLiteral("endX"), geometry.endDot.value_or(QPointF()).x()},
+            {QStringLiteral("endY"), geometry.endDot.value_or(QPointF()).y()}};
+}
+
+QVariantMap LiveMarks::checkRing(int passed, int total) {
+    const CheckRingLook look = CheckRingLook::of(passed, total);
+    return {{QStringLiteral("ratio"), look.ratio},
+            {QStringLiteral("color"), look.color},
+            {QStringLiteral("accessibleLabel"), look.accessibleLabel},
+            {QStringLiteral("text"), QString::number(passed)}};
+}
+
+QVariantList LiveMarks::countItems(qint64 working, qint64 ready, qint64 needsYou, const Palette& palette) {
+    QVariantList items;
+    for (const LiveCountItem& item : LiveCountItem::of(working, ready, needsYou, palette)) {
+        items << QVariantMap{{QStringLiteral("count"), item.count},
+                             {QStringLiteral("text"), QString::number(item.count)},
+                             {QStringLiteral("label"), item.label},
+                             {QStringLiteral("color"), item.color},
+                             {QStringLiteral("live"), item.live}};
+    }
+    return items;
+}

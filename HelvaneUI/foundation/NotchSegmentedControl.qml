@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Templates as T
+import HelvaneUI
+
+// A switch between two named choices for the dark notch: a dark capsule
+// track with a lighter thumb under the chosen half. The first choice is
+// false, the second true.
+Item {
+    id: root
+
+    property string title
+    property string first
+    property string second
+    property bool selection: false
+
+    implicitHeight: 31
+    implicitWidth: 160
+    Accessible.role: Accessible.Grouping
+    Accessible.name: title
+
+    SegmentedControlState { id: choice }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: Qt.rgba(17 / 255, 17 / 255, 19 / 255, 1)
+    }
+
+    Item {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 3
+
+        Rectangle {
+            id: thumb
+            width: row.width * 0.5
+            height: row.height
+            radius: height / 2
+            color: Qt.rgba(38 / 255, 38 / 255, 41 / 255, 1)
+            border.width: 1
+            border.color: Qt.rgba(1, 1, 1, 0.13)
+            x: choice.thumbOffset(row.width, root.selection)
+            Accessible.ignored: true
+            Behavior on x {
+                enabled: !root.Environment.reduceMotion
+                NumberAnimation { duration: ShellMotion.curve.duration; easing: ShellMotion.curve.easing }
+            }
+        }
+
+        Row {
+            anchors.fill: parent
+            Repeater {
+                model: [false, true]
+                T.AbstractButton {
+                    id: half
+                    required property bool modelData
+                    readonly property bool selected: root.selection === modelData
+                    readonly property bool pointed: choice.hovered === (modelData ? 1 : 0)
+                    width: row.width / 2
+                    height: Math.max(row.height, 25)
+                    hoverEnabled: !Environment.isStaticRender
+                    text: modelData ? root.second : root.first
+                    Accessible.selected: selected
+                    onHoveredChanged: hovered ? choice.enter(modelData) : choice.leave(modelData)
+                    onClicked: root.selection = modelData
+                    background: Rectangle {
+                        radius: height / 2
+                        color: Qt.rgba(1, 1, 1, choice.hoverFillOpacity(half.selected, half.pointed))
+                    }
+                    contentItem: Text {
+                        textFormat: Text.PlainText
+                        text: half.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                        font.family: Fonts.family
+                        font.pixelSize: 12
+                        font.weight: choice.labelWeight(half.selected)
+                        color: choice.usesPrimary(half.selected, half.pointed)
+                               ? Environment.palette.primary : Environment.palette.secondary
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: "transparent"
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.09)
+    }
+}

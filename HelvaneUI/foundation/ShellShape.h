@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QRectF>
+
+// The notch silhouette: a full-width top edge flush with the screen's top,
+// two concave shoulders bending down into the body's sides, and a body with
+// rounded bottom corners. The body is inset by `shoulder` left and right.
+struct ShellShape {
+    double shoulder = 14;
+    double corner = 24;
+
+    // The radius of the bottom corners in a rectangle: never wider than half
+    // the body, never taller than half the body below the shoulders, never
+    // larger than `corner`.
+    static double bottomRadius(const QSizeF& size, double shoulder, double corner);
+
+    // The filled outline, one closed path.
+    QPainterPath path(const QRectF& rect) const;
+
+    bool operator==(const ShellShape&) const = default;
+};

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import HelvaneUI
+
+// A button in one of the library's styles ("primary", "secondary", "ghost",
+// "quiet", "pearl", "chip", "glassIcon", "pressableRow"). The text and an
+// optional symbol form the label; a pressable row puts its own content in
+// `contentItem`. Full-width styles fill their layout's width.
+T.AbstractButton {
+    id: root
+
+    property string buttonStyle: "ghost"
+    property string symbol
+    readonly property buttonlook look: ButtonStyles.lookOf(buttonStyle, pressed, hovered, enabled,
+                                                           Environment.reduceMotion, Environment.reduceTransparency,
+                                                           Environment.isStaticRender, Environment.palette)
+    readonly property real shapeRadius: look.radius < 0 ? height / 2 : look.radius
+
+    hoverEnabled: !Environment.isStaticRender
+    Layout.fillWidth: look.fullWidth
+    font.family: Fonts.family
+    font.pixelSize: Math.round(look.fontSize)
+    font.weight: look.fontWeight
+    leftPadding: look.paddingH
+    rightPadding: look.paddingH
+    topPadding: look.paddingV
+    bottomPadding: look.paddingV
+    implicitWidth: look.fixedSide > 0 ? look.fixedSide : implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: look.fixedSide > 0 ? look.fixedSide
+                                       : Math.max(look.minHeight, implicitContentHeight + topPadding + bottomPadding)
+    opacity: look.opacity
+    scale: look.scale
+    transformOrigin: look.scaleFromLeading ? Item.Left : Item.Center
+
+    Behavior on scale {
+        enabled: root.look.pressMotion.animated
+        NumberAnimation { duration: root.look.pressMotion.duration; easing: root.look.pressMotion.easing }
+    }
+    Behavior on opacity {
+        enabled: root.look.pressMotion.animated
+        NumberAnimation { duration: root.look.pressMotion.duration; easing: root.look.pressMotion.easing }
+    }
+
+    contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+        Row {
+            id: label
+            anchors.centerIn: parent
+            spacing: 5
+            Symbol {
+                visible: root.symbol.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                name: root.symbol
+                size: root.look.fontSize
+                color: root.look.foreground
+            }
+            Text {
+                visible: root.text.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: root.text
+                font: root.font
+                color: root.look.foreground
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    background: Item {
+        SoftShadow {
+            anchors.fill: parent
+            color: root.look.shadowColor
+            blur: root.look.shadowRadius
+            offsetY: root.look.shadowY
+            radius: root.shapeRadius
+        }
+        Rectangle {
+            anchors.fill: parent
+            visible: root.look.background === "solid"
+            radius: root.shapeRadius
+            color: root.look.fill
+        }
+        Rectangle {
+            anchors.fill: parent
+            visible: root.look.background === "verticalGradient"
+            radius: root.shapeRadius
+            gradient: Gradient {
+                GradientStop { position: 0; color: root.look.gradientTop }
+                GradientStop { position: 1; color: root.look.gradientBottom }
+            }
+        }
+        PearlSurface {
+            anchors.fill: parent
+            visible: root.look.background === "pearl"
+            radius: root.shapeRadius
+        }
+        LitSurface {
+            anchors.fill: parent
+            visible: root.look.background === "lit"
+            radius: root.shapeRadius
+            strength: root.look.litStrength
+        }
+        Rectangle {
+            anchors.fill: parent
+            visible: root.look.strokeOpacity > 0
+            radius: root.shapeRadius
+            color: "transparent"
+            border.width: 0.7
+            border.color: Qt.rgba(1, 1, 1, root.look.strokeOpacity)
+            Behavior on border.color {
+                enabled: root.look.hoverMotion.animated
+                ColorAnimation { duration: root.look.hoverMotion.duration; easing: root.look.hoverMotion.easing }
+            }
+        }
+    }
+}

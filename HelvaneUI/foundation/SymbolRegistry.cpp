@@ -1,0 +1,68 @@
+#include "HelvaneUI/foundation/SymbolRegistry.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+const char* const tablePath = ":/symbols/Symbols.tsv";
+const char* const iconFolder = ":/symbols/icons/";
+
+}  // namespace
+
+const SymbolRegistry& SymbolRegistry::shared() {
+    static const SymbolRegistry registry;
+    return registry;
+}
+
+SymbolRegistry::SymbolRegistry() {
+    QFile table(QString::fromLatin1(tablePath));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("The symbol table is missing from the program's resources");
+        return;
+    }
+    while (!table.atEnd()) {
+        const QString line = QString::fromUtf8(table.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        const QStringList fields = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        if (fields.size() == 2) {
+            files_.insert(fields[0], QString::fromLatin1(iconFolder) + fields[1] + QStringLiteral(".svg"));
+        }
+    }
+}
+
+bool SymbolRegistry::hasIcon(const QString& name) const { return files_.contains(name); }
+
+QStringList SymbolRegistry::names() const {
+    QStringList all = files_.keys();
+    all.sort();
+    return all;
+}
+
+QByteArray SymbolRegistry::tintedSvg(const QString& name, const QColor& tint) const {
+    QFile file(files_.value(name));
+    if (!hasIcon(name) || !file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QByteArray svg = file.readAll();
+    // The icons draw in "currentColor"; the tint's alpha goes on as opacity.
+    svg.replace("currentColor", tint.name(QColor::HexRgb).toLatin1());
+    if (tint.alphaF() < 1) {
+        svg.replace("<svg", "<svg opacity=\"" + QByteArray::number(tint.alphaF()) + "\"");
+    }
+    return svg;
+}
+
+QImage SymbolRegistry::render(const QString& name, const QColor& tint, const QSize& size) const {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(tintedSvg(name, tint));
+    if (renderer.isValid()) {
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return image;
+}

@@ -1,0 +1,22 @@
+set(symbol_table ${CMAKE_CURRENT_SOURCE_DIR}/foundation/Symbols.tsv)
+set(symbol_icon_root ${CMAKE_SOURCE_DIR}/scripts/npm/node_modules/@tabler/icons/icons)
+if(NOT EXISTS ${symbol_icon_root})
+    message(FATAL_ERROR "The icon set is missing: run scripts/setup (it installs scripts/npm with npm ci)")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${symbol_table})
+
+file(STRINGS ${symbol_table} symbol_lines REGEX "^[^#]")
+set(symbol_icons)
+foreach(line IN LISTS symbol_lines)
+    string(REPLACE "\t" ";" fields "${line}")
+    list(GET fields 1 icon)
+    if(NOT EXISTS ${symbol_icon_root}/${icon}.svg)
+        message(FATAL_ERROR "Symbols.tsv names ${icon}, which the icon set does not have")
+    endif()
+    list(APPEND symbol_icons ${symbol_icon_root}/${icon}.svg)
+endforeach()
+list(REMOVE_DUPLICATES symbol_icons)
+
+qt_add_resources(helvaneui helvaneui_symbol_icons PREFIX /symbols/icons BASE ${symbol_icon_root} FILES ${symbol_icons})
+qt_add_resources(helvaneui helvaneui_symbol_table PREFIX /symbols BASE ${CMAKE_CURRENT_SOURCE_DIR}/foundation
+    FILES ${symbol_table})

@@ -1,0 +1,64 @@
+#include "OffscreenWindow.h"
+
+#include "HelvaneUI/foundation/Fonts.h"
+#include "HelvaneUI/foundation/ThemeRoot.h"
+#include "support/EventLoop.h"
+#include "support/QmlLoading.h"
+
+#include <QQuickItem>
+#include <QSGRendererInterface>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Qt Quick draws with its software renderer in this program, so frames can
+// be read back on the offscreen platform. It must be chosen before the
+// first window exists, hence before any test runs.
+class SoftwareQuick : public ::testing::Environment {
+    void SetUp() override { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+};
+
+[[maybe_unused]] ::testing::Environment* const softwareQuick = ::testing::AddGlobalTestEnvironment(new SoftwareQuick);
+
+}  // namespace
+
+OffscreenWindow::OffscreenWindow(const QByteArray& items, int width, int height, Look look)
+    : engine_(testsupport::makeQmlEngine()) {
+    EXPECT_TRUE(Fonts::loadBundledFamily().ok());
+    window_ = std::make_unique<QQuickWindow>();
+    window_->resize(width, height);
+    window_->setColor(Qt::black);
+    WindowEnvironment* environment = WindowEnvironment::of(window_.get());
+    environment->setColorScheme(look.scheme);
+    environment->setStaticRender(look.isStatic);
+    environment->setReduceMotion(look.reduceMotion);
+    if (look.themed) {
+        helvaneTheme(window_.get());
+    }
+    const QByteArray source = "import QtQuick\nimport HelvaneUI\nItem {\n anchors.fill: parent\n" + items + "\n}\n";
+    auto loaded = testsupport::loadQmlText(*engine_, source);
+    EXPECT_TRUE(loaded.object) << qPrintable(loaded.errors);
+    if (auto* root = qobject_cast<QQuickItem*>(loaded.object.release())) {
+        root->setParent(window_->contentItem());
+        root->setParentItem(window_->contentItem());
+    }
+    window_->show();
+    window_->contentItem()->setSize(QSizeF(width, height));
+    testsupport::drainEvents();
+}
+
+OffscreenWindow::~OffscreenWindow() = default;
+
+QObject* OffscreenWindow::find(const char* objectName) const {
+    return window_->contentItem()->findChild<QObject*>(QString::fromLatin1(objectName));
+}
+
+QImage OffscreenWindow::grab() { return window_->grabWindow(); }
+
+bool nearColour(const QColor& actual, const QColor& expected, int tolerance) {
+    return std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance
+           && std::abs(actual.blue() - expected.blue()) <= tolerance;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "HelvaneUI/foundation/WindowEnvironment.h"
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <memory>
+
+// A QML scene shown in a window of the offscreen platform and drawn by
+// Qt Quick's software renderer, so its pixels can be read back.
+class OffscreenWindow {
+public:
+    struct Look {
+        bool themed = true;
+        platform::DesktopAppearance::ColorScheme scheme = platform::DesktopAppearance::ColorScheme::dark;
+        bool isStatic = false;
+        bool reduceMotion = false;
+    };
+
+    // `items` is QML placed inside the window's root item (it may use the
+    // ids it declares); the window is `width` x `height`.
+    OffscreenWindow(const QByteArray& items, int width, int height, Look look);
+    ~OffscreenWindow();
+
+    QQuickWindow* window() const { return window_.get(); }
+    QObject* find(const char* objectName) const;
+    QImage grab();
+    WindowEnvironment* environment() const { return WindowEnvironment::of(window_.get()); }
+
+private:
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickWindow> window_;
+};
+
+// Whether two colours agree within a few steps per channel.
+bool nearColour(const QColor& actual, const QColor& expected, int tolerance = 3);

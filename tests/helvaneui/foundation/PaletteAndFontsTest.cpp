@@ -1,0 +1,126 @@
+// The palette, the integer colour constructor, the theme per window and
+// the font table.
+
+#include "HelvaneUI/foundation/Environment.h"
+#include "HelvaneUI/foundation/Fonts.h"
+#include "HelvaneUI/foundation/HexColor.h"
+#include "HelvaneUI/foundation/Palette.h"
+#include "HelvaneUI/foundation/ThemeRoot.h"
+#include "HelvaneUI/foundation/WindowEnvironment.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+TEST(HexColor, ReadsRedGreenBlueBytesAndPassesOpacityThrough) {
+    EXPECT_EQ(hexColor(0x2A3A6A, 1), QColor(42, 58, 106));
+    EXPECT_EQ(hexColor(0xFF2A3A6A, 1), QColor(42, 58, 106)) << "the top byte is ignored";
+    const QColor halfBlack = hexColor(0, 0.5);
+    EXPECT_EQ(halfBlack.rgb() & 0xFFFFFF, 0u);
+    EXPECT_NEAR(halfBlack.alphaF(), 0.5, 1.0 / 65535);
+    EXPECT_EQ(hexColor(0x2A3A6A, 1).spec(), QColor::Rgb);
+}
+
+TEST(Palette, DarkValues) {
+    const Palette dark = Palette::dark();
+    const std::pair<QColor, quint32> fields[] = {
+        {dark.background, 0x000000}, {dark.surface, 0x141416}, {dark.raised, 0x1C1C1E}, {dark.border, 0x242426},
+        {dark.connector, 0x343438},  {dark.primary, 0xF2F2F4}, {dark.secondary, 0xA0A0A6}, {dark.muted, 0x77777E},
+        {dark.success, 0x8ABD9C},    {dark.warning, 0xC9AA84}, {dark.error, 0xD08B8B},
+    };
+    for (const auto& [colour, hex] : fields) {
+        EXPECT_EQ(colour, hexColor(hex, 1)) << std::hex << hex;
+    }
+    EXPECT_EQ(dark.surface, QColor(20, 20, 22));
+    EXPECT_NE(dark.border, dark.connector);
+}
+
+TEST(Palette, LightBorderAndConnectorAreOneSeparatorColour) {
+    const Palette light = Palette::light();
+    EXPECT_EQ(light.border, light.connector);
+    EXPECT_NE(light.primary, Palette::dark().primary);
+    EXPECT_GT(light.background.lightnessF(), 0.8f);
+    EXPECT_LT(light.primary.lightnessF(), 0.2f);
+}
+
+TEST(ThemeRoot, DarkSchemeGivesTheDarkPaletteEveryOtherTheLight) {
+    using S = platform::DesktopAppearance::ColorScheme;
+    EXPECT_EQ(ThemeRoot::palette(S::dark), Palette::dark());
+    EXPECT_EQ(ThemeRoot::palette(S::light), Palette::light());
+    EXPECT_EQ(ThemeRoot::palette(S::noPreference), Palette::light());
+}
+
+TEST(WindowEnvironment, AWindowWithoutTheThemeDrawsDarkEvenUnderALightScheme) {
+    QQuickWindow window;
+    WindowEnvironment* environment = WindowEnvironment::of(&window);
+    EXPECT_EQ(WindowEnvironment::of(&window), environment) << "one environment per window";
+    environment->setColorScheme(platform::DesktopAppearance::ColorScheme::light);
+    EXPECT_EQ(environment->palette(), Palette::dark());
+
+    QSignalSpy paletteChanged(environment, &WindowEnvironment::paletteChanged);
+    helvaneTheme(&window);
+    EXPECT_EQ(environment->palette(), Palette::light());
+    environment->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
+    EXPECT_EQ(environment->palette(), Palette::dark());
+    environment->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
+    EXPECT_EQ(paletteChanged.count(), 2) << "only real changes notify";
+}
+
+TEST(WindowEnvironment, ViewsFollowTheEnvironmentOfTheWindowThatShowsThem) {
+    QQuickWindow dark;
+    QQuickWindow light;
+    WindowEnvironment::of(&light)->setColorScheme(platform::DesktopAppearance::ColorScheme::light);
+    helvaneTheme(&light);
+    WindowEnvironment::of(&light)->setStaticRender(true);
+
+    QQuickItem item;
+    // What `Environment` attaches to an item in QML (owned by the item).
+    EnvironmentAttached* attached = Environment::qmlAttachedProperties(&item);
+    EXPECT_EQ(attached->palette(), Palette::dark()) << "outside any window";
+    EXPECT_FALSE(attached->isStaticRender());
+
+    QSignalSpy paletteChanged(attached, &EnvironmentAttached::paletteChanged);
+    QSignalSpy staticChanged(attached, &EnvironmentAttached::isStaticRenderChanged);
+    item.setParentItem(light.contentItem());
+    EXPECT_EQ(attached->palette(), Palette::light());
+    EXPECT_TRUE(attached->isStaticRender());
+    item.setParentItem(dark.contentItem());
+    EXPECT_EQ(attached->palette(), Palette::dark());
+    EXPECT_EQ(paletteChanged.count(), 2);
+    EXPECT_EQ(staticChanged.count(), 2);
+
+    WindowEnvironment::of(&dark)->setMotionClock(0.9);
+    EXPECT_TRUE(attached->hasMotionClock());
+    EXPECT_DOUBLE_EQ(attached->motionClock(), 0.9);
+    item.setParentItem(nullptr);
+}
+
+TEST(Fonts, TheBundledFamilyAtFixedPixelSizes) {
+    ASSERT_TRUE(Fonts::loadBundledFamily().ok()) << qPrintable(Fonts::loadBundledFamily().error().message);
+    EXPECT_TRUE(QFontDatabase::families().contains("Inter"));
+    struct Row {
+        QFont font;
+        int pixels;
+        QFont::Weight weight;
+    };
+    const Row rows[] = {
+        {Fonts::title(), 28, QFont::DemiBold},   {Fonts::titleSmall(), 24, QFont::DemiBold},
+        {Fonts::body(), 15, QFont::Normal},      {Fonts::bodyEmphasis(), 15, QFont::Medium},
+        {Fonts::meta(), 12, QFont::Normal},      {Fonts::section(), 13, QFont::DemiBold},
+        {Fonts::metric(), 25, QFont::Medium},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.font.family(), "Inter");
+        EXPECT_EQ(row.font.pixelSize(), row.pixels);
+        EXPECT_EQ(row.font.weight(), row.weight);
+        EXPECT_EQ(QFontInfo(row.font).family(), "Inter") << "the family really resolves";
+    }
+    EXPECT_EQ(Fonts::meta(), Fonts::meta());
+    EXPECT_EQ(Fonts::mono().pixelSize(), 12);
+    EXPECT_EQ(Fonts::mono().weight(), QFont::Normal);
+    EXPECT_TRUE(QFontInfo(Fonts::mono()).fixedPitch());
+}
