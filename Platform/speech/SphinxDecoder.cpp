@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 // Idle decoders by model, at most a few per model.
-constexpr int kIdlePerModel = 4;
+constexpr int kIdlePerModel = 2;
 std::mutex poolMutex;
 std::vector<std::unique_ptr<SphinxDecoder>>& idle(const QString& locale) {
     static std::map<QString, std::vector<std::unique_ptr<SphinxDecoder>>> pool;
