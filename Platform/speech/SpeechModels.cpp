@@ -44,10 +44,7 @@ std::optional<SpeechModel> modelIn(const QDir& folder) {
 
 }  // namespace
 
-QString SpeechModels::folder() {
-    const QString chosen = qEnvironmentVariable("TAVRO_SPEECH_MODELS");
-    return chosen.isEmpty() ? QStringLiteral("/usr/share/pocketsphinx/model") : chosen;
-}
+QString SpeechModels::folder() { return QStringLiteral("/usr/share/pocketsphinx/model"); }
 
 QList<SpeechModel> SpeechModels::installed() {
     QList<SpeechModel> models;

@@ -28,8 +28,7 @@ public:
     // The model that serves a locale (either identifier form): the same
     // language and region first, then the same language.
     static std::optional<SpeechModel> find(const QString& locale);
-    // Where the models are looked for; TAVRO_SPEECH_MODELS may name another
-    // folder of the same layout.
+    // Where the speech model packages put their models.
     static QString folder();
 };
 
