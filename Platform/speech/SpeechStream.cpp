@@ -56,6 +56,11 @@ void SpeechStream::cancel() {
     std::lock_guard reporting(reporting_);
 }
 
+bool SpeechStream::isCancelled() const {
+    std::lock_guard guard(mutex_);
+    return cancelled_;
+}
+
 double SpeechStream::droppedSeconds() const {
     std::lock_guard guard(mutex_);
     return dropped_;
@@ -144,7 +149,7 @@ void SpeechStream::run(SpeechModel model) {
     bool ended = false;
     while (!ended && take(item)) {
         if (auto* audio = std::get_if<Audio>(&item)) {
-            for (size_t at = 0; at < audio->samples.size() && !ended; at += kPiece) {
+            for (size_t at = 0; at < audio->samples.size() && !ended && !isCancelled(); at += kPiece) {
                 const size_t count = std::min(kPiece, audio->samples.size() - at);
                 decode(*decoder, audio->samples.data() + at, count);
                 if (options_.limitSeconds > 0 && decoded_ >= options_.limitSeconds) {
@@ -248,7 +253,9 @@ void SpeechStream::finishUtteranceAt(SphinxDecoder& decoder, double through) {
     const double start = utteranceStart_;
     const double end = decoded_;
     decoder.startUtterance();
-    decoder.process(audio.data(), cut);
+    for (size_t at = 0; at < cut && !isCancelled(); at += kPiece) {
+        decoder.process(audio.data() + at, std::min(kPiece, cut - at));
+    }
     decoder.endUtterance();
     decoded_ = start + double(cut) / sampleRate;
     const SpeechResult result = resultOf(decoder, true);
@@ -256,7 +263,7 @@ void SpeechStream::finishUtteranceAt(SphinxDecoder& decoder, double through) {
         report(result);
     }
     beginUtterance(decoder);
-    for (size_t at = cut; at < audio.size(); at += kPiece) {
+    for (size_t at = cut; at < audio.size() && !isCancelled(); at += kPiece) {
         decode(decoder, audio.data() + at, std::min(kPiece, audio.size() - at));
     }
     decoded_ = std::max(decoded_, end);

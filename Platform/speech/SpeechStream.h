@@ -85,6 +85,7 @@ private:
     SpeechStream(Options options, ResultHandler onResult, EndHandler onEnd);
     void run(SpeechModel model);
     void push(Item item);
+    bool isCancelled() const;
     bool take(Item& item);
     void decode(SphinxDecoder& decoder, const std::int16_t* samples, size_t count);
     void finishUtterance(SphinxDecoder& decoder);
