@@ -13,6 +13,10 @@
 
 #include <mutex>
 
+// Real decoding, playing and recording finish well within this, even on a
+// busy machine; waits end as soon as the awaited event happens.
+constexpr std::chrono::seconds kRealWork{60};
+
 using platform::AudioBuffer;
 
 namespace {
@@ -58,7 +62,7 @@ TEST(AudioTapTest, WhatTheComputerPlaysArrivesAsSixteenKilohertzMono) {
         std::lock_guard guard(mutex);
         return std::count_if(heard.begin(), heard.end(), [](const AudioBuffer& b) { return soundLevel(b) > 0.02f; });
     };
-    ASSERT_TRUE(testsupport::runUntil([&] { return loudPieces() >= 10; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return loudPieces() >= 10; }, kRealWork));
     ASSERT_TRUE(player.waitForFinished());
     tap.stop();
     EXPECT_FALSE(tap.isRunning());

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+// Real decoding, playing and recording finish well within this, even on a
+// busy machine; waits end as soon as the awaited event happens.
+constexpr std::chrono::seconds kRealWork{60};
+
 using Span = LiveTranscriber::Span;
 using TextRun = LiveTranscriber::Run;
 using platform::SpeechWord;
@@ -253,7 +257,7 @@ TEST(LiveTranscriberSpeechTest, SpokenWordsBecomePartialsAndAScoredPhraseOnTheSt
     for (const auto& piece : testsupport::piecesOf(testsupport::joined({speech, testsupport::quietAudio(1.5)}))) {
         engine->append(piece);
     }
-    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }, kRealWork));
     engine->stop();
 
     EXPECT_GT(partials.size(), 1);

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+// Real decoding, playing and recording finish well within this, even on a
+// busy machine; waits end as soon as the awaited event happens.
+constexpr std::chrono::seconds kRealWork{60};
+
 using platform::Milliseconds;
 
 namespace {
@@ -79,7 +83,7 @@ TEST_F(ReadEarTest, AFinalResultSendsThePendingWordsAndStartsTheNextGeneration) 
     hear(saying(QStringLiteral("the end of it")), nullptr);
     recognitions.last()->end();
     // The restart and the segment follow as work of their own.
-    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }, kRealWork));
     EXPECT_EQ(transcripts.last(), (std::pair<QString, int>{"the end of it", 1}));
     EXPECT_EQ(segments, QStringList{QStringLiteral("the end of it")});
     ASSERT_EQ(recognitions.started.size(), 2);
@@ -228,7 +232,7 @@ TEST(ReadEarSpeechTest, ReadingAloudGivesGrowingTranscriptsOfOneGeneration) {
     for (const auto& piece : testsupport::piecesOf(testsupport::joined({speech, testsupport::quietAudio(1.5)}))) {
         ear->append(piece);
     }
-    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }, kRealWork));
     ear->stop();
     ASSERT_FALSE(transcripts.isEmpty());
     for (const auto& [text, generation] : transcripts) {

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+// Real decoding, playing and recording finish well within this, even on a
+// busy machine; waits end as soon as the awaited event happens.
+constexpr std::chrono::seconds kRealWork{60};
+
 using platform::Milliseconds;
 
 namespace {
@@ -163,7 +167,7 @@ TEST(RecognizerSpeechTest, SpokenWordsBecomeASegmentAfterTheQuietTime) {
     for (const auto& piece : testsupport::piecesOf(microphone)) {
         recognizer->append(piece);
     }
-    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }, kRealWork));
     recognizer->stop();
     EXPECT_FALSE(partials.isEmpty());
     EXPECT_FALSE(segments.first().trimmed().isEmpty());

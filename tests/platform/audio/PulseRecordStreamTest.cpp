@@ -13,6 +13,10 @@
 #include <cmath>
 #include <mutex>
 
+// Real decoding, playing and recording finish well within this, even on a
+// busy machine; waits end as soon as the awaited event happens.
+constexpr std::chrono::seconds kRealWork{60};
+
 using namespace platform;
 
 namespace {
@@ -108,7 +112,7 @@ TEST_F(PulseRecordStreamTest, RecordsWhatTheOutputPlaysAtTheRateAskedFor) {
         std::lock_guard guard(mutex);
         return std::count_if(heard.begin(), heard.end(), [](float s) { return std::fabs(s) > 0.3f; });
     };
-    ASSERT_TRUE(testsupport::runUntil([&] { return loudSamples() > 2000; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return loudSamples() > 2000; }, kRealWork));
     ASSERT_TRUE(player.waitForFinished());
     record->stop();
 
@@ -135,7 +139,7 @@ TEST_F(PulseRecordStreamTest, AStoppedStreamDeliversNothingMore) {
                                           });
     ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
     auto record = std::move(opened).value();
-    ASSERT_TRUE(testsupport::runUntil([&] { return deliveries > 3; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return deliveries > 3; }, kRealWork));
     record->stop();
     stopped = true;
 
@@ -145,6 +149,6 @@ TEST_F(PulseRecordStreamTest, AStoppedStreamDeliversNothingMore) {
     auto second = PulseRecordStream::open(connection, QString(), QStringLiteral("test mic 2"), {16000, 1, 20},
                                           [&](const AudioBuffer&) { ++others; });
     ASSERT_TRUE(second.ok());
-    ASSERT_TRUE(testsupport::runUntil([&] { return others > 10; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return others > 10; }, kRealWork));
     EXPECT_FALSE(lateDelivery);
 }

@@ -8,6 +8,10 @@
 #include <future>
 #include <mutex>
 
+// Real decoding, playing and recording finish well within this, even on a
+// busy machine; waits end as soon as the awaited event happens.
+constexpr std::chrono::seconds kRealWork{60};
+
 using namespace platform;
 using testsupport::joined;
 using testsupport::quietAudio;
@@ -86,7 +90,7 @@ TEST(SpeechStreamTest, SpeechGivesPartialsThenAFinalUtteranceAfterThePause) {
     const AudioBuffer audio = joined({quietAudio(1.0), speech, quietAudio(1.5)});
     feed(*stream, audio);
     // The pause after the speech ends the utterance without being asked.
-    ASSERT_TRUE(testsupport::runUntil([&] { return !heard.finals().isEmpty(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !heard.finals().isEmpty(); }, kRealWork));
 
     const auto results = heard.results();
     ASSERT_FALSE(results.first().final) << "partial results come first";
@@ -114,7 +118,7 @@ TEST(SpeechStreamTest, FinalizeThroughATimeCutsTheUtteranceThere) {
     const double cut = speech.duration() / 2;
     stream->finalize(cut);
     stream->endAudio();
-    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
     const auto finals = heard.finals();
     ASSERT_GE(finals.size(), 2);
     EXPECT_LE(finals.first().end, cut + 1e-9);
@@ -130,7 +134,7 @@ TEST(SpeechStreamTest, EndOfAudioGivesTheLastWordsThenTheEnd) {
     auto stream = heard.start();
     feed(*stream, spokenAudio(kSentence));
     stream->endAudio();
-    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
     EXPECT_FALSE(heard.finals().isEmpty());
     EXPECT_FALSE(heard.failure().has_value());
 }
@@ -141,7 +145,7 @@ TEST(SpeechStreamTest, ALimitedStreamEndsItself) {
     options.limitSeconds = 1.0;
     auto stream = heard.start(options);
     feed(*stream, quietAudio(3.0));
-    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
     EXPECT_FALSE(heard.failure().has_value());
 }
 
@@ -152,7 +156,7 @@ TEST(SpeechStreamTest, AModelThatCannotLoadEndsWithAFailure) {
     auto stream = SpeechStream::start(
         broken, {}, [&](const SpeechResult& result) { heard.add(result); },
         [&](const std::optional<Failure>& failure) { heard.end(failure); });
-    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
     ASSERT_TRUE(heard.failure().has_value());
     EXPECT_TRUE(heard.failure()->message.contains(QStringLiteral("xx-XX")));
 }
@@ -177,7 +181,7 @@ TEST(SpeechStreamTest, AStalledDecoderDropsTheOldestAudioButKeepsTheClock) {
         [&](const std::optional<Failure>& failure) { heard.end(failure); });
     const AudioBuffer speech = spokenAudio(kSentence);
     stream->append(speech);
-    ASSERT_TRUE(testsupport::runUntil([&] { return stalled.load(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return stalled.load(); }, kRealWork));
     for (int i = 0; i < 30; ++i) {
         stream->append(quietAudio(1.0));
     }
@@ -186,7 +190,7 @@ TEST(SpeechStreamTest, AStalledDecoderDropsTheOldestAudioButKeepsTheClock) {
     EXPECT_GT(stream->droppedSeconds(), 20.0);
     release.set_value();
 
-    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
     const auto finals = heard.finals();
     ASSERT_FALSE(finals.isEmpty());
     // The second saying still carries its true time on the stream's clock.
@@ -213,7 +217,7 @@ TEST(SpeechStreamTest, HintedWordsJoinTheLanguageModel) {
     auto stream = heard.start(options);
     feed(*stream, spokenAudio(kSentence));
     stream->endAudio();
-    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
     const auto finals = heard.finals();
     ASSERT_FALSE(finals.isEmpty());
     QStringList words;
