@@ -4,6 +4,10 @@
 
 #include <QLocale>
 #include <QMap>
+#include <QTextBoundaryFinder>
+
+#include <unicode/uloc.h>
+#include <unicode/ustring.h>
 
 namespace {
 
@@ -70,12 +74,52 @@ QString localeCode(const QString& identifier) {
     return QLocale::languageToCode(language);
 }
 
-QString upperFirst(const QString& text, const QLocale& locale) {
-    if (text.isEmpty()) {
+// ICU's form of an identifier ("zh_Hant_TW").
+QByteArray icuLocale(const QString& identifier) {
+    char canonical[ULOC_FULLNAME_CAPACITY] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_forLanguageTag(QString(identifier).replace(u'_', u'-').toUtf8().constData(), canonical,
+                        ULOC_FULLNAME_CAPACITY, nullptr, &status);
+    return U_FAILURE(status) ? QString(identifier).replace(u'-', u'_').toUtf8() : QByteArray(canonical);
+}
+
+// The name of a locale (`whole`: with its script and region) or of its
+// language alone, in the words of `displayLocale`; empty when ICU knows no
+// name for it (it then gives the code back).
+QString displayName(const QString& identifier, const char* displayLocale, bool whole) {
+    const QByteArray locale = icuLocale(identifier);
+    UChar buffer[256];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = whole ? uloc_getDisplayName(locale.constData(), displayLocale, buffer, 256, &status)
+                                 : uloc_getDisplayLanguage(locale.constData(), displayLocale, buffer, 256, &status);
+    if (U_FAILURE(status) || length <= 0) {
+        return {};
+    }
+    const QString name = QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer), length);
+    const QString language = PrompterLanguage::code(identifier);
+    if (name.compare(language, Qt::CaseInsensitive) == 0 || name.startsWith(language + u' ') ||
+        name.startsWith(language + u'_') || name.compare(QString::fromUtf8(locale), Qt::CaseInsensitive) == 0) {
+        return {};
+    }
+    return name;
+}
+
+// The first user-perceived character upper-cased by the rules of the
+// locale (a Turkish i becomes İ), the rest unchanged.
+QString upperFirst(const QString& text, const QByteArray& locale) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    const qsizetype first = finder.toNextBoundary();
+    if (first <= 0) {
         return text;
     }
-    const qsizetype first = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
-    return locale.toUpper(text.left(first)) + text.mid(first);
+    UChar upper[32];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = u_strToUpper(upper, 32, reinterpret_cast<const UChar*>(text.utf16()), int32_t(first),
+                                        locale.constData(), &status);
+    if (U_FAILURE(status)) {
+        return text;
+    }
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(upper), length) + text.mid(first);
 }
 
 }  // namespace
@@ -192,47 +236,16 @@ std::optional<QString> PrompterLanguage::of(const QString& text, const QStringLi
 
 QString PrompterLanguage::name(const QString& identifier) {
     const QString language = code(identifier);
-    const QLocale::Language known = languageOf(language);
-    if (known == QLocale::AnyLanguage || known == QLocale::C) {
-        return identifier;
-    }
-    QString text = QLocale::languageToString(known);
-    if (!isChinese(language)) {
-        return text;
-    }
-    const Parts parts = partsOf(identifier);
-    QStringList details;
-    if (!parts.script.isEmpty()) {
-        const QLocale::Script script = QLocale::codeToScript(parts.script);
-        if (script != QLocale::AnyScript) {
-            details.append(QLocale::scriptToString(script));
-        }
-    }
-    if (!parts.region.isEmpty()) {
-        const QLocale::Territory territory = QLocale::codeToTerritory(parts.region);
-        if (territory != QLocale::AnyTerritory) {
-            details.append(QLocale::territoryToString(territory));
-        }
-    }
-    return details.isEmpty() ? text : text + QStringLiteral(" (") + details.join(QStringLiteral(", ")) + u')';
+    const QString named = isChinese(language) ? displayName(identifier, "en", true) : displayName(language, "en", false);
+    return named.isEmpty() ? identifier : named;
 }
 
 QString PrompterLanguage::native(const QString& identifier, bool region) {
     const QString language = code(identifier);
-    const QLocale::Language known = languageOf(language);
-    const QLocale locale(QString(identifier).replace(u'_', u'-'));
-    if (known == QLocale::AnyLanguage || known == QLocale::C || locale.language() != known) {
-        return identifier;
-    }
-    QString text = locale.nativeLanguageName();
-    if (text.isEmpty()) {
-        return identifier;
-    }
-    if ((region || isChinese(language)) && !partsOf(identifier).region.isEmpty() &&
-        !locale.nativeTerritoryName().isEmpty()) {
-        text += QStringLiteral(" (") + locale.nativeTerritoryName() + u')';
-    }
-    return upperFirst(text, locale);
+    const QByteArray own = icuLocale(identifier);
+    const QString named = region || isChinese(language) ? displayName(identifier, own.constData(), true)
+                                                        : displayName(language, own.constData(), false);
+    return named.isEmpty() ? identifier : upperFirst(named, own);
 }
 
 bool PrompterLanguage::onDevice(const QString& identifier) {

@@ -111,7 +111,10 @@ TEST(PrompterLanguageTest, OfWithTheRealRecognizer) {
 TEST(PrompterLanguageTest, NamesInEnglishAndInTheLanguageItself) {
     EXPECT_EQ(PrompterLanguage::name(QStringLiteral("fr-CA")), QStringLiteral("French"));
     EXPECT_EQ(PrompterLanguage::name(QStringLiteral("zh-TW")), QStringLiteral("Chinese (Taiwan)"));
+    EXPECT_EQ(PrompterLanguage::name(QStringLiteral("nb-NO")), QStringLiteral("Norwegian Bokmål"));
     EXPECT_EQ(PrompterLanguage::name(QStringLiteral("xx-YY")), QStringLiteral("xx-YY"));
+    // The Chinese languages are named with their region, in their own words too.
+    EXPECT_EQ(PrompterLanguage::native(QStringLiteral("zh-TW"), false), QStringLiteral("中文（台灣）"));
     EXPECT_EQ(PrompterLanguage::native(QStringLiteral("tr-TR"), false), QStringLiteral("Türkçe"));
     EXPECT_EQ(PrompterLanguage::native(QStringLiteral("tr-TR"), true), QStringLiteral("Türkçe (Türkiye)"));
     EXPECT_EQ(PrompterLanguage::native(QStringLiteral("fr-FR"), false), QStringLiteral("Français"));
