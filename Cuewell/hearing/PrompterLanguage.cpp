@@ -36,27 +36,27 @@ bool isChinese(const QString& code) {
     return code == u"zh" || code == u"yue" || code == u"wuu";
 }
 
-// The parts of an identifier after the language: a script has four
+// The subtags of an identifier after the language: a script has four
 // letters, a region two letters or three digits.
-struct Parts {
+struct Subtags {
     QString script;
     QString region;
 };
 
-Parts partsOf(const QString& identifier) {
-    Parts parts;
+Subtags subtagsOf(const QString& identifier) {
+    Subtags subtags;
     const QStringList pieces = QString(identifier).replace(u'_', u'-').split(u'-', Qt::SkipEmptyParts);
     for (qsizetype i = 1; i < pieces.size(); ++i) {
         const QString& piece = pieces.at(i);
-        if (piece.size() == 4 && parts.script.isEmpty() && parts.region.isEmpty()) {
-            parts.script = piece.left(1).toUpper() + piece.mid(1).toLower();
-        } else if (parts.region.isEmpty() &&
+        if (piece.size() == 4 && subtags.script.isEmpty() && subtags.region.isEmpty()) {
+            subtags.script = piece.left(1).toUpper() + piece.mid(1).toLower();
+        } else if (subtags.region.isEmpty() &&
                    ((piece.size() == 2 && piece.at(0).isLetter() && piece.at(1).isLetter()) ||
                     (piece.size() == 3 && piece.at(0).isDigit()))) {
-            parts.region = piece.toUpper();
+            subtags.region = piece.toUpper();
         }
     }
-    return parts;
+    return subtags;
 }
 
 QLocale::Language languageOf(const QString& code) {
@@ -179,7 +179,7 @@ std::optional<QString> PrompterLanguage::best(const QString& identifier, const Q
         }
         return QStringLiteral("zh-CN");
     }
-    for (const QString& wanted : {partsOf(identifier).region, region, home().value(language)}) {
+    for (const QString& wanted : {subtagsOf(identifier).region, region, home().value(language)}) {
         if (wanted.isEmpty()) {
             continue;
         }
