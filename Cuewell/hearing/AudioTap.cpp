@@ -16,6 +16,9 @@ platform::Outcome<> AudioTap::start(std::shared_ptr<platform::PulseConnection> c
         return record.error();
     }
     record_ = std::move(record).value();
+    if (onFailure_) {
+        record_->setOnFailure(onFailure_);
+    }
     return {};
 }
 

@@ -24,6 +24,10 @@ public:
 
     // Where the audio goes; set it before `start`.
     void setOnBuffer(BufferHandler handler) { onBuffer_ = std::move(handler); }
+    // Told, on the sound server's thread, when the recording stops by
+    // itself (the output went away, the server stopped); set it before
+    // `start`.
+    void setOnFailure(std::function<void(const QString&)> handler) { onFailure_ = std::move(handler); }
 
     // Starts recording the output's monitor; a failure says why in words.
     platform::Outcome<> start(std::shared_ptr<platform::PulseConnection> connection);
@@ -35,5 +39,6 @@ public:
 
 private:
     BufferHandler onBuffer_;
+    std::function<void(const QString&)> onFailure_;
     std::unique_ptr<platform::PulseRecordStream> record_;
 };

@@ -38,8 +38,12 @@ Result<std::unique_ptr<PulseRecordStream>> PulseRecordStream::open(std::shared_p
     attributes.maxlength = std::uint32_t(-1);
     attributes.fragsize = std::uint32_t(pa_usec_to_bytes(pa_usec_t(format.fragmentMilliseconds) * PA_USEC_PER_MSEC, &spec));
     const QByteArray device = source.toUtf8();
+    // A source asked for by name is recorded or nothing: the server must not
+    // move the recording to another source (the call side must never end up
+    // hearing a microphone). The default input may follow the user's choice.
+    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | (source.isEmpty() ? 0 : PA_STREAM_DONT_MOVE));
     if (pa_stream_connect_record(record->stream_, source.isEmpty() ? nullptr : device.constData(), &attributes,
-                                 PA_STREAM_ADJUST_LATENCY) < 0) {
+                                 flags) < 0) {
         return fail(QStringLiteral("The recording could not start: %1").arg(connection->lastError()));
     }
     for (;;) {
@@ -72,9 +76,20 @@ void PulseRecordStream::stop() {
     stream_ = nullptr;
 }
 
-void PulseRecordStream::stateChanged(pa_stream*, void* self) {
+void PulseRecordStream::setOnFailure(std::function<void(const QString&)> handler) {
+    PulseConnection::Lock lock(*connection_);
+    onFailure_ = std::move(handler);
+}
+
+void PulseRecordStream::stateChanged(pa_stream* stream, void* self) {
     auto* record = static_cast<PulseRecordStream*>(self);
     pa_threaded_mainloop_signal(record->connection_->mainloop(), 0);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if ((state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) && record->onFailure_) {
+        const QString source = record->sourceName_.isEmpty() ? QStringLiteral("the sound input") : record->sourceName_;
+        record->onFailure_(QStringLiteral("The recording of %1 stopped: %2")
+                               .arg(source, record->connection_->lastError()));
+    }
 }
 
 void PulseRecordStream::readable(pa_stream* stream, size_t, void* self) {

@@ -25,7 +25,9 @@ public:
         int fragmentMilliseconds = 20;
     };
 
-    // `source` empty means the server's default input.
+    // `source` empty means the server's default input (the recording follows
+    // it when the user moves it); a named source is kept, and the recording
+    // fails when that source goes away.
     static Result<std::unique_ptr<PulseRecordStream>> open(std::shared_ptr<PulseConnection> connection,
                                                            const QString& source, const QString& streamName,
                                                            Format format, Sink sink);
@@ -33,7 +35,12 @@ public:
     PulseRecordStream(const PulseRecordStream&) = delete;
     PulseRecordStream& operator=(const PulseRecordStream&) = delete;
 
-    // Ends recording; once it returns, the sink is not called again.
+    // Told, on the connection's event thread, when the recording ends
+    // without being asked (its source went away, the server stopped).
+    void setOnFailure(std::function<void(const QString&)> handler);
+
+    // Ends recording; once it returns, neither the sink nor the failure
+    // handler is called again.
     void stop();
     // The source actually recorded (the server's name for it).
     QString sourceName() const { return sourceName_; }
@@ -47,6 +54,7 @@ private:
     pa_stream* stream_ = nullptr;
     Format format_;
     Sink sink_;
+    std::function<void(const QString&)> onFailure_;
     QString sourceName_;
 };
 

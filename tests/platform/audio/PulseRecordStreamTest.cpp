@@ -152,3 +152,29 @@ TEST_F(PulseRecordStreamTest, AStoppedStreamDeliversNothingMore) {
     ASSERT_TRUE(testsupport::runUntil([&] { return others > 10; }, kRealWork));
     EXPECT_FALSE(lateDelivery);
 }
+
+TEST_F(PulseRecordStreamTest, ASourceThatGoesAwayEndsTheRecordingWithAFailure) {
+    const auto index = connection->loadModule(QStringLiteral("module-null-sink"),
+                                              QStringLiteral("sink_name=tavro_leaving"));
+    ASSERT_TRUE(index.ok());
+    auto opened = PulseRecordStream::open(connection, QStringLiteral("tavro_leaving.monitor"),
+                                          QStringLiteral("test leaving"), {16000, 1, 20}, [](const AudioBuffer&) {});
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    auto record = std::move(opened).value();
+    std::mutex mutex;
+    QString failure;
+    record->setOnFailure([&](const QString& message) {
+        std::lock_guard guard(mutex);
+        failure = message;
+    });
+    ASSERT_TRUE(connection->unloadModule(index.value()).ok());
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] {
+            std::lock_guard guard(mutex);
+            return !failure.isEmpty();
+        },
+        kRealWork));
+    std::lock_guard guard(mutex);
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("The recording of tavro_leaving.monitor stopped")))
+        << failure.toStdString();
+}
