@@ -1,0 +1,288 @@
+#include "Cuewell/hearing/ReadEar.h"
+
+#include "Cuewell/hearing/Graphemes.h"
+#include "Cuewell/hearing/MainThread.h"
+#include "Cuewell/hearing/PrompterLanguage.h"
+#include "Cuewell/hearing/TaskTranscript.h"
+
+#include <cmath>
+
+namespace {
+
+platform::Milliseconds milliseconds(double seconds) {
+    return platform::Milliseconds(std::llround(seconds * 1000));
+}
+
+constexpr double kAfterError = 0.15;
+constexpr double kLongestWait = 10;
+constexpr int kMostHints = 100;
+
+}  // namespace
+
+std::shared_ptr<ReadEar> ReadEar::make(const QString& locale, double quietAfter, TranscriptHandler transcript,
+                                       SegmentHandler segment, Recognition::Source source) {
+    std::shared_ptr<ReadEar> ear(
+        new ReadEar(locale, quietAfter, std::move(transcript), std::move(segment), std::move(source)));
+    std::weak_ptr<ReadEar> weak = ear;
+    if (!ear->onDevice_) {
+        // Reading along would silently never move; say why once, after the
+        // owner has set its error callback.
+        onMainThread([weak, locale] {
+            if (auto self = weak.lock()) {
+                self->errors_.report(
+                    HearingError{QStringLiteral("ReadEar"), 2, PrompterLanguage::onDeviceProblem(locale)});
+            }
+        });
+    }
+    ear->begin();
+    ear->renew_ = platform::Clock::shared().every(milliseconds(renewSeconds), ear->context_.get(), [weak] {
+        if (auto self = weak.lock()) {
+            self->restart();
+        }
+    });
+    return ear;
+}
+
+ReadEar::ReadEar(const QString& locale, double quietAfter, TranscriptHandler transcript, SegmentHandler segment,
+                 Recognition::Source source)
+    : locale_(locale),
+      quietAfter_(quietAfter),
+      transcript_(std::move(transcript)),
+      segment_(std::move(segment)),
+      source_(std::move(source)),
+      onDevice_(source_.serves && source_.serves(locale)) {}
+
+ReadEar::~ReadEar() {
+    if (request_) {
+        request_->cancel();
+    }
+}
+
+QStringList ReadEar::hintWords(const QStringList& words) {
+    QStringList kept;
+    for (const QString& word : words) {
+        if (graphemes::count(word) > 2 && !kept.contains(word)) {
+            kept.append(word);
+            if (kept.size() == kMostHints) {
+                break;
+            }
+        }
+    }
+    return kept;
+}
+
+void ReadEar::hint(const QStringList& words) {
+    std::lock_guard guard(mutex_);
+    hints_ = hintWords(words);
+}
+
+void ReadEar::expect(const QStringList& words) {
+    const QStringList kept = hintWords(words);
+    {
+        std::lock_guard guard(mutex_);
+        if (kept == hints_) {
+            return;
+        }
+        hints_ = kept;
+    }
+    restart();
+}
+
+void ReadEar::begin() {
+    if (!onDevice_) {
+        return;
+    }
+    int generation = 0;
+    QStringList hints;
+    {
+        std::lock_guard guard(mutex_);
+        if (stopped_) {
+            return;
+        }
+        generation = ++generation_;
+        hints = hints_;
+        latest_.clear();
+        committed_ = 0;
+        input_.reset();
+    }
+    std::weak_ptr<ReadEar> weak = weak_from_this();
+    QObject* context = context_.get();
+    auto transcript = std::make_shared<TaskTranscript>();
+    Recognition::Handlers handlers;
+    handlers.onResult = [weak, generation, context, transcript](const platform::SpeechResult& result) {
+        const QString text = transcript->add(result);
+        QMetaObject::invokeMethod(
+            context,
+            [weak, generation, text] {
+                if (auto self = weak.lock()) {
+                    self->result(text, false, generation);
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    handlers.onEnd = [weak, generation, context, transcript](const std::optional<HearingError>& error) {
+        const QString text = transcript->text();
+        QMetaObject::invokeMethod(
+            context,
+            [weak, generation, text, error] {
+                if (auto self = weak.lock()) {
+                    if (error) {
+                        self->failure(*error, generation);
+                    } else {
+                        self->result(text, true, generation);
+                    }
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    auto request = source_.start(Recognition::Request{locale_, hints, 0}, std::move(handlers));
+    std::lock_guard guard(mutex_);
+    if (generation == generation_ && !stopped_) {
+        request_ = std::move(request);
+    } else if (request) {
+        request->cancel();
+    }
+}
+
+void ReadEar::result(const QString& text, bool final, int generation) {
+    {
+        std::lock_guard guard(mutex_);
+        if (generation != generation_ || stopped_) {
+            return;
+        }
+        latest_ = text;
+    }
+    errorsInARow_ = 0;
+    std::weak_ptr<ReadEar> weak = weak_from_this();
+    // The owner hears of it after this handler has returned.
+    QMetaObject::invokeMethod(
+        context_.get(),
+        [weak, text, generation] {
+            if (auto self = weak.lock(); self && self->transcript_) {
+                self->transcript_(text, generation);
+            }
+        },
+        Qt::QueuedConnection);
+    quiet_.cancel();
+    quiet_ = platform::Clock::shared().after(milliseconds(quietAfter_), context_.get(), [weak] {
+        if (auto self = weak.lock()) {
+            self->commit();
+        }
+    });
+    if (final) {
+        QMetaObject::invokeMethod(
+            context_.get(),
+            [weak] {
+                if (auto self = weak.lock()) {
+                    self->restart();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void ReadEar::failure(const HearingError& error, int generation) {
+    {
+        std::lock_guard guard(mutex_);
+        if (generation != generation_ || stopped_) {
+            return;
+        }
+    }
+    errors_.report(error);
+    ++errorsInARow_;
+    const double delay = std::min(kAfterError * std::pow(2.0, errorsInARow_ - 1), kLongestWait);
+    std::weak_ptr<ReadEar> weak = weak_from_this();
+    retry_.cancel();
+    retry_ = platform::Clock::shared().after(milliseconds(delay), context_.get(), [weak] {
+        if (auto self = weak.lock()) {
+            self->restart();
+        }
+    });
+}
+
+void ReadEar::commit() {
+    if (!segment_) {
+        return;
+    }
+    QString text;
+    {
+        std::lock_guard guard(mutex_);
+        const QStringList words = latest_.split(u' ', Qt::SkipEmptyParts);
+        if (words.size() > committed_) {
+            text = words.mid(committed_).join(u' ');
+            committed_ = words.size();
+        }
+    }
+    if (text.isEmpty()) {
+        return;
+    }
+    std::weak_ptr<ReadEar> weak = weak_from_this();
+    QMetaObject::invokeMethod(
+        context_.get(),
+        [weak, text] {
+            if (auto self = weak.lock()) {
+                self->segment_(text);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void ReadEar::restart() {
+    std::shared_ptr<Recognition> request;
+    {
+        std::lock_guard guard(mutex_);
+        if (stopped_) {
+            return;
+        }
+    }
+    quiet_.cancel();
+    commit();
+    {
+        std::lock_guard guard(mutex_);
+        request = std::move(request_);
+        request_.reset();
+    }
+    if (request) {
+        request->endAudio();
+        request->cancel();
+    }
+    begin();
+}
+
+void ReadEar::append(const platform::AudioBuffer& buffer) {
+    std::shared_ptr<Recognition> request;
+    platform::AudioBuffer converted;
+    {
+        std::lock_guard guard(mutex_);
+        if (!request_ || buffer.isEmpty()) {
+            return;
+        }
+        request = request_;
+        converted = input_.convert(buffer);
+    }
+    if (!converted.isEmpty()) {
+        request->append(converted);
+    }
+}
+
+void ReadEar::stop() {
+    std::shared_ptr<Recognition> request;
+    {
+        std::lock_guard guard(mutex_);
+        stopped_ = true;
+        request = std::move(request_);
+        request_.reset();
+    }
+    std::weak_ptr<ReadEar> weak = weak_from_this();
+    onMainThread([weak] {
+        if (auto self = weak.lock()) {
+            self->quiet_.cancel();
+            self->renew_.cancel();
+            self->retry_.cancel();
+        }
+    });
+    if (request) {
+        request->endAudio();
+        request->cancel();
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Cuewell/hearing/ErrorReporter.h"
+#include "Cuewell/hearing/Hearing.h"
+#include "Cuewell/hearing/MainContext.h"
+#include "Cuewell/hearing/Recognition.h"
+#include "Cuewell/hearing/RecognitionInput.h"
+#include "Platform/clock/Clock.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+// A speech engine for following someone who reads a known text aloud. One
+// recognition task runs at a time; after every result it reports the task's
+// whole transcript with the task's generation number, and after a pause it
+// gives the words added since the last segment. The caller says which words
+// to expect next; they bias the recogniser from the next task on (`hint`),
+// or at once (`expect`). A task is renewed every 50 seconds, after a final
+// result and after an error (after errors in a row with a growing delay).
+//
+// Everything but `append` runs on the main thread.
+class ReadEar final : public Hearing, public std::enable_shared_from_this<ReadEar> {
+public:
+    using TranscriptHandler = std::function<void(const QString& text, int generation)>;
+    using SegmentHandler = std::function<void(const QString&)>;
+
+    static constexpr double renewSeconds = 50;
+
+    static std::shared_ptr<ReadEar> make(const QString& locale, double quietAfter, TranscriptHandler transcript,
+                                         SegmentHandler segment = {},
+                                         Recognition::Source source = Recognition::onDevice());
+    ~ReadEar() override;
+
+    // Whether the language is recognised on this computer.
+    bool onDevice() const { return onDevice_; }
+
+    // Words to expect: they take effect now (the task restarts) when they
+    // differ from the current ones.
+    void expect(const QStringList& words);
+    // Words to expect from the next task on.
+    void hint(const QStringList& words);
+    // The words kept as hints: longer than two characters, each once, the
+    // first 100.
+    static QStringList hintWords(const QStringList& words);
+
+    void setOnError(ErrorHandler handler) override { errors_.set(std::move(handler)); }
+    void append(const platform::AudioBuffer& buffer) override;
+    void stop() override;
+
+private:
+    ReadEar(const QString& locale, double quietAfter, TranscriptHandler transcript, SegmentHandler segment,
+            Recognition::Source source);
+    void begin();
+    void result(const QString& text, bool final, int generation);
+    void failure(const HearingError& error, int generation);
+    void commit();
+    void restart();
+
+    const QString locale_;
+    const double quietAfter_;
+    const TranscriptHandler transcript_;
+    const SegmentHandler segment_;
+    const Recognition::Source source_;
+    const bool onDevice_;
+    ErrorReporter errors_;
+    MainContext context_;
+
+    std::mutex mutex_;  // guards the fields up to `stopped_`
+    std::shared_ptr<Recognition> request_;
+    RecognitionInput input_;
+    int generation_ = 0;
+    QStringList hints_;
+    QString latest_;
+    qsizetype committed_ = 0;
+    bool stopped_ = false;
+
+    // Main thread only.
+    int errorsInARow_ = 0;
+    platform::ScheduledWork quiet_;
+    platform::ScheduledWork renew_;
+    platform::ScheduledWork retry_;
+};

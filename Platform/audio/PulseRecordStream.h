@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Platform/audio/AudioBuffer.h"
+#include "Platform/audio/PulseConnection.h"
+
+#include <functional>
+#include <memory>
+
+struct pa_stream;
+
+namespace platform {
+
+// Records one source of the sound server (a microphone, or the monitor of an
+// output) as float samples at a rate and channel count of our choosing; the
+// server converts. Each piece of audio goes to the sink on the connection's
+// event thread, in order; the sink must be quick and must not call back into
+// the connection.
+class PulseRecordStream {
+public:
+    using Sink = std::function<void(const AudioBuffer&)>;
+    struct Format {
+        int sampleRate = 16000;
+        int channels = 1;
+        // How much audio each delivery carries at most.
+        int fragmentMilliseconds = 20;
+    };
+
+    // `source` empty means the server's default input (the recording follows
+    // it when the user moves it); a named source is kept, and the recording
+    // fails when that source goes away.
+    static Result<std::unique_ptr<PulseRecordStream>> open(std::shared_ptr<PulseConnection> connection,
+                                                           const QString& source, const QString& streamName,
+                                                           Format format, Sink sink);
+    ~PulseRecordStream();
+    PulseRecordStream(const PulseRecordStream&) = delete;
+    PulseRecordStream& operator=(const PulseRecordStream&) = delete;
+
+    // Told, on the connection's event thread, when the recording ends
+    // without being asked (its source went away, the server stopped).
+    void setOnFailure(std::function<void(const QString&)> handler);
+
+    // Ends recording; once it returns, neither the sink nor the failure
+    // handler is called again.
+    void stop();
+    // The source actually recorded (the server's name for it).
+    QString sourceName() const { return sourceName_; }
+
+private:
+    PulseRecordStream() = default;
+    static void readable(pa_stream* stream, size_t bytes, void* self);
+    static void stateChanged(pa_stream* stream, void* self);
+
+    std::shared_ptr<PulseConnection> connection_;
+    pa_stream* stream_ = nullptr;
+    Format format_;
+    Sink sink_;
+    std::function<void(const QString&)> onFailure_;
+    QString sourceName_;
+};
+
+}  // namespace platform

@@ -1,0 +1,242 @@
+#include "Cuewell/hearing/BothEars.h"
+#include "Cuewell/hearing/ReadEar.h"
+#include "FakeRecognition.h"
+#include "fakes/SpokenAudio.h"
+#include "support/EventLoop.h"
+#include "support/FakeClock.h"
+
+#include <gtest/gtest.h>
+
+// Real decoding, playing and recording finish well within this, even on a
+// busy machine; waits end as soon as the awaited event happens.
+constexpr std::chrono::seconds kRealWork{60};
+
+using platform::Milliseconds;
+
+namespace {
+
+platform::SpeechResult saying(const QString& text, bool final = false) {
+    platform::SpeechResult result;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        result.words.append({word, 0, 0, 0.9});
+    }
+    result.final = final;
+    return result;
+}
+
+class ReadEarTest : public ::testing::Test {
+protected:
+    void make(const QString& locale = QStringLiteral("en-US")) {
+        ear = ReadEar::make(
+            locale, 0.8, [this](const QString& text, int generation) { transcripts.append({text, generation}); },
+            [this](const QString& text) { segments.append(text); }, recognitions.source());
+        ear->setOnError([this](const HearingError& error) { errors.append(error); });
+    }
+    void hear(const platform::SpeechResult& result, std::shared_ptr<FakeRecognition> task = nullptr) {
+        (task ? task : recognitions.last())->result(result);
+        testsupport::drainEvents();
+    }
+
+    testsupport::FakeClock clock;
+    FakeRecognitions recognitions;
+    std::shared_ptr<ReadEar> ear;
+    QList<std::pair<QString, int>> transcripts;
+    QStringList segments;
+    QList<HearingError> errors;
+};
+
+QStringList longWords(int count) {
+    QStringList words;
+    for (int i = 0; i < count; ++i) {
+        words.append(QStringLiteral("word%1").arg(i));
+    }
+    return words;
+}
+
+}  // namespace
+
+TEST_F(ReadEarTest, ResultsGiveTheWholeTranscriptAndAPauseGivesTheNewWords) {
+    make();
+    ASSERT_EQ(recognitions.started.size(), 1);
+    hear(saying(QStringLiteral("once")));
+    clock.advance(Milliseconds(300));
+    hear(saying(QStringLiteral("once upon")));
+    clock.advance(Milliseconds(300));
+    hear(saying(QStringLiteral("once upon a time")));
+    EXPECT_EQ(transcripts, (QList<std::pair<QString, int>>{
+                               {"once", 1}, {"once upon", 1}, {"once upon a time", 1}}));
+    clock.advance(Milliseconds(799));
+    testsupport::drainEvents();
+    EXPECT_TRUE(segments.isEmpty());
+    clock.advance(Milliseconds(1));
+    testsupport::drainEvents();
+    EXPECT_EQ(segments, QStringList{QStringLiteral("once upon a time")});
+    hear(saying(QStringLiteral("once upon a time there was")));
+    clock.advance(Milliseconds(800));
+    testsupport::drainEvents();
+    EXPECT_EQ(segments.last(), QStringLiteral("there was"));
+}
+
+TEST_F(ReadEarTest, AFinalResultSendsThePendingWordsAndStartsTheNextGeneration) {
+    make();
+    hear(saying(QStringLiteral("the end")));
+    hear(saying(QStringLiteral("the end of it")), nullptr);
+    recognitions.last()->end();
+    // The restart and the segment follow as work of their own.
+    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }, kRealWork));
+    EXPECT_EQ(transcripts.last(), (std::pair<QString, int>{"the end of it", 1}));
+    EXPECT_EQ(segments, QStringList{QStringLiteral("the end of it")});
+    ASSERT_EQ(recognitions.started.size(), 2);
+    hear(saying(QStringLiteral("next")));
+    EXPECT_EQ(transcripts.last(), (std::pair<QString, int>{"next", 2}));
+}
+
+TEST_F(ReadEarTest, ResultsOfAReplacedTaskAreIgnored) {
+    make();
+    auto first = recognitions.last();
+    ear->expect({QStringLiteral("hello"), QStringLiteral("world")});
+    ASSERT_EQ(recognitions.started.size(), 2);
+    first->handlers.onResult(saying(QStringLiteral("stale words")));
+    testsupport::drainEvents();
+    EXPECT_TRUE(transcripts.isEmpty());
+}
+
+TEST_F(ReadEarTest, HintsKeepLongWordsOnceAndAtMostAHundred) {
+    EXPECT_TRUE(ReadEar::hintWords({QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("to")}).isEmpty());
+    EXPECT_EQ(ReadEar::hintWords({QStringLiteral("the"), QStringLiteral("cat"), QStringLiteral("the"),
+                                  QStringLiteral("Cat")}),
+              (QStringList{QStringLiteral("the"), QStringLiteral("cat"), QStringLiteral("Cat")}));
+    const QStringList many = ReadEar::hintWords(longWords(150));
+    EXPECT_EQ(many, longWords(100));
+
+    make();
+    ear->expect({QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("to")});
+    EXPECT_EQ(recognitions.started.size(), 1);
+    ear->expect({QStringLiteral("script"), QStringLiteral("words")});
+    ear->expect({QStringLiteral("script"), QStringLiteral("words")});
+    ASSERT_EQ(recognitions.started.size(), 2);
+    EXPECT_EQ(recognitions.last()->request.hints, (QStringList{QStringLiteral("script"), QStringLiteral("words")}));
+    ear->hint({QStringLiteral("later"), QStringLiteral("ones")});
+    EXPECT_EQ(recognitions.started.size(), 2);
+    // The hint takes effect with the next task.
+    clock.advance(Milliseconds(50000));
+    ASSERT_EQ(recognitions.started.size(), 3);
+    EXPECT_EQ(recognitions.last()->request.hints, (QStringList{QStringLiteral("later"), QStringLiteral("ones")}));
+}
+
+TEST_F(ReadEarTest, TheTaskIsRenewedEveryFiftySeconds) {
+    make();
+    hear(saying(QStringLiteral("still reading")));
+    clock.advance(Milliseconds(49999));
+    EXPECT_EQ(recognitions.started.size(), 1);
+    clock.advance(Milliseconds(1));
+    testsupport::drainEvents();
+    EXPECT_EQ(recognitions.started.size(), 2);
+    EXPECT_TRUE(recognitions.started.first()->audioEnded);
+    EXPECT_EQ(segments, QStringList{QStringLiteral("still reading")});
+    clock.advance(Milliseconds(50000));
+    EXPECT_EQ(recognitions.started.size(), 3);
+}
+
+TEST_F(ReadEarTest, AnErrorIsToldAndTheTaskRestartsShortlyWithAGrowingDelay) {
+    make();
+    const int delays[] = {150, 300, 600};
+    for (int delay : delays) {
+        const int before = recognitions.started.size();
+        recognitions.last()->end(HearingError{QStringLiteral("test"), 102, QStringLiteral("unusable")});
+        testsupport::drainEvents();
+        clock.advance(Milliseconds(delay - 1));
+        ASSERT_EQ(recognitions.started.size(), before);
+        clock.advance(Milliseconds(1));
+        ASSERT_EQ(recognitions.started.size(), before + 1);
+    }
+    EXPECT_EQ(errors.size(), 3);
+}
+
+TEST_F(ReadEarTest, AfterStopNothingMoves) {
+    make();
+    auto task = recognitions.last();
+    hear(saying(QStringLiteral("pending words")));
+    ear->stop();
+    testsupport::drainEvents();
+    EXPECT_TRUE(task->isCancelled());
+    ear->append(testsupport::quietAudio(0.5));
+    EXPECT_TRUE(task->appended.isEmpty());
+    task->handlers.onResult(saying(QStringLiteral("pending words and more")));
+    testsupport::drainEvents();
+    clock.advance(Milliseconds(120000));
+    testsupport::drainEvents();
+    EXPECT_EQ(transcripts.size(), 1);
+    EXPECT_TRUE(segments.isEmpty());
+    EXPECT_EQ(recognitions.started.size(), 1);
+    EXPECT_EQ(clock.pendingCount(), 0);
+}
+
+TEST_F(ReadEarTest, ALanguageWithoutAModelNeverHearsAndSaysWhyOnce) {
+    make(QStringLiteral("tr-TR"));
+    testsupport::drainEvents();
+    EXPECT_FALSE(ear->onDevice());
+    EXPECT_TRUE(recognitions.started.isEmpty());
+    clock.advance(Milliseconds(100000));
+    EXPECT_TRUE(transcripts.isEmpty());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].domain, QStringLiteral("ReadEar"));
+}
+
+namespace {
+
+// An engine that writes down what reaches it.
+class Listener final : public Hearing {
+public:
+    Listener(QStringList& log, QString name) : log_(log), name_(std::move(name)) {}
+    void setOnError(ErrorHandler handler) override { onError = std::move(handler); }
+    void append(const platform::AudioBuffer& buffer) override {
+        log_.append(name_ + QStringLiteral(" got %1").arg(buffer.frameCount()));
+    }
+    void stop() override { log_.append(name_ + QStringLiteral(" stopped")); }
+    ErrorHandler onError;
+
+private:
+    QStringList& log_;
+    QString name_;
+};
+
+}  // namespace
+
+TEST(BothEarsTest, FeedsAndStopsBothInOrderAndSharesTheErrorCallback) {
+    QStringList log;
+    auto a = std::make_shared<Listener>(log, QStringLiteral("a"));
+    auto b = std::make_shared<Listener>(log, QStringLiteral("b"));
+    BothEars both(a, b);
+    QStringList errors;
+    both.setOnError([&](const HearingError& error) { errors.append(error.message); });
+    both.append(testsupport::quietAudio(0.01));
+    both.stop();
+    EXPECT_EQ(log, (QStringList{"a got 160", "b got 160", "a stopped", "b stopped"}));
+    a->onError(HearingError{QStringLiteral("x"), 1, QStringLiteral("from a")});
+    b->onError(HearingError{QStringLiteral("x"), 1, QStringLiteral("from b")});
+    EXPECT_EQ(errors, (QStringList{"from a", "from b"}));
+}
+
+TEST(ReadEarSpeechTest, ReadingAloudGivesGrowingTranscriptsOfOneGeneration) {
+    QList<std::pair<QString, int>> transcripts;
+    QStringList segments;
+    auto ear = ReadEar::make(
+        QStringLiteral("en-US"), 0.6,
+        [&](const QString& text, int generation) { transcripts.append({text, generation}); },
+        [&](const QString& text) { segments.append(text); });
+    ASSERT_TRUE(ear->onDevice());
+    const QStringList script = QStringLiteral("Today we launch the new version of our product").split(u' ');
+    ear->expect(script);
+    const auto speech = testsupport::spokenAudio(script.join(u' '));
+    for (const auto& piece : testsupport::piecesOf(testsupport::joined({speech, testsupport::quietAudio(1.5)}))) {
+        ear->append(piece);
+    }
+    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }, kRealWork));
+    ear->stop();
+    ASSERT_FALSE(transcripts.isEmpty());
+    for (const auto& [text, generation] : transcripts) {
+        EXPECT_EQ(generation, 2);  // the first task was replaced by `expect`
+    }
+    EXPECT_EQ(segments.first().split(u' ').size(), transcripts.last().first.split(u' ').size());
+}
