@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Cuewell/hearing/HearingError.h"
+#include "Platform/audio/AudioBuffer.h"
+
+#include <functional>
+
+// The one interface through which the session feeds audio to a speech engine
+// and stops it. What an engine hears goes back through the callbacks its
+// constructor takes; this interface carries only the error callback, the
+// audio and the stop. Engines are shared objects (std::shared_ptr), so work
+// that waits for one can hold it weakly.
+class Hearing {
+public:
+    using ErrorHandler = std::function<void(const HearingError&)>;
+
+    virtual ~Hearing() = default;
+
+    // Told of every failure; may be called on any thread.
+    virtual void setOnError(ErrorHandler handler) = 0;
+    // Audio as a capture stream or another engine delivers it; any thread.
+    virtual void append(const platform::AudioBuffer& buffer) = 0;
+    // Stops the engine for good; any thread.
+    virtual void stop() = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// A failure of a speech engine as its owner is told of it: where it arose
+// (`domain`), a number within that domain and a sentence to show or log.
+struct HearingError {
+    QString domain;
+    int code = 0;
+    QString message;
+
+    bool operator==(const HearingError&) const = default;
+};

@@ -1,0 +1,223 @@
+#include "Platform/audio/PulseConnection.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <QDeadlineTimer>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+void signalOnStateChange(pa_context*, void* mainloop) {
+    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(mainloop), 0);
+}
+
+bool contextFailed(pa_context* context) {
+    const pa_context_state_t state = pa_context_get_state(context);
+    return state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED;
+}
+
+// Runs one operation to its end with the lock held; false when the
+// connection dropped before the answer came.
+bool finish(PulseConnection& connection, pa_operation* operation) {
+    if (!operation) {
+        return false;
+    }
+    while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING && !contextFailed(connection.context())) {
+        connection.wait();
+    }
+    const bool done = pa_operation_get_state(operation) == PA_OPERATION_DONE;
+    pa_operation_unref(operation);
+    return done;
+}
+
+struct Answer {
+    pa_threaded_mainloop* mainloop = nullptr;
+    PulseConnection::ServerInfo info;
+    std::uint32_t index = PA_INVALID_INDEX;
+    bool success = false;
+    QString text;
+};
+
+}  // namespace
+
+Result<std::shared_ptr<PulseConnection>> PulseConnection::open(const QString& clientName,
+                                                               std::chrono::milliseconds timeout) {
+    std::shared_ptr<PulseConnection> connection(new PulseConnection);
+    connection->mainloop_ = pa_threaded_mainloop_new();
+    if (!connection->mainloop_) {
+        return fail(QStringLiteral("The sound system could not be reached (no event loop)."));
+    }
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, clientName.toUtf8().constData());
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "app.cuewell.mac");
+    connection->context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(connection->mainloop_),
+                                                        clientName.toUtf8().constData(), properties);
+    pa_proplist_free(properties);
+    if (!connection->context_) {
+        return fail(QStringLiteral("The sound system could not be reached (no context)."));
+    }
+    pa_context_set_state_callback(connection->context_, signalOnStateChange, connection->mainloop_);
+    if (pa_threaded_mainloop_start(connection->mainloop_) < 0) {
+        return fail(QStringLiteral("The sound system could not be reached (no event thread)."));
+    }
+
+    Lock lock(*connection);
+    if (pa_context_connect(connection->context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        return fail(QStringLiteral("The sound system could not be reached: %1").arg(connection->lastError()));
+    }
+    // The state callback signals every change; a timer event signals once
+    // more at the deadline, so the wait ends when the server never answers.
+    QDeadlineTimer deadline(timeout);
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(connection->mainloop_);
+    timeval due{};
+    pa_timeval_add(pa_gettimeofday(&due), pa_usec_t(std::max<qint64>(timeout.count(), 0)) * PA_USEC_PER_MSEC);
+    pa_time_event* alarm = api->time_new(
+        api, &due,
+        [](pa_mainloop_api*, pa_time_event*, const timeval*, void* mainloop) {
+            pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(mainloop), 0);
+        },
+        connection->mainloop_);
+    struct AlarmGuard {
+        pa_mainloop_api* api;
+        pa_time_event* alarm;
+        ~AlarmGuard() {
+            if (alarm) {
+                api->time_free(alarm);
+            }
+        }
+    } alarmGuard{api, alarm};
+    for (;;) {
+        const pa_context_state_t state = pa_context_get_state(connection->context_);
+        if (state == PA_CONTEXT_READY) {
+            return connection;
+        }
+        if (!PA_CONTEXT_IS_GOOD(state)) {
+            return fail(QStringLiteral("The sound system could not be reached: %1").arg(connection->lastError()));
+        }
+        if (deadline.hasExpired()) {
+            return fail(QStringLiteral("The sound system did not answer in time."));
+        }
+        pa_threaded_mainloop_wait(connection->mainloop_);
+    }
+}
+
+PulseConnection::~PulseConnection() {
+    if (mainloop_) {
+        pa_threaded_mainloop_stop(mainloop_);
+    }
+    if (context_) {
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+    }
+    if (mainloop_) {
+        pa_threaded_mainloop_free(mainloop_);
+    }
+}
+
+PulseConnection::Lock::Lock(PulseConnection& connection) : mainloop_(connection.mainloop_) {
+    pa_threaded_mainloop_lock(mainloop_);
+}
+
+PulseConnection::Lock::~Lock() { pa_threaded_mainloop_unlock(mainloop_); }
+
+void PulseConnection::wait() { pa_threaded_mainloop_wait(mainloop_); }
+
+QString PulseConnection::lastError() const {
+    return QString::fromUtf8(pa_strerror(pa_context_errno(context_)));
+}
+
+bool PulseConnection::isConnected() {
+    Lock lock(*this);
+    return pa_context_get_state(context_) == PA_CONTEXT_READY;
+}
+
+Result<PulseConnection::ServerInfo> PulseConnection::serverInfo() {
+    Answer answer;
+    answer.mainloop = mainloop_;
+    Lock lock(*this);
+    auto* operation = pa_context_get_server_info(
+        context_,
+        [](pa_context*, const pa_server_info* info, void* data) {
+            auto* answer = static_cast<Answer*>(data);
+            if (info) {
+                answer->info.defaultSink = QString::fromUtf8(info->default_sink_name);
+                answer->info.defaultSource = QString::fromUtf8(info->default_source_name);
+                answer->info.serverName = QString::fromUtf8(info->server_name);
+                answer->success = true;
+            }
+            pa_threaded_mainloop_signal(answer->mainloop, 0);
+        },
+        &answer);
+    if (!finish(*this, operation) || !answer.success) {
+        return fail(QStringLiteral("The sound system did not describe itself: %1").arg(lastError()));
+    }
+    return answer.info;
+}
+
+Result<QString> PulseConnection::defaultSinkMonitor() {
+    const auto info = serverInfo();
+    if (!info) {
+        return info.error();
+    }
+    if (info->defaultSink.isEmpty()) {
+        return fail(QStringLiteral("The sound system has no output to listen to."));
+    }
+    Answer answer;
+    answer.mainloop = mainloop_;
+    Lock lock(*this);
+    auto* operation = pa_context_get_sink_info_by_name(
+        context_, info->defaultSink.toUtf8().constData(),
+        [](pa_context*, const pa_sink_info* sink, int, void* data) {
+            auto* answer = static_cast<Answer*>(data);
+            if (sink && sink->monitor_source_name) {
+                answer->text = QString::fromUtf8(sink->monitor_source_name);
+                answer->success = true;
+            }
+            pa_threaded_mainloop_signal(answer->mainloop, 0);
+        },
+        &answer);
+    if (!finish(*this, operation) || !answer.success || answer.text.isEmpty()) {
+        return fail(QStringLiteral("The sound output \"%1\" cannot be listened to.").arg(info->defaultSink));
+    }
+    return answer.text;
+}
+
+Result<std::uint32_t> PulseConnection::loadModule(const QString& name, const QString& arguments) {
+    Answer answer;
+    answer.mainloop = mainloop_;
+    Lock lock(*this);
+    auto* operation = pa_context_load_module(
+        context_, name.toUtf8().constData(), arguments.toUtf8().constData(),
+        [](pa_context*, std::uint32_t index, void* data) {
+            auto* answer = static_cast<Answer*>(data);
+            answer->index = index;
+            pa_threaded_mainloop_signal(answer->mainloop, 0);
+        },
+        &answer);
+    if (!finish(*this, operation) || answer.index == PA_INVALID_INDEX) {
+        return fail(QStringLiteral("The sound system refused the module %1: %2").arg(name, lastError()));
+    }
+    return answer.index;
+}
+
+Outcome<> PulseConnection::unloadModule(std::uint32_t index) {
+    Answer answer;
+    answer.mainloop = mainloop_;
+    Lock lock(*this);
+    auto* operation = pa_context_unload_module(
+        context_, index,
+        [](pa_context*, int success, void* data) {
+            auto* answer = static_cast<Answer*>(data);
+            answer->success = success != 0;
+            pa_threaded_mainloop_signal(answer->mainloop, 0);
+        },
+        &answer);
+    if (!finish(*this, operation) || !answer.success) {
+        return fail(QStringLiteral("The sound system kept module %1: %2").arg(index).arg(lastError()));
+    }
+    return {};
+}
+
+}  // namespace platform

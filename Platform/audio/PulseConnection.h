@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Platform/result/Result.h"
+
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+struct pa_context;
+struct pa_threaded_mainloop;
+
+namespace platform {
+
+// One connection to the sound server (PulseAudio, or PipeWire speaking its
+// protocol), with its own event thread. Streams and queries share it. The
+// synchronous calls below wait for the server's answer and must not be made
+// from a stream callback (those run on the connection's thread).
+class PulseConnection {
+public:
+    struct ServerInfo {
+        QString defaultSink;
+        QString defaultSource;
+        QString serverName;
+        bool operator==(const ServerInfo&) const = default;
+    };
+
+    // Connects to the server the environment names (PULSE_SERVER, else the
+    // user's); never starts a server of its own.
+    static Result<std::shared_ptr<PulseConnection>> open(
+        const QString& clientName, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+    ~PulseConnection();
+    PulseConnection(const PulseConnection&) = delete;
+    PulseConnection& operator=(const PulseConnection&) = delete;
+
+    Result<ServerInfo> serverInfo();
+    // The source that carries what the default output plays (its monitor).
+    Result<QString> defaultSinkMonitor();
+    // Loads a server module (a null sink, a remapped source ...) and gives
+    // its index, which `unloadModule` takes.
+    Result<std::uint32_t> loadModule(const QString& name, const QString& arguments);
+    Outcome<> unloadModule(std::uint32_t index);
+    // Whether the connection still stands.
+    bool isConnected();
+
+    // For stream classes of this layer: the event thread and the context.
+    // Hold a Lock around every call into either.
+    pa_threaded_mainloop* mainloop() const { return mainloop_; }
+    pa_context* context() const { return context_; }
+    class Lock {
+    public:
+        explicit Lock(PulseConnection& connection);
+        ~Lock();
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        pa_threaded_mainloop* mainloop_;
+    };
+    // Waits (with the lock held) until the event thread signals.
+    void wait();
+    // A sentence for the context's last error.
+    QString lastError() const;
+
+private:
+    PulseConnection() = default;
+
+    pa_threaded_mainloop* mainloop_ = nullptr;
+    pa_context* context_ = nullptr;
+};
+
+}  // namespace platform

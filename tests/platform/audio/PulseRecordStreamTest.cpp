@@ -1,0 +1,150 @@
+#include "Platform/audio/PulseConnection.h"
+#include "Platform/audio/PulseRecordStream.h"
+#include "PulseTestServer.h"
+#include "support/EventLoop.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sndfile.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <mutex>
+
+using namespace platform;
+
+namespace {
+
+// A stereo tone at 44.1 kHz written as a WAV file.
+QString writeTone(const QString& path, double frequency, double seconds) {
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 2;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.toUtf8().constData(), SFM_WRITE, &info);
+    const int frames = int(seconds * info.samplerate);
+    std::vector<float> samples(size_t(frames) * 2);
+    for (int i = 0; i < frames; ++i) {
+        const float value = 0.5f * float(std::sin(2 * M_PI * frequency * i / info.samplerate));
+        samples[size_t(i) * 2] = value;
+        samples[size_t(i) * 2 + 1] = value;
+    }
+    sf_writef_float(file, samples.data(), frames);
+    sf_close(file);
+    return path;
+}
+
+class PulseRecordStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(pulseTestServer().isEmpty()) << "run under scripts/test-session (it starts the sound server)";
+        auto opened = PulseConnection::open(QStringLiteral("tavro tests"));
+        ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+        connection = opened.value();
+    }
+
+    std::shared_ptr<PulseConnection> connection;
+};
+
+}  // namespace
+
+TEST_F(PulseRecordStreamTest, DescribesTheServerAndTheMonitorOfItsOutput) {
+    const auto info = connection->serverInfo();
+    ASSERT_TRUE(info.ok());
+    EXPECT_EQ(info->defaultSink, QStringLiteral("tavro_test"));
+    const auto monitor = connection->defaultSinkMonitor();
+    ASSERT_TRUE(monitor.ok()) << monitor.error().message.toStdString();
+    EXPECT_EQ(monitor.value(), QStringLiteral("tavro_test.monitor"));
+}
+
+TEST_F(PulseRecordStreamTest, LoadsAndUnloadsAModule) {
+    const auto index = connection->loadModule(QStringLiteral("module-null-sink"),
+                                              QStringLiteral("sink_name=tavro_extra"));
+    ASSERT_TRUE(index.ok()) << index.error().message.toStdString();
+    EXPECT_TRUE(connection->unloadModule(index.value()).ok());
+    EXPECT_FALSE(connection->unloadModule(index.value()).ok());
+
+    const auto refused = connection->loadModule(QStringLiteral("module-that-does-not-exist"), QString());
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error().message.contains(QStringLiteral("module-that-does-not-exist")));
+}
+
+TEST(PulseConnectionTest, AServerThatIsNotThereIsAReadableFailure) {
+    const QByteArray saved = qgetenv("PULSE_SERVER");
+    QTemporaryDir folder;
+    qputenv("PULSE_SERVER", QStringLiteral("unix:%1/nothing").arg(folder.path()).toUtf8());
+    const auto opened = PulseConnection::open(QStringLiteral("tavro tests"), std::chrono::seconds(2));
+    qputenv("PULSE_SERVER", saved);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_TRUE(opened.error().message.startsWith(QStringLiteral("The sound system could not be reached")))
+        << opened.error().message.toStdString();
+}
+
+TEST_F(PulseRecordStreamTest, RecordsWhatTheOutputPlaysAtTheRateAskedFor) {
+    std::mutex mutex;
+    std::vector<float> heard;
+    bool wrongFormat = false;
+    const auto monitor = connection->defaultSinkMonitor();
+    ASSERT_TRUE(monitor.ok());
+    auto opened = PulseRecordStream::open(connection, monitor.value(), QStringLiteral("test tap"), {16000, 1, 20},
+                                          [&](const AudioBuffer& buffer) {
+                                              std::lock_guard guard(mutex);
+                                              wrongFormat |= buffer.sampleRate() != 16000 || buffer.channels() != 1;
+                                              heard.insert(heard.end(), buffer.samples().begin(),
+                                                           buffer.samples().end());
+                                          });
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    auto record = std::move(opened).value();
+    EXPECT_EQ(record->sourceName(), monitor.value());
+
+    QTemporaryDir folder;
+    QProcess player;
+    player.start(QStringLiteral("paplay"), {writeTone(folder.filePath(QStringLiteral("tone.wav")), 500, 0.6)});
+    ASSERT_TRUE(player.waitForStarted());
+    // Loud samples show the tone arrived; wait for a good stretch of them.
+    auto loudSamples = [&] {
+        std::lock_guard guard(mutex);
+        return std::count_if(heard.begin(), heard.end(), [](float s) { return std::fabs(s) > 0.3f; });
+    };
+    ASSERT_TRUE(testsupport::runUntil([&] { return loudSamples() > 2000; }));
+    ASSERT_TRUE(player.waitForFinished());
+    record->stop();
+
+    std::lock_guard guard(mutex);
+    EXPECT_FALSE(wrongFormat);
+    // 500 Hz at 16 kHz: one rising zero crossing every 32 samples.
+    const auto first = std::find_if(heard.begin(), heard.end(), [](float s) { return std::fabs(s) > 0.3f; });
+    const auto start = first - heard.begin();
+    int crossings = 0;
+    for (qsizetype i = start + 1; i < start + 3200 && i < qsizetype(heard.size()); ++i) {
+        crossings += heard[size_t(i) - 1] < 0 && heard[size_t(i)] >= 0;
+    }
+    EXPECT_NEAR(crossings, 100, 3);
+}
+
+TEST_F(PulseRecordStreamTest, AStoppedStreamDeliversNothingMore) {
+    std::atomic<int> deliveries = 0;
+    std::atomic<bool> stopped = false;
+    std::atomic<bool> lateDelivery = false;
+    auto opened = PulseRecordStream::open(connection, QString(), QStringLiteral("test mic"), {16000, 1, 20},
+                                          [&](const AudioBuffer&) {
+                                              lateDelivery = lateDelivery || stopped;
+                                              ++deliveries;
+                                          });
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    auto record = std::move(opened).value();
+    ASSERT_TRUE(testsupport::runUntil([&] { return deliveries > 3; }));
+    record->stop();
+    stopped = true;
+
+    // A second recording of the same source goes on; while it receives
+    // several pieces, the stopped one receives none.
+    std::atomic<int> others = 0;
+    auto second = PulseRecordStream::open(connection, QString(), QStringLiteral("test mic 2"), {16000, 1, 20},
+                                          [&](const AudioBuffer&) { ++others; });
+    ASSERT_TRUE(second.ok());
+    ASSERT_TRUE(testsupport::runUntil([&] { return others > 10; }));
+    EXPECT_FALSE(lateDelivery);
+}
