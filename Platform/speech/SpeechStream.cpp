@@ -1,0 +1,265 @@
+#include "Platform/speech/SpeechStream.h"
+
+#include "Platform/speech/SphinxDecoder.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// Audio is decoded in pieces of 0.1 s; a partial result is looked for after
+// every 0.2 s of speech.
+constexpr size_t kPiece = 1600;
+constexpr double kPartialEvery = 0.2;
+
+}  // namespace
+
+std::unique_ptr<SpeechStream> SpeechStream::start(const SpeechModel& model, Options options, ResultHandler onResult,
+                                                  EndHandler onEnd) {
+    std::unique_ptr<SpeechStream> stream(new SpeechStream(std::move(options), std::move(onResult), std::move(onEnd)));
+    stream->thread_ = std::thread([raw = stream.get(), model] { raw->run(model); });
+    return stream;
+}
+
+SpeechStream::SpeechStream(Options options, ResultHandler onResult, EndHandler onEnd)
+    : options_(std::move(options)), onResult_(std::move(onResult)), onEnd_(std::move(onEnd)) {}
+
+SpeechStream::~SpeechStream() {
+    cancel();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void SpeechStream::append(const AudioBuffer& buffer) {
+    if (buffer.sampleRate() != sampleRate || buffer.channels() != 1 || buffer.isEmpty()) {
+        return;
+    }
+    const QList<std::int16_t> samples = buffer.toInt16();
+    push(Audio{std::vector<std::int16_t>(samples.begin(), samples.end())});
+}
+
+void SpeechStream::finalize(std::optional<double> through) { push(Finalize{through}); }
+
+void SpeechStream::endAudio() { push(EndOfAudio{}); }
+
+void SpeechStream::cancel() {
+    {
+        std::lock_guard guard(mutex_);
+        cancelled_ = true;
+        queue_.clear();
+        queuedSamples_ = 0;
+    }
+    wake_.notify_all();
+    // Waits for a handler that is running right now (unless it is this
+    // very thread calling from inside one).
+    std::lock_guard reporting(reporting_);
+}
+
+double SpeechStream::droppedSeconds() const {
+    std::lock_guard guard(mutex_);
+    return dropped_;
+}
+
+void SpeechStream::push(Item item) {
+    {
+        std::lock_guard guard(mutex_);
+        if (cancelled_) {
+            return;
+        }
+        if (auto* audio = std::get_if<Audio>(&item)) {
+            queuedSamples_ += audio->samples.size();
+        }
+        queue_.push_back(std::move(item));
+        // Too far behind: the oldest audio becomes a gap of the same length.
+        const auto limit = size_t(options_.backlogSeconds * sampleRate);
+        for (auto it = queue_.begin(); queuedSamples_ > limit && it != queue_.end(); ++it) {
+            if (auto* audio = std::get_if<Audio>(&*it)) {
+                queuedSamples_ -= audio->samples.size();
+                const double seconds = double(audio->samples.size()) / sampleRate;
+                dropped_ += seconds;
+                *it = Gap{seconds};
+            }
+        }
+    }
+    wake_.notify_one();
+}
+
+bool SpeechStream::take(Item& item) {
+    std::unique_lock guard(mutex_);
+    wake_.wait(guard, [this] { return cancelled_ || !queue_.empty(); });
+    if (cancelled_) {
+        return false;
+    }
+    item = std::move(queue_.front());
+    queue_.pop_front();
+    if (auto* audio = std::get_if<Audio>(&item)) {
+        queuedSamples_ -= audio->samples.size();
+    }
+    // Gaps next to each other are one gap.
+    while (std::holds_alternative<Gap>(item) && !queue_.empty() && std::holds_alternative<Gap>(queue_.front())) {
+        std::get<Gap>(item).seconds += std::get<Gap>(queue_.front()).seconds;
+        queue_.pop_front();
+    }
+    return true;
+}
+
+void SpeechStream::report(const SpeechResult& result) {
+    std::lock_guard reporting(reporting_);
+    {
+        std::lock_guard guard(mutex_);
+        if (cancelled_) {
+            return;
+        }
+    }
+    if (onResult_) {
+        onResult_(result);
+    }
+}
+
+void SpeechStream::reportEnd(const std::optional<Failure>& failure) {
+    std::lock_guard reporting(reporting_);
+    {
+        std::lock_guard guard(mutex_);
+        if (cancelled_) {
+            return;
+        }
+    }
+    if (onEnd_) {
+        onEnd_(failure);
+    }
+}
+
+void SpeechStream::run(SpeechModel model) {
+    auto acquired = SphinxDecoder::acquire(model);
+    if (!acquired) {
+        reportEnd(acquired.error());
+        return;
+    }
+    std::unique_ptr<SphinxDecoder> decoder = std::move(acquired).value();
+    decoder->setHints(options_.hints);
+    beginUtterance(*decoder);
+
+    Item item;
+    bool ended = false;
+    while (!ended && take(item)) {
+        if (auto* audio = std::get_if<Audio>(&item)) {
+            for (size_t at = 0; at < audio->samples.size() && !ended; at += kPiece) {
+                const size_t count = std::min(kPiece, audio->samples.size() - at);
+                decode(*decoder, audio->samples.data() + at, count);
+                if (options_.limitSeconds > 0 && decoded_ >= options_.limitSeconds) {
+                    finishUtterance(*decoder);
+                    ended = true;
+                }
+            }
+        } else if (auto* gap = std::get_if<Gap>(&item)) {
+            finishUtterance(*decoder);
+            decoded_ += gap->seconds;
+            beginUtterance(*decoder);
+        } else if (auto* finalize = std::get_if<Finalize>(&item)) {
+            if (finalize->through && *finalize->through < decoded_) {
+                finishUtteranceAt(*decoder, *finalize->through);
+            } else {
+                finishUtterance(*decoder);
+                beginUtterance(*decoder);
+            }
+        } else {
+            finishUtterance(*decoder);
+            ended = true;
+        }
+    }
+    if (ended) {
+        reportEnd(std::nullopt);
+    } else {
+        decoder->endUtterance();
+    }
+    SphinxDecoder::release(std::move(decoder));
+}
+
+void SpeechStream::beginUtterance(SphinxDecoder& decoder) {
+    decoder.startUtterance();
+    utteranceStart_ = decoded_;
+    utteranceAudio_.clear();
+    heardSpeech_ = false;
+    lastPartial_.clear();
+    sincePartial_ = 0;
+}
+
+void SpeechStream::decode(SphinxDecoder& decoder, const std::int16_t* samples, size_t count) {
+    decoder.process(samples, count);
+    utteranceAudio_.insert(utteranceAudio_.end(), samples, samples + count);
+    const double seconds = double(count) / sampleRate;
+    decoded_ += seconds;
+    sincePartial_ += seconds;
+
+    const bool speaking = decoder.inSpeech();
+    if (heardSpeech_ && !speaking) {
+        // The voice paused: the utterance is over.
+        finishUtterance(decoder);
+        beginUtterance(decoder);
+        return;
+    }
+    heardSpeech_ = heardSpeech_ || speaking;
+    if (decoded_ - utteranceStart_ >= options_.longestUtterance) {
+        finishUtterance(decoder);
+        beginUtterance(decoder);
+        return;
+    }
+    if (heardSpeech_ && sincePartial_ >= kPartialEvery) {
+        sincePartial_ = 0;
+        SpeechResult partial = resultOf(decoder, false);
+        const QString text = partial.text();
+        if (!text.isEmpty() && text != lastPartial_) {
+            lastPartial_ = text;
+            report(partial);
+        }
+    }
+}
+
+SpeechResult SpeechStream::resultOf(SphinxDecoder& decoder, bool final) const {
+    SpeechResult result;
+    result.final = final;
+    result.start = utteranceStart_;
+    result.end = decoded_;
+    result.words = decoder.words();
+    for (SpeechWord& word : result.words) {
+        word.start += utteranceStart_;
+        word.end = std::min(word.end + utteranceStart_, decoded_);
+    }
+    return result;
+}
+
+void SpeechStream::finishUtterance(SphinxDecoder& decoder) {
+    decoder.endUtterance();
+    const SpeechResult result = resultOf(decoder, true);
+    if (!result.words.isEmpty()) {
+        report(result);
+    }
+    utteranceAudio_.clear();
+}
+
+void SpeechStream::finishUtteranceAt(SphinxDecoder& decoder, double through) {
+    // Decode the utterance again up to the cut; what follows the cut starts
+    // the next utterance.
+    decoder.endUtterance();
+    const auto cut = std::clamp<size_t>(size_t(std::max(through - utteranceStart_, 0.0) * sampleRate), 0,
+                                        utteranceAudio_.size());
+    std::vector<std::int16_t> audio = std::move(utteranceAudio_);
+    const double start = utteranceStart_;
+    const double end = decoded_;
+    decoder.startUtterance();
+    decoder.process(audio.data(), cut);
+    decoder.endUtterance();
+    decoded_ = start + double(cut) / sampleRate;
+    const SpeechResult result = resultOf(decoder, true);
+    if (!result.words.isEmpty()) {
+        report(result);
+    }
+    beginUtterance(decoder);
+    for (size_t at = cut; at < audio.size(); at += kPiece) {
+        decode(decoder, audio.data() + at, std::min(kPiece, audio.size() - at));
+    }
+    decoded_ = std::max(decoded_, end);
+}
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "Platform/audio/AudioBuffer.h"
+#include "Platform/result/Result.h"
+#include "Platform/speech/SpeechModels.h"
+#include "Platform/speech/SpeechResult.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+class SphinxDecoder;
+
+// One running recognition over a stream of 16 kHz mono audio, decoded on a
+// thread of its own. Speech is cut into utterances where the voice pauses;
+// while one is spoken, partial results report its words so far, and when it
+// ends a final result gives them for good. Times are seconds of audio
+// appended to this stream.
+//
+// The queue of audio waiting for the decoder is bounded: when the decoder
+// falls behind by more than `Options::backlogSeconds`, the oldest audio is
+// dropped (the clock still counts it) rather than growing without end.
+//
+// Results and the end are reported on the decoder's thread; once `cancel`
+// returns, no handler is called again.
+class SpeechStream {
+public:
+    static constexpr double sampleRate = 16000;
+
+    struct Options {
+        // Words to expect (see SphinxDecoder::setHints).
+        QStringList hints;
+        // The stream ends itself, as if its audio had ended, after this many
+        // seconds of audio; 0 for never.
+        double limitSeconds = 0;
+        // Audio waiting for the decoder beyond this is dropped, oldest first.
+        double backlogSeconds = 20;
+        // An utterance that runs this long is ended where it stands.
+        double longestUtterance = 30;
+    };
+    using ResultHandler = std::function<void(const SpeechResult&)>;
+    // Called once when the stream ends by itself: after its audio ended (no
+    // failure) or when the model could not be loaded (the failure).
+    using EndHandler = std::function<void(const std::optional<Failure>&)>;
+
+    static std::unique_ptr<SpeechStream> start(const SpeechModel& model, Options options, ResultHandler onResult,
+                                               EndHandler onEnd);
+    ~SpeechStream();
+    SpeechStream(const SpeechStream&) = delete;
+    SpeechStream& operator=(const SpeechStream&) = delete;
+
+    // Audio in the stream's format (other formats are dropped); any thread.
+    void append(const AudioBuffer& buffer);
+    // Ends the utterance in progress now, or at a time on the stream's
+    // clock (the audio after it starts the next utterance).
+    void finalize(std::optional<double> through = std::nullopt);
+    // No more audio: the utterance in progress ends, then the stream.
+    void endAudio();
+    // Stops at once; no result or end is reported after it returns.
+    void cancel();
+    // Seconds of audio dropped because the decoder fell behind.
+    double droppedSeconds() const;
+
+private:
+    struct Audio {
+        std::vector<std::int16_t> samples;
+    };
+    struct Gap {
+        double seconds = 0;
+    };
+    struct Finalize {
+        std::optional<double> through;
+    };
+    struct EndOfAudio {};
+    using Item = std::variant<Audio, Gap, Finalize, EndOfAudio>;
+
+    SpeechStream(Options options, ResultHandler onResult, EndHandler onEnd);
+    void run(SpeechModel model);
+    void push(Item item);
+    bool take(Item& item);
+    void decode(SphinxDecoder& decoder, const std::int16_t* samples, size_t count);
+    void finishUtterance(SphinxDecoder& decoder);
+    void finishUtteranceAt(SphinxDecoder& decoder, double through);
+    void beginUtterance(SphinxDecoder& decoder);
+    void report(const SpeechResult& result);
+    void reportEnd(const std::optional<Failure>& failure);
+    SpeechResult resultOf(SphinxDecoder& decoder, bool final) const;
+
+    const Options options_;
+    ResultHandler onResult_;
+    EndHandler onEnd_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Item> queue_;
+    size_t queuedSamples_ = 0;
+    double dropped_ = 0;
+    bool cancelled_ = false;
+    std::recursive_mutex reporting_;
+
+    // Decoder thread only.
+    double decoded_ = 0;         // seconds of audio decoded or skipped
+    double utteranceStart_ = 0;  // where the utterance in progress began
+    std::vector<std::int16_t> utteranceAudio_;
+    bool heardSpeech_ = false;
+    QString lastPartial_;
+    double sincePartial_ = 0;
+
+    std::thread thread_;
+};
+
+}  // namespace platform

@@ -1,0 +1,228 @@
+#include "Platform/speech/SpeechModels.h"
+#include "Platform/speech/SpeechStream.h"
+#include "fakes/SpokenAudio.h"
+#include "support/EventLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <mutex>
+
+using namespace platform;
+using testsupport::joined;
+using testsupport::quietAudio;
+using testsupport::spokenAudio;
+
+namespace {
+
+class Heard {
+public:
+    void add(const SpeechResult& result) {
+        std::lock_guard guard(mutex_);
+        results_.append(result);
+    }
+    void end(const std::optional<Failure>& failure) {
+        std::lock_guard guard(mutex_);
+        ended_ = true;
+        failure_ = failure;
+    }
+    QList<SpeechResult> results() const {
+        std::lock_guard guard(mutex_);
+        return results_;
+    }
+    QList<SpeechResult> finals() const {
+        QList<SpeechResult> out;
+        for (const auto& result : results()) {
+            if (result.final) {
+                out.append(result);
+            }
+        }
+        return out;
+    }
+    bool ended() const {
+        std::lock_guard guard(mutex_);
+        return ended_;
+    }
+    std::optional<Failure> failure() const {
+        std::lock_guard guard(mutex_);
+        return failure_;
+    }
+
+    std::unique_ptr<SpeechStream> start(SpeechStream::Options options = {}) {
+        return SpeechStream::start(
+            *SpeechModels::find(QStringLiteral("en-US")), std::move(options),
+            [this](const SpeechResult& result) { add(result); },
+            [this](const std::optional<Failure>& failure) { end(failure); });
+    }
+
+private:
+    mutable std::mutex mutex_;
+    QList<SpeechResult> results_;
+    bool ended_ = false;
+    std::optional<Failure> failure_;
+};
+
+void feed(SpeechStream& stream, const AudioBuffer& audio) {
+    for (const AudioBuffer& piece : testsupport::piecesOf(audio)) {
+        stream.append(piece);
+    }
+}
+
+const QString kSentence = QStringLiteral("Thank you for joining the meeting today");
+
+}  // namespace
+
+TEST(SpeechModelsTest, TheUsEnglishModelIsInstalledAndServesEnglish) {
+    EXPECT_TRUE(SpeechModels::locales().contains(QStringLiteral("en-US")));
+    ASSERT_TRUE(SpeechModels::find(QStringLiteral("en_US")).has_value());
+    EXPECT_EQ(SpeechModels::find(QStringLiteral("en-GB"))->locale, QStringLiteral("en-US"));
+    EXPECT_FALSE(SpeechModels::find(QStringLiteral("tr-TR")).has_value());
+}
+
+TEST(SpeechStreamTest, SpeechGivesPartialsThenAFinalUtteranceAfterThePause) {
+    Heard heard;
+    auto stream = heard.start();
+    const AudioBuffer speech = spokenAudio(kSentence);
+    const AudioBuffer audio = joined({quietAudio(1.0), speech, quietAudio(1.5)});
+    feed(*stream, audio);
+    // The pause after the speech ends the utterance without being asked.
+    ASSERT_TRUE(testsupport::runUntil([&] { return !heard.finals().isEmpty(); }));
+
+    const auto results = heard.results();
+    ASSERT_FALSE(results.first().final) << "partial results come first";
+    const SpeechResult final = heard.finals().first();
+    ASSERT_GE(final.words.size(), 3);
+    // Times are on the stream's clock: the speech began after a second.
+    EXPECT_GE(final.words.first().start, 0.9);
+    EXPECT_LE(final.words.last().end, 1.0 + speech.duration() + 0.8);
+    double previous = 0;
+    for (const SpeechWord& word : final.words) {
+        EXPECT_GE(word.start, previous);
+        EXPECT_GT(word.end, word.start);
+        EXPECT_GE(word.confidence, 0.0);
+        EXPECT_LE(word.confidence, 1.0);
+        previous = word.start;
+    }
+    EXPECT_FALSE(heard.ended());
+}
+
+TEST(SpeechStreamTest, FinalizeThroughATimeCutsTheUtteranceThere) {
+    Heard heard;
+    auto stream = heard.start();
+    const AudioBuffer speech = spokenAudio(QStringLiteral("one two three four five six seven eight nine ten"));
+    feed(*stream, speech);
+    const double cut = speech.duration() / 2;
+    stream->finalize(cut);
+    stream->endAudio();
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }));
+    const auto finals = heard.finals();
+    ASSERT_GE(finals.size(), 2);
+    EXPECT_LE(finals.first().end, cut + 1e-9);
+    for (const SpeechWord& word : finals.first().words) {
+        EXPECT_LE(word.end, cut + 1e-9);
+    }
+    EXPECT_GE(finals.last().words.last().end, cut);
+    EXPECT_FALSE(heard.failure().has_value());
+}
+
+TEST(SpeechStreamTest, EndOfAudioGivesTheLastWordsThenTheEnd) {
+    Heard heard;
+    auto stream = heard.start();
+    feed(*stream, spokenAudio(kSentence));
+    stream->endAudio();
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }));
+    EXPECT_FALSE(heard.finals().isEmpty());
+    EXPECT_FALSE(heard.failure().has_value());
+}
+
+TEST(SpeechStreamTest, ALimitedStreamEndsItself) {
+    Heard heard;
+    SpeechStream::Options options;
+    options.limitSeconds = 1.0;
+    auto stream = heard.start(options);
+    feed(*stream, quietAudio(3.0));
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }));
+    EXPECT_FALSE(heard.failure().has_value());
+}
+
+TEST(SpeechStreamTest, AModelThatCannotLoadEndsWithAFailure) {
+    Heard heard;
+    SpeechModel broken{QStringLiteral("xx-XX"), QStringLiteral("/nonexistent/acoustic"),
+                       QStringLiteral("/nonexistent/lm.bin"), QStringLiteral("/nonexistent/dict")};
+    auto stream = SpeechStream::start(
+        broken, {}, [&](const SpeechResult& result) { heard.add(result); },
+        [&](const std::optional<Failure>& failure) { heard.end(failure); });
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }));
+    ASSERT_TRUE(heard.failure().has_value());
+    EXPECT_TRUE(heard.failure()->message.contains(QStringLiteral("xx-XX")));
+}
+
+TEST(SpeechStreamTest, AStalledDecoderDropsTheOldestAudioButKeepsTheClock) {
+    Heard heard;
+    SpeechStream::Options options;
+    options.backlogSeconds = 5.0;
+    // The first result holds the decoder until the test has appended far
+    // more audio than the backlog allows.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> stalled = false;
+    auto stream = SpeechStream::start(
+        *SpeechModels::find(QStringLiteral("en-US")), options,
+        [&](const SpeechResult& result) {
+            if (!stalled.exchange(true)) {
+                released.wait();
+            }
+            heard.add(result);
+        },
+        [&](const std::optional<Failure>& failure) { heard.end(failure); });
+    const AudioBuffer speech = spokenAudio(kSentence);
+    stream->append(speech);
+    ASSERT_TRUE(testsupport::runUntil([&] { return stalled.load(); }));
+    for (int i = 0; i < 30; ++i) {
+        stream->append(quietAudio(1.0));
+    }
+    stream->append(speech);
+    stream->endAudio();
+    EXPECT_GT(stream->droppedSeconds(), 20.0);
+    release.set_value();
+
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }));
+    const auto finals = heard.finals();
+    ASSERT_FALSE(finals.isEmpty());
+    // The second saying still carries its true time on the stream's clock.
+    EXPECT_GE(finals.last().words.first().start, 30.0 + speech.duration() - 0.5);
+}
+
+TEST(SpeechStreamTest, NothingIsReportedAfterCancel) {
+    Heard heard;
+    auto stream = heard.start();
+    feed(*stream, spokenAudio(kSentence));
+    stream->cancel();
+    const int seen = heard.results().size();
+    stream->endAudio();
+    stream.reset();
+    EXPECT_EQ(heard.results().size(), seen);
+    EXPECT_FALSE(heard.ended());
+}
+
+TEST(SpeechStreamTest, HintedWordsJoinTheLanguageModel) {
+    Heard heard;
+    SpeechStream::Options options;
+    options.hints = {QStringLiteral("meeting"), QStringLiteral("joining"), QStringLiteral("Today"),
+                     QStringLiteral("qqzzxv")};
+    auto stream = heard.start(options);
+    feed(*stream, spokenAudio(kSentence));
+    stream->endAudio();
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }));
+    const auto finals = heard.finals();
+    ASSERT_FALSE(finals.isEmpty());
+    QStringList words;
+    for (const auto& final : finals) {
+        for (const auto& word : final.words) {
+            words.append(word.text);
+        }
+    }
+    EXPECT_FALSE(words.contains(QStringLiteral("qqzzxv")));
+    EXPECT_TRUE(words.contains(QStringLiteral("joining")) || words.contains(QStringLiteral("meeting")))
+        << words.join(u' ').toStdString();
+}
