@@ -1,5 +1,6 @@
 #include "Cuewell/hearing/LanguageJudge.h"
 
+#include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/hearing/SpokenWords.h"
 #include "Platform/language/LanguageRecognizer.h"
 
@@ -17,18 +18,10 @@ LanguageJudge::TextHandler& traceHandler()
     return trace;
 }
 
-QString languageCode(const QString& identifier)
-{
-    const qsizetype dash = identifier.indexOf(QLatin1Char('-'));
-    const qsizetype underscore = identifier.indexOf(QLatin1Char('_'));
-    qsizetype cut = dash < 0 ? underscore : (underscore < 0 ? dash : std::min(dash, underscore));
-    return (cut < 0 ? identifier : identifier.left(cut)).toLower();
-}
-
 // The recogniser's tags for a language identifier.
 QStringList tags(const QString& identifier)
 {
-    const QString code = languageCode(identifier);
+    const QString code = PrompterLanguage::code(identifier);
     if (code == QLatin1String("zh"))
         return {QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant")};
     // The recogniser names Norwegian Bokmål "no".

@@ -3,13 +3,13 @@
 #include "Cuewell/hearing/ElevenLabsHost.h"
 #include "Cuewell/hearing/HearingLog.h"
 #include "Cuewell/hearing/MainThread.h"
+#include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/hearing/SpokenWords.h"
 #include "Platform/audio/Resampler.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QThread>
 #include <QUrlQuery>
 #include <QWebSocket>
@@ -72,8 +72,7 @@ ScribeTranscriber::~ScribeTranscriber()
 
 QString ScribeTranscriber::code(const QString& identifier)
 {
-    const qsizetype cut = identifier.indexOf(QRegularExpression(QStringLiteral("[-_]")));
-    const QString language = (cut < 0 ? identifier : identifier.left(cut)).toLower();
+    const QString language = PrompterLanguage::code(identifier);
     return language == QLatin1String("nb") ? QStringLiteral("no") : language;
 }
 

@@ -69,6 +69,23 @@ Lookup findSink(PulseConnection& connection, const QString& name)
     return lookup;
 }
 
+void setDefaultSource(PulseConnection& connection, const QString& name)
+{
+    Lookup lookup;
+    lookup.mainloop = connection.mainloop();
+    PulseConnection::Lock lock(connection);
+    wait(connection,
+         pa_context_set_default_source(
+             connection.context(), name.toUtf8().constData(),
+             [](pa_context*, int, void* data) {
+                 auto* answer = static_cast<Lookup*>(data);
+                 answer->done = true;
+                 pa_threaded_mainloop_signal(answer->mainloop, 0);
+             },
+             &lookup),
+         lookup);
+}
+
 }  // namespace
 
 QString VirtualMicrophone::sinkName()
@@ -102,12 +119,19 @@ Result<VirtualMicrophone::Device> VirtualMicrophone::ensure(PulseConnection& con
             return fail(sink.error().message);
     }
     if (!findSource(connection, sourceName()).found) {
+        // A server with no input chosen by the user may take a new source as
+        // its default; the user's microphone must stay the default input.
+        const auto before = connection.serverInfo();
         const auto source = connection.loadModule(
             QStringLiteral("module-remap-source"),
             QStringLiteral("master=%1.monitor source_name=%2 source_properties='device.description=\"Tavro Voice\"'")
                 .arg(sinkName(), sourceName()));
         if (!source.ok() && !findSource(connection, sourceName()).found)
             return fail(source.error().message);
+        const auto after = connection.serverInfo();
+        if (before.ok() && after.ok() && after.value().defaultSource != before.value().defaultSource
+            && !before.value().defaultSource.isEmpty())
+            setDefaultSource(connection, before.value().defaultSource);
     }
     if (auto device = find(connection))
         return *device;

@@ -2,6 +2,7 @@
 
 #include "Cuewell/hearing/ElevenLabsHost.h"
 #include "Platform/audio/PulseConnection.h"
+#include "Platform/audio/PulsePlaybackStream.h"
 #include "Platform/audio/PulseRecordStream.h"
 #include "Platform/audio/VirtualMicrophone.h"
 #include "fakes/elevenlabs/FakeVoiceServer.h"
@@ -68,13 +69,14 @@ protected:
         auto opened = platform::PulseConnection::open(QStringLiteral("voice tests"));
         ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
         connection = opened.value();
-        // The microphone of these tests is a silent source of their own, so
-        // sound other test programs play on the shared server stays out.
-        if (!quietLoaded) {
-            ASSERT_TRUE(connection->loadModule("module-null-source", "source_name=tavro_voice_tests_quiet").ok());
-            quietLoaded = true;
+        // The microphone of these tests is the monitor of an output of their
+        // own, so sound other test programs play on the shared server stays
+        // out and a test can speak into the microphone.
+        if (!microphoneLoaded) {
+            ASSERT_TRUE(connection->loadModule("module-null-sink", "sink_name=tavro_voice_tests_mic").ok());
+            microphoneLoaded = true;
         }
-        qputenv("PULSE_SOURCE", "tavro_voice_tests_quiet");
+        qputenv("PULSE_SOURCE", "tavro_voice_tests_mic.monitor");
         ElevenLabsHost::setBase(server.base());
     }
     void TearDown() override
@@ -99,7 +101,7 @@ protected:
                   });
     }
 
-    static inline bool quietLoaded = false;
+    static inline bool microphoneLoaded = false;
     std::shared_ptr<platform::PulseConnection> connection;
     fakes::FakeVoiceServer server;
     VoiceOut voice;
@@ -114,7 +116,9 @@ TEST_F(VoiceOutTest, TheVirtualMicrophoneIsMadeOnceAndFoundByName)
     EXPECT_EQ(first->name, QStringLiteral("Tavro Voice"));
     EXPECT_EQ(VoiceOut::virtualDevice(), first);
     EXPECT_EQ(platform::VirtualMicrophone::find(*connection)->id, first->id);
-    EXPECT_FALSE(platform::VirtualMicrophone::isDefaultInput(*connection));
+    EXPECT_FALSE(platform::VirtualMicrophone::isDefaultInput(*connection)) << "the user's input stays the default";
+    EXPECT_NE(connection->serverInfo().value().defaultSink, platform::VirtualMicrophone::sinkName())
+        << "the user's output stays the default";
 }
 
 TEST_F(VoiceOutTest, StartsOnce)
@@ -126,6 +130,23 @@ TEST_F(VoiceOutTest, StartsOnce)
     voice.stop();
     EXPECT_FALSE(voice.isOn());
     EXPECT_EQ(voice.device(), std::nullopt);
+}
+
+TEST_F(VoiceOutTest, TheMicrophoneGoesThroughToTheCall)
+{
+    ASSERT_EQ(voice.start(), std::nullopt);
+    CallEar ear(connection);
+    ASSERT_TRUE(ear.isOpen());
+    int frame = 0;
+    auto speaker = platform::PulsePlaybackStream::open(
+        connection, QStringLiteral("tavro_voice_tests_mic"), QStringLiteral("the user"), {48000, 1, 40},
+        [&frame](float* samples, size_t frames) {
+            for (size_t i = 0; i < frames; ++i)
+                samples[i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * 300 * frame++ / 48000.0));
+        });
+    ASSERT_TRUE(speaker.ok()) << speaker.error().message.toStdString();
+    EXPECT_TRUE(testsupport::runUntil([&] { return ear.loud() > 2400; })) << "0.1 s of the user's voice";
+    speaker.value()->stop();
 }
 
 TEST_F(VoiceOutTest, SayingWhileOffEndsAtOnce)
