@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Cuewell/hearing/HearingError.h"
+#include "Platform/audio/AudioBuffer.h"
+#include "Platform/speech/SpeechResult.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// One running speech recognition as the engines use it: audio in, partial
+// and final results of each utterance out, until its audio ends or it fails.
+// The engines reach the on-device recogniser only through this, so tests can
+// stand in for it.
+class Recognition {
+public:
+    struct Request {
+        QString locale;
+        // Words to expect next.
+        QStringList hints;
+        // Seconds of audio after which the recognition ends by itself; 0 for
+        // never.
+        double limitSeconds = 0;
+    };
+    // Called on any thread. `onEnd` comes once: without an error when the
+    // audio ended, with one when the recognition failed.
+    struct Handlers {
+        std::function<void(const platform::SpeechResult&)> onResult;
+        std::function<void(const std::optional<HearingError>&)> onEnd;
+    };
+
+    virtual ~Recognition() = default;
+    // Audio of 16 kHz mono.
+    virtual void append(const platform::AudioBuffer& buffer) = 0;
+    // Ends the utterance in progress now, or at a time on the recognition's
+    // own clock (seconds of audio appended to it).
+    virtual void finalize(std::optional<double> through) = 0;
+    virtual void endAudio() = 0;
+    // No handler is called once this returns.
+    virtual void cancel() = 0;
+
+    // Where recognitions come from.
+    struct Source {
+        // Whether the source can recognise a language at all.
+        std::function<bool(const QString& locale)> serves;
+        std::function<std::shared_ptr<Recognition>(const Request&, Handlers)> start;
+    };
+    // The on-device recogniser (pocketsphinx with the installed models).
+    static Source onDevice();
+
+    // The audio format every recognition takes.
+    static constexpr double sampleRate = 16000;
+};
