@@ -1,34 +1,13 @@
 #include "Cuewell/hearing/LanguageJudge.h"
 
-#include "Platform/language/LanguageRecognizer.h"
+#include "FakeLanguageRecognizer.h"
 #include "support/FakeClock.h"
-
-#include <QHash>
 
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-using platform::LanguageHypothesis;
 
 namespace {
-
-// Reads texts as the test says, keeping only the allowed tags as the real
-// recogniser does.
-class FakeRecognizer : public platform::LanguageRecognizer {
-public:
-    QList<LanguageHypothesis> hypotheses(const QString& text, int maximum, const QStringList& allowed) const override
-    {
-        ++asked;
-        QList<LanguageHypothesis> kept;
-        for (const auto& hypothesis : readings.value(text))
-            if (allowed.isEmpty() || allowed.contains(hypothesis.language))
-                kept.append(hypothesis);
-        return kept.mid(0, maximum);
-    }
-
-    QHash<QString, QList<LanguageHypothesis>> readings;
-    mutable int asked = 0;
-};
 
 class LanguageJudgeTest : public ::testing::Test {
 protected:
@@ -44,7 +23,7 @@ protected:
     void turkish(const QString& text) { recognizer.readings[text] = {{"tr", 0.95}, {"en", 0.05}}; }
 
     testsupport::FakeClock clock;
-    FakeRecognizer recognizer;
+    FakeLanguageRecognizer recognizer;
     std::unique_ptr<LanguageJudge> judge;
     QStringList events;
 };
