@@ -141,7 +141,6 @@ TEST_F(ScribeTranscriberTest, SendsAudioAsHundredMillisecondChunksOf16BitMono)
 {
     start({"en-US"});
     ASSERT_TRUE(connections(1));
-    ASSERT_TRUE(runUntil([&] { return server.connections().first().received.isEmpty() == false || true; }));
     // Stereo at 48 kHz whose channels cancel: mixed down, it is silence.
     for (int i = 0; i < 10; ++i)
         engine->append(sine(48000, 2, 0.1, true));

@@ -11,6 +11,7 @@
 #include <QCoroTask>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,22 @@ TEST_F(VoiceOutTest, StartsOnce)
     voice.stop();
     EXPECT_FALSE(voice.isOn());
     EXPECT_EQ(voice.device(), std::nullopt);
+}
+
+TEST_F(VoiceOutTest, RefusesWhenTheComputersInputIsTheVirtualMicrophone)
+{
+    ASSERT_TRUE(VoiceOut::virtualDevice().has_value());
+    const QString before = connection->serverInfo().value().defaultSource;
+    auto setDefaultInput = [](const QString& source) {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), source});
+        return pactl.waitForFinished(10000) && pactl.exitCode() == 0;
+    };
+    ASSERT_TRUE(setDefaultInput(platform::VirtualMicrophone::sourceName()));
+    EXPECT_EQ(voice.start(), QStringLiteral("set the computer's input back to your microphone"));
+    EXPECT_FALSE(voice.isOn());
+    ASSERT_TRUE(setDefaultInput(before));
+    EXPECT_EQ(voice.start(), std::nullopt);
 }
 
 TEST_F(VoiceOutTest, TheMicrophoneGoesThroughToTheCall)
