@@ -65,8 +65,8 @@ VoiceOut::VoiceOut() = default;
 
 VoiceOut::~VoiceOut()
 {
-    if (job_ && job_->reply)
-        job_->reply->abort();
+    // Speech cut short by the end of the program did not play.
+    hush();
     // The streams read the ring and the queue on the sound thread: end them
     // before either goes.
     input_.reset();
