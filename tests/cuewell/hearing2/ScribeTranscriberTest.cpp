@@ -238,7 +238,10 @@ TEST_F(ScribeTranscriberTest, AConfirmedSessionResetsTheLossCount)
     start({"en-US"});
     for (int loss = 0; loss < 6; ++loss) {
         ASSERT_TRUE(runUntil([&] { return server.connections().size() == loss + 1 && clock.pendingCount() == 1; }));
-        testsupport::drainEvents();
+        // Messages arrive in order: once this partial is heard, so was the
+        // greeting before it.
+        server.sendEvent("partial_transcript", QStringLiteral("still here %1").arg(loss));
+        ASSERT_TRUE(runUntil([&] { return heard.of("partial").size() == loss + 1; }));
         server.dropNewest();
         ASSERT_TRUE(runUntil([&] { return clock.pendingCount() == 2; }));
         clock.advance(1000ms);
