@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double kRecognitionRate = Recognition::sampleRate;
-
 platform::Milliseconds milliseconds(double seconds) {
     return platform::Milliseconds(std::llround(seconds * 1000));
 }
@@ -117,7 +115,7 @@ void LiveTranscriber::begin() {
         std::lock_guard guard(mutex_);
         if (!stopped_) {
             analyzer_ = analyzer;
-            converter_.reset();
+            input_.reset();
             origin_ = given_;
             return;
         }
@@ -141,18 +139,7 @@ void LiveTranscriber::append(const platform::AudioBuffer& buffer) {
             return;
         }
         analyzer = analyzer_;
-        if (buffer.sampleRate() == kRecognitionRate && buffer.channels() == 1) {
-            converted = buffer;
-        } else {
-            if (!converter_ || !converter_->accepts(buffer)) {
-                auto made = platform::Resampler::make(buffer.sampleRate(), buffer.channels(), kRecognitionRate, 1);
-                converter_ = made ? std::move(made).value() : nullptr;
-            }
-            if (!converter_) {
-                return;
-            }
-            converted = converter_->convert(buffer);
-        }
+        converted = input_.convert(buffer);
     }
     if (!converted.isEmpty()) {
         analyzer->append(converted);
@@ -396,7 +383,7 @@ void LiveTranscriber::failed(const HearingError& error, int generation) {
         failures = failures_;
         analyzer = std::move(analyzer_);
         analyzer_.reset();
-        converter_.reset();
+        input_.reset();
         if (stopped_) {
             return;
         }

@@ -4,7 +4,7 @@
 #include "Cuewell/hearing/Hearing.h"
 #include "Cuewell/hearing/MainContext.h"
 #include "Cuewell/hearing/Recognition.h"
-#include "Platform/audio/Resampler.h"
+#include "Cuewell/hearing/RecognitionInput.h"
 #include "Platform/clock/Clock.h"
 
 #include <QList>
@@ -107,7 +107,7 @@ private:
 
     std::mutex mutex_;  // guards the fields up to `origin_`
     std::shared_ptr<Recognition> analyzer_;
-    std::unique_ptr<platform::Resampler> converter_;
+    RecognitionInput input_;
     bool stopped_ = false;
     int failures_ = 0;
     int generation_ = 0;

@@ -1,0 +1,14 @@
+#include "Cuewell/hearing/RecognitionInput.h"
+
+#include "Cuewell/hearing/Recognition.h"
+
+platform::AudioBuffer RecognitionInput::convert(const platform::AudioBuffer& buffer) {
+    if (buffer.sampleRate() == Recognition::sampleRate && buffer.channels() == 1) {
+        return buffer;
+    }
+    if (!converter_ || !converter_->accepts(buffer)) {
+        auto made = platform::Resampler::make(buffer.sampleRate(), buffer.channels(), Recognition::sampleRate, 1);
+        converter_ = made ? std::move(made).value() : nullptr;
+    }
+    return converter_ ? converter_->convert(buffer) : platform::AudioBuffer();
+}

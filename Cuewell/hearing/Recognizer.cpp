@@ -1,0 +1,222 @@
+#include "Cuewell/hearing/Recognizer.h"
+
+#include "Cuewell/hearing/Graphemes.h"
+#include "Cuewell/hearing/MainThread.h"
+#include "Cuewell/hearing/PrompterLanguage.h"
+#include "Cuewell/hearing/TaskTranscript.h"
+
+#include <cmath>
+
+namespace {
+
+platform::Milliseconds milliseconds(double seconds) {
+    return platform::Milliseconds(std::llround(seconds * 1000));
+}
+
+QString trimmedSpacesAndTabs(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && (text.at(start) == u' ' || text.at(start) == u'\t')) {
+        ++start;
+    }
+    while (end > start && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t')) {
+        --end;
+    }
+    return text.mid(start, end - start);
+}
+
+constexpr double kAfterEnd = 0.1;
+constexpr double kLongestWait = 10;
+
+}  // namespace
+
+std::shared_ptr<Recognizer> Recognizer::make(const QString& locale, double quietAfter, TextHandler segment,
+                                             TextHandler partial, Recognition::Source source) {
+    std::shared_ptr<Recognizer> recognizer(
+        new Recognizer(locale, quietAfter, std::move(segment), std::move(partial), std::move(source)));
+    if (!recognizer->available_) {
+        // Hearing nothing without a word would leave the user guessing; the
+        // owner sets its error callback right after making the recogniser.
+        std::weak_ptr<Recognizer> weak = recognizer;
+        onMainThread([weak, locale] {
+            if (auto self = weak.lock()) {
+                if (!self->stopped_) {
+                    self->errors_.report(
+                        HearingError{QStringLiteral("Recognizer"), 2, PrompterLanguage::onDeviceProblem(locale)});
+                }
+            }
+        });
+    }
+    recognizer->begin();
+    return recognizer;
+}
+
+Recognizer::Recognizer(const QString& locale, double quietAfter, TextHandler segment, TextHandler partial,
+                       Recognition::Source source)
+    : locale_(locale),
+      quietAfter_(quietAfter),
+      segment_(std::move(segment)),
+      partial_(std::move(partial)),
+      source_(std::move(source)),
+      available_(source_.serves && source_.serves(locale)) {}
+
+Recognizer::~Recognizer() {
+    if (request_) {
+        request_->cancel();
+    }
+}
+
+QCoro::Task<bool> Recognizer::authorizeIfNeeded() { co_return true; }
+
+void Recognizer::begin() {
+    if (!available_ || stopped_) {
+        return;
+    }
+    const int task = ++task_;
+    std::weak_ptr<Recognizer> weak = weak_from_this();
+    QObject* context = context_.get();
+    // The task's transcription is put together on the recogniser's thread,
+    // in the order its results come.
+    auto transcript = std::make_shared<TaskTranscript>();
+    Recognition::Handlers handlers;
+    handlers.onResult = [weak, task, context, transcript](const platform::SpeechResult& result) {
+        const QString text = transcript->add(result);
+        QMetaObject::invokeMethod(
+            context,
+            [weak, task, text] {
+                if (auto self = weak.lock()) {
+                    self->result(text, false, task);
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    handlers.onEnd = [weak, task, context, transcript](const std::optional<HearingError>& error) {
+        const QString text = transcript->text();
+        QMetaObject::invokeMethod(
+            context,
+            [weak, task, text, error] {
+                if (auto self = weak.lock()) {
+                    if (error) {
+                        self->failure(*error, task);
+                    } else {
+                        self->result(text, true, task);
+                    }
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    auto request = source_.start(Recognition::Request{locale_, {}, taskSeconds}, std::move(handlers));
+    std::lock_guard guard(mutex_);
+    request_ = std::move(request);
+    input_.reset();
+    committed_ = 0;
+    latest_.clear();
+}
+
+void Recognizer::append(const platform::AudioBuffer& buffer) {
+    std::shared_ptr<Recognition> request;
+    platform::AudioBuffer converted;
+    {
+        std::lock_guard guard(mutex_);
+        if (!request_ || buffer.isEmpty()) {
+            return;
+        }
+        request = request_;
+        converted = input_.convert(buffer);
+    }
+    if (!converted.isEmpty()) {
+        request->append(converted);
+    }
+}
+
+void Recognizer::result(const QString& text, bool final, int task) {
+    if (task != task_) {
+        return;
+    }
+    errorsInARow_ = 0;
+    qsizetype committed = 0;
+    {
+        std::lock_guard guard(mutex_);
+        latest_ = text;
+        committed = committed_;
+    }
+    if (partial_) {
+        partial_(graphemes::dropFirst(text, committed));
+    }
+    quiet_.cancel();
+    std::weak_ptr<Recognizer> weak = weak_from_this();
+    quiet_ = platform::Clock::shared().after(milliseconds(quietAfter_), context_.get(), [weak] {
+        if (auto self = weak.lock()) {
+            self->commit();
+        }
+    });
+    if (final) {
+        commit();
+        restart(kAfterEnd);
+    }
+}
+
+void Recognizer::failure(const HearingError& error, int task) {
+    if (task != task_) {
+        return;
+    }
+    errors_.report(error);
+    commit();
+    ++errorsInARow_;
+    restart(std::min(kAfterEnd * std::pow(2.0, errorsInARow_ - 1), kLongestWait));
+}
+
+void Recognizer::commit() {
+    QString text;
+    qsizetype previous = 0;
+    {
+        std::lock_guard guard(mutex_);
+        text = latest_;
+        previous = committed_;
+        committed_ = graphemes::count(text);
+    }
+    const QString added = trimmedSpacesAndTabs(graphemes::dropFirst(text, previous));
+    if (!added.isEmpty() && segment_) {
+        segment_(added);
+    }
+}
+
+void Recognizer::restart(double delaySeconds) {
+    std::shared_ptr<Recognition> request;
+    {
+        std::lock_guard guard(mutex_);
+        request = std::move(request_);
+        request_.reset();
+    }
+    if (request) {
+        request->cancel();
+    }
+    ++task_;  // results of the ended task are no longer news
+    next_.cancel();
+    std::weak_ptr<Recognizer> weak = weak_from_this();
+    next_ = platform::Clock::shared().after(milliseconds(delaySeconds), context_.get(), [weak] {
+        if (auto self = weak.lock()) {
+            self->begin();
+        }
+    });
+}
+
+void Recognizer::stop() {
+    // Its timers and task belong to the main thread.
+    if (QThread::currentThread() != context_.get()->thread()) {
+        onMainThread([self = shared_from_this()] { self->stop(); });
+        return;
+    }
+    stopped_ = true;
+    quiet_.cancel();
+    next_.cancel();
+    std::shared_ptr<Recognition> request;
+    {
+        std::lock_guard guard(mutex_);
+        request = request_;
+    }
+    if (request) {
+        request->endAudio();
+        request->cancel();
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Cuewell/hearing/ErrorReporter.h"
+#include "Cuewell/hearing/Hearing.h"
+#include "Cuewell/hearing/MainContext.h"
+#include "Cuewell/hearing/Recognition.h"
+#include "Cuewell/hearing/RecognitionInput.h"
+#include "Platform/clock/Clock.h"
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+// The call side's speech recogniser when the live transcriber is not used.
+// One recognition task runs at a time; after every result the words not yet
+// given out are the partial text, and a segment is given out when the
+// speech has not changed for `quietAfter` seconds. A task that ends (after a
+// minute of audio, or on an error) is followed by a new one: 0.1 s after a
+// normal end, and after errors in a row with a delay that doubles each time
+// (0.1 s, 0.2 s, 0.4 s ... at most 10 s), so a recogniser that keeps
+// failing is not hammered.
+//
+// Callbacks run on the main thread; `append` may be called on any.
+class Recognizer final : public Hearing, public std::enable_shared_from_this<Recognizer> {
+public:
+    using TextHandler = std::function<void(const QString&)>;
+
+    // How long one task runs before it is renewed.
+    static constexpr double taskSeconds = 60;
+
+    static std::shared_ptr<Recognizer> make(const QString& locale, double quietAfter, TextHandler segment,
+                                            TextHandler partial, Recognition::Source source = Recognition::onDevice());
+    ~Recognizer() override;
+
+    // Speech recognition needs no permission on this system.
+    static QCoro::Task<bool> authorizeIfNeeded();
+
+    void setOnError(ErrorHandler handler) override { errors_.set(std::move(handler)); }
+    void append(const platform::AudioBuffer& buffer) override;
+    void stop() override;
+
+private:
+    Recognizer(const QString& locale, double quietAfter, TextHandler segment, TextHandler partial,
+               Recognition::Source source);
+    void begin();
+    void result(const QString& text, bool final, int task);
+    void failure(const HearingError& error, int task);
+    void commit();
+    void restart(double delaySeconds);
+
+    const QString locale_;
+    const double quietAfter_;
+    const TextHandler segment_;
+    const TextHandler partial_;
+    const Recognition::Source source_;
+    const bool available_;
+    ErrorReporter errors_;
+    MainContext context_;
+
+    std::mutex mutex_;  // guards the request, what was committed and the latest text
+    std::shared_ptr<Recognition> request_;
+    RecognitionInput input_;
+    qsizetype committed_ = 0;
+    QString latest_;
+
+    // Main thread only.
+    int task_ = 0;
+    bool stopped_ = false;
+    int errorsInARow_ = 0;
+    platform::ScheduledWork quiet_;
+    platform::ScheduledWork next_;
+};

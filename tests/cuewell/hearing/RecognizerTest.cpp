@@ -1,0 +1,170 @@
+#include "Cuewell/hearing/Recognizer.h"
+#include "FakeRecognition.h"
+#include "fakes/SpokenAudio.h"
+#include "support/EventLoop.h"
+#include "support/FakeClock.h"
+
+#include <QCoro/QCoroTask>
+
+#include <gtest/gtest.h>
+
+using platform::Milliseconds;
+
+namespace {
+
+platform::SpeechResult saying(const QString& text, bool final = false) {
+    platform::SpeechResult result;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        result.words.append({word, 0, 0, 0.9});
+    }
+    result.final = final;
+    return result;
+}
+
+class RecognizerTest : public ::testing::Test {
+protected:
+    void make(const QString& locale = QStringLiteral("en-US")) {
+        recognizer = Recognizer::make(
+            locale, 0.9, [this](const QString& text) { segments.append(text); },
+            [this](const QString& text) { partials.append(text); }, recognitions.source());
+        recognizer->setOnError([this](const HearingError& error) { errors.append(error); });
+    }
+    void hear(const platform::SpeechResult& result) {
+        recognitions.last()->result(result);
+        testsupport::drainEvents();
+    }
+
+    testsupport::FakeClock clock;
+    FakeRecognitions recognitions;
+    std::shared_ptr<Recognizer> recognizer;
+    QStringList segments;
+    QStringList partials;
+    QList<HearingError> errors;
+};
+
+}  // namespace
+
+TEST_F(RecognizerTest, QuietCommitsTheNewWordsAndLaterTextStartsAfterThem) {
+    make();
+    ASSERT_EQ(recognitions.started.size(), 1);
+    EXPECT_EQ(recognitions.last()->request.limitSeconds, Recognizer::taskSeconds);
+    hear(saying(QStringLiteral("good morning")));
+    clock.advance(Milliseconds(900));
+    EXPECT_EQ(segments, QStringList{QStringLiteral("good morning")});
+
+    // The task goes on: the same words and three more.
+    hear(saying(QStringLiteral("good morning to you all")));
+    EXPECT_EQ(partials.last(), QStringLiteral(" to you all"));
+    clock.advance(Milliseconds(899));
+    EXPECT_EQ(segments.size(), 1);
+    clock.advance(Milliseconds(1));
+    EXPECT_EQ(segments, (QStringList{QStringLiteral("good morning"), QStringLiteral("to you all")}));
+    // A quiet time with nothing new commits nothing.
+    clock.advance(Milliseconds(5000));
+    EXPECT_EQ(segments.size(), 2);
+}
+
+TEST_F(RecognizerTest, EachResultReplacesThePendingQuietTime) {
+    make();
+    hear(saying(QStringLiteral("one")));
+    clock.advance(Milliseconds(500));
+    hear(saying(QStringLiteral("one two")));
+    clock.advance(Milliseconds(500));
+    EXPECT_TRUE(segments.isEmpty());
+    clock.advance(Milliseconds(400));
+    EXPECT_EQ(segments, QStringList{QStringLiteral("one two")});
+}
+
+TEST_F(RecognizerTest, AFinishedTaskCommitsAtOnceAndTheNextStartsSoonAfter) {
+    make();
+    hear(saying(QStringLiteral("see you")));
+    recognitions.last()->end();
+    testsupport::drainEvents();
+    EXPECT_EQ(segments, QStringList{QStringLiteral("see you")});
+    EXPECT_TRUE(recognitions.last()->isCancelled());
+    clock.advance(Milliseconds(99));
+    EXPECT_EQ(recognitions.started.size(), 1);
+    clock.advance(Milliseconds(1));
+    ASSERT_EQ(recognitions.started.size(), 2);
+    // The new task starts from an empty transcription.
+    hear(saying(QStringLiteral("again")));
+    EXPECT_EQ(partials.last(), QStringLiteral("again"));
+}
+
+TEST_F(RecognizerTest, RepeatedFailuresRestartWithAGrowingDelay) {
+    make();
+    const int delays[] = {100, 200, 400, 800, 1600, 3200, 6400, 10000, 10000};
+    for (int delay : delays) {
+        const int before = recognitions.started.size();
+        recognitions.last()->end(HearingError{QStringLiteral("test"), 1, QStringLiteral("broke")});
+        testsupport::drainEvents();
+        clock.advance(Milliseconds(delay - 1));
+        ASSERT_EQ(recognitions.started.size(), before) << delay;
+        clock.advance(Milliseconds(1));
+        ASSERT_EQ(recognitions.started.size(), before + 1) << delay;
+    }
+    EXPECT_EQ(errors.size(), 9);
+    // A result in between starts the count again.
+    hear(saying(QStringLiteral("fine")));
+    recognitions.last()->end(HearingError{QStringLiteral("test"), 1, QStringLiteral("broke")});
+    testsupport::drainEvents();
+    clock.advance(Milliseconds(100));
+    EXPECT_EQ(recognitions.started.size(), 11);
+}
+
+TEST_F(RecognizerTest, SpacesAloneAreNoSegmentButStillCommitted) {
+    make();
+    platform::SpeechResult spaces;
+    spaces.words.append({QStringLiteral("  "), 0, 0, 0.5});
+    hear(spaces);
+    clock.advance(Milliseconds(900));
+    EXPECT_TRUE(segments.isEmpty());
+    // The two committed characters still count against later text.
+    hear(saying(QStringLiteral("hello")));
+    EXPECT_EQ(partials.last(), QStringLiteral("llo"));
+}
+
+TEST_F(RecognizerTest, AfterStopNoTaskStartsAgain) {
+    make();
+    auto task = recognitions.last();
+    recognizer->stop();
+    EXPECT_TRUE(task->audioEnded);
+    EXPECT_TRUE(task->isCancelled());
+    task->handlers.onEnd(HearingError{QStringLiteral("test"), 1, QStringLiteral("cancelled")});
+    testsupport::drainEvents();
+    clock.advance(Milliseconds(20000));
+    EXPECT_EQ(recognitions.started.size(), 1);
+    recognizer->append(testsupport::quietAudio(0.5));
+}
+
+TEST_F(RecognizerTest, ALanguageWithoutAModelSaysSoInsteadOfHearingNothing) {
+    make(QStringLiteral("tr-TR"));
+    testsupport::drainEvents();
+    EXPECT_TRUE(recognitions.started.isEmpty());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].domain, QStringLiteral("Recognizer"));
+    EXPECT_TRUE(errors[0].message.startsWith(QStringLiteral("Turkish can't be heard on this computer")));
+}
+
+TEST(RecognizerPermissionTest, NoPermissionIsNeeded) {
+    EXPECT_TRUE(QCoro::waitFor(Recognizer::authorizeIfNeeded()));
+}
+
+TEST(RecognizerSpeechTest, SpokenWordsBecomeASegmentAfterTheQuietTime) {
+    QStringList segments;
+    QStringList partials;
+    auto recognizer = Recognizer::make(
+        QStringLiteral("en-US"), 0.7, [&](const QString& text) { segments.append(text); },
+        [&](const QString& text) { partials.append(text); });
+    const auto speech = testsupport::spokenAudio(QStringLiteral("Please tell me about the budget"));
+    // Audio at the rate a microphone gives, converted on the way in.
+    auto up = platform::Resampler::make(16000, 1, 48000, 2).value();
+    const auto microphone = up->convert(testsupport::joined({speech, testsupport::quietAudio(1.0)}));
+    for (const auto& piece : testsupport::piecesOf(microphone)) {
+        recognizer->append(piece);
+    }
+    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }));
+    recognizer->stop();
+    EXPECT_FALSE(partials.isEmpty());
+    EXPECT_FALSE(segments.first().trimmed().isEmpty());
+}
