@@ -74,7 +74,9 @@ protected:
         // own, so sound other test programs play on the shared server stays
         // out and a test can speak into the microphone.
         if (!microphoneLoaded) {
+            const QString output = connection->serverInfo().value().defaultSink;
             ASSERT_TRUE(connection->loadModule("module-null-sink", "sink_name=tavro_voice_tests_mic").ok());
+            ASSERT_EQ(connection->serverInfo().value().defaultSink, output) << "other tests play to the default";
             microphoneLoaded = true;
         }
         qputenv("PULSE_SOURCE", "tavro_voice_tests_mic.monitor");
