@@ -1,0 +1,77 @@
+#include "Cuewell/hearing/TwoLanguages.h"
+
+#include "Cuewell/hearing/LiveTranscriber.h"
+#include "Platform/language/LanguageRecognizer.h"
+
+#include <QPointer>
+
+std::shared_ptr<TwoLanguages> TwoLanguages::make(const QStringList& pair, const QString& start, double quiet,
+                                                 TextHandler segment, TextHandler partial, TextHandler language,
+                                                 Recognition::Source source)
+{
+    return make(pair, start, quiet, std::move(segment), std::move(partial), std::move(language), std::move(source),
+                platform::LanguageRecognizer::standard());
+}
+
+std::shared_ptr<TwoLanguages> TwoLanguages::make(const QStringList& pair, const QString& start, double quiet,
+                                                 TextHandler segment, TextHandler partial, TextHandler language,
+                                                 Recognition::Source source,
+                                                 const platform::LanguageRecognizer& recognizer)
+{
+    std::shared_ptr<TwoLanguages> engine(new TwoLanguages);
+    engine->pair_ = pair;
+    engine->judge_ = std::make_unique<LanguageJudge>(pair, start, std::move(segment), std::move(partial),
+                                                     std::move(language), recognizer);
+    const QPointer<LanguageJudge> judge = engine->judge_.get();
+    for (const QString& id : pair) {
+        engine->ears_.push_back(LiveTranscriber::make(
+            id, quiet,
+            // Segments reach the owner only through the judge.
+            [](const QString&) {},
+            [judge, id](const QString& text) {
+                if (judge && judge->current() == id)
+                    judge->partial(text);
+            },
+            [judge, id](const QString& text, double confidence, LiveTranscriber::Span sound) {
+                if (judge)
+                    judge->scored(id, text, confidence, {sound.low, sound.high});
+            },
+            source));
+    }
+    // When the current language's transcriber finishes a phrase, the other
+    // is pushed to finish its reading of the same audio, so the judge gets
+    // both readings close together.
+    const std::weak_ptr<TwoLanguages> weak = engine;
+    for (std::size_t i = 0; i < engine->ears_.size(); ++i) {
+        engine->ears_[i]->setOnPhraseEnd([weak, i](double at) {
+            const auto self = weak.lock();
+            if (!self || self->pair_.at(static_cast<qsizetype>(i)) != self->judge_->current())
+                return;
+            for (std::size_t other = 0; other < self->ears_.size(); ++other) {
+                if (other != i)
+                    self->ears_[other]->endPhrase(at);
+            }
+        });
+    }
+    return engine;
+}
+
+TwoLanguages::~TwoLanguages() = default;
+
+void TwoLanguages::setOnError(ErrorHandler handler)
+{
+    for (const auto& ear : ears_)
+        ear->setOnError(handler);
+}
+
+void TwoLanguages::append(const platform::AudioBuffer& buffer)
+{
+    for (const auto& ear : ears_)
+        ear->append(buffer);
+}
+
+void TwoLanguages::stop()
+{
+    for (const auto& ear : ears_)
+        ear->stop();
+}

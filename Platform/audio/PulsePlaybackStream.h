@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Platform/audio/PulseConnection.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+struct pa_stream;
+
+namespace platform {
+
+// Plays into one output of the sound server (a sink) as float samples at a
+// rate and channel count of our choosing; the server converts and mixes it
+// with whatever else plays there. The server pulls: whenever it wants more,
+// the render function fills the given frames (interleaved) on the
+// connection's event thread. It must be quick, never wait, and give silence
+// when it has nothing.
+class PulsePlaybackStream {
+public:
+    using Render = std::function<void(float* samples, size_t frames)>;
+    struct Format {
+        int sampleRate = 48000;
+        int channels = 1;
+        // How far ahead of the speaker the server asks for audio.
+        int latencyMilliseconds = 40;
+    };
+
+    // `sink` empty means the server's default output.
+    static Result<std::unique_ptr<PulsePlaybackStream>> open(std::shared_ptr<PulseConnection> connection,
+                                                             const QString& sink, const QString& streamName,
+                                                             Format format, Render render);
+    ~PulsePlaybackStream();
+    PulsePlaybackStream(const PulsePlaybackStream&) = delete;
+    PulsePlaybackStream& operator=(const PulsePlaybackStream&) = delete;
+
+    // Ends playback; once it returns, the render function is not called again.
+    void stop();
+    // The output actually played into (the server's name for it).
+    QString sinkName() const { return sinkName_; }
+
+private:
+    PulsePlaybackStream() = default;
+    static void writable(pa_stream* stream, size_t bytes, void* self);
+    static void stateChanged(pa_stream* stream, void* self);
+
+    std::shared_ptr<PulseConnection> connection_;
+    pa_stream* stream_ = nullptr;
+    Format format_;
+    Render render_;
+    QString sinkName_;
+};
+
+}  // namespace platform
