@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <vector>
+
+// User-perceived characters (extended grapheme clusters). Every length the
+// product counts in "characters" is counted here, so an e followed by a
+// combining accent, a flag or a family emoji is one character.
+class Graphemes {
+public:
+    // Number of characters in the text.
+    static qsizetype count(QStringView text);
+
+    // Code-unit offsets at which each character starts, in order.
+    static std::vector<qsizetype> starts(QStringView text);
+
+    // The characters of the text, one string each.
+    static QStringList split(QStringView text);
+
+    // The first n characters (the whole text when it is shorter).
+    static QString left(QStringView text, qsizetype n);
+
+    // The last character (empty for an empty text).
+    static QStringView last(QStringView text);
+
+    // The first character (empty for an empty text).
+    static QStringView first(QStringView text);
+
+    // The first Unicode scalar of a text (0 for an empty one).
+    static char32_t firstScalar(QStringView text);
+
+private:
+    // True when every code unit is its own character: nothing at or above
+    // U+0300 (where combining marks, surrogates and joiners begin) and no
+    // carriage return (CR LF is one character).
+    static bool simple(QStringView text);
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Platform/language/Embedder.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <Eigen/Dense>
+
+#include <memory>
+
+namespace platform {
+
+// A latent semantic model fitted on a corpus of texts (the passages of a
+// call's files): TF-IDF over folded words, reduced by a truncated
+// (randomized) SVD. A word's vector is its row of U·Σ, so words that occur
+// in the same passages lie close together even when a query shares no word
+// with a passage. Words outside the corpus have no vector.
+class LatentSemanticEmbedder final : public Embedder {
+public:
+    // Below this many passages there is no model. Latent dimensions come
+    // from words shared across passages; with fewer than 16 passages (at
+    // most about 14,000 characters, less than any budget that leaves files
+    // to be searched) the reduction can only restate the words themselves,
+    // and keyword search already does that.
+    static constexpr int minimumPassages = 16;
+    // Latent dimensions at most; fewer for small corpora (half the passages).
+    static constexpr int maximumDimension = 128;
+
+    // Fits a model on the texts; nothing when there are too few texts or
+    // too few distinct words. Costly (about a second for 4,000 passages):
+    // call it off the GUI thread.
+    static std::shared_ptr<const LatentSemanticEmbedder> fit(const QStringList& texts);
+
+    int dimension() const override { return int(termVectors_.cols()); }
+    QList<Vector> tokenVectors(const QString& text) const override;
+
+    // The folded words the model indexes, in text order.
+    static QStringList words(const QString& text);
+
+private:
+    using RowMatrix = Eigen::Matrix<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+
+    LatentSemanticEmbedder(QHash<QString, int> vocabulary, RowMatrix termVectors);
+
+    QHash<QString, int> vocabulary_;
+    RowMatrix termVectors_;  // one row per word of the vocabulary
+};
+
+}  // namespace platform
