@@ -131,14 +131,14 @@ QStringList CallLibrary::tokens(const QString& text)
 
 QStringList CallLibrary::chunks(const QString& page, qsizetype size)
 {
-    const QStringView trimmed = page.trimmed();
+    const QString trimmed = page.trimmed();
     if (trimmed.isEmpty())
         return {};
     if (Graphemes::count(trimmed) <= size)
-        return {trimmed.toString()};
+        return {trimmed};
 
     QStringList pieces;
-    for (QStringView line : trimmed.split(u'\n')) {
+    for (QStringView line : QStringView(trimmed).split(u'\n')) {
         if (blankLine(line))
             continue;
         if (Graphemes::count(line) <= size) {
