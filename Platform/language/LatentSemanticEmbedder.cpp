@@ -120,8 +120,9 @@ std::shared_ptr<const LatentSemanticEmbedder> LatentSemanticEmbedder::fit(const 
         }
     }
     const int terms = int(vocabulary.size());
-    const int samples = std::min({terms, documents, std::min(maximumDimension, documents / 2) + oversampling});
-    const int rank = std::min(samples, std::min(maximumDimension, documents / 2));
+    const int wanted = std::clamp(documents / passagesPerDimension, 2, maximumDimension);
+    const int samples = std::min({terms, documents, wanted + oversampling});
+    const int rank = std::min(samples, wanted);
     if (rank < 2)
         return nullptr;
 

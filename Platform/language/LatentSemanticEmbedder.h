@@ -24,7 +24,10 @@ public:
     // to be searched) the reduction can only restate the words themselves,
     // and keyword search already does that.
     static constexpr int minimumPassages = 16;
-    // Latent dimensions at most; fewer for small corpora (half the passages).
+    // Latent dimensions: one per 8 passages, at least 2 and at most 128.
+    // Meaning comes from the reduction; a dimension close to the number of
+    // passages would keep every passage's own words apart.
+    static constexpr int passagesPerDimension = 8;
     static constexpr int maximumDimension = 128;
 
     // Fits a model on the texts; nothing when there are too few texts or
