@@ -210,7 +210,6 @@ CallLibrary::CallLibrary(const QList<Document>& documents, qsizetype budget)
         }
     }
 
-    terms_.reserve(passages_.size());
     lengths_.reserve(passages_.size());
     qint64 totalLength = 0;
     for (const Passage& passage : std::as_const(passages_)) {
@@ -218,9 +217,15 @@ CallLibrary::CallLibrary(const QList<Document>& documents, qsizetype budget)
         QHash<QString, int> counts;
         for (const QString& token : passageTokens)
             ++counts[token];
-        for (auto term = counts.cbegin(); term != counts.cend(); ++term)
+        for (auto term = counts.cbegin(); term != counts.cend(); ++term) {
             ++df_[term.key()];
-        terms_.append(counts);
+            auto id = termIds_.constFind(term.key());
+            if (id == termIds_.constEnd()) {
+                id = termIds_.insert(term.key(), int(postings_.size()));
+                postings_.append(QList<Posting>());
+            }
+            postings_[id.value()].append(Posting{passage.id, term.value()});
+        }
         lengths_.append(int(passageTokens.size()));
         totalLength += passageTokens.size();
     }
@@ -289,12 +294,22 @@ QList<CallLibrary::Passage> CallLibrary::search(const QString& text, int limit, 
     if (query.isEmpty())
         return {};
 
+    // Scores are summed term by term in query order, so each passage's sum
+    // runs over its terms in the same order as a passage-by-passage walk.
     const double n = double(passages_.size());
-    QList<double> idf;
-    idf.reserve(query.size());
+    std::vector<double> scores(size_t(passages_.size()), 0.0);
     for (const QString& term : std::as_const(query)) {
-        const double df = df_.value(term);
-        idf.append(std::log((n - df + 0.5) / (df + 0.5) + 1));
+        const auto id = termIds_.constFind(term);
+        if (id == termIds_.constEnd())
+            continue;
+        const QList<Posting>& postings = postings_[id.value()];
+        const double df = double(postings.size());
+        const double idf = std::log((n - df + 0.5) / (df + 0.5) + 1);
+        for (const Posting& posting : postings) {
+            const double tf = std::max(posting.count, 1);
+            const double lengthNorm = k1 * ((1 - b) + b * double(lengths_[posting.passage]) / avgLength_);
+            scores[size_t(posting.passage)] += idf * tf * (k1 + 1) / (tf + lengthNorm);
+        }
     }
 
     struct Scored {
@@ -303,20 +318,8 @@ QList<CallLibrary::Passage> CallLibrary::search(const QString& text, int limit, 
     };
     QList<Scored> scored;
     for (int i = 0; i < passages_.size(); ++i) {
-        if (excluding.contains(passages_[i].id))
-            continue;
-        const QHash<QString, int>& counts = terms_[i];
-        const double lengthNorm = k1 * ((1 - b) + b * double(lengths_[i]) / avgLength_);
-        double score = 0;
-        for (qsizetype t = 0; t < query.size(); ++t) {
-            const auto found = counts.constFind(query[t]);
-            if (found == counts.constEnd())
-                continue;
-            const double tf = std::max(found.value(), 1);
-            score += idf[t] * tf * (k1 + 1) / (tf + lengthNorm);
-        }
-        if (score > 0)
-            scored.append(Scored{score, i});
+        if (scores[size_t(i)] > 0 && !excluding.contains(passages_[i].id))
+            scored.append(Scored{scores[size_t(i)], i});
     }
     if (scored.isEmpty())
         return {};

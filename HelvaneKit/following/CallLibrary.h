@@ -43,7 +43,6 @@ public:
     const QList<Document>& documents() const { return documents_; }
     const QList<Passage>& passages() const { return passages_; }
     qsizetype budget() const { return budget_; }
-    const QList<QHash<QString, int>>& terms() const { return terms_; }
     const QList<int>& lengths() const { return lengths_; }
     const QHash<QString, int>& df() const { return df_; }
     double avgLength() const { return avgLength_; }
@@ -63,7 +62,15 @@ private:
     QList<Document> documents_;
     QList<Passage> passages_;
     qsizetype budget_ = 0;
-    QList<QHash<QString, int>> terms_;
+    // How often each index token occurs in each passage, kept by token:
+    // a search looks up only the query's tokens and touches only the
+    // passages that hold them.
+    struct Posting {
+        int passage = 0;
+        int count = 0;
+    };
+    QHash<QString, int> termIds_;
+    QList<QList<Posting>> postings_;
     QList<int> lengths_;
     QHash<QString, int> df_;
     double avgLength_ = 1.0;

@@ -54,7 +54,6 @@ TEST(CallLibrary, PageNumbersMatchTheDocument)
     EXPECT_EQ(library.passages()[0].heading(), "one.txt");
     EXPECT_EQ(library.passages()[2].heading(), QString::fromUtf16(u"deck.pdf \u00B7 page 3"));
     EXPECT_EQ(idsOf(library.passages()), (QList<int>{0, 1, 2}));
-    EXPECT_EQ(library.terms().size(), 3);
     EXPECT_EQ(library.lengths().size(), 3);
 }
 
