@@ -134,10 +134,12 @@ QStringList ReadAlong::words(const QString& text, bool turkish)
     return result;
 }
 
-int ReadAlong::distance(const QString& a, const QString& b)
+namespace {
+
+// Levenshtein distance over two sequences of characters, one row kept.
+template <typename Sequence, typename Equal>
+int editDistance(const Sequence& left, const Sequence& right, Equal equal)
 {
-    const QStringList left = Graphemes::split(a);
-    const QStringList right = Graphemes::split(b);
     if (left.isEmpty())
         return int(right.size());
     if (right.isEmpty())
@@ -150,12 +152,42 @@ int ReadAlong::distance(const QString& a, const QString& b)
         row[0] = int(i);
         for (qsizetype j = 1; j <= right.size(); ++j) {
             const int above = row[size_t(j)];
-            const int cost = equalWords(left[i - 1], right[j - 1]) ? 0 : 1;
+            const int cost = equal(left[i - 1], right[j - 1]) ? 0 : 1;
             row[size_t(j)] = std::min({above + 1, row[size_t(j - 1)] + 1, diagonal + cost});
             diagonal = above;
         }
     }
     return row.back();
+}
+
+template <typename Sequence, typename Equal>
+qsizetype commonPrefix(const Sequence& left, const Sequence& right, qsizetype limit, Equal equal)
+{
+    qsizetype prefix = 0;
+    while (prefix < limit && equal(left[prefix], right[prefix]))
+        ++prefix;
+    return prefix;
+}
+
+bool sameCharacter(const QString& a, const QString& b)
+{
+    return equalWords(a, b);
+}
+
+bool sameUnit(QChar a, QChar b)
+{
+    return a == b;
+}
+
+}  // namespace
+
+int ReadAlong::distance(const QString& a, const QString& b)
+{
+    // Words of plain letters are walked unit by unit; others character by
+    // character, comparing characters canonically.
+    if (Graphemes::simple(a) && Graphemes::simple(b))
+        return editDistance(QStringView(a), QStringView(b), sameUnit);
+    return editDistance(Graphemes::split(a), Graphemes::split(b), sameCharacter);
 }
 
 bool ReadAlong::same(const QString& a, const QString& b)
@@ -172,11 +204,9 @@ bool ReadAlong::same(const QString& a, const QString& b)
     // alone rules the pair out.
     if (std::abs(countA - countB) <= limit && distance(a, b) <= limit)
         return true;
-    const QStringList left = Graphemes::split(a);
-    const QStringList right = Graphemes::split(b);
-    qsizetype prefix = 0;
-    while (prefix < n && equalWords(left[prefix], right[prefix]))
-        ++prefix;
+    const qsizetype prefix = Graphemes::simple(a) && Graphemes::simple(b)
+        ? commonPrefix(QStringView(a), QStringView(b), n, sameUnit)
+        : commonPrefix(Graphemes::split(a), Graphemes::split(b), n, sameCharacter);
     return prefix >= 5 && double(prefix) >= 0.75 * double(n);
 }
 

@@ -67,6 +67,13 @@ QString Canonical::composed(QStringView text)
     return normalize(composing(), text);
 }
 
+QString Canonical::composed(const QString& text)
+{
+    if (plain(text))
+        return text;
+    return normalize(composing(), text);
+}
+
 QString Canonical::decomposed(QStringView text)
 {
     return normalize(decomposing(), text);

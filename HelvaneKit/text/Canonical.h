@@ -10,6 +10,8 @@ public:
     // The composed (NFC) form; two texts are canonically equivalent exactly
     // when their composed forms are identical.
     static QString composed(QStringView text);
+    // The same; shares the text itself when it is already composed.
+    static QString composed(const QString& text);
 
     // Whether the two texts are canonically equivalent.
     static bool equal(QStringView a, QStringView b);

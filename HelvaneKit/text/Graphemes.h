@@ -32,9 +32,9 @@ public:
     // The first Unicode scalar of a text (0 for an empty one).
     static char32_t firstScalar(QStringView text);
 
-private:
     // True when every code unit is its own character: nothing at or above
     // U+0300 (where combining marks, surrogates and joiners begin) and no
-    // carriage return (CR LF is one character).
+    // carriage return (CR LF is one character). Such text can be walked
+    // code unit by code unit.
     static bool simple(QStringView text);
 };

@@ -93,6 +93,8 @@ TEST(ReadAlong, Follow)
         {"dog", 9, 9},
         {"zebra yellow", 0, 0},
         {"the quick umm brown", 0, 3},
+        // words said again are passed over
+        {"the quick the quick brown", 0, 3},
         // a long word is found up to four words ahead; the skipped words pass
         {"jumps", 0, 5},
         // a short word only at the position itself
