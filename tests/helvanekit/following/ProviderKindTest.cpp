@@ -76,6 +76,22 @@ TEST(ProviderKind, JsonRoundTrip)
     EXPECT_FALSE(ProviderKind::fromJson(QJsonValue()).ok());
 }
 
+TEST(ProviderKind, ComparesWithItsCases)
+{
+    const ProviderKind kind = ProviderKind::codex;
+    EXPECT_TRUE(kind == ProviderKind::codex);
+    EXPECT_TRUE(kind != ProviderKind::claude);
+    bool switched = false;
+    switch (kind) {
+    case ProviderKind::codex:
+        switched = true;
+        break;
+    default:
+        break;
+    }
+    EXPECT_TRUE(switched);
+}
+
 TEST(ProviderKind, HashesAsItsIdentity)
 {
     QSet<ProviderKind> kinds(ProviderKind::allCases().begin(), ProviderKind::allCases().end());
