@@ -1,5 +1,6 @@
 #include "Platform/language/LatentSemanticEmbedder.h"
 
+#include <Eigen/Dense>
 #include <Eigen/QR>
 #include <Eigen/SVD>
 #include <Eigen/SparseCore>
@@ -94,8 +95,9 @@ QStringList LatentSemanticEmbedder::words(const QString& text)
     return result;
 }
 
-LatentSemanticEmbedder::LatentSemanticEmbedder(QHash<QString, int> vocabulary, RowMatrix termVectors)
-    : vocabulary_(std::move(vocabulary)), termVectors_(std::move(termVectors))
+LatentSemanticEmbedder::LatentSemanticEmbedder(QHash<QString, int> vocabulary, int dimension,
+    std::vector<float> termVectors)
+    : vocabulary_(std::move(vocabulary)), dimension_(dimension), termVectors_(std::move(termVectors))
 {
 }
 
@@ -163,10 +165,12 @@ std::shared_ptr<const LatentSemanticEmbedder> LatentSemanticEmbedder::fit(const 
     const Eigen::MatrixXf projected = (weights.transpose() * range).transpose();
     Eigen::BDCSVD<Eigen::MatrixXf> svd(projected, Eigen::ComputeThinU);
     const Eigen::MatrixXf left = range * svd.matrixU().leftCols(rank);
-    RowMatrix termVectors = left * svd.singularValues().head(rank).asDiagonal();
+    using RowMatrix = Eigen::Matrix<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+    const RowMatrix scaled = left * svd.singularValues().head(rank).asDiagonal();
+    std::vector<float> termVectors(scaled.data(), scaled.data() + scaled.size());
 
     return std::shared_ptr<const LatentSemanticEmbedder>(
-        new LatentSemanticEmbedder(std::move(vocabulary), termVectors));
+        new LatentSemanticEmbedder(std::move(vocabulary), rank, std::move(termVectors)));
 }
 
 QList<Embedder::Vector> LatentSemanticEmbedder::tokenVectors(const QString& text) const
@@ -176,8 +180,8 @@ QList<Embedder::Vector> LatentSemanticEmbedder::tokenVectors(const QString& text
         const auto found = vocabulary_.constFind(word);
         if (found == vocabulary_.constEnd())
             continue;
-        const float* row = termVectors_.row(found.value()).data();
-        result.append(Vector(row, row + termVectors_.cols()));
+        const float* row = termVectors_.data() + size_t(found.value()) * size_t(dimension_);
+        result.append(Vector(row, row + dimension_));
     }
     return result;
 }

@@ -5,9 +5,8 @@
 #include <QHash>
 #include <QStringList>
 
-#include <Eigen/Dense>
-
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -35,19 +34,18 @@ public:
     // call it off the GUI thread.
     static std::shared_ptr<const LatentSemanticEmbedder> fit(const QStringList& texts);
 
-    int dimension() const override { return int(termVectors_.cols()); }
+    int dimension() const override { return dimension_; }
     QList<Vector> tokenVectors(const QString& text) const override;
 
     // The folded words the model indexes, in text order.
     static QStringList words(const QString& text);
 
 private:
-    using RowMatrix = Eigen::Matrix<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
-
-    LatentSemanticEmbedder(QHash<QString, int> vocabulary, RowMatrix termVectors);
+    LatentSemanticEmbedder(QHash<QString, int> vocabulary, int dimension, std::vector<float> termVectors);
 
     QHash<QString, int> vocabulary_;
-    RowMatrix termVectors_;  // one row per word of the vocabulary
+    int dimension_ = 0;
+    std::vector<float> termVectors_;  // one row of `dimension_` per word of the vocabulary
 };
 
 }  // namespace platform
