@@ -132,15 +132,18 @@ std::shared_ptr<const LatentSemanticEmbedder> LatentSemanticEmbedder::fit(const 
     // length so long passages do not outweigh short ones.
     std::vector<Eigen::Triplet<float>> entries;
     for (int d = 0; d < documents; ++d) {
-        const QHash<int, int>& documentCounts = counts[size_t(d)];
+        // In word order, so the sums come out the same in every process
+        // (a QHash's order changes with its per-process seed).
+        std::vector<std::pair<int, int>> documentCounts(counts[size_t(d)].keyValueBegin(), counts[size_t(d)].keyValueEnd());
+        std::sort(documentCounts.begin(), documentCounts.end());
         std::vector<Eigen::Triplet<float>> column;
         double norm = 0;
-        for (auto term = documentCounts.cbegin(); term != documentCounts.cend(); ++term) {
-            const double idf = std::log(double(documents) / double(documentFrequency[size_t(term.key())]));
-            const double weight = (1.0 + std::log(double(term.value()))) * idf;
+        for (const auto& [term, count] : documentCounts) {
+            const double idf = std::log(double(documents) / double(documentFrequency[size_t(term)]));
+            const double weight = (1.0 + std::log(double(count))) * idf;
             if (weight <= 0)
                 continue;
-            column.emplace_back(term.key(), d, float(weight));
+            column.emplace_back(term, d, float(weight));
             norm += weight * weight;
         }
         const float scale = norm > 0 ? float(1.0 / std::sqrt(norm)) : 0.0f;
