@@ -93,38 +93,49 @@ QStringList CallLibrary::tokens(const QString& text)
     prepared.replace(QChar(0x0130), u'i');
     const QString folded = Folding::caseAndDiacritics(prepared);
 
+    // The current word is the range [start, end) of the folded text, plus
+    // any earlier pieces of a number whose separators were skipped.
     QStringList result;
-    QString word;
+    QString earlier;
+    qsizetype start = -1;
+    qsizetype end = -1;
     qsizetype wordCharacters = 0;
     bool numeric = true;
     auto flush = [&] {
         if (wordCharacters == 0)
             return;
+        const QStringView last = QStringView(folded).mid(start, end - start);
+        const QString word = earlier.isEmpty() ? last.toString() : earlier + last.toString();
         if (numeric)
             result.append(word);
         else if (wordCharacters >= 2 && !stopwords().contains(word))
             result.append(wordCharacters <= stemLength ? word : Graphemes::left(word, stemLength));
-        word.clear();
+        earlier.clear();
+        start = end = -1;
         wordCharacters = 0;
         numeric = true;
     };
 
-    const std::vector<qsizetype> starts = Graphemes::starts(folded);
-    for (size_t i = 0; i < starts.size(); ++i) {
-        const qsizetype end = i + 1 < starts.size() ? starts[i + 1] : folded.size();
-        const QStringView character = QStringView(folded).mid(starts[i], end - starts[i]);
+    Graphemes::forEach(folded, [&](qsizetype from, qsizetype to) {
+        const QStringView character = QStringView(folded).mid(from, to - from);
         const char32_t scalar = Graphemes::firstScalar(character);
         const bool number = Scalars::isNumber(scalar);
         if (number || Scalars::isLetter(scalar)) {
-            word.append(character);
+            if (start < 0) {
+                start = from;
+            } else if (from != end) {
+                earlier += QStringView(folded).mid(start, end - start);
+                start = from;
+            }
+            end = to;
             ++wordCharacters;
             numeric = numeric && number;
-        } else if ((character == u"." || character == u",") && wordCharacters > 0 && numeric) {
-            continue;
+        } else if (wordCharacters > 0 && numeric && to - from == 1 && (folded[from] == u'.' || folded[from] == u',')) {
+            return;
         } else {
             flush();
         }
-    }
+    });
     flush();
     return result;
 }
@@ -213,7 +224,9 @@ CallLibrary::CallLibrary(const QList<Document>& documents, qsizetype budget)
     lengths_.reserve(passages_.size());
     qint64 totalLength = 0;
     for (const Passage& passage : std::as_const(passages_)) {
-        const QStringList passageTokens = tokens(passage.heading() + u' ' + passage.text);
+        // The heading and the text meet at a space, which ends any word, so
+        // tokenising them apart gives the tokens of the joined text.
+        const QStringList passageTokens = tokens(passage.heading()) + tokens(passage.text);
         QHash<QString, int> counts;
         for (const QString& token : passageTokens)
             ++counts[token];
