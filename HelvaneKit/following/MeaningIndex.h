@@ -4,6 +4,7 @@
 #include "Platform/language/Embedder.h"
 
 #include <QFuture>
+#include <QPromise>
 #include <QList>
 #include <QSet>
 #include <QString>
