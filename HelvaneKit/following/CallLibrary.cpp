@@ -1,0 +1,348 @@
+#include "HelvaneKit/following/CallLibrary.h"
+
+#include "HelvaneKit/text/Folding.h"
+#include "HelvaneKit/text/Graphemes.h"
+#include "HelvaneKit/text/Scalars.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double k1 = 1.2;
+constexpr double b = 0.75;
+constexpr double keptShare = 0.35;
+constexpr qsizetype stemLength = 6;
+constexpr qsizetype sentencePieceMinimum = 40;
+
+const QString& preamble()
+{
+    static const QString text = QStringLiteral(
+        "These files are too long to give you whole. Below is the opening of each; the passages that match what is "
+        "being said come with the messages under FROM THE FILES. Use them for facts. If a fact you need isn't there, "
+        "write \"(check)\" instead of guessing.\n\n");
+    return text;
+}
+
+bool blankLine(QStringView line)
+{
+    return std::all_of(line.begin(), line.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
+}
+
+QStringView trimmedSpacesAndTabs(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
+        ++begin;
+    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+}  // namespace
+
+qsizetype CallLibrary::Document::characters() const
+{
+    qsizetype sum = 0;
+    for (const QString& page : pages)
+        sum += Graphemes::count(page);
+    return sum;
+}
+
+QString CallLibrary::Document::size() const
+{
+    if (pages.size() < 2) {
+        const qsizetype count = pages.isEmpty() ? 0 : Graphemes::count(pages.first());
+        return QLocale().toString(count) + QStringLiteral(" characters");
+    }
+    return QString::number(pages.size()) + QStringLiteral(" pages");
+}
+
+QString CallLibrary::Passage::heading() const
+{
+    if (!page)
+        return file;
+    return file + QString::fromUtf16(u" · page ") + QString::number(*page);
+}
+
+size_t qHash(const CallLibrary::Passage& passage, size_t seed)
+{
+    return qHashMulti(seed, passage.id, passage.file, passage.page.value_or(-1), passage.page.has_value(), passage.text);
+}
+
+const QSet<QString>& CallLibrary::stopwords()
+{
+    static const QSet<QString> words = {
+        "or", "is", "to", "of", "in", "on", "at", "it", "we", "be", "as", "by", "an", "do", "so", "if", "me", "my",
+        "the", "and", "for", "you", "your", "are", "was", "this", "that", "with", "what", "how", "can", "will",
+        "have", "has", "our", "but", "not", "from", "they", "them", "about", "would", "could", "there", "which",
+        "when", "does",
+        "bir", "bu", "ve", "ile", "icin", "ama", "gibi", "daha", "cok", "olarak", "olan", "nasil", "neden", "ne",
+        "mi", "mu", "da", "de", "ki", "var", "yok", "sey", "biz", "siz", "onlar", "ben", "sen", "her", "hem", "ise",
+    };
+    return words;
+}
+
+QStringList CallLibrary::tokens(const QString& text)
+{
+    QString prepared = text;
+    prepared.replace(QChar(0x0131), u'i');
+    prepared.replace(QChar(0x0130), u'i');
+    const QString folded = Folding::caseAndDiacritics(prepared);
+
+    // The current word is the range [start, end) of the folded text, plus
+    // any earlier pieces of a number whose separators were skipped.
+    QStringList result;
+    QString earlier;
+    qsizetype start = -1;
+    qsizetype end = -1;
+    qsizetype wordCharacters = 0;
+    bool numeric = true;
+    auto flush = [&] {
+        if (wordCharacters == 0)
+            return;
+        const QStringView last = QStringView(folded).mid(start, end - start);
+        const QString word = earlier.isEmpty() ? last.toString() : earlier + last.toString();
+        if (numeric)
+            result.append(word);
+        else if (wordCharacters >= 2 && !stopwords().contains(word))
+            result.append(wordCharacters <= stemLength ? word : Graphemes::left(word, stemLength));
+        earlier.clear();
+        start = end = -1;
+        wordCharacters = 0;
+        numeric = true;
+    };
+
+    Graphemes::forEach(folded, [&](qsizetype from, qsizetype to) {
+        const QStringView character = QStringView(folded).mid(from, to - from);
+        const char32_t scalar = Graphemes::firstScalar(character);
+        const bool number = Scalars::isNumber(scalar);
+        if (number || Scalars::isLetter(scalar)) {
+            if (start < 0) {
+                start = from;
+            } else if (from != end) {
+                earlier += QStringView(folded).mid(start, end - start);
+                start = from;
+            }
+            end = to;
+            ++wordCharacters;
+            numeric = numeric && number;
+        } else if (wordCharacters > 0 && numeric && to - from == 1 && (folded[from] == u'.' || folded[from] == u',')) {
+            return;
+        } else {
+            flush();
+        }
+    });
+    flush();
+    return result;
+}
+
+QStringList CallLibrary::chunks(const QString& page, qsizetype size)
+{
+    const QString trimmed = page.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    if (Graphemes::count(trimmed) <= size)
+        return {trimmed};
+
+    QStringList pieces;
+    for (QStringView line : QStringView(trimmed).split(u'\n')) {
+        if (blankLine(line))
+            continue;
+        if (Graphemes::count(line) <= size) {
+            pieces.append(line.toString());
+            continue;
+        }
+        QString accumulator;
+        qsizetype accumulated = 0;
+        for (const QString& character : Graphemes::split(line)) {
+            accumulator.append(character);
+            ++accumulated;
+            const bool mark = character == u"." || character == u"!" || character == u"?" || character == u";";
+            if ((mark && accumulated > sentencePieceMinimum) || accumulated >= size) {
+                pieces.append(std::exchange(accumulator, QString()));
+                accumulated = 0;
+            }
+        }
+        if (!accumulator.isEmpty())
+            pieces.append(accumulator);
+    }
+
+    QStringList result;
+    QString current;
+    qsizetype currentLength = 0;
+    auto emitCurrent = [&] {
+        const QStringView chunk = trimmedSpacesAndTabs(current);
+        if (!chunk.isEmpty())
+            result.append(chunk.toString());
+        current.clear();
+        currentLength = 0;
+    };
+    for (const QString& piece : pieces) {
+        const qsizetype pieceLength = Graphemes::count(piece);
+        if (!current.isEmpty() && currentLength + pieceLength + 1 > size)
+            emitCurrent();
+        if (!current.isEmpty()) {
+            current.append(u'\n');
+            current.append(piece);
+            currentLength += pieceLength + 1;
+        } else {
+            current = piece;
+            currentLength = pieceLength;
+        }
+    }
+    if (!current.isEmpty())
+        emitCurrent();
+    return result;
+}
+
+CallLibrary::CallLibrary(const QList<Document>& documents, qsizetype budget)
+    : budget_(budget)
+{
+    for (const Document& document : documents) {
+        if (document.characters() > 0)
+            documents_.append(document);
+    }
+    for (const Document& document : std::as_const(documents_)) {
+        const bool paged = document.pages.size() >= 2;
+        for (qsizetype p = 0; p < document.pages.size(); ++p) {
+            for (const QString& chunk : chunks(document.pages[p], passageSize)) {
+                Passage passage;
+                passage.id = int(passages_.size());
+                passage.file = document.name;
+                if (paged)
+                    passage.page = int(p + 1);
+                passage.text = chunk;
+                passages_.append(passage);
+            }
+        }
+    }
+
+    lengths_.reserve(passages_.size());
+    qint64 totalLength = 0;
+    for (const Passage& passage : std::as_const(passages_)) {
+        // The heading and the text meet at a space, which ends any word, so
+        // tokenising them apart gives the tokens of the joined text.
+        const QStringList passageTokens = tokens(passage.heading()) + tokens(passage.text);
+        QHash<QString, int> counts;
+        for (const QString& token : passageTokens)
+            ++counts[token];
+        for (auto term = counts.cbegin(); term != counts.cend(); ++term) {
+            ++df_[term.key()];
+            auto id = termIds_.constFind(term.key());
+            if (id == termIds_.constEnd()) {
+                id = termIds_.insert(term.key(), int(postings_.size()));
+                postings_.append(QList<Posting>());
+            }
+            postings_[id.value()].append(Posting{passage.id, term.value()});
+        }
+        lengths_.append(int(passageTokens.size()));
+        totalLength += passageTokens.size();
+    }
+    avgLength_ = passages_.isEmpty() ? 1.0 : double(totalLength) / double(passages_.size());
+}
+
+qsizetype CallLibrary::characters() const
+{
+    qsizetype sum = 0;
+    for (const Document& document : documents_)
+        sum += document.characters();
+    return sum;
+}
+
+bool CallLibrary::fits() const
+{
+    return budget_ >= characters();
+}
+
+QString CallLibrary::summary() const
+{
+    if (documents_.isEmpty())
+        return {};
+    return fits() ? QStringLiteral("All read") : QStringLiteral("Searched as the call goes");
+}
+
+QString CallLibrary::promptText() const
+{
+    if (documents_.isEmpty())
+        return {};
+    QStringList blocks;
+    if (fits()) {
+        for (const Document& document : documents_) {
+            QString body;
+            if (document.pages.size() < 2) {
+                body = document.pages.value(0);
+            } else {
+                QStringList pages;
+                for (qsizetype k = 0; k < document.pages.size(); ++k)
+                    pages.append(QStringLiteral("[page %1]\n").arg(k + 1) + document.pages[k]);
+                body = pages.join(u'\n');
+            }
+            blocks.append(QStringLiteral("### ") + document.name + u'\n' + body);
+        }
+        return blocks.join(QStringLiteral("\n\n"));
+    }
+    const qsizetype opening = std::clamp<qsizetype>(budget_ / 4 / documents_.size(), 600, 4000);
+    for (const Document& document : documents_) {
+        blocks.append(QStringLiteral("### ") + document.name + QStringLiteral(" (") + document.size()
+            + QStringLiteral(")\n") + Graphemes::left(document.pages.join(u'\n'), opening)
+            + QString::fromUtf16(u"\n[…]"));
+    }
+    return preamble() + blocks.join(QStringLiteral("\n\n"));
+}
+
+QList<CallLibrary::Passage> CallLibrary::search(const QString& text, int limit, const QSet<int>& excluding) const
+{
+    if (limit <= 0 || passages_.isEmpty())
+        return {};
+    const QStringList queryTokens = tokens(text);
+    QStringList query;
+    for (const QString& token : queryTokens) {
+        if (!query.contains(token))
+            query.append(token);
+    }
+    if (query.isEmpty())
+        return {};
+
+    // Scores are summed term by term in query order, so each passage's sum
+    // runs over its terms in the same order as a passage-by-passage walk.
+    const double n = double(passages_.size());
+    std::vector<double> scores(size_t(passages_.size()), 0.0);
+    for (const QString& term : std::as_const(query)) {
+        const auto id = termIds_.constFind(term);
+        if (id == termIds_.constEnd())
+            continue;
+        const QList<Posting>& postings = postings_[id.value()];
+        const double df = double(postings.size());
+        const double idf = std::log((n - df + 0.5) / (df + 0.5) + 1);
+        for (const Posting& posting : postings) {
+            const double tf = std::max(posting.count, 1);
+            const double lengthNorm = k1 * ((1 - b) + b * double(lengths_[posting.passage]) / avgLength_);
+            scores[size_t(posting.passage)] += idf * tf * (k1 + 1) / (tf + lengthNorm);
+        }
+    }
+
+    struct Scored {
+        double score;
+        int index;
+    };
+    QList<Scored> scored;
+    for (int i = 0; i < passages_.size(); ++i) {
+        if (scores[size_t(i)] > 0 && !excluding.contains(passages_[i].id))
+            scored.append(Scored{scores[size_t(i)], i});
+    }
+    if (scored.isEmpty())
+        return {};
+    const double best = std::max_element(scored.begin(), scored.end(),
+        [](const Scored& a, const Scored& b) { return a.score < b.score; })->score;
+    scored.removeIf([&](const Scored& entry) { return entry.score < keptShare * best; });
+    std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.score > b.score; });
+
+    QList<Passage> result;
+    for (qsizetype i = 0; i < scored.size() && i < limit; ++i)
+        result.append(passages_[scored[i].index]);
+    return result;
+}

@@ -1,0 +1,359 @@
+#include "HelvaneKit/following/ReadAlong.h"
+
+#include "HelvaneKit/text/Canonical.h"
+#include "HelvaneKit/text/Folding.h"
+#include "HelvaneKit/text/Graphemes.h"
+#include "HelvaneKit/text/Scalars.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using NumberTable = QHash<QString, QString>;
+
+const NumberTable& englishNumbers()
+{
+    static const NumberTable table = {
+        {"zero", "0"}, {"one", "1"}, {"two", "2"}, {"three", "3"}, {"four", "4"}, {"five", "5"},
+        {"six", "6"}, {"seven", "7"}, {"eight", "8"}, {"nine", "9"}, {"ten", "10"}, {"eleven", "11"},
+        {"twelve", "12"}, {"thirteen", "13"}, {"fourteen", "14"}, {"fifteen", "15"}, {"sixteen", "16"},
+        {"seventeen", "17"}, {"eighteen", "18"}, {"nineteen", "19"}, {"twenty", "20"}, {"thirty", "30"},
+        {"forty", "40"}, {"fifty", "50"}, {"sixty", "60"}, {"seventy", "70"}, {"eighty", "80"},
+        {"ninety", "90"}, {"hundred", "100"}, {"thousand", "1000"},
+    };
+    return table;
+}
+
+const NumberTable& turkishNumbers()
+{
+    static const NumberTable table = {
+        {QStringLiteral(u"sıfır"), "0"}, {"bir", "1"}, {"iki", "2"}, {QStringLiteral(u"üç"), "3"},
+        {QStringLiteral(u"dört"), "4"}, {QStringLiteral(u"beş"), "5"}, {QStringLiteral(u"altı"), "6"},
+        {"yedi", "7"}, {"sekiz", "8"}, {"dokuz", "9"}, {"on", "10"}, {"yirmi", "20"}, {"otuz", "30"},
+        {QStringLiteral(u"kırk"), "40"}, {"elli", "50"}, {QStringLiteral(u"altmış"), "60"},
+        {QStringLiteral(u"yetmiş"), "70"}, {"seksen", "80"}, {"doksan", "90"}, {QStringLiteral(u"yüz"), "100"},
+        {"bin", "1000"},
+    };
+    return table;
+}
+
+// Words of the script and of the speaker come composed, so plain equality
+// is canonical equality for them; other input falls back to Canonical.
+bool equalWords(QStringView a, QStringView b)
+{
+    return Canonical::equal(a, b);
+}
+
+bool equalConcatenation(const QString& first, const QString& second, const QString& whole)
+{
+    if (first.size() + second.size() == whole.size() && QStringView(whole).startsWith(first)
+        && QStringView(whole).endsWith(second))
+        return true;
+    return Canonical::equal(first + second, whole);
+}
+
+bool startsWithNumber(QStringView word)
+{
+    return Scalars::isNumber(Graphemes::firstScalar(word));
+}
+
+}  // namespace
+
+bool ReadAlong::unspacedScalar(char32_t s)
+{
+    return (s >= 0x0E00 && s <= 0x0EFF) || (s >= 0x1000 && s <= 0x109F) || (s >= 0x1780 && s <= 0x17FF)
+        || (s >= 0x3040 && s <= 0x30FF) || (s >= 0x31F0 && s <= 0x31FF) || (s >= 0x3400 && s <= 0x4DBF)
+        || (s >= 0x4E00 && s <= 0x9FFF) || (s >= 0xF900 && s <= 0xFAFF) || (s >= 0x20000 && s <= 0x3FFFF);
+}
+
+bool ReadAlong::unspaced(QStringView character)
+{
+    return unspacedScalar(Graphemes::firstScalar(character));
+}
+
+bool ReadAlong::holdsUnspaced(QStringView text)
+{
+    // A character is unspaced by its first scalar; marks that follow a base
+    // never lie in the unspaced ranges, so testing every scalar is the same.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x0E00)
+            continue;
+        char32_t scalar = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            scalar = QChar::surrogateToUcs4(c, text[i + 1]);
+            ++i;
+        }
+        if (unspacedScalar(scalar))
+            return true;
+    }
+    return false;
+}
+
+QStringList ReadAlong::plainWords(const QString& text)
+{
+    const QString lowered = Canonical::composed(Folding::lower(text));
+    const bool unspacedText = holdsUnspaced(lowered);
+    QStringList result;
+    QString current;
+    auto flush = [&] {
+        if (!current.isEmpty())
+            result.append(std::exchange(current, QString()));
+    };
+    const std::vector<qsizetype> starts = Graphemes::starts(lowered);
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const qsizetype end = i + 1 < starts.size() ? starts[i + 1] : lowered.size();
+        const QStringView character = QStringView(lowered).mid(starts[i], end - starts[i]);
+        const char32_t scalar = Graphemes::firstScalar(character);
+        const bool wordCharacter = Scalars::isLetter(scalar) || Scalars::isNumber(scalar);
+        if (!wordCharacter) {
+            flush();
+        } else if (unspacedText && unspacedScalar(scalar)) {
+            flush();
+            result.append(character.toString());
+        } else {
+            current.append(character);
+        }
+    }
+    flush();
+    return result;
+}
+
+QStringList ReadAlong::words(const QString& text, bool turkish)
+{
+    const NumberTable& numbers = turkish ? turkishNumbers() : englishNumbers();
+    QStringList result = plainWords(text);
+    for (QString& word : result) {
+        const auto found = numbers.constFind(word);
+        if (found != numbers.constEnd())
+            word = found.value();
+    }
+    return result;
+}
+
+namespace {
+
+// Levenshtein distance over two sequences of characters, one row kept.
+template <typename Sequence, typename Equal>
+int editDistance(const Sequence& left, const Sequence& right, Equal equal)
+{
+    if (left.isEmpty())
+        return int(right.size());
+    if (right.isEmpty())
+        return int(left.size());
+    std::vector<int> row(size_t(right.size()) + 1);
+    for (size_t j = 0; j < row.size(); ++j)
+        row[j] = int(j);
+    for (qsizetype i = 1; i <= left.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= right.size(); ++j) {
+            const int above = row[size_t(j)];
+            const int cost = equal(left[i - 1], right[j - 1]) ? 0 : 1;
+            row[size_t(j)] = std::min({above + 1, row[size_t(j - 1)] + 1, diagonal + cost});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+template <typename Sequence, typename Equal>
+qsizetype commonPrefix(const Sequence& left, const Sequence& right, qsizetype limit, Equal equal)
+{
+    qsizetype prefix = 0;
+    while (prefix < limit && equal(left[prefix], right[prefix]))
+        ++prefix;
+    return prefix;
+}
+
+bool sameCharacter(const QString& a, const QString& b)
+{
+    return equalWords(a, b);
+}
+
+bool sameUnit(QChar a, QChar b)
+{
+    return a == b;
+}
+
+}  // namespace
+
+int ReadAlong::distance(const QString& a, const QString& b)
+{
+    // Words of plain letters are walked unit by unit; others character by
+    // character, comparing characters canonically.
+    if (Graphemes::simple(a) && Graphemes::simple(b))
+        return editDistance(QStringView(a), QStringView(b), sameUnit);
+    return editDistance(Graphemes::split(a), Graphemes::split(b), sameCharacter);
+}
+
+bool ReadAlong::same(const QString& a, const QString& b)
+{
+    if (equalWords(a, b))
+        return true;
+    const qsizetype countA = Graphemes::count(a);
+    const qsizetype countB = Graphemes::count(b);
+    const qsizetype n = std::min(countA, countB);
+    if (n <= 4)
+        return false;
+    const int limit = n >= 8 ? 2 : 1;
+    // The distance is at least the difference in length; skip it when that
+    // alone rules the pair out.
+    if (std::abs(countA - countB) <= limit && distance(a, b) <= limit)
+        return true;
+    const qsizetype prefix = Graphemes::simple(a) && Graphemes::simple(b)
+        ? commonPrefix(QStringView(a), QStringView(b), n, sameUnit)
+        : commonPrefix(Graphemes::split(a), Graphemes::split(b), n, sameCharacter);
+    return prefix >= 5 && double(prefix) >= 0.75 * double(n);
+}
+
+std::optional<ReadAlong::Match> ReadAlong::match(Words script, int at, const QString& word, const QString* next)
+{
+    const int n = int(script.size());
+    if (same(script[size_t(at)], word))
+        return Match{at + 1, 1};
+
+    if (Graphemes::count(word) == 1 && unspaced(word)) {
+        if (!next || at + 1 == n)
+            return std::nullopt;
+        const int last = std::min(at + 6, n - 2);
+        for (int k = at; k <= last; ++k) {
+            if (equalWords(script[size_t(k)], word) && equalWords(script[size_t(k + 1)], *next))
+                return Match{k + 2, 2};
+        }
+        return std::nullopt;
+    }
+
+    struct Candidate {
+        QString text;
+        int used;
+    };
+    std::vector<Candidate> candidates;
+    if (next)
+        candidates.push_back({word + *next, 2});
+    candidates.push_back({word, 1});
+
+    for (const Candidate& candidate : candidates) {
+        const bool reaching = Graphemes::count(candidate.text) >= 4 || startsWithNumber(candidate.text);
+        const int reach = reaching ? std::min(n - 1, at + 4) : at;
+        if (same(script[size_t(at)], candidate.text))
+            return Match{at + 1, candidate.used};
+        for (int k = at + 1; k < n && k <= reach + 1; ++k) {
+            if (equalConcatenation(script[size_t(k - 1)], script[size_t(k)], candidate.text))
+                return Match{k + 1, candidate.used};
+            if (k <= reach && same(script[size_t(k)], candidate.text))
+                return Match{k + 1, candidate.used};
+        }
+    }
+    return std::nullopt;
+}
+
+int ReadAlong::follow(Words script, int from, Words spoken)
+{
+    const int n = int(script.size());
+    int position = std::min(from, n);
+    size_t i = 0;
+    while (position < n) {
+        bool moved = false;
+        for (size_t k = i; k < spoken.size(); ++k) {
+            const QString* next = k + 1 < spoken.size() ? &spoken[k + 1] : nullptr;
+            if (const auto found = match(script, position, spoken[k], next)) {
+                position = found->position;
+                i = k + size_t(found->used);
+                moved = true;
+                break;
+            }
+        }
+        if (!moved)
+            break;
+    }
+    return position;
+}
+
+std::optional<int> ReadAlong::anchor(Words script, int from, Words spoken)
+{
+    if (from >= int(script.size()) || spoken.empty())
+        return std::nullopt;
+    const Words slice = script.subspan(size_t(std::max(from, 0)));
+    const Words tail = spoken.subspan(spoken.size() > 4 ? spoken.size() - 4 : 0);
+    const int columns = int(slice.size());
+    const int rows = int(tail.size());
+
+    QHash<QString, int> occurrences;
+    for (const QString& word : slice)
+        ++occurrences[Canonical::composed(word)];
+
+    // Whether each spoken word is the same word as each script word, worked
+    // out once: the table and the search for an end cell both need it.
+    std::vector<char> alike(size_t(rows) * size_t(columns));
+    auto sameAt = [&](int i, int j) -> char& { return alike[size_t(i - 1) * size_t(columns) + size_t(j - 1)]; };
+    std::vector<int> table(size_t(rows + 1) * size_t(columns + 1), 0);
+    auto cell = [&](int i, int j) -> int& { return table[size_t(i) * size_t(columns + 1) + size_t(j)]; };
+
+    for (int i = 1; i <= rows; ++i) {
+        const QString& spokenWord = tail[size_t(i - 1)];
+        for (int j = 1; j <= columns; ++j) {
+            const QString& scriptWord = slice[size_t(j - 1)];
+            const bool isSame = same(scriptWord, spokenWord);
+            sameAt(i, j) = isSame;
+            int score = -1;
+            if (isSame) {
+                const qsizetype length = Graphemes::count(scriptWord);
+                if (length <= 2)
+                    score = 1;
+                else if (equalWords(scriptWord, spokenWord) && (length >= 5 || startsWithNumber(scriptWord))
+                         && occurrences.value(Canonical::composed(scriptWord)) == 1)
+                    score = 3;
+                else
+                    score = 2;
+            }
+            cell(i, j) = std::max({0, cell(i - 1, j - 1) + score, cell(i - 1, j) - 1, cell(i, j - 1) - 1});
+        }
+    }
+
+    std::optional<int> bestColumn;
+    int bestValue = 0;
+    for (int r = rows; r >= std::max(1, rows - 1); --r) {
+        for (int m = 1; m <= columns; ++m) {
+            if (cell(r, m) <= 0 || !sameAt(r, m))
+                continue;
+            const int value = cell(r, m) - (rows - r);
+            const bool accepted = value > 4 || (value == 4 && m <= 20) || (value >= 3 && m <= 12);
+            if (accepted && (!bestColumn || value > bestValue)) {
+                bestColumn = m;
+                bestValue = value;
+            }
+        }
+    }
+    if (!bestColumn)
+        return std::nullopt;
+    return from + *bestColumn;
+}
+
+int ReadAlong::locate(Words script, int read, int base, Words spoken)
+{
+    const int n = int(script.size());
+    int position = std::max(read, follow(script, base, spoken));
+    if (const auto found = anchor(script, std::max(position - 4, 0), spoken); found && *found > position)
+        position = *found;
+    return std::min(position, n);
+}
+
+int ReadAlong::follow(const QStringList& script, int from, const QStringList& spoken)
+{
+    return follow(Words(script.constData(), size_t(script.size())), from, Words(spoken.constData(), size_t(spoken.size())));
+}
+
+int ReadAlong::locate(const QStringList& script, int read, int base, const QStringList& spoken)
+{
+    return locate(Words(script.constData(), size_t(script.size())), read, base,
+        Words(spoken.constData(), size_t(spoken.size())));
+}
+
+std::optional<int> ReadAlong::anchor(const QStringList& script, int from, const QStringList& spoken)
+{
+    return anchor(Words(script.constData(), size_t(script.size())), from, Words(spoken.constData(), size_t(spoken.size())));
+}
