@@ -1,7 +1,6 @@
 #include "Cuewell/ai/AgentProcess.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 namespace {
 
