@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <csignal>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -27,8 +28,17 @@ LoginShell::~LoginShell() {
     kill_.cancel();
     process_.disconnect(this);
     if (process_.state() != QProcess::NotRunning) {
-        process_.kill();
+        signalShellAndItsChildren(SIGKILL);
         process_.waitForFinished(1000);
+    }
+}
+
+void LoginShell::signalShellAndItsChildren(int signalNumber) {
+    // The shell leads its own session, so its process group holds whatever
+    // its start-up files launched; none of it may outlive the shell.
+    const qint64 leader = process_.processId();
+    if (leader > 0) {
+        ::kill(-static_cast<pid_t>(leader), signalNumber);
     }
 }
 
@@ -37,8 +47,9 @@ void LoginShell::run() {
     // An interactive shell may ignore the polite signal, so a hard one
     // follows after a short grace.
     deadline_ = platform::Clock::shared().after(patience, this, [this] {
-        process_.terminate();
-        kill_ = platform::Clock::shared().after(graceAfterTerminate, this, [this] { process_.kill(); });
+        signalShellAndItsChildren(SIGTERM);
+        kill_ = platform::Clock::shared().after(graceAfterTerminate, this,
+                                                [this] { signalShellAndItsChildren(SIGKILL); });
     });
 }
 

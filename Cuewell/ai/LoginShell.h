@@ -37,6 +37,7 @@ signals:
 
 private:
     void finish();
+    void signalShellAndItsChildren(int signalNumber);
 
     QString shell_;
     QProcessEnvironment environment_;

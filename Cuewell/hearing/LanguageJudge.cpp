@@ -1,7 +1,7 @@
 #include "Cuewell/hearing/LanguageJudge.h"
 
 #include "Cuewell/hearing/PrompterLanguage.h"
-#include "Cuewell/hearing/SpokenWords.h"
+#include "HelvaneKit/following/ReadAlong.h"
 #include "Platform/language/LanguageRecognizer.h"
 
 #include <algorithm>
@@ -90,7 +90,7 @@ void LanguageJudge::scored(const QString& lang, const QString& text, double conf
                        QString::number(sound.low, 'f', 1), QString::number(sound.high, 'f', 1), text));
     }
 
-    const int words = SpokenWords::count(text);
+    const int words = static_cast<int>(ReadAlong::plainWords(text).size());
     heard_.push_back({lang, text, words, a, at, sound});
     std::erase_if(heard_, [at](const HeardEntry& entry) { return at - entry.at > 30; });
 
@@ -137,7 +137,7 @@ bool LanguageJudge::reads(const QString& text, const QString& lang) const
     const auto otherAt = std::find_if(pair_.begin(), pair_.end(), [&](const QString& id) { return id != lang; });
     if (otherAt == pair_.end())
         return true;
-    if (SpokenWords::count(text) < 3)
+    if (ReadAlong::plainWords(text).size() < 3)
         return true;
     const QStringList mineTags = tags(lang);
     const QStringList theirTags = tags(*otherAt);

@@ -1,10 +1,10 @@
 #include "Cuewell/hearing/ScribeTranscriber.h"
 
 #include "Cuewell/hearing/ElevenLabsHost.h"
-#include "Cuewell/hearing/HearingLog.h"
+#include "Cuewell/ai/AppLog.h"
 #include "Cuewell/hearing/MainThread.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
-#include "Cuewell/hearing/SpokenWords.h"
+#include "HelvaneKit/following/ReadAlong.h"
 #include "Platform/audio/Resampler.h"
 
 #include <QJsonDocument>
@@ -183,7 +183,7 @@ void ScribeTranscriber::handle(const QString& message)
             std::lock_guard guard(lock_);
             retries_ = 0;
         }
-        hearingLog(QStringLiteral("prompter: ElevenLabs Scribe listening (%1)").arg(languages_.join(QStringLiteral(", "))));
+        AppLog::info(QStringLiteral("prompter: ElevenLabs Scribe listening (%1)").arg(languages_.join(QStringLiteral(", "))));
         return;
     }
     if (type == QLatin1String("partial_transcript")) {
@@ -204,7 +204,7 @@ void ScribeTranscriber::handle(const QString& message)
             if (lastLanguage_) {
                 const bool configured = std::any_of(languages_.begin(), languages_.end(),
                                                     [&](const QString& id) { return code(id) == *lastLanguage_; });
-                if (configured && current_ != lastLanguage_ && SpokenWords::count(text) > 2) {
+                if (configured && current_ != lastLanguage_ && ReadAlong::plainWords(text).size() > 2) {
                     current_ = lastLanguage_;
                     switchTo = lastLanguage_;
                 }
@@ -232,7 +232,7 @@ void ScribeTranscriber::handle(const QString& message)
     else if (object.value(QStringLiteral("message")).isString())
         said = object.value(QStringLiteral("message")).toString();
     said = said.left(200);
-    hearingLog(QStringLiteral("prompter: ElevenLabs ") + type + QLatin1Char(' ') + said);
+    AppLog::info(QStringLiteral("prompter: ElevenLabs ") + type + QLatin1Char(' ') + said);
     onError_.report({QStringLiteral("elevenlabs"), 1, type + QLatin1Char(' ') + said});
     if (type.contains(QLatin1String("auth")) || type.contains(QLatin1String("quota"))
         || type.contains(QLatin1String("terms")) || type.contains(QLatin1String("unauthorized"))) {
@@ -348,7 +348,7 @@ void ScribeTranscriber::closed(QWebSocket* connection, int errorCode)
     }
     connection->deleteLater();
     if (n <= 3)
-        hearingLog(QStringLiteral("prompter: ElevenLabs connection ended (%1), again #%2").arg(errorCode).arg(n));
+        AppLog::info(QStringLiteral("prompter: ElevenLabs connection ended (%1), again #%2").arg(errorCode).arg(n));
     if (n == 5) {
         giveUp(QStringLiteral("ElevenLabs can't be reached"));
         return;

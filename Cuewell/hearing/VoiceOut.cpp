@@ -1,7 +1,7 @@
 #include "Cuewell/hearing/VoiceOut.h"
 
 #include "Cuewell/hearing/ElevenLabsHost.h"
-#include "Cuewell/hearing/HearingLog.h"
+#include "Cuewell/ai/AppLog.h"
 #include "Platform/audio/PulseConnection.h"
 #include "Platform/audio/PulsePlaybackStream.h"
 #include "Platform/audio/PulseRecordStream.h"
@@ -127,7 +127,7 @@ std::optional<QString> VoiceOut::start()
     output_ = std::move(output.value());
     player_ = std::move(player.value());
     device_ = name;
-    hearingLog(QStringLiteral("prompter: my voice on \u2014 the microphone goes through to %1 (%2 Hz)")
+    AppLog::info(QStringLiteral("prompter: my voice on \u2014 the microphone goes through to %1 (%2 Hz)")
                    .arg(name)
                    .arg(microphoneRate));
     return std::nullopt;
@@ -141,7 +141,7 @@ void VoiceOut::stop()
     player_.reset();
     connection_.reset();
     device_.reset();
-    hearingLog(QStringLiteral("prompter: my voice off"));
+    AppLog::info(QStringLiteral("prompter: my voice off"));
 }
 
 void VoiceOut::say(const QString& text, const QString& key, const QString& voice,
@@ -184,7 +184,7 @@ void VoiceOut::say(const QString& text, const QString& key, const QString& voice
             return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status != 200) {
-            hearingLog(QStringLiteral("prompter: my voice: ElevenLabs answered %1").arg(status));
+            AppLog::info(QStringLiteral("prompter: my voice: ElevenLabs answered %1").arg(status));
             job_->refused = true;
         }
     });

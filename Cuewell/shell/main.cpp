@@ -1,7 +1,10 @@
+#include "Cuewell/ai/LoginEnvironment.h"
+#include "Cuewell/shell/Brand.h"
 #include "Cuewell/shell/views/ShellTexts.h"
 #include "Cuewell/shell/views/StatusMenu.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/app/StatusItem.h"
+#include "Platform/places/Places.h"
 #include "Platform/process/ProcessHygiene.h"
 
 #include <QApplication>
@@ -14,11 +17,17 @@ Q_IMPORT_QML_PLUGIN(HelvaneUIPlugin)
 
 int main(int argc, char* argv[]) {
     platform::installProcessHygiene();
+    // Development builds keep their data, state and caches apart from the
+    // shipped application's.
+    platform::Places::setProductFolder(Brand::folder());
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(ShellTexts::productName());
     QApplication::setQuitOnLastWindowClosed(false);
     platform::quitOnTerminationSignals(application);
+    // The agents need the login shell's search path; learn it while the
+    // user is still looking at the menu.
+    LoginEnvironment::start();
     if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(fonts.error().message));
     }

@@ -77,6 +77,27 @@ TEST_F(LoginShellTest, EndsAShellThatHangsAfterFiveSeconds) {
     EXPECT_EQ(learned, QStringLiteral("starting up"));
 }
 
+TEST_F(LoginShellTest, NothingTheShellStartedOutlivesIt) {
+    const QString pidFile = folder.filePath(QStringLiteral("child.pid"));
+    const QString path = shell("sleep 60 &\necho $! > '" + pidFile.toUtf8() + "'\nwait\n");
+    pid_t child = 0;
+    {
+        LoginShell login(path, environment);
+        login.run();
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            QFile file(pidFile);
+            return file.open(QIODevice::ReadOnly) && (child = file.readAll().trimmed().toInt()) > 0;
+        }));
+    }
+    // A killed child may linger as a zombie until it is reaped; it is gone
+    // once it no longer runs.
+    const auto running = [&] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
+        return stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z ");
+    };
+    EXPECT_TRUE(testsupport::runUntil([&] { return !running(); }));
+}
+
 TEST(LoginShellOutput, UsesTheLastNonEmptyLineUnchanged) {
     QProcessEnvironment own;
     own.insert(QStringLiteral("PATH"), QStringLiteral("/own"));

@@ -1,14 +1,15 @@
-#include "Cuewell/hearing/SpokenWords.h"
+#include "HelvaneKit/following/ReadAlong.h"
 
 #include <QString>
 
 #include <gtest/gtest.h>
 
-TEST(SpokenWords, CountsPlainWords)
+// The hearing engines weigh a phrase by how many plain words it has.
+TEST(ReadAlongPlainWords, CountAcrossScriptsMarksAndPunctuation)
 {
     const struct {
         const char* text;
-        int words;
+        qsizetype words;
     } cases[] = {
         {"", 0},
         {" - ... ?", 0},
@@ -22,5 +23,5 @@ TEST(SpokenWords, CountsPlainWords)
         {"안녕하세요 여러분", 2},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SpokenWords::count(QString::fromUtf8(c.text)), c.words) << c.text;
+        EXPECT_EQ(ReadAlong::plainWords(QString::fromUtf8(c.text)).size(), c.words) << c.text;
 }
