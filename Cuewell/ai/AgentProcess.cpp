@@ -1,0 +1,102 @@
+#include "Cuewell/ai/AgentProcess.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+
+// Ends a child that its owner no longer wants: a polite signal first, then a
+// hard one if the child is still there after the grace. The process object
+// lives on, owned by the application, until the child is gone.
+void endInBackground(std::unique_ptr<QProcess> owned) {
+    QProcess* process = owned.release();
+    process->disconnect();
+    process->setParent(QCoreApplication::instance());
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->closeWriteChannel();
+    process->terminate();
+    platform::Clock::shared().after(AgentProcess::graceBeforeKill, process, [process] {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+        }
+    });
+}
+
+}  // namespace
+
+platform::Result<std::unique_ptr<AgentProcess>, AIFailure> AgentProcess::launch(
+    const QString& executable, const QStringList& arguments, const QProcessEnvironment& environment,
+    const QString& folder, LineHandler line, EndHandler ended) {
+    std::unique_ptr<AgentProcess> agent(new AgentProcess(std::move(line), std::move(ended)));
+    QProcess& process = *agent->process_;
+    process.setProgram(executable);
+    process.setArguments(arguments);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadWrite);
+    if (!process.waitForStarted(-1)) {
+        const QString reason = process.errorString();
+        process.disconnect();
+        return AIFailure(LaunchFailure{reason});
+    }
+    AgentProcess* self = agent.get();
+    connect(&process, &QProcess::readyReadStandardOutput, self, [self] { self->readOutput(); });
+    connect(&process, &QProcess::finished, self, [self](int exitCode, QProcess::ExitStatus) {
+        // Output still buffered when the child ended comes before its end.
+        self->readOutput();
+        self->deliverEnd(exitCode);
+    });
+    return agent;
+}
+
+AgentProcess::AgentProcess(LineHandler line, EndHandler ended)
+    : process_(std::make_unique<QProcess>()), line_(std::move(line)), ended_(std::move(ended)) {}
+
+AgentProcess::~AgentProcess() {
+    if (process_->state() == QProcess::NotRunning) {
+        process_->disconnect();
+        return;
+    }
+    endInBackground(std::move(process_));
+}
+
+void AgentProcess::write(const QByteArray& bytes) {
+    if (process_->state() == QProcess::Running) {
+        process_->write(bytes);
+    }
+}
+
+bool AgentProcess::running() const { return process_->state() == QProcess::Running; }
+
+qint64 AgentProcess::processId() const { return process_->processId(); }
+
+void AgentProcess::readOutput() {
+    const QByteArray chunk = process_->readAllStandardOutput();
+    if (chunk.isEmpty()) {
+        return;
+    }
+    // Each line is its own queued call, so a handler may stop or destroy the
+    // back-end without pulling the process out from under this read.
+    for (const QByteArray& line : splitter_.feed(chunk)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, line] {
+                if (line_) {
+                    line_(line);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void AgentProcess::deliverEnd(int status) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, status] {
+            if (ended_) {
+                ended_(status);
+            }
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,44 @@
+#include "Cuewell/ai/PrompterAI.h"
+
+#include "Cuewell/ai/LoginEnvironment.h"
+#include "Platform/places/Places.h"
+
+#include <QJsonDocument>
+
+PrompterAI::PrompterAI(QObject* parent) : QObject(parent) {}
+
+PrompterAI::~PrompterAI() = default;
+
+bool PrompterAI::busy() const { return false; }
+
+QCoro::Task<platform::Outcome<AIFailure>> PrompterAI::start(QString, QString) {
+    co_return platform::Outcome<AIFailure>();
+}
+
+void PrompterAI::send(int, const QString&, const QStringList&) {}
+
+void PrompterAI::stop() {}
+
+platform::Result<std::unique_ptr<AgentProcess>, AIFailure> PrompterAI::launch(
+    const QString& executable, const QStringList& arguments, const QProcessEnvironment& environment,
+    const QString& folder, AgentProcess::LineHandler line, AgentProcess::EndHandler ended) {
+    return AgentProcess::launch(executable, arguments, environment, folder, std::move(line), std::move(ended));
+}
+
+QProcessEnvironment PrompterAI::environment() {
+    return environment(QProcessEnvironment::systemEnvironment(), platform::Places::userHome(),
+                       LoginEnvironment::path());
+}
+
+QProcessEnvironment PrompterAI::environment(QProcessEnvironment own, const QString& home, const QString& loginPath) {
+    const QString ownPath = own.value(QStringLiteral("PATH"));
+    const QString searchPath = home + QStringLiteral("/.local/bin:/opt/homebrew/bin:/usr/local/bin:") + loginPath +
+                               u':' + (ownPath.isEmpty() ? QStringLiteral("/usr/bin:/bin") : ownPath);
+    own.insert(QStringLiteral("PATH"), searchPath);
+    own.insert(QStringLiteral("NO_COLOR"), QStringLiteral("1"));
+    return own;
+}
+
+QByteArray PrompterAI::jsonLine(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}

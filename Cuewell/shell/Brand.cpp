@@ -1,0 +1,24 @@
+#include "Cuewell/shell/Brand.h"
+
+#ifndef TAVRO_APP_IDENTIFIER
+#define TAVRO_APP_IDENTIFIER ""
+#endif
+
+QString Brand::identifier() { return QStringLiteral(TAVRO_APP_IDENTIFIER); }
+
+QString Brand::folder() {
+    static const QString name = folder(identifier());
+    return name;
+}
+
+QString Brand::folder(const QString& identifier) {
+    return identifier == QLatin1String(releaseIdentifier) ? QStringLiteral("Tavro") : QStringLiteral("Tavro dev");
+}
+
+std::optional<QUrl> Brand::updates() {
+    static const QUrl feed(QStringLiteral("https://updates.tavro.app/linux/"));
+    if (!feed.isValid()) {
+        return std::nullopt;
+    }
+    return feed;
+}

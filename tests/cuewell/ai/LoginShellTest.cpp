@@ -1,0 +1,86 @@
+#include "Cuewell/ai/LoginShell.h"
+#include "support/EventLoop.h"
+#include "support/FakeClock.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class LoginShellTest : public ::testing::Test {
+protected:
+    // A stand-in for the user's shell: prints what its start-up files would,
+    // then runs the command it was given.
+    QString shell(const QByteArray& body) {
+        const QString path = folder.filePath(QStringLiteral("shell"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + body);
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+
+    std::optional<QString> learn(const QString& shellPath, const std::function<void()>& whileWaiting = {}) {
+        LoginShell login(shellPath, environment);
+        std::optional<QString> path;
+        QObject::connect(&login, &LoginShell::learned, [&](const QString& learned) { path = learned; });
+        login.run();
+        if (whileWaiting) {
+            whileWaiting();
+        }
+        testsupport::runUntil([&] { return path.has_value(); });
+        return path;
+    }
+
+    QTemporaryDir folder;
+    QProcessEnvironment environment = [] {
+        QProcessEnvironment own;
+        own.insert(QStringLiteral("PATH"), QStringLiteral("/login/bin:/usr/bin:/bin"));
+        return own;
+    }();
+};
+
+TEST_F(LoginShellTest, TakesTheLastLineAfterTheStartupFilesGreeting) {
+    const QString path = shell("[ \"$1\" = -lic ] || exit 1\n"
+                               "echo 'Welcome back!'\necho\necho 'You have mail.'\n"
+                               "exec /bin/sh -c \"$2\"\n");
+    EXPECT_EQ(learn(path), QStringLiteral("/login/bin:/usr/bin:/bin"));
+}
+
+TEST_F(LoginShellTest, FallsBackToTheOwnPathWhenTheShellPrintsNothingUsable) {
+    EXPECT_EQ(learn(shell("exit 0\n")), QStringLiteral("/login/bin:/usr/bin:/bin"));
+    EXPECT_EQ(learn(shell("printf '\\377\\376\\n'\n")), QStringLiteral("/login/bin:/usr/bin:/bin"));
+    EXPECT_EQ(learn(folder.filePath(QStringLiteral("missing-shell"))), QStringLiteral("/login/bin:/usr/bin:/bin"));
+    environment.remove(QStringLiteral("PATH"));
+    EXPECT_EQ(learn(shell("exit 0\n")), QStringLiteral("/usr/bin:/bin"));
+}
+
+TEST_F(LoginShellTest, EndsAShellThatHangsAfterFiveSeconds) {
+    testsupport::FakeClock clock;
+    // An interactive shell ignores the polite request, so the hard one ends it.
+    const QString marker = folder.filePath(QStringLiteral("printed"));
+    const QString path = shell("trap '' TERM\necho 'starting up'\ntouch '" + marker.toUtf8() +
+                               "'\nwhile :; do sleep 0.02; done\n");
+    const auto learned = learn(path, [&] {
+        ASSERT_TRUE(testsupport::runUntil([&] { return QFile::exists(marker); }));
+        clock.advance(LoginShell::patience - platform::Milliseconds(1));
+        testsupport::drainEvents();
+        clock.advance(platform::Milliseconds(1) + LoginShell::graceAfterTerminate);
+    });
+    EXPECT_EQ(learned, QStringLiteral("starting up"));
+}
+
+TEST(LoginShellOutput, UsesTheLastNonEmptyLineUnchanged) {
+    QProcessEnvironment own;
+    own.insert(QStringLiteral("PATH"), QStringLiteral("/own"));
+    EXPECT_EQ(LoginShell::pathIn("hello\n\n/a:/b", own), QStringLiteral("/a:/b"));
+    EXPECT_EQ(LoginShell::pathIn(" /a:/b \n\n", own), QStringLiteral(" /a:/b "));
+    EXPECT_EQ(LoginShell::pathIn("", own), QStringLiteral("/own"));
+}
+
+}  // namespace

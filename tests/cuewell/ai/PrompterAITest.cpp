@@ -1,0 +1,78 @@
+#include "Cuewell/ai/PrompterAI.h"
+#include "Cuewell/ai/PrompterAIError.h"
+#include "Cuewell/prompter/PrompterHost.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PrompterAIBase, DoesNothingAndStartsAtOnce) {
+    PrompterAI ai;
+    EXPECT_FALSE(ai.onText);
+    EXPECT_FALSE(ai.onDone);
+    EXPECT_FALSE(ai.onFail);
+    EXPECT_FALSE(ai.busy());
+    const auto started = QCoro::waitFor(ai.start(QStringLiteral("rules"), QStringLiteral("/tmp")));
+    EXPECT_TRUE(started.ok());
+    ai.send(1, QStringLiteral("hello"), {});
+    ai.stop();
+    EXPECT_FALSE(ai.busy());
+}
+
+TEST(PrompterAIEnvironment, PutsInstallFoldersAndLoginPathBeforeOwnPath) {
+    QProcessEnvironment own;
+    own.insert(QStringLiteral("PATH"), QStringLiteral("/own/bin"));
+    own.insert(QStringLiteral("NO_COLOR"), QStringLiteral("0"));
+    own.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    const QProcessEnvironment child =
+        PrompterAI::environment(own, QStringLiteral("/home/ana"), QStringLiteral("/login/a:/login/b"));
+    EXPECT_EQ(child.value(QStringLiteral("PATH")),
+              QStringLiteral("/home/ana/.local/bin:/opt/homebrew/bin:/usr/local/bin:/login/a:/login/b:/own/bin"));
+    EXPECT_EQ(child.value(QStringLiteral("NO_COLOR")), QStringLiteral("1"));
+    EXPECT_EQ(child.value(QStringLiteral("LANG")), QStringLiteral("C.UTF-8"));
+}
+
+TEST(PrompterAIEnvironment, WithoutOwnPathEndsInUsrBinAndBin) {
+    const QProcessEnvironment child =
+        PrompterAI::environment(QProcessEnvironment(), QStringLiteral("/h"), QStringLiteral("/login"));
+    const QStringList folders = child.value(QStringLiteral("PATH")).split(u':');
+    ASSERT_GE(folders.size(), 2);
+    EXPECT_EQ(folders.mid(folders.size() - 2), (QStringList{QStringLiteral("/usr/bin"), QStringLiteral("/bin")}));
+    EXPECT_EQ(child.value(QStringLiteral("NO_COLOR")), QStringLiteral("1"));
+}
+
+TEST(PrompterAIJsonLine, IsOneCompactObjectEndingInOneLineFeed) {
+    const QJsonObject object{{QStringLiteral("type"), QStringLiteral("user")},
+                             {QStringLiteral("text"), QStringLiteral("first\nsecond\r\nthird")},
+                             {QStringLiteral("n"), 3},
+                             {QStringLiteral("list"), QJsonArray{true, QJsonObject{{QStringLiteral("k"), 1.5}}}}};
+    const QByteArray line = PrompterAI::jsonLine(object);
+    ASSERT_TRUE(line.endsWith('\n'));
+    EXPECT_EQ(line.count('\n'), 1);
+    EXPECT_FALSE(line.contains(' '));
+    EXPECT_EQ(QJsonDocument::fromJson(line).object(), object);
+}
+
+TEST(PrompterAIErrorSentences, NameTheToolOrProviderAndTheHost) {
+    const QString savedName = PrompterHost::appName;
+    PrompterHost::appName = QStringLiteral("Tavro");
+    EXPECT_EQ(PrompterAIError::notInstalled(QStringLiteral("Claude Code")).errorDescription(),
+              QStringLiteral("Claude Code isn't installed on this Mac."));
+    EXPECT_EQ(PrompterAIError::signInNeeded(ProviderKind::claude).errorDescription(),
+              QStringLiteral("Claude needs a one-time sign-in for Tavro."));
+    EXPECT_EQ(PrompterAIError::signInNeeded(ProviderKind::gemini).errorDescription(),
+              QStringLiteral("Gemini needs a one-time sign-in for Tavro."));
+    EXPECT_EQ(PrompterAIError::signInNeeded(ProviderKind::antigravity).errorDescription(),
+              QStringLiteral("Gemini needs a one-time sign-in for Tavro."));
+    EXPECT_EQ(PrompterAIError::failed(QStringLiteral("Codex stopped.")).errorDescription(),
+              QStringLiteral("Codex stopped."));
+    PrompterHost::appName = savedName;
+    EXPECT_EQ(PrompterAIError::signInNeeded(ProviderKind::codex).errorDescription(),
+              QStringLiteral("Codex needs a one-time sign-in for Helvane."));
+}
+
+}  // namespace
