@@ -24,14 +24,13 @@ QCoro::Task<AgentChannel::Reply> AgentChannel::call(const QString& method, const
     if (dialect_ == Dialect::acp) request.insert(QStringLiteral("jsonrpc"), QStringLiteral("2.0"));
 
     // The entry is in place before the line leaves, so no reply can miss it.
-    auto waiter = std::make_shared<Waiter>();
+    const Completion<Reply> waiter;
     pending_.insert(id, waiter);
     write_(request);
     platform::Clock::shared().after(timeout, &timers_, [this, id, method] {
-        const auto entry = pending_.take(id);
-        if (entry) complete(entry, Failure{Failure::Kind::failed, timeoutText(method)});
+        if (pending_.contains(id)) pending_.take(id).complete(Failure{Failure::Kind::failed, timeoutText(method)});
     });
-    Reply reply = co_await WaiterAwaiter{waiter.get()};
+    Reply reply = co_await waiter.wait();
     co_return reply;
 }
 
@@ -50,14 +49,14 @@ AgentChannel::Routed AgentChannel::route(const QByteArray& line) {
     if (!isInteger(object.value(kId)) || hasMethod) return {Routed::Kind::message, object};
 
     const auto id = static_cast<qint64>(object.value(kId).toDouble());
-    const auto waiter = pending_.take(id);
-    if (!waiter) return {Routed::Kind::unclaimedReply, object};
+    if (!pending_.contains(id)) return {Routed::Kind::unclaimedReply, object};
+    const Completion<Reply> waiter = pending_.take(id);
     const QJsonValue error = object.value(QStringLiteral("error"));
     if (error.isObject()) {
         const QJsonValue message = error.toObject().value(QStringLiteral("message"));
-        complete(waiter, Failure{Failure::Kind::failed, message.isString() ? message.toString() : noMessageText()});
+        waiter.complete(Failure{Failure::Kind::failed, message.isString() ? message.toString() : noMessageText()});
     } else {
-        complete(waiter, object.value(QStringLiteral("result")).toObject());
+        waiter.complete(object.value(QStringLiteral("result")).toObject());
     }
     return {};
 }
@@ -69,12 +68,7 @@ void AgentChannel::cancel() { completeAll(Failure{Failure::Kind::cancelled, QStr
 void AgentChannel::completeAll(const Failure& failure) {
     // Callers resumed here may send new requests; those wait for their own end.
     const auto waiting = std::exchange(pending_, {});
-    for (const auto& waiter : waiting) complete(waiter, failure);
-}
-
-void AgentChannel::complete(const std::shared_ptr<Waiter>& waiter, Reply reply) {
-    waiter->result = std::move(reply);
-    if (const auto handle = std::exchange(waiter->handle, {})) handle.resume();
+    for (const auto& waiter : waiting) waiter.complete(failure);
 }
 
 QString AgentChannel::exitText(int status) const {

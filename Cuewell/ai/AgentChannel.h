@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cuewell/ai/Completion.h"
 #include "Platform/result/Result.h"
 
 #include <QHash>
@@ -10,9 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
-#include <coroutine>
 #include <functional>
-#include <memory>
 #include <optional>
 
 // The request machinery of the agents spoken to over JSON-RPC (the Agent
@@ -76,26 +75,12 @@ public:
     static bool isInteger(const QJsonValue& value);
 
 private:
-    struct Waiter {
-        std::optional<Reply> result;
-        std::coroutine_handle<> handle;
-    };
-    // Holds a plain pointer: the coroutine keeps the waiter alive in a named
-    // local (temporaries with owners inside co_await trip g++ 12).
-    struct WaiterAwaiter {
-        Waiter* waiter;
-        bool await_ready() const noexcept { return waiter->result.has_value(); }
-        void await_suspend(std::coroutine_handle<> handle) noexcept { waiter->handle = handle; }
-        Reply await_resume() const { return *waiter->result; }
-    };
-
-    static void complete(const std::shared_ptr<Waiter>& waiter, Reply reply);
     void completeAll(const Failure& failure);
     QString noMessageText() const;
 
     Dialect dialect_;
     std::function<void(const QJsonObject&)> write_;
     qint64 nextID_ = 0;
-    QHash<qint64, std::shared_ptr<Waiter>> pending_;
+    QHash<qint64, Completion<Reply>> pending_;
     QObject timers_;  // context of the time-outs: they end with the channel
 };
