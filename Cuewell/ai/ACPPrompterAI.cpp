@@ -232,8 +232,10 @@ void ACPPrompterAI::ended(int status) {
     if (!proc_) return;
     // The process object is released later: this call comes from it.
     proc_.release()->deleteLater();
-    channel_.ended(status);
+    // The conversation's end is told first; callers still waiting hear of
+    // it after that.
     if (session_ && onFail) onFail(channel_.exitText(status));
+    channel_.ended(status);
 }
 
 void ACPPrompterAI::stop() {
