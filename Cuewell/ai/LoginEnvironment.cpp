@@ -3,18 +3,18 @@
 #include "Cuewell/ai/LoginShell.h"
 
 #include <QCoreApplication>
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroFuture>
+#include <QFuture>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QPointer>
+#include <QPromise>
 
 namespace {
 
 QMutex learnedLock;
 std::optional<QString> learnedPath;
-// The one shell run of this program, owned by the application object so it
-// ends with the program if it is still running then.
-QPointer<LoginShell> running;
+// Settled once the one shell run of this program has answered.
+std::shared_ptr<QPromise<QString>> answer;
 
 std::optional<QString> known() {
     QMutexLocker locker(&learnedLock);
@@ -24,17 +24,22 @@ std::optional<QString> known() {
 }  // namespace
 
 void LoginEnvironment::start() {
-    if (known() || running) {
+    if (answer) {
         return;
     }
+    answer = std::make_shared<QPromise<QString>>();
+    answer->start();
     const QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
+    // Owned by the application object, so a shell still running when the
+    // program ends is ended with it.
     auto* shell = new LoginShell(LoginShell::userShell(own), own, QCoreApplication::instance());
-    running = shell;
-    QObject::connect(shell, &LoginShell::learned, shell, [shell](const QString& path) {
+    QObject::connect(shell, &LoginShell::learned, shell, [shell, promise = answer](const QString& path) {
         {
             QMutexLocker locker(&learnedLock);
             learnedPath = path;
         }
+        promise->addResult(path);
+        promise->finish();
         shell->deleteLater();
     });
     shell->run();
@@ -45,12 +50,8 @@ QCoro::Task<QString> LoginEnvironment::ready() {
     if (const auto path = known()) {
         co_return *path;
     }
-    QPointer<LoginShell> shell = running;
-    if (shell) {
-        // learned is emitted exactly once, before the shell is deleted.
-        co_await qCoro(shell.data(), &LoginShell::learned);
-    }
-    co_return path();
+    const QFuture<QString> learned = answer->future();
+    co_return co_await learned;
 }
 
 bool LoginEnvironment::learned() { return known().has_value(); }

@@ -1,7 +1,9 @@
+#include "Cuewell/ai/LoginEnvironment.h"
 #include "Cuewell/ai/LoginShell.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
+#include <QCoro/QCoroTask>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -81,6 +83,18 @@ TEST(LoginShellOutput, UsesTheLastNonEmptyLineUnchanged) {
     EXPECT_EQ(LoginShell::pathIn("hello\n\n/a:/b", own), QStringLiteral("/a:/b"));
     EXPECT_EQ(LoginShell::pathIn(" /a:/b \n\n", own), QStringLiteral(" /a:/b "));
     EXPECT_EQ(LoginShell::pathIn("", own), QStringLiteral("/own"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoginEnvironment, LearnsTheLoginPathOnceWithoutBlocking) {
+    const QString path = QCoro::waitFor(LoginEnvironment::ready());
+    EXPECT_FALSE(path.isEmpty());
+    EXPECT_TRUE(LoginEnvironment::learned());
+    EXPECT_EQ(LoginEnvironment::path(), path);
+    EXPECT_EQ(QCoro::waitFor(LoginEnvironment::ready()), path);
 }
 
 }  // namespace
