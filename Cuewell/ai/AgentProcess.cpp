@@ -1,7 +1,6 @@
 #include "Cuewell/ai/AgentProcess.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 namespace {
 
@@ -82,8 +81,9 @@ void AgentProcess::readOutput() {
         QMetaObject::invokeMethod(
             this,
             [this, line] {
-                if (line_) {
-                    line_(line);
+                // A copy, since the handler may destroy this object.
+                if (const LineHandler handler = line_) {
+                    handler(line);
                 }
             },
             Qt::QueuedConnection);
@@ -94,8 +94,8 @@ void AgentProcess::deliverEnd(int status) {
     QMetaObject::invokeMethod(
         this,
         [this, status] {
-            if (ended_) {
-                ended_(status);
+            if (const EndHandler handler = ended_) {
+                handler(status);
             }
         },
         Qt::QueuedConnection);

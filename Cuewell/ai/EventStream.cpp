@@ -79,24 +79,27 @@ void EventStream::readAvailable() {
     unsplit_.append(reply_->readAll());
     // A line ends at a line feed, a carriage return, or both together; a
     // carriage return at the very end may be the first half of a pair.
+    const char* bytes = unsplit_.constData();
+    const qsizetype size = unsplit_.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < unsplit_.size() && !ended_; ++i) {
-        const char byte = unsplit_[i];
-        if (byte != '\n' && byte != '\r') {
+    for (qsizetype i = 0; i < size; ++i) {
+        if (bytes[i] != '\n' && bytes[i] != '\r') {
             continue;
         }
-        if (byte == '\r' && i + 1 == unsplit_.size()) {
+        if (bytes[i] == '\r' && i + 1 == size) {
             break;
         }
-        takeLine(unsplit_.sliced(start, i - start));
-        if (byte == '\r' && unsplit_[i + 1] == '\n') {
+        const QByteArray line = unsplit_.sliced(start, i - start);
+        if (bytes[i] == '\r' && bytes[i + 1] == '\n') {
             ++i;
         }
         start = i + 1;
+        takeLine(line);
+        if (ended_) {
+            return;
+        }
     }
-    if (!ended_) {
-        unsplit_.remove(0, start);
-    }
+    unsplit_.remove(0, start);
 }
 
 void EventStream::finished() {

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPromise>
+#include <QThread>
 
 namespace {
 
@@ -59,6 +60,12 @@ bool LoginEnvironment::learned() { return known().has_value(); }
 QString LoginEnvironment::path() {
     if (const auto path = known()) {
         return *path;
+    }
+    // The first reader on the GUI thread starts the learning, so later
+    // readers get the login path even if nobody started it earlier.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application && application->thread() == QThread::currentThread()) {
+        start();
     }
     return LoginShell::fallback(QProcessEnvironment::systemEnvironment());
 }

@@ -18,6 +18,7 @@ public:
     // Whether the path has been learned.
     static bool learned();
     // A colon-separated list of folders, never empty: the learned path, or,
-    // until it is known, the program's own search path. Any thread.
+    // until it is known, the program's own search path (a first read on the
+    // GUI thread starts the learning). Any thread.
     static QString path();
 };

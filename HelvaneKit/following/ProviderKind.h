@@ -20,6 +20,7 @@ public:
     enum Value { claude, codex, gemini, antigravity, bedrock, custom, fake };
 
     constexpr ProviderKind(Value value) : value_(value) {}
+    // Compares, switches and orders as its case.
     constexpr operator Value() const { return value_; }
 
     // The case whose raw value equals the text exactly; nothing otherwise.
@@ -37,8 +38,6 @@ public:
     // A JSON string of the raw value each way; any other value fails.
     QJsonValue toJson() const;
     static platform::Result<ProviderKind> fromJson(const QJsonValue& json);
-
-    constexpr bool operator==(const ProviderKind&) const = default;
 
 private:
     Value value_;

@@ -204,6 +204,55 @@ TEST_F(APIClientTest, DoneEndsTheAnswerEvenWhenMoreFollows) {
     EXPECT_EQ(dones, (QList<Report>{{1, QStringLiteral("kept")}}));
 }
 
+TEST_F(APIClientTest, ReadsLinesEndedByAnyLineBreakAcrossChunks) {
+    const auto delta = [](const char* text) {
+        return "data: {\"type\":\"content_block_delta\",\"delta\":{\"type\":\"text_delta\",\"text\":\"" +
+               QByteArray(text) + "\"}}";
+    };
+    const QByteArray second = delta("b") + "\r\n\r\n";
+    server.enqueue(Reply{200, "text/event-stream",
+                         {"event: content_block_delta\r", "\n" + delta("a") + "\r", "\n\r\n", second.left(20),
+                          second.mid(20), delta("c") + "\r\r", "data: not json\n", delta("d")}});
+    client.send(1, QStringLiteral("go"), {});
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(dones, (QList<Report>{{1, QStringLiteral("abcd")}}));
+}
+
+TEST_F(APIClientTest, StoppingWhileWarmingUpMeansItDidNotStart) {
+    server.enqueue(Reply{200, "text/event-stream", {}, true});
+    auto starting = client.start(QStringLiteral("rules"), QString());
+    ASSERT_TRUE(testsupport::runUntil([&] { return server.requests().size() == 1; }));
+    client.stop();
+    const auto started = QCoro::waitFor(std::move(starting));
+    ASSERT_FALSE(started.ok());
+    EXPECT_TRUE(std::holds_alternative<Cancelled>(started.error()));
+}
+
+TEST(APIClientLifetime, AClientCanGoAwayWhileItStreamsOrWarmsUp) {
+    FakeSSEServer server;
+    QNetworkAccessManager session;
+    server.enqueue(Reply{200, "text/event-stream", fakes::anthropicStream({QStringLiteral("x")}).mid(0, 7), true});
+    auto streaming = std::make_unique<AnthropicPrompterAI>(QStringLiteral("k"), QStringLiteral("claude-opus-5"), session,
+                                                           server.url());
+    int reports = 0;
+    streaming->onText = [&](int, const QString&) { ++reports; };
+    streaming->onDone = [&](int, const QString&) { ++reports; };
+    streaming->send(1, QStringLiteral("go"), {});
+    ASSERT_TRUE(testsupport::runUntil([&] { return reports == 1; }));
+    streaming.reset();
+    ASSERT_TRUE(testsupport::runUntil([&] { return server.heldClosed(); }));
+    EXPECT_EQ(reports, 1);
+
+    server.enqueue(Reply{200, "text/event-stream", {}, true});
+    auto warming = std::make_unique<AnthropicPrompterAI>(QStringLiteral("k"), QStringLiteral("claude-opus-5"), session,
+                                                         server.url());
+    auto starting = warming->start(QStringLiteral("rules"), QString());
+    ASSERT_TRUE(testsupport::runUntil([&] { return server.requests().size() == 2; }));
+    warming.reset();
+    const auto started = QCoro::waitFor(std::move(starting));
+    EXPECT_FALSE(started.ok());
+}
+
 TEST_F(APIClientTest, ARefusalOrAnErrorEventFailsTheTurnAndDropsItsText) {
     server.enqueue(Reply{200, "text/event-stream",
                          {fakes::anthropicStream({QStringLiteral("I")})[6],

@@ -124,4 +124,24 @@ TEST_F(AgentProcessTest, AChildThatIgnoresTheRequestToEndIsKilledAfterTheGrace) 
     ASSERT_TRUE(testsupport::runUntil([&] { return !alive(pid); }));
 }
 
+TEST_F(AgentProcessTest, AHandlerMayEndTheAgentOnALine) {
+    std::unique_ptr<AgentProcess> agent;
+    int lines = 0;
+    auto launched = PrompterAI::launch(
+        QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo one; echo two; echo three; exec sleep 5")},
+        QProcessEnvironment(), folder.path(),
+        [&](const QByteArray&) {
+            ++lines;
+            agent.reset();
+        },
+        [&](int status) { seen.ends.append(status); });
+    ASSERT_TRUE(launched.ok());
+    agent = std::move(launched).value();
+    const qint64 pid = agent->processId();
+    ASSERT_TRUE(testsupport::runUntil([&] { return lines > 0; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !alive(pid); }));
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(seen.ends.isEmpty());
+}
+
 }  // namespace
