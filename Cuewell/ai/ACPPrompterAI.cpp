@@ -140,7 +140,7 @@ QCoro::Task<platform::Outcome<AIFailure>> ACPPrompterAI::starting(QString rules,
 }
 
 void ACPPrompterAI::send(int turn, const QString& text, const QStringList& images) {
-    if (!session_) return;
+    if (!session_ || stopped_) return;
     sending(turn, *session_, text, images);
 }
 
@@ -156,6 +156,8 @@ QCoro::Task<> ACPPrompterAI::sending(int turn, QString session, QString text, QS
             if (alive.expired()) co_return;
         }
     }
+    // A back-end stopped meanwhile takes no new turn.
+    if (stopped_) co_return;
     const QJsonArray prompt = agentreplies::promptBlocks(text, images);
     const qint64 id = channel_.takeId();
     prompts_.insert(id, turn);

@@ -127,7 +127,7 @@ QCoro::Task<platform::Outcome<AIFailure>> CodexPrompterAI::starting(QString rule
 }
 
 void CodexPrompterAI::send(int turn, const QString& text, const QStringList& images) {
-    if (!thread_) return;
+    if (!thread_ || stopped_) return;
     sending(turn, *thread_, text, images);
 }
 
@@ -135,9 +135,13 @@ QCoro::Task<> CodexPrompterAI::sending(int turn, QString thread, QString text, Q
     const std::weak_ptr<bool> alive = life_;
     if (turnID_ && active_) {
         const QJsonObject params{{QStringLiteral("threadId"), thread}, {QStringLiteral("turnId"), *turnID_}};
-        const AgentChannel::Reply interrupted = co_await channel_.call(QStringLiteral("turn/interrupt"), params, interruptLimit);
+        // Whatever the interrupt's answer, the new turn goes ahead.
+        [[maybe_unused]] const AgentChannel::Reply interrupted =
+            co_await channel_.call(QStringLiteral("turn/interrupt"), params, interruptLimit);
         if (alive.expired()) co_return;
     }
+    // A back-end stopped meanwhile takes no new turn.
+    if (stopped_) co_return;
     active_ = turn;
     text_.clear();
     const QJsonObject params = turnParams(thread, inputItems(text, images), effort_);

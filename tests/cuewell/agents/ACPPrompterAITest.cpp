@@ -234,8 +234,13 @@ TEST_F(ACPAgent, AnAgentThatEndsIsReportedOnceAndStopIsSilent) {
     seen.attach(other);
     ASSERT_TRUE(agenttests::finish(other.start("rules", own.home()))->ok());
     other.send(1, "hold", {});
+    other.send(2, "say:never", {});  // waits for turn 1 to end
     other.stop();
+    clock.advance(1s);
     EXPECT_FALSE(other.busy());
+    for (const QJsonObject& prompt : withMethod(own.received(), "session/prompt")) {
+        EXPECT_NE(prompt.value("params").toObject().value("prompt").toArray().at(0).toObject().value("text"), "say:never");
+    }
     EXPECT_TRUE(agenttests::allAgentsGone(own));
     testsupport::drainEvents();
     EXPECT_TRUE(seen.fails.isEmpty());

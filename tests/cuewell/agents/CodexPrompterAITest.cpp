@@ -187,9 +187,14 @@ TEST_F(CodexAgent, StopEndsTheAgent) {
     startReady();
     ai.send(1, "hold", {});
     ASSERT_TRUE(runUntil([&] { return !calls.texts.isEmpty(); }));
+    ai.send(2, "delta:never;done", {});  // interrupts turn 1 first
     ai.stop();
     EXPECT_FALSE(ai.busy());
     EXPECT_TRUE(agenttests::allAgentsGone(fakes));
+    testsupport::drainEvents();
+    EXPECT_EQ(withMethod(fakes.received(), "turn/start").size(), 2);  // the warm-up and turn 1, seen before the stop
+    EXPECT_TRUE(calls.fails.isEmpty());
+    EXPECT_FALSE(ai.busy());
 }
 
 TEST(CodexAgentAlone, NothingIsSentBeforeAThreadAndAMissingToolIsSaid) {
