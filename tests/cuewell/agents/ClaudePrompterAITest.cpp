@@ -113,6 +113,23 @@ TEST_F(ClaudeAgent, StreamsTurnsAndEndsThem) {
     EXPECT_EQ(calls.dones.size(), 3);
 }
 
+TEST_F(ClaudeAgent, DropsWhatComesOutsideATurnAndReadsResultsLeniently) {
+    startReady();
+    // A delta before the turn begins is dropped; a line that is no JSON
+    // object is ignored; an "is_error" that is no Boolean is no error.
+    ai.send(1, R"(stray:early;raw:not json;raw:[1];init;stray:kept;raw:{"type":"result","subtype":"success","is_error":"yes"})", {});
+    ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
+    EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{1, "kept"}}));
+    EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{1, "kept"}}));
+    // A result of another kind ends the turn without a word.
+    ai.send(2, R"(init;stray:x;raw:{"type":"result","subtype":"error_max_turns","is_error":true})", {});
+    ASSERT_TRUE(runUntil([&] { return calls.texts.size() == 2; }));
+    ai.send(3, "say:next", {});
+    ASSERT_TRUE(runUntil([&] { return calls.dones.size() == 2; }));
+    EXPECT_EQ(calls.dones.last(), std::pair(3, QString("next")));
+    EXPECT_TRUE(calls.fails.isEmpty());
+}
+
 TEST_F(ClaudeAgent, ANewTurnInterruptsTheRunningOne) {
     startReady();
     ai.send(1, "hold", {});
