@@ -52,7 +52,13 @@ Subscription::Subscription(Provider provider, QObject* parent) : QObject(parent)
 Subscription::~Subscription() {
     life_.reset();
     stopWatching();
-    // Children go with this object; QProcess ends its child as it goes.
+    // No install or sign-in outlives its connector.
+    for (QProcess* process : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        if (process->state() == QProcess::NotRunning) continue;
+        process->disconnect(this);
+        process->kill();
+        process->waitForFinished(1000);
+    }
 }
 
 bool Subscription::takesCode() const {

@@ -156,6 +156,16 @@ TEST_F(SubscriptionTest, CancelEndsTheToolAndGoesBackToIdle) {
     EXPECT_TRUE(subscription.page().has_value());
 }
 
+TEST_F(SubscriptionTest, NoToolOutlivesItsConnector) {
+    fakes.install("codex-login", "codex");
+    {
+        Subscription subscription(Provider::openai);
+        subscription.connect(nullptr);
+        ASSERT_TRUE(runUntil([&] { return subscription.phase().kind == Kind::waiting; }));
+    }
+    EXPECT_TRUE(agenttests::allAgentsGone(fakes));
+}
+
 TEST_F(SubscriptionTest, InstallsAMissingToolFromTheRegistryIntoTheUsersPrefix) {
     fakes.install("npm");
     mark(".fake-codex-signed-in");
