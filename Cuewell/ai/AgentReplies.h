@@ -3,6 +3,7 @@
 #include "Cuewell/ai/AIFailure.h"
 #include "Cuewell/ai/AgentChannel.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
 
