@@ -1,0 +1,248 @@
+#include "Cuewell/ai/ACPPrompterAI.h"
+
+#include "Cuewell/ai/AgentReplies.h"
+#include "Cuewell/ai/ClaudeVoice.h"
+#include "Cuewell/ai/LoginEnvironment.h"
+#include "Cuewell/ai/Nap.h"
+#include "Platform/clock/Clock.h"
+#include "Platform/defaults/Defaults.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+const QString kJsonRpc = QStringLiteral("jsonrpc");
+const QString kTwoZero = QStringLiteral("2.0");
+
+QJsonObject initializeParams() {
+    return QJsonObject{
+        {QStringLiteral("protocolVersion"), 1},
+        {QStringLiteral("clientCapabilities"),
+         QJsonObject{{QStringLiteral("fs"), QJsonObject{{QStringLiteral("readTextFile"), false},
+                                                        {QStringLiteral("writeTextFile"), false}}},
+                     {QStringLiteral("terminal"), false}}},
+        {QStringLiteral("clientInfo"),
+         QJsonObject{{QStringLiteral("name"), QStringLiteral("helvane-prompter")}, {QStringLiteral("version"), QStringLiteral("1")}}},
+    };
+}
+
+QJsonObject newSessionParams(const QString& home) {
+    return QJsonObject{{QStringLiteral("cwd"), QDir(home).absolutePath()}, {QStringLiteral("mcpServers"), QJsonArray()}};
+}
+
+QJsonObject promptParams(const QString& session, const QJsonArray& prompt) {
+    return QJsonObject{{QStringLiteral("sessionId"), session}, {QStringLiteral("prompt"), prompt}};
+}
+
+QStringList offeredModels(const QJsonObject& result) {
+    QStringList ids;
+    const QJsonValue available = result.value(QStringLiteral("models")).toObject().value(QStringLiteral("availableModels"));
+    for (const QJsonValue& model : available.toArray()) {
+        const QJsonValue id = model.toObject().value(QStringLiteral("modelId"));
+        if (id.isString()) ids.append(id.toString());
+    }
+    return ids;
+}
+
+bool mentionsAuth(const AIFailure& failure) {
+    return describe(failure).contains(QStringLiteral("auth"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+ACPPrompterAI::ACPPrompterAI(std::optional<QString> model, QObject* parent)
+    : PrompterAI(parent),
+      model_(std::move(model)),
+      channel_(AgentChannel::Dialect::acp, [this](const QJsonObject& message) { write(message); }) {}
+
+ACPPrompterAI::~ACPPrompterAI() {
+    life_.reset();
+    proc_.reset();
+    channel_.cancel();
+}
+
+bool ACPPrompterAI::busy() const { return active_.has_value(); }
+
+std::optional<QString> ACPPrompterAI::preferredModel(const QStringList& offered) {
+    for (const QString& known : {QStringLiteral("gemini-4-hydrogen-low"), QStringLiteral("gemini-4-neon-low")}) {
+        if (offered.contains(known)) return known;
+    }
+    for (const QString& id : offered) {
+        if (id.startsWith(QStringLiteral("gemini")) && id.endsWith(QStringLiteral("-low"))) return id;
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<platform::Outcome<AIFailure>> ACPPrompterAI::start(QString rules, QString home) {
+    const std::weak_ptr<bool> alive = life_;
+    platform::Outcome<AIFailure> outcome = co_await starting(std::move(rules), std::move(home));
+    // A start that failed leaves nothing running behind it.
+    if (!outcome.ok() && !alive.expired()) proc_.reset();
+    co_return outcome;
+}
+
+QCoro::Task<platform::Outcome<AIFailure>> ACPPrompterAI::starting(QString rules, QString home) {
+    const std::weak_ptr<bool> alive = life_;
+    co_await LoginEnvironment::ready();
+    if (alive.expired() || stopped_) co_return AIFailure(Cancelled{});
+
+    QString executable;
+    QStringList arguments;
+    if (const auto agy = ClaudeVoice::find({QStringLiteral("agy")})) {
+        executable = *agy;
+        arguments = QStringList{QStringLiteral("acp")};
+    } else if (const auto gemini = ClaudeVoice::find({QStringLiteral("gemini")})) {
+        executable = *gemini;
+        arguments = QStringList{QStringLiteral("--acp"), QStringLiteral("-m"), QStringLiteral("flash")};
+    } else {
+        co_return AIFailure(PrompterAIError::notInstalled(QStringLiteral("Antigravity (or Gemini CLI)")));
+    }
+
+    auto launched = PrompterAI::launch(
+        executable, arguments, PrompterAI::environment(), home, [this](const QByteArray& line) { received(line); },
+        [this](int status) { ended(status); });
+    if (!launched.ok()) co_return launched.error();
+    proc_ = std::move(launched.value());
+
+    const AgentChannel::Reply initialized = co_await channel_.call(QStringLiteral("initialize"), initializeParams(), initializeLimit);
+    if (alive.expired()) co_return AIFailure(Cancelled{});
+    if (!initialized.ok()) co_return agentreplies::failureOf(initialized.error());
+
+    const AgentChannel::Reply opened = co_await channel_.call(QStringLiteral("session/new"), newSessionParams(home), sessionLimit);
+    if (alive.expired()) co_return AIFailure(Cancelled{});
+    if (!opened.ok()) {
+        const AIFailure failure = agentreplies::failureOf(opened.error());
+        if (mentionsAuth(failure)) co_return AIFailure(PrompterAIError::signInNeeded(ProviderKind::antigravity));
+        co_return failure;
+    }
+    const QJsonValue session = opened.value().value(QStringLiteral("sessionId"));
+    if (!session.isString()) co_return AIFailure(PrompterAIError::failed(QStringLiteral("Gemini didn't open a session")));
+    session_ = session.toString();
+
+    const QStringList offered = offeredModels(opened.value());
+    platform::Defaults::standard().set(QStringLiteral("prompter.antigravityModels"), offered);
+    std::optional<QString> chosen = model_ && offered.contains(*model_) ? model_ : preferredModel(offered);
+    if (chosen) {
+        const QJsonObject params{{QStringLiteral("sessionId"), *session_}, {QStringLiteral("modelId"), *chosen}};
+        const AgentChannel::Reply set = co_await channel_.call(QStringLiteral("session/set_model"), params, modelLimit);
+        if (alive.expired()) co_return AIFailure(Cancelled{});
+        if (!set.ok() && set.error().cancelled()) co_return AIFailure(Cancelled{});
+    }
+
+    const QJsonArray warmUp = agentreplies::promptBlocks(agentreplies::warmUpText(rules), {});
+    const AgentChannel::Reply warmed =
+        co_await channel_.call(QStringLiteral("session/prompt"), promptParams(*session_, warmUp), warmUpLimit);
+    if (alive.expired()) co_return AIFailure(Cancelled{});
+    if (!warmed.ok()) co_return agentreplies::failureOf(warmed.error());
+    co_return platform::Outcome<AIFailure>();
+}
+
+void ACPPrompterAI::send(int turn, const QString& text, const QStringList& images) {
+    if (!session_ || stopped_) return;
+    sending(turn, *session_, text, images);
+}
+
+QCoro::Task<> ACPPrompterAI::sending(int turn, QString session, QString text, QStringList images) {
+    const std::weak_ptr<bool> alive = life_;
+    if (active_) {
+        write(QJsonObject{{kJsonRpc, kTwoZero},
+                          {QStringLiteral("method"), QStringLiteral("session/cancel")},
+                          {QStringLiteral("params"), QJsonObject{{QStringLiteral("sessionId"), session}}}});
+        for (int look = 0; look < cancelLooks && active_; ++look) {
+            const Completion<bool> pause = nap(cancelLookEvery);
+            co_await pause.wait();
+            if (alive.expired()) co_return;
+        }
+    }
+    // A back-end stopped meanwhile takes no new turn.
+    if (stopped_) co_return;
+    const QJsonArray prompt = agentreplies::promptBlocks(text, images);
+    const qint64 id = channel_.takeId();
+    prompts_.insert(id, turn);
+    active_ = turn;
+    text_.clear();
+    write(QJsonObject{{kJsonRpc, kTwoZero},
+                      {QStringLiteral("id"), id},
+                      {QStringLiteral("method"), QStringLiteral("session/prompt")},
+                      {QStringLiteral("params"), promptParams(session, prompt)}});
+}
+
+void ACPPrompterAI::write(const QJsonObject& message) {
+    const QByteArray line = PrompterAI::jsonLine(message);
+    if (!line.isEmpty() && proc_) proc_->write(line);
+}
+
+void ACPPrompterAI::received(const QByteArray& line) {
+    const AgentChannel::Routed routed = channel_.route(line);
+    switch (routed.kind) {
+    case AgentChannel::Routed::Kind::consumed:
+        return;
+    case AgentChannel::Routed::Kind::unclaimedReply:
+        promptReplied(routed.object);
+        return;
+    case AgentChannel::Routed::Kind::message:
+        handle(routed.object);
+        return;
+    }
+}
+
+void ACPPrompterAI::promptReplied(const QJsonObject& reply) {
+    const qint64 id = static_cast<qint64>(reply.value(QStringLiteral("id")).toDouble());
+    if (!prompts_.contains(id)) return;
+    const int turn = prompts_.take(id);
+    const QJsonValue stopReason = reply.value(QStringLiteral("result")).toObject().value(QStringLiteral("stopReason"));
+    if (active_ == turn) active_.reset();
+    if (stopReason.isString() && stopReason.toString() == QStringLiteral("end_turn")) {
+        if (onDone) onDone(turn, text_);
+    } else if (reply.value(QStringLiteral("error")).isObject()) {
+        const QJsonValue message = reply.value(QStringLiteral("error")).toObject().value(QStringLiteral("message"));
+        if (onFail) onFail(message.isString() ? message.toString() : QStringLiteral("Gemini error"));
+    }
+}
+
+void ACPPrompterAI::handle(const QJsonObject& message) {
+    const QJsonValue method = message.value(QStringLiteral("method"));
+    if (!method.isString()) return;
+    if (message.contains(QStringLiteral("id"))) {
+        // Every request of the agent is refused: the prompter lends it nothing.
+        QJsonObject answer;
+        if (method.toString() == QStringLiteral("session/request_permission")) {
+            answer = QJsonObject{
+                {QStringLiteral("id"), message.value(QStringLiteral("id"))},
+                {QStringLiteral("result"),
+                 QJsonObject{{QStringLiteral("outcome"), QJsonObject{{QStringLiteral("outcome"), QStringLiteral("cancelled")}}}}},
+            };
+        } else {
+            answer = agentreplies::notAvailable(message.value(QStringLiteral("id")));
+        }
+        answer.insert(kJsonRpc, kTwoZero);
+        write(answer);
+        return;
+    }
+    if (method.toString() != QStringLiteral("session/update")) return;
+    const QJsonObject update = message.value(QStringLiteral("params")).toObject().value(QStringLiteral("update")).toObject();
+    if (update.value(QStringLiteral("sessionUpdate")).toString() != QStringLiteral("agent_message_chunk")) return;
+    const QJsonValue chunk = update.value(QStringLiteral("content")).toObject().value(QStringLiteral("text"));
+    if (!chunk.isString() || !active_) return;
+    text_ += chunk.toString();
+    if (onText) onText(*active_, text_);
+}
+
+void ACPPrompterAI::ended(int status) {
+    if (!proc_) return;
+    // The process object is released later: this call comes from it.
+    proc_.release()->deleteLater();
+    // The conversation's end is told first; callers still waiting hear of
+    // it after that.
+    if (session_ && onFail) onFail(channel_.exitText(status));
+    channel_.ended(status);
+}
+
+void ACPPrompterAI::stop() {
+    stopped_ = true;
+    proc_.reset();
+    channel_.cancel();
+    active_.reset();
+}

@@ -1,0 +1,220 @@
+#include "Cuewell/ai/ClaudePrompterAI.h"
+
+#include "Cuewell/ai/ClaudeVoice.h"
+#include "Cuewell/ai/LoginEnvironment.h"
+#include "Platform/clock/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUuid>
+
+namespace {
+
+const QString kWarmUp = QStringLiteral("The call is starting. Reply only: ready");
+
+QJsonObject textBlock(const QString& text) {
+    return QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), text}};
+}
+
+QJsonObject userTurn(const QJsonArray& content) {
+    return QJsonObject{
+        {QStringLiteral("type"), QStringLiteral("user")},
+        {QStringLiteral("message"), QJsonObject{{QStringLiteral("role"), QStringLiteral("user")},
+                                                {QStringLiteral("content"), content}}},
+    };
+}
+
+QString stoppedText(int status) { return QStringLiteral("Claude stopped (%1)").arg(status); }
+
+}  // namespace
+
+ClaudePrompterAI::ClaudePrompterAI(QString model, std::optional<QString> effort, QObject* parent)
+    : PrompterAI(parent), model_(std::move(model)), effort_(std::move(effort)) {}
+
+ClaudePrompterAI::~ClaudePrompterAI() {
+    life_.reset();
+    proc_.reset();
+    removeRules();
+    if (ready_) std::exchange(ready_, std::nullopt)->complete(AIFailure(Cancelled{}));
+}
+
+bool ClaudePrompterAI::busy() const { return active_.has_value() || !queued_.isEmpty(); }
+
+QStringList ClaudePrompterAI::arguments(const QString& model, const std::optional<QString>& effort,
+                                        const QString& rulesFile) {
+    QStringList arguments{
+        "-p", "--input-format", "stream-json", "--output-format", "stream-json", "--verbose",
+        "--include-partial-messages", "--model", model, "--tools", "", "--strict-mcp-config",
+        "--no-session-persistence", "--setting-sources", "", "--disable-slash-commands",
+        "--system-prompt-file", rulesFile,
+    };
+    if (effort) arguments << QStringLiteral("--effort") << *effort;
+    return arguments;
+}
+
+QCoro::Task<platform::Outcome<AIFailure>> ClaudePrompterAI::start(QString rules, QString home) {
+    const std::weak_ptr<bool> alive = life_;
+    platform::Outcome<AIFailure> outcome = co_await starting(std::move(rules), std::move(home));
+    // A start that failed leaves nothing running behind it.
+    if (!outcome.ok() && !alive.expired()) {
+        proc_.reset();
+        removeRules();
+    }
+    co_return outcome;
+}
+
+QCoro::Task<platform::Outcome<AIFailure>> ClaudePrompterAI::starting(QString rules, QString home) {
+    const std::weak_ptr<bool> alive = life_;
+    co_await LoginEnvironment::ready();
+    if (alive.expired() || stopped_) co_return AIFailure(Cancelled{});
+
+    const auto executable = ClaudeVoice::find({QStringLiteral("claude")});
+    if (!executable) co_return AIFailure(PrompterAIError::notInstalled(QStringLiteral("Claude Code")));
+    const auto rulesFile = writeRules(rules, home);
+    if (!rulesFile.ok()) co_return rulesFile.error();
+
+    auto launched = PrompterAI::launch(
+        *executable, arguments(model_, effort_, rulesFile.value()), PrompterAI::environment(), home,
+        [this](const QByteArray& line) { received(line); }, [this](int status) { ended(status); });
+    if (!launched.ok()) co_return launched.error();
+    proc_ = std::move(launched.value());
+
+    const Completion<platform::Outcome<AIFailure>> ready;
+    ready_ = ready;
+    write(userTurn(QJsonArray{textBlock(kWarmUp)}));
+    queued_ = {0};
+    platform::Clock::shared().after(warmUpLimit, this, [this] {
+        if (ready_) {
+            std::exchange(ready_, std::nullopt)
+                ->complete(AIFailure(PrompterAIError::failed(QStringLiteral("Claude didn't answer in 25 s"))));
+        }
+    });
+    platform::Outcome<AIFailure> outcome = co_await ready.wait();
+    co_return outcome;
+}
+
+platform::Result<QString, AIFailure> ClaudePrompterAI::writeRules(const QString& rules, const QString& home) {
+    const QString path = QDir(home).filePath(QStringLiteral(".prompter-rules-%1.md")
+                                                 .arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    QFile file(path);
+    // Created owner-only from the first byte: the rules carry the user's files.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        return AIFailure(PrompterAIError::failed(QStringLiteral("Claude's instructions couldn't be written: %1")
+                                                      .arg(file.errorString())));
+    }
+    const QByteArray bytes = rules.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.remove();
+        return AIFailure(PrompterAIError::failed(QStringLiteral("Claude's instructions couldn't be written: %1")
+                                                      .arg(file.errorString())));
+    }
+    rulesFile_ = path;
+    return path;
+}
+
+void ClaudePrompterAI::removeRules() {
+    if (!rulesFile_.isEmpty()) QFile::remove(std::exchange(rulesFile_, QString()));
+}
+
+void ClaudePrompterAI::send(int turn, const QString& text, const QStringList& images) {
+    if (busy()) interrupt();
+    QJsonArray content{textBlock(text)};
+    for (const QString& image : images) {
+        QFile file(image);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        content.append(QJsonObject{
+            {QStringLiteral("type"), QStringLiteral("image")},
+            {QStringLiteral("source"),
+             QJsonObject{{QStringLiteral("type"), QStringLiteral("base64")},
+                         {QStringLiteral("media_type"), QStringLiteral("image/jpeg")},
+                         {QStringLiteral("data"), QString::fromLatin1(file.readAll().toBase64())}}},
+        });
+    }
+    queued_.append(turn);
+    write(userTurn(content));
+}
+
+void ClaudePrompterAI::interrupt() {
+    ++nextRequest_;
+    write(QJsonObject{
+        {QStringLiteral("type"), QStringLiteral("control_request")},
+        {QStringLiteral("request_id"), QStringLiteral("prompter-%1").arg(nextRequest_)},
+        {QStringLiteral("request"), QJsonObject{{QStringLiteral("subtype"), QStringLiteral("interrupt")}}},
+    });
+}
+
+void ClaudePrompterAI::write(const QJsonObject& message) {
+    const QByteArray line = PrompterAI::jsonLine(message);
+    if (!line.isEmpty() && proc_) proc_->write(line);
+}
+
+void ClaudePrompterAI::received(const QByteArray& line) {
+    const QJsonDocument document = QJsonDocument::fromJson(line);
+    if (!document.isObject()) return;
+    const QJsonObject object = document.object();
+    const QJsonValue type = object.value(QStringLiteral("type"));
+    if (!type.isString()) return;
+
+    if (type.toString() == QStringLiteral("system")) {
+        if (object.value(QStringLiteral("subtype")).toString() != QStringLiteral("init")) return;
+        if (!queued_.isEmpty()) {
+            active_ = queued_.last();
+            queued_.clear();
+        }
+        text_.clear();
+    } else if (type.toString() == QStringLiteral("stream_event")) {
+        const QJsonObject event = object.value(QStringLiteral("event")).toObject();
+        if (event.value(QStringLiteral("type")).toString() != QStringLiteral("content_block_delta")) return;
+        const QJsonObject delta = event.value(QStringLiteral("delta")).toObject();
+        const QJsonValue piece = delta.value(QStringLiteral("text"));
+        if (delta.value(QStringLiteral("type")).toString() != QStringLiteral("text_delta") || !piece.isString()) return;
+        if (!active_) return;
+        text_ += piece.toString();
+        if (*active_ != 0 && onText) onText(*active_, text_);
+    } else if (type.toString() == QStringLiteral("result")) {
+        const std::optional<int> turn = std::exchange(active_, std::nullopt);
+        const QJsonValue resultValue = object.value(QStringLiteral("result"));
+        const QString result = resultValue.isString() ? resultValue.toString() : text_;
+        if (!turn) return;
+        const QJsonValue isErrorValue = object.value(QStringLiteral("is_error"));
+        const bool isError = isErrorValue.isBool() && isErrorValue.toBool();
+        const bool success = object.value(QStringLiteral("subtype")).toString() == QStringLiteral("success");
+        if (*turn == 0 && ready_) {
+            const auto ready = *std::exchange(ready_, std::nullopt);
+            if (isError) {
+                ready.complete(AIFailure(PrompterAIError::failed(result)));
+            } else {
+                ready.complete(platform::Outcome<AIFailure>());
+            }
+            return;
+        }
+        if (!isError) {
+            if (success && onDone) onDone(*turn, result);
+        } else if (queued_.isEmpty() && success && onFail) {
+            onFail(result.isEmpty() ? QStringLiteral("Claude couldn't answer") : result);
+        }
+    }
+}
+
+void ClaudePrompterAI::ended(int status) {
+    if (!proc_) return;
+    // The process object is released later: this call comes from it.
+    proc_.release()->deleteLater();
+    if (ready_) {
+        std::exchange(ready_, std::nullopt)
+            ->complete(AIFailure(PrompterAIError::failed(stoppedText(status) + QStringLiteral(". Is Claude Code signed in?"))));
+    } else if (onFail) {
+        onFail(stoppedText(status));
+    }
+}
+
+void ClaudePrompterAI::stop() {
+    stopped_ = true;
+    proc_.reset();
+    removeRules();
+    queued_.clear();
+    active_.reset();
+    if (ready_) std::exchange(ready_, std::nullopt)->complete(AIFailure(Cancelled{}));
+}

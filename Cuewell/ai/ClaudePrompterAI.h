@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Cuewell/ai/AgentProcess.h"
+#include "Cuewell/ai/Completion.h"
+#include "Cuewell/ai/PrompterAI.h"
+
+#include <QList>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+// Answers through the user's own Claude subscription: runs Claude Code in
+// its streaming JSON mode as one child process for the whole call, with its
+// tools, MCP servers, settings, slash commands and saved sessions off, and
+// the session's rules as its whole system prompt. `start` returns once a
+// short warm-up exchange has been answered, so a missing sign-in shows at
+// start and not at the first question.
+class ClaudePrompterAI final : public PrompterAI {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::seconds warmUpLimit{25};
+
+    explicit ClaudePrompterAI(QString model, std::optional<QString> effort = std::nullopt, QObject* parent = nullptr);
+    ~ClaudePrompterAI() override;
+
+    bool busy() const override;
+    QCoro::Task<platform::Outcome<AIFailure>> start(QString rules, QString home) override;
+    void send(int turn, const QString& text, const QStringList& images) override;
+    void stop() override;
+
+    const QString& model() const { return model_; }
+    const std::optional<QString>& effort() const { return effort_; }
+
+    // The agent's command line. The rules go through a private file, never
+    // the command line, where every local user could read them and where
+    // they would not fit.
+    static QStringList arguments(const QString& model, const std::optional<QString>& effort, const QString& rulesFile);
+
+private:
+    QCoro::Task<platform::Outcome<AIFailure>> starting(QString rules, QString home);
+    platform::Result<QString, AIFailure> writeRules(const QString& rules, const QString& home);
+    void removeRules();
+    void received(const QByteArray& line);
+    void ended(int status);
+    void interrupt();
+    void write(const QJsonObject& message);
+    void finishStart(platform::Outcome<AIFailure> outcome);
+
+    QString model_;
+    std::optional<QString> effort_;
+    std::unique_ptr<AgentProcess> proc_;
+    QList<int> queued_;
+    std::optional<int> active_;
+    QString text_;
+    std::optional<Completion<platform::Outcome<AIFailure>>> ready_;
+    int nextRequest_ = 0;
+    QString rulesFile_;
+    bool stopped_ = false;
+    // Coroutines hold it weakly to learn that the back-end is gone.
+    std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
+};

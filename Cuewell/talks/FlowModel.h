@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+// The AIs that can write a talk's flow. For now it holds the two helpers the
+// rest of the app shares: display names of model ids and the Codex agent's
+// list of models.
+class FlowModel {
+public:
+    // A model id and the title shown for it.
+    using Listed = std::pair<QString, QString>;
+
+    // "gpt-6-sol" -> "GPT-6 Sol", "gemini-2.5-pro" -> "Gemini 2.5 Pro".
+    static QString name(const QString& id);
+
+    // The models the Codex agent lists in its models cache file, in file
+    // order, at most 8. A missing or malformed file gives none.
+    static QList<Listed> codex(const QString& cacheFile);
+};

@@ -1,0 +1,263 @@
+#include "Cuewell/ai/ACPPrompterAI.h"
+#include "FakeAgents.h"
+#include "Platform/defaults/Defaults.h"
+#include "support/EventLoop.h"
+#include "support/FakeClock.h"
+
+#include <QDir>
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using agenttests::Calls;
+using agenttests::FakeAgents;
+using testsupport::runUntil;
+
+namespace {
+
+QList<QJsonObject> withMethod(const QList<QJsonObject>& lines, const QString& method) {
+    QList<QJsonObject> found;
+    for (const QJsonObject& line : lines) {
+        if (line.value("method") == method) found.append(line);
+    }
+    return found;
+}
+
+class ACPAgent : public testing::Test {
+protected:
+    void SetUp() override { fakes.install("acp-agent", "agy"); }
+
+    void startReady() {
+        calls.attach(ai);
+        const auto outcome = agenttests::finish(ai.start("Be brief.", fakes.home()));
+        ASSERT_TRUE(outcome.has_value());
+        ASSERT_TRUE(outcome->ok()) << agenttests::failureText(*outcome).toStdString();
+    }
+
+    int prompts() const { return withMethod(fakes.received(), "session/prompt").size(); }
+
+    testsupport::FakeClock clock;
+    FakeAgents fakes;
+    ACPPrompterAI ai;
+    Calls calls;
+};
+
+}  // namespace
+
+TEST_F(ACPAgent, OpensAWarmedSessionWithoutLendingTheAgentAnything) {
+    fakes.setEnv("FAKE_ACP_MODELS", "gemini-4-neon-low,gemini-4-hydrogen-low,gemini-4-pro");
+    startReady();
+    EXPECT_EQ(fakes.arguments(), QStringList{"acp"});
+
+    const QList<QJsonObject> lines = fakes.received();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], (QJsonObject{{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"},
+                                     {"params", QJsonObject{{"protocolVersion", 1},
+                                                            {"clientCapabilities", QJsonObject{{"fs", QJsonObject{{"readTextFile", false}, {"writeTextFile", false}}},
+                                                                                               {"terminal", false}}},
+                                                            {"clientInfo", QJsonObject{{"name", "helvane-prompter"}, {"version", "1"}}}}}}));
+    EXPECT_EQ(lines[1].value("params"), QJsonObject({{"cwd", QDir(fakes.home()).absolutePath()}, {"mcpServers", QJsonArray()}}));
+    EXPECT_EQ(lines[2].value("params"), QJsonObject({{"sessionId", "sess-1"}, {"modelId", "gemini-4-hydrogen-low"}}));
+    EXPECT_EQ(lines[3].value("params").toObject().value("prompt"),
+              QJsonArray({QJsonObject{{"type", "text"}, {"text", "Be brief.\n\nThe call is starting. Reply only: ready"}}}));
+    EXPECT_EQ(platform::Defaults::standard().strings("prompter.antigravityModels"),
+              (QStringList{"gemini-4-neon-low", "gemini-4-hydrogen-low", "gemini-4-pro"}));
+    // The warm-up's own answer reaches nobody.
+    EXPECT_TRUE(calls.texts.isEmpty());
+    EXPECT_TRUE(calls.dones.isEmpty());
+    EXPECT_FALSE(ai.busy());
+}
+
+TEST_F(ACPAgent, ChoosesTheWantedOfferedModelElseAQuickGemini) {
+    struct Case {
+        std::optional<QString> wanted;
+        std::optional<QByteArray> offered;
+        std::optional<QString> set;
+    };
+    const Case cases[] = {
+        {std::nullopt, QByteArray("gemini-4-pro,gemini-5-flash-low,gemini-5-pro-low"), QString("gemini-5-flash-low")},
+        {std::nullopt, QByteArray("gemini-4-pro,other-low"), std::nullopt},
+        {QString("gemini-4-pro"), QByteArray("gemini-4-pro,gemini-4-neon-low"), QString("gemini-4-pro")},
+        {QString("gemini-9"), QByteArray("gemini-4-pro,gemini-4-neon-low"), QString("gemini-4-neon-low")},
+        {std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        FakeAgents own;
+        own.install("acp-agent", "agy");
+        if (c.offered) own.setEnv("FAKE_ACP_MODELS", *c.offered);
+        platform::Defaults::standard().set("prompter.antigravityModels", QStringList{"stale"});
+        ACPPrompterAI agent(c.wanted);
+        const auto outcome = agenttests::finish(agent.start("rules", own.home()));
+        ASSERT_TRUE(outcome && outcome->ok());
+        const QList<QJsonObject> set = withMethod(own.received(), "session/set_model");
+        if (c.set) {
+            ASSERT_EQ(set.size(), 1);
+            EXPECT_EQ(set[0].value("params").toObject().value("modelId").toString(), *c.set);
+        } else {
+            EXPECT_TRUE(set.isEmpty());
+        }
+        if (!c.offered) {
+            EXPECT_EQ(platform::Defaults::standard().strings("prompter.antigravityModels"), QStringList());
+        }
+        agent.stop();
+    }
+}
+
+TEST_F(ACPAgent, FallsBackToTheGeminiToolInItsAgentMode) {
+    FakeAgents own;
+    QFile::remove(QDir::home().filePath(".local/bin/agy"));
+    own.install("acp-agent", "gemini");
+    ACPPrompterAI agent;
+    const auto outcome = agenttests::finish(agent.start("rules", own.home()));
+    ASSERT_TRUE(outcome && outcome->ok());
+    EXPECT_EQ(own.arguments(), (QStringList{"--acp", "-m", "flash"}));
+}
+
+TEST_F(ACPAgent, FailedStartsSayWhyAndLeaveNoAgentRunning) {
+    struct Case {
+        QByteArray variable, value;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"FAKE_ACP_INIT", "exit:1", "Gemini stopped (1)"},
+        {"FAKE_ACP_NEW", "auth", "Gemini needs a one-time sign-in for Helvane."},
+        {"FAKE_ACP_NEW", "fail", "No room for a session"},
+        {"FAKE_ACP_NEW", "nosession", "Gemini didn't open a session"},
+        {"FAKE_ACP_WARMUP", "fail", "Quota exceeded"},
+    };
+    for (const Case& c : cases) {
+        FakeAgents own;
+        own.install("acp-agent", "agy");
+        own.setEnv(c.variable, c.value);
+        ACPPrompterAI agent;
+        Calls seen;
+        seen.attach(agent);
+        const auto outcome = agenttests::finish(agent.start("rules", own.home()));
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_EQ(agenttests::failureText(*outcome), c.expected);
+        EXPECT_TRUE(agenttests::allAgentsGone(own)) << c.value.toStdString();
+        testsupport::drainEvents();
+        EXPECT_TRUE(seen.fails.isEmpty()) << c.value.toStdString();
+    }
+}
+
+TEST_F(ACPAgent, ARequestWithoutAnswerTimesOut) {
+    fakes.setEnv("FAKE_ACP_INIT", "silent");
+    std::optional<platform::Outcome<AIFailure>> outcome;
+    agenttests::finishInto(ai.start("rules", fakes.home()), outcome);
+    ASSERT_TRUE(runUntil([&] { return !fakes.received().isEmpty(); }));
+    clock.advance(30s);
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(agenttests::failureText(*outcome), "Gemini: initialize timed out");
+    EXPECT_TRUE(agenttests::allAgentsGone(fakes));
+}
+
+TEST_F(ACPAgent, StreamsTurnsAndReportsTheirEnds) {
+    startReady();
+    ai.send(4, "say:a|b", {QDir(fakes.home()).filePath("missing.jpg")});
+    ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
+    EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{4, "a"}, {4, "ab"}}));
+    EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{4, "ab"}}));
+    EXPECT_FALSE(ai.busy());
+    EXPECT_EQ(withMethod(fakes.received(), "session/prompt").last().value("params").toObject().value("prompt").toArray().size(), 1);
+
+    ai.send(5, "fail:Rate limited", {});
+    ASSERT_TRUE(runUntil([&] { return calls.fails.size() == 1; }));
+    ai.send(6, "failbare", {});
+    ASSERT_TRUE(runUntil([&] { return calls.fails.size() == 2; }));
+    EXPECT_EQ(calls.fails, (QStringList{"Rate limited", "Gemini error"}));
+}
+
+TEST_F(ACPAgent, ANewTurnCancelsTheRunningOneAndWaitsAtMostASecond) {
+    startReady();
+    ai.send(4, "hold", {});
+    ASSERT_TRUE(runUntil([&] { return !calls.texts.isEmpty(); }));
+    ai.send(5, "say:five", {});
+    // The cancelled turn answers at once; the new prompt follows at the next look.
+    ASSERT_TRUE(runUntil([&] { return !ai.busy(); }));
+    EXPECT_EQ(withMethod(fakes.received(), "session/cancel").value(0).value("params"), QJsonObject({{"sessionId", "sess-1"}}));
+    clock.advance(50ms);
+    ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
+    EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{5, "five"}}));
+
+    // A turn that ignores the cancel: the new prompt goes after one second.
+    ai.send(6, "holdquiet", {});
+    ASSERT_TRUE(runUntil([&] { return calls.texts.last().first == 6; }));
+    ai.send(7, "say:seven", {});
+    clock.advance(950ms);
+    testsupport::drainEvents();
+    EXPECT_EQ(prompts(), 4);
+    clock.advance(50ms);
+    ASSERT_TRUE(runUntil([&] { return calls.dones.size() == 2; }));
+    EXPECT_EQ(calls.dones.last(), std::pair(7, QString("seven")));
+    EXPECT_TRUE(calls.fails.isEmpty());
+}
+
+TEST_F(ACPAgent, ALateEndOfAReplacedTurnIsReportedForThatTurn) {
+    startReady();
+    ai.send(4, "holdlate", {});
+    ASSERT_TRUE(runUntil([&] { return !calls.texts.isEmpty(); }));
+    ai.send(5, "chunk:five", {});
+    clock.advance(1s);
+    ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
+    EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{4, "five"}}));
+    EXPECT_TRUE(ai.busy());
+}
+
+TEST_F(ACPAgent, RefusesEveryRequestOfTheAgent) {
+    startReady();
+    ai.send(1, "ask", {});
+    ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
+    QList<QJsonObject> answers;
+    for (const QJsonObject& line : fakes.received()) {
+        if (!line.contains("method")) answers.append(line);
+    }
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(answers[0], (QJsonObject{{"jsonrpc", "2.0"}, {"id", "perm-1"},
+                                       {"result", QJsonObject{{"outcome", QJsonObject{{"outcome", "cancelled"}}}}}}));
+    EXPECT_EQ(answers[1], (QJsonObject{{"jsonrpc", "2.0"}, {"id", 77},
+                                       {"error", QJsonObject{{"code", -32601}, {"message", "not available in the prompter"}}}}));
+}
+
+TEST_F(ACPAgent, AnAgentThatEndsIsReportedOnceAndStopIsSilent) {
+    startReady();
+    ai.send(1, "exit:0", {});
+    ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }));
+    testsupport::drainEvents();
+    EXPECT_EQ(calls.fails, QStringList{"Gemini stopped (0)"});
+
+    FakeAgents own;
+    own.install("acp-agent", "agy");
+    ACPPrompterAI other;
+    Calls seen;
+    seen.attach(other);
+    ASSERT_TRUE(agenttests::finish(other.start("rules", own.home()))->ok());
+    other.send(1, "hold", {});
+    other.send(2, "say:never", {});  // waits for turn 1 to end
+    other.stop();
+    clock.advance(1s);
+    EXPECT_FALSE(other.busy());
+    for (const QJsonObject& prompt : withMethod(own.received(), "session/prompt")) {
+        EXPECT_NE(prompt.value("params").toObject().value("prompt").toArray().at(0).toObject().value("text"), "say:never");
+    }
+    EXPECT_TRUE(agenttests::allAgentsGone(own));
+    testsupport::drainEvents();
+    EXPECT_TRUE(seen.fails.isEmpty());
+}
+
+TEST(ACPAgentAlone, SendBeforeASessionDoesNothingAndModelsArePreferredByRule) {
+    ACPPrompterAI ai;
+    Calls calls;
+    calls.attach(ai);
+    ai.send(1, "hello", {});
+    EXPECT_FALSE(ai.busy());
+
+    EXPECT_EQ(ACPPrompterAI::preferredModel({"gemini-4-neon-low", "gemini-4-hydrogen-low"}), "gemini-4-hydrogen-low");
+    EXPECT_EQ(ACPPrompterAI::preferredModel({"x-low", "gemini-2-low"}), "gemini-2-low");
+    EXPECT_EQ(ACPPrompterAI::preferredModel({"gemini-2-pro"}), std::nullopt);
+
+    QTemporaryDir home;
+    const auto outcome = agenttests::finish(ai.start("rules", home.path()));
+    EXPECT_EQ(agenttests::failureText(*outcome), "Antigravity (or Gemini CLI) isn't installed on this Mac.");
+}

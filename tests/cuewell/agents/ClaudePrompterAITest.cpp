@@ -1,0 +1,229 @@
+#include "Cuewell/ai/ClaudePrompterAI.h"
+#include "FakeAgents.h"
+#include "support/EventLoop.h"
+#include "support/FakeClock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using agenttests::Calls;
+using agenttests::FakeAgents;
+using testsupport::runUntil;
+
+namespace {
+
+QJsonArray contentOf(const QJsonObject& turn) {
+    return turn.value("message").toObject().value("content").toArray();
+}
+QString textOf(const QJsonObject& turn) { return contentOf(turn).at(0).toObject().value("text").toString(); }
+
+class ClaudeAgent : public testing::Test {
+protected:
+    void SetUp() override { fakes.install("claude"); }
+
+    // Starts a back-end whose warm-up is answered.
+    void startReady() {
+        calls.attach(ai);
+        const auto outcome = agenttests::finish(ai.start("Be brief.", fakes.home()));
+        ASSERT_TRUE(outcome.has_value());
+        ASSERT_TRUE(outcome->ok()) << agenttests::failureText(*outcome).toStdString();
+    }
+
+    QList<QJsonObject> userTurns() const {
+        QList<QJsonObject> turns;
+        for (const QJsonObject& line : fakes.received()) {
+            if (line["type"] == "user") turns.append(line);
+        }
+        return turns;
+    }
+
+    testsupport::FakeClock clock;
+    FakeAgents fakes;
+    ClaudePrompterAI ai{"sonnet", QStringLiteral("low")};
+    Calls calls;
+};
+
+}  // namespace
+
+TEST_F(ClaudeAgent, PassesTheRulesThroughAPrivateFileAndRemovesItAtStop) {
+    const QString rules = QString("Rules with the user's files. ").repeated(8000);  // beyond one argument's limit
+    calls.attach(ai);
+    const auto outcome = agenttests::finish(ai.start(rules, fakes.home()));
+    ASSERT_TRUE(outcome && outcome->ok()) << agenttests::failureText(*outcome).toStdString();
+
+    const QStringList arguments = fakes.arguments();
+    ASSERT_GE(arguments.size(), 4);
+    EXPECT_EQ(arguments.mid(0, 9), (QStringList{"-p", "--input-format", "stream-json", "--output-format", "stream-json",
+                                                "--verbose", "--include-partial-messages", "--model", "sonnet"}));
+    EXPECT_EQ(arguments.mid(9, 2), (QStringList{"--tools", ""}));
+    EXPECT_EQ(arguments[arguments.size() - 4], "--system-prompt-file");
+    EXPECT_EQ(arguments.mid(arguments.size() - 2), (QStringList{"--effort", "low"}));
+    EXPECT_FALSE(arguments.join(' ').contains("Rules with"));
+
+    const QString rulesFile = arguments[arguments.size() - 3];
+    EXPECT_TRUE(rulesFile.startsWith(fakes.home() + '/'));
+    QFile file(rulesFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), rules);
+    EXPECT_EQ(file.permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                      QFileDevice::WriteUser);
+
+    // The warm-up never reaches the callbacks.
+    EXPECT_TRUE(calls.texts.isEmpty());
+    EXPECT_TRUE(calls.dones.isEmpty());
+    EXPECT_EQ(textOf(userTurns().value(0)), "The call is starting. Reply only: ready");
+
+    ai.stop();
+    ai.stop();
+    EXPECT_FALSE(QFile::exists(rulesFile));
+    EXPECT_TRUE(agenttests::allAgentsGone(fakes));
+    testsupport::drainEvents();
+    EXPECT_TRUE(calls.fails.isEmpty());
+}
+
+TEST_F(ClaudeAgent, StreamsTurnsAndEndsThem) {
+    startReady();
+    ai.send(1, "say:Hel|lo", {});
+    EXPECT_TRUE(ai.busy());
+    ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
+    EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{1, "Hel"}, {1, "Hello"}}));
+    EXPECT_EQ(calls.dones.value(0), std::pair(1, QString("Hello")));
+    EXPECT_FALSE(ai.busy());
+
+    ai.send(2, "noresult:gathered", {});
+    ASSERT_TRUE(runUntil([&] { return calls.dones.size() == 2; }));
+    EXPECT_EQ(calls.dones.value(1), std::pair(2, QString("gathered")));
+    ai.send(3, "fail:", {});
+    ASSERT_TRUE(runUntil([&] { return calls.fails.size() == 1; }));
+    ai.send(4, "fail:Overloaded", {});
+    ASSERT_TRUE(runUntil([&] { return calls.fails.size() == 2; }));
+    EXPECT_EQ(calls.fails, (QStringList{"Claude couldn't answer", "Overloaded"}));
+
+    // Two turns sent before the agent begins the next answer: only the later
+    // one is answered.
+    ai.send(5, "say:five", {});
+    ai.send(6, "say:six", {});
+    ASSERT_TRUE(runUntil([&] { return calls.dones.size() == 3; }));
+    EXPECT_EQ(calls.dones.value(2).first, 6);
+    testsupport::drainEvents();
+    EXPECT_EQ(calls.dones.size(), 3);
+}
+
+TEST_F(ClaudeAgent, DropsWhatComesOutsideATurnAndReadsResultsLeniently) {
+    startReady();
+    // A delta before the turn begins is dropped; a line that is no JSON
+    // object is ignored; an "is_error" that is no Boolean is no error.
+    ai.send(1, R"(stray:early;raw:not json;raw:[1];init;stray:kept;raw:{"type":"result","subtype":"success","is_error":"yes"})", {});
+    ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
+    EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{1, "kept"}}));
+    EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{1, "kept"}}));
+    // A result of another kind ends the turn without a word.
+    ai.send(2, R"(init;stray:x;raw:{"type":"result","subtype":"error_max_turns","is_error":true})", {});
+    ASSERT_TRUE(runUntil([&] { return calls.texts.size() == 2; }));
+    ai.send(3, "say:next", {});
+    ASSERT_TRUE(runUntil([&] { return calls.dones.size() == 2; }));
+    EXPECT_EQ(calls.dones.last(), std::pair(3, QString("next")));
+    EXPECT_TRUE(calls.fails.isEmpty());
+}
+
+TEST_F(ClaudeAgent, ANewTurnInterruptsTheRunningOne) {
+    startReady();
+    ai.send(1, "hold", {});
+    ASSERT_TRUE(runUntil([&] { return !calls.texts.isEmpty(); }));
+    ai.send(2, "say:second", {});
+    ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
+    EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{2, "second"}}));
+    EXPECT_TRUE(calls.fails.isEmpty());
+
+    const QList<QJsonObject> lines = fakes.received();
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[2], (QJsonObject{{"type", "control_request"}, {"request_id", "prompter-1"},
+                                     {"request", QJsonObject{{"subtype", "interrupt"}}}}));
+    EXPECT_EQ(textOf(lines[3]), "say:second");
+}
+
+TEST_F(ClaudeAgent, SendsReadableImagesAsJpegAndSkipsTheRest) {
+    startReady();
+    const QString image = QDir(fakes.home()).filePath("shot.png");
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x89PNG-bytes");
+    file.close();
+    ai.send(1, "say:ok", {QDir(fakes.home()).filePath("missing.jpg"), image});
+    ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
+    const QJsonArray content = contentOf(userTurns().value(1));
+    ASSERT_EQ(content.size(), 2);
+    EXPECT_EQ(content[1], (QJsonObject{{"type", "image"},
+                                       {"source", QJsonObject{{"type", "base64"}, {"media_type", "image/jpeg"},
+                                                              {"data", QString(QByteArray("\x89PNG-bytes").toBase64())}}}}));
+}
+
+TEST_F(ClaudeAgent, AnAgentThatEndsAfterStartIsReported) {
+    startReady();
+    ai.send(1, "exit:1", {});
+    ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }));
+    EXPECT_EQ(calls.fails, QStringList{"Claude stopped (1)"});
+    ai.send(2, "say:nobody hears", {});  // nothing to write to; no crash, no callback
+    testsupport::drainEvents();
+    EXPECT_TRUE(calls.dones.isEmpty());
+}
+
+TEST_F(ClaudeAgent, FailedStartsSayWhyAndLeaveNoAgentRunning) {
+    struct Case {
+        const char* warmUp;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"error", "Invalid API key · Please run /login"},
+        {"exit:3", "Claude stopped (3). Is Claude Code signed in?"},
+    };
+    for (const Case& c : cases) {
+        FakeAgents own;
+        own.install("claude");
+        own.setEnv("FAKE_CLAUDE_WARMUP", c.warmUp);
+        ClaudePrompterAI claude("haiku");
+        const auto outcome = agenttests::finish(claude.start("rules", own.home()));
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_EQ(agenttests::failureText(*outcome), c.expected);
+        EXPECT_TRUE(agenttests::allAgentsGone(own)) << c.warmUp;
+        EXPECT_EQ(QDir(own.home()).entryList({".prompter-rules-*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
+TEST_F(ClaudeAgent, AWarmUpWithoutAnswerFailsAfter25Seconds) {
+    fakes.setEnv("FAKE_CLAUDE_WARMUP", "silent");
+    std::optional<platform::Outcome<AIFailure>> outcome;
+    agenttests::finishInto(ai.start("rules", fakes.home()), outcome);
+    ASSERT_TRUE(runUntil([&] { return !fakes.received().isEmpty(); }));
+    clock.advance(24s);
+    testsupport::drainEvents();
+    EXPECT_FALSE(outcome.has_value());
+    clock.advance(1s);
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(agenttests::failureText(*outcome), "Claude didn't answer in 25 s");
+    EXPECT_TRUE(agenttests::allAgentsGone(fakes));
+}
+
+TEST_F(ClaudeAgent, StoppingWhileStartingCancelsTheStart) {
+    fakes.setEnv("FAKE_CLAUDE_WARMUP", "silent");
+    auto task = ai.start("rules", fakes.home());
+    ASSERT_TRUE(runUntil([&] { return !fakes.received().isEmpty(); }));
+    ai.stop();
+    const auto outcome = agenttests::finish(std::move(task));
+    ASSERT_TRUE(outcome.has_value());
+    ASSERT_FALSE(outcome->ok());
+    EXPECT_TRUE(std::holds_alternative<Cancelled>(outcome->error()));
+    EXPECT_TRUE(agenttests::allAgentsGone(fakes));
+}
+
+TEST(ClaudeAgentMissing, StartSaysClaudeCodeIsNotInstalled) {
+    ClaudePrompterAI ai("opus");
+    QTemporaryDir home;
+    const auto outcome = agenttests::finish(ai.start("rules", home.path()));
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(agenttests::failureText(*outcome), "Claude Code isn't installed on this Mac.");
+}

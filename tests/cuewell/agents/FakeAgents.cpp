@@ -1,0 +1,126 @@
+#include "FakeAgents.h"
+
+#include "support/EventLoop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+namespace agenttests {
+
+FakeAgents::FakeAgents() : bin_(QDir::home().filePath(QStringLiteral(".local/bin"))) {
+    QDir().mkpath(bin_);
+    QFile::setPermissions(work_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    setEnv("FAKE_AGENT_LOG", QDir(work_.path()).filePath(QStringLiteral(".agent-log")).toUtf8());
+}
+
+FakeAgents::~FakeAgents() {
+    for (const QString& name : installed_) QFile::remove(QDir(bin_).filePath(name));
+    for (const auto& [name, value] : saved_) {
+        if (value) {
+            qputenv(name.constData(), *value);
+        } else {
+            qunsetenv(name.constData());
+        }
+    }
+}
+
+void FakeAgents::install(const QString& fake, const QString& as) {
+    const QString target = QDir(bin_).filePath(as);
+    QFile::remove(target);
+    QFile::link(QStringLiteral(TAVRO_FAKE_AGENTS "/") + fake, target);
+    installed_.append(as);
+}
+
+void FakeAgents::setEnv(const QByteArray& name, const QByteArray& value) {
+    if (!saved_.count(name)) {
+        saved_[name] = qEnvironmentVariableIsSet(name.constData()) ? std::optional(qgetenv(name.constData()))
+                                                                    : std::nullopt;
+    }
+    qputenv(name.constData(), value);
+}
+
+QList<QJsonObject> FakeAgents::log() const {
+    QFile file(QDir(work_.path()).filePath(QStringLiteral(".agent-log")));
+    QList<QJsonObject> entries;
+    if (!file.open(QIODevice::ReadOnly)) return entries;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.isEmpty()) entries.append(QJsonDocument::fromJson(line).object());
+    }
+    return entries;
+}
+
+QList<QJsonObject> FakeAgents::received() const {
+    QList<QJsonObject> lines;
+    for (const QJsonObject& entry : log()) {
+        if (entry.contains(QStringLiteral("in"))) {
+            lines.append(QJsonDocument::fromJson(entry.value(QStringLiteral("in")).toString().toUtf8()).object());
+        }
+    }
+    return lines;
+}
+
+QList<qint64> FakeAgents::pids() const {
+    QList<qint64> pids;
+    for (const QJsonObject& entry : log()) {
+        if (entry.contains(QStringLiteral("pid"))) pids.append(entry.value(QStringLiteral("pid")).toInteger());
+    }
+    return pids;
+}
+
+QStringList FakeAgents::arguments() const {
+    QStringList arguments;
+    for (const QJsonObject& entry : log()) {
+        if (entry.contains(QStringLiteral("argv"))) arguments = entry.value(QStringLiteral("argv")).toVariant().toStringList();
+    }
+    return arguments;
+}
+
+bool processRuns(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray fields = stat.readAll();
+    const qsizetype close = fields.lastIndexOf(')');
+    return close >= 0 && fields.mid(close + 2, 1) != "Z";
+}
+
+bool allAgentsGone(const FakeAgents& fakes) {
+    const QList<qint64> pids = fakes.pids();
+    return !pids.isEmpty() && testsupport::runUntil([&] {
+        return std::none_of(pids.begin(), pids.end(), [](qint64 pid) { return processRuns(pid); });
+    });
+}
+
+namespace {
+QCoro::Task<> into(QCoro::Task<platform::Outcome<AIFailure>> task,
+                   std::shared_ptr<std::optional<platform::Outcome<AIFailure>>> out) {
+    platform::Outcome<AIFailure> outcome = co_await std::move(task);
+    *out = outcome;
+}
+}  // namespace
+
+std::optional<platform::Outcome<AIFailure>> finish(QCoro::Task<platform::Outcome<AIFailure>> task,
+                                                   std::chrono::milliseconds deadline) {
+    // Shared with the coroutine, which may outlive this call.
+    auto out = std::make_shared<std::optional<platform::Outcome<AIFailure>>>();
+    into(std::move(task), out);
+    testsupport::runUntil([&] { return out->has_value(); }, deadline);
+    return *out;
+}
+
+namespace {
+QCoro::Task<> intoRef(QCoro::Task<platform::Outcome<AIFailure>> task, std::optional<platform::Outcome<AIFailure>>* out) {
+    platform::Outcome<AIFailure> outcome = co_await std::move(task);
+    *out = outcome;
+}
+}  // namespace
+
+void finishInto(QCoro::Task<platform::Outcome<AIFailure>> task, std::optional<platform::Outcome<AIFailure>>& out) {
+    intoRef(std::move(task), &out);
+}
+
+QString failureText(const platform::Outcome<AIFailure>& outcome) {
+    return outcome.ok() ? QStringLiteral("(success)") : describe(outcome.error());
+}
+
+}  // namespace agenttests
