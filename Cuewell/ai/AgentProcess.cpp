@@ -1,5 +1,7 @@
 #include "Cuewell/ai/AgentProcess.h"
 
+#include "Platform/process/ChildProcess.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -13,12 +15,7 @@ void endInBackground(std::unique_ptr<QProcess> owned) {
     process->setParent(QCoreApplication::instance());
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->closeWriteChannel();
-    process->terminate();
-    platform::Clock::shared().after(AgentProcess::graceBeforeKill, process, [process] {
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-        }
-    });
+    platform::endAfterGrace(*process, AgentProcess::graceBeforeKill);
 }
 
 }  // namespace
@@ -33,6 +30,8 @@ platform::Result<std::unique_ptr<AgentProcess>, AIFailure> AgentProcess::launch(
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.setStandardErrorFile(QProcess::nullDevice());
+    // Whatever the agent starts (tools, helpers) ends with it.
+    platform::startInOwnGroup(process);
     process.start(QIODevice::ReadWrite);
     if (!process.waitForStarted(-1)) {
         const QString reason = process.errorString();

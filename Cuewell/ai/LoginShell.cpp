@@ -1,8 +1,9 @@
 #include "Cuewell/ai/LoginShell.h"
 
+#include "Platform/process/ChildProcess.h"
+
 #include <QStringDecoder>
 
-#include <csignal>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -14,7 +15,7 @@ LoginShell::LoginShell(QString shell, QProcessEnvironment environment, QObject* 
     process_.setStandardErrorFile(QProcess::nullDevice());
     // Without a controlling terminal an interactive shell can never take
     // over the terminal the program was started from.
-    process_.setChildProcessModifier([] { ::setsid(); });
+    platform::startInOwnGroup(process_);
     connect(&process_, &QProcess::finished, this, [this] { finish(); });
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
@@ -25,32 +26,17 @@ LoginShell::LoginShell(QString shell, QProcessEnvironment environment, QObject* 
 
 LoginShell::~LoginShell() {
     deadline_.cancel();
-    kill_.cancel();
     process_.disconnect(this);
-    if (process_.state() != QProcess::NotRunning) {
-        signalShellAndItsChildren(SIGKILL);
-        process_.waitForFinished(1000);
-    }
-}
-
-void LoginShell::signalShellAndItsChildren(int signalNumber) {
-    // The shell leads its own session, so its process group holds whatever
-    // its start-up files launched; none of it may outlive the shell.
-    const qint64 leader = process_.processId();
-    if (leader > 0) {
-        ::kill(-static_cast<pid_t>(leader), signalNumber);
-    }
+    // Whatever the start-up files launched ends with the shell.
+    platform::endNow(process_);
 }
 
 void LoginShell::run() {
     process_.start(shell_, {QStringLiteral("-lic"), QStringLiteral("printf '%s' \"$PATH\"")});
     // An interactive shell may ignore the polite signal, so a hard one
     // follows after a short grace.
-    deadline_ = platform::Clock::shared().after(patience, this, [this] {
-        signalShellAndItsChildren(SIGTERM);
-        kill_ = platform::Clock::shared().after(graceAfterTerminate, this,
-                                                [this] { signalShellAndItsChildren(SIGKILL); });
-    });
+    deadline_ = platform::Clock::shared().after(patience, this,
+                                                [this] { platform::endAfterGrace(process_, graceAfterTerminate); });
 }
 
 void LoginShell::finish() {
@@ -59,7 +45,6 @@ void LoginShell::finish() {
     }
     done_ = true;
     deadline_.cancel();
-    kill_.cancel();
     emit learned(pathIn(process_.readAllStandardOutput(), environment_));
 }
 

@@ -37,12 +37,10 @@ signals:
 
 private:
     void finish();
-    void signalShellAndItsChildren(int signalNumber);
 
     QString shell_;
     QProcessEnvironment environment_;
     QProcess process_;
     platform::ScheduledWork deadline_;
-    platform::ScheduledWork kill_;
     bool done_ = false;
 };

@@ -3,7 +3,10 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
+
+class PrompterAI;
 
 // The models the prompter offers, in menu order. The raw value is the
 // stable word stored in the settings. Models compare as their Value.
@@ -20,6 +23,12 @@ public:
     static const std::array<PrompterModel, 5>& allCases();
 
     QString rawValue() const;
+
+    // The back-end for this model: the host's when it gives one (an API-key
+    // client, or Codex linked by its app), else the command-line agent of the
+    // model's provider. Never nothing; whether the agent is installed and
+    // signed in shows when it starts.
+    std::unique_ptr<PrompterAI> make() const;
 
 private:
     Value value_;

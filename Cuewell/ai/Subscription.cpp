@@ -7,6 +7,7 @@
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "Cuewell/ai/Nap.h"
 #include "Platform/places/Places.h"
+#include "Platform/process/ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,15 +26,6 @@ const QByteArray kBrowserScript =
 
 constexpr platform::Milliseconds kGraceBeforeKill{2000};
 
-// Ends a child politely, then for good after a grace.
-void end(QProcess* process) {
-    if (!process || process->state() == QProcess::NotRunning) return;
-    process->terminate();
-    QPointer<QProcess> guard(process);
-    platform::Clock::shared().after(kGraceBeforeKill, process, [guard] {
-        if (guard && guard->state() != QProcess::NotRunning) guard->kill();
-    });
-}
 
 }  // namespace
 
@@ -56,8 +48,7 @@ Subscription::~Subscription() {
     for (QProcess* process : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
         if (process->state() == QProcess::NotRunning) continue;
         process->disconnect(this);
-        process->kill();
-        process->waitForFinished(1000);
+        platform::endNow(*process);
     }
 }
 
@@ -221,6 +212,7 @@ QCoro::Task<platform::Result<int, Subscription::Trouble>> Subscription::run(
     process->setProcessEnvironment(environment(more));
     process->setProcessChannelMode(QProcess::MergedChannels);
     if (!types) process->setStandardInputFile(QProcess::nullDevice());
+    platform::startInOwnGroup(*process);
     QObject::connect(process, &QProcess::readyReadStandardOutput, this, [process, heardPiece] {
         const QString piece = QString::fromUtf8(process->readAllStandardOutput());
         if (heardPiece && !piece.isEmpty()) heardPiece(piece);
@@ -314,7 +306,7 @@ void Subscription::give(const QString& code) {
 void Subscription::cancel() {
     ++attempt_;
     stopWatching();
-    end(process_);
+    if (process_) platform::endAfterGrace(*process_, kGraceBeforeKill);
     process_ = nullptr;
     typing_ = false;
     setPhase({});
@@ -341,6 +333,7 @@ QCoro::Task<bool> Subscription::signedIn(Provider provider, QString tool) {
     process->setProcessEnvironment(environment({}));
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
+    platform::startInOwnGroup(*process);
     const Completion<int> exited;
     QObject::connect(process, &QProcess::finished, process, [exited](int code, QProcess::ExitStatus status) {
         exited.complete(status == QProcess::NormalExit ? code : -1);

@@ -3,6 +3,7 @@
 #include "Cuewell/ai/Provider.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/result/Result.h"
+#include "Platform/workspace/Workspace.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -41,9 +42,7 @@ public:
 
     // Opens a page in the user's browser (replaceable; the views set the
     // desktop's own handler).
-    static inline std::function<void(const QUrl&)> show = [](const QUrl& page) {
-        QProcess::startDetached(QStringLiteral("xdg-open"), {page.toString(QUrl::FullyEncoded)});
-    };
+    static inline std::function<void(const QUrl&)> show = [](const QUrl& page) { platform::Workspace::open(page); };
     // Settings: where the tools come from and the hosts a sign-in page may be on.
     static inline QString claudePackage = QStringLiteral("@anthropic-ai/claude-code");
     static inline QString codexPackage = QStringLiteral("@openai/codex");

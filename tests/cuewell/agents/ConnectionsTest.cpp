@@ -4,7 +4,6 @@
 #include "Cuewell/ai/CodexPrompterAI.h"
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/OpenAIResponsesPrompterAI.h"
-#include "Cuewell/ai/PrompterBackend.h"
 #include "Cuewell/prompter/PrompterHost.h"
 #include "FakeAgents.h"
 #include "Platform/defaults/Defaults.h"
@@ -223,20 +222,20 @@ TEST(ConnectionsDiscovery, SavesThePreferredModelAndTheNewestSixOnly) {
     Connections::openAIHost = savedHost;
 }
 
-TEST(PrompterBackendMake, AsksTheHostFirstThenFallsBackToTheAgents) {
+TEST(PrompterModelMake, AsksTheHostFirstThenFallsBackToTheAgents) {
     const auto savedHook = PrompterHost::makeAI;
     PrompterHost::makeAI = nullptr;
-    auto sonnet = PrompterBackend::make(PrompterModel::sonnet);
+    auto sonnet = PrompterModel(PrompterModel::sonnet).make();
     auto* claude = dynamic_cast<ClaudePrompterAI*>(sonnet.get());
     ASSERT_NE(claude, nullptr);
     EXPECT_EQ(claude->model(), "sonnet");
     EXPECT_EQ(claude->effort(), "low");
-    EXPECT_EQ(dynamic_cast<ClaudePrompterAI*>(PrompterBackend::make(PrompterModel::haiku).get())->effort(), std::nullopt);
-    EXPECT_EQ(dynamic_cast<ClaudePrompterAI*>(PrompterBackend::make(PrompterModel::opus).get())->effort(), "low");
-    auto gemini = PrompterBackend::make(PrompterModel::gemini);
+    EXPECT_EQ(dynamic_cast<ClaudePrompterAI*>(PrompterModel(PrompterModel::haiku).make().get())->effort(), std::nullopt);
+    EXPECT_EQ(dynamic_cast<ClaudePrompterAI*>(PrompterModel(PrompterModel::opus).make().get())->effort(), "low");
+    auto gemini = PrompterModel(PrompterModel::gemini).make();
     ASSERT_NE(dynamic_cast<ACPPrompterAI*>(gemini.get()), nullptr);
     EXPECT_EQ(dynamic_cast<ACPPrompterAI*>(gemini.get())->model(), std::nullopt);
-    auto codex = PrompterBackend::make(PrompterModel::codex);
+    auto codex = PrompterModel(PrompterModel::codex).make();
     ASSERT_NE(dynamic_cast<CodexPrompterAI*>(codex.get()), nullptr);
     EXPECT_EQ(dynamic_cast<CodexPrompterAI*>(codex.get())->effort(), "low");
 
@@ -247,7 +246,7 @@ TEST(PrompterBackendMake, AsksTheHostFirstThenFallsBackToTheAgents) {
         given = ai.get();
         return ai;
     };
-    EXPECT_EQ(PrompterBackend::make(PrompterModel::opus).get(), given);
-    EXPECT_NE(dynamic_cast<ClaudePrompterAI*>(PrompterBackend::make(PrompterModel::haiku).get()), nullptr);
+    EXPECT_EQ(PrompterModel(PrompterModel::opus).make().get(), given);
+    EXPECT_NE(dynamic_cast<ClaudePrompterAI*>(PrompterModel(PrompterModel::haiku).make().get()), nullptr);
     PrompterHost::makeAI = savedHook;
 }
