@@ -14,6 +14,12 @@ endif()
 # third-party headers are left alone.
 function(tavro_strict target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    # g++ 12's optimiser reports std::variant and std::optional members as
+    # "maybe uninitialized" where they cannot be (a known false positive at
+    # -O2 and above); it stays a warning there instead of failing the build.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-error=maybe-uninitialized>)
+    endif()
 endfunction()
 
 # Sources of a module: every .cpp/.h under its area folders, except QML
