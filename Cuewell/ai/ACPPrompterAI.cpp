@@ -4,12 +4,10 @@
 #include "Cuewell/ai/ClaudeVoice.h"
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "Cuewell/ai/Nap.h"
-#include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
 
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 
 namespace {
 
