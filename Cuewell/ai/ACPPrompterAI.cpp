@@ -4,12 +4,10 @@
 #include "Cuewell/ai/ClaudeVoice.h"
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "Cuewell/ai/Nap.h"
-#include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
 
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 
 namespace {
 
@@ -53,17 +51,7 @@ bool mentionsAuth(const AIFailure& failure) {
 }  // namespace
 
 ACPPrompterAI::ACPPrompterAI(std::optional<QString> model, QObject* parent)
-    : PrompterAI(parent),
-      model_(std::move(model)),
-      channel_(AgentChannel::Dialect::acp, [this](const QJsonObject& message) { write(message); }) {}
-
-ACPPrompterAI::~ACPPrompterAI() {
-    life_.reset();
-    proc_.reset();
-    channel_.cancel();
-}
-
-bool ACPPrompterAI::busy() const { return active_.has_value(); }
+    : RPCPrompterAI(AgentChannel::Dialect::acp, parent), model_(std::move(model)) {}
 
 std::optional<QString> ACPPrompterAI::preferredModel(const QStringList& offered) {
     for (const QString& known : {QStringLiteral("gemini-4-hydrogen-low"), QStringLiteral("gemini-4-neon-low")}) {
@@ -73,14 +61,6 @@ std::optional<QString> ACPPrompterAI::preferredModel(const QStringList& offered)
         if (id.startsWith(QStringLiteral("gemini")) && id.endsWith(QStringLiteral("-low"))) return id;
     }
     return std::nullopt;
-}
-
-QCoro::Task<platform::Outcome<AIFailure>> ACPPrompterAI::start(QString rules, QString home) {
-    const std::weak_ptr<bool> alive = life_;
-    platform::Outcome<AIFailure> outcome = co_await starting(std::move(rules), std::move(home));
-    // A start that failed leaves nothing running behind it.
-    if (!outcome.ok() && !alive.expired()) proc_.reset();
-    co_return outcome;
 }
 
 QCoro::Task<platform::Outcome<AIFailure>> ACPPrompterAI::starting(QString rules, QString home) {
@@ -100,11 +80,8 @@ QCoro::Task<platform::Outcome<AIFailure>> ACPPrompterAI::starting(QString rules,
         co_return AIFailure(PrompterAIError::notInstalled(QStringLiteral("Antigravity (or Gemini CLI)")));
     }
 
-    auto launched = PrompterAI::launch(
-        executable, arguments, PrompterAI::environment(), home, [this](const QByteArray& line) { received(line); },
-        [this](int status) { ended(status); });
+    const platform::Outcome<AIFailure> launched = launch(executable, arguments, home);
     if (!launched.ok()) co_return launched.error();
-    proc_ = std::move(launched.value());
 
     const AgentChannel::Reply initialized = co_await channel_.call(QStringLiteral("initialize"), initializeParams(), initializeLimit);
     if (alive.expired()) co_return AIFailure(Cancelled{});
@@ -119,13 +96,13 @@ QCoro::Task<platform::Outcome<AIFailure>> ACPPrompterAI::starting(QString rules,
     }
     const QJsonValue session = opened.value().value(QStringLiteral("sessionId"));
     if (!session.isString()) co_return AIFailure(PrompterAIError::failed(QStringLiteral("Gemini didn't open a session")));
-    session_ = session.toString();
+    conversation_ = session.toString();
 
     const QStringList offered = offeredModels(opened.value());
     platform::Defaults::standard().set(QStringLiteral("prompter.antigravityModels"), offered);
     std::optional<QString> chosen = model_ && offered.contains(*model_) ? model_ : preferredModel(offered);
     if (chosen) {
-        const QJsonObject params{{QStringLiteral("sessionId"), *session_}, {QStringLiteral("modelId"), *chosen}};
+        const QJsonObject params{{QStringLiteral("sessionId"), *conversation_}, {QStringLiteral("modelId"), *chosen}};
         const AgentChannel::Reply set = co_await channel_.call(QStringLiteral("session/set_model"), params, modelLimit);
         if (alive.expired()) co_return AIFailure(Cancelled{});
         if (!set.ok() && set.error().cancelled()) co_return AIFailure(Cancelled{});
@@ -133,15 +110,10 @@ QCoro::Task<platform::Outcome<AIFailure>> ACPPrompterAI::starting(QString rules,
 
     const QJsonArray warmUp = agentreplies::promptBlocks(agentreplies::warmUpText(rules), {});
     const AgentChannel::Reply warmed =
-        co_await channel_.call(QStringLiteral("session/prompt"), promptParams(*session_, warmUp), warmUpLimit);
+        co_await channel_.call(QStringLiteral("session/prompt"), promptParams(*conversation_, warmUp), warmUpLimit);
     if (alive.expired()) co_return AIFailure(Cancelled{});
     if (!warmed.ok()) co_return agentreplies::failureOf(warmed.error());
     co_return platform::Outcome<AIFailure>();
-}
-
-void ACPPrompterAI::send(int turn, const QString& text, const QStringList& images) {
-    if (!session_ || stopped_) return;
-    sending(turn, *session_, text, images);
 }
 
 QCoro::Task<> ACPPrompterAI::sending(int turn, QString session, QString text, QStringList images) {
@@ -167,11 +139,6 @@ QCoro::Task<> ACPPrompterAI::sending(int turn, QString session, QString text, QS
                       {QStringLiteral("id"), id},
                       {QStringLiteral("method"), QStringLiteral("session/prompt")},
                       {QStringLiteral("params"), promptParams(session, prompt)}});
-}
-
-void ACPPrompterAI::write(const QJsonObject& message) {
-    const QByteArray line = PrompterAI::jsonLine(message);
-    if (!line.isEmpty() && proc_) proc_->write(line);
 }
 
 void ACPPrompterAI::received(const QByteArray& line) {
@@ -228,21 +195,4 @@ void ACPPrompterAI::handle(const QJsonObject& message) {
     if (!chunk.isString() || !active_) return;
     text_ += chunk.toString();
     if (onText) onText(*active_, text_);
-}
-
-void ACPPrompterAI::ended(int status) {
-    if (!proc_) return;
-    // The process object is released later: this call comes from it.
-    proc_.release()->deleteLater();
-    // The conversation's end is told first; callers still waiting hear of
-    // it after that.
-    if (session_ && onFail) onFail(channel_.exitText(status));
-    channel_.ended(status);
-}
-
-void ACPPrompterAI::stop() {
-    stopped_ = true;
-    proc_.reset();
-    channel_.cancel();
-    active_.reset();
 }

@@ -1,12 +1,11 @@
 #include "Cuewell/ai/APIPrompterAI.h"
 
 #include "Cuewell/ai/AppLog.h"
+#include "Cuewell/ai/Completion.h"
 #include "Platform/clock/Clock.h"
 
-#include <QCoro/QCoroFuture>
 #include <QFile>
 #include <QNetworkAccessManager>
-#include <QPromise>
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -187,30 +186,23 @@ void APIPrompterAI::run(int turn) {
 QCoro::Task<platform::Result<QString, AIFailure>> APIPrompterAI::complete(Message message) {
     QPointer<APIPrompterAI> self(this);
     append(std::move(message));
-    struct Exchange {
-        QString text;
-        platform::Outcome<AIFailure> outcome = AIFailure(Cancelled{});
-    };
-    auto exchange = std::make_shared<Exchange>();
+    auto text = std::make_shared<QString>();
+    const Completion<platform::Outcome<AIFailure>> ended;
     QPointer<EventStream> stream = openStream(
-        request(), warmUpTimeout, [exchange](const QString& piece) { exchange->text += piece; },
-        [exchange](const platform::Outcome<AIFailure>& outcome) { exchange->outcome = outcome; });
+        request(), warmUpTimeout, [text](const QString& piece) { *text += piece; },
+        [ended](const platform::Outcome<AIFailure>& outcome) { ended.complete(outcome); });
     warmUp_ = stream;
-    // The stream deletes itself once it has ended, so the wait is on a
-    // promise of this frame rather than on the stream.
-    auto ended = std::make_shared<QPromise<void>>();
-    ended->start();
-    const QFuture<void> exchangeEnded = ended->future();
-    QObject::connect(stream, &EventStream::ended, [ended] { ended->finish(); });
-    co_await exchangeEnded;
+    // A cancelled stream calls no handler; it only says that it has ended.
+    QObject::connect(stream, &EventStream::ended, [ended] { ended.complete(AIFailure(Cancelled{})); });
+    const platform::Outcome<AIFailure> outcome = co_await ended.wait();
     if (!self) {
         co_return AIFailure(Cancelled{});
     }
-    if (!exchange->outcome.ok()) {
-        co_return exchange->outcome.error();
+    if (!outcome.ok()) {
+        co_return outcome.error();
     }
-    history_.append(assistantMessage(exchange->text.isEmpty() ? noAnswer : exchange->text));
-    co_return exchange->text;
+    history_.append(assistantMessage(text->isEmpty() ? noAnswer : *text));
+    co_return *text;
 }
 
 QPointer<EventStream> APIPrompterAI::openStream(HTTPRequest request, int timeout,

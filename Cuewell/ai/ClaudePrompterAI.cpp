@@ -75,7 +75,7 @@ QCoro::Task<platform::Outcome<AIFailure>> ClaudePrompterAI::starting(QString rul
     const auto rulesFile = writeRules(rules, home);
     if (!rulesFile.ok()) co_return rulesFile.error();
 
-    auto launched = PrompterAI::launch(
+    auto launched = AgentProcess::launch(
         *executable, arguments(model_, effort_, rulesFile.value()), PrompterAI::environment(), home,
         [this](const QByteArray& line) { received(line); }, [this](int status) { ended(status); });
     if (!launched.ok()) co_return launched.error();

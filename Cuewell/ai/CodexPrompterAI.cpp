@@ -54,26 +54,7 @@ std::optional<QString> turnIdOf(const QJsonObject& result) {
 }  // namespace
 
 CodexPrompterAI::CodexPrompterAI(std::optional<QString> model, QString effort, QObject* parent)
-    : PrompterAI(parent),
-      model_(std::move(model)),
-      effort_(std::move(effort)),
-      channel_(AgentChannel::Dialect::codex, [this](const QJsonObject& message) { write(message); }) {}
-
-CodexPrompterAI::~CodexPrompterAI() {
-    life_.reset();
-    proc_.reset();
-    channel_.cancel();
-}
-
-bool CodexPrompterAI::busy() const { return active_.has_value(); }
-
-QCoro::Task<platform::Outcome<AIFailure>> CodexPrompterAI::start(QString rules, QString home) {
-    const std::weak_ptr<bool> alive = life_;
-    platform::Outcome<AIFailure> outcome = co_await starting(std::move(rules), std::move(home));
-    // A start that failed leaves nothing running behind it.
-    if (!outcome.ok() && !alive.expired()) proc_.reset();
-    co_return outcome;
-}
+    : RPCPrompterAI(AgentChannel::Dialect::codex, parent), model_(std::move(model)), effort_(std::move(effort)) {}
 
 QCoro::Task<platform::Outcome<AIFailure>> CodexPrompterAI::starting(QString rules, QString home) {
     const std::weak_ptr<bool> alive = life_;
@@ -85,11 +66,8 @@ QCoro::Task<platform::Outcome<AIFailure>> CodexPrompterAI::starting(QString rule
     const QStringList arguments{QStringLiteral("app-server"), QStringLiteral("-c"),
                                 QStringLiteral("check_for_update_on_startup=false"), QStringLiteral("-c"),
                                 QStringLiteral("features.multi_agent=false")};
-    auto launched = PrompterAI::launch(
-        *executable, arguments, PrompterAI::environment(), home, [this](const QByteArray& line) { received(line); },
-        [this](int status) { ended(status); });
+    const platform::Outcome<AIFailure> launched = launch(*executable, arguments, home);
     if (!launched.ok()) co_return launched.error();
-    proc_ = std::move(launched.value());
 
     const AgentChannel::Reply initialized = co_await channel_.call(QStringLiteral("initialize"), initializeParams(), requestLimit);
     if (alive.expired()) co_return AIFailure(Cancelled{});
@@ -101,12 +79,12 @@ QCoro::Task<platform::Outcome<AIFailure>> CodexPrompterAI::starting(QString rule
     if (!opened.ok()) co_return agentreplies::failureOf(opened.error());
     const QJsonValue thread = opened.value().value(QStringLiteral("thread")).toObject().value(QStringLiteral("id"));
     if (!thread.isString()) co_return AIFailure(PrompterAIError::failed(QStringLiteral("Codex didn't open a thread")));
-    thread_ = thread.toString();
+    conversation_ = thread.toString();
 
     warming_ = true;
     const QJsonArray warmUp{textItem(agentreplies::warmUpText(rules))};
     const AgentChannel::Reply warmStarted =
-        co_await channel_.call(QStringLiteral("turn/start"), turnParams(*thread_, warmUp, QStringLiteral("low")), requestLimit);
+        co_await channel_.call(QStringLiteral("turn/start"), turnParams(*conversation_, warmUp, QStringLiteral("low")), requestLimit);
     if (alive.expired()) co_return AIFailure(Cancelled{});
     if (!warmStarted.ok()) {
         warming_ = false;
@@ -124,11 +102,6 @@ QCoro::Task<platform::Outcome<AIFailure>> CodexPrompterAI::starting(QString rule
     warming_ = false;
     if (stopped_) co_return AIFailure(Cancelled{});
     co_return platform::Outcome<AIFailure>();
-}
-
-void CodexPrompterAI::send(int turn, const QString& text, const QStringList& images) {
-    if (!thread_ || stopped_) return;
-    sending(turn, *thread_, text, images);
 }
 
 QCoro::Task<> CodexPrompterAI::sending(int turn, QString thread, QString text, QStringList images) {
@@ -156,11 +129,6 @@ QCoro::Task<> CodexPrompterAI::sending(int turn, QString thread, QString text, Q
     }
     if (active_ == turn) active_.reset();
     if (onFail) onFail(QStringLiteral("Codex: ") + describe(agentreplies::failureOf(started.error())));
-}
-
-void CodexPrompterAI::write(const QJsonObject& message) {
-    const QByteArray line = PrompterAI::jsonLine(message);
-    if (!line.isEmpty() && proc_) proc_->write(line);
 }
 
 void CodexPrompterAI::received(const QByteArray& line) {
@@ -229,21 +197,4 @@ void CodexPrompterAI::refuse(const QJsonObject& request) {
     } else {
         write(agentreplies::notAvailable(id));
     }
-}
-
-void CodexPrompterAI::ended(int status) {
-    if (!proc_) return;
-    // The process object is released later: this call comes from it.
-    proc_.release()->deleteLater();
-    // The conversation's end is told first; callers still waiting hear of
-    // it after that.
-    if (thread_ && onFail) onFail(channel_.exitText(status));
-    channel_.ended(status);
-}
-
-void CodexPrompterAI::stop() {
-    stopped_ = true;
-    proc_.reset();
-    channel_.cancel();
-    active_.reset();
 }

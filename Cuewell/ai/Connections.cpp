@@ -52,6 +52,8 @@ QNetworkRequest modelsRequest(const QString& key) {
 
 }  // namespace
 
+QUrl Connections::openAIHost = OpenAIResponsesPrompterAI::defaultHost();
+
 std::optional<QHash<int, QString>>& Connections::testKeys() {
     static std::optional<QHash<int, QString>> keys;
     static bool decided = false;
@@ -85,11 +87,12 @@ std::optional<LinkKind> Connections::chosen(Provider provider) {
 }
 
 std::optional<LinkKind> Connections::link(Provider provider) {
-    const auto saved = chosen(provider);
-    if (saved == LinkKind::app && app(provider)) return LinkKind::app;
-    if (saved == LinkKind::key && key(provider)) return LinkKind::key;
+    // The chosen link first, else the key before the app; the keychain and
+    // the search path are each asked once at most.
+    const bool appFirst = chosen(provider) == LinkKind::app;
+    if (appFirst && app(provider)) return LinkKind::app;
     if (key(provider)) return LinkKind::key;
-    if (app(provider)) return LinkKind::app;
+    if (!appFirst && app(provider)) return LinkKind::app;
     return std::nullopt;
 }
 

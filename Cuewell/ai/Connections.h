@@ -47,7 +47,7 @@ public:
     static QCoro::Task<> discoverOpenAIModel(QString key);
 
     // The OpenAI API host (a setting; tests point it at a local server).
-    static inline QUrl openAIHost = QUrl(QStringLiteral("https://api.openai.com"));
+    static QUrl openAIHost;
 
     // For tests: the next use reads CUEWELL_BARE again and bare keys are dropped.
     static void forgetBareMode();

@@ -19,12 +19,6 @@ void PrompterAI::send(int, const QString&, const QStringList&) {}
 
 void PrompterAI::stop() {}
 
-platform::Result<std::unique_ptr<AgentProcess>, AIFailure> PrompterAI::launch(
-    const QString& executable, const QStringList& arguments, const QProcessEnvironment& environment,
-    const QString& folder, AgentProcess::LineHandler line, AgentProcess::EndHandler ended) {
-    return AgentProcess::launch(executable, arguments, environment, folder, std::move(line), std::move(ended));
-}
-
 QProcessEnvironment PrompterAI::environment() {
     return environment(QProcessEnvironment::systemEnvironment(), platform::Places::userHome(),
                        LoginEnvironment::path());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Cuewell/ai/AIFailure.h"
-#include "Cuewell/ai/AgentProcess.h"
 #include "Platform/result/Result.h"
 
 #include <QByteArray>
@@ -45,11 +44,6 @@ public:
     virtual void send(int turn, const QString& text, const QStringList& images);
     // Ends the back-end.
     virtual void stop();
-
-    // Starts a command-line agent; see AgentProcess.
-    static platform::Result<std::unique_ptr<AgentProcess>, AIFailure> launch(
-        const QString& executable, const QStringList& arguments, const QProcessEnvironment& environment,
-        const QString& folder, AgentProcess::LineHandler line, AgentProcess::EndHandler ended);
 
     // The environment of an agent: the program's own, with a search path of
     // the usual install folders, the login shell's path and the program's

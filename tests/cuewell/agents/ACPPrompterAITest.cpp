@@ -16,26 +16,13 @@ using testsupport::runUntil;
 
 namespace {
 
-QList<QJsonObject> withMethod(const QList<QJsonObject>& lines, const QString& method) {
-    QList<QJsonObject> found;
-    for (const QJsonObject& line : lines) {
-        if (line.value("method") == method) found.append(line);
-    }
-    return found;
-}
-
 class ACPAgent : public testing::Test {
 protected:
     void SetUp() override { fakes.install("acp-agent", "agy"); }
 
-    void startReady() {
-        calls.attach(ai);
-        const auto outcome = agenttests::finish(ai.start("Be brief.", fakes.home()));
-        ASSERT_TRUE(outcome.has_value());
-        ASSERT_TRUE(outcome->ok()) << agenttests::failureText(*outcome).toStdString();
-    }
+    void startReady() { agenttests::startReady(ai, calls, fakes); }
 
-    int prompts() const { return withMethod(fakes.received(), "session/prompt").size(); }
+    int prompts() const { return fakes.received("session/prompt").size(); }
 
     testsupport::FakeClock clock;
     FakeAgents fakes;
@@ -90,7 +77,7 @@ TEST_F(ACPAgent, ChoosesTheWantedOfferedModelElseAQuickGemini) {
         ACPPrompterAI agent(c.wanted);
         const auto outcome = agenttests::finish(agent.start("rules", own.home()));
         ASSERT_TRUE(outcome && outcome->ok());
-        const QList<QJsonObject> set = withMethod(own.received(), "session/set_model");
+        const QList<QJsonObject> set = own.received("session/set_model");
         if (c.set) {
             ASSERT_EQ(set.size(), 1);
             EXPECT_EQ(set[0].value("params").toObject().value("modelId").toString(), *c.set);
@@ -160,7 +147,7 @@ TEST_F(ACPAgent, StreamsTurnsAndReportsTheirEnds) {
     EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{4, "a"}, {4, "ab"}}));
     EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{4, "ab"}}));
     EXPECT_FALSE(ai.busy());
-    EXPECT_EQ(withMethod(fakes.received(), "session/prompt").last().value("params").toObject().value("prompt").toArray().size(), 1);
+    EXPECT_EQ(fakes.received("session/prompt").last().value("params").toObject().value("prompt").toArray().size(), 1);
 
     ai.send(5, "fail:Rate limited", {});
     ASSERT_TRUE(runUntil([&] { return calls.fails.size() == 1; }));
@@ -176,7 +163,7 @@ TEST_F(ACPAgent, ANewTurnCancelsTheRunningOneAndWaitsAtMostASecond) {
     ai.send(5, "say:five", {});
     // The cancelled turn answers at once; the new prompt follows at the next look.
     ASSERT_TRUE(runUntil([&] { return !ai.busy(); }));
-    EXPECT_EQ(withMethod(fakes.received(), "session/cancel").value(0).value("params"), QJsonObject({{"sessionId", "sess-1"}}));
+    EXPECT_EQ(fakes.received("session/cancel").value(0).value("params"), QJsonObject({{"sessionId", "sess-1"}}));
     clock.advance(50ms);
     ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
     EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{5, "five"}}));
@@ -238,7 +225,7 @@ TEST_F(ACPAgent, AnAgentThatEndsIsReportedOnceAndStopIsSilent) {
     other.stop();
     clock.advance(1s);
     EXPECT_FALSE(other.busy());
-    for (const QJsonObject& prompt : withMethod(own.received(), "session/prompt")) {
+    for (const QJsonObject& prompt : own.received("session/prompt")) {
         EXPECT_NE(prompt.value("params").toObject().value("prompt").toArray().at(0).toObject().value("text"), "say:never");
     }
     EXPECT_TRUE(agenttests::allAgentsGone(own));

@@ -26,12 +26,7 @@ protected:
     void SetUp() override { fakes.install("claude"); }
 
     // Starts a back-end whose warm-up is answered.
-    void startReady() {
-        calls.attach(ai);
-        const auto outcome = agenttests::finish(ai.start("Be brief.", fakes.home()));
-        ASSERT_TRUE(outcome.has_value());
-        ASSERT_TRUE(outcome->ok()) << agenttests::failureText(*outcome).toStdString();
-    }
+    void startReady() { agenttests::startReady(ai, calls, fakes); }
 
     QList<QJsonObject> userTurns() const {
         QList<QJsonObject> turns;

@@ -15,14 +15,6 @@ using testsupport::runUntil;
 
 namespace {
 
-QList<QJsonObject> withMethod(const QList<QJsonObject>& lines, const QString& method) {
-    QList<QJsonObject> found;
-    for (const QJsonObject& line : lines) {
-        if (line.value("method") == method) found.append(line);
-    }
-    return found;
-}
-
 class CodexAgent : public testing::Test {
 protected:
     void SetUp() override { fakes.install("codex"); }
@@ -81,7 +73,7 @@ TEST_F(CodexAgent, AskedModelJoinsTheThreadAndASlowWarmUpEndsAfter15Seconds) {
     CodexPrompterAI codex("gpt-6-sol", "low");
     std::optional<platform::Outcome<AIFailure>> outcome;
     agenttests::finishInto(codex.start("rules", fakes.home()), outcome);
-    ASSERT_TRUE(runUntil([&] { return withMethod(fakes.received(), "turn/start").size() == 1; }));
+    ASSERT_TRUE(runUntil([&] { return fakes.received("turn/start").size() == 1; }));
     testsupport::drainEvents();
     clock.advance(14900ms);
     testsupport::drainEvents();
@@ -89,7 +81,7 @@ TEST_F(CodexAgent, AskedModelJoinsTheThreadAndASlowWarmUpEndsAfter15Seconds) {
     clock.advance(100ms);
     ASSERT_TRUE(outcome.has_value());
     EXPECT_TRUE(outcome->ok());
-    EXPECT_EQ(withMethod(fakes.received(), "thread/start").value(0).value("params").toObject().value("model"), "gpt-6-sol");
+    EXPECT_EQ(fakes.received("thread/start").value(0).value("params").toObject().value("model"), "gpt-6-sol");
 }
 
 TEST_F(CodexAgent, TheCompleteMessageReplacesTheStreamedText) {
@@ -103,9 +95,9 @@ TEST_F(CodexAgent, TheCompleteMessageReplacesTheStreamedText) {
     ai.send(2, "early:first;done", {"/no/such/shot.jpg"});
     ASSERT_TRUE(runUntil([&] { return calls.dones.size() == 2; }));
     EXPECT_EQ(calls.dones.last(), std::pair(2, QString("first")));
-    EXPECT_EQ(withMethod(fakes.received(), "turn/start").last().value("params").toObject().value("input").toArray().last(),
+    EXPECT_EQ(fakes.received("turn/start").last().value("params").toObject().value("input").toArray().last(),
               QJsonObject({{"type", "localImage"}, {"path", "/no/such/shot.jpg"}}));
-    EXPECT_EQ(withMethod(fakes.received(), "turn/start").last().value("params").toObject().value("effort"), "medium");
+    EXPECT_EQ(fakes.received("turn/start").last().value("params").toObject().value("effort"), "medium");
 
     ai.send(3, "failed:Usage limit reached", {});
     ASSERT_TRUE(runUntil([&] { return calls.fails.size() == 1; }));
@@ -123,14 +115,14 @@ TEST_F(CodexAgent, ANewTurnInterruptsTheRunningOneWhoseLateNewsIsDropped) {
     EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{2, "two"}}));
     EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{1, "partial"}, {2, "two"}}));
     EXPECT_TRUE(calls.fails.isEmpty());
-    EXPECT_EQ(withMethod(fakes.received(), "turn/interrupt").value(0).value("params"),
+    EXPECT_EQ(fakes.received("turn/interrupt").value(0).value("params"),
               QJsonObject({{"threadId", "thr-1"}, {"turnId", "turn-2"}}));
 }
 
 TEST_F(CodexAgent, ATurnThatNeverStartsTimesOut) {
     startReady();
     ai.send(1, "noreply", {});
-    ASSERT_TRUE(runUntil([&] { return withMethod(fakes.received(), "turn/start").size() == 2; }));
+    ASSERT_TRUE(runUntil([&] { return fakes.received("turn/start").size() == 2; }));
     EXPECT_TRUE(ai.busy());
     clock.advance(30s);
     EXPECT_EQ(calls.fails, QStringList{"Codex: turn/start timed out"});
@@ -192,7 +184,7 @@ TEST_F(CodexAgent, StopEndsTheAgent) {
     EXPECT_FALSE(ai.busy());
     EXPECT_TRUE(agenttests::allAgentsGone(fakes));
     testsupport::drainEvents();
-    EXPECT_EQ(withMethod(fakes.received(), "turn/start").size(), 2);  // the warm-up and turn 1, seen before the stop
+    EXPECT_EQ(fakes.received("turn/start").size(), 2);  // the warm-up and turn 1, seen before the stop
     EXPECT_TRUE(calls.fails.isEmpty());
     EXPECT_FALSE(ai.busy());
 }

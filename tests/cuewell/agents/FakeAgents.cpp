@@ -2,6 +2,8 @@
 
 #include "support/EventLoop.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -58,6 +60,14 @@ QList<QJsonObject> FakeAgents::received() const {
         }
     }
     return lines;
+}
+
+QList<QJsonObject> FakeAgents::received(const QString& method) const {
+    QList<QJsonObject> found;
+    for (const QJsonObject& line : received()) {
+        if (line.value(QStringLiteral("method")) == method) found.append(line);
+    }
+    return found;
 }
 
 QList<qint64> FakeAgents::pids() const {
@@ -121,6 +131,13 @@ void finishInto(QCoro::Task<platform::Outcome<AIFailure>> task, std::optional<pl
 
 QString failureText(const platform::Outcome<AIFailure>& outcome) {
     return outcome.ok() ? QStringLiteral("(success)") : describe(outcome.error());
+}
+
+void startReady(PrompterAI& ai, Calls& calls, const FakeAgents& fakes) {
+    calls.attach(ai);
+    const auto outcome = finish(ai.start(QStringLiteral("Be brief."), fakes.home()));
+    ASSERT_TRUE(outcome.has_value());
+    ASSERT_TRUE(outcome->ok()) << failureText(*outcome).toStdString();
 }
 
 }  // namespace agenttests

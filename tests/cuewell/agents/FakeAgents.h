@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cuewell/ai/AIFailure.h"
+#include "Cuewell/ai/PrompterAI.h"
 #include "Platform/result/Result.h"
 
 #include <QByteArray>
@@ -37,6 +38,7 @@ public:
     // What the agents logged: their starts and every line they were given.
     QList<QJsonObject> log() const;
     QList<QJsonObject> received() const;  // the lines given, parsed
+    QList<QJsonObject> received(const QString& method) const;  // those of them with that method
     QList<qint64> pids() const;
     QStringList arguments() const;        // of the last start
 
@@ -73,5 +75,9 @@ struct Calls {
 };
 
 QString failureText(const platform::Outcome<AIFailure>& outcome);
+
+// Attaches `calls` to the back-end and runs its start with the rules
+// "Be brief." in the fakes' home; the start must succeed.
+void startReady(PrompterAI& ai, Calls& calls, const FakeAgents& fakes);
 
 }  // namespace agenttests

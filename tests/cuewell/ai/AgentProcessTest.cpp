@@ -1,3 +1,4 @@
+#include "Cuewell/ai/AgentProcess.h"
 #include "Cuewell/ai/PrompterAI.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
@@ -25,7 +26,7 @@ protected:
     platform::Result<std::unique_ptr<AgentProcess>, AIFailure> run(const QString& script,
                                                                     QProcessEnvironment environment = {}) {
         environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-        return PrompterAI::launch(
+        return AgentProcess::launch(
             QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, environment, folder.path(),
             [this](const QByteArray& line) {
                 seen.lines.append(line);
@@ -77,7 +78,7 @@ TEST_F(AgentProcessTest, ReportsAChildEndedBySignal) {
 }
 
 TEST_F(AgentProcessTest, FailsToLaunchAMissingToolWithoutCallingBack) {
-    auto agent = PrompterAI::launch(
+    auto agent = AgentProcess::launch(
         folder.filePath(QStringLiteral("no-such-agent")), {}, QProcessEnvironment(), folder.path(),
         [this](const QByteArray& line) { seen.lines.append(line); },
         [this](int status) { seen.ends.append(status); });
@@ -127,7 +128,7 @@ TEST_F(AgentProcessTest, AChildThatIgnoresTheRequestToEndIsKilledAfterTheGrace) 
 TEST_F(AgentProcessTest, AHandlerMayEndTheAgentOnALine) {
     std::unique_ptr<AgentProcess> agent;
     int lines = 0;
-    auto launched = PrompterAI::launch(
+    auto launched = AgentProcess::launch(
         QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo one; echo two; echo three; exec sleep 5")},
         QProcessEnvironment(), folder.path(),
         [&](const QByteArray&) {

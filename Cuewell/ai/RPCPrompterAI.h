@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Cuewell/ai/AgentChannel.h"
+#include "Cuewell/ai/AgentProcess.h"
+#include "Cuewell/ai/PrompterAI.h"
+
+#include <memory>
+#include <optional>
+
+// What the back-ends that speak JSON-RPC with a command-line agent share:
+// the child process and its request channel, the conversation the agent
+// opened, the turn being answered with its text so far, and the ending of
+// it all. A subclass opens the conversation in starting(), sends a turn in
+// sending() and reads the agent's lines in received().
+class RPCPrompterAI : public PrompterAI {
+public:
+    ~RPCPrompterAI() override;
+
+    bool busy() const override;
+    QCoro::Task<platform::Outcome<AIFailure>> start(QString rules, QString home) final;
+    void send(int turn, const QString& text, const QStringList& images) final;
+    void stop() final;
+
+protected:
+    RPCPrompterAI(AgentChannel::Dialect dialect, QObject* parent);
+
+    virtual QCoro::Task<platform::Outcome<AIFailure>> starting(QString rules, QString home) = 0;
+    // Sends a turn in the conversation the agent opened.
+    virtual QCoro::Task<> sending(int turn, QString conversation, QString text, QStringList images) = 0;
+    virtual void received(const QByteArray& line) = 0;
+
+    // Starts the agent in home; its lines reach received().
+    platform::Outcome<AIFailure> launch(const QString& executable, const QStringList& arguments, const QString& home);
+    void write(const QJsonObject& message);
+
+    AgentChannel channel_;
+    // The agent's id of the conversation (a session or a thread), once open.
+    std::optional<QString> conversation_;
+    std::optional<int> active_;
+    QString text_;
+    bool stopped_ = false;
+    // Coroutines hold it weakly to learn that the back-end is gone.
+    std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
+
+private:
+    void ended(int status);
+
+    std::unique_ptr<AgentProcess> proc_;
+};
