@@ -3,7 +3,7 @@
 #include "Cuewell/ai/AgentReplies.h"
 #include "Cuewell/ai/ClaudeVoice.h"
 #include "Cuewell/ai/LoginEnvironment.h"
-#include "Cuewell/ai/Nap.h"
+#include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
 
 #include <QDir>
@@ -123,8 +123,7 @@ QCoro::Task<> ACPPrompterAI::sending(int turn, QString session, QString text, QS
                           {QStringLiteral("method"), QStringLiteral("session/cancel")},
                           {QStringLiteral("params"), QJsonObject{{QStringLiteral("sessionId"), session}}}});
         for (int look = 0; look < cancelLooks && active_; ++look) {
-            const Completion<bool> pause = nap(cancelLookEvery);
-            co_await pause.wait();
+            co_await platform::Clock::shared().sleep(cancelLookEvery);
             if (alive.expired()) co_return;
         }
     }

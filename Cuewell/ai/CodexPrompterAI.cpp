@@ -3,7 +3,6 @@
 #include "Cuewell/ai/AgentReplies.h"
 #include "Cuewell/ai/ClaudeVoice.h"
 #include "Cuewell/ai/LoginEnvironment.h"
-#include "Cuewell/ai/Nap.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -94,8 +93,7 @@ QCoro::Task<platform::Outcome<AIFailure>> CodexPrompterAI::starting(QString rule
 
     // Running out of patience is no failure: the warm-up only saves time.
     for (int look = 0; look < warmUpLooks && warming_; ++look) {
-        const Completion<bool> pause = nap(warmUpLookEvery);
-        co_await pause.wait();
+        co_await platform::Clock::shared().sleep(warmUpLookEvery);
         if (alive.expired()) co_return AIFailure(Cancelled{});
         if (stopped_) break;
     }

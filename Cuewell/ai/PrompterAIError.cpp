@@ -17,7 +17,7 @@ PrompterAIError PrompterAIError::failed(QString sentence) {
 QString PrompterAIError::errorDescription() const {
     switch (kind_) {
     case Kind::notInstalled:
-        return text_ + QStringLiteral(" isn't installed on this Mac.");
+        return text_ + QStringLiteral(" isn't installed on this computer.");
     case Kind::signInNeeded: {
         // Antigravity signs in to Gemini, so users know it by that name.
         const QString name = provider_ == ProviderKind::antigravity ? QStringLiteral("Gemini")

@@ -5,7 +5,7 @@
 #include "Cuewell/ai/Completion.h"
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/LoginEnvironment.h"
-#include "Cuewell/ai/Nap.h"
+#include "Platform/clock/Clock.h"
 #include "Platform/places/Places.h"
 #include "Platform/process/ChildProcess.h"
 
@@ -158,8 +158,7 @@ QCoro::Task<Subscription::Step> Subscription::waitForManualInstall(quint64 numbe
     AppLog::info(QStringLiteral("subscription: ") + provider_.rawValue() + QStringLiteral(" needs installing by hand"));
     if (show) show(provider_ == Provider::claude ? claudeSetupPage : codexSetupPage);
     for (int look = 0; look < installLooks; ++look) {
-        const Completion<bool> pause = nap(installLookEvery);
-        co_await pause.wait();
+        co_await platform::Clock::shared().sleep(installLookEvery);
         if (alive.expired() || !current(number)) co_return Trouble{true, {}};
         if (Connections::app(provider_)) break;
     }

@@ -26,7 +26,7 @@ void ScheduledWork::cancel() {
 }
 
 void Clock::SleepAwaiter::await_suspend(std::coroutine_handle<> handle) {
-    work_ = clock_.after(delay_, nullptr, [handle] { handle.resume(); });
+    work_ = clock_->after(delay_, nullptr, [handle] { handle.resume(); });
 }
 
 Clock& Clock::shared() { return installedClock ? *installedClock : systemClock(); }

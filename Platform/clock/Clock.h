@@ -7,6 +7,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QObject;
 
@@ -54,17 +55,22 @@ public:
     // Destroying the suspended coroutine cancels the wake-up.
     class SleepAwaiter {
     public:
-        SleepAwaiter(Clock& clock, Milliseconds delay) : clock_(clock), delay_(delay) {}
+        SleepAwaiter(Clock& clock, Milliseconds delay) : clock_(&clock), delay_(delay) {}
         ~SleepAwaiter() { work_.cancel(); }
+        // Coroutine libraries may move an awaiter into their own wrapper
+        // before suspending; a moved-from awaiter owns no wake-up.
+        SleepAwaiter(SleepAwaiter&& other) noexcept
+            : clock_(other.clock_), delay_(other.delay_), work_(std::exchange(other.work_, {})) {}
         SleepAwaiter(const SleepAwaiter&) = delete;
         SleepAwaiter& operator=(const SleepAwaiter&) = delete;
+        SleepAwaiter& operator=(SleepAwaiter&&) = delete;
 
         bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<> handle);
         void await_resume() const noexcept {}
 
     private:
-        Clock& clock_;
+        Clock* clock_;
         Milliseconds delay_;
         ScheduledWork work_;
     };

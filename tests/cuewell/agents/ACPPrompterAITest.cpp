@@ -246,5 +246,5 @@ TEST(ACPAgentAlone, SendBeforeASessionDoesNothingAndModelsArePreferredByRule) {
 
     QTemporaryDir home;
     const auto outcome = agenttests::finish(ai.start("rules", home.path()));
-    EXPECT_EQ(agenttests::failureText(*outcome), "Antigravity (or Gemini CLI) isn't installed on this Mac.");
+    EXPECT_EQ(agenttests::failureText(*outcome), "Antigravity (or Gemini CLI) isn't installed on this computer.");
 }

@@ -220,5 +220,5 @@ TEST(ClaudeAgentMissing, StartSaysClaudeCodeIsNotInstalled) {
     QTemporaryDir home;
     const auto outcome = agenttests::finish(ai.start("rules", home.path()));
     ASSERT_TRUE(outcome.has_value());
-    EXPECT_EQ(agenttests::failureText(*outcome), "Claude Code isn't installed on this Mac.");
+    EXPECT_EQ(agenttests::failureText(*outcome), "Claude Code isn't installed on this computer.");
 }

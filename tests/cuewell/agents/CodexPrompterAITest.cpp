@@ -197,6 +197,6 @@ TEST(CodexAgentAlone, NothingIsSentBeforeAThreadAndAMissingToolIsSaid) {
     EXPECT_FALSE(ai.busy());
     QTemporaryDir home;
     const auto outcome = agenttests::finish(ai.start("rules", home.path()));
-    EXPECT_EQ(agenttests::failureText(*outcome), "Codex isn't installed on this Mac.");
+    EXPECT_EQ(agenttests::failureText(*outcome), "Codex isn't installed on this computer.");
     EXPECT_TRUE(calls.fails.isEmpty());
 }

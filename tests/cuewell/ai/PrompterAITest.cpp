@@ -61,7 +61,7 @@ TEST(PrompterAIErrorSentences, NameTheToolOrProviderAndTheHost) {
     const QString savedName = PrompterHost::appName;
     PrompterHost::appName = QStringLiteral("Tavro");
     EXPECT_EQ(PrompterAIError::notInstalled(QStringLiteral("Claude Code")).errorDescription(),
-              QStringLiteral("Claude Code isn't installed on this Mac."));
+              QStringLiteral("Claude Code isn't installed on this computer."));
     EXPECT_EQ(PrompterAIError::signInNeeded(ProviderKind::claude).errorDescription(),
               QStringLiteral("Claude needs a one-time sign-in for Tavro."));
     EXPECT_EQ(PrompterAIError::signInNeeded(ProviderKind::gemini).errorDescription(),
