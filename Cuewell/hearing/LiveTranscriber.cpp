@@ -1,31 +1,19 @@
 #include "Cuewell/hearing/LiveTranscriber.h"
 
+#include "Cuewell/hearing/EngineDelays.h"
 #include "Cuewell/hearing/MainThread.h"
+#include "Cuewell/hearing/SpacesAndTabs.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-platform::Milliseconds milliseconds(double seconds) {
-    return platform::Milliseconds(std::llround(seconds * 1000));
-}
+using engineDelays::milliseconds;
 
 // Words and runs are compared without surrounding white space; a phrase
 // loses spaces, tabs and line breaks at both ends.
 QString trimmedAll(const QString& text) { return text.trimmed(); }
-
-QString trimmedSpacesAndTabs(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text.at(start) == u' ' || text.at(start) == u'\t')) {
-        ++start;
-    }
-    while (end > start && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t')) {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
 
 }  // namespace
 
