@@ -30,7 +30,7 @@ void wait(PulseConnection& connection, pa_operation* operation, Lookup& lookup)
 }
 
 template <typename Info>
-void remember(const Info* info, int eol, void* data)
+void remember(pa_context*, const Info* info, int eol, void* data)
 {
     auto* lookup = static_cast<Lookup*>(data);
     if (eol != 0 || !info) {
@@ -43,30 +43,29 @@ void remember(const Info* info, int eol, void* data)
     lookup->description = QString::fromUtf8(info->description ? info->description : info->name);
 }
 
-Lookup findSource(PulseConnection& connection, const QString& name)
+// Looks a device up by name with one of the server's by-name queries (for a
+// sink or a source).
+template <typename Info>
+using InfoCallback = void (*)(pa_context*, const Info*, int, void*);
+template <typename Info>
+Lookup find(PulseConnection& connection, const QString& name,
+            pa_operation* (*query)(pa_context*, const char*, InfoCallback<Info>, void*))
 {
     Lookup lookup;
     lookup.mainloop = connection.mainloop();
     PulseConnection::Lock lock(connection);
-    wait(connection,
-         pa_context_get_source_info_by_name(
-             connection.context(), name.toUtf8().constData(),
-             [](pa_context*, const pa_source_info* info, int eol, void* data) { remember(info, eol, data); }, &lookup),
-         lookup);
+    wait(connection, query(connection.context(), name.toUtf8().constData(), &remember<Info>, &lookup), lookup);
     return lookup;
+}
+
+Lookup findSource(PulseConnection& connection, const QString& name)
+{
+    return find(connection, name, &pa_context_get_source_info_by_name);
 }
 
 Lookup findSink(PulseConnection& connection, const QString& name)
 {
-    Lookup lookup;
-    lookup.mainloop = connection.mainloop();
-    PulseConnection::Lock lock(connection);
-    wait(connection,
-         pa_context_get_sink_info_by_name(
-             connection.context(), name.toUtf8().constData(),
-             [](pa_context*, const pa_sink_info* info, int eol, void* data) { remember(info, eol, data); }, &lookup),
-         lookup);
-    return lookup;
+    return find(connection, name, &pa_context_get_sink_info_by_name);
 }
 
 void setDefaultSource(PulseConnection& connection, const QString& name)
