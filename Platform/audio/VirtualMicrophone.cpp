@@ -8,45 +8,28 @@ namespace {
 
 struct Lookup {
     pa_threaded_mainloop* mainloop = nullptr;
-    bool done = false;
     bool found = false;
     std::uint32_t index = PA_INVALID_INDEX;
     QString description;
 };
 
-bool contextFailed(pa_context* context)
-{
-    return !PA_CONTEXT_IS_GOOD(pa_context_get_state(context));
-}
-
-void wait(PulseConnection& connection, pa_operation* operation, Lookup& lookup)
-{
-    if (!operation)
-        return;
-    while (!lookup.done && pa_operation_get_state(operation) == PA_OPERATION_RUNNING
-           && !contextFailed(connection.context()))
-        connection.wait();
-    pa_operation_unref(operation);
-}
-
 template <typename Info>
 void remember(pa_context*, const Info* info, int eol, void* data)
 {
     auto* lookup = static_cast<Lookup*>(data);
-    if (eol != 0 || !info) {
-        lookup->done = true;
-        pa_threaded_mainloop_signal(lookup->mainloop, 0);
-        return;
+    if (eol == 0 && info) {
+        lookup->found = true;
+        lookup->index = info->index;
+        lookup->description = QString::fromUtf8(info->description ? info->description : info->name);
     }
-    lookup->found = true;
-    lookup->index = info->index;
-    lookup->description = QString::fromUtf8(info->description ? info->description : info->name);
+    pa_threaded_mainloop_signal(lookup->mainloop, 0);
 }
+
+template <typename Info>
+using InfoCallback = void (*)(pa_context*, const Info*, int, void*);
 
 // Looks a device up by name with one of the server's by-name queries (for a
 // sink or a source).
-template <typename Info>
-using InfoCallback = void (*)(pa_context*, const Info*, int, void*);
 template <typename Info>
 Lookup find(PulseConnection& connection, const QString& name,
             pa_operation* (*query)(pa_context*, const char*, InfoCallback<Info>, void*))
@@ -54,7 +37,7 @@ Lookup find(PulseConnection& connection, const QString& name,
     Lookup lookup;
     lookup.mainloop = connection.mainloop();
     PulseConnection::Lock lock(connection);
-    wait(connection, query(connection.context(), name.toUtf8().constData(), &remember<Info>, &lookup), lookup);
+    connection.finish(query(connection.context(), name.toUtf8().constData(), &remember<Info>, &lookup));
     return lookup;
 }
 
@@ -70,19 +53,13 @@ Lookup findSink(PulseConnection& connection, const QString& name)
 
 void setDefaultSource(PulseConnection& connection, const QString& name)
 {
-    Lookup lookup;
-    lookup.mainloop = connection.mainloop();
     PulseConnection::Lock lock(connection);
-    wait(connection,
-         pa_context_set_default_source(
-             connection.context(), name.toUtf8().constData(),
-             [](pa_context*, int, void* data) {
-                 auto* answer = static_cast<Lookup*>(data);
-                 answer->done = true;
-                 pa_threaded_mainloop_signal(answer->mainloop, 0);
-             },
-             &lookup),
-         lookup);
+    connection.finish(pa_context_set_default_source(
+        connection.context(), name.toUtf8().constData(),
+        [](pa_context*, int, void* mainloop) {
+            pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(mainloop), 0);
+        },
+        connection.mainloop()));
 }
 
 }  // namespace
