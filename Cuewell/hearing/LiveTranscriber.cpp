@@ -45,14 +45,14 @@ LiveTranscriber::~LiveTranscriber() {
 }
 
 bool LiveTranscriber::supports(const QString& locale, const Recognition::Source& source) {
-    return source.serves && source.serves(locale);
+    return source.recognises(locale);
 }
 
 void LiveTranscriber::begin() {
-    if (!supports(locale_, source_)) {
-        failed(HearingError{QStringLiteral("LiveTranscriber"), 2,
-                            QStringLiteral("no on-device speech model for ") + locale_},
-               -1);
+    const HearingError noModel{QStringLiteral("LiveTranscriber"), 2,
+                               QStringLiteral("no on-device speech model for ") + locale_};
+    if (!source_.recognises(locale_)) {
+        failed(noModel, -1);
         return;
     }
     int generation = 0;
@@ -93,9 +93,7 @@ void LiveTranscriber::begin() {
     };
     std::shared_ptr<Recognition> analyzer = source_.start(Recognition::Request{locale_, {}, 0}, std::move(handlers));
     if (!analyzer) {
-        failed(HearingError{QStringLiteral("LiveTranscriber"), 2, QStringLiteral("no on-device speech model for ") +
-                                                                    locale_},
-               generation);
+        failed(noModel, generation);
         return;
     }
     restartWords();

@@ -46,7 +46,7 @@ ReadEar::ReadEar(const QString& locale, double quietAfter, TranscriptHandler tra
       transcript_(std::move(transcript)),
       segment_(std::move(segment)),
       source_(std::move(source)),
-      onDevice_(source_.serves && source_.serves(locale)) {}
+      onDevice_(source_.recognises(locale)) {}
 
 ReadEar::~ReadEar() {
     if (request_) {

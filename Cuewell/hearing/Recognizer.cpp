@@ -53,7 +53,7 @@ Recognizer::Recognizer(const QString& locale, double quietAfter, TextHandler seg
       segment_(std::move(segment)),
       partial_(std::move(partial)),
       source_(std::move(source)),
-      available_(source_.serves && source_.serves(locale)) {}
+      available_(source_.recognises(locale)) {}
 
 Recognizer::~Recognizer() {
     if (request_) {
