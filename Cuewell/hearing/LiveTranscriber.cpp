@@ -116,20 +116,9 @@ void LiveTranscriber::restartWords() {
 }
 
 void LiveTranscriber::append(const platform::AudioBuffer& buffer) {
-    std::shared_ptr<Recognition> analyzer;
-    platform::AudioBuffer converted;
-    {
-        std::lock_guard guard(mutex_);
-        given_ += double(buffer.frameCount()) / std::max(buffer.sampleRate(), 1.0);
-        if (!analyzer_ || buffer.isEmpty()) {
-            return;
-        }
-        analyzer = analyzer_;
-        converted = input_.convert(buffer);
-    }
-    if (!converted.isEmpty()) {
-        analyzer->append(converted);
-    }
+    std::unique_lock guard(mutex_);
+    given_ += double(buffer.frameCount()) / std::max(buffer.sampleRate(), 1.0);
+    input_.feed(guard, analyzer_, buffer);
 }
 
 void LiveTranscriber::stop() {

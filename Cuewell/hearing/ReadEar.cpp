@@ -229,19 +229,8 @@ void ReadEar::restart() {
 }
 
 void ReadEar::append(const platform::AudioBuffer& buffer) {
-    std::shared_ptr<Recognition> request;
-    platform::AudioBuffer converted;
-    {
-        std::lock_guard guard(mutex_);
-        if (!request_ || buffer.isEmpty()) {
-            return;
-        }
-        request = request_;
-        converted = input_.convert(buffer);
-    }
-    if (!converted.isEmpty()) {
-        request->append(converted);
-    }
+    std::unique_lock guard(mutex_);
+    input_.feed(guard, request_, buffer);
 }
 
 void ReadEar::stop() {
