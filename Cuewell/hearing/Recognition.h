@@ -47,6 +47,7 @@ public:
         std::function<bool(const QString& locale)> serves;
         std::function<std::shared_ptr<Recognition>(const Request&, Handlers)> start;
 
+        // Whether it recognises the language (a source that cannot say does not).
         bool recognises(const QString& locale) const { return serves && serves(locale); }
     };
     // The on-device recogniser (pocketsphinx with the installed models).
