@@ -1,31 +1,19 @@
 #include "Cuewell/hearing/LiveTranscriber.h"
 
+#include "Cuewell/hearing/EngineDelays.h"
 #include "Cuewell/hearing/MainThread.h"
+#include "Cuewell/hearing/SpacesAndTabs.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-platform::Milliseconds milliseconds(double seconds) {
-    return platform::Milliseconds(std::llround(seconds * 1000));
-}
+using engineDelays::milliseconds;
 
 // Words and runs are compared without surrounding white space; a phrase
 // loses spaces, tabs and line breaks at both ends.
 QString trimmedAll(const QString& text) { return text.trimmed(); }
-
-QString trimmedSpacesAndTabs(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text.at(start) == u' ' || text.at(start) == u'\t')) {
-        ++start;
-    }
-    while (end > start && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t')) {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
 
 }  // namespace
 
@@ -57,14 +45,14 @@ LiveTranscriber::~LiveTranscriber() {
 }
 
 bool LiveTranscriber::supports(const QString& locale, const Recognition::Source& source) {
-    return source.serves && source.serves(locale);
+    return source.recognises(locale);
 }
 
 void LiveTranscriber::begin() {
-    if (!supports(locale_, source_)) {
-        failed(HearingError{QStringLiteral("LiveTranscriber"), 2,
-                            QStringLiteral("no on-device speech model for ") + locale_},
-               -1);
+    const HearingError noModel{QStringLiteral("LiveTranscriber"), 2,
+                               QStringLiteral("no on-device speech model for ") + locale_};
+    if (!source_.recognises(locale_)) {
+        failed(noModel, -1);
         return;
     }
     int generation = 0;
@@ -105,9 +93,7 @@ void LiveTranscriber::begin() {
     };
     std::shared_ptr<Recognition> analyzer = source_.start(Recognition::Request{locale_, {}, 0}, std::move(handlers));
     if (!analyzer) {
-        failed(HearingError{QStringLiteral("LiveTranscriber"), 2, QStringLiteral("no on-device speech model for ") +
-                                                                    locale_},
-               generation);
+        failed(noModel, generation);
         return;
     }
     restartWords();
@@ -130,20 +116,9 @@ void LiveTranscriber::restartWords() {
 }
 
 void LiveTranscriber::append(const platform::AudioBuffer& buffer) {
-    std::shared_ptr<Recognition> analyzer;
-    platform::AudioBuffer converted;
-    {
-        std::lock_guard guard(mutex_);
-        given_ += double(buffer.frameCount()) / std::max(buffer.sampleRate(), 1.0);
-        if (!analyzer_ || buffer.isEmpty()) {
-            return;
-        }
-        analyzer = analyzer_;
-        converted = input_.convert(buffer);
-    }
-    if (!converted.isEmpty()) {
-        analyzer->append(converted);
-    }
+    std::unique_lock guard(mutex_);
+    given_ += double(buffer.frameCount()) / std::max(buffer.sampleRate(), 1.0);
+    input_.feed(guard, analyzer_, buffer);
 }
 
 void LiveTranscriber::stop() {

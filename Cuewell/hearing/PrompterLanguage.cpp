@@ -1,10 +1,10 @@
 #include "Cuewell/hearing/PrompterLanguage.h"
 
+#include "HelvaneKit/text/Graphemes.h"
 #include "Platform/speech/SpeechModels.h"
 
 #include <QLocale>
 #include <QMap>
-#include <QTextBoundaryFinder>
 
 #include <unicode/uloc.h>
 #include <unicode/ustring.h>
@@ -107,9 +107,8 @@ QString displayName(const QString& identifier, const char* displayLocale, bool w
 // The first user-perceived character upper-cased by the rules of the
 // locale (a Turkish i becomes İ), the rest unchanged.
 QString upperFirst(const QString& text, const QByteArray& locale) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    const qsizetype first = finder.toNextBoundary();
-    if (first <= 0) {
+    const qsizetype first = Graphemes::first(text).size();
+    if (first == 0) {
         return text;
     }
     UChar upper[32];

@@ -1,20 +1,16 @@
 #include "Cuewell/hearing/ReadEar.h"
 
-#include "Cuewell/hearing/Graphemes.h"
+#include "Cuewell/hearing/EngineDelays.h"
 #include "Cuewell/hearing/MainThread.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/hearing/TaskTranscript.h"
-
-#include <cmath>
+#include "HelvaneKit/text/Graphemes.h"
 
 namespace {
 
-platform::Milliseconds milliseconds(double seconds) {
-    return platform::Milliseconds(std::llround(seconds * 1000));
-}
+using engineDelays::milliseconds;
 
 constexpr double kAfterError = 0.15;
-constexpr double kLongestWait = 10;
 constexpr int kMostHints = 100;
 
 }  // namespace
@@ -50,7 +46,7 @@ ReadEar::ReadEar(const QString& locale, double quietAfter, TranscriptHandler tra
       transcript_(std::move(transcript)),
       segment_(std::move(segment)),
       source_(std::move(source)),
-      onDevice_(source_.serves && source_.serves(locale)) {}
+      onDevice_(source_.recognises(locale)) {}
 
 ReadEar::~ReadEar() {
     if (request_) {
@@ -61,7 +57,7 @@ ReadEar::~ReadEar() {
 QStringList ReadEar::hintWords(const QStringList& words) {
     QStringList kept;
     for (const QString& word : words) {
-        if (graphemes::count(word) > 2 && !kept.contains(word)) {
+        if (Graphemes::count(word) > 2 && !kept.contains(word)) {
             kept.append(word);
             if (kept.size() == kMostHints) {
                 break;
@@ -106,35 +102,18 @@ void ReadEar::begin() {
         input_.reset();
     }
     std::weak_ptr<ReadEar> weak = weak_from_this();
-    QObject* context = context_.get();
-    auto transcript = std::make_shared<TaskTranscript>();
-    Recognition::Handlers handlers;
-    handlers.onResult = [weak, generation, context, transcript](const platform::SpeechResult& result) {
-        const QString text = transcript->add(result);
-        QMetaObject::invokeMethod(
-            context,
-            [weak, generation, text] {
-                if (auto self = weak.lock()) {
-                    self->result(text, false, generation);
-                }
-            },
-            Qt::QueuedConnection);
-    };
-    handlers.onEnd = [weak, generation, context, transcript](const std::optional<HearingError>& error) {
-        const QString text = transcript->text();
-        QMetaObject::invokeMethod(
-            context,
-            [weak, generation, text, error] {
-                if (auto self = weak.lock()) {
-                    if (error) {
-                        self->failure(*error, generation);
-                    } else {
-                        self->result(text, true, generation);
-                    }
-                }
-            },
-            Qt::QueuedConnection);
-    };
+    Recognition::Handlers handlers = TaskTranscript::handlers(
+        context_.get(),
+        [weak, generation](const QString& text, bool final) {
+            if (auto self = weak.lock()) {
+                self->result(text, final, generation);
+            }
+        },
+        [weak, generation](const HearingError& error) {
+            if (auto self = weak.lock()) {
+                self->failure(error, generation);
+            }
+        });
     auto request = source_.start(Recognition::Request{locale_, hints, 0}, std::move(handlers));
     std::lock_guard guard(mutex_);
     if (generation == generation_ && !stopped_) {
@@ -190,7 +169,7 @@ void ReadEar::failure(const HearingError& error, int generation) {
     }
     errors_.report(error);
     ++errorsInARow_;
-    const double delay = std::min(kAfterError * std::pow(2.0, errorsInARow_ - 1), kLongestWait);
+    const double delay = engineDelays::afterErrors(kAfterError, errorsInARow_);
     std::weak_ptr<ReadEar> weak = weak_from_this();
     retry_.cancel();
     retry_ = platform::Clock::shared().after(milliseconds(delay), context_.get(), [weak] {
@@ -250,19 +229,8 @@ void ReadEar::restart() {
 }
 
 void ReadEar::append(const platform::AudioBuffer& buffer) {
-    std::shared_ptr<Recognition> request;
-    platform::AudioBuffer converted;
-    {
-        std::lock_guard guard(mutex_);
-        if (!request_ || buffer.isEmpty()) {
-            return;
-        }
-        request = request_;
-        converted = input_.convert(buffer);
-    }
-    if (!converted.isEmpty()) {
-        request->append(converted);
-    }
+    std::unique_lock guard(mutex_);
+    input_.feed(guard, request_, buffer);
 }
 
 void ReadEar::stop() {

@@ -46,6 +46,9 @@ public:
         // Whether the source can recognise a language at all.
         std::function<bool(const QString& locale)> serves;
         std::function<std::shared_ptr<Recognition>(const Request&, Handlers)> start;
+
+        // Whether it recognises the language (a source that cannot say does not).
+        bool recognises(const QString& locale) const { return serves && serves(locale); }
     };
     // The on-device recogniser (pocketsphinx with the installed models).
     static Source onDevice();

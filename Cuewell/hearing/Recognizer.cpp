@@ -1,32 +1,27 @@
 #include "Cuewell/hearing/Recognizer.h"
 
-#include "Cuewell/hearing/Graphemes.h"
+#include "Cuewell/hearing/EngineDelays.h"
 #include "Cuewell/hearing/MainThread.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
+#include "Cuewell/hearing/SpacesAndTabs.h"
 #include "Cuewell/hearing/TaskTranscript.h"
-
-#include <cmath>
+#include "HelvaneKit/text/Graphemes.h"
 
 namespace {
 
-platform::Milliseconds milliseconds(double seconds) {
-    return platform::Milliseconds(std::llround(seconds * 1000));
-}
+using engineDelays::milliseconds;
 
-QString trimmedSpacesAndTabs(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text.at(start) == u' ' || text.at(start) == u'\t')) {
-        ++start;
+// The text without its first `n` characters (all of it gone when it has
+// fewer).
+QString dropFirst(const QString& text, qsizetype n) {
+    if (n <= 0) {
+        return text;
     }
-    while (end > start && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t')) {
-        --end;
-    }
-    return text.mid(start, end - start);
+    const std::vector<qsizetype> starts = Graphemes::starts(text);
+    return n < qsizetype(starts.size()) ? text.mid(starts[size_t(n)]) : QString();
 }
 
 constexpr double kAfterEnd = 0.1;
-constexpr double kLongestWait = 10;
 
 }  // namespace
 
@@ -58,7 +53,7 @@ Recognizer::Recognizer(const QString& locale, double quietAfter, TextHandler seg
       segment_(std::move(segment)),
       partial_(std::move(partial)),
       source_(std::move(source)),
-      available_(source_.serves && source_.serves(locale)) {}
+      available_(source_.recognises(locale)) {}
 
 Recognizer::~Recognizer() {
     if (request_) {
@@ -74,37 +69,18 @@ void Recognizer::begin() {
     }
     const int task = ++task_;
     std::weak_ptr<Recognizer> weak = weak_from_this();
-    QObject* context = context_.get();
-    // The task's transcription is put together on the recogniser's thread,
-    // in the order its results come.
-    auto transcript = std::make_shared<TaskTranscript>();
-    Recognition::Handlers handlers;
-    handlers.onResult = [weak, task, context, transcript](const platform::SpeechResult& result) {
-        const QString text = transcript->add(result);
-        QMetaObject::invokeMethod(
-            context,
-            [weak, task, text] {
-                if (auto self = weak.lock()) {
-                    self->result(text, false, task);
-                }
-            },
-            Qt::QueuedConnection);
-    };
-    handlers.onEnd = [weak, task, context, transcript](const std::optional<HearingError>& error) {
-        const QString text = transcript->text();
-        QMetaObject::invokeMethod(
-            context,
-            [weak, task, text, error] {
-                if (auto self = weak.lock()) {
-                    if (error) {
-                        self->failure(*error, task);
-                    } else {
-                        self->result(text, true, task);
-                    }
-                }
-            },
-            Qt::QueuedConnection);
-    };
+    Recognition::Handlers handlers = TaskTranscript::handlers(
+        context_.get(),
+        [weak, task](const QString& text, bool final) {
+            if (auto self = weak.lock()) {
+                self->result(text, final, task);
+            }
+        },
+        [weak, task](const HearingError& error) {
+            if (auto self = weak.lock()) {
+                self->failure(error, task);
+            }
+        });
     auto request = source_.start(Recognition::Request{locale_, {}, taskSeconds}, std::move(handlers));
     std::lock_guard guard(mutex_);
     request_ = std::move(request);
@@ -114,19 +90,8 @@ void Recognizer::begin() {
 }
 
 void Recognizer::append(const platform::AudioBuffer& buffer) {
-    std::shared_ptr<Recognition> request;
-    platform::AudioBuffer converted;
-    {
-        std::lock_guard guard(mutex_);
-        if (!request_ || buffer.isEmpty()) {
-            return;
-        }
-        request = request_;
-        converted = input_.convert(buffer);
-    }
-    if (!converted.isEmpty()) {
-        request->append(converted);
-    }
+    std::unique_lock guard(mutex_);
+    input_.feed(guard, request_, buffer);
 }
 
 void Recognizer::result(const QString& text, bool final, int task) {
@@ -141,7 +106,7 @@ void Recognizer::result(const QString& text, bool final, int task) {
         committed = committed_;
     }
     if (partial_) {
-        partial_(graphemes::dropFirst(text, committed));
+        partial_(dropFirst(text, committed));
     }
     quiet_.cancel();
     std::weak_ptr<Recognizer> weak = weak_from_this();
@@ -163,7 +128,7 @@ void Recognizer::failure(const HearingError& error, int task) {
     errors_.report(error);
     commit();
     ++errorsInARow_;
-    restart(std::min(kAfterEnd * std::pow(2.0, errorsInARow_ - 1), kLongestWait));
+    restart(engineDelays::afterErrors(kAfterEnd, errorsInARow_));
 }
 
 void Recognizer::commit() {
@@ -173,9 +138,9 @@ void Recognizer::commit() {
         std::lock_guard guard(mutex_);
         text = latest_;
         previous = committed_;
-        committed_ = graphemes::count(text);
+        committed_ = Graphemes::count(text);
     }
-    const QString added = trimmedSpacesAndTabs(graphemes::dropFirst(text, previous));
+    const QString added = trimmedSpacesAndTabs(dropFirst(text, previous));
     if (!added.isEmpty() && segment_) {
         segment_(added);
     }

@@ -1,7 +1,9 @@
 #include "Cuewell/hearing/VoiceOut.h"
 
 #include "Cuewell/hearing/ElevenLabsHost.h"
+#include "Cuewell/hearing/SpacesAndTabs.h"
 #include "Cuewell/ai/AppLog.h"
+#include "HelvaneKit/text/Graphemes.h"
 #include "Platform/audio/PulseConnection.h"
 #include "Platform/audio/PulsePlaybackStream.h"
 #include "Platform/audio/PulseRecordStream.h"
@@ -14,7 +16,6 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTextBoundaryFinder>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -26,27 +27,6 @@ namespace {
 
 constexpr int chunkBytes = 4800;  // 100 ms of 16-bit audio at 24 kHz
 constexpr int requestTimeoutMs = 60000;
-
-int characters(const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
-
-QString trimmedOfSpacesAndTabs(const QString& text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (from < to && blank(text.at(from)))
-        ++from;
-    while (to > from && blank(text.at(to - 1)))
-        --to;
-    return text.mid(from, to - from);
-}
 
 }  // namespace
 
@@ -170,7 +150,7 @@ void VoiceOut::say(const QString& text, const QString& key, const QString& voice
     auto job = std::make_unique<Job>();
     job->id = ++nextJob_;
     job->start = speech_->played();
-    job->estimate = characters(text) / 15.0;
+    job->estimate = Graphemes::count(text) / 15.0;
     job->progress = std::move(progress);
     QNetworkReply* reply = network_.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     reply->setParent(this);
@@ -317,7 +297,7 @@ QCoro::Task<std::optional<QString>> VoiceOut::findVoice(const QString& name, con
     QList<QJsonObject> matches;
     for (const QJsonValue& entry : answer.object().value(QStringLiteral("voices")).toArray()) {
         const QJsonObject voice = entry.toObject();
-        if (trimmedOfSpacesAndTabs(voice.value(QStringLiteral("name")).toString()).compare(name, Qt::CaseInsensitive) == 0)
+        if (trimmedSpacesAndTabs(voice.value(QStringLiteral("name")).toString()).compare(name, Qt::CaseInsensitive) == 0)
             matches.append(voice);
     }
     if (matches.isEmpty())

@@ -18,20 +18,6 @@ bool contextFailed(pa_context* context) {
     return state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED;
 }
 
-// Runs one operation to its end with the lock held; false when the
-// connection dropped before the answer came.
-bool finish(PulseConnection& connection, pa_operation* operation) {
-    if (!operation) {
-        return false;
-    }
-    while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING && !contextFailed(connection.context())) {
-        connection.wait();
-    }
-    const bool done = pa_operation_get_state(operation) == PA_OPERATION_DONE;
-    pa_operation_unref(operation);
-    return done;
-}
-
 struct Answer {
     pa_threaded_mainloop* mainloop = nullptr;
     PulseConnection::ServerInfo info;
@@ -124,6 +110,47 @@ PulseConnection::Lock::~Lock() { pa_threaded_mainloop_unlock(mainloop_); }
 
 void PulseConnection::wait() { pa_threaded_mainloop_wait(mainloop_); }
 
+bool PulseConnection::finish(pa_operation* operation) {
+    if (!operation) {
+        return false;
+    }
+    while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING && !contextFailed(context_)) {
+        wait();
+    }
+    const bool done = pa_operation_get_state(operation) == PA_OPERATION_DONE;
+    pa_operation_unref(operation);
+    return done;
+}
+
+pa_stream* PulseConnection::newFloatStream(const QString& name, int sampleRate, int channels) {
+    pa_sample_spec spec{};
+    spec.format = PA_SAMPLE_FLOAT32LE;
+    spec.rate = std::uint32_t(sampleRate);
+    spec.channels = std::uint8_t(channels);
+    return pa_stream_new(context_, name.toUtf8().constData(), &spec, nullptr);
+}
+
+bool PulseConnection::waitUntilReady(pa_stream* stream) {
+    for (;;) {
+        const pa_stream_state_t state = pa_stream_get_state(stream);
+        if (state == PA_STREAM_READY) {
+            return true;
+        }
+        if (!PA_STREAM_IS_GOOD(state)) {
+            return false;
+        }
+        wait();
+    }
+}
+
+void PulseConnection::release(pa_stream* stream) {
+    pa_stream_set_read_callback(stream, nullptr, nullptr);
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
+}
+
 QString PulseConnection::lastError() const {
     return QString::fromUtf8(pa_strerror(pa_context_errno(context_)));
 }
@@ -150,7 +177,7 @@ Result<PulseConnection::ServerInfo> PulseConnection::serverInfo() {
             pa_threaded_mainloop_signal(answer->mainloop, 0);
         },
         &answer);
-    if (!finish(*this, operation) || !answer.success) {
+    if (!finish(operation) || !answer.success) {
         return fail(QStringLiteral("The sound system did not describe itself: %1").arg(lastError()));
     }
     return answer.info;
@@ -178,7 +205,7 @@ Result<QString> PulseConnection::defaultSinkMonitor() {
             pa_threaded_mainloop_signal(answer->mainloop, 0);
         },
         &answer);
-    if (!finish(*this, operation) || !answer.success || answer.text.isEmpty()) {
+    if (!finish(operation) || !answer.success || answer.text.isEmpty()) {
         return fail(QStringLiteral("The sound output \"%1\" cannot be listened to.").arg(info->defaultSink));
     }
     return answer.text;
@@ -196,7 +223,7 @@ Result<std::uint32_t> PulseConnection::loadModule(const QString& name, const QSt
             pa_threaded_mainloop_signal(answer->mainloop, 0);
         },
         &answer);
-    if (!finish(*this, operation) || answer.index == PA_INVALID_INDEX) {
+    if (!finish(operation) || answer.index == PA_INVALID_INDEX) {
         return fail(QStringLiteral("The sound system refused the module %1: %2").arg(name, lastError()));
     }
     return answer.index;
@@ -214,7 +241,7 @@ Outcome<> PulseConnection::unloadModule(std::uint32_t index) {
             pa_threaded_mainloop_signal(answer->mainloop, 0);
         },
         &answer);
-    if (!finish(*this, operation) || !answer.success) {
+    if (!finish(operation) || !answer.success) {
         return fail(QStringLiteral("The sound system kept module %1: %2").arg(index).arg(lastError()));
     }
     return {};

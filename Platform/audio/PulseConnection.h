@@ -9,6 +9,8 @@
 #include <memory>
 
 struct pa_context;
+struct pa_operation;
+struct pa_stream;
 struct pa_threaded_mainloop;
 
 namespace platform {
@@ -61,6 +63,18 @@ public:
     };
     // Waits (with the lock held) until the event thread signals.
     void wait();
+    // Runs one operation to its end (lock held; its callback signals);
+    // false when the connection dropped before the answer came.
+    bool finish(pa_operation* operation);
+    // A new stream of interleaved float samples (lock held); nullptr when
+    // the server refused it (the reason is the last error).
+    pa_stream* newFloatStream(const QString& name, int sampleRate, int channels);
+    // Waits (lock held) until a connected stream is ready; false when it
+    // failed first.
+    bool waitUntilReady(pa_stream* stream);
+    // Disconnects a stream and lets it go (lock held); none of its
+    // callbacks comes again.
+    static void release(pa_stream* stream);
     // A sentence for the context's last error.
     QString lastError() const;
 

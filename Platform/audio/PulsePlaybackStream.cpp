@@ -19,13 +19,8 @@ Result<std::unique_ptr<PulsePlaybackStream>> PulsePlaybackStream::open(std::shar
     playback->format_ = format;
     playback->render_ = std::move(render);
 
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_FLOAT32LE;
-    spec.rate = std::uint32_t(format.sampleRate);
-    spec.channels = std::uint8_t(format.channels);
-
     PulseConnection::Lock lock(*connection);
-    playback->stream_ = pa_stream_new(connection->context(), streamName.toUtf8().constData(), &spec, nullptr);
+    playback->stream_ = connection->newFloatStream(streamName, format.sampleRate, format.channels);
     if (!playback->stream_)
         return fail(QStringLiteral("The playback could not be made: %1").arg(connection->lastError()));
     pa_stream_set_state_callback(playback->stream_, &PulsePlaybackStream::stateChanged, playback.get());
@@ -34,22 +29,16 @@ Result<std::unique_ptr<PulsePlaybackStream>> PulsePlaybackStream::open(std::shar
     pa_buffer_attr attributes{};
     attributes.maxlength = std::uint32_t(-1);
     attributes.tlength =
-        std::uint32_t(pa_usec_to_bytes(pa_usec_t(format.latencyMilliseconds) * PA_USEC_PER_MSEC, &spec));
+        std::uint32_t(pa_usec_to_bytes(pa_usec_t(format.latencyMilliseconds) * PA_USEC_PER_MSEC,
+                                       pa_stream_get_sample_spec(playback->stream_)));
     attributes.prebuf = std::uint32_t(-1);
     attributes.minreq = std::uint32_t(-1);
     attributes.fragsize = std::uint32_t(-1);
     const QByteArray device = sink.toUtf8();
     if (pa_stream_connect_playback(playback->stream_, sink.isEmpty() ? nullptr : device.constData(), &attributes,
-                                   PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+                                   PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0
+        || !connection->waitUntilReady(playback->stream_))
         return fail(QStringLiteral("The playback could not start: %1").arg(connection->lastError()));
-    for (;;) {
-        const pa_stream_state_t state = pa_stream_get_state(playback->stream_);
-        if (state == PA_STREAM_READY)
-            break;
-        if (!PA_STREAM_IS_GOOD(state))
-            return fail(QStringLiteral("The playback could not start: %1").arg(connection->lastError()));
-        connection->wait();
-    }
     if (const char* name = pa_stream_get_device_name(playback->stream_))
         playback->sinkName_ = QString::fromUtf8(name);
     return playback;
@@ -65,10 +54,7 @@ void PulsePlaybackStream::stop()
     if (!stream_)
         return;
     PulseConnection::Lock lock(*connection_);
-    pa_stream_set_write_callback(stream_, nullptr, nullptr);
-    pa_stream_set_state_callback(stream_, nullptr, nullptr);
-    pa_stream_disconnect(stream_);
-    pa_stream_unref(stream_);
+    PulseConnection::release(stream_);
     stream_ = nullptr;
 }
 

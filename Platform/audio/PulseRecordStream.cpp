@@ -21,13 +21,8 @@ Result<std::unique_ptr<PulseRecordStream>> PulseRecordStream::open(std::shared_p
     record->format_ = format;
     record->sink_ = std::move(sink);
 
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_FLOAT32LE;
-    spec.rate = std::uint32_t(format.sampleRate);
-    spec.channels = std::uint8_t(format.channels);
-
     PulseConnection::Lock lock(*connection);
-    record->stream_ = pa_stream_new(connection->context(), streamName.toUtf8().constData(), &spec, nullptr);
+    record->stream_ = connection->newFloatStream(streamName, format.sampleRate, format.channels);
     if (!record->stream_) {
         return fail(QStringLiteral("The recording could not be made: %1").arg(connection->lastError()));
     }
@@ -36,25 +31,17 @@ Result<std::unique_ptr<PulseRecordStream>> PulseRecordStream::open(std::shared_p
 
     pa_buffer_attr attributes{};
     attributes.maxlength = std::uint32_t(-1);
-    attributes.fragsize = std::uint32_t(pa_usec_to_bytes(pa_usec_t(format.fragmentMilliseconds) * PA_USEC_PER_MSEC, &spec));
+    attributes.fragsize = std::uint32_t(pa_usec_to_bytes(pa_usec_t(format.fragmentMilliseconds) * PA_USEC_PER_MSEC,
+                                                             pa_stream_get_sample_spec(record->stream_)));
     const QByteArray device = source.toUtf8();
     // A source asked for by name is recorded or nothing: the server must not
     // move the recording to another source (the call side must never end up
     // hearing a microphone). The default input may follow the user's choice.
     const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | (source.isEmpty() ? 0 : PA_STREAM_DONT_MOVE));
     if (pa_stream_connect_record(record->stream_, source.isEmpty() ? nullptr : device.constData(), &attributes,
-                                 flags) < 0) {
+                                 flags) < 0 ||
+        !connection->waitUntilReady(record->stream_)) {
         return fail(QStringLiteral("The recording could not start: %1").arg(connection->lastError()));
-    }
-    for (;;) {
-        const pa_stream_state_t state = pa_stream_get_state(record->stream_);
-        if (state == PA_STREAM_READY) {
-            break;
-        }
-        if (!PA_STREAM_IS_GOOD(state)) {
-            return fail(QStringLiteral("The recording could not start: %1").arg(connection->lastError()));
-        }
-        connection->wait();
     }
     if (const char* name = pa_stream_get_device_name(record->stream_)) {
         record->sourceName_ = QString::fromUtf8(name);
@@ -69,10 +56,7 @@ void PulseRecordStream::stop() {
         return;
     }
     PulseConnection::Lock lock(*connection_);
-    pa_stream_set_read_callback(stream_, nullptr, nullptr);
-    pa_stream_set_state_callback(stream_, nullptr, nullptr);
-    pa_stream_disconnect(stream_);
-    pa_stream_unref(stream_);
+    PulseConnection::release(stream_);
     stream_ = nullptr;
 }
 

@@ -8,82 +8,58 @@ namespace {
 
 struct Lookup {
     pa_threaded_mainloop* mainloop = nullptr;
-    bool done = false;
     bool found = false;
     std::uint32_t index = PA_INVALID_INDEX;
     QString description;
 };
 
-bool contextFailed(pa_context* context)
+template <typename Info>
+void remember(pa_context*, const Info* info, int eol, void* data)
 {
-    return !PA_CONTEXT_IS_GOOD(pa_context_get_state(context));
-}
-
-void wait(PulseConnection& connection, pa_operation* operation, Lookup& lookup)
-{
-    if (!operation)
-        return;
-    while (!lookup.done && pa_operation_get_state(operation) == PA_OPERATION_RUNNING
-           && !contextFailed(connection.context()))
-        connection.wait();
-    pa_operation_unref(operation);
+    auto* lookup = static_cast<Lookup*>(data);
+    if (eol == 0 && info) {
+        lookup->found = true;
+        lookup->index = info->index;
+        lookup->description = QString::fromUtf8(info->description ? info->description : info->name);
+    }
+    pa_threaded_mainloop_signal(lookup->mainloop, 0);
 }
 
 template <typename Info>
-void remember(const Info* info, int eol, void* data)
+using InfoCallback = void (*)(pa_context*, const Info*, int, void*);
+
+// Looks a device up by name with one of the server's by-name queries (for a
+// sink or a source).
+template <typename Info>
+Lookup find(PulseConnection& connection, const QString& name,
+            pa_operation* (*query)(pa_context*, const char*, InfoCallback<Info>, void*))
 {
-    auto* lookup = static_cast<Lookup*>(data);
-    if (eol != 0 || !info) {
-        lookup->done = true;
-        pa_threaded_mainloop_signal(lookup->mainloop, 0);
-        return;
-    }
-    lookup->found = true;
-    lookup->index = info->index;
-    lookup->description = QString::fromUtf8(info->description ? info->description : info->name);
+    Lookup lookup;
+    lookup.mainloop = connection.mainloop();
+    PulseConnection::Lock lock(connection);
+    connection.finish(query(connection.context(), name.toUtf8().constData(), &remember<Info>, &lookup));
+    return lookup;
 }
 
 Lookup findSource(PulseConnection& connection, const QString& name)
 {
-    Lookup lookup;
-    lookup.mainloop = connection.mainloop();
-    PulseConnection::Lock lock(connection);
-    wait(connection,
-         pa_context_get_source_info_by_name(
-             connection.context(), name.toUtf8().constData(),
-             [](pa_context*, const pa_source_info* info, int eol, void* data) { remember(info, eol, data); }, &lookup),
-         lookup);
-    return lookup;
+    return find(connection, name, &pa_context_get_source_info_by_name);
 }
 
 Lookup findSink(PulseConnection& connection, const QString& name)
 {
-    Lookup lookup;
-    lookup.mainloop = connection.mainloop();
-    PulseConnection::Lock lock(connection);
-    wait(connection,
-         pa_context_get_sink_info_by_name(
-             connection.context(), name.toUtf8().constData(),
-             [](pa_context*, const pa_sink_info* info, int eol, void* data) { remember(info, eol, data); }, &lookup),
-         lookup);
-    return lookup;
+    return find(connection, name, &pa_context_get_sink_info_by_name);
 }
 
 void setDefaultSource(PulseConnection& connection, const QString& name)
 {
-    Lookup lookup;
-    lookup.mainloop = connection.mainloop();
     PulseConnection::Lock lock(connection);
-    wait(connection,
-         pa_context_set_default_source(
-             connection.context(), name.toUtf8().constData(),
-             [](pa_context*, int, void* data) {
-                 auto* answer = static_cast<Lookup*>(data);
-                 answer->done = true;
-                 pa_threaded_mainloop_signal(answer->mainloop, 0);
-             },
-             &lookup),
-         lookup);
+    connection.finish(pa_context_set_default_source(
+        connection.context(), name.toUtf8().constData(),
+        [](pa_context*, int, void* mainloop) {
+            pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(mainloop), 0);
+        },
+        connection.mainloop()));
 }
 
 }  // namespace

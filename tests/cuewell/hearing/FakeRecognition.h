@@ -93,3 +93,13 @@ inline platform::SpeechResult speech(std::initializer_list<platform::SpeechWord>
     result.end = end;
     return result;
 }
+
+// A result of the words of a text, with no times and a fair confidence.
+inline platform::SpeechResult saying(const QString& text, bool final = false) {
+    platform::SpeechResult result;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        result.words.append({word, 0, 0, 0.9});
+    }
+    result.final = final;
+    return result;
+}

@@ -15,15 +15,6 @@ using platform::Milliseconds;
 
 namespace {
 
-platform::SpeechResult saying(const QString& text, bool final = false) {
-    platform::SpeechResult result;
-    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
-        result.words.append({word, 0, 0, 0.9});
-    }
-    result.final = final;
-    return result;
-}
-
 class ReadEarTest : public ::testing::Test {
 protected:
     void make(const QString& locale = QStringLiteral("en-US")) {
