@@ -46,6 +46,10 @@ Result<std::unique_ptr<SphinxDecoder>> SphinxDecoder::acquire(const SpeechModel&
         if (!parked.empty()) {
             auto decoder = std::move(parked.back());
             parked.pop_back();
+            // Word times count from the start of the decoder's stream; a
+            // reused decoder begins a new one, or its times would run on
+            // from its last user's audio.
+            ps_start_stream(decoder->decoder_);
             return decoder;
         }
     }

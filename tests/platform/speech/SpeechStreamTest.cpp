@@ -230,3 +230,30 @@ TEST(SpeechStreamTest, HintedWordsJoinTheLanguageModel) {
     EXPECT_TRUE(words.contains(QStringLiteral("joining")) || words.contains(QStringLiteral("meeting")))
         << words.join(u' ').toStdString();
 }
+
+TEST(SpeechStreamTest, AStreamOnAReusedDecoderCountsWordTimesFromItsOwnStart) {
+    // The first stream hands its decoder back to the pool; the second, fed
+    // the same speech, takes it over and must time words as the first did.
+    const AudioBuffer speech = spokenAudio(kSentence);
+    double firstEnd = 0;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Heard heard;
+        {
+            auto stream = heard.start();
+            feed(*stream, speech);
+            stream->endAudio();
+            ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
+        }
+        const auto finals = heard.finals();
+        ASSERT_FALSE(finals.isEmpty());
+        ASSERT_FALSE(finals.last().words.isEmpty());
+        const double lastEnd = finals.last().words.last().end;
+        EXPECT_LE(lastEnd, speech.duration() + 0.05);
+        if (round == 0) {
+            firstEnd = lastEnd;
+        } else {
+            EXPECT_NEAR(lastEnd, firstEnd, 0.05);
+        }
+    }
+}
