@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-// Real decoding, playing and recording finish well within this, even on a
-// busy machine; waits end as soon as the awaited event happens.
-constexpr std::chrono::seconds kRealWork{60};
+using testsupport::kRealWork;
 
 using platform::Milliseconds;
 

@@ -8,9 +8,7 @@
 #include <future>
 #include <mutex>
 
-// Real decoding, playing and recording finish well within this, even on a
-// busy machine; waits end as soon as the awaited event happens.
-constexpr std::chrono::seconds kRealWork{60};
+using testsupport::kRealWork;
 
 using namespace platform;
 using testsupport::joined;
