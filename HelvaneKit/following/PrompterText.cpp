@@ -134,37 +134,23 @@ bool questionMark(QStringView character)
 // Trims from both ends every scalar that is not a letter or mark.
 QString trimmedToLetters(QStringView text)
 {
-    auto scalarAt = [&](qsizetype i, qsizetype& width) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            width = 2;
-            return QChar::surrogateToUcs4(text[i], text[i + 1]);
-        }
-        width = 1;
-        return char32_t(text[i].unicode());
-    };
     qsizetype begin = 0;
     while (begin < text.size()) {
-        qsizetype width = 1;
-        if (Scalars::isLetterOrMark(scalarAt(begin, width)))
+        const char32_t scalar = Graphemes::firstScalar(text.mid(begin));
+        if (Scalars::isLetterOrMark(scalar))
             break;
-        begin += width;
+        begin += QChar::requiresSurrogates(scalar) ? 2 : 1;
     }
     qsizetype end = text.size();
     while (end > begin) {
         qsizetype at = end - 1;
         if (text[at].isLowSurrogate() && at > begin && text[at - 1].isHighSurrogate())
             --at;
-        qsizetype width = 1;
-        if (Scalars::isLetterOrMark(scalarAt(at, width)))
+        if (Scalars::isLetterOrMark(Graphemes::firstScalar(text.mid(at))))
             break;
         end = at;
     }
     return text.mid(begin, end - begin).toString();
-}
-
-qsizetype characters(QStringView text)
-{
-    return Graphemes::count(text);
 }
 
 }  // namespace
@@ -343,7 +329,7 @@ int PrompterText::stripFrom(const QStringList& tokens, int said, int voice, int 
     }
     qsizetype width = 0;
     for (int i = start; i < count; ++i)
-        width += characters(tokens[i]) + 1;
+        width += Graphemes::count(tokens[i]) + 1;
     if (width > room)
         start = std::max(start, std::min(said, point) - 1);
     return std::max(start, 0);
@@ -375,10 +361,10 @@ QList<PrompterText::Range> PrompterText::groups(const QStringList& tokens)
         const int tokenLimit = unspacedGroup ? 6 : 3;
         const qsizetype characterLimit = unspacedGroup ? 11 : 20;
         const qsizetype separator = unspacedGroup ? 0 : 1;
-        qsizetype width = characters(tokens[i]);
+        qsizetype width = Graphemes::count(tokens[i]);
         int e = i + 1;
         while (e < count && e - i < tokenLimit) {
-            const qsizetype candidate = width + separator + characters(tokens[e]);
+            const qsizetype candidate = width + separator + Graphemes::count(tokens[e]);
             if (candidate > characterLimit)
                 break;
             width = candidate;
