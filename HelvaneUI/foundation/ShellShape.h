@@ -17,6 +17,9 @@ struct ShellShape {
 
     // The filled outline, one closed path.
     QPainterPath path(const QRectF& rect) const;
+    // The outline without its top edge, as one open stroke from the top
+    // right corner down the right side, along the bottom and up the left.
+    QPainterPath sides(const QRectF& rect) const;
 
     bool operator==(const ShellShape&) const = default;
 };
