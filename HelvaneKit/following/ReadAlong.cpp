@@ -6,6 +6,7 @@
 #include "HelvaneKit/text/Scalars.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <vector>
@@ -162,35 +163,55 @@ bool sameUnit(QChar a, QChar b)
     return a == b;
 }
 
+// The characters of a word as views into it; a word's worth stays on the
+// stack.
+using Characters = QVarLengthArray<QStringView, 32>;
+
+Characters characters(const QString& word)
+{
+    Characters result;
+    Graphemes::forEach(word, [&](qsizetype start, qsizetype end) {
+        result.append(QStringView(word).mid(start, end - start));
+    });
+    return result;
+}
+
+// Whether two different words are near enough to be one: within an edit or
+// two for their length, or sharing most of a long beginning. The sequences
+// hold the words' characters.
+template <typename Sequence, typename Equal>
+bool near(const Sequence& a, const Sequence& b, Equal equal)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    if (n <= 4)
+        return false;
+    const int limit = n >= 8 ? 2 : 1;
+    // The distance is at least the difference in length; skip it when that
+    // alone rules the pair out.
+    if (std::abs(a.size() - b.size()) <= limit && editDistance(a, b, equal) <= limit)
+        return true;
+    const qsizetype prefix = commonPrefix(a, b, n, equal);
+    return prefix >= 5 && double(prefix) >= 0.75 * double(n);
+}
+
 }  // namespace
 
+// Words of plain letters are walked unit by unit; others character by
+// character, comparing characters canonically.
 int ReadAlong::distance(const QString& a, const QString& b)
 {
-    // Words of plain letters are walked unit by unit; others character by
-    // character, comparing characters canonically.
     if (Graphemes::simple(a) && Graphemes::simple(b))
         return editDistance(QStringView(a), QStringView(b), sameUnit);
-    return editDistance(Graphemes::split(a), Graphemes::split(b), Canonical::equal);
+    return editDistance(characters(a), characters(b), Canonical::equal);
 }
 
 bool ReadAlong::same(const QString& a, const QString& b)
 {
     if (Canonical::equal(a, b))
         return true;
-    const qsizetype countA = Graphemes::count(a);
-    const qsizetype countB = Graphemes::count(b);
-    const qsizetype n = std::min(countA, countB);
-    if (n <= 4)
-        return false;
-    const int limit = n >= 8 ? 2 : 1;
-    // The distance is at least the difference in length; skip it when that
-    // alone rules the pair out.
-    if (std::abs(countA - countB) <= limit && distance(a, b) <= limit)
-        return true;
-    const qsizetype prefix = Graphemes::simple(a) && Graphemes::simple(b)
-        ? commonPrefix(QStringView(a), QStringView(b), n, sameUnit)
-        : commonPrefix(Graphemes::split(a), Graphemes::split(b), n, Canonical::equal);
-    return prefix >= 5 && double(prefix) >= 0.75 * double(n);
+    if (Graphemes::simple(a) && Graphemes::simple(b))
+        return near(QStringView(a), QStringView(b), sameUnit);
+    return near(characters(a), characters(b), Canonical::equal);
 }
 
 std::optional<ReadAlong::Match> ReadAlong::match(Words script, int at, const QString& word, const QString* next)
