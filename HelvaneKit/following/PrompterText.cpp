@@ -1,6 +1,7 @@
 #include "HelvaneKit/following/PrompterText.h"
 
 #include "HelvaneKit/following/ReadAlong.h"
+#include "HelvaneKit/text/BreakIterator.h"
 #include "HelvaneKit/text/Canonical.h"
 #include "HelvaneKit/text/Graphemes.h"
 #include "HelvaneKit/text/Scalars.h"
@@ -8,33 +9,11 @@
 #include <QLocale>
 #include <QSet>
 
-#include <unicode/ubrk.h>
-
 #include <algorithm>
 #include <limits>
-#include <memory>
+#include <optional>
 
 namespace {
-
-struct BreakIteratorCloser {
-    void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
-};
-using BreakIterator = std::unique_ptr<UBreakIterator, BreakIteratorCloser>;
-
-UBreakIterator* prepared(BreakIterator& iterator, UBreakIteratorType type, const char* locale, QStringView text)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    if (!iterator) {
-        iterator.reset(ubrk_open(type, locale, nullptr, 0, &status));
-        if (U_FAILURE(status)) {
-            iterator.reset();
-            return nullptr;
-        }
-    }
-    status = U_ZERO_ERROR;
-    ubrk_setText(iterator.get(), reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()), &status);
-    return U_SUCCESS(status) ? iterator.get() : nullptr;
-}
 
 constexpr int manyTokens = 29;
 constexpr int longSentencePiece = 24;
@@ -170,9 +149,9 @@ bool PrompterText::sentenceEnd(QStringView character)
 
 QStringList PrompterText::segmentedPieces(QStringView word)
 {
-    thread_local BreakIterator iterator;
+    thread_local BreakIterator iterator(UBRK_WORD);
     std::vector<qsizetype> cuts;
-    if (UBreakIterator* words = prepared(iterator, UBRK_WORD, "", word)) {
+    if (UBreakIterator* words = iterator.over(word)) {
         int32_t start = ubrk_first(words);
         for (int32_t end = ubrk_next(words); end != UBRK_DONE; start = end, end = ubrk_next(words)) {
             if (ubrk_getRuleStatus(words) != UBRK_WORD_NONE)
@@ -239,13 +218,10 @@ QString PrompterText::join(const QStringList& tokens)
 
 QStringList PrompterText::sentences(QStringView script)
 {
-    thread_local BreakIterator iterator;
-    thread_local QByteArray iteratorLocale;
+    thread_local std::optional<BreakIterator> iterator;
     const QByteArray locale = QLocale().name().toUtf8();
-    if (locale != iteratorLocale) {
-        iterator.reset();
-        iteratorLocale = locale;
-    }
+    if (!iterator || iterator->locale() != locale)
+        iterator.emplace(UBRK_SENTENCE, locale);
     QStringList result;
     auto add = [&](QStringView sentence) {
         QString collapsed;
@@ -264,7 +240,7 @@ QStringList PrompterText::sentences(QStringView script)
         if (!collapsed.isEmpty())
             result.append(collapsed);
     };
-    UBreakIterator* sentencesOf = prepared(iterator, UBRK_SENTENCE, locale.constData(), script);
+    UBreakIterator* sentencesOf = iterator->over(script);
     if (!sentencesOf) {
         add(script);
         return result;
