@@ -1,6 +1,7 @@
 #include "HelvaneKit/following/PrompterText.h"
 
 #include "HelvaneKit/following/ReadAlong.h"
+#include "HelvaneKit/text/BreakIterator.h"
 #include "HelvaneKit/text/Canonical.h"
 #include "HelvaneKit/text/Graphemes.h"
 #include "HelvaneKit/text/Scalars.h"
@@ -8,33 +9,11 @@
 #include <QLocale>
 #include <QSet>
 
-#include <unicode/ubrk.h>
-
 #include <algorithm>
 #include <limits>
-#include <memory>
+#include <optional>
 
 namespace {
-
-struct BreakIteratorCloser {
-    void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
-};
-using BreakIterator = std::unique_ptr<UBreakIterator, BreakIteratorCloser>;
-
-UBreakIterator* prepared(BreakIterator& iterator, UBreakIteratorType type, const char* locale, QStringView text)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    if (!iterator) {
-        iterator.reset(ubrk_open(type, locale, nullptr, 0, &status));
-        if (U_FAILURE(status)) {
-            iterator.reset();
-            return nullptr;
-        }
-    }
-    status = U_ZERO_ERROR;
-    ubrk_setText(iterator.get(), reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()), &status);
-    return U_SUCCESS(status) ? iterator.get() : nullptr;
-}
 
 constexpr int manyTokens = 29;
 constexpr int longSentencePiece = 24;
@@ -134,37 +113,23 @@ bool questionMark(QStringView character)
 // Trims from both ends every scalar that is not a letter or mark.
 QString trimmedToLetters(QStringView text)
 {
-    auto scalarAt = [&](qsizetype i, qsizetype& width) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            width = 2;
-            return QChar::surrogateToUcs4(text[i], text[i + 1]);
-        }
-        width = 1;
-        return char32_t(text[i].unicode());
-    };
     qsizetype begin = 0;
     while (begin < text.size()) {
-        qsizetype width = 1;
-        if (Scalars::isLetterOrMark(scalarAt(begin, width)))
+        const char32_t scalar = Graphemes::firstScalar(text.mid(begin));
+        if (Scalars::isLetterOrMark(scalar))
             break;
-        begin += width;
+        begin += QChar::requiresSurrogates(scalar) ? 2 : 1;
     }
     qsizetype end = text.size();
     while (end > begin) {
         qsizetype at = end - 1;
         if (text[at].isLowSurrogate() && at > begin && text[at - 1].isHighSurrogate())
             --at;
-        qsizetype width = 1;
-        if (Scalars::isLetterOrMark(scalarAt(at, width)))
+        if (Scalars::isLetterOrMark(Graphemes::firstScalar(text.mid(at))))
             break;
         end = at;
     }
     return text.mid(begin, end - begin).toString();
-}
-
-qsizetype characters(QStringView text)
-{
-    return Graphemes::count(text);
 }
 
 }  // namespace
@@ -184,9 +149,9 @@ bool PrompterText::sentenceEnd(QStringView character)
 
 QStringList PrompterText::segmentedPieces(QStringView word)
 {
-    thread_local BreakIterator iterator;
+    thread_local BreakIterator iterator(UBRK_WORD);
     std::vector<qsizetype> cuts;
-    if (UBreakIterator* words = prepared(iterator, UBRK_WORD, "", word)) {
+    if (UBreakIterator* words = iterator.over(word)) {
         int32_t start = ubrk_first(words);
         for (int32_t end = ubrk_next(words); end != UBRK_DONE; start = end, end = ubrk_next(words)) {
             if (ubrk_getRuleStatus(words) != UBRK_WORD_NONE)
@@ -253,13 +218,10 @@ QString PrompterText::join(const QStringList& tokens)
 
 QStringList PrompterText::sentences(QStringView script)
 {
-    thread_local BreakIterator iterator;
-    thread_local QByteArray iteratorLocale;
+    thread_local std::optional<BreakIterator> iterator;
     const QByteArray locale = QLocale().name().toUtf8();
-    if (locale != iteratorLocale) {
-        iterator.reset();
-        iteratorLocale = locale;
-    }
+    if (!iterator || iterator->locale() != locale)
+        iterator.emplace(UBRK_SENTENCE, locale);
     QStringList result;
     auto add = [&](QStringView sentence) {
         QString collapsed;
@@ -278,7 +240,7 @@ QStringList PrompterText::sentences(QStringView script)
         if (!collapsed.isEmpty())
             result.append(collapsed);
     };
-    UBreakIterator* sentencesOf = prepared(iterator, UBRK_SENTENCE, locale.constData(), script);
+    UBreakIterator* sentencesOf = iterator->over(script);
     if (!sentencesOf) {
         add(script);
         return result;
@@ -343,7 +305,7 @@ int PrompterText::stripFrom(const QStringList& tokens, int said, int voice, int 
     }
     qsizetype width = 0;
     for (int i = start; i < count; ++i)
-        width += characters(tokens[i]) + 1;
+        width += Graphemes::count(tokens[i]) + 1;
     if (width > room)
         start = std::max(start, std::min(said, point) - 1);
     return std::max(start, 0);
@@ -375,10 +337,10 @@ QList<PrompterText::Range> PrompterText::groups(const QStringList& tokens)
         const int tokenLimit = unspacedGroup ? 6 : 3;
         const qsizetype characterLimit = unspacedGroup ? 11 : 20;
         const qsizetype separator = unspacedGroup ? 0 : 1;
-        qsizetype width = characters(tokens[i]);
+        qsizetype width = Graphemes::count(tokens[i]);
         int e = i + 1;
         while (e < count && e - i < tokenLimit) {
-            const qsizetype candidate = width + separator + characters(tokens[e]);
+            const qsizetype candidate = width + separator + Graphemes::count(tokens[e]);
             if (candidate > characterLimit)
                 break;
             width = candidate;

@@ -6,6 +6,7 @@
 #include "HelvaneKit/text/Scalars.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <vector>
@@ -40,13 +41,6 @@ const NumberTable& turkishNumbers()
     return table;
 }
 
-// Words of the script and of the speaker come composed, so plain equality
-// is canonical equality for them; other input falls back to Canonical.
-bool equalWords(QStringView a, QStringView b)
-{
-    return Canonical::equal(a, b);
-}
-
 bool equalConcatenation(const QString& first, const QString& second, const QString& whole)
 {
     if (first.size() + second.size() == whole.size() && QStringView(whole).startsWith(first)
@@ -79,16 +73,13 @@ bool ReadAlong::holdsUnspaced(QStringView text)
     // A character is unspaced by its first scalar; marks that follow a base
     // never lie in the unspaced ranges, so testing every scalar is the same.
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.unicode() < 0x0E00)
+        if (text[i].unicode() < 0x0E00)
             continue;
-        char32_t scalar = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            scalar = QChar::surrogateToUcs4(c, text[i + 1]);
-            ++i;
-        }
+        const char32_t scalar = Graphemes::firstScalar(text.mid(i));
         if (unspacedScalar(scalar))
             return true;
+        if (QChar::requiresSurrogates(scalar))
+            ++i;
     }
     return false;
 }
@@ -103,10 +94,8 @@ QStringList ReadAlong::plainWords(const QString& text)
         if (!current.isEmpty())
             result.append(std::exchange(current, QString()));
     };
-    const std::vector<qsizetype> starts = Graphemes::starts(lowered);
-    for (size_t i = 0; i < starts.size(); ++i) {
-        const qsizetype end = i + 1 < starts.size() ? starts[i + 1] : lowered.size();
-        const QStringView character = QStringView(lowered).mid(starts[i], end - starts[i]);
+    Graphemes::forEach(lowered, [&](qsizetype start, qsizetype end) {
+        const QStringView character = QStringView(lowered).mid(start, end - start);
         const char32_t scalar = Graphemes::firstScalar(character);
         const bool wordCharacter = Scalars::isLetter(scalar) || Scalars::isNumber(scalar);
         if (!wordCharacter) {
@@ -117,7 +106,7 @@ QStringList ReadAlong::plainWords(const QString& text)
         } else {
             current.append(character);
         }
-    }
+    });
     flush();
     return result;
 }
@@ -169,45 +158,60 @@ qsizetype commonPrefix(const Sequence& left, const Sequence& right, qsizetype li
     return prefix;
 }
 
-bool sameCharacter(const QString& a, const QString& b)
-{
-    return equalWords(a, b);
-}
-
 bool sameUnit(QChar a, QChar b)
 {
     return a == b;
 }
 
-}  // namespace
+// The characters of a word as views into it; a word's worth stays on the
+// stack.
+using Characters = QVarLengthArray<QStringView, 32>;
 
-int ReadAlong::distance(const QString& a, const QString& b)
+Characters characters(const QString& word)
 {
-    // Words of plain letters are walked unit by unit; others character by
-    // character, comparing characters canonically.
-    if (Graphemes::simple(a) && Graphemes::simple(b))
-        return editDistance(QStringView(a), QStringView(b), sameUnit);
-    return editDistance(Graphemes::split(a), Graphemes::split(b), sameCharacter);
+    Characters result;
+    Graphemes::forEach(word, [&](qsizetype start, qsizetype end) {
+        result.append(QStringView(word).mid(start, end - start));
+    });
+    return result;
 }
 
-bool ReadAlong::same(const QString& a, const QString& b)
+// Whether two different words are near enough to be one: within an edit or
+// two for their length, or sharing most of a long beginning. The sequences
+// hold the words' characters.
+template <typename Sequence, typename Equal>
+bool near(const Sequence& a, const Sequence& b, Equal equal)
 {
-    if (equalWords(a, b))
-        return true;
-    const qsizetype countA = Graphemes::count(a);
-    const qsizetype countB = Graphemes::count(b);
-    const qsizetype n = std::min(countA, countB);
+    const qsizetype n = std::min(a.size(), b.size());
     if (n <= 4)
         return false;
     const int limit = n >= 8 ? 2 : 1;
     // The distance is at least the difference in length; skip it when that
     // alone rules the pair out.
-    if (std::abs(countA - countB) <= limit && distance(a, b) <= limit)
+    if (std::abs(a.size() - b.size()) <= limit && editDistance(a, b, equal) <= limit)
         return true;
-    const qsizetype prefix = Graphemes::simple(a) && Graphemes::simple(b)
-        ? commonPrefix(QStringView(a), QStringView(b), n, sameUnit)
-        : commonPrefix(Graphemes::split(a), Graphemes::split(b), n, sameCharacter);
+    const qsizetype prefix = commonPrefix(a, b, n, equal);
     return prefix >= 5 && double(prefix) >= 0.75 * double(n);
+}
+
+}  // namespace
+
+// Words of plain letters are walked unit by unit; others character by
+// character, comparing characters canonically.
+int ReadAlong::distance(const QString& a, const QString& b)
+{
+    if (Graphemes::simple(a) && Graphemes::simple(b))
+        return editDistance(QStringView(a), QStringView(b), sameUnit);
+    return editDistance(characters(a), characters(b), Canonical::equal);
+}
+
+bool ReadAlong::same(const QString& a, const QString& b)
+{
+    if (Canonical::equal(a, b))
+        return true;
+    if (Graphemes::simple(a) && Graphemes::simple(b))
+        return near(QStringView(a), QStringView(b), sameUnit);
+    return near(characters(a), characters(b), Canonical::equal);
 }
 
 std::optional<ReadAlong::Match> ReadAlong::match(Words script, int at, const QString& word, const QString* next)
@@ -221,7 +225,7 @@ std::optional<ReadAlong::Match> ReadAlong::match(Words script, int at, const QSt
             return std::nullopt;
         const int last = std::min(at + 6, n - 2);
         for (int k = at; k <= last; ++k) {
-            if (equalWords(script[size_t(k)], word) && equalWords(script[size_t(k + 1)], *next))
+            if (Canonical::equal(script[size_t(k)], word) && Canonical::equal(script[size_t(k + 1)], *next))
                 return Match{k + 2, 2};
         }
         return std::nullopt;
@@ -304,7 +308,7 @@ std::optional<int> ReadAlong::anchor(Words script, int from, Words spoken)
                 const qsizetype length = Graphemes::count(scriptWord);
                 if (length <= 2)
                     score = 1;
-                else if (equalWords(scriptWord, spokenWord) && (length >= 5 || startsWithNumber(scriptWord))
+                else if (Canonical::equal(scriptWord, spokenWord) && (length >= 5 || startsWithNumber(scriptWord))
                          && occurrences.value(Canonical::composed(scriptWord)) == 1)
                     score = 3;
                 else

@@ -1,34 +1,6 @@
 #include "HelvaneKit/text/Graphemes.h"
 
-#include <unicode/ubrk.h>
-
-#include <memory>
-
-namespace {
-
-struct BreakIteratorCloser {
-    void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
-};
-
-// One character iterator per thread: opening one loads rule data, setting a
-// new text on it is cheap.
-UBreakIterator* characterIterator(QStringView text)
-{
-    thread_local std::unique_ptr<UBreakIterator, BreakIteratorCloser> iterator;
-    UErrorCode status = U_ZERO_ERROR;
-    if (!iterator) {
-        iterator.reset(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
-        if (U_FAILURE(status))
-            iterator.reset();
-    }
-    if (!iterator)
-        return nullptr;
-    status = U_ZERO_ERROR;
-    ubrk_setText(iterator.get(), reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()), &status);
-    return U_SUCCESS(status) ? iterator.get() : nullptr;
-}
-
-}  // namespace
+#include "HelvaneKit/text/BreakIterator.h"
 
 bool Graphemes::simple(QStringView text)
 {
@@ -50,7 +22,8 @@ std::vector<qsizetype> Graphemes::starts(QStringView text)
             result[size_t(i)] = i;
         return result;
     }
-    UBreakIterator* iterator = characterIterator(text);
+    thread_local BreakIterator characters(UBRK_CHARACTER);
+    UBreakIterator* iterator = characters.over(text);
     if (!iterator) {
         // Without the break rules every code point counts as a character.
         for (qsizetype i = 0; i < text.size(); ++i) {

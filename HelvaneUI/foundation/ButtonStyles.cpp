@@ -1,5 +1,6 @@
 #include "HelvaneUI/foundation/ButtonStyles.h"
 
+#include "HelvaneKit/following/DesignTokens.h"
 #include "HelvaneUI/bubbles/UpdateBar.h"
 #include "HelvaneUI/foundation/HexColor.h"
 
@@ -10,11 +11,11 @@ namespace {
 
 ButtonLook fullWidth(double fontWeight, quint32 foreground) {
     ButtonLook look;
-    look.fontSize = 15;
+    look.fontSize = DesignTokens::TypeScale::body;
     look.fontWeight = int(fontWeight);
     look.foreground = hexColor(foreground, 1);
     look.fullWidth = true;
-    look.minHeight = 44;
+    look.minHeight = DesignTokens::Size::hitTarget;
     return look;
 }
 

@@ -1,5 +1,7 @@
 #include "HelvaneUI/foundation/Fonts.h"
 
+#include "HelvaneKit/following/DesignTokens.h"
+
 #include <QDir>
 #include <QFontDatabase>
 
@@ -43,27 +45,27 @@ QFont Fonts::font(double pixelSize, QFont::Weight weight) {
 }
 
 QFont Fonts::title() {
-    static const QFont font = Fonts::font(28, QFont::DemiBold);
+    static const QFont font = Fonts::font(DesignTokens::TypeScale::title, QFont::DemiBold);
     return font;
 }
 
 QFont Fonts::titleSmall() {
-    static const QFont font = Fonts::font(24, QFont::DemiBold);
+    static const QFont font = Fonts::font(DesignTokens::TypeScale::titleSmall, QFont::DemiBold);
     return font;
 }
 
 QFont Fonts::body() {
-    static const QFont font = Fonts::font(15);
+    static const QFont font = Fonts::font(DesignTokens::TypeScale::body);
     return font;
 }
 
 QFont Fonts::bodyEmphasis() {
-    static const QFont font = Fonts::font(15, QFont::Medium);
+    static const QFont font = Fonts::font(DesignTokens::TypeScale::body, QFont::Medium);
     return font;
 }
 
 QFont Fonts::meta() {
-    static const QFont font = Fonts::font(12);
+    static const QFont font = Fonts::font(DesignTokens::TypeScale::metadata);
     return font;
 }
 
@@ -73,7 +75,7 @@ QFont Fonts::section() {
 }
 
 QFont Fonts::metric() {
-    static const QFont font = Fonts::font(25, QFont::Medium);
+    static const QFont font = Fonts::font(DesignTokens::TypeScale::metric, QFont::Medium);
     return font;
 }
 

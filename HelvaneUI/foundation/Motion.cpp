@@ -8,6 +8,15 @@ namespace {
 
 int milliseconds(double seconds) { return int(std::lround(seconds * 1000)); }
 
+Motion eased(const QEasingCurve& easing, double seconds, double delaySeconds = 0) {
+    Motion motion;
+    motion.animated = true;
+    motion.easing = easing;
+    motion.durationMs = milliseconds(seconds);
+    motion.delayMs = milliseconds(delaySeconds);
+    return motion;
+}
+
 }  // namespace
 
 Motion Motion::none() { return {}; }
@@ -15,12 +24,7 @@ Motion Motion::none() { return {}; }
 Motion Motion::curve(double x1, double y1, double x2, double y2, double seconds, double delaySeconds) {
     QEasingCurve easing(QEasingCurve::BezierSpline);
     easing.addCubicBezierSegment(QPointF(x1, y1), QPointF(x2, y2), QPointF(1, 1));
-    Motion motion;
-    motion.animated = true;
-    motion.easing = easing;
-    motion.durationMs = milliseconds(seconds);
-    motion.delayMs = milliseconds(delaySeconds);
-    return motion;
+    return eased(easing, seconds, delaySeconds);
 }
 
 Motion Motion::spring(double response, double damping) {
@@ -34,18 +38,6 @@ Motion Motion::spring(double response, double damping) {
     return motion;
 }
 
-Motion Motion::easeOut(double seconds) {
-    Motion motion;
-    motion.animated = true;
-    motion.easing = QEasingCurve(QEasingCurve::OutCubic);
-    motion.durationMs = milliseconds(seconds);
-    return motion;
-}
+Motion Motion::easeOut(double seconds) { return eased(QEasingCurve(QEasingCurve::OutCubic), seconds); }
 
-Motion Motion::easeInOut(double seconds) {
-    Motion motion;
-    motion.animated = true;
-    motion.easing = QEasingCurve(QEasingCurve::InOutCubic);
-    motion.durationMs = milliseconds(seconds);
-    return motion;
-}
+Motion Motion::easeInOut(double seconds) { return eased(QEasingCurve(QEasingCurve::InOutCubic), seconds); }

@@ -1,12 +1,15 @@
 #include "HelvaneUI/foundation/Palette.h"
 
+#include "HelvaneKit/following/DesignTokens.h"
 #include "HelvaneUI/foundation/HexColor.h"
 
 Palette Palette::dark() {
+    using Hex = DesignTokens::Hex;
     static const Palette palette{
-        hexColor(0x000000, 1), hexColor(0x141416, 1), hexColor(0x1C1C1E, 1), hexColor(0x242426, 1),
-        hexColor(0x343438, 1), hexColor(0xF2F2F4, 1), hexColor(0xA0A0A6, 1), hexColor(0x77777E, 1),
-        hexColor(0x8ABD9C, 1), hexColor(0xC9AA84, 1), hexColor(0xD08B8B, 1),
+        hexColor(Hex::background, 1), hexColor(Hex::surface, 1), hexColor(Hex::raised, 1),
+        hexColor(Hex::border, 1), hexColor(Hex::connector, 1), hexColor(Hex::textPrimary, 1),
+        hexColor(Hex::textSecondary, 1), hexColor(Hex::textMuted, 1), hexColor(Hex::success, 1),
+        hexColor(Hex::warning, 1), hexColor(Hex::error, 1),
     };
     return palette;
 }

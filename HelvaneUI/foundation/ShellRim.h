@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HelvaneUI/foundation/ShellMetrics.h"
+
 #include <QPainterPath>
 #include <QRectF>
 
@@ -7,8 +9,8 @@
 // lying exactly on a ShellShape of the same rectangle and values. Unlike the
 // shape, the rim does not animate its values: a change applies at once.
 struct ShellRim {
-    double shoulder = 14;
-    double corner = 24;
+    double shoulder = ShellMetrics::shoulder;
+    double corner = ShellMetrics::corner;
 
     QPainterPath path(const QRectF& rect) const;
 

@@ -7,6 +7,14 @@ double ShellShape::bottomRadius(const QSizeF& size, double shoulder, double corn
 }
 
 QPainterPath ShellShape::path(const QRectF& rect) const {
+    QPainterPath path(rect.topLeft());
+    path.lineTo(rect.topRight());
+    path.connectPath(sides(rect));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath ShellShape::sides(const QRectF& rect) const {
     const double s = shoulder;
     const double r = bottomRadius(rect.size(), shoulder, corner);
     const double minX = rect.left();
@@ -14,9 +22,7 @@ QPainterPath ShellShape::path(const QRectF& rect) const {
     const double minY = rect.top();
     const double maxY = rect.bottom();
 
-    QPainterPath path;
-    path.moveTo(minX, minY);
-    path.lineTo(maxX, minY);
+    QPainterPath path(QPointF(maxX, minY));
     path.quadTo(maxX - s, minY, maxX - s, minY + s);
     path.lineTo(maxX - s, maxY - r);
     path.quadTo(maxX - s, maxY, maxX - s - r, maxY);
@@ -24,6 +30,5 @@ QPainterPath ShellShape::path(const QRectF& rect) const {
     path.quadTo(minX + s, maxY, minX + s, maxY - r);
     path.lineTo(minX + s, minY + s);
     path.quadTo(minX + s, minY, minX, minY);
-    path.closeSubpath();
     return path;
 }

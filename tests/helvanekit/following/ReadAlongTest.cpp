@@ -63,6 +63,12 @@ TEST(ReadAlong, SameWord)
         {"presentation", "presenting", false},
         {"about", "above", false},
         {"tests", "test", false},
+        // Letters at or above U+0300 are compared character by character.
+        {"организация", "организации", true},
+        {"информация", "информационный", true},
+        {"презентация", "презентовать", false},
+        {"квартал", "капитал", false},
+        {"re\u0301sume\u0301", "résumés", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadAlong::same(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.same) << c.a << " / " << c.b;

@@ -1,13 +1,16 @@
 // The desktop's colour scheme and reduce-motion wish, read from a settings
-// portal on the test session's private D-Bus, and the environment overrides.
+// portal on a D-Bus daemon of the test's own, and the environment overrides.
 
 #include "Platform/app/DesktopAppearance.h"
+#include "Platform/process/ChildProcess.h"
 #include "support/EventLoop.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -28,8 +31,10 @@ public slots:
     QDBusVariant Read(const QString& group, const QString& key, const QDBusMessage& message) {
         const auto found = values.constFind({group, key});
         if (found == values.constEnd()) {
-            QDBusConnection::sessionBus().send(
-                message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("none")));
+            // The reply goes back on the connection the call came in on.
+            QDBusConnection(QStringLiteral("fake-portal"))
+                .send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                                               QStringLiteral("none")));
             return {};
         }
         // Older portals wrap the value in a second variant.
@@ -37,20 +42,53 @@ public slots:
     }
 };
 
-class PortalSession : public ::testing::Test {
+// A D-Bus daemon of the test's own. The session bus is shared with the
+// other test programs, whose views watch the portal's well-known name: a
+// fake portal taking and dropping that name there would make Qt warn in
+// them.
+class PrivateBus : public ::testing::Test {
 protected:
     void SetUp() override {
-        bus = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-portal")));
-        ASSERT_TRUE(bus->isConnected()) << "the tests run in a private D-Bus session";
-        ASSERT_TRUE(bus->registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
-                                        QDBusConnection::ExportAllSlots));
-        ASSERT_TRUE(bus->registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+        ASSERT_TRUE(folder.isValid());
+        daemon.setProgram(QStringLiteral("dbus-daemon"));
+        daemon.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                             QStringLiteral("--print-address=1"),
+                             QStringLiteral("--address=unix:path=") + folder.filePath(QStringLiteral("bus"))});
+        platform::startInOwnGroup(daemon);
+        daemon.start();
+        ASSERT_TRUE(daemon.waitForStarted()) << "dbus-daemon is installed with the test session";
+        while (!daemon.canReadLine() && daemon.waitForReadyRead(10000)) {
+        }
+        const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+        ASSERT_FALSE(address.isEmpty()) << "the daemon prints its address";
+        appearanceBus = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(address, QStringLiteral("appearance")));
+        ASSERT_TRUE(appearanceBus->isConnected());
+        portalBus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, QStringLiteral("fake-portal")));
+        ASSERT_TRUE(portalBus->isConnected());
     }
     void TearDown() override {
-        bus->unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
-        bus->unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
         QDBusConnection::disconnectFromBus(QStringLiteral("fake-portal"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("appearance"));
+        platform::endNow(daemon);
+    }
+
+    QTemporaryDir folder;
+    QProcess daemon;
+    std::unique_ptr<QDBusConnection> appearanceBus;
+    std::unique_ptr<QDBusConnection> portalBus;
+};
+
+class PortalSession : public PrivateBus {
+protected:
+    void SetUp() override {
+        PrivateBus::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(portalBus->registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                              QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(portalBus->registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
     }
 
     void announce(const QString& group, const QString& key, const QVariant& value) {
@@ -58,11 +96,10 @@ protected:
                                                          QStringLiteral("org.freedesktop.portal.Settings"),
                                                          QStringLiteral("SettingChanged"));
         signal << group << key << QVariant::fromValue(QDBusVariant(value));
-        bus->send(signal);
+        portalBus->send(signal);
     }
 
     FakeSettingsPortal portal;
-    std::unique_ptr<QDBusConnection> bus;
 };
 
 }  // namespace
@@ -70,7 +107,7 @@ protected:
 TEST_F(PortalSession, ReadsTheSchemeAndMotionWishAndFollowsChanges) {
     portal.values[{"org.freedesktop.appearance", "color-scheme"}] = 1u;
     portal.values[{"org.gnome.desktop.interface", "enable-animations"}] = false;
-    platform::DesktopAppearance appearance({}, QDBusConnection::sessionBus());
+    platform::DesktopAppearance appearance({}, *appearanceBus);
     EXPECT_EQ(appearance.colorScheme(), Scheme::noPreference) << "nothing is known before the portal answers";
     ASSERT_TRUE(testsupport::runUntil([&] { return appearance.colorScheme() == Scheme::dark && appearance.reduceMotion(); }));
 
@@ -93,7 +130,7 @@ TEST_F(PortalSession, EnvironmentOverridesWinOverThePortal) {
     environment.insert("TAVRO_REDUCE_MOTION", "1");
     environment.insert("TAVRO_REDUCE_TRANSPARENCY", "0");
     platform::DesktopAppearance appearance(platform::DesktopAppearance::Overrides::from(environment),
-                                           QDBusConnection::sessionBus());
+                                           *appearanceBus);
     announce("org.freedesktop.appearance", "color-scheme", 1u);
     testsupport::drainEvents();
     EXPECT_EQ(appearance.colorScheme(), Scheme::light);
@@ -101,8 +138,8 @@ TEST_F(PortalSession, EnvironmentOverridesWinOverThePortal) {
     EXPECT_FALSE(appearance.reduceTransparency());
 }
 
-TEST(DesktopAppearance, WithoutAPortalTheDefaultsStay) {
-    platform::DesktopAppearance appearance({}, QDBusConnection::sessionBus());
+TEST_F(PrivateBus, WithoutAPortalTheDefaultsStay) {
+    platform::DesktopAppearance appearance({}, *appearanceBus);
     testsupport::drainEvents();
     EXPECT_EQ(appearance.colorScheme(), Scheme::noPreference);
     EXPECT_FALSE(appearance.reduceMotion());
