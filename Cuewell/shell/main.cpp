@@ -1,3 +1,4 @@
+#include "Cuewell/ai/AppLog.h"
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "Cuewell/shell/Brand.h"
 #include "Cuewell/shell/views/ShellTexts.h"
@@ -38,5 +39,9 @@ int main(int argc, char* argv[]) {
     if (!platform::StatusItem::desktopHasTray()) {
         std::fprintf(stderr, "%s\n", qPrintable(ShellTexts::noTrayNotice()));
     }
-    return application.exec();
+    const int exitCode = application.exec();
+    // Entries are written on a worker thread; the last ones must reach the
+    // file before the process ends.
+    AppLog::flush();
+    return exitCode;
 }
