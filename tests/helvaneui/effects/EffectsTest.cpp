@@ -1,6 +1,7 @@
-// The arrival pulse drawn by Qt Quick's hardware renderer (OpenGL through
-// the offscreen platform's GLX): its shader really raises the brightness of
-// what it wraps at the pulse's peak, and a static render never pulses.
+// The effects drawn by Qt Quick's hardware renderer (OpenGL through the
+// offscreen platform's GLX): the arrival pulse's shader really raises the
+// brightness of what it wraps at the pulse's peak, a static render never
+// pulses, and a button's blurred shadow draws here as it does in software.
 
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/MotionContext.h"
@@ -41,9 +42,9 @@ struct Scene {
     std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
     std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
 
-    Scene(const QByteArray& items, bool isStatic) {
+    Scene(const QByteArray& items, bool isStatic, QSize size = {40, 40}) {
         EXPECT_TRUE(Fonts::loadBundledFamily().ok());
-        window->resize(40, 40);
+        window->resize(size);
         window->setColor(Qt::black);
         WindowEnvironment::of(window.get())->setStaticRender(isStatic);
         helvaneTheme(window.get());
@@ -55,7 +56,7 @@ struct Scene {
             root->setParentItem(window->contentItem());
         }
         window->show();
-        window->contentItem()->setSize(QSizeF(40, 40));
+        window->contentItem()->setSize(size);
         testsupport::drainEvents();
     }
     QObject* find(const char* name) const { return window->contentItem()->findChild<QObject*>(QString::fromLatin1(name)); }
@@ -96,4 +97,18 @@ TEST(ArrivalPulse, BrightensItsContentAtThePeakAndNotInAStaticRender) {
         ASSERT_TRUE(testsupport::runUntil([&] { return !pulse->property("running").toBool(); }));
         EXPECT_NEAR(scene.window->grabWindow().pixelColor(20, 20).red(), resting, 2) << "settled back";
     }
+}
+
+TEST(SoftShadow, DrawsBlurredUnderTheHardwareRendererToo) {
+    Scene scene(R"(
+        Rectangle { anchors.fill: parent; color: "white" }
+        StyledButton { buttonStyle: "primary"; text: "Go"; x: 10; y: 20; width: 100; height: 44 }
+    )", false, {120, 100});
+    const QImage image = scene.window->grabWindow();
+    const int near = image.pixelColor(60, 64).red();
+    const int far = image.pixelColor(60, 70).red();
+    EXPECT_LT(near, far) << "lighter further below the button";
+    EXPECT_GT(near, 255 * (1 - 0.35));
+    EXPECT_LT(far, 250);
+    EXPECT_GT(image.pixelColor(60, 80).red(), 253);
 }
