@@ -1,14 +1,17 @@
 import QtQuick
 import HelvaneUI
 
-// Swells its content briefly each time `trigger` changes to a new value,
-// with the spring of arriving results; nothing under reduced motion.
+// Swells and brightens its content briefly each time `trigger` changes to a
+// new value, with the spring of arriving results; nothing under reduced
+// motion or in a static render. The brightening needs a shader, so Qt
+// Quick's software renderer shows the swell alone.
 Item {
     id: root
 
     property int trigger: 0
     default property alias content: holder.data
-    readonly property motion spring: MotionContexts.arrivalPulse(Environment.reduceMotion)
+    readonly property motion spring: MotionContexts.arrivalPulse(Environment.reduceMotion,
+                                                                 Environment.isStaticRender)
 
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
@@ -21,19 +24,40 @@ Item {
 
     Item {
         id: holder
+        objectName: "pulseHolder"
+
+        property real brightness: 0
+
         anchors.fill: parent
+        layer.enabled: brightness > 0 && GraphicsInfo.shaderType === GraphicsInfo.RhiShader
+        layer.effect: ShaderEffect {
+            readonly property real brightness: holder.brightness
+            fragmentShader: "shaders/brighten.frag.qsb"
+        }
     }
 
     SequentialAnimation {
         id: pulse
         objectName: "pulse"
-        NumberAnimation {
-            target: holder; property: "scale"; to: 1.04
-            duration: root.spring.duration / 2; easing: root.spring.easing
+        ParallelAnimation {
+            NumberAnimation {
+                target: holder; property: "scale"; to: MotionContexts.arrivalScale
+                duration: root.spring.duration / 2; easing: root.spring.easing
+            }
+            NumberAnimation {
+                target: holder; property: "brightness"; to: MotionContexts.arrivalBrightness
+                duration: root.spring.duration / 2; easing: root.spring.easing
+            }
         }
-        NumberAnimation {
-            target: holder; property: "scale"; to: 1
-            duration: root.spring.duration / 2; easing: root.spring.easing
+        ParallelAnimation {
+            NumberAnimation {
+                target: holder; property: "scale"; to: 1
+                duration: root.spring.duration / 2; easing: root.spring.easing
+            }
+            NumberAnimation {
+                target: holder; property: "brightness"; to: 0
+                duration: root.spring.duration / 2; easing: root.spring.easing
+            }
         }
     }
 }

@@ -101,6 +101,6 @@ MotionTransition MotionContexts::transition(const QString& context, bool reduceM
     return known ? motioncontext::transition(*known, reduceMotion) : MotionTransition{};
 }
 
-Motion MotionContexts::arrivalPulse(bool reduceMotion) {
-    return reduceMotion ? Motion::none() : motioncontext::animation(MotionContext::resultArrival);
+Motion MotionContexts::arrivalPulse(bool reduceMotion, bool isStaticRender) {
+    return reduceMotion || isStaticRender ? Motion::none() : motioncontext::animation(MotionContext::resultArrival);
 }

@@ -71,6 +71,15 @@ public:
     // An unknown name gives no animation (and no transition).
     Q_INVOKABLE static Motion animation(const QString& context, bool reduceMotion);
     Q_INVOKABLE static MotionTransition transition(const QString& context, bool reduceMotion);
-    // The arrival pulse: the spring between its phases, none when reduced.
-    Q_INVOKABLE static Motion arrivalPulse(bool reduceMotion);
+    Q_PROPERTY(double arrivalScale READ arrivalScale CONSTANT)
+    Q_PROPERTY(double arrivalBrightness READ arrivalBrightness CONSTANT)
+
+public:
+    // The arrival pulse: the spring between its phases, none under reduced
+    // motion or in a static render.
+    Q_INVOKABLE static Motion arrivalPulse(bool reduceMotion, bool isStaticRender = false);
+    // The raised phase of the pulse: the scale about the centre and the
+    // amount added to each colour channel.
+    static double arrivalScale() { return 1.04; }
+    static double arrivalBrightness() { return 0.08; }
 };

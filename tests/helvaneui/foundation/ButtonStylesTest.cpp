@@ -1,7 +1,8 @@
-// The button looks in their states.
+// The button looks in their states, and the blurred picture of their shadows.
 
 #include "HelvaneUI/bubbles/UpdateBar.h"
 #include "HelvaneUI/foundation/ButtonStyles.h"
+#include "HelvaneUI/foundation/ShadowImage.h"
 
 #include <QFont>
 
@@ -97,4 +98,26 @@ TEST(ButtonStyles, PressableRowShrinksTowardsItsLeadingEdge) {
     EXPECT_TRUE(row.scaleFromLeading);
     EXPECT_EQ(row.opacity, 0.6);
     EXPECT_EQ(row.background, "none");
+}
+
+TEST(ShadowImage, FullColourInsideSoftEdgesOutsideAndSharpPixelsOnHighDensityScreens) {
+    const QColor shadow = QColor::fromRgbF(0.2f, 0.4f, 0.6f, 0.5f);
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        const QImage picture = ShadowImage::render(QSizeF(40, 20), 6, shadow, 8, scale);
+        const double margin = ShadowImage::margin(8);
+        EXPECT_EQ(margin, 12);
+        EXPECT_EQ(picture.size(), QSize(qRound((40 + 2 * margin) * scale), qRound((20 + 2 * margin) * scale)));
+        EXPECT_EQ(picture.devicePixelRatio(), scale);
+        const auto at = [&](double x, double y) { return picture.pixelColor(qRound(x * scale), qRound(y * scale)); };
+        const QColor centre = at(margin + 20, margin + 10);
+        EXPECT_NEAR(centre.alphaF(), 0.5, 0.03) << "the middle of the shape keeps the shadow's opacity";
+        EXPECT_NEAR(centre.redF(), 0.2, 0.02);
+        EXPECT_NEAR(centre.blueF(), 0.6, 0.02);
+        EXPECT_NEAR(at(margin + 20, margin + 20).alphaF(), 0.25, 0.03) << "half strength on the shape's edge";
+        EXPECT_LT(at(margin + 20, 1).alpha(), 2) << "faded out at the picture's border";
+    }
+    const QImage sharp = ShadowImage::render(QSizeF(10, 10), 0, Qt::black, 0, 1);
+    EXPECT_EQ(sharp.size(), QSize(10, 10)) << "no blur, no margin";
+    EXPECT_EQ(sharp.pixelColor(5, 5).alpha(), 255);
 }

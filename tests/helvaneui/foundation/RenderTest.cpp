@@ -204,3 +204,29 @@ TEST(Render, AnArrivalPulsesOnANewTriggerValueOnly) {
         EXPECT_FALSE(pulse->property("running").toBool()) << "the same value again starts nothing";
     }
 }
+
+TEST(Render, AButtonShadowIsBlurredBelowItAndFadesWithDistance) {
+    // A primary button on white: its shadow is black at 0.35, radius 8 and
+    // 3 points down, so below the button the grey lightens step by step to
+    // white, and it reaches further below than above.
+    OffscreenWindow scene(R"(
+        Rectangle { anchors.fill: parent; color: "white" }
+        StyledButton { buttonStyle: "primary"; text: "Go"; x: 10; y: 20; width: 100; height: 44 }
+    )", 120, 100, {true, Scheme::dark, false, false});
+    const QImage image = scene.grab();
+    const int bottom = 20 + 44;
+    int previous = -1;
+    for (const int below : {1, 3, 5, 7, 9}) {
+        SCOPED_TRACE(below);
+        const QColor shade = image.pixelColor(60, bottom - 1 + below);
+        EXPECT_EQ(shade.red(), shade.green());
+        EXPECT_EQ(shade.green(), shade.blue()) << "the shadow's colour is black";
+        EXPECT_LT(shade.red(), 250) << "still in the shadow";
+        EXPECT_GT(shade.red(), previous) << "lighter further away";
+        previous = shade.red();
+    }
+    EXPECT_GT(image.pixelColor(60, bottom).red(), 255 * (1 - 0.35)) << "never darker than the shadow's opacity";
+    EXPECT_GT(image.pixelColor(60, bottom + 16).red(), 253) << "gone beyond the blur";
+    EXPECT_GT(image.pixelColor(60, 20 - 4).red(), image.pixelColor(60, bottom - 1 + 4).red())
+        << "offset downwards";
+}

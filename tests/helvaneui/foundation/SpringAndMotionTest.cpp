@@ -127,4 +127,7 @@ TEST(MotionContext, QmlNamesAndTheArrivalPulse) {
     EXPECT_FALSE(MotionContexts::arrivalPulse(true).animated) << "no pulse under reduced motion";
     EXPECT_EQ(MotionContexts::arrivalPulse(false).response, 0.36);
     EXPECT_EQ(MotionContexts::arrivalPulse(false).damping, 0.8);
+    EXPECT_FALSE(MotionContexts::arrivalPulse(false, true).animated) << "no pulse in a static render";
+    EXPECT_EQ(MotionContexts::arrivalScale(), 1.04);
+    EXPECT_EQ(MotionContexts::arrivalBrightness(), 0.08);
 }
