@@ -18,16 +18,17 @@ QJsonObject initializeParams() {
     return QJsonObject{
         {QStringLiteral("protocolVersion"), 1},
         {QStringLiteral("clientCapabilities"),
-         QJsonObject{{QStringLiteral("fs"), QJsonObject{{QStringLiteral("readTextFile"), false},
-                                                        {QStringLiteral("writeTextFile"), false}}},
+         QJsonObject{{QStringLiteral("fs"),
+                      QJsonObject{{QStringLiteral("readTextFile"), false}, {QStringLiteral("writeTextFile"), false}}},
                      {QStringLiteral("terminal"), false}}},
-        {QStringLiteral("clientInfo"),
-         QJsonObject{{QStringLiteral("name"), QStringLiteral("helvane-prompter")}, {QStringLiteral("version"), QStringLiteral("1")}}},
+        {QStringLiteral("clientInfo"), QJsonObject{{QStringLiteral("name"), QStringLiteral("helvane-prompter")},
+                                                   {QStringLiteral("version"), QStringLiteral("1")}}},
     };
 }
 
 QJsonObject newSessionParams(const QString& home) {
-    return QJsonObject{{QStringLiteral("cwd"), QDir(home).absolutePath()}, {QStringLiteral("mcpServers"), QJsonArray()}};
+    return QJsonObject{{QStringLiteral("cwd"), QDir(home).absolutePath()},
+                       {QStringLiteral("mcpServers"), QJsonArray()}};
 }
 
 QJsonObject promptParams(const QString& session, const QJsonArray& prompt) {
@@ -36,10 +37,13 @@ QJsonObject promptParams(const QString& session, const QJsonArray& prompt) {
 
 QStringList offeredModels(const QJsonObject& result) {
     QStringList ids;
-    const QJsonValue available = result.value(QStringLiteral("models")).toObject().value(QStringLiteral("availableModels"));
+    const QJsonValue available =
+        result.value(QStringLiteral("models")).toObject().value(QStringLiteral("availableModels"));
     for (const QJsonValue& model : available.toArray()) {
         const QJsonValue id = model.toObject().value(QStringLiteral("modelId"));
-        if (id.isString()) ids.append(id.toString());
+        if (id.isString()) {
+            ids.append(id.toString());
+        }
     }
     return ids;
 }
@@ -55,10 +59,14 @@ ACPPrompterAI::ACPPrompterAI(std::optional<QString> model, QObject* parent)
 
 std::optional<QString> ACPPrompterAI::preferredModel(const QStringList& offered) {
     for (const QString& known : {QStringLiteral("gemini-4-hydrogen-low"), QStringLiteral("gemini-4-neon-low")}) {
-        if (offered.contains(known)) return known;
+        if (offered.contains(known)) {
+            return known;
+        }
     }
     for (const QString& id : offered) {
-        if (id.startsWith(QStringLiteral("gemini")) && id.endsWith(QStringLiteral("-low"))) return id;
+        if (id.startsWith(QStringLiteral("gemini")) && id.endsWith(QStringLiteral("-low"))) {
+            return id;
+        }
     }
     return std::nullopt;
 }
@@ -66,7 +74,9 @@ std::optional<QString> ACPPrompterAI::preferredModel(const QStringList& offered)
 QCoro::Task<platform::Outcome<AIFailure>> ACPPrompterAI::starting(QString rules, QString home) {
     const std::weak_ptr<bool> alive = life_;
     co_await LoginEnvironment::ready();
-    if (alive.expired() || stopped_) co_return AIFailure(Cancelled{});
+    if (alive.expired() || stopped_) {
+        co_return AIFailure(Cancelled{});
+    }
 
     QString executable;
     QStringList arguments;
@@ -81,21 +91,35 @@ QCoro::Task<platform::Outcome<AIFailure>> ACPPrompterAI::starting(QString rules,
     }
 
     const platform::Outcome<AIFailure> launched = launch(executable, arguments, home);
-    if (!launched.ok()) co_return launched.error();
+    if (!launched.ok()) {
+        co_return launched.error();
+    }
 
-    const AgentChannel::Reply initialized = co_await channel_.call(QStringLiteral("initialize"), initializeParams(), initializeLimit);
-    if (alive.expired()) co_return AIFailure(Cancelled{});
-    if (!initialized.ok()) co_return agentreplies::failureOf(initialized.error());
+    const AgentChannel::Reply initialized =
+        co_await channel_.call(QStringLiteral("initialize"), initializeParams(), initializeLimit);
+    if (alive.expired()) {
+        co_return AIFailure(Cancelled{});
+    }
+    if (!initialized.ok()) {
+        co_return agentreplies::failureOf(initialized.error());
+    }
 
-    const AgentChannel::Reply opened = co_await channel_.call(QStringLiteral("session/new"), newSessionParams(home), sessionLimit);
-    if (alive.expired()) co_return AIFailure(Cancelled{});
+    const AgentChannel::Reply opened =
+        co_await channel_.call(QStringLiteral("session/new"), newSessionParams(home), sessionLimit);
+    if (alive.expired()) {
+        co_return AIFailure(Cancelled{});
+    }
     if (!opened.ok()) {
         const AIFailure failure = agentreplies::failureOf(opened.error());
-        if (mentionsAuth(failure)) co_return AIFailure(PrompterAIError::signInNeeded(ProviderKind::antigravity));
+        if (mentionsAuth(failure)) {
+            co_return AIFailure(PrompterAIError::signInNeeded(ProviderKind::antigravity));
+        }
         co_return failure;
     }
     const QJsonValue session = opened.value().value(QStringLiteral("sessionId"));
-    if (!session.isString()) co_return AIFailure(PrompterAIError::failed(QStringLiteral("Gemini didn't open a session")));
+    if (!session.isString()) {
+        co_return AIFailure(PrompterAIError::failed(QStringLiteral("Gemini didn't open a session")));
+    }
     conversation_ = session.toString();
 
     const QStringList offered = offeredModels(opened.value());
@@ -104,15 +128,23 @@ QCoro::Task<platform::Outcome<AIFailure>> ACPPrompterAI::starting(QString rules,
     if (chosen) {
         const QJsonObject params{{QStringLiteral("sessionId"), *conversation_}, {QStringLiteral("modelId"), *chosen}};
         const AgentChannel::Reply set = co_await channel_.call(QStringLiteral("session/set_model"), params, modelLimit);
-        if (alive.expired()) co_return AIFailure(Cancelled{});
-        if (!set.ok() && set.error().cancelled()) co_return AIFailure(Cancelled{});
+        if (alive.expired()) {
+            co_return AIFailure(Cancelled{});
+        }
+        if (!set.ok() && set.error().cancelled()) {
+            co_return AIFailure(Cancelled{});
+        }
     }
 
     const QJsonArray warmUp = agentreplies::promptBlocks(agentreplies::warmUpText(rules), {});
     const AgentChannel::Reply warmed =
         co_await channel_.call(QStringLiteral("session/prompt"), promptParams(*conversation_, warmUp), warmUpLimit);
-    if (alive.expired()) co_return AIFailure(Cancelled{});
-    if (!warmed.ok()) co_return agentreplies::failureOf(warmed.error());
+    if (alive.expired()) {
+        co_return AIFailure(Cancelled{});
+    }
+    if (!warmed.ok()) {
+        co_return agentreplies::failureOf(warmed.error());
+    }
     co_return platform::Outcome<AIFailure>();
 }
 
@@ -124,11 +156,15 @@ QCoro::Task<> ACPPrompterAI::sending(int turn, QString session, QString text, QS
                           {QStringLiteral("params"), QJsonObject{{QStringLiteral("sessionId"), session}}}});
         for (int look = 0; look < cancelLooks && active_; ++look) {
             co_await platform::Clock::shared().sleep(cancelLookEvery);
-            if (alive.expired()) co_return;
+            if (alive.expired()) {
+                co_return;
+            }
         }
     }
     // A back-end stopped meanwhile takes no new turn.
-    if (stopped_) co_return;
+    if (stopped_) {
+        co_return;
+    }
     const QJsonArray prompt = agentreplies::promptBlocks(text, images);
     const qint64 id = channel_.takeId();
     prompts_.insert(id, turn);
@@ -156,21 +192,31 @@ void ACPPrompterAI::received(const QByteArray& line) {
 
 void ACPPrompterAI::promptReplied(const QJsonObject& reply) {
     const qint64 id = static_cast<qint64>(reply.value(QStringLiteral("id")).toDouble());
-    if (!prompts_.contains(id)) return;
+    if (!prompts_.contains(id)) {
+        return;
+    }
     const int turn = prompts_.take(id);
     const QJsonValue stopReason = reply.value(QStringLiteral("result")).toObject().value(QStringLiteral("stopReason"));
-    if (active_ == turn) active_.reset();
+    if (active_ == turn) {
+        active_.reset();
+    }
     if (stopReason.isString() && stopReason.toString() == QStringLiteral("end_turn")) {
-        if (onDone) onDone(turn, text_);
+        if (onDone) {
+            onDone(turn, text_);
+        }
     } else if (reply.value(QStringLiteral("error")).isObject()) {
         const QJsonValue message = reply.value(QStringLiteral("error")).toObject().value(QStringLiteral("message"));
-        if (onFail) onFail(message.isString() ? message.toString() : QStringLiteral("Gemini error"));
+        if (onFail) {
+            onFail(message.isString() ? message.toString() : QStringLiteral("Gemini error"));
+        }
     }
 }
 
 void ACPPrompterAI::handle(const QJsonObject& message) {
     const QJsonValue method = message.value(QStringLiteral("method"));
-    if (!method.isString()) return;
+    if (!method.isString()) {
+        return;
+    }
     if (message.contains(QStringLiteral("id"))) {
         // Every request of the agent is refused: the prompter lends it nothing.
         QJsonObject answer;
@@ -178,7 +224,8 @@ void ACPPrompterAI::handle(const QJsonObject& message) {
             answer = QJsonObject{
                 {QStringLiteral("id"), message.value(QStringLiteral("id"))},
                 {QStringLiteral("result"),
-                 QJsonObject{{QStringLiteral("outcome"), QJsonObject{{QStringLiteral("outcome"), QStringLiteral("cancelled")}}}}},
+                 QJsonObject{{QStringLiteral("outcome"),
+                              QJsonObject{{QStringLiteral("outcome"), QStringLiteral("cancelled")}}}}},
             };
         } else {
             answer = agentreplies::notAvailable(message.value(QStringLiteral("id")));
@@ -187,11 +234,20 @@ void ACPPrompterAI::handle(const QJsonObject& message) {
         write(answer);
         return;
     }
-    if (method.toString() != QStringLiteral("session/update")) return;
-    const QJsonObject update = message.value(QStringLiteral("params")).toObject().value(QStringLiteral("update")).toObject();
-    if (update.value(QStringLiteral("sessionUpdate")).toString() != QStringLiteral("agent_message_chunk")) return;
+    if (method.toString() != QStringLiteral("session/update")) {
+        return;
+    }
+    const QJsonObject update =
+        message.value(QStringLiteral("params")).toObject().value(QStringLiteral("update")).toObject();
+    if (update.value(QStringLiteral("sessionUpdate")).toString() != QStringLiteral("agent_message_chunk")) {
+        return;
+    }
     const QJsonValue chunk = update.value(QStringLiteral("content")).toObject().value(QStringLiteral("text"));
-    if (!chunk.isString() || !active_) return;
+    if (!chunk.isString() || !active_) {
+        return;
+    }
     text_ += chunk.toString();
-    if (onText) onText(*active_, text_);
+    if (onText) {
+        onText(*active_, text_);
+    }
 }

@@ -10,7 +10,9 @@ QStringList AISignIn::applicationIds() {
     return {QStringLiteral("com.google.antigravity"), QStringLiteral("antigravity")};
 }
 
-QUrl AISignIn::downloadPage() { return QUrl(QStringLiteral("https://antigravity.google/download")); }
+QUrl AISignIn::downloadPage() {
+    return QUrl(QStringLiteral("https://antigravity.google/download"));
+}
 
 QString AISignIn::tokenFile() {
     return platform::Places::userHome() + QStringLiteral("/.gemini/antigravity-cli/antigravity-oauth-token");
@@ -37,8 +39,9 @@ void AISignIn::start(ProviderKind, Done done) {
         work->cancel();
         waiter->deleteLater();
         if (done) {
-            done(signedIn, signedIn ? QString()
-                                    : QStringLiteral("Gemini isn't signed in yet. Sign in in Antigravity, then press Start."));
+            done(signedIn,
+                 signedIn ? QString()
+                          : QStringLiteral("Gemini isn't signed in yet. Sign in in Antigravity, then press Start."));
         }
     });
 }

@@ -22,9 +22,13 @@ APIError APIError::http(int status, std::optional<QString> detail) {
     return APIError(Kind::http, status, std::move(detail));
 }
 
-APIError APIError::unreachable() { return APIError(Kind::unreachable, 0, std::nullopt); }
+APIError APIError::unreachable() {
+    return APIError(Kind::unreachable, 0, std::nullopt);
+}
 
-APIError APIError::refused() { return APIError(Kind::refused, 0, std::nullopt); }
+APIError APIError::refused() {
+    return APIError(Kind::refused, 0, std::nullopt);
+}
 
 std::optional<QString> APIError::message(const QString& body) {
     QJsonParseError parseError;

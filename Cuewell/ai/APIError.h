@@ -9,7 +9,11 @@
 // the provider declined to answer.
 class APIError {
 public:
-    enum class Kind { http, unreachable, refused };
+    enum class Kind {
+        http,
+        unreachable,
+        refused
+    };
 
     static APIError http(int status, std::optional<QString> detail = std::nullopt);
     static APIError unreachable();

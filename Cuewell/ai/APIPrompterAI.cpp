@@ -39,9 +39,13 @@ APIPrompterAI::~APIPrompterAI() {
     }
 }
 
-bool APIPrompterAI::busy() const { return !task_.isNull(); }
+bool APIPrompterAI::busy() const {
+    return !task_.isNull();
+}
 
-QString APIPrompterAI::name() const { return QStringLiteral("the AI"); }
+QString APIPrompterAI::name() const {
+    return QStringLiteral("the AI");
+}
 
 platform::Result<std::optional<QString>, APIError> APIPrompterAI::text(const std::optional<QString>&,
                                                                        const QJsonObject&) const {
@@ -55,8 +59,8 @@ QCoro::Task<platform::Outcome<AIFailure>> APIPrompterAI::start(QString rules, QS
     const auto began = platform::Clock::shared().uptime();
     const Message warmUp{Message::Role::user, QStringLiteral("The call is starting. Reply only: ready"), {}};
     const auto logReady = [this, began](const QString& answer) {
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-            platform::Clock::shared().uptime() - began);
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(platform::Clock::shared().uptime() - began);
         AppLog::info(QStringLiteral("prompter: %1 %2 ready in %3 ms (%4 chars)")
                          .arg(name(), model_)
                          .arg(elapsed.count())

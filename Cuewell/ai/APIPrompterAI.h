@@ -22,7 +22,10 @@ class APIPrompterAI : public PrompterAI {
     Q_OBJECT
 public:
     struct Message {
-        enum class Role { user, assistant };
+        enum class Role {
+            user,
+            assistant
+        };
         Role role;
         QString text;
         // JPEG bytes; only the newest user message with images keeps them.

@@ -15,41 +15,55 @@ const QLatin1String kMethod("method");
 AgentChannel::AgentChannel(Dialect dialect, std::function<void(const QJsonObject&)> write)
     : dialect_(dialect), write_(std::move(write)) {}
 
-AgentChannel::~AgentChannel() { cancel(); }
+AgentChannel::~AgentChannel() {
+    cancel();
+}
 
 QCoro::Task<AgentChannel::Reply> AgentChannel::call(const QString& method, const QJsonObject& params,
-                                                     std::chrono::milliseconds timeout) {
+                                                    std::chrono::milliseconds timeout) {
     const qint64 id = takeId();
     QJsonObject request{{kId, id}, {kMethod, method}, {QStringLiteral("params"), params}};
-    if (dialect_ == Dialect::acp) request.insert(QStringLiteral("jsonrpc"), QStringLiteral("2.0"));
+    if (dialect_ == Dialect::acp) {
+        request.insert(QStringLiteral("jsonrpc"), QStringLiteral("2.0"));
+    }
 
     // The entry is in place before the line leaves, so no reply can miss it.
     const Completion<Reply> waiter;
     pending_.insert(id, waiter);
     write_(request);
     platform::Clock::shared().after(timeout, &timers_, [this, id, method] {
-        if (pending_.contains(id)) pending_.take(id).complete(Failure{Failure::Kind::failed, timeoutText(method)});
+        if (pending_.contains(id)) {
+            pending_.take(id).complete(Failure{Failure::Kind::failed, timeoutText(method)});
+        }
     });
     Reply reply = co_await waiter.wait();
     co_return reply;
 }
 
 bool AgentChannel::isInteger(const QJsonValue& value) {
-    if (!value.isDouble()) return false;
+    if (!value.isDouble()) {
+        return false;
+    }
     const double number = value.toDouble();
     return std::isfinite(number) && std::trunc(number) == number;
 }
 
 AgentChannel::Routed AgentChannel::route(const QByteArray& line) {
     const QJsonDocument document = QJsonDocument::fromJson(line);
-    if (!document.isObject()) return {};
+    if (!document.isObject()) {
+        return {};
+    }
     const QJsonObject object = document.object();
 
     const bool hasMethod = dialect_ == Dialect::acp ? object.value(kMethod).isString() : object.contains(kMethod);
-    if (!isInteger(object.value(kId)) || hasMethod) return {Routed::Kind::message, object};
+    if (!isInteger(object.value(kId)) || hasMethod) {
+        return {Routed::Kind::message, object};
+    }
 
     const auto id = static_cast<qint64>(object.value(kId).toDouble());
-    if (!pending_.contains(id)) return {Routed::Kind::unclaimedReply, object};
+    if (!pending_.contains(id)) {
+        return {Routed::Kind::unclaimedReply, object};
+    }
     const Completion<Reply> waiter = pending_.take(id);
     const QJsonValue error = object.value(QStringLiteral("error"));
     if (error.isObject()) {
@@ -61,14 +75,20 @@ AgentChannel::Routed AgentChannel::route(const QByteArray& line) {
     return {};
 }
 
-void AgentChannel::ended(int status) { completeAll(Failure{Failure::Kind::failed, exitText(status)}); }
+void AgentChannel::ended(int status) {
+    completeAll(Failure{Failure::Kind::failed, exitText(status)});
+}
 
-void AgentChannel::cancel() { completeAll(Failure{Failure::Kind::cancelled, QStringLiteral("The operation was cancelled.")}); }
+void AgentChannel::cancel() {
+    completeAll(Failure{Failure::Kind::cancelled, QStringLiteral("The operation was cancelled.")});
+}
 
 void AgentChannel::completeAll(const Failure& failure) {
     // Callers resumed here may send new requests; those wait for their own end.
     const auto waiting = std::exchange(pending_, {});
-    for (const auto& waiter : waiting) waiter.complete(failure);
+    for (const auto& waiter : waiting) {
+        waiter.complete(failure);
+    }
 }
 
 QString AgentChannel::exitText(int status) const {

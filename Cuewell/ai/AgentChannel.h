@@ -27,7 +27,10 @@ public:
     };
 
     struct Failure {
-        enum class Kind { failed, cancelled };
+        enum class Kind {
+            failed,
+            cancelled
+        };
         Kind kind = Kind::failed;
         QString message;
         bool cancelled() const { return kind == Kind::cancelled; }

@@ -20,9 +20,9 @@ void endInBackground(std::unique_ptr<QProcess> owned) {
 
 }  // namespace
 
-platform::Result<std::unique_ptr<AgentProcess>, AIFailure> AgentProcess::launch(
-    const QString& executable, const QStringList& arguments, const QProcessEnvironment& environment,
-    const QString& folder, LineHandler line, EndHandler ended) {
+platform::Result<std::unique_ptr<AgentProcess>, AIFailure>
+AgentProcess::launch(const QString& executable, const QStringList& arguments, const QProcessEnvironment& environment,
+                     const QString& folder, LineHandler line, EndHandler ended) {
     std::unique_ptr<AgentProcess> agent(new AgentProcess(std::move(line), std::move(ended)));
     QProcess& process = *agent->process_;
     process.setProgram(executable);
@@ -65,9 +65,13 @@ void AgentProcess::write(const QByteArray& bytes) {
     }
 }
 
-bool AgentProcess::running() const { return process_->state() == QProcess::Running; }
+bool AgentProcess::running() const {
+    return process_->state() == QProcess::Running;
+}
 
-qint64 AgentProcess::processId() const { return process_->processId(); }
+qint64 AgentProcess::processId() const {
+    return process_->processId();
+}
 
 void AgentProcess::readOutput() {
     const QByteArray chunk = process_->readAllStandardOutput();

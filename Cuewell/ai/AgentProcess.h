@@ -32,9 +32,9 @@ public:
     // Starts executable with arguments in folder, with exactly environment
     // (the program's own is not inherited). Fails with the platform's reason
     // when the child cannot be started; no handler is then ever called.
-    static platform::Result<std::unique_ptr<AgentProcess>, AIFailure> launch(
-        const QString& executable, const QStringList& arguments, const QProcessEnvironment& environment,
-        const QString& folder, LineHandler line, EndHandler ended);
+    static platform::Result<std::unique_ptr<AgentProcess>, AIFailure>
+    launch(const QString& executable, const QStringList& arguments, const QProcessEnvironment& environment,
+           const QString& folder, LineHandler line, EndHandler ended);
 
     ~AgentProcess() override;
 

@@ -6,15 +6,18 @@
 namespace agentreplies {
 
 AIFailure failureOf(const AgentChannel::Failure& failure) {
-    if (failure.cancelled()) return Cancelled{};
+    if (failure.cancelled()) {
+        return Cancelled{};
+    }
     return PrompterAIError::failed(failure.message);
 }
 
 QJsonObject notAvailable(const QJsonValue& id) {
     return QJsonObject{
         {QStringLiteral("id"), id},
-        {QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), -32601},
-                                              {QStringLiteral("message"), QStringLiteral("not available in the prompter")}}},
+        {QStringLiteral("error"),
+         QJsonObject{{QStringLiteral("code"), -32601},
+                     {QStringLiteral("message"), QStringLiteral("not available in the prompter")}}},
     };
 }
 
@@ -22,7 +25,9 @@ QJsonArray promptBlocks(const QString& text, const QStringList& images) {
     QJsonArray blocks{QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), text}}};
     for (const QString& image : images) {
         QFile file(image);
-        if (!file.open(QIODevice::ReadOnly)) continue;
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
         blocks.append(QJsonObject{
             {QStringLiteral("type"), QStringLiteral("image")},
             {QStringLiteral("mimeType"), QStringLiteral("image/jpeg")},

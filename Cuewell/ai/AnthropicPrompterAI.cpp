@@ -5,7 +5,9 @@
 
 namespace {
 
-QJsonObject ephemeral() { return QJsonObject{{QStringLiteral("type"), QStringLiteral("ephemeral")}}; }
+QJsonObject ephemeral() {
+    return QJsonObject{{QStringLiteral("type"), QStringLiteral("ephemeral")}};
+}
 
 QJsonObject message(const APIPrompterAI::Message& message) {
     QJsonArray content;
@@ -16,23 +18,28 @@ QJsonObject message(const APIPrompterAI::Message& message) {
                                                    {QStringLiteral("media_type"), QStringLiteral("image/jpeg")},
                                                    {QStringLiteral("data"), QString::fromLatin1(image.toBase64())}}}});
     }
-    content.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), message.text}});
-    return QJsonObject{
-        {QStringLiteral("role"), message.role == APIPrompterAI::Message::Role::user ? QStringLiteral("user")
-                                                                                     : QStringLiteral("assistant")},
-        {QStringLiteral("content"), content}};
+    content.append(
+        QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), message.text}});
+    return QJsonObject{{QStringLiteral("role"), message.role == APIPrompterAI::Message::Role::user
+                                                    ? QStringLiteral("user")
+                                                    : QStringLiteral("assistant")},
+                       {QStringLiteral("content"), content}};
 }
 
 }  // namespace
 
-QUrl AnthropicPrompterAI::defaultHost() { return QUrl(QStringLiteral("https://api.anthropic.com")); }
+QUrl AnthropicPrompterAI::defaultHost() {
+    return QUrl(QStringLiteral("https://api.anthropic.com"));
+}
 
 AnthropicPrompterAI::AnthropicPrompterAI(QString key, QString model, QNetworkAccessManager& session, QUrl host,
                                          QObject* parent)
     : APIPrompterAI(std::move(key), std::move(model), session, parent),
       endpoint_(host.resolved(QUrl(QStringLiteral("/v1/messages")))) {}
 
-QString AnthropicPrompterAI::name() const { return QStringLiteral("Claude"); }
+QString AnthropicPrompterAI::name() const {
+    return QStringLiteral("Claude");
+}
 
 QJsonObject AnthropicPrompterAI::body() const {
     QJsonArray messages;
@@ -50,8 +57,9 @@ QJsonObject AnthropicPrompterAI::body() const {
         {QStringLiteral("cache_control"), ephemeral()},
     };
     if (!plain()) {
-        body.insert(QStringLiteral("output_config"),
-                    QJsonObject{{QStringLiteral("effort"), careful ? QStringLiteral("medium") : QStringLiteral("low")}});
+        body.insert(
+            QStringLiteral("output_config"),
+            QJsonObject{{QStringLiteral("effort"), careful ? QStringLiteral("medium") : QStringLiteral("low")}});
         if (model().contains(QLatin1String("haiku"))) {
             body.insert(QStringLiteral("thinking"), QJsonObject{{QStringLiteral("type"), QStringLiteral("disabled")}});
         } else if (model().contains(QLatin1String("sonnet"))) {

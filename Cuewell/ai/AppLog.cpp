@@ -56,8 +56,7 @@ void AppLog::info(const QString& text) {
         }
         file = url();
     }
-    const QByteArray line =
-        (QDateTime::currentDateTimeUtc().toString(Qt::ISODate) + u' ' + text + u'\n').toUtf8();
+    const QByteArray line = (QDateTime::currentDateTimeUtc().toString(Qt::ISODate) + u' ' + text + u'\n').toUtf8();
     queue().start([file, line] { write(file, line); });
 }
 
@@ -82,4 +81,6 @@ void AppLog::useFile(const QString& file) {
     chosenFile = file;
 }
 
-void AppLog::flush() { queue().waitForDone(); }
+void AppLog::flush() {
+    queue().waitForDone();
+}

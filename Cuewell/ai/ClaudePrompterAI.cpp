@@ -21,12 +21,14 @@ QJsonObject textBlock(const QString& text) {
 QJsonObject userTurn(const QJsonArray& content) {
     return QJsonObject{
         {QStringLiteral("type"), QStringLiteral("user")},
-        {QStringLiteral("message"), QJsonObject{{QStringLiteral("role"), QStringLiteral("user")},
-                                                {QStringLiteral("content"), content}}},
+        {QStringLiteral("message"),
+         QJsonObject{{QStringLiteral("role"), QStringLiteral("user")}, {QStringLiteral("content"), content}}},
     };
 }
 
-QString stoppedText(int status) { return QStringLiteral("Claude stopped (%1)").arg(status); }
+QString stoppedText(int status) {
+    return QStringLiteral("Claude stopped (%1)").arg(status);
+}
 
 }  // namespace
 
@@ -37,20 +39,40 @@ ClaudePrompterAI::~ClaudePrompterAI() {
     life_.reset();
     proc_.reset();
     removeRules();
-    if (ready_) std::exchange(ready_, std::nullopt)->complete(AIFailure(Cancelled{}));
+    if (ready_) {
+        std::exchange(ready_, std::nullopt)->complete(AIFailure(Cancelled{}));
+    }
 }
 
-bool ClaudePrompterAI::busy() const { return active_.has_value() || !queued_.isEmpty(); }
+bool ClaudePrompterAI::busy() const {
+    return active_.has_value() || !queued_.isEmpty();
+}
 
 QStringList ClaudePrompterAI::arguments(const QString& model, const std::optional<QString>& effort,
                                         const QString& rulesFile) {
     QStringList arguments{
-        "-p", "--input-format", "stream-json", "--output-format", "stream-json", "--verbose",
-        "--include-partial-messages", "--model", model, "--tools", "", "--strict-mcp-config",
-        "--no-session-persistence", "--setting-sources", "", "--disable-slash-commands",
-        "--system-prompt-file", rulesFile,
+        "-p",
+        "--input-format",
+        "stream-json",
+        "--output-format",
+        "stream-json",
+        "--verbose",
+        "--include-partial-messages",
+        "--model",
+        model,
+        "--tools",
+        "",
+        "--strict-mcp-config",
+        "--no-session-persistence",
+        "--setting-sources",
+        "",
+        "--disable-slash-commands",
+        "--system-prompt-file",
+        rulesFile,
     };
-    if (effort) arguments << QStringLiteral("--effort") << *effort;
+    if (effort) {
+        arguments << QStringLiteral("--effort") << *effort;
+    }
     return arguments;
 }
 
@@ -68,17 +90,25 @@ QCoro::Task<platform::Outcome<AIFailure>> ClaudePrompterAI::start(QString rules,
 QCoro::Task<platform::Outcome<AIFailure>> ClaudePrompterAI::starting(QString rules, QString home) {
     const std::weak_ptr<bool> alive = life_;
     co_await LoginEnvironment::ready();
-    if (alive.expired() || stopped_) co_return AIFailure(Cancelled{});
+    if (alive.expired() || stopped_) {
+        co_return AIFailure(Cancelled{});
+    }
 
     const auto executable = ClaudeVoice::find({QStringLiteral("claude")});
-    if (!executable) co_return AIFailure(PrompterAIError::notInstalled(QStringLiteral("Claude Code")));
+    if (!executable) {
+        co_return AIFailure(PrompterAIError::notInstalled(QStringLiteral("Claude Code")));
+    }
     const auto rulesFile = writeRules(rules, home);
-    if (!rulesFile.ok()) co_return rulesFile.error();
+    if (!rulesFile.ok()) {
+        co_return rulesFile.error();
+    }
 
     auto launched = AgentProcess::launch(
         *executable, arguments(model_, effort_, rulesFile.value()), PrompterAI::environment(), home,
         [this](const QByteArray& line) { received(line); }, [this](int status) { ended(status); });
-    if (!launched.ok()) co_return launched.error();
+    if (!launched.ok()) {
+        co_return launched.error();
+    }
     proc_ = std::move(launched.value());
 
     const Completion<platform::Outcome<AIFailure>> ready;
@@ -96,34 +126,40 @@ QCoro::Task<platform::Outcome<AIFailure>> ClaudePrompterAI::starting(QString rul
 }
 
 platform::Result<QString, AIFailure> ClaudePrompterAI::writeRules(const QString& rules, const QString& home) {
-    const QString path = QDir(home).filePath(QStringLiteral(".prompter-rules-%1.md")
-                                                 .arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    const QString path = QDir(home).filePath(
+        QStringLiteral(".prompter-rules-%1.md").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
     QFile file(path);
     // Created owner-only from the first byte: the rules carry the user's files.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        return AIFailure(PrompterAIError::failed(QStringLiteral("Claude's instructions couldn't be written: %1")
-                                                      .arg(file.errorString())));
+        return AIFailure(PrompterAIError::failed(
+            QStringLiteral("Claude's instructions couldn't be written: %1").arg(file.errorString())));
     }
     const QByteArray bytes = rules.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.remove();
-        return AIFailure(PrompterAIError::failed(QStringLiteral("Claude's instructions couldn't be written: %1")
-                                                      .arg(file.errorString())));
+        return AIFailure(PrompterAIError::failed(
+            QStringLiteral("Claude's instructions couldn't be written: %1").arg(file.errorString())));
     }
     rulesFile_ = path;
     return path;
 }
 
 void ClaudePrompterAI::removeRules() {
-    if (!rulesFile_.isEmpty()) QFile::remove(std::exchange(rulesFile_, QString()));
+    if (!rulesFile_.isEmpty()) {
+        QFile::remove(std::exchange(rulesFile_, QString()));
+    }
 }
 
 void ClaudePrompterAI::send(int turn, const QString& text, const QStringList& images) {
-    if (busy()) interrupt();
+    if (busy()) {
+        interrupt();
+    }
     QJsonArray content{textBlock(text)};
     for (const QString& image : images) {
         QFile file(image);
-        if (!file.open(QIODevice::ReadOnly)) continue;
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
         content.append(QJsonObject{
             {QStringLiteral("type"), QStringLiteral("image")},
             {QStringLiteral("source"),
@@ -147,18 +183,26 @@ void ClaudePrompterAI::interrupt() {
 
 void ClaudePrompterAI::write(const QJsonObject& message) {
     const QByteArray line = PrompterAI::jsonLine(message);
-    if (!line.isEmpty() && proc_) proc_->write(line);
+    if (!line.isEmpty() && proc_) {
+        proc_->write(line);
+    }
 }
 
 void ClaudePrompterAI::received(const QByteArray& line) {
     const QJsonDocument document = QJsonDocument::fromJson(line);
-    if (!document.isObject()) return;
+    if (!document.isObject()) {
+        return;
+    }
     const QJsonObject object = document.object();
     const QJsonValue type = object.value(QStringLiteral("type"));
-    if (!type.isString()) return;
+    if (!type.isString()) {
+        return;
+    }
 
     if (type.toString() == QStringLiteral("system")) {
-        if (object.value(QStringLiteral("subtype")).toString() != QStringLiteral("init")) return;
+        if (object.value(QStringLiteral("subtype")).toString() != QStringLiteral("init")) {
+            return;
+        }
         if (!queued_.isEmpty()) {
             active_ = queued_.last();
             queued_.clear();
@@ -166,18 +210,28 @@ void ClaudePrompterAI::received(const QByteArray& line) {
         text_.clear();
     } else if (type.toString() == QStringLiteral("stream_event")) {
         const QJsonObject event = object.value(QStringLiteral("event")).toObject();
-        if (event.value(QStringLiteral("type")).toString() != QStringLiteral("content_block_delta")) return;
+        if (event.value(QStringLiteral("type")).toString() != QStringLiteral("content_block_delta")) {
+            return;
+        }
         const QJsonObject delta = event.value(QStringLiteral("delta")).toObject();
         const QJsonValue piece = delta.value(QStringLiteral("text"));
-        if (delta.value(QStringLiteral("type")).toString() != QStringLiteral("text_delta") || !piece.isString()) return;
-        if (!active_) return;
+        if (delta.value(QStringLiteral("type")).toString() != QStringLiteral("text_delta") || !piece.isString()) {
+            return;
+        }
+        if (!active_) {
+            return;
+        }
         text_ += piece.toString();
-        if (*active_ != 0 && onText) onText(*active_, text_);
+        if (*active_ != 0 && onText) {
+            onText(*active_, text_);
+        }
     } else if (type.toString() == QStringLiteral("result")) {
         const std::optional<int> turn = std::exchange(active_, std::nullopt);
         const QJsonValue resultValue = object.value(QStringLiteral("result"));
         const QString result = resultValue.isString() ? resultValue.toString() : text_;
-        if (!turn) return;
+        if (!turn) {
+            return;
+        }
         const QJsonValue isErrorValue = object.value(QStringLiteral("is_error"));
         const bool isError = isErrorValue.isBool() && isErrorValue.toBool();
         const bool success = object.value(QStringLiteral("subtype")).toString() == QStringLiteral("success");
@@ -191,7 +245,9 @@ void ClaudePrompterAI::received(const QByteArray& line) {
             return;
         }
         if (!isError) {
-            if (success && onDone) onDone(*turn, result);
+            if (success && onDone) {
+                onDone(*turn, result);
+            }
         } else if (queued_.isEmpty() && success && onFail) {
             onFail(result.isEmpty() ? QStringLiteral("Claude couldn't answer") : result);
         }
@@ -199,12 +255,15 @@ void ClaudePrompterAI::received(const QByteArray& line) {
 }
 
 void ClaudePrompterAI::ended(int status) {
-    if (!proc_) return;
+    if (!proc_) {
+        return;
+    }
     // The process object is released later: this call comes from it.
     proc_.release()->deleteLater();
     if (ready_) {
         std::exchange(ready_, std::nullopt)
-            ->complete(AIFailure(PrompterAIError::failed(stoppedText(status) + QStringLiteral(". Is Claude Code signed in?"))));
+            ->complete(AIFailure(
+                PrompterAIError::failed(stoppedText(status) + QStringLiteral(". Is Claude Code signed in?"))));
     } else if (onFail) {
         onFail(stoppedText(status));
     }
@@ -216,5 +275,7 @@ void ClaudePrompterAI::stop() {
     removeRules();
     queued_.clear();
     active_.reset();
-    if (ready_) std::exchange(ready_, std::nullopt)->complete(AIFailure(Cancelled{}));
+    if (ready_) {
+        std::exchange(ready_, std::nullopt)->complete(AIFailure(Cancelled{}));
+    }
 }

@@ -5,7 +5,9 @@
 
 #include <QFileInfo>
 
-std::optional<QString> ClaudeVoice::find(const QStringList& names) { return find(names, folders()); }
+std::optional<QString> ClaudeVoice::find(const QStringList& names) {
+    return find(names, folders());
+}
 
 std::optional<QString> ClaudeVoice::find(const QStringList& names, const QStringList& folders) {
     for (const QString& name : names) {

@@ -11,8 +11,8 @@ namespace {
 
 QJsonObject initializeParams() {
     return QJsonObject{
-        {QStringLiteral("clientInfo"),
-         QJsonObject{{QStringLiteral("name"), QStringLiteral("helvane-prompter")}, {QStringLiteral("version"), QStringLiteral("1")}}},
+        {QStringLiteral("clientInfo"), QJsonObject{{QStringLiteral("name"), QStringLiteral("helvane-prompter")},
+                                                   {QStringLiteral("version"), QStringLiteral("1")}}},
         {QStringLiteral("capabilities"), QJsonObject{{QStringLiteral("experimentalApi"), true}}},
     };
 }
@@ -24,7 +24,9 @@ QJsonObject threadParams(const QString& home, const std::optional<QString>& mode
         {QStringLiteral("sandbox"), QStringLiteral("read-only")},
         {QStringLiteral("approvalPolicy"), QStringLiteral("never")},
     };
-    if (model) params.insert(QStringLiteral("model"), *model);
+    if (model) {
+        params.insert(QStringLiteral("model"), *model);
+    }
     return params;
 }
 
@@ -33,20 +35,24 @@ QJsonObject textItem(const QString& text) {
 }
 
 QJsonObject turnParams(const QString& thread, const QJsonArray& input, const QString& effort) {
-    return QJsonObject{{QStringLiteral("threadId"), thread}, {QStringLiteral("input"), input}, {QStringLiteral("effort"), effort}};
+    return QJsonObject{
+        {QStringLiteral("threadId"), thread}, {QStringLiteral("input"), input}, {QStringLiteral("effort"), effort}};
 }
 
 QJsonArray inputItems(const QString& text, const QStringList& images) {
     QJsonArray items{textItem(text)};
     for (const QString& image : images) {
-        items.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("localImage")}, {QStringLiteral("path"), image}});
+        items.append(
+            QJsonObject{{QStringLiteral("type"), QStringLiteral("localImage")}, {QStringLiteral("path"), image}});
     }
     return items;
 }
 
 std::optional<QString> turnIdOf(const QJsonObject& result) {
     const QJsonValue id = result.value(QStringLiteral("turn")).toObject().value(QStringLiteral("id"));
-    if (!id.isString()) return std::nullopt;
+    if (!id.isString()) {
+        return std::nullopt;
+    }
     return id.toString();
 }
 
@@ -58,33 +64,54 @@ CodexPrompterAI::CodexPrompterAI(std::optional<QString> model, QString effort, Q
 QCoro::Task<platform::Outcome<AIFailure>> CodexPrompterAI::starting(QString rules, QString home) {
     const std::weak_ptr<bool> alive = life_;
     co_await LoginEnvironment::ready();
-    if (alive.expired() || stopped_) co_return AIFailure(Cancelled{});
+    if (alive.expired() || stopped_) {
+        co_return AIFailure(Cancelled{});
+    }
 
     const auto executable = ClaudeVoice::find({QStringLiteral("codex")});
-    if (!executable) co_return AIFailure(PrompterAIError::notInstalled(QStringLiteral("Codex")));
+    if (!executable) {
+        co_return AIFailure(PrompterAIError::notInstalled(QStringLiteral("Codex")));
+    }
     const QStringList arguments{QStringLiteral("app-server"), QStringLiteral("-c"),
                                 QStringLiteral("check_for_update_on_startup=false"), QStringLiteral("-c"),
                                 QStringLiteral("features.multi_agent=false")};
     const platform::Outcome<AIFailure> launched = launch(*executable, arguments, home);
-    if (!launched.ok()) co_return launched.error();
+    if (!launched.ok()) {
+        co_return launched.error();
+    }
 
-    const AgentChannel::Reply initialized = co_await channel_.call(QStringLiteral("initialize"), initializeParams(), requestLimit);
-    if (alive.expired()) co_return AIFailure(Cancelled{});
-    if (!initialized.ok()) co_return agentreplies::failureOf(initialized.error());
-    write(QJsonObject{{QStringLiteral("method"), QStringLiteral("initialized")}, {QStringLiteral("params"), QJsonObject()}});
+    const AgentChannel::Reply initialized =
+        co_await channel_.call(QStringLiteral("initialize"), initializeParams(), requestLimit);
+    if (alive.expired()) {
+        co_return AIFailure(Cancelled{});
+    }
+    if (!initialized.ok()) {
+        co_return agentreplies::failureOf(initialized.error());
+    }
+    write(QJsonObject{{QStringLiteral("method"), QStringLiteral("initialized")},
+                      {QStringLiteral("params"), QJsonObject()}});
 
-    const AgentChannel::Reply opened = co_await channel_.call(QStringLiteral("thread/start"), threadParams(home, model_), requestLimit);
-    if (alive.expired()) co_return AIFailure(Cancelled{});
-    if (!opened.ok()) co_return agentreplies::failureOf(opened.error());
+    const AgentChannel::Reply opened =
+        co_await channel_.call(QStringLiteral("thread/start"), threadParams(home, model_), requestLimit);
+    if (alive.expired()) {
+        co_return AIFailure(Cancelled{});
+    }
+    if (!opened.ok()) {
+        co_return agentreplies::failureOf(opened.error());
+    }
     const QJsonValue thread = opened.value().value(QStringLiteral("thread")).toObject().value(QStringLiteral("id"));
-    if (!thread.isString()) co_return AIFailure(PrompterAIError::failed(QStringLiteral("Codex didn't open a thread")));
+    if (!thread.isString()) {
+        co_return AIFailure(PrompterAIError::failed(QStringLiteral("Codex didn't open a thread")));
+    }
     conversation_ = thread.toString();
 
     warming_ = true;
     const QJsonArray warmUp{textItem(agentreplies::warmUpText(rules))};
-    const AgentChannel::Reply warmStarted =
-        co_await channel_.call(QStringLiteral("turn/start"), turnParams(*conversation_, warmUp, QStringLiteral("low")), requestLimit);
-    if (alive.expired()) co_return AIFailure(Cancelled{});
+    const AgentChannel::Reply warmStarted = co_await channel_.call(
+        QStringLiteral("turn/start"), turnParams(*conversation_, warmUp, QStringLiteral("low")), requestLimit);
+    if (alive.expired()) {
+        co_return AIFailure(Cancelled{});
+    }
     if (!warmStarted.ok()) {
         warming_ = false;
         co_return agentreplies::failureOf(warmStarted.error());
@@ -94,11 +121,17 @@ QCoro::Task<platform::Outcome<AIFailure>> CodexPrompterAI::starting(QString rule
     // Running out of patience is no failure: the warm-up only saves time.
     for (int look = 0; look < warmUpLooks && warming_; ++look) {
         co_await platform::Clock::shared().sleep(warmUpLookEvery);
-        if (alive.expired()) co_return AIFailure(Cancelled{});
-        if (stopped_) break;
+        if (alive.expired()) {
+            co_return AIFailure(Cancelled{});
+        }
+        if (stopped_) {
+            break;
+        }
     }
     warming_ = false;
-    if (stopped_) co_return AIFailure(Cancelled{});
+    if (stopped_) {
+        co_return AIFailure(Cancelled{});
+    }
     co_return platform::Outcome<AIFailure>();
 }
 
@@ -109,15 +142,21 @@ QCoro::Task<> CodexPrompterAI::sending(int turn, QString thread, QString text, Q
         // Whatever the interrupt's answer, the new turn goes ahead.
         [[maybe_unused]] const AgentChannel::Reply interrupted =
             co_await channel_.call(QStringLiteral("turn/interrupt"), params, interruptLimit);
-        if (alive.expired()) co_return;
+        if (alive.expired()) {
+            co_return;
+        }
     }
     // A back-end stopped meanwhile takes no new turn.
-    if (stopped_) co_return;
+    if (stopped_) {
+        co_return;
+    }
     active_ = turn;
     text_.clear();
     const QJsonObject params = turnParams(thread, inputItems(text, images), effort_);
     const AgentChannel::Reply started = co_await channel_.call(QStringLiteral("turn/start"), params, requestLimit);
-    if (alive.expired()) co_return;
+    if (alive.expired()) {
+        co_return;
+    }
     if (started.ok()) {
         if (const auto id = turnIdOf(started.value())) {
             turnID_ = *id;
@@ -125,39 +164,59 @@ QCoro::Task<> CodexPrompterAI::sending(int turn, QString thread, QString text, Q
         }
         co_return;
     }
-    if (active_ == turn) active_.reset();
-    if (onFail) onFail(QStringLiteral("Codex: ") + describe(agentreplies::failureOf(started.error())));
+    if (active_ == turn) {
+        active_.reset();
+    }
+    if (onFail) {
+        onFail(QStringLiteral("Codex: ") + describe(agentreplies::failureOf(started.error())));
+    }
 }
 
 void CodexPrompterAI::received(const QByteArray& line) {
     const AgentChannel::Routed routed = channel_.route(line);
-    if (routed.kind == AgentChannel::Routed::Kind::message) handle(routed.object);
+    if (routed.kind == AgentChannel::Routed::Kind::message) {
+        handle(routed.object);
+    }
 }
 
 std::optional<int> CodexPrompterAI::turnOf(const QJsonObject& params) const {
     QJsonValue id = params.value(QStringLiteral("turnId"));
-    if (!id.isString()) id = params.value(QStringLiteral("turn")).toObject().value(QStringLiteral("id"));
-    if (id.isString() && turns_.contains(id.toString())) return turns_.value(id.toString());
+    if (!id.isString()) {
+        id = params.value(QStringLiteral("turn")).toObject().value(QStringLiteral("id"));
+    }
+    if (id.isString() && turns_.contains(id.toString())) {
+        return turns_.value(id.toString());
+    }
     return active_;
 }
 
 void CodexPrompterAI::handle(const QJsonObject& message) {
     const QJsonValue methodValue = message.value(QStringLiteral("method"));
-    if (!methodValue.isString()) return;
+    if (!methodValue.isString()) {
+        return;
+    }
     const QString method = methodValue.toString();
     // The agent's own requests are declined before anything else happens.
-    if (message.contains(QStringLiteral("id"))) refuse(message);
+    if (message.contains(QStringLiteral("id"))) {
+        refuse(message);
+    }
     const QJsonObject params = message.value(QStringLiteral("params")).toObject();
 
     if (warming_) {
-        if (method == QStringLiteral("turn/completed")) warming_ = false;
+        if (method == QStringLiteral("turn/completed")) {
+            warming_ = false;
+        }
         return;
     }
     if (method == QStringLiteral("item/agentMessage/delta")) {
         const auto turn = turnOf(params);
-        if (!turn || !active_ || *turn != *active_) return;
+        if (!turn || !active_ || *turn != *active_) {
+            return;
+        }
         text_ += params.value(QStringLiteral("delta")).toString();
-        if (onText) onText(*turn, text_);
+        if (onText) {
+            onText(*turn, text_);
+        }
     } else if (method == QStringLiteral("item/completed")) {
         const QJsonObject item = params.value(QStringLiteral("item")).toObject();
         const QJsonValue text = item.value(QStringLiteral("text"));
@@ -166,21 +225,34 @@ void CodexPrompterAI::handle(const QJsonObject& message) {
             return;
         }
         const auto turn = turnOf(params);
-        if (!turn || turn != active_) return;
+        if (!turn || turn != active_) {
+            return;
+        }
         text_ = text.toString();
-        if (onText) onText(*turn, text_);
+        if (onText) {
+            onText(*turn, text_);
+        }
     } else if (method == QStringLiteral("turn/completed")) {
         const auto turn = turnOf(params);
-        if (!turn) return;
+        if (!turn) {
+            return;
+        }
         const QJsonObject finished = params.value(QStringLiteral("turn")).toObject();
         const QJsonValue status = finished.value(QStringLiteral("status"));
-        if (!active_ || *active_ != *turn) return;
+        if (!active_ || *active_ != *turn) {
+            return;
+        }
         active_.reset();
         if (status == QStringLiteral("failed")) {
-            const QJsonValue error = finished.value(QStringLiteral("error")).toObject().value(QStringLiteral("message"));
-            if (onFail) onFail(error.isString() ? error.toString() : QStringLiteral("Codex couldn't answer"));
+            const QJsonValue error =
+                finished.value(QStringLiteral("error")).toObject().value(QStringLiteral("message"));
+            if (onFail) {
+                onFail(error.isString() ? error.toString() : QStringLiteral("Codex couldn't answer"));
+            }
         } else if (status != QStringLiteral("interrupted")) {
-            if (onDone) onDone(*turn, text_);
+            if (onDone) {
+                onDone(*turn, text_);
+            }
         }
     }
 }
@@ -189,9 +261,13 @@ void CodexPrompterAI::refuse(const QJsonObject& request) {
     const QString method = request.value(QStringLiteral("method")).toString();
     const QJsonValue id = request.value(QStringLiteral("id"));
     if (method.endsWith(QStringLiteral("requestApproval"))) {
-        write(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("result"), QJsonObject{{QStringLiteral("decision"), QStringLiteral("decline")}}}});
+        write(QJsonObject{
+            {QStringLiteral("id"), id},
+            {QStringLiteral("result"), QJsonObject{{QStringLiteral("decision"), QStringLiteral("decline")}}}});
     } else if (method == QStringLiteral("execCommandApproval") || method == QStringLiteral("applyPatchApproval")) {
-        write(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("result"), QJsonObject{{QStringLiteral("decision"), QStringLiteral("denied")}}}});
+        write(QJsonObject{
+            {QStringLiteral("id"), id},
+            {QStringLiteral("result"), QJsonObject{{QStringLiteral("decision"), QStringLiteral("denied")}}}});
     } else {
         write(agentreplies::notAvailable(id));
     }

@@ -17,9 +17,13 @@ public:
     bool done() const { return state_->value.has_value(); }
 
     void complete(T value) const {
-        if (state_->value) return;
+        if (state_->value) {
+            return;
+        }
         state_->value = std::move(value);
-        if (const auto handle = std::exchange(state_->handle, {})) handle.resume();
+        if (const auto handle = std::exchange(state_->handle, {})) {
+            handle.resume();
+        }
     }
 
     struct Awaiter {

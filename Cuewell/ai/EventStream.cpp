@@ -43,9 +43,8 @@ NetworkFailure transportFailure(const QNetworkReply& reply) {
     const QNetworkReply::NetworkError error = reply.error();
     // Our own cancellations never reach here, so a cancelled transfer is
     // one whose transfer time-out ran out.
-    const QString description = error == QNetworkReply::OperationCanceledError
-                                    ? QStringLiteral("The request timed out.")
-                                    : reply.errorString();
+    const QString description =
+        error == QNetworkReply::OperationCanceledError ? QStringLiteral("The request timed out.") : reply.errorString();
     return NetworkFailure{description, offline(error)};
 }
 

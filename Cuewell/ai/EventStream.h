@@ -62,7 +62,11 @@ private:
     void eventLine(const QString& line);
     void finish(platform::Outcome<AIFailure> outcome);
 
-    enum class Phase { head, errorBody, events };
+    enum class Phase {
+        head,
+        errorBody,
+        events
+    };
 
     Handlers handlers_;
     QNetworkReply* reply_ = nullptr;

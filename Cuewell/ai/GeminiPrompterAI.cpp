@@ -8,26 +8,30 @@ namespace {
 QJsonObject message(const APIPrompterAI::Message& message) {
     QJsonArray parts;
     for (const QByteArray& image : message.images) {
-        parts.append(QJsonObject{
-            {QStringLiteral("inline_data"), QJsonObject{{QStringLiteral("mime_type"), QStringLiteral("image/jpeg")},
-                                                        {QStringLiteral("data"), QString::fromLatin1(image.toBase64())}}}});
+        parts.append(QJsonObject{{QStringLiteral("inline_data"),
+                                  QJsonObject{{QStringLiteral("mime_type"), QStringLiteral("image/jpeg")},
+                                              {QStringLiteral("data"), QString::fromLatin1(image.toBase64())}}}});
     }
     parts.append(QJsonObject{{QStringLiteral("text"), message.text}});
-    return QJsonObject{
-        {QStringLiteral("role"), message.role == APIPrompterAI::Message::Role::user ? QStringLiteral("user")
-                                                                                     : QStringLiteral("model")},
-        {QStringLiteral("parts"), parts}};
+    return QJsonObject{{QStringLiteral("role"), message.role == APIPrompterAI::Message::Role::user
+                                                    ? QStringLiteral("user")
+                                                    : QStringLiteral("model")},
+                       {QStringLiteral("parts"), parts}};
 }
 
 }  // namespace
 
-QUrl GeminiPrompterAI::defaultHost() { return QUrl(QStringLiteral("https://generativelanguage.googleapis.com")); }
+QUrl GeminiPrompterAI::defaultHost() {
+    return QUrl(QStringLiteral("https://generativelanguage.googleapis.com"));
+}
 
 GeminiPrompterAI::GeminiPrompterAI(QString key, QString model, QNetworkAccessManager& session, QUrl host,
                                    QObject* parent)
     : APIPrompterAI(std::move(key), std::move(model), session, parent), host_(std::move(host)) {}
 
-QString GeminiPrompterAI::name() const { return QStringLiteral("Gemini"); }
+QString GeminiPrompterAI::name() const {
+    return QStringLiteral("Gemini");
+}
 
 QUrl GeminiPrompterAI::endpoint() const {
     // The characters a URL path allows stay as they are; everything else

@@ -55,7 +55,9 @@ QCoro::Task<QString> LoginEnvironment::ready() {
     co_return co_await learned;
 }
 
-bool LoginEnvironment::learned() { return known().has_value(); }
+bool LoginEnvironment::learned() {
+    return known().has_value();
+}
 
 QString LoginEnvironment::path() {
     if (const auto path = known()) {

@@ -6,6 +6,8 @@
 
 QNetworkAccessManager& NetworkSession::shared() {
     static QPointer<QNetworkAccessManager> session;
-    if (!session) session = new QNetworkAccessManager(QCoreApplication::instance());
+    if (!session) {
+        session = new QNetworkAccessManager(QCoreApplication::instance());
+    }
     return *session;
 }

@@ -7,12 +7,13 @@ namespace {
 
 QJsonObject message(const APIPrompterAI::Message& message) {
     const bool user = message.role == APIPrompterAI::Message::Role::user;
-    QJsonArray content{QJsonObject{{QStringLiteral("type"), user ? QStringLiteral("input_text") : QStringLiteral("output_text")},
-                                   {QStringLiteral("text"), message.text}}};
+    QJsonArray content{
+        QJsonObject{{QStringLiteral("type"), user ? QStringLiteral("input_text") : QStringLiteral("output_text")},
+                    {QStringLiteral("text"), message.text}}};
     for (const QByteArray& image : message.images) {
-        content.append(QJsonObject{
-            {QStringLiteral("type"), QStringLiteral("input_image")},
-            {QStringLiteral("image_url"), QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(image.toBase64())}});
+        content.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("input_image")},
+                                   {QStringLiteral("image_url"), QStringLiteral("data:image/jpeg;base64,") +
+                                                                     QString::fromLatin1(image.toBase64())}});
     }
     return QJsonObject{{QStringLiteral("role"), user ? QStringLiteral("user") : QStringLiteral("assistant")},
                        {QStringLiteral("content"), content}};
@@ -25,14 +26,18 @@ std::optional<QString> messageOf(const QJsonValue& value) {
 
 }  // namespace
 
-QUrl OpenAIResponsesPrompterAI::defaultHost() { return QUrl(QStringLiteral("https://api.openai.com")); }
+QUrl OpenAIResponsesPrompterAI::defaultHost() {
+    return QUrl(QStringLiteral("https://api.openai.com"));
+}
 
 OpenAIResponsesPrompterAI::OpenAIResponsesPrompterAI(QString key, QString model, QNetworkAccessManager& session,
                                                      QUrl host, QObject* parent)
     : APIPrompterAI(std::move(key), std::move(model), session, parent),
       endpoint_(host.resolved(QUrl(QStringLiteral("/v1/responses")))) {}
 
-QString OpenAIResponsesPrompterAI::name() const { return QStringLiteral("OpenAI"); }
+QString OpenAIResponsesPrompterAI::name() const {
+    return QStringLiteral("OpenAI");
+}
 
 QJsonObject OpenAIResponsesPrompterAI::body() const {
     QJsonArray input;
@@ -40,18 +45,16 @@ QJsonObject OpenAIResponsesPrompterAI::body() const {
         input.append(message(entry));
     }
     QJsonObject body{
-        {QStringLiteral("model"), model()},
-        {QStringLiteral("instructions"), rules()},
-        {QStringLiteral("input"), input},
-        {QStringLiteral("stream"), true},
-        {QStringLiteral("store"), false},
-        {QStringLiteral("max_output_tokens"), maxTokens},
+        {QStringLiteral("model"), model()}, {QStringLiteral("instructions"), rules()},
+        {QStringLiteral("input"), input},   {QStringLiteral("stream"), true},
+        {QStringLiteral("store"), false},   {QStringLiteral("max_output_tokens"), maxTokens},
     };
     // Older model families take no reasoning settings at all.
     const bool reasons = !model().startsWith(QLatin1String("gpt-4")) && !model().startsWith(QLatin1String("gpt-3"));
     if (!plain() && reasons) {
-        body.insert(QStringLiteral("reasoning"),
-                    QJsonObject{{QStringLiteral("effort"), careful ? QStringLiteral("medium") : QStringLiteral("low")}});
+        body.insert(
+            QStringLiteral("reasoning"),
+            QJsonObject{{QStringLiteral("effort"), careful ? QStringLiteral("medium") : QStringLiteral("low")}});
     }
     return body;
 }

@@ -9,7 +9,9 @@ PrompterAI::PrompterAI(QObject* parent) : QObject(parent) {}
 
 PrompterAI::~PrompterAI() = default;
 
-bool PrompterAI::busy() const { return false; }
+bool PrompterAI::busy() const {
+    return false;
+}
 
 QCoro::Task<platform::Outcome<AIFailure>> PrompterAI::start(QString, QString) {
     co_return platform::Outcome<AIFailure>();

@@ -20,8 +20,7 @@ QString PrompterAIError::errorDescription() const {
         return text_ + QStringLiteral(" isn't installed on this computer.");
     case Kind::signInNeeded: {
         // Antigravity signs in to Gemini, so users know it by that name.
-        const QString name = provider_ == ProviderKind::antigravity ? QStringLiteral("Gemini")
-                                                                    : provider_.shortName();
+        const QString name = provider_ == ProviderKind::antigravity ? QStringLiteral("Gemini") : provider_.shortName();
         return name + QStringLiteral(" needs a one-time sign-in for ") + PrompterHost::appName + u'.';
     }
     case Kind::failed:

@@ -8,7 +8,11 @@
 // user sees.
 class PrompterAIError {
 public:
-    enum class Kind { notInstalled, signInNeeded, failed };
+    enum class Kind {
+        notInstalled,
+        signInNeeded,
+        failed
+    };
 
     // The tool (by its display name) is not on this machine.
     static PrompterAIError notInstalled(QString tool);

@@ -38,7 +38,9 @@ QString PrompterModel::rawValue() const {
 std::unique_ptr<PrompterAI> PrompterModel::make() const {
     const PrompterModel model = *this;
     if (PrompterHost::makeAI) {
-        if (auto hosted = PrompterHost::makeAI(model)) return hosted;
+        if (auto hosted = PrompterHost::makeAI(model)) {
+            return hosted;
+        }
     }
     switch (model) {
     case PrompterModel::haiku:

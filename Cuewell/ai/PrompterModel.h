@@ -12,7 +12,13 @@ class PrompterAI;
 // stable word stored in the settings. Models compare as their Value.
 class PrompterModel {
 public:
-    enum Value { haiku, sonnet, opus, gemini, codex };
+    enum Value {
+        haiku,
+        sonnet,
+        opus,
+        gemini,
+        codex
+    };
 
     constexpr PrompterModel(Value value) : value_(value) {}
     constexpr operator Value() const { return value_; }

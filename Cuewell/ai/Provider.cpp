@@ -2,7 +2,9 @@
 
 std::optional<Provider> Provider::fromRawValue(const QString& raw) {
     for (Provider provider : allCases()) {
-        if (provider.rawValue() == raw) return provider;
+        if (provider.rawValue() == raw) {
+            return provider;
+        }
     }
     return std::nullopt;
 }
@@ -74,10 +76,16 @@ Provider::Tool Provider::cli() const {
     return {};
 }
 
-QString rawValue(LinkKind kind) { return kind == LinkKind::key ? QStringLiteral("key") : QStringLiteral("app"); }
+QString rawValue(LinkKind kind) {
+    return kind == LinkKind::key ? QStringLiteral("key") : QStringLiteral("app");
+}
 
 std::optional<LinkKind> linkKindFromRawValue(const QString& raw) {
-    if (raw == QStringLiteral("key")) return LinkKind::key;
-    if (raw == QStringLiteral("app")) return LinkKind::app;
+    if (raw == QStringLiteral("key")) {
+        return LinkKind::key;
+    }
+    if (raw == QStringLiteral("app")) {
+        return LinkKind::app;
+    }
     return std::nullopt;
 }

@@ -13,7 +13,11 @@
 // The AI providers a user can connect, by key or by their own tool.
 class Provider {
 public:
-    enum Value { claude, openai, gemini };
+    enum Value {
+        claude,
+        openai,
+        gemini
+    };
 
     // The provider's command-line tool: its name in messages and the
     // executable names looked for, in order.
@@ -50,7 +54,10 @@ private:
 
 // How a provider is linked: by its API key, or by its app (command-line
 // tool) signed in to the user's own plan.
-enum class LinkKind { key, app };
+enum class LinkKind {
+    key,
+    app
+};
 
 QString rawValue(LinkKind kind);
 std::optional<LinkKind> linkKindFromRawValue(const QString& raw);

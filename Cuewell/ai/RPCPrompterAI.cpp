@@ -9,18 +9,24 @@ RPCPrompterAI::~RPCPrompterAI() {
     channel_.cancel();
 }
 
-bool RPCPrompterAI::busy() const { return active_.has_value(); }
+bool RPCPrompterAI::busy() const {
+    return active_.has_value();
+}
 
 QCoro::Task<platform::Outcome<AIFailure>> RPCPrompterAI::start(QString rules, QString home) {
     const std::weak_ptr<bool> alive = life_;
     platform::Outcome<AIFailure> outcome = co_await starting(std::move(rules), std::move(home));
     // A start that failed leaves nothing running behind it.
-    if (!outcome.ok() && !alive.expired()) proc_.reset();
+    if (!outcome.ok() && !alive.expired()) {
+        proc_.reset();
+    }
     co_return outcome;
 }
 
 void RPCPrompterAI::send(int turn, const QString& text, const QStringList& images) {
-    if (!conversation_ || stopped_) return;
+    if (!conversation_ || stopped_) {
+        return;
+    }
     sending(turn, *conversation_, text, images);
 }
 
@@ -29,23 +35,31 @@ platform::Outcome<AIFailure> RPCPrompterAI::launch(const QString& executable, co
     auto launched = AgentProcess::launch(
         executable, arguments, PrompterAI::environment(), home, [this](const QByteArray& line) { received(line); },
         [this](int status) { ended(status); });
-    if (!launched.ok()) return launched.error();
+    if (!launched.ok()) {
+        return launched.error();
+    }
     proc_ = std::move(launched.value());
     return {};
 }
 
 void RPCPrompterAI::write(const QJsonObject& message) {
     const QByteArray line = PrompterAI::jsonLine(message);
-    if (!line.isEmpty() && proc_) proc_->write(line);
+    if (!line.isEmpty() && proc_) {
+        proc_->write(line);
+    }
 }
 
 void RPCPrompterAI::ended(int status) {
-    if (!proc_) return;
+    if (!proc_) {
+        return;
+    }
     // The process object is released later: this call comes from it.
     proc_.release()->deleteLater();
     // The conversation's end is told first; callers still waiting hear of
     // it after that.
-    if (conversation_ && onFail) onFail(channel_.exitText(status));
+    if (conversation_ && onFail) {
+        onFail(channel_.exitText(status));
+    }
     channel_.ended(status);
 }
 

@@ -18,14 +18,12 @@
 
 namespace {
 
-const QByteArray kBrowserScript =
-    "#!/bin/sh\n"
-    "umask 077\n"
-    "d=$(/usr/bin/dirname \"$0\")\n"
-    "printf '%s\\n' \"$1\" > \"$d/new\" && /bin/mv \"$d/new\" \"$d/page\"\n";
+const QByteArray kBrowserScript = "#!/bin/sh\n"
+                                  "umask 077\n"
+                                  "d=$(/usr/bin/dirname \"$0\")\n"
+                                  "printf '%s\\n' \"$1\" > \"$d/new\" && /bin/mv \"$d/new\" \"$d/page\"\n";
 
 constexpr platform::Milliseconds kGraceBeforeKill{2000};
-
 
 }  // namespace
 
@@ -46,7 +44,9 @@ Subscription::~Subscription() {
     stopWatching();
     // No install or sign-in outlives its connector.
     for (QProcess* process : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
-        if (process->state() == QProcess::NotRunning) continue;
+        if (process->state() == QProcess::NotRunning) {
+            continue;
+        }
         process->disconnect(this);
         platform::endNow(*process);
     }
@@ -61,26 +61,34 @@ QString Subscription::vendor() const {
 }
 
 void Subscription::setPhase(Phase phase) {
-    if (phase == phase_) return;
+    if (phase == phase_) {
+        return;
+    }
     phase_ = std::move(phase);
     emit phaseChanged();
 }
 
 void Subscription::setSignedIn(std::optional<bool> value) {
-    if (value == signedIn_) return;
+    if (value == signedIn_) {
+        return;
+    }
     signedIn_ = value;
     emit signedInChanged();
 }
 
 void Subscription::setAsksCode(bool value) {
-    if (value == asksCode_) return;
+    if (value == asksCode_) {
+        return;
+    }
     asksCode_ = value;
     emit asksCodeChanged();
 }
 
 void Subscription::connect(std::function<void()> then) {
     using Kind = Phase::Kind;
-    if (phase_.kind == Kind::installing || phase_.kind == Kind::opening || phase_.kind == Kind::waiting) return;
+    if (phase_.kind == Kind::installing || phase_.kind == Kind::opening || phase_.kind == Kind::waiting) {
+        return;
+    }
     setPhase({Kind::opening, {}});
     page_.reset();
     byHand_.reset();
@@ -91,29 +99,41 @@ void Subscription::connect(std::function<void()> then) {
 QCoro::Task<> Subscription::attempt(quint64 number, std::function<void()> then) {
     const std::weak_ptr<bool> alive = life_;
     co_await LoginEnvironment::ready();
-    if (alive.expired() || !current(number)) co_return;
+    if (alive.expired() || !current(number)) {
+        co_return;
+    }
 
     Step step;
     std::optional<QString> tool = Connections::app(provider_);
     if (!tool) {
         setPhase({Phase::Kind::installing, {}});
         step = co_await install(number);
-        if (alive.expired()) co_return;
-        if (step.ok()) tool = Connections::app(provider_);
+        if (alive.expired()) {
+            co_return;
+        }
+        if (step.ok()) {
+            tool = Connections::app(provider_);
+        }
         if (step.ok() && !tool) {
             step = Trouble{false, provider_.cli().name + QStringLiteral(" didn't install. Try again in a moment.")};
         }
     }
     if (step.ok()) {
         const bool ready = co_await signedIn(provider_, *tool);
-        if (alive.expired()) co_return;
+        if (alive.expired()) {
+            co_return;
+        }
         if (!ready && current(number)) {
             setPhase({Phase::Kind::opening, {}});
             step = co_await signIn(number, *tool);
-            if (alive.expired()) co_return;
+            if (alive.expired()) {
+                co_return;
+            }
         }
     }
-    if (!current(number)) co_return;  // cancelled meanwhile; cancel() has set the phase
+    if (!current(number)) {
+        co_return;  // cancelled meanwhile; cancel() has set the phase
+    }
     if (!step.ok()) {
         if (step.error().cancelled) {
             setPhase({});
@@ -126,7 +146,9 @@ QCoro::Task<> Subscription::attempt(quint64 number, std::function<void()> then) 
     setSignedIn(true);
     setPhase({});
     AppLog::info(QStringLiteral("subscription: ") + provider_.rawValue() + QStringLiteral(" ready"));
-    if (then) then();
+    if (then) {
+        then();
+    }
 }
 
 QCoro::Task<Subscription::Step> Subscription::install(quint64 number) {
@@ -143,10 +165,15 @@ QCoro::Task<Subscription::Step> Subscription::install(quint64 number) {
                                 platform::Places::userHome() + QStringLiteral("/.local"),
                                 provider_ == Provider::claude ? claudePackage : codexPackage};
     const auto ran = co_await run(number, *npm, arguments, {}, false, nullptr);
-    if (alive.expired()) co_return Trouble{true, {}};
-    if (!ran.ok() && ran.error().cancelled) co_return ran.error();
+    if (alive.expired()) {
+        co_return Trouble{true, {}};
+    }
+    if (!ran.ok() && ran.error().cancelled) {
+        co_return ran.error();
+    }
     if (!ran.ok() || ran.value() != 0) {
-        co_return Trouble{false, provider_.cli().name + QStringLiteral(" didn't install. Is there room on the disk? Try again.")};
+        co_return Trouble{false, provider_.cli().name +
+                                     QStringLiteral(" didn't install. Is there room on the disk? Try again.")};
     }
     co_return Step();
 }
@@ -156,11 +183,17 @@ QCoro::Task<Subscription::Step> Subscription::waitForManualInstall(quint64 numbe
     // Without npm the user installs the tool the vendor's way; the attempt
     // waits for it to appear.
     AppLog::info(QStringLiteral("subscription: ") + provider_.rawValue() + QStringLiteral(" needs installing by hand"));
-    if (show) show(provider_ == Provider::claude ? claudeSetupPage : codexSetupPage);
+    if (show) {
+        show(provider_ == Provider::claude ? claudeSetupPage : codexSetupPage);
+    }
     for (int look = 0; look < installLooks; ++look) {
         co_await platform::Clock::shared().sleep(installLookEvery);
-        if (alive.expired() || !current(number)) co_return Trouble{true, {}};
-        if (Connections::app(provider_)) break;
+        if (alive.expired() || !current(number)) {
+            co_return Trouble{true, {}};
+        }
+        if (Connections::app(provider_)) {
+            break;
+        }
     }
     co_return Step();
 }
@@ -172,7 +205,9 @@ QCoro::Task<Subscription::Step> Subscription::signIn(quint64 number, QString too
     QStringList arguments{QStringLiteral("login")};
     if (provider_ == Provider::claude) {
         const auto script = notingBrowser();
-        if (!script.ok()) co_return Trouble{false, script.error().message};
+        if (!script.ok()) {
+            co_return Trouble{false, script.error().message};
+        }
         folder = QFileInfo(script.value()).absolutePath();
         more.insert(QStringLiteral("BROWSER"), script.value());
         arguments = QStringList{QStringLiteral("auth"), QStringLiteral("login"), QStringLiteral("--claudeai")};
@@ -181,40 +216,60 @@ QCoro::Task<Subscription::Step> Subscription::signIn(quint64 number, QString too
     output_.clear();
     const auto ran = co_await run(number, tool, arguments, more, provider_ == Provider::claude,
                                   [this, number](const QString& piece) {
-                                      if (current(number)) heard(piece);
+                                      if (current(number)) {
+                                          heard(piece);
+                                      }
                                   });
     if (alive.expired()) {
-        if (!folder.isEmpty()) QDir(folder).removeRecursively();
+        if (!folder.isEmpty()) {
+            QDir(folder).removeRecursively();
+        }
         co_return Trouble{true, {}};
     }
     if (!ran.ok()) {
         stopWatching();
-        if (!folder.isEmpty()) QDir(folder).removeRecursively();
+        if (!folder.isEmpty()) {
+            QDir(folder).removeRecursively();
+        }
         co_return ran.error();
     }
     const bool ready = co_await signedIn(provider_, tool);
-    if (!alive.expired()) stopWatching();
-    if (!folder.isEmpty()) QDir(folder).removeRecursively();
-    if (alive.expired()) co_return Trouble{true, {}};
-    if (ready) co_return Step();
-    if (ran.value() != 0) co_return Trouble{false, vendor() + QStringLiteral(" didn't accept that sign-in. Try again.")};
+    if (!alive.expired()) {
+        stopWatching();
+    }
+    if (!folder.isEmpty()) {
+        QDir(folder).removeRecursively();
+    }
+    if (alive.expired()) {
+        co_return Trouble{true, {}};
+    }
+    if (ready) {
+        co_return Step();
+    }
+    if (ran.value() != 0) {
+        co_return Trouble{false, vendor() + QStringLiteral(" didn't accept that sign-in. Try again.")};
+    }
     co_return Trouble{false, QStringLiteral("That sign-in wasn't finished. Try again.")};
 }
 
-QCoro::Task<platform::Result<int, Subscription::Trouble>> Subscription::run(
-    quint64 number, QString program, QStringList arguments, QHash<QString, QString> more, bool types,
-    std::function<void(const QString&)> heardPiece) {
+QCoro::Task<platform::Result<int, Subscription::Trouble>>
+Subscription::run(quint64 number, QString program, QStringList arguments, QHash<QString, QString> more, bool types,
+                  std::function<void(const QString&)> heardPiece) {
     const std::weak_ptr<bool> alive = life_;
     auto* process = new QProcess(this);
     process->setProgram(program);
     process->setArguments(arguments);
     process->setProcessEnvironment(environment(more));
     process->setProcessChannelMode(QProcess::MergedChannels);
-    if (!types) process->setStandardInputFile(QProcess::nullDevice());
+    if (!types) {
+        process->setStandardInputFile(QProcess::nullDevice());
+    }
     platform::startInOwnGroup(*process);
     QObject::connect(process, &QProcess::readyReadStandardOutput, this, [process, heardPiece] {
         const QString piece = QString::fromUtf8(process->readAllStandardOutput());
-        if (heardPiece && !piece.isEmpty()) heardPiece(piece);
+        if (heardPiece && !piece.isEmpty()) {
+            heardPiece(piece);
+        }
     });
     const Completion<int> exited;
     QObject::connect(process, &QProcess::finished, this, [exited](int code, QProcess::ExitStatus status) {
@@ -232,24 +287,34 @@ QCoro::Task<platform::Result<int, Subscription::Trouble>> Subscription::run(
     process_ = process;
     typing_ = types;
     const int status = co_await exited.wait();
-    if (alive.expired()) co_return Trouble{true, {}};
+    if (alive.expired()) {
+        co_return Trouble{true, {}};
+    }
     process->disconnect(this);
     process->deleteLater();
     if (process_ == process) {
         process_ = nullptr;
         typing_ = false;
     }
-    if (!current(number)) co_return Trouble{true, {}};
+    if (!current(number)) {
+        co_return Trouble{true, {}};
+    }
     co_return status;
 }
 
 void Subscription::heard(const QString& piece) {
     output_ += piece;
-    if (output_.size() > outputKept) output_ = output_.right(outputKept);
+    if (output_.size() > outputKept) {
+        output_ = output_.right(outputKept);
+    }
     const auto address = page(output_, provider_);
-    if (!address) return;
+    if (!address) {
+        return;
+    }
     if (provider_ == Provider::claude) {
-        if (!byHand_ || *byHand_ == *address) byHand_ = address;
+        if (!byHand_ || *byHand_ == *address) {
+            byHand_ = address;
+        }
     } else if (!page_ || *page_ == *address) {
         page_ = address;
         setPhase({Phase::Kind::waiting, {}});
@@ -259,10 +324,13 @@ void Subscription::heard(const QString& piece) {
 void Subscription::startWatching(const QString& folder) {
     stopWatching();
     auto count = std::make_shared<int>(0);
-    watcher_ = platform::Clock::shared().every(pageLookEvery, this, [this, folder, count] { look(folder, (*count)++); });
+    watcher_ =
+        platform::Clock::shared().every(pageLookEvery, this, [this, folder, count] { look(folder, (*count)++); });
 }
 
-void Subscription::stopWatching() { watcher_.cancel(); }
+void Subscription::stopWatching() {
+    watcher_.cancel();
+}
 
 void Subscription::look(const QString& folder, int count) {
     QFile file(QDir(folder).filePath(QStringLiteral("page")));
@@ -271,7 +339,9 @@ void Subscription::look(const QString& folder, int count) {
             stopWatching();
             page_ = address;
             setPhase({Phase::Kind::waiting, {}});
-            if (show) show(*address);
+            if (show) {
+                show(*address);
+            }
             AppLog::info(QStringLiteral("subscription: claude's page opened"));
             return;
         }
@@ -284,28 +354,42 @@ void Subscription::look(const QString& folder, int count) {
         AppLog::info(QStringLiteral("subscription: claude's page opened, with a code"));
         return;
     }
-    if (count >= pageLooks - 1) stopWatching();
+    if (count >= pageLooks - 1) {
+        stopWatching();
+    }
 }
 
 void Subscription::useCode() {
-    if (!byHand_) return;
+    if (!byHand_) {
+        return;
+    }
     setAsksCode(true);
-    if (show) show(*byHand_);
+    if (show) {
+        show(*byHand_);
+    }
 }
 
 void Subscription::give(const QString& code) {
     const QString typed = code.trimmed();
-    if (typed.isEmpty()) return;
+    if (typed.isEmpty()) {
+        return;
+    }
     static const QRegularExpression lineBreak(QStringLiteral("[\\n\\r\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
-    if (typed.contains(lineBreak)) return;
-    if (!typing_ || !process_) return;
+    if (typed.contains(lineBreak)) {
+        return;
+    }
+    if (!typing_ || !process_) {
+        return;
+    }
     process_->write(typed.toUtf8() + '\n');
 }
 
 void Subscription::cancel() {
     ++attempt_;
     stopWatching();
-    if (process_) platform::endAfterGrace(*process_, kGraceBeforeKill);
+    if (process_) {
+        platform::endAfterGrace(*process_, kGraceBeforeKill);
+    }
     process_ = nullptr;
     typing_ = false;
     setPhase({});
@@ -314,21 +398,26 @@ void Subscription::cancel() {
 QCoro::Task<> Subscription::look() {
     const std::weak_ptr<bool> alive = life_;
     co_await LoginEnvironment::ready();
-    if (alive.expired()) co_return;
+    if (alive.expired()) {
+        co_return;
+    }
     const auto tool = Connections::app(provider_);
     if (!tool) {
         setSignedIn(std::nullopt);
         co_return;
     }
     const bool ready = co_await signedIn(provider_, *tool);
-    if (!alive.expired()) setSignedIn(ready);
+    if (!alive.expired()) {
+        setSignedIn(ready);
+    }
 }
 
 QCoro::Task<bool> Subscription::signedIn(Provider provider, QString tool) {
     auto* process = new QProcess();
     process->setProgram(tool);
-    process->setArguments(provider == Provider::claude ? QStringList{QStringLiteral("auth"), QStringLiteral("status")}
-                                                       : QStringList{QStringLiteral("login"), QStringLiteral("status")});
+    process->setArguments(provider == Provider::claude
+                              ? QStringList{QStringLiteral("auth"), QStringLiteral("status")}
+                              : QStringList{QStringLiteral("login"), QStringLiteral("status")});
     process->setProcessEnvironment(environment({}));
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
@@ -345,7 +434,9 @@ QCoro::Task<bool> Subscription::signedIn(Provider provider, QString tool) {
     const int status = co_await exited.wait();
     const QByteArray output = process->readAllStandardOutput();
     process->deleteLater();
-    if (provider == Provider::openai) co_return status == 0;
+    if (provider == Provider::openai) {
+        co_return status == 0;
+    }
     const QJsonDocument document = QJsonDocument::fromJson(output);
     const QJsonValue loggedIn = document.object().value(QStringLiteral("loggedIn"));
     co_return document.isObject() && loggedIn.isBool() && loggedIn.toBool();
@@ -353,7 +444,9 @@ QCoro::Task<bool> Subscription::signedIn(Provider provider, QString tool) {
 
 std::optional<QUrl> Subscription::page(const QString& text, Provider provider) {
     QString complete = text;
-    if (!complete.endsWith(u'\n')) complete.truncate(complete.lastIndexOf(u'\n') + 1);
+    if (!complete.endsWith(u'\n')) {
+        complete.truncate(complete.lastIndexOf(u'\n') + 1);
+    }
     const QStringList& hosts = provider == Provider::claude ? anthropicSignInHosts : openAISignInHosts;
     static const QRegularExpression space(QStringLiteral("\\s+"));
     for (const QString& piece : complete.split(space, Qt::SkipEmptyParts)) {
@@ -368,7 +461,9 @@ std::optional<QUrl> Subscription::page(const QString& text, Provider provider) {
 
 platform::Result<QString> Subscription::notingBrowser() {
     const auto folder = platform::Places::makePrivateTempDir(QStringLiteral("tavro-page-"));
-    if (!folder.ok()) return folder.error();
+    if (!folder.ok()) {
+        return folder.error();
+    }
     const QString path = QDir(folder.value()).filePath(QStringLiteral("open"));
     QFile script(path);
     if (!script.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
@@ -386,6 +481,8 @@ QProcessEnvironment Subscription::environment(const QHash<QString, QString>& mor
     environment.insert(QStringLiteral("PATH"),
                        platform::Places::userHome() + QStringLiteral("/.local/bin:") + LoginEnvironment::path());
     environment.insert(QStringLiteral("NO_COLOR"), QStringLiteral("1"));
-    for (auto entry = more.constBegin(); entry != more.constEnd(); ++entry) environment.insert(entry.key(), entry.value());
+    for (auto entry = more.constBegin(); entry != more.constEnd(); ++entry) {
+        environment.insert(entry.key(), entry.value());
+    }
     return environment;
 }

@@ -8,8 +8,8 @@
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
-#include <QProcess>
 #include <QPointer>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -29,7 +29,13 @@ class Subscription : public QObject {
     Q_OBJECT
 public:
     struct Phase {
-        enum class Kind { idle, installing, opening, waiting, failed };
+        enum class Kind {
+            idle,
+            installing,
+            opening,
+            waiting,
+            failed
+        };
         Kind kind = Kind::idle;
         QString failure;  // the sentence of a failed attempt
         static Phase failed(QString sentence) { return {Kind::failed, std::move(sentence)}; }
@@ -49,7 +55,8 @@ public:
     static inline QUrl claudeSetupPage = QUrl(QStringLiteral("https://docs.anthropic.com/en/docs/claude-code/setup"));
     static inline QUrl codexSetupPage = QUrl(QStringLiteral("https://developers.openai.com/codex/cli"));
     static inline QStringList anthropicSignInHosts{QStringLiteral("claude.ai"), QStringLiteral("claude.com"),
-                                                   QStringLiteral("console.anthropic.com"), QStringLiteral("platform.claude.com")};
+                                                   QStringLiteral("console.anthropic.com"),
+                                                   QStringLiteral("platform.claude.com")};
     static inline QStringList openAISignInHosts{QStringLiteral("auth.openai.com")};
 
     static constexpr platform::Milliseconds pageLookEvery{200};

@@ -12,26 +12,25 @@ constexpr float floorLevel = 0.004f;
 constexpr double callWindow = 1.5;
 constexpr std::size_t mostRatios = 400;
 
-double uptimeSeconds()
-{
+double uptimeSeconds() {
     return std::chrono::duration<double>(platform::Clock::shared().uptime()).count();
 }
 
 }  // namespace
 
-void EchoGate::call(float level)
-{
+void EchoGate::call(float level) {
     const double now = uptimeSeconds();
     std::lock_guard guard(lock_);
-    if (level > floorLevel)
+    if (level > floorLevel) {
         lastSound_ = now;
+    }
     call_.push_back({now, level});
-    while (now - call_.front().at > callWindow)
+    while (now - call_.front().at > callWindow) {
         call_.pop_front();
+    }
 }
 
-QList<EchoGate::Item> EchoGate::mic(const platform::AudioBuffer& buffer, float level)
-{
+QList<EchoGate::Item> EchoGate::mic(const platform::AudioBuffer& buffer, float level) {
     const double now = uptimeSeconds();
     // The gate keeps its own copy: the caller's buffer may be reused.
     platform::AudioBuffer copy = buffer;
@@ -48,8 +47,7 @@ QList<EchoGate::Item> EchoGate::mic(const platform::AudioBuffer& buffer, float l
     return released;
 }
 
-bool EchoGate::judge(float m, double t)
-{
+bool EchoGate::judge(float m, double t) {
     bool anyCall = false;
     float peak = 0;
     for (const CallLevel& entry : call_) {
@@ -58,8 +56,9 @@ bool EchoGate::judge(float m, double t)
             anyCall = true;
         }
     }
-    if (!anyCall || peak <= floorLevel)
+    if (!anyCall || peak <= floorLevel) {
         return true;
+    }
 
     const float ratio = m / peak;
     // Once the coupling is known, a level far above the echo is the user
@@ -68,8 +67,9 @@ bool EchoGate::judge(float m, double t)
     if (!speakingOver) {
         ratios_.push_back(ratio);
         ++learnt_;
-        while (ratios_.size() > mostRatios)
+        while (ratios_.size() > mostRatios) {
             ratios_.pop_front();
+        }
         if (learnt_ % 10 == 0) {
             const float middle = median({ratios_.begin(), ratios_.end()});
             coupling_ = learnt_ >= 50 ? middle : std::max(coupling_, middle);
@@ -79,22 +79,20 @@ bool EchoGate::judge(float m, double t)
     return m > threshold;
 }
 
-float EchoGate::median(std::vector<float> values)
-{
-    if (values.empty())
+float EchoGate::median(std::vector<float> values) {
+    if (values.empty()) {
         return 0;
+    }
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-float EchoGate::coupling() const
-{
+float EchoGate::coupling() const {
     std::lock_guard guard(lock_);
     return coupling_;
 }
 
-std::optional<double> EchoGate::lastSound() const
-{
+std::optional<double> EchoGate::lastSound() const {
     std::lock_guard guard(lock_);
     return lastSound_;
 }

@@ -13,16 +13,17 @@ using engineDelays::milliseconds;
 
 // Words and runs are compared without surrounding white space; a phrase
 // loses spaces, tabs and line breaks at both ends.
-QString trimmedAll(const QString& text) { return text.trimmed(); }
+QString trimmedAll(const QString& text) {
+    return text.trimmed();
+}
 
 }  // namespace
 
 std::shared_ptr<LiveTranscriber> LiveTranscriber::make(const QString& locale, double quietAfter, TextHandler segment,
                                                        TextHandler partial, ScoredHandler scored,
                                                        Recognition::Source source) {
-    std::shared_ptr<LiveTranscriber> engine(new LiveTranscriber(locale, quietAfter, std::move(segment),
-                                                                std::move(partial), std::move(scored),
-                                                                std::move(source)));
+    std::shared_ptr<LiveTranscriber> engine(new LiveTranscriber(
+        locale, quietAfter, std::move(segment), std::move(partial), std::move(scored), std::move(source)));
     // Starting runs as its own piece of work, after the owner has had the
     // chance to set its callbacks.
     onMainThread([engine] { engine->begin(); });

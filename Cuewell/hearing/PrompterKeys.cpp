@@ -5,9 +5,13 @@
 
 std::optional<QString> PrompterKeys::get(const QString& account) {
     const auto stored = platform::KeyStore::shared().read(PrompterHost::keychainService, account);
-    if (!stored.ok() || !stored.value()) return std::nullopt;
+    if (!stored.ok() || !stored.value()) {
+        return std::nullopt;
+    }
     const QString key = QString::fromUtf8(*stored.value()).trimmed();
-    if (key.isEmpty()) return std::nullopt;
+    if (key.isEmpty()) {
+        return std::nullopt;
+    }
     return key;
 }
 

@@ -13,12 +13,11 @@ namespace {
 
 // The call languages and regions the app offers.
 const char* const kLanguages[] = {
-    "ar-AE", "ar-SA", "ca-ES", "cs-CZ", "da-DK", "de-AT", "de-CH", "de-DE", "el-GR", "en-AE", "en-AU",
-    "en-CA", "en-GB", "en-IE", "en-IN", "en-NZ", "en-PH", "en-SA", "en-SG", "en-US", "en-ZA", "es-CL",
-    "es-CO", "es-ES", "es-MX", "es-US", "fi-FI", "fr-BE", "fr-CA", "fr-CH", "fr-FR", "he-IL", "hi-IN",
-    "hr-HR", "hu-HU", "id-ID", "it-CH", "it-IT", "ja-JP", "ko-KR", "ms-MY", "nb-NO", "nl-BE", "nl-NL",
-    "pl-PL", "pt-BR", "pt-PT", "ro-RO", "ru-RU", "sk-SK", "sv-SE", "th-TH", "tr-TR", "uk-UA", "vi-VN",
-    "wuu-CN", "yue-CN", "zh-CN", "zh-HK", "zh-TW",
+    "ar-AE", "ar-SA", "ca-ES", "cs-CZ", "da-DK", "de-AT", "de-CH", "de-DE",  "el-GR",  "en-AE", "en-AU", "en-CA",
+    "en-GB", "en-IE", "en-IN", "en-NZ", "en-PH", "en-SA", "en-SG", "en-US",  "en-ZA",  "es-CL", "es-CO", "es-ES",
+    "es-MX", "es-US", "fi-FI", "fr-BE", "fr-CA", "fr-CH", "fr-FR", "he-IL",  "hi-IN",  "hr-HR", "hu-HU", "id-ID",
+    "it-CH", "it-IT", "ja-JP", "ko-KR", "ms-MY", "nb-NO", "nl-BE", "nl-NL",  "pl-PL",  "pt-BR", "pt-PT", "ro-RO",
+    "ru-RU", "sk-SK", "sv-SE", "th-TH", "tr-TR", "uk-UA", "vi-VN", "wuu-CN", "yue-CN", "zh-CN", "zh-HK", "zh-TW",
 };
 
 // The region a bare language code stands for when nothing else decides.
@@ -78,8 +77,8 @@ QString localeCode(const QString& identifier) {
 QByteArray icuLocale(const QString& identifier) {
     char canonical[ULOC_FULLNAME_CAPACITY] = {};
     UErrorCode status = U_ZERO_ERROR;
-    uloc_forLanguageTag(QString(identifier).replace(u'_', u'-').toUtf8().constData(), canonical,
-                        ULOC_FULLNAME_CAPACITY, nullptr, &status);
+    uloc_forLanguageTag(QString(identifier).replace(u'_', u'-').toUtf8().constData(), canonical, ULOC_FULLNAME_CAPACITY,
+                        nullptr, &status);
     return U_FAILURE(status) ? QString(identifier).replace(u'-', u'_').toUtf8() : QByteArray(canonical);
 }
 
@@ -235,7 +234,8 @@ std::optional<QString> PrompterLanguage::of(const QString& text, const QStringLi
 
 QString PrompterLanguage::name(const QString& identifier) {
     const QString language = code(identifier);
-    const QString named = isChinese(language) ? displayName(identifier, "en", true) : displayName(language, "en", false);
+    const QString named =
+        isChinese(language) ? displayName(identifier, "en", true) : displayName(language, "en", false);
     return named.isEmpty() ? identifier : named;
 }
 

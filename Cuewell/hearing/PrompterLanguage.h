@@ -33,9 +33,9 @@ public:
     static QStringList system(const QStringList& preferred, const QString& currentRegion);
     // Which of the known identifiers a text is written in, or the best
     // identifier of a language that is clearly something else.
-    static std::optional<QString> of(
-        const QString& text, const QStringList& known,
-        const platform::LanguageRecognizer& recognizer = platform::LanguageRecognizer::standard());
+    static std::optional<QString>
+    of(const QString& text, const QStringList& known,
+       const platform::LanguageRecognizer& recognizer = platform::LanguageRecognizer::standard());
     // The English name ("French"; "Chinese (Taiwan)" for the Chinese ones).
     static QString name(const QString& identifier);
     // The language's own name for itself, capitalised by its own rules,

@@ -61,7 +61,9 @@ Recognizer::~Recognizer() {
     }
 }
 
-QCoro::Task<bool> Recognizer::authorizeIfNeeded() { co_return true; }
+QCoro::Task<bool> Recognizer::authorizeIfNeeded() {
+    co_return true;
+}
 
 void Recognizer::begin() {
     if (!available_ || stopped_) {

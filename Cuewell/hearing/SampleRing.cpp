@@ -4,18 +4,17 @@
 
 SampleRing::SampleRing() = default;
 
-void SampleRing::reset(double rate)
-{
+void SampleRing::reset(double rate) {
     std::lock_guard guard(lock_);
     state_.r = state_.w = state_.n = 0;
     state_.keep = static_cast<int>(rate * 0.04);
     state_.most = static_cast<int>(rate * 0.12);
 }
 
-void SampleRing::write(const float* samples, int count)
-{
-    if (count <= 0)
+void SampleRing::write(const float* samples, int count) {
+    if (count <= 0) {
         return;
+    }
     std::lock_guard guard(lock_);
     State& s = state_;
     const int size = static_cast<int>(s.buf.size());
@@ -31,10 +30,10 @@ void SampleRing::write(const float* samples, int count)
     }
 }
 
-void SampleRing::read(float* destination, int count)
-{
-    if (count <= 0)
+void SampleRing::read(float* destination, int count) {
+    if (count <= 0) {
         return;
+    }
     std::lock_guard guard(lock_);
     State& s = state_;
     const int size = static_cast<int>(s.buf.size());

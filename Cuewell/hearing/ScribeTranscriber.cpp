@@ -1,7 +1,7 @@
 #include "Cuewell/hearing/ScribeTranscriber.h"
 
-#include "Cuewell/hearing/ElevenLabsHost.h"
 #include "Cuewell/ai/AppLog.h"
+#include "Cuewell/hearing/ElevenLabsHost.h"
 #include "Cuewell/hearing/MainThread.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "HelvaneKit/following/ReadAlong.h"
@@ -23,8 +23,7 @@ namespace {
 constexpr auto keepAliveEvery = 4000ms;
 constexpr auto openingTimeout = 60000ms;
 
-bool hasLetterOrNumber(const QString& text)
-{
+bool hasLetterOrNumber(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
@@ -32,23 +31,21 @@ bool hasLetterOrNumber(const QString& text)
 
 std::shared_ptr<ScribeTranscriber> ScribeTranscriber::make(const QString& key, const QStringList& languages,
                                                            double quiet, TextHandler segment, TextHandler partial,
-                                                           TextHandler language, TextHandler failed)
-{
-    std::shared_ptr<ScribeTranscriber> engine(new ScribeTranscriber(key, languages, quiet, std::move(segment),
-                                                                    std::move(partial), std::move(language),
-                                                                    std::move(failed)));
+                                                           TextHandler language, TextHandler failed) {
+    std::shared_ptr<ScribeTranscriber> engine(new ScribeTranscriber(
+        key, languages, quiet, std::move(segment), std::move(partial), std::move(language), std::move(failed)));
     engine->connectNow();
     std::weak_ptr<ScribeTranscriber> weak = engine;
     engine->keepAlive_ = platform::Clock::shared().every(keepAliveEvery, &engine->context_, [weak] {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock()) {
             self->keepGoing();
+        }
     });
     return engine;
 }
 
 ScribeTranscriber::ScribeTranscriber(const QString& key, const QStringList& languages, double quiet,
-                                     TextHandler segment, TextHandler partial, TextHandler language,
-                                     TextHandler failed)
+                                     TextHandler segment, TextHandler partial, TextHandler language, TextHandler failed)
     : key_(key),
       languages_(languages),
       quiet_(quiet),
@@ -56,28 +53,26 @@ ScribeTranscriber::ScribeTranscriber(const QString& key, const QStringList& lang
       partial_(std::move(partial)),
       language_(std::move(language)),
       failed_(std::move(failed)),
-      sentAt_(platform::Clock::shared().uptime())
-{
-    if (languages_.size() == 1)
+      sentAt_(platform::Clock::shared().uptime()) {
+    if (languages_.size() == 1) {
         lastLanguage_ = code(languages_.first());
+    }
 }
 
-ScribeTranscriber::~ScribeTranscriber()
-{
+ScribeTranscriber::~ScribeTranscriber() {
     keepAlive_.cancel();
     opening_.cancel();
-    if (task_)
+    if (task_) {
         task_->abort();
+    }
 }
 
-QString ScribeTranscriber::code(const QString& identifier)
-{
+QString ScribeTranscriber::code(const QString& identifier) {
     const QString language = PrompterLanguage::code(identifier);
     return language == QLatin1String("nb") ? QStringLiteral("no") : language;
 }
 
-QUrl ScribeTranscriber::url() const
-{
+QUrl ScribeTranscriber::url() const {
     QUrl url = ElevenLabsHost::address(QStringLiteral("/v1/speech-to-text/realtime"), true);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("model_id"), QStringLiteral("scribe_v3_live"));
@@ -85,38 +80,37 @@ QUrl ScribeTranscriber::url() const
     query.addQueryItem(QStringLiteral("commit_strategy"), QStringLiteral("vad"));
     query.addQueryItem(QStringLiteral("vad_silence_threshold_secs"), QString::asprintf("%.1f", quiet_));
     query.addQueryItem(QStringLiteral("include_language_detection"), QStringLiteral("true"));
-    if (!languages_.isEmpty())
+    if (!languages_.isEmpty()) {
         query.addQueryItem(QStringLiteral("language_code"), code(languages_.first()));
-    if (languages_.size() >= 2)
+    }
+    if (languages_.size() >= 2) {
         query.addQueryItem(QStringLiteral("secondary_languages"), code(languages_.at(1)));
+    }
     url.setQuery(query);
     return url;
 }
 
-QByteArray ScribeTranscriber::chunkMessage(const QByteArray& chunk)
-{
+QByteArray ScribeTranscriber::chunkMessage(const QByteArray& chunk) {
     // Written by hand: the service's documented member order, no spaces.
-    return QByteArrayLiteral(R"({"message_type":"input_audio_chunk","audio_base_64":")") + chunk.toBase64()
-        + QByteArrayLiteral(R"(","commit":false,"sample_rate":16000})");
+    return QByteArrayLiteral(R"({"message_type":"input_audio_chunk","audio_base_64":")") + chunk.toBase64() +
+           QByteArrayLiteral(R"(","commit":false,"sample_rate":16000})");
 }
 
-void ScribeTranscriber::setOnError(ErrorHandler handler)
-{
+void ScribeTranscriber::setOnError(ErrorHandler handler) {
     onError_.set(std::move(handler));
 }
 
 template <typename Work>
-void ScribeTranscriber::onMain(Work work)
-{
+void ScribeTranscriber::onMain(Work work) {
     std::weak_ptr<ScribeTranscriber> weak = weak_from_this();
     onMainThread([weak, work = std::move(work)] {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock()) {
             work(*self);
+        }
     });
 }
 
-void ScribeTranscriber::connectNow()
-{
+void ScribeTranscriber::connectNow() {
     QNetworkRequest request(url());
     // The key travels only in this header, never in the address.
     request.setRawHeader("xi-api-key", key_.toUtf8());
@@ -124,11 +118,13 @@ void ScribeTranscriber::connectNow()
     QWebSocket* connection = nullptr;
     {
         std::lock_guard guard(lock_);
-        if (stopped_)
+        if (stopped_) {
             return;
+        }
         connection = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, &context_);
-        if (task_)
+        if (task_) {
             task_->deleteLater();
+        }
         task_ = connection;
         ++generation_;
         pending_.clear();
@@ -136,45 +132,52 @@ void ScribeTranscriber::connectNow()
 
     std::weak_ptr<ScribeTranscriber> weak = weak_from_this();
     QObject::connect(connection, &QWebSocket::textMessageReceived, &context_, [weak](const QString& text) {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock()) {
             self->handle(text);
+        }
     });
     QObject::connect(connection, &QWebSocket::binaryMessageReceived, &context_, [weak](const QByteArray& bytes) {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock()) {
             self->handle(QString::fromUtf8(bytes));
+        }
     });
     QObject::connect(connection, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &context_,
                      [weak, connection](QAbstractSocket::SocketError error) {
-                         if (auto self = weak.lock())
+                         if (auto self = weak.lock()) {
                              self->closed(connection, static_cast<int>(error));
+                         }
                      });
     QObject::connect(connection, &QWebSocket::disconnected, &context_, [weak, connection] {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock()) {
             self->closed(connection, static_cast<int>(connection->closeCode()));
+        }
     });
     // A handshake that hangs counts as a lost connection.
     QPointer<QWebSocket> watched = connection;
     opening_.cancel();
     opening_ = platform::Clock::shared().after(openingTimeout, &context_, [watched] {
-        if (watched && watched->state() != QAbstractSocket::ConnectedState)
+        if (watched && watched->state() != QAbstractSocket::ConnectedState) {
             watched->abort();
+        }
     });
     QObject::connect(connection, &QWebSocket::connected, &context_, [weak] {
-        if (auto self = weak.lock())
+        if (auto self = weak.lock()) {
             self->opening_.cancel();
+        }
     });
     connection->open(request);
 }
 
-void ScribeTranscriber::handle(const QString& message)
-{
+void ScribeTranscriber::handle(const QString& message) {
     const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8());
-    if (!document.isObject())
+    if (!document.isObject()) {
         return;
+    }
     const QJsonObject object = document.object();
     const QJsonValue typeValue = object.value(QStringLiteral("message_type"));
-    if (!typeValue.isString())
+    if (!typeValue.isString()) {
         return;
+    }
     const QString type = typeValue.toString();
     const QString text = object.value(QStringLiteral("text")).toString().trimmed();
 
@@ -183,23 +186,28 @@ void ScribeTranscriber::handle(const QString& message)
             std::lock_guard guard(lock_);
             retries_ = 0;
         }
-        AppLog::info(QStringLiteral("prompter: ElevenLabs Scribe listening (%1)").arg(languages_.join(QStringLiteral(", "))));
+        AppLog::info(
+            QStringLiteral("prompter: ElevenLabs Scribe listening (%1)").arg(languages_.join(QStringLiteral(", "))));
         return;
     }
     if (type == QLatin1String("partial_transcript")) {
-        if (!text.isEmpty())
+        if (!text.isEmpty()) {
             onMain([text](ScribeTranscriber& self) { self.partial_(text); });
+        }
         return;
     }
-    if (type == QLatin1String("committed_transcript") || type == QLatin1String("committed_transcript_with_timestamps")) {
+    if (type == QLatin1String("committed_transcript") ||
+        type == QLatin1String("committed_transcript_with_timestamps")) {
         std::optional<QString> switchTo;
         {
             std::lock_guard guard(lock_);
             const QJsonValue detected = object.value(QStringLiteral("language_code"));
-            if (detected.isString())
+            if (detected.isString()) {
                 lastLanguage_ = detected.toString();
-            if (text.isEmpty() || text == lastPhrase_)
+            }
+            if (text.isEmpty() || text == lastPhrase_) {
                 return;
+            }
             lastPhrase_ = text;
             if (lastLanguage_) {
                 const bool configured = std::any_of(languages_.begin(), languages_.end(),
@@ -210,8 +218,9 @@ void ScribeTranscriber::handle(const QString& message)
                 }
             }
         }
-        if (!hasLetterOrNumber(text))
+        if (!hasLetterOrNumber(text)) {
             return;
+        }
         onMain([text, switchTo](ScribeTranscriber& self) {
             if (switchTo && self.language_) {
                 for (const QString& id : self.languages_) {
@@ -227,43 +236,46 @@ void ScribeTranscriber::handle(const QString& message)
     }
 
     QString said;
-    if (object.value(QStringLiteral("error")).isString())
+    if (object.value(QStringLiteral("error")).isString()) {
         said = object.value(QStringLiteral("error")).toString();
-    else if (object.value(QStringLiteral("message")).isString())
+    } else if (object.value(QStringLiteral("message")).isString()) {
         said = object.value(QStringLiteral("message")).toString();
+    }
     said = said.left(200);
     AppLog::info(QStringLiteral("prompter: ElevenLabs ") + type + QLatin1Char(' ') + said);
     onError_.report({QStringLiteral("elevenlabs"), 1, type + QLatin1Char(' ') + said});
-    if (type.contains(QLatin1String("auth")) || type.contains(QLatin1String("quota"))
-        || type.contains(QLatin1String("terms")) || type.contains(QLatin1String("unauthorized"))) {
-        giveUp(type.contains(QLatin1String("quota")) ? QStringLiteral("ElevenLabs: the account is out of transcription hours")
-                                                    : QStringLiteral("ElevenLabs refused the key"));
+    if (type.contains(QLatin1String("auth")) || type.contains(QLatin1String("quota")) ||
+        type.contains(QLatin1String("terms")) || type.contains(QLatin1String("unauthorized"))) {
+        giveUp(type.contains(QLatin1String("quota"))
+                   ? QStringLiteral("ElevenLabs: the account is out of transcription hours")
+                   : QStringLiteral("ElevenLabs refused the key"));
     }
 }
 
-void ScribeTranscriber::giveUp(const QString& sentence)
-{
+void ScribeTranscriber::giveUp(const QString& sentence) {
     {
         std::lock_guard guard(lock_);
         stopped_ = true;
         // The service may repeat its refusal; the user hears of it once.
-        if (gaveUp_)
+        if (gaveUp_) {
             return;
+        }
         gaveUp_ = true;
     }
     onMain([sentence](ScribeTranscriber& self) {
-        if (self.failed_)
+        if (self.failed_) {
             self.failed_(sentence);
+        }
     });
 }
 
-void ScribeTranscriber::append(const platform::AudioBuffer& buffer)
-{
+void ScribeTranscriber::append(const platform::AudioBuffer& buffer) {
     platform::Resampler* converter = nullptr;
     {
         std::lock_guard guard(lock_);
-        if (stopped_ || buffer.isEmpty())
+        if (stopped_ || buffer.isEmpty()) {
             return;
+        }
         if (!converter_ || !converter_->accepts(buffer)) {
             auto made = platform::Resampler::make(buffer.sampleRate(), buffer.channels(), wireRate, 1);
             if (!made.ok()) {
@@ -277,8 +289,9 @@ void ScribeTranscriber::append(const platform::AudioBuffer& buffer)
     // Audio comes from one capture thread, the only user of the converter;
     // the lock guards which converter is current.
     const QList<std::int16_t> samples = converter->convert(buffer).toInt16();
-    if (samples.isEmpty())
+    if (samples.isEmpty()) {
         return;
+    }
     QByteArray wire;
     wire.reserve(samples.size() * 2);
     for (std::int16_t sample : samples) {
@@ -304,51 +317,54 @@ void ScribeTranscriber::append(const platform::AudioBuffer& buffer)
                 std::lock_guard guard(self.lock_);
                 // Audio converted for a connection that has since been
                 // replaced is dropped, as is audio while none is open.
-                if (self.generation_ != generation)
+                if (self.generation_ != generation) {
                     return;
+                }
             }
             self.send(chunk);
         });
     }
 }
 
-void ScribeTranscriber::send(const QByteArray& chunk)
-{
+void ScribeTranscriber::send(const QByteArray& chunk) {
     QPointer<QWebSocket> connection;
     {
         std::lock_guard guard(lock_);
         sentAt_ = platform::Clock::shared().uptime();
-        if (!stopped_)
+        if (!stopped_) {
             connection = task_;
+        }
     }
-    if (connection && connection->state() == QAbstractSocket::ConnectedState)
+    if (connection && connection->state() == QAbstractSocket::ConnectedState) {
         connection->sendTextMessage(QString::fromLatin1(chunkMessage(chunk)));
+    }
 }
 
-void ScribeTranscriber::keepGoing()
-{
+void ScribeTranscriber::keepGoing() {
     {
         std::lock_guard guard(lock_);
-        if (stopped_ || platform::Clock::shared().uptime() - sentAt_ <= std::chrono::nanoseconds(keepAliveEvery))
+        if (stopped_ || platform::Clock::shared().uptime() - sentAt_ <= std::chrono::nanoseconds(keepAliveEvery)) {
             return;
+        }
     }
     send(QByteArray(chunkBytes, '\0'));
 }
 
-void ScribeTranscriber::closed(QWebSocket* connection, int errorCode)
-{
+void ScribeTranscriber::closed(QWebSocket* connection, int errorCode) {
     int n = 0;
     {
         std::lock_guard guard(lock_);
-        if (task_ != connection || stopped_)
+        if (task_ != connection || stopped_) {
             return;
+        }
         task_ = nullptr;
         ++generation_;
         n = ++retries_;
     }
     connection->deleteLater();
-    if (n <= 3)
+    if (n <= 3) {
         AppLog::info(QStringLiteral("prompter: ElevenLabs connection ended (%1), again #%2").arg(errorCode).arg(n));
+    }
     if (n == 5) {
         giveUp(QStringLiteral("ElevenLabs can't be reached"));
         return;
@@ -358,16 +374,16 @@ void ScribeTranscriber::closed(QWebSocket* connection, int errorCode)
         if (auto self = weak.lock()) {
             {
                 std::lock_guard guard(self->lock_);
-                if (self->stopped_)
+                if (self->stopped_) {
                     return;
+                }
             }
             self->connectNow();
         }
     });
 }
 
-void ScribeTranscriber::stop()
-{
+void ScribeTranscriber::stop() {
     QPointer<QWebSocket> connection;
     {
         std::lock_guard guard(lock_);
@@ -379,11 +395,13 @@ void ScribeTranscriber::stop()
     auto finish = [connection](ScribeTranscriber& self) {
         self.keepAlive_.cancel();
         self.opening_.cancel();
-        if (connection)
+        if (connection) {
             connection->close(QWebSocketProtocol::CloseCodeNormal);
+        }
     };
-    if (QThread::currentThread() == context_.thread())
+    if (QThread::currentThread() == context_.thread()) {
         finish(*this);
-    else
+    } else {
         onMain(finish);
+    }
 }

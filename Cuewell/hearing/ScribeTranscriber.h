@@ -39,8 +39,8 @@ public:
     // changes; `failed` is told once, with a sentence for the user, when the
     // engine gives up.
     static std::shared_ptr<ScribeTranscriber> make(const QString& key, const QStringList& languages, double quiet,
-                                                   TextHandler segment, TextHandler partial,
-                                                   TextHandler language = {}, TextHandler failed = {});
+                                                   TextHandler segment, TextHandler partial, TextHandler language = {},
+                                                   TextHandler failed = {});
     ~ScribeTranscriber() override;
     ScribeTranscriber(const ScribeTranscriber&) = delete;
     ScribeTranscriber& operator=(const ScribeTranscriber&) = delete;

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-void SpeechQueue::schedule(const QList<float>& samples)
-{
-    if (samples.isEmpty())
+void SpeechQueue::schedule(const QList<float>& samples) {
+    if (samples.isEmpty()) {
         return;
+    }
     std::lock_guard guard(lock_);
     buffers_.push_back(samples);
 }
 
-void SpeechQueue::read(float* destination, int count)
-{
+void SpeechQueue::read(float* destination, int count) {
     std::lock_guard guard(lock_);
     int filled = 0;
     while (filled < count && !buffers_.empty()) {
@@ -30,15 +29,13 @@ void SpeechQueue::read(float* destination, int count)
     std::fill(destination + filled, destination + count, 0.0f);
 }
 
-void SpeechQueue::clear()
-{
+void SpeechQueue::clear() {
     std::lock_guard guard(lock_);
     buffers_.clear();
     offset_ = 0;
 }
 
-std::int64_t SpeechQueue::played() const
-{
+std::int64_t SpeechQueue::played() const {
     std::lock_guard guard(lock_);
     return played_;
 }

@@ -7,8 +7,7 @@
 
 std::shared_ptr<TwoLanguages> TwoLanguages::make(const QStringList& pair, const QString& start, double quiet,
                                                  TextHandler segment, TextHandler partial, TextHandler language,
-                                                 Recognition::Source source)
-{
+                                                 Recognition::Source source) {
     return make(pair, start, quiet, std::move(segment), std::move(partial), std::move(language), std::move(source),
                 platform::LanguageRecognizer::standard());
 }
@@ -16,8 +15,7 @@ std::shared_ptr<TwoLanguages> TwoLanguages::make(const QStringList& pair, const 
 std::shared_ptr<TwoLanguages> TwoLanguages::make(const QStringList& pair, const QString& start, double quiet,
                                                  TextHandler segment, TextHandler partial, TextHandler language,
                                                  Recognition::Source source,
-                                                 const platform::LanguageRecognizer& recognizer)
-{
+                                                 const platform::LanguageRecognizer& recognizer) {
     std::shared_ptr<TwoLanguages> engine(new TwoLanguages);
     engine->pair_ = pair;
     engine->judge_ = std::make_unique<LanguageJudge>(pair, start, std::move(segment), std::move(partial),
@@ -29,12 +27,14 @@ std::shared_ptr<TwoLanguages> TwoLanguages::make(const QStringList& pair, const 
             // Segments reach the owner only through the judge.
             [](const QString&) {},
             [judge, id](const QString& text) {
-                if (judge && judge->current() == id)
+                if (judge && judge->current() == id) {
                     judge->partial(text);
+                }
             },
             [judge, id](const QString& text, double confidence, LiveTranscriber::Span sound) {
-                if (judge)
+                if (judge) {
                     judge->scored(id, text, confidence, {sound.low, sound.high});
+                }
             },
             source));
     }
@@ -45,11 +45,13 @@ std::shared_ptr<TwoLanguages> TwoLanguages::make(const QStringList& pair, const 
     for (std::size_t i = 0; i < engine->ears_.size(); ++i) {
         engine->ears_[i]->setOnPhraseEnd([weak, i](double at) {
             const auto self = weak.lock();
-            if (!self || self->pair_.at(static_cast<qsizetype>(i)) != self->judge_->current())
+            if (!self || self->pair_.at(static_cast<qsizetype>(i)) != self->judge_->current()) {
                 return;
+            }
             for (std::size_t other = 0; other < self->ears_.size(); ++other) {
-                if (other != i)
+                if (other != i) {
                     self->ears_[other]->endPhrase(at);
+                }
             }
         });
     }
@@ -58,20 +60,20 @@ std::shared_ptr<TwoLanguages> TwoLanguages::make(const QStringList& pair, const 
 
 TwoLanguages::~TwoLanguages() = default;
 
-void TwoLanguages::setOnError(ErrorHandler handler)
-{
-    for (const auto& ear : ears_)
+void TwoLanguages::setOnError(ErrorHandler handler) {
+    for (const auto& ear : ears_) {
         ear->setOnError(handler);
+    }
 }
 
-void TwoLanguages::append(const platform::AudioBuffer& buffer)
-{
-    for (const auto& ear : ears_)
+void TwoLanguages::append(const platform::AudioBuffer& buffer) {
+    for (const auto& ear : ears_) {
         ear->append(buffer);
+    }
 }
 
-void TwoLanguages::stop()
-{
-    for (const auto& ear : ears_)
+void TwoLanguages::stop() {
+    for (const auto& ear : ears_) {
         ear->stop();
+    }
 }

@@ -1,8 +1,8 @@
 #include "Cuewell/hearing/VoiceOut.h"
 
+#include "Cuewell/ai/AppLog.h"
 #include "Cuewell/hearing/ElevenLabsHost.h"
 #include "Cuewell/hearing/SpacesAndTabs.h"
-#include "Cuewell/ai/AppLog.h"
 #include "HelvaneKit/text/Graphemes.h"
 #include "Platform/audio/PulseConnection.h"
 #include "Platform/audio/PulsePlaybackStream.h"
@@ -30,8 +30,7 @@ constexpr int requestTimeoutMs = 60000;
 
 }  // namespace
 
-VoiceOut& VoiceOut::shared()
-{
+VoiceOut& VoiceOut::shared() {
     // Owned by the application object, so it goes before Qt does.
     static QPointer<VoiceOut> instance;
     if (!instance) {
@@ -43,8 +42,7 @@ VoiceOut& VoiceOut::shared()
 
 VoiceOut::VoiceOut() = default;
 
-VoiceOut::~VoiceOut()
-{
+VoiceOut::~VoiceOut() {
     // Speech cut short by the end of the program did not play.
     hush();
     // The streams read the ring and the queue on the sound thread: end them
@@ -54,32 +52,36 @@ VoiceOut::~VoiceOut()
     player_.reset();
 }
 
-std::optional<VoiceOut::Device> VoiceOut::virtualDevice()
-{
+std::optional<VoiceOut::Device> VoiceOut::virtualDevice() {
     auto connection = platform::PulseConnection::open(QStringLiteral("Tavro voice"));
-    if (!connection.ok())
+    if (!connection.ok()) {
         return std::nullopt;
+    }
     auto device = platform::VirtualMicrophone::ensure(*connection.value());
-    if (!device.ok())
+    if (!device.ok()) {
         return std::nullopt;
+    }
     return Device{device.value().id, device.value().name};
 }
 
-std::optional<QString> VoiceOut::start()
-{
-    if (output_)
+std::optional<QString> VoiceOut::start() {
+    if (output_) {
         return std::nullopt;
+    }
 
     auto opened = platform::PulseConnection::open(QStringLiteral("Tavro voice"));
-    if (!opened.ok())
+    if (!opened.ok()) {
         return QStringLiteral("the sound system is not running");
+    }
     std::shared_ptr<platform::PulseConnection> connection = opened.value();
     auto made = platform::VirtualMicrophone::ensure(*connection);
-    if (!made.ok())
+    if (!made.ok()) {
         return QStringLiteral("needs the Tavro Voice microphone, which the sound system would not make");
+    }
     const QString name = made.value().name;
-    if (platform::VirtualMicrophone::isDefaultInput(*connection))
+    if (platform::VirtualMicrophone::isDefaultInput(*connection)) {
         return QStringLiteral("set the computer's input back to your microphone");
+    }
 
     ring_.reset(microphoneRate);
     auto input = platform::PulseRecordStream::open(
@@ -87,20 +89,24 @@ std::optional<QString> VoiceOut::start()
         [this](const platform::AudioBuffer& buffer) {
             ring_.write(buffer.samples().constData(), static_cast<int>(buffer.samples().size()));
         });
-    if (!input.ok())
+    if (!input.ok()) {
         return QStringLiteral("no microphone");
+    }
 
     auto output = platform::PulsePlaybackStream::open(
         connection, platform::VirtualMicrophone::sinkName(), QStringLiteral("Tavro voice: microphone through"),
-        {microphoneRate, 1, 40}, [this](float* samples, size_t frames) { ring_.read(samples, static_cast<int>(frames)); });
-    if (!output.ok())
+        {microphoneRate, 1, 40},
+        [this](float* samples, size_t frames) { ring_.read(samples, static_cast<int>(frames)); });
+    if (!output.ok()) {
         return QStringLiteral("can't open ") + name;
+    }
     std::shared_ptr<SpeechQueue> speech = speech_;
     auto player = platform::PulsePlaybackStream::open(
-        connection, platform::VirtualMicrophone::sinkName(), QStringLiteral("Tavro voice: speech"),
-        {speechRate, 1, 40}, [speech](float* samples, size_t frames) { speech->read(samples, static_cast<int>(frames)); });
-    if (!player.ok())
+        connection, platform::VirtualMicrophone::sinkName(), QStringLiteral("Tavro voice: speech"), {speechRate, 1, 40},
+        [speech](float* samples, size_t frames) { speech->read(samples, static_cast<int>(frames)); });
+    if (!player.ok()) {
         return QStringLiteral("can't open ") + name;
+    }
 
     connection_ = connection;
     input_ = std::move(input.value());
@@ -108,13 +114,12 @@ std::optional<QString> VoiceOut::start()
     player_ = std::move(player.value());
     device_ = name;
     AppLog::info(QStringLiteral("prompter: my voice on \u2014 the microphone goes through to %1 (%2 Hz)")
-                   .arg(name)
-                   .arg(microphoneRate));
+                     .arg(name)
+                     .arg(microphoneRate));
     return std::nullopt;
 }
 
-void VoiceOut::stop()
-{
+void VoiceOut::stop() {
     hush();
     input_.reset();
     output_.reset();
@@ -125,27 +130,28 @@ void VoiceOut::stop()
 }
 
 void VoiceOut::say(const QString& text, const QString& key, const QString& voice,
-                   const std::optional<QString>& language, Progress progress, Done done)
-{
+                   const std::optional<QString>& language, Progress progress, Done done) {
     hush();
     if (!player_) {
-        if (done)
+        if (done) {
             done(false);
+        }
         return;
     }
     finish_ = std::move(done);
 
     // The voice id is one path segment, whatever it holds.
-    QUrl url = ElevenLabsHost::address(QStringLiteral("/v1/text-to-speech/")
-                                       + QString::fromLatin1(QUrl::toPercentEncoding(voice)) + QStringLiteral("/stream"));
+    QUrl url = ElevenLabsHost::address(QStringLiteral("/v1/text-to-speech/") +
+                                       QString::fromLatin1(QUrl::toPercentEncoding(voice)) + QStringLiteral("/stream"));
     url.setQuery(QStringLiteral("output_format=pcm_24000"));
     QNetworkRequest request(url);
     request.setTransferTimeout(requestTimeoutMs);
     request.setRawHeader("xi-api-key", key.toUtf8());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     QJsonObject body{{QStringLiteral("text"), text}, {QStringLiteral("model_id"), QStringLiteral("eleven_flash_v2_5")}};
-    if (language)
+    if (language) {
         body.insert(QStringLiteral("language_code"), *language);
+    }
 
     auto job = std::make_unique<Job>();
     job->id = ++nextJob_;
@@ -160,8 +166,9 @@ void VoiceOut::say(const QString& text, const QString& key, const QString& voice
 
     auto current = [this, id] { return job_ && job_->id == id; };
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, current] {
-        if (!current())
+        if (!current()) {
             return;
+        }
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status != 200) {
             AppLog::info(QStringLiteral("prompter: my voice: ElevenLabs answered %1").arg(status));
@@ -169,27 +176,29 @@ void VoiceOut::say(const QString& text, const QString& key, const QString& voice
         }
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply, current] {
-        if (!current() || job_->refused)
+        if (!current() || job_->refused) {
             return;
+        }
         job_->collected.append(reply->readAll());
         takeBytes(false);
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, current] {
         reply->deleteLater();
-        if (!current())
+        if (!current()) {
             return;
+        }
         if (!job_->refused && reply->error() == QNetworkReply::NoError) {
             job_->collected.append(reply->readAll());
             takeBytes(true);
         }
         // A progress report may have silenced the speech meanwhile.
-        if (current())
+        if (current()) {
             streamEnded();
+        }
     });
 }
 
-void VoiceOut::takeBytes(bool all)
-{
+void VoiceOut::takeBytes(bool all) {
     while (job_ && (job_->collected.size() >= chunkBytes || (all && !job_->collected.isEmpty()))) {
         const QByteArray chunk = job_->collected.left(chunkBytes);
         job_->collected.remove(0, chunk.size());
@@ -197,10 +206,10 @@ void VoiceOut::takeBytes(bool all)
     }
 }
 
-void VoiceOut::consume(const QByteArray& chunk)
-{
-    if (chunk.size() < 2)
+void VoiceOut::consume(const QByteArray& chunk) {
+    if (chunk.size() < 2) {
         return;
+    }
     const qsizetype frames = chunk.size() / 2;
     QList<float> samples(frames);
     const auto* bytes = reinterpret_cast<const unsigned char*>(chunk.constData());
@@ -210,17 +219,16 @@ void VoiceOut::consume(const QByteArray& chunk)
     }
     speech_->schedule(samples);
     job_->scheduled += static_cast<double>(frames) / speechRate;
-    if (job_->progress)
+    if (job_->progress) {
         job_->progress(std::min(0.99, played() / std::max(job_->scheduled, job_->estimate)));
+    }
 }
 
-double VoiceOut::played() const
-{
+double VoiceOut::played() const {
     return job_ ? static_cast<double>(speech_->played() - job_->start) / speechRate : 0;
 }
 
-void VoiceOut::streamEnded()
-{
+void VoiceOut::streamEnded() {
     if (job_->scheduled == 0) {
         ended(false);
         return;
@@ -228,53 +236,57 @@ void VoiceOut::streamEnded()
     checkPlayed();
 }
 
-void VoiceOut::checkPlayed()
-{
+void VoiceOut::checkPlayed() {
     const double now = played();
     const double scheduled = job_->scheduled;
     const std::uint64_t id = job_->id;
-    if (job_->progress)
+    if (job_->progress) {
         job_->progress(std::min(1.0, now / scheduled));
-    if (!job_ || job_->id != id)
+    }
+    if (!job_ || job_->id != id) {
         return;
+    }
     if (now >= scheduled) {
         ended(true);
         return;
     }
     job_->poll = platform::Clock::shared().after(80ms, this, [this, id] {
-        if (job_ && job_->id == id)
+        if (job_ && job_->id == id) {
             checkPlayed();
+        }
     });
 }
 
-void VoiceOut::ended(bool playedAll)
-{
-    if (!job_)
+void VoiceOut::ended(bool playedAll) {
+    if (!job_) {
         return;
+    }
     job_.reset();
     Done finish = std::move(finish_);
     finish_ = {};
-    if (finish)
+    if (finish) {
         finish(playedAll);
+    }
 }
 
-void VoiceOut::hush()
-{
-    if (!job_)
+void VoiceOut::hush() {
+    if (!job_) {
         return;
+    }
     std::unique_ptr<Job> job = std::move(job_);
     job->poll.cancel();
-    if (job->reply)
+    if (job->reply) {
         job->reply->abort();
+    }
     speech_->clear();
     Done finish = std::move(finish_);
     finish_ = {};
-    if (finish)
+    if (finish) {
         finish(false);
+    }
 }
 
-QCoro::Task<std::optional<QString>> VoiceOut::findVoice(const QString& name, const QString& key)
-{
+QCoro::Task<std::optional<QString>> VoiceOut::findVoice(const QString& name, const QString& key) {
     QUrl url = ElevenLabsHost::address(QStringLiteral("/v2/voices"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("search"), name);
@@ -287,28 +299,34 @@ QCoro::Task<std::optional<QString>> VoiceOut::findVoice(const QString& name, con
     QNetworkAccessManager network;
     std::unique_ptr<QNetworkReply> reply(network.get(request));
     co_await reply.get();
-    if (reply->error() != QNetworkReply::NoError
-        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+    if (reply->error() != QNetworkReply::NoError ||
+        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
         co_return std::nullopt;
+    }
     const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
-    if (!answer.isObject() || !answer.object().value(QStringLiteral("voices")).isArray())
+    if (!answer.isObject() || !answer.object().value(QStringLiteral("voices")).isArray()) {
         co_return std::nullopt;
+    }
 
     QList<QJsonObject> matches;
     for (const QJsonValue& entry : answer.object().value(QStringLiteral("voices")).toArray()) {
         const QJsonObject voice = entry.toObject();
-        if (trimmedSpacesAndTabs(voice.value(QStringLiteral("name")).toString()).compare(name, Qt::CaseInsensitive) == 0)
+        if (trimmedSpacesAndTabs(voice.value(QStringLiteral("name")).toString()).compare(name, Qt::CaseInsensitive) ==
+            0) {
             matches.append(voice);
+        }
     }
-    if (matches.isEmpty())
+    if (matches.isEmpty()) {
         co_return std::nullopt;
+    }
     auto chosen = std::find_if(matches.begin(), matches.end(), [](const QJsonObject& voice) {
         const QString category = voice.value(QStringLiteral("category")).toString();
         return category == QLatin1String("cloned") || category == QLatin1String("professional");
     });
     const QJsonObject pick = chosen != matches.end() ? *chosen : matches.first();
     const QJsonValue id = pick.value(QStringLiteral("voice_id"));
-    if (!id.isString())
+    if (!id.isString()) {
         co_return std::nullopt;
+    }
     co_return id.toString();
 }

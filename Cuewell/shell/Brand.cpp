@@ -4,7 +4,9 @@
 #define TAVRO_APP_IDENTIFIER ""
 #endif
 
-QString Brand::identifier() { return QStringLiteral(TAVRO_APP_IDENTIFIER); }
+QString Brand::identifier() {
+    return QStringLiteral(TAVRO_APP_IDENTIFIER);
+}
 
 QString Brand::folder() {
     static const QString name = folder(identifier());

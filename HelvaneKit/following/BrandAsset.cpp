@@ -6,16 +6,14 @@
 
 namespace {
 constexpr std::array statuses = {BrandAsset::Status::placeholderUntilLicensed, BrandAsset::Status::officialMark,
-    BrandAsset::Status::licensed, BrandAsset::Status::revoked};
+                                 BrandAsset::Status::licensed, BrandAsset::Status::revoked};
 }
 
-bool BrandAsset::usesFallback() const
-{
+bool BrandAsset::usesFallback() const {
     return !((status == Status::officialMark || status == Status::licensed) && assetName.has_value());
 }
 
-QString BrandAsset::rawValue(Status status)
-{
+QString BrandAsset::rawValue(Status status) {
     switch (status) {
     case Status::placeholderUntilLicensed:
         return QStringLiteral("Placeholder until licensed asset");
@@ -29,18 +27,17 @@ QString BrandAsset::rawValue(Status status)
     return {};
 }
 
-std::optional<BrandAsset::Status> BrandAsset::statusFromRawValue(const QString& raw)
-{
+std::optional<BrandAsset::Status> BrandAsset::statusFromRawValue(const QString& raw) {
     for (Status status : statuses) {
-        if (rawValue(status) == raw)
+        if (rawValue(status) == raw) {
             return status;
+        }
     }
     return std::nullopt;
 }
 
-size_t qHash(const BrandAsset& asset, size_t seed)
-{
+size_t qHash(const BrandAsset& asset, size_t seed) {
     return qHashMulti(seed, asset.id, asset.displayName, int(asset.status), asset.assetName.value_or(QString()),
-        asset.assetName.has_value(), asset.officialSource, asset.permissionRef.value_or(QString()),
-        asset.permissionRef.has_value(), asset.fallbackGlyph, asset.accentHex);
+                      asset.assetName.has_value(), asset.officialSource, asset.permissionRef.value_or(QString()),
+                      asset.permissionRef.has_value(), asset.fallbackGlyph, asset.accentHex);
 }

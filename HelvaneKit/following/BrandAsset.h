@@ -10,7 +10,12 @@
 // no mark may or can be shown.
 struct BrandAsset {
     // On what footing the mark is used; raw values are stored sentences.
-    enum class Status { placeholderUntilLicensed, officialMark, licensed, revoked };
+    enum class Status {
+        placeholderUntilLicensed,
+        officialMark,
+        licensed,
+        revoked
+    };
 
     QString id;
     QString displayName;

@@ -17,8 +17,7 @@ constexpr double keptShare = 0.35;
 constexpr qsizetype stemLength = 6;
 constexpr qsizetype sentencePieceMinimum = 40;
 
-const QString& preamble()
-{
+const QString& preamble() {
     static const QString text = QStringLiteral(
         "These files are too long to give you whole. Below is the opening of each; the passages that match what is "
         "being said come with the messages under FROM THE FILES. Use them for facts. If a fact you need isn't there, "
@@ -26,34 +25,33 @@ const QString& preamble()
     return text;
 }
 
-bool blankLine(QStringView line)
-{
+bool blankLine(QStringView line) {
     return std::all_of(line.begin(), line.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
 }
 
-QStringView trimmedSpacesAndTabs(QStringView text)
-{
+QStringView trimmedSpacesAndTabs(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
+    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t')) {
         ++begin;
-    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+    }
+    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t')) {
         --end;
+    }
     return text.mid(begin, end - begin);
 }
 
 }  // namespace
 
-qsizetype CallLibrary::Document::characters() const
-{
+qsizetype CallLibrary::Document::characters() const {
     qsizetype sum = 0;
-    for (const QString& page : pages)
+    for (const QString& page : pages) {
         sum += Graphemes::count(page);
+    }
     return sum;
 }
 
-QString CallLibrary::Document::size() const
-{
+QString CallLibrary::Document::size() const {
     if (pages.size() < 2) {
         const qsizetype count = pages.isEmpty() ? 0 : Graphemes::count(pages.first());
         return QLocale().toString(count) + QStringLiteral(" characters");
@@ -61,33 +59,31 @@ QString CallLibrary::Document::size() const
     return QString::number(pages.size()) + QStringLiteral(" pages");
 }
 
-QString CallLibrary::Passage::heading() const
-{
-    if (!page)
+QString CallLibrary::Passage::heading() const {
+    if (!page) {
         return file;
+    }
     return file + QString::fromUtf16(u" · page ") + QString::number(*page);
 }
 
-size_t qHash(const CallLibrary::Passage& passage, size_t seed)
-{
-    return qHashMulti(seed, passage.id, passage.file, passage.page.value_or(-1), passage.page.has_value(), passage.text);
+size_t qHash(const CallLibrary::Passage& passage, size_t seed) {
+    return qHashMulti(seed, passage.id, passage.file, passage.page.value_or(-1), passage.page.has_value(),
+                      passage.text);
 }
 
-const QSet<QString>& CallLibrary::stopwords()
-{
+const QSet<QString>& CallLibrary::stopwords() {
     static const QSet<QString> words = {
-        "or", "is", "to", "of", "in", "on", "at", "it", "we", "be", "as", "by", "an", "do", "so", "if", "me", "my",
-        "the", "and", "for", "you", "your", "are", "was", "this", "that", "with", "what", "how", "can", "will",
-        "have", "has", "our", "but", "not", "from", "they", "them", "about", "would", "could", "there", "which",
-        "when", "does",
-        "bir", "bu", "ve", "ile", "icin", "ama", "gibi", "daha", "cok", "olarak", "olan", "nasil", "neden", "ne",
-        "mi", "mu", "da", "de", "ki", "var", "yok", "sey", "biz", "siz", "onlar", "ben", "sen", "her", "hem", "ise",
+        "or",   "is",    "to",    "of",    "in",     "on",    "at",    "it",    "we",  "be",   "as",  "by",   "an",
+        "do",   "so",    "if",    "me",    "my",     "the",   "and",   "for",   "you", "your", "are", "was",  "this",
+        "that", "with",  "what",  "how",   "can",    "will",  "have",  "has",   "our", "but",  "not", "from", "they",
+        "them", "about", "would", "could", "there",  "which", "when",  "does",  "bir", "bu",   "ve",  "ile",  "icin",
+        "ama",  "gibi",  "daha",  "cok",   "olarak", "olan",  "nasil", "neden", "ne",  "mi",   "mu",  "da",   "de",
+        "ki",   "var",   "yok",   "sey",   "biz",    "siz",   "onlar", "ben",   "sen", "her",  "hem", "ise",
     };
     return words;
 }
 
-QStringList CallLibrary::tokens(const QString& text)
-{
+QStringList CallLibrary::tokens(const QString& text) {
     QString prepared = text;
     prepared.replace(QChar(0x0131), u'i');
     prepared.replace(QChar(0x0130), u'i');
@@ -102,14 +98,16 @@ QStringList CallLibrary::tokens(const QString& text)
     qsizetype wordCharacters = 0;
     bool numeric = true;
     auto flush = [&] {
-        if (wordCharacters == 0)
+        if (wordCharacters == 0) {
             return;
+        }
         const QStringView last = QStringView(folded).mid(start, end - start);
         const QString word = earlier.isEmpty() ? last.toString() : earlier + last.toString();
-        if (numeric)
+        if (numeric) {
             result.append(word);
-        else if (wordCharacters >= 2 && !stopwords().contains(word))
+        } else if (wordCharacters >= 2 && !stopwords().contains(word)) {
             result.append(wordCharacters <= stemLength ? word : Graphemes::left(word, stemLength));
+        }
         earlier.clear();
         start = end = -1;
         wordCharacters = 0;
@@ -140,18 +138,20 @@ QStringList CallLibrary::tokens(const QString& text)
     return result;
 }
 
-QStringList CallLibrary::chunks(const QString& page, qsizetype size)
-{
+QStringList CallLibrary::chunks(const QString& page, qsizetype size) {
     const QString trimmed = page.trimmed();
-    if (trimmed.isEmpty())
+    if (trimmed.isEmpty()) {
         return {};
-    if (Graphemes::count(trimmed) <= size)
+    }
+    if (Graphemes::count(trimmed) <= size) {
         return {trimmed};
+    }
 
     QStringList pieces;
     for (QStringView line : QStringView(trimmed).split(u'\n')) {
-        if (blankLine(line))
+        if (blankLine(line)) {
             continue;
+        }
         if (Graphemes::count(line) <= size) {
             pieces.append(line.toString());
             continue;
@@ -167,8 +167,9 @@ QStringList CallLibrary::chunks(const QString& page, qsizetype size)
                 accumulated = 0;
             }
         }
-        if (!accumulator.isEmpty())
+        if (!accumulator.isEmpty()) {
             pieces.append(accumulator);
+        }
     }
 
     QStringList result;
@@ -176,15 +177,17 @@ QStringList CallLibrary::chunks(const QString& page, qsizetype size)
     qsizetype currentLength = 0;
     auto emitCurrent = [&] {
         const QStringView chunk = trimmedSpacesAndTabs(current);
-        if (!chunk.isEmpty())
+        if (!chunk.isEmpty()) {
             result.append(chunk.toString());
+        }
         current.clear();
         currentLength = 0;
     };
     for (const QString& piece : pieces) {
         const qsizetype pieceLength = Graphemes::count(piece);
-        if (!current.isEmpty() && currentLength + pieceLength + 1 > size)
+        if (!current.isEmpty() && currentLength + pieceLength + 1 > size) {
             emitCurrent();
+        }
         if (!current.isEmpty()) {
             current.append(u'\n');
             current.append(piece);
@@ -194,17 +197,17 @@ QStringList CallLibrary::chunks(const QString& page, qsizetype size)
             currentLength = pieceLength;
         }
     }
-    if (!current.isEmpty())
+    if (!current.isEmpty()) {
         emitCurrent();
+    }
     return result;
 }
 
-CallLibrary::CallLibrary(const QList<Document>& documents, qsizetype budget)
-    : budget_(budget)
-{
+CallLibrary::CallLibrary(const QList<Document>& documents, qsizetype budget) : budget_(budget) {
     for (const Document& document : documents) {
-        if (document.characters() > 0)
+        if (document.characters() > 0) {
             documents_.append(document);
+        }
     }
     for (const Document& document : std::as_const(documents_)) {
         const bool paged = document.pages.size() >= 2;
@@ -213,8 +216,9 @@ CallLibrary::CallLibrary(const QList<Document>& documents, qsizetype budget)
                 Passage passage;
                 passage.id = int(passages_.size());
                 passage.file = document.name;
-                if (paged)
+                if (paged) {
                     passage.page = int(p + 1);
+                }
                 passage.text = chunk;
                 passages_.append(passage);
             }
@@ -228,8 +232,9 @@ CallLibrary::CallLibrary(const QList<Document>& documents, qsizetype budget)
         // tokenising them apart gives the tokens of the joined text.
         const QStringList passageTokens = tokens(passage.heading()) + tokens(passage.text);
         QHash<QString, int> counts;
-        for (const QString& token : passageTokens)
+        for (const QString& token : passageTokens) {
             ++counts[token];
+        }
         for (auto term = counts.cbegin(); term != counts.cend(); ++term) {
             ++df_[term.key()];
             auto id = termIds_.constFind(term.key());
@@ -245,30 +250,29 @@ CallLibrary::CallLibrary(const QList<Document>& documents, qsizetype budget)
     avgLength_ = passages_.isEmpty() ? 1.0 : double(totalLength) / double(passages_.size());
 }
 
-qsizetype CallLibrary::characters() const
-{
+qsizetype CallLibrary::characters() const {
     qsizetype sum = 0;
-    for (const Document& document : documents_)
+    for (const Document& document : documents_) {
         sum += document.characters();
+    }
     return sum;
 }
 
-bool CallLibrary::fits() const
-{
+bool CallLibrary::fits() const {
     return budget_ >= characters();
 }
 
-QString CallLibrary::summary() const
-{
-    if (documents_.isEmpty())
+QString CallLibrary::summary() const {
+    if (documents_.isEmpty()) {
         return {};
+    }
     return fits() ? QStringLiteral("All read") : QStringLiteral("Searched as the call goes");
 }
 
-QString CallLibrary::promptText() const
-{
-    if (documents_.isEmpty())
+QString CallLibrary::promptText() const {
+    if (documents_.isEmpty()) {
         return {};
+    }
     QStringList blocks;
     if (fits()) {
         for (const Document& document : documents_) {
@@ -277,8 +281,9 @@ QString CallLibrary::promptText() const
                 body = document.pages.value(0);
             } else {
                 QStringList pages;
-                for (qsizetype k = 0; k < document.pages.size(); ++k)
+                for (qsizetype k = 0; k < document.pages.size(); ++k) {
                     pages.append(QStringLiteral("[page %1]\n").arg(k + 1) + document.pages[k]);
+                }
                 body = pages.join(u'\n');
             }
             blocks.append(QStringLiteral("### ") + document.name + u'\n' + body);
@@ -287,25 +292,27 @@ QString CallLibrary::promptText() const
     }
     const qsizetype opening = std::clamp<qsizetype>(budget_ / 4 / documents_.size(), 600, 4000);
     for (const Document& document : documents_) {
-        blocks.append(QStringLiteral("### ") + document.name + QStringLiteral(" (") + document.size()
-            + QStringLiteral(")\n") + Graphemes::left(document.pages.join(u'\n'), opening)
-            + QString::fromUtf16(u"\n[…]"));
+        blocks.append(QStringLiteral("### ") + document.name + QStringLiteral(" (") + document.size() +
+                      QStringLiteral(")\n") + Graphemes::left(document.pages.join(u'\n'), opening) +
+                      QString::fromUtf16(u"\n[…]"));
     }
     return preamble() + blocks.join(QStringLiteral("\n\n"));
 }
 
-QList<CallLibrary::Passage> CallLibrary::search(const QString& text, int limit, const QSet<int>& excluding) const
-{
-    if (limit <= 0 || passages_.isEmpty())
+QList<CallLibrary::Passage> CallLibrary::search(const QString& text, int limit, const QSet<int>& excluding) const {
+    if (limit <= 0 || passages_.isEmpty()) {
         return {};
+    }
     const QStringList queryTokens = tokens(text);
     QStringList query;
     for (const QString& token : queryTokens) {
-        if (!query.contains(token))
+        if (!query.contains(token)) {
             query.append(token);
+        }
     }
-    if (query.isEmpty())
+    if (query.isEmpty()) {
         return {};
+    }
 
     // Scores are summed term by term in query order, so each passage's sum
     // runs over its terms in the same order as a passage-by-passage walk.
@@ -313,8 +320,9 @@ QList<CallLibrary::Passage> CallLibrary::search(const QString& text, int limit, 
     std::vector<double> scores(size_t(passages_.size()), 0.0);
     for (const QString& term : std::as_const(query)) {
         const auto id = termIds_.constFind(term);
-        if (id == termIds_.constEnd())
+        if (id == termIds_.constEnd()) {
             continue;
+        }
         const QList<Posting>& postings = postings_[id.value()];
         const double df = double(postings.size());
         const double idf = std::log((n - df + 0.5) / (df + 0.5) + 1);
@@ -331,18 +339,22 @@ QList<CallLibrary::Passage> CallLibrary::search(const QString& text, int limit, 
     };
     QList<Scored> scored;
     for (int i = 0; i < passages_.size(); ++i) {
-        if (scores[size_t(i)] > 0 && !excluding.contains(passages_[i].id))
+        if (scores[size_t(i)] > 0 && !excluding.contains(passages_[i].id)) {
             scored.append(Scored{scores[size_t(i)], i});
+        }
     }
-    if (scored.isEmpty())
+    if (scored.isEmpty()) {
         return {};
-    const double best = std::max_element(scored.begin(), scored.end(),
-        [](const Scored& a, const Scored& b) { return a.score < b.score; })->score;
+    }
+    const double best = std::max_element(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
+                            return a.score < b.score;
+                        })->score;
     scored.removeIf([&](const Scored& entry) { return entry.score < keptShare * best; });
     std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.score > b.score; });
 
     QList<Passage> result;
-    for (qsizetype i = 0; i < scored.size() && i < limit; ++i)
+    for (qsizetype i = 0; i < scored.size() && i < limit; ++i) {
         result.append(passages_[scored[i].index]);
+    }
     return result;
 }

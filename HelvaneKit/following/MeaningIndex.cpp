@@ -19,53 +19,61 @@ struct MeaningIndex::State {
     std::vector<float> mean;
     std::atomic<bool> closing{false};
 
-    std::optional<std::vector<float>> vector(const QString& text) const
-    {
+    std::optional<std::vector<float>> vector(const QString& text) const {
         const int dimension = embedder->dimension();
         std::vector<float> sum(size_t(std::max(dimension, 0)), 0.0f);
-        for (const platform::Embedder::Vector& token : embedder->tokenVectors(Graphemes::left(text, embeddedCharacters))) {
+        for (const platform::Embedder::Vector& token :
+             embedder->tokenVectors(Graphemes::left(text, embeddedCharacters))) {
             const qsizetype shared = std::min<qsizetype>(token.size(), qsizetype(sum.size()));
-            for (qsizetype i = 0; i < shared; ++i)
+            for (qsizetype i = 0; i < shared; ++i) {
                 sum[size_t(i)] += token[i];
+            }
         }
         float squares = 0;
-        for (float element : sum)
+        for (float element : sum) {
             squares += element * element;
-        if (!(squares > 0))
+        }
+        if (!(squares > 0)) {
             return std::nullopt;
+        }
         const float length = std::sqrt(squares);
-        for (float& element : sum)
+        for (float& element : sum) {
             element /= length;
+        }
         return sum;
     }
 
-    void center()
-    {
-        if (vectors.isEmpty())
+    void center() {
+        if (vectors.isEmpty()) {
             return;
+        }
         const size_t dimension = vectors.first().size();
         std::vector<float> sum(dimension, 0.0f);
         for (const std::vector<float>& stored : std::as_const(vectors)) {
-            for (size_t i = 0; i < dimension && i < stored.size(); ++i)
+            for (size_t i = 0; i < dimension && i < stored.size(); ++i) {
                 sum[i] += stored[i];
+            }
         }
         const float n = float(vectors.size());
-        for (float& element : sum)
+        for (float& element : sum) {
             element /= n;
+        }
         mean = std::move(sum);
     }
 
-    QList<int> search(const QString& text, int limit, const QSet<int>& excluding) const
-    {
-        if (mean.empty() || limit <= 0)
+    QList<int> search(const QString& text, int limit, const QSet<int>& excluding) const {
+        if (mean.empty() || limit <= 0) {
             return {};
+        }
         const std::optional<std::vector<float>> query = vector(text);
-        if (!query)
+        if (!query) {
             return {};
+        }
         const size_t shared = std::min(query->size(), mean.size());
         std::vector<float> centred(shared);
-        for (size_t i = 0; i < shared; ++i)
+        for (size_t i = 0; i < shared; ++i) {
             centred[i] = (*query)[i] - mean[i];
+        }
 
         struct Scored {
             float score;
@@ -74,54 +82,54 @@ struct MeaningIndex::State {
         std::vector<Scored> scored;
         scored.reserve(size_t(ids.size()));
         for (qsizetype j = 0; j < ids.size(); ++j) {
-            if (excluding.contains(ids[j]))
+            if (excluding.contains(ids[j])) {
                 continue;
+            }
             const std::vector<float>& stored = vectors[j];
             float score = 0;
-            for (size_t i = 0; i < shared && i < stored.size(); ++i)
+            for (size_t i = 0; i < shared && i < stored.size(); ++i) {
                 score += (stored[i] - mean[i]) * centred[i];
+            }
             scored.push_back(Scored{score, ids[j]});
         }
-        std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.score > b.score; });
+        std::stable_sort(scored.begin(), scored.end(),
+                         [](const Scored& a, const Scored& b) { return a.score > b.score; });
         QList<int> result;
-        for (size_t i = 0; i < scored.size() && qsizetype(i) < limit; ++i)
+        for (size_t i = 0; i < scored.size() && qsizetype(i) < limit; ++i) {
             result.append(scored[i].id);
+        }
         return result;
     }
 };
 
-MeaningIndex::MeaningIndex(std::shared_ptr<const platform::Embedder> embedder)
-    : state_(std::make_shared<State>())
-{
+MeaningIndex::MeaningIndex(std::shared_ptr<const platform::Embedder> embedder) : state_(std::make_shared<State>()) {
     state_->embedder = std::move(embedder);
     // One worker thread makes the index's executor serial.
     worker_.setMaxThreadCount(1);
 }
 
-MeaningIndex::~MeaningIndex()
-{
+MeaningIndex::~MeaningIndex() {
     state_->closing = true;
     worker_.waitForDone();
 }
 
-std::unique_ptr<MeaningIndex> MeaningIndex::create(std::shared_ptr<const platform::Embedder> embedder)
-{
-    if (!embedder)
+std::unique_ptr<MeaningIndex> MeaningIndex::create(std::shared_ptr<const platform::Embedder> embedder) {
+    if (!embedder) {
         return nullptr;
+    }
     return std::unique_ptr<MeaningIndex>(new MeaningIndex(std::move(embedder)));
 }
 
-std::unique_ptr<MeaningIndex> MeaningIndex::fitted(const QList<CallLibrary::Passage>& passages)
-{
+std::unique_ptr<MeaningIndex> MeaningIndex::fitted(const QList<CallLibrary::Passage>& passages) {
     QStringList texts;
-    for (qsizetype i = 0; i < passages.size() && i < maximumPassages; ++i)
+    for (qsizetype i = 0; i < passages.size() && i < maximumPassages; ++i) {
         texts.append(Graphemes::left(passages[i].text, embeddedCharacters));
+    }
     return create(platform::LatentSemanticEmbedder::fit(texts));
 }
 
 template <typename T, typename Work>
-QFuture<T> MeaningIndex::enqueue(Work work) const
-{
+QFuture<T> MeaningIndex::enqueue(Work work) const {
     // A promise of our own rather than QtConcurrent::run: a QtConcurrent
     // future may run its queued task on the thread that waits for it, which
     // would break the one-at-a-time rule.
@@ -135,18 +143,16 @@ QFuture<T> MeaningIndex::enqueue(Work work) const
     return future;
 }
 
-QFuture<int> MeaningIndex::count() const
-{
+QFuture<int> MeaningIndex::count() const {
     return enqueue<int>([state = state_] { return int(state->vectors.size()); });
 }
 
-QFuture<QList<int>> MeaningIndex::search(const QString& text, int limit, const QSet<int>& excluding) const
-{
-    return enqueue<QList<int>>([state = state_, text, limit, excluding] { return state->search(text, limit, excluding); });
+QFuture<QList<int>> MeaningIndex::search(const QString& text, int limit, const QSet<int>& excluding) const {
+    return enqueue<QList<int>>(
+        [state = state_, text, limit, excluding] { return state->search(text, limit, excluding); });
 }
 
-QFuture<void> MeaningIndex::add(const QList<CallLibrary::Passage>& passages)
-{
+QFuture<void> MeaningIndex::add(const QList<CallLibrary::Passage>& passages) {
     auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> future = promise->future();
     promise->start();
@@ -156,8 +162,8 @@ QFuture<void> MeaningIndex::add(const QList<CallLibrary::Passage>& passages)
 }
 
 void MeaningIndex::addTurn(const std::shared_ptr<State>& state, QThreadPool* worker,
-    const std::shared_ptr<QPromise<void>>& promise, const QList<CallLibrary::Passage>& passages, qsizetype from)
-{
+                           const std::shared_ptr<QPromise<void>>& promise, const QList<CallLibrary::Passage>& passages,
+                           qsizetype from) {
     qsizetype handled = from;
     while (handled < passages.size()) {
         if (promise->isCanceled() || state->closing) {
@@ -172,9 +178,8 @@ void MeaningIndex::addTurn(const std::shared_ptr<State>& state, QThreadPool* wor
         ++handled;
         if (handled % passagesPerTurn == 0) {
             // Give the worker up: queued searches run before the rest.
-            worker->start([state, worker, promise, passages, handled] {
-                addTurn(state, worker, promise, passages, handled);
-            });
+            worker->start(
+                [state, worker, promise, passages, handled] { addTurn(state, worker, promise, passages, handled); });
             return;
         }
     }

@@ -4,8 +4,8 @@
 #include "Platform/language/Embedder.h"
 
 #include <QFuture>
-#include <QPromise>
 #include <QList>
+#include <QPromise>
 #include <QSet>
 #include <QString>
 #include <QThreadPool>
@@ -58,7 +58,8 @@ private:
     template <typename T, typename Work>
     QFuture<T> enqueue(Work work) const;
     static void addTurn(const std::shared_ptr<State>& state, QThreadPool* worker,
-        const std::shared_ptr<QPromise<void>>& promise, const QList<CallLibrary::Passage>& passages, qsizetype from);
+                        const std::shared_ptr<QPromise<void>>& promise, const QList<CallLibrary::Passage>& passages,
+                        qsizetype from);
 
     std::shared_ptr<State> state_;
     mutable QThreadPool worker_;

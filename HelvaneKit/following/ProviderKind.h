@@ -17,7 +17,15 @@ struct BrandAsset;
 // brand-mark registry each time they are read.
 class ProviderKind {
 public:
-    enum Value { claude, codex, gemini, antigravity, bedrock, custom, fake };
+    enum Value {
+        claude,
+        codex,
+        gemini,
+        antigravity,
+        bedrock,
+        custom,
+        fake
+    };
 
     constexpr ProviderKind(Value value) : value_(value) {}
     // Compares, switches and orders as its case.

@@ -15,84 +15,96 @@ namespace {
 
 using NumberTable = QHash<QString, QString>;
 
-const NumberTable& englishNumbers()
-{
+const NumberTable& englishNumbers() {
     static const NumberTable table = {
-        {"zero", "0"}, {"one", "1"}, {"two", "2"}, {"three", "3"}, {"four", "4"}, {"five", "5"},
-        {"six", "6"}, {"seven", "7"}, {"eight", "8"}, {"nine", "9"}, {"ten", "10"}, {"eleven", "11"},
-        {"twelve", "12"}, {"thirteen", "13"}, {"fourteen", "14"}, {"fifteen", "15"}, {"sixteen", "16"},
-        {"seventeen", "17"}, {"eighteen", "18"}, {"nineteen", "19"}, {"twenty", "20"}, {"thirty", "30"},
-        {"forty", "40"}, {"fifty", "50"}, {"sixty", "60"}, {"seventy", "70"}, {"eighty", "80"},
-        {"ninety", "90"}, {"hundred", "100"}, {"thousand", "1000"},
+        {"zero", "0"},     {"one", "1"},      {"two", "2"},        {"three", "3"},     {"four", "4"},
+        {"five", "5"},     {"six", "6"},      {"seven", "7"},      {"eight", "8"},     {"nine", "9"},
+        {"ten", "10"},     {"eleven", "11"},  {"twelve", "12"},    {"thirteen", "13"}, {"fourteen", "14"},
+        {"fifteen", "15"}, {"sixteen", "16"}, {"seventeen", "17"}, {"eighteen", "18"}, {"nineteen", "19"},
+        {"twenty", "20"},  {"thirty", "30"},  {"forty", "40"},     {"fifty", "50"},    {"sixty", "60"},
+        {"seventy", "70"}, {"eighty", "80"},  {"ninety", "90"},    {"hundred", "100"}, {"thousand", "1000"},
     };
     return table;
 }
 
-const NumberTable& turkishNumbers()
-{
+const NumberTable& turkishNumbers() {
     static const NumberTable table = {
-        {QStringLiteral(u"sıfır"), "0"}, {"bir", "1"}, {"iki", "2"}, {QStringLiteral(u"üç"), "3"},
-        {QStringLiteral(u"dört"), "4"}, {QStringLiteral(u"beş"), "5"}, {QStringLiteral(u"altı"), "6"},
-        {"yedi", "7"}, {"sekiz", "8"}, {"dokuz", "9"}, {"on", "10"}, {"yirmi", "20"}, {"otuz", "30"},
-        {QStringLiteral(u"kırk"), "40"}, {"elli", "50"}, {QStringLiteral(u"altmış"), "60"},
-        {QStringLiteral(u"yetmiş"), "70"}, {"seksen", "80"}, {"doksan", "90"}, {QStringLiteral(u"yüz"), "100"},
+        {QStringLiteral(u"sıfır"), "0"},
+        {"bir", "1"},
+        {"iki", "2"},
+        {QStringLiteral(u"üç"), "3"},
+        {QStringLiteral(u"dört"), "4"},
+        {QStringLiteral(u"beş"), "5"},
+        {QStringLiteral(u"altı"), "6"},
+        {"yedi", "7"},
+        {"sekiz", "8"},
+        {"dokuz", "9"},
+        {"on", "10"},
+        {"yirmi", "20"},
+        {"otuz", "30"},
+        {QStringLiteral(u"kırk"), "40"},
+        {"elli", "50"},
+        {QStringLiteral(u"altmış"), "60"},
+        {QStringLiteral(u"yetmiş"), "70"},
+        {"seksen", "80"},
+        {"doksan", "90"},
+        {QStringLiteral(u"yüz"), "100"},
         {"bin", "1000"},
     };
     return table;
 }
 
-bool equalConcatenation(const QString& first, const QString& second, const QString& whole)
-{
-    if (first.size() + second.size() == whole.size() && QStringView(whole).startsWith(first)
-        && QStringView(whole).endsWith(second))
+bool equalConcatenation(const QString& first, const QString& second, const QString& whole) {
+    if (first.size() + second.size() == whole.size() && QStringView(whole).startsWith(first) &&
+        QStringView(whole).endsWith(second)) {
         return true;
+    }
     return Canonical::equal(first + second, whole);
 }
 
-bool startsWithNumber(QStringView word)
-{
+bool startsWithNumber(QStringView word) {
     return Scalars::isNumber(Graphemes::firstScalar(word));
 }
 
 }  // namespace
 
-bool ReadAlong::unspacedScalar(char32_t s)
-{
-    return (s >= 0x0E00 && s <= 0x0EFF) || (s >= 0x1000 && s <= 0x109F) || (s >= 0x1780 && s <= 0x17FF)
-        || (s >= 0x3040 && s <= 0x30FF) || (s >= 0x31F0 && s <= 0x31FF) || (s >= 0x3400 && s <= 0x4DBF)
-        || (s >= 0x4E00 && s <= 0x9FFF) || (s >= 0xF900 && s <= 0xFAFF) || (s >= 0x20000 && s <= 0x3FFFF);
+bool ReadAlong::unspacedScalar(char32_t s) {
+    return (s >= 0x0E00 && s <= 0x0EFF) || (s >= 0x1000 && s <= 0x109F) || (s >= 0x1780 && s <= 0x17FF) ||
+           (s >= 0x3040 && s <= 0x30FF) || (s >= 0x31F0 && s <= 0x31FF) || (s >= 0x3400 && s <= 0x4DBF) ||
+           (s >= 0x4E00 && s <= 0x9FFF) || (s >= 0xF900 && s <= 0xFAFF) || (s >= 0x20000 && s <= 0x3FFFF);
 }
 
-bool ReadAlong::unspaced(QStringView character)
-{
+bool ReadAlong::unspaced(QStringView character) {
     return unspacedScalar(Graphemes::firstScalar(character));
 }
 
-bool ReadAlong::holdsUnspaced(QStringView text)
-{
+bool ReadAlong::holdsUnspaced(QStringView text) {
     // A character is unspaced by its first scalar; marks that follow a base
     // never lie in the unspaced ranges, so testing every scalar is the same.
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].unicode() < 0x0E00)
+        if (text[i].unicode() < 0x0E00) {
             continue;
+        }
         const char32_t scalar = Graphemes::firstScalar(text.mid(i));
-        if (unspacedScalar(scalar))
+        if (unspacedScalar(scalar)) {
             return true;
-        if (QChar::requiresSurrogates(scalar))
+        }
+        if (QChar::requiresSurrogates(scalar)) {
             ++i;
+        }
     }
     return false;
 }
 
-QStringList ReadAlong::plainWords(const QString& text)
-{
+QStringList ReadAlong::plainWords(const QString& text) {
     const QString lowered = Canonical::composed(Folding::lower(text));
     const bool unspacedText = holdsUnspaced(lowered);
     QStringList result;
     QString current;
     auto flush = [&] {
-        if (!current.isEmpty())
+        if (!current.isEmpty()) {
             result.append(std::exchange(current, QString()));
+        }
     };
     Graphemes::forEach(lowered, [&](qsizetype start, qsizetype end) {
         const QStringView character = QStringView(lowered).mid(start, end - start);
@@ -111,14 +123,14 @@ QStringList ReadAlong::plainWords(const QString& text)
     return result;
 }
 
-QStringList ReadAlong::words(const QString& text, bool turkish)
-{
+QStringList ReadAlong::words(const QString& text, bool turkish) {
     const NumberTable& numbers = turkish ? turkishNumbers() : englishNumbers();
     QStringList result = plainWords(text);
     for (QString& word : result) {
         const auto found = numbers.constFind(word);
-        if (found != numbers.constEnd())
+        if (found != numbers.constEnd()) {
             word = found.value();
+        }
     }
     return result;
 }
@@ -127,15 +139,17 @@ namespace {
 
 // Levenshtein distance over two sequences of characters, one row kept.
 template <typename Sequence, typename Equal>
-int editDistance(const Sequence& left, const Sequence& right, Equal equal)
-{
-    if (left.isEmpty())
+int editDistance(const Sequence& left, const Sequence& right, Equal equal) {
+    if (left.isEmpty()) {
         return int(right.size());
-    if (right.isEmpty())
+    }
+    if (right.isEmpty()) {
         return int(left.size());
+    }
     std::vector<int> row(size_t(right.size()) + 1);
-    for (size_t j = 0; j < row.size(); ++j)
+    for (size_t j = 0; j < row.size(); ++j) {
         row[j] = int(j);
+    }
     for (qsizetype i = 1; i <= left.size(); ++i) {
         int diagonal = row[0];
         row[0] = int(i);
@@ -150,16 +164,15 @@ int editDistance(const Sequence& left, const Sequence& right, Equal equal)
 }
 
 template <typename Sequence, typename Equal>
-qsizetype commonPrefix(const Sequence& left, const Sequence& right, qsizetype limit, Equal equal)
-{
+qsizetype commonPrefix(const Sequence& left, const Sequence& right, qsizetype limit, Equal equal) {
     qsizetype prefix = 0;
-    while (prefix < limit && equal(left[prefix], right[prefix]))
+    while (prefix < limit && equal(left[prefix], right[prefix])) {
         ++prefix;
+    }
     return prefix;
 }
 
-bool sameUnit(QChar a, QChar b)
-{
+bool sameUnit(QChar a, QChar b) {
     return a == b;
 }
 
@@ -167,12 +180,10 @@ bool sameUnit(QChar a, QChar b)
 // stack.
 using Characters = QVarLengthArray<QStringView, 32>;
 
-Characters characters(const QString& word)
-{
+Characters characters(const QString& word) {
     Characters result;
-    Graphemes::forEach(word, [&](qsizetype start, qsizetype end) {
-        result.append(QStringView(word).mid(start, end - start));
-    });
+    Graphemes::forEach(
+        word, [&](qsizetype start, qsizetype end) { result.append(QStringView(word).mid(start, end - start)); });
     return result;
 }
 
@@ -180,16 +191,17 @@ Characters characters(const QString& word)
 // two for their length, or sharing most of a long beginning. The sequences
 // hold the words' characters.
 template <typename Sequence, typename Equal>
-bool near(const Sequence& a, const Sequence& b, Equal equal)
-{
+bool near(const Sequence& a, const Sequence& b, Equal equal) {
     const qsizetype n = std::min(a.size(), b.size());
-    if (n <= 4)
+    if (n <= 4) {
         return false;
+    }
     const int limit = n >= 8 ? 2 : 1;
     // The distance is at least the difference in length; skip it when that
     // alone rules the pair out.
-    if (std::abs(a.size() - b.size()) <= limit && editDistance(a, b, equal) <= limit)
+    if (std::abs(a.size() - b.size()) <= limit && editDistance(a, b, equal) <= limit) {
         return true;
+    }
     const qsizetype prefix = commonPrefix(a, b, n, equal);
     return prefix >= 5 && double(prefix) >= 0.75 * double(n);
 }
@@ -198,35 +210,38 @@ bool near(const Sequence& a, const Sequence& b, Equal equal)
 
 // Words of plain letters are walked unit by unit; others character by
 // character, comparing characters canonically.
-int ReadAlong::distance(const QString& a, const QString& b)
-{
-    if (Graphemes::simple(a) && Graphemes::simple(b))
+int ReadAlong::distance(const QString& a, const QString& b) {
+    if (Graphemes::simple(a) && Graphemes::simple(b)) {
         return editDistance(QStringView(a), QStringView(b), sameUnit);
+    }
     return editDistance(characters(a), characters(b), Canonical::equal);
 }
 
-bool ReadAlong::same(const QString& a, const QString& b)
-{
-    if (Canonical::equal(a, b))
+bool ReadAlong::same(const QString& a, const QString& b) {
+    if (Canonical::equal(a, b)) {
         return true;
-    if (Graphemes::simple(a) && Graphemes::simple(b))
+    }
+    if (Graphemes::simple(a) && Graphemes::simple(b)) {
         return near(QStringView(a), QStringView(b), sameUnit);
+    }
     return near(characters(a), characters(b), Canonical::equal);
 }
 
-std::optional<ReadAlong::Match> ReadAlong::match(Words script, int at, const QString& word, const QString* next)
-{
+std::optional<ReadAlong::Match> ReadAlong::match(Words script, int at, const QString& word, const QString* next) {
     const int n = int(script.size());
-    if (same(script[size_t(at)], word))
+    if (same(script[size_t(at)], word)) {
         return Match{at + 1, 1};
+    }
 
     if (Graphemes::count(word) == 1 && unspaced(word)) {
-        if (!next || at + 1 == n)
+        if (!next || at + 1 == n) {
             return std::nullopt;
+        }
         const int last = std::min(at + 6, n - 2);
         for (int k = at; k <= last; ++k) {
-            if (Canonical::equal(script[size_t(k)], word) && Canonical::equal(script[size_t(k + 1)], *next))
+            if (Canonical::equal(script[size_t(k)], word) && Canonical::equal(script[size_t(k + 1)], *next)) {
                 return Match{k + 2, 2};
+            }
         }
         return std::nullopt;
     }
@@ -236,27 +251,30 @@ std::optional<ReadAlong::Match> ReadAlong::match(Words script, int at, const QSt
         int used;
     };
     std::vector<Candidate> candidates;
-    if (next)
+    if (next) {
         candidates.push_back({word + *next, 2});
+    }
     candidates.push_back({word, 1});
 
     for (const Candidate& candidate : candidates) {
         const bool reaching = Graphemes::count(candidate.text) >= 4 || startsWithNumber(candidate.text);
         const int reach = reaching ? std::min(n - 1, at + 4) : at;
-        if (same(script[size_t(at)], candidate.text))
+        if (same(script[size_t(at)], candidate.text)) {
             return Match{at + 1, candidate.used};
+        }
         for (int k = at + 1; k < n && k <= reach + 1; ++k) {
-            if (equalConcatenation(script[size_t(k - 1)], script[size_t(k)], candidate.text))
+            if (equalConcatenation(script[size_t(k - 1)], script[size_t(k)], candidate.text)) {
                 return Match{k + 1, candidate.used};
-            if (k <= reach && same(script[size_t(k)], candidate.text))
+            }
+            if (k <= reach && same(script[size_t(k)], candidate.text)) {
                 return Match{k + 1, candidate.used};
+            }
         }
     }
     return std::nullopt;
 }
 
-int ReadAlong::follow(Words script, int from, Words spoken)
-{
+int ReadAlong::follow(Words script, int from, Words spoken) {
     const int n = int(script.size());
     int position = std::min(from, n);
     size_t i = 0;
@@ -271,24 +289,26 @@ int ReadAlong::follow(Words script, int from, Words spoken)
                 break;
             }
         }
-        if (!moved)
+        if (!moved) {
             break;
+        }
     }
     return position;
 }
 
-std::optional<int> ReadAlong::anchor(Words script, int from, Words spoken)
-{
-    if (from >= int(script.size()) || spoken.empty())
+std::optional<int> ReadAlong::anchor(Words script, int from, Words spoken) {
+    if (from >= int(script.size()) || spoken.empty()) {
         return std::nullopt;
+    }
     const Words slice = script.subspan(size_t(std::max(from, 0)));
     const Words tail = spoken.subspan(spoken.size() > 4 ? spoken.size() - 4 : 0);
     const int columns = int(slice.size());
     const int rows = int(tail.size());
 
     QHash<QString, int> occurrences;
-    for (const QString& word : slice)
+    for (const QString& word : slice) {
         ++occurrences[Canonical::composed(word)];
+    }
 
     // Whether each spoken word is the same word as each script word, worked
     // out once: the table and the search for an end cell both need it.
@@ -306,13 +326,14 @@ std::optional<int> ReadAlong::anchor(Words script, int from, Words spoken)
             int score = -1;
             if (isSame) {
                 const qsizetype length = Graphemes::count(scriptWord);
-                if (length <= 2)
+                if (length <= 2) {
                     score = 1;
-                else if (Canonical::equal(scriptWord, spokenWord) && (length >= 5 || startsWithNumber(scriptWord))
-                         && occurrences.value(Canonical::composed(scriptWord)) == 1)
+                } else if (Canonical::equal(scriptWord, spokenWord) && (length >= 5 || startsWithNumber(scriptWord)) &&
+                           occurrences.value(Canonical::composed(scriptWord)) == 1) {
                     score = 3;
-                else
+                } else {
                     score = 2;
+                }
             }
             cell(i, j) = std::max({0, cell(i - 1, j - 1) + score, cell(i - 1, j) - 1, cell(i, j - 1) - 1});
         }
@@ -322,8 +343,9 @@ std::optional<int> ReadAlong::anchor(Words script, int from, Words spoken)
     int bestValue = 0;
     for (int r = rows; r >= std::max(1, rows - 1); --r) {
         for (int m = 1; m <= columns; ++m) {
-            if (cell(r, m) <= 0 || !sameAt(r, m))
+            if (cell(r, m) <= 0 || !sameAt(r, m)) {
                 continue;
+            }
             const int value = cell(r, m) - (rows - r);
             const bool accepted = value > 4 || (value == 4 && m <= 20) || (value >= 3 && m <= 12);
             if (accepted && (!bestColumn || value > bestValue)) {
@@ -332,32 +354,32 @@ std::optional<int> ReadAlong::anchor(Words script, int from, Words spoken)
             }
         }
     }
-    if (!bestColumn)
+    if (!bestColumn) {
         return std::nullopt;
+    }
     return from + *bestColumn;
 }
 
-int ReadAlong::locate(Words script, int read, int base, Words spoken)
-{
+int ReadAlong::locate(Words script, int read, int base, Words spoken) {
     const int n = int(script.size());
     int position = std::max(read, follow(script, base, spoken));
-    if (const auto found = anchor(script, std::max(position - 4, 0), spoken); found && *found > position)
+    if (const auto found = anchor(script, std::max(position - 4, 0), spoken); found && *found > position) {
         position = *found;
+    }
     return std::min(position, n);
 }
 
-int ReadAlong::follow(const QStringList& script, int from, const QStringList& spoken)
-{
-    return follow(Words(script.constData(), size_t(script.size())), from, Words(spoken.constData(), size_t(spoken.size())));
+int ReadAlong::follow(const QStringList& script, int from, const QStringList& spoken) {
+    return follow(Words(script.constData(), size_t(script.size())), from,
+                  Words(spoken.constData(), size_t(spoken.size())));
 }
 
-int ReadAlong::locate(const QStringList& script, int read, int base, const QStringList& spoken)
-{
+int ReadAlong::locate(const QStringList& script, int read, int base, const QStringList& spoken) {
     return locate(Words(script.constData(), size_t(script.size())), read, base,
-        Words(spoken.constData(), size_t(spoken.size())));
+                  Words(spoken.constData(), size_t(spoken.size())));
 }
 
-std::optional<int> ReadAlong::anchor(const QStringList& script, int from, const QStringList& spoken)
-{
-    return anchor(Words(script.constData(), size_t(script.size())), from, Words(spoken.constData(), size_t(spoken.size())));
+std::optional<int> ReadAlong::anchor(const QStringList& script, int from, const QStringList& spoken) {
+    return anchor(Words(script.constData(), size_t(script.size())), from,
+                  Words(spoken.constData(), size_t(spoken.size())));
 }

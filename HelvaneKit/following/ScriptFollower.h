@@ -55,7 +55,7 @@ public:
     // number table; `sure` checks that the move was really heard. True when
     // `read` moved.
     bool heard(const QString& text, int task, const QString& source, std::optional<bool> turkishWords = std::nullopt,
-        bool sure = false);
+               bool sure = false);
     void voiceReached(int word);
     bool next();
     void finishPart();

@@ -12,17 +12,17 @@ constexpr double slowestPace = 8;
 constexpr double fastestPace = 26;
 }  // namespace
 
-double VoiceLight::letterStart(int word) const
-{
-    if (word < 1)
+double VoiceLight::letterStart(int word) const {
+    if (word < 1) {
         return 0;
-    if (word >= wordCount())
+    }
+    if (word >= wordCount()) {
         return total_;
+    }
     return starts_[word];
 }
 
-void VoiceLight::line(const QStringList& words, int read)
-{
+void VoiceLight::line(const QStringList& words, int read) {
     starts_.clear();
     starts_.reserve(words.size());
     double sum = 0;
@@ -41,10 +41,10 @@ void VoiceLight::line(const QStringList& words, int read)
     light_ = place_;
 }
 
-void VoiceLight::tick(double elapsed, bool voice, int read)
-{
-    if (starts_.isEmpty())
+void VoiceLight::tick(double elapsed, bool voice, int read) {
+    if (starts_.isEmpty()) {
         return;
+    }
     clock_ += elapsed;
     bool quiet = false;
     if (voice) {
@@ -57,8 +57,9 @@ void VoiceLight::tick(double elapsed, bool voice, int read)
     }
 
     past_.append(Sample{clock_, voiced_});
-    while (!past_.isEmpty() && clock_ - past_.first().at > late + 0.2)
+    while (!past_.isEmpty() && clock_ - past_.first().at > late + 0.2) {
         past_.removeFirst();
+    }
 
     const int confirmed = std::min(read, wordCount());
     if (confirmed > read_) {
@@ -97,33 +98,32 @@ void VoiceLight::tick(double elapsed, bool voice, int read)
     light_ = std::max(confirmedStart, std::min(light_, total_));
 }
 
-int VoiceLight::word() const
-{
+int VoiceLight::word() const {
     int found = -1;
     for (int i = 0; i < wordCount(); ++i) {
-        if (starts_[i] <= light_)
+        if (starts_[i] <= light_) {
             found = i;
-        else
+        } else {
             break;
+        }
     }
     return std::max({found, read_ - 1, 0});
 }
 
-int VoiceLight::lit() const
-{
-    if (light_ <= 0 && read_ == 0)
+int VoiceLight::lit() const {
+    if (light_ <= 0 && read_ == 0) {
         return 0;
+    }
     return std::min(wordCount(), std::max(read_, word() + 1));
 }
 
-double VoiceLight::left() const
-{
-    if (pace_ <= 0)
+double VoiceLight::left() const {
+    if (pace_ <= 0) {
         return 0;
+    }
     return std::max(0.0, (total_ - light_) / pace_);
 }
 
-bool VoiceLight::atEnd() const
-{
+bool VoiceLight::atEnd() const {
     return !starts_.isEmpty() && light_ >= total_ - 1.5;
 }

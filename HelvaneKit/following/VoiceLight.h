@@ -30,8 +30,7 @@ public:
     double left() const;
     bool atEnd() const;
 
-    bool operator==(const VoiceLight& other) const
-    {
+    bool operator==(const VoiceLight& other) const {
         return starts_ == other.starts_ && light_ == other.light_ && read_ == other.read_;
     }
 

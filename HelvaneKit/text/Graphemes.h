@@ -20,16 +20,17 @@ public:
     // Calls visit(start, end) with the code-unit range of each character,
     // in order, without allocating for text that is walked unit by unit.
     template <typename Visit>
-    static void forEach(QStringView text, Visit&& visit)
-    {
+    static void forEach(QStringView text, Visit&& visit) {
         if (simple(text)) {
-            for (qsizetype i = 0; i < text.size(); ++i)
+            for (qsizetype i = 0; i < text.size(); ++i) {
                 visit(i, i + 1);
+            }
             return;
         }
         const std::vector<qsizetype> at = starts(text);
-        for (size_t i = 0; i < at.size(); ++i)
+        for (size_t i = 0; i < at.size(); ++i) {
             visit(at[i], i + 1 < at.size() ? at[i + 1] : text.size());
+        }
     }
 
     // The characters of the text, one string each.

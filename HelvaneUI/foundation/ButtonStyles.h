@@ -16,7 +16,16 @@ class ButtonStyles : public QObject {
     QML_SINGLETON
 
 public:
-    enum class Style { primary, secondary, ghost, quiet, pearl, chip, glassIcon, pressableRow };
+    enum class Style {
+        primary,
+        secondary,
+        ghost,
+        quiet,
+        pearl,
+        chip,
+        glassIcon,
+        pressableRow
+    };
 
     struct State {
         bool pressed = false;

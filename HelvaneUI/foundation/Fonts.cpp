@@ -9,8 +9,7 @@ namespace {
 
 // Where Debian's fonts-inter package puts the family.
 const char* const interFolder = "/usr/share/fonts/opentype/inter";
-const char* const interFiles[] = {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf",
-                                  "Inter-Bold.otf"};
+const char* const interFiles[] = {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf"};
 
 platform::Outcome<> loadInter() {
     QStringList missing;
@@ -34,7 +33,9 @@ platform::Outcome<> Fonts::loadBundledFamily() {
     return outcome;
 }
 
-QString Fonts::family() { return QStringLiteral("Inter"); }
+QString Fonts::family() {
+    return QStringLiteral("Inter");
+}
 
 QFont Fonts::font(double pixelSize, QFont::Weight weight) {
     QFont font(family());

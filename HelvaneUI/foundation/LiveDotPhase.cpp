@@ -4,7 +4,9 @@
 
 namespace LiveDotPhase {
 
-bool animates(bool active, bool reduceMotion, bool isStaticRender) { return active && !reduceMotion && !isStaticRender; }
+bool animates(bool active, bool reduceMotion, bool isStaticRender) {
+    return active && !reduceMotion && !isStaticRender;
+}
 
 double phase(std::optional<double> motionClock, bool animates, double pulse) {
     if (motionClock) {
@@ -17,8 +19,12 @@ double phase(std::optional<double> motionClock, bool animates, double pulse) {
     return animates ? pulse : stillPhase;
 }
 
-double ringScale(double phase) { return 1 + 1.4 * phase; }
+double ringScale(double phase) {
+    return 1 + 1.4 * phase;
+}
 
-double ringOpacity(double phase) { return 0.55 * (1 - phase); }
+double ringOpacity(double phase) {
+    return 0.55 * (1 - phase);
+}
 
 }  // namespace LiveDotPhase

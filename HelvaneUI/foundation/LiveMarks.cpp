@@ -6,7 +6,9 @@
 #include "HelvaneUI/foundation/SparklineGeometry.h"
 #include "HelvaneUI/foundation/SvgPathText.h"
 
-double LiveMarks::pulsePeriodMs() { return LiveDotPhase::period * 1000; }
+double LiveMarks::pulsePeriodMs() {
+    return LiveDotPhase::period * 1000;
+}
 
 bool LiveMarks::dotAnimates(bool active, bool reduceMotion, bool isStaticRender) {
     return LiveDotPhase::animates(active, reduceMotion, isStaticRender);
@@ -16,9 +18,13 @@ double LiveMarks::dotPhase(bool hasMotionClock, double motionClock, bool animate
     return LiveDotPhase::phase(hasMotionClock ? std::optional<double>(motionClock) : std::nullopt, animates, pulse);
 }
 
-double LiveMarks::ringScale(double phase) { return LiveDotPhase::ringScale(phase); }
+double LiveMarks::ringScale(double phase) {
+    return LiveDotPhase::ringScale(phase);
+}
 
-double LiveMarks::ringOpacity(double phase) { return LiveDotPhase::ringOpacity(phase); }
+double LiveMarks::ringOpacity(double phase) {
+    return LiveDotPhase::ringOpacity(phase);
+}
 
 QVariantMap LiveMarks::sparkline(const QVariantList& values, double width, double height) {
     QList<std::optional<double>> series;

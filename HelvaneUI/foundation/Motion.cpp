@@ -6,7 +6,9 @@
 
 namespace {
 
-int milliseconds(double seconds) { return int(std::lround(seconds * 1000)); }
+int milliseconds(double seconds) {
+    return int(std::lround(seconds * 1000));
+}
 
 Motion eased(const QEasingCurve& easing, double seconds, double delaySeconds = 0) {
     Motion motion;
@@ -19,7 +21,9 @@ Motion eased(const QEasingCurve& easing, double seconds, double delaySeconds = 0
 
 }  // namespace
 
-Motion Motion::none() { return {}; }
+Motion Motion::none() {
+    return {};
+}
 
 Motion Motion::curve(double x1, double y1, double x2, double y2, double seconds, double delaySeconds) {
     QEasingCurve easing(QEasingCurve::BezierSpline);
@@ -38,6 +42,10 @@ Motion Motion::spring(double response, double damping) {
     return motion;
 }
 
-Motion Motion::easeOut(double seconds) { return eased(QEasingCurve(QEasingCurve::OutCubic), seconds); }
+Motion Motion::easeOut(double seconds) {
+    return eased(QEasingCurve(QEasingCurve::OutCubic), seconds);
+}
 
-Motion Motion::easeInOut(double seconds) { return eased(QEasingCurve(QEasingCurve::InOutCubic), seconds); }
+Motion Motion::easeInOut(double seconds) {
+    return eased(QEasingCurve(QEasingCurve::InOutCubic), seconds);
+}

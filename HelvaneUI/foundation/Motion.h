@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QEasingCurve>
-#include <QPointF>
 #include <QObject>
+#include <QPointF>
 #include <QtQml/qqmlregistration.h>
 
 // One named animation as QML animations take it: an easing, a duration and

@@ -22,16 +22,32 @@ const std::array<ContextFacts, 8>& table() {
         {MotionContext::hover, "hover", {0.19, 0.92}, std::pair{0.16, 0.22}, K::opacity, K::opacity},
         {MotionContext::tab, "tab", {0.17, 1.0}, std::pair{0.15, 0.20}, K::opacity, K::opacity},
         {MotionContext::alert, "alert", {0.25, 0.82}, std::pair{0.22, 0.28}, K::scaleFromTopAndOpacity, K::opacity},
-        {MotionContext::resultArrival, "resultArrival", {0.36, 0.80}, std::nullopt, K::scaleFromTopAndOpacity, K::opacity},
+        {MotionContext::resultArrival,
+         "resultArrival",
+         {0.36, 0.80},
+         std::nullopt,
+         K::scaleFromTopAndOpacity,
+         K::opacity},
         {MotionContext::approval, "approval", {0.28, 0.95}, std::nullopt, K::opacity, K::opacity},
-        {MotionContext::handoff, "handoff", {0.42, 0.90}, std::nullopt, K::moveFromTopAndOpacity, K::moveFromTopAndOpacity},
-        {MotionContext::listUpdate, "listUpdate", {0.24, 1.0}, std::nullopt, K::moveFromTopAndOpacity,
+        {MotionContext::handoff,
+         "handoff",
+         {0.42, 0.90},
+         std::nullopt,
+         K::moveFromTopAndOpacity,
+         K::moveFromTopAndOpacity},
+        {MotionContext::listUpdate,
+         "listUpdate",
+         {0.24, 1.0},
+         std::nullopt,
+         K::moveFromTopAndOpacity,
          K::moveFromTopAndOpacity},
     }};
     return facts;
 }
 
-const ContextFacts& factsOf(MotionContext context) { return table()[static_cast<size_t>(context)]; }
+const ContextFacts& factsOf(MotionContext context) {
+    return table()[static_cast<size_t>(context)];
+}
 
 constexpr double insertionScale = 0.96;
 
@@ -48,7 +64,9 @@ const QList<MotionContext>& allCases() {
     return contexts;
 }
 
-QString rawValue(MotionContext context) { return QString::fromLatin1(factsOf(context).raw); }
+QString rawValue(MotionContext context) {
+    return QString::fromLatin1(factsOf(context).raw);
+}
 
 std::optional<MotionContext> fromRawValue(const QString& text) {
     for (const ContextFacts& facts : table()) {
@@ -59,9 +77,13 @@ std::optional<MotionContext> fromRawValue(const QString& text) {
     return std::nullopt;
 }
 
-Spring spring(MotionContext context) { return factsOf(context).spring; }
+Spring spring(MotionContext context) {
+    return factsOf(context).spring;
+}
 
-std::optional<std::pair<double, double>> specRange(MotionContext context) { return factsOf(context).range; }
+std::optional<std::pair<double, double>> specRange(MotionContext context) {
+    return factsOf(context).range;
+}
 
 Motion animation(MotionContext context) {
     const Spring s = spring(context);

@@ -21,7 +21,11 @@ struct MotionTransition {
     Q_PROPERTY(double insertionScale MEMBER insertionScale)
 
 public:
-    enum Kind { opacity, scaleFromTopAndOpacity, moveFromTopAndOpacity };
+    enum Kind {
+        opacity,
+        scaleFromTopAndOpacity,
+        moveFromTopAndOpacity
+    };
     Q_ENUM(Kind)
 
     int insertion = opacity;
@@ -34,7 +38,16 @@ public:
 
 // The situations elements move in; each has its spring and transition and
 // a reduced form for users who ask for less motion.
-enum class MotionContext { notchMorph, hover, tab, alert, resultArrival, approval, handoff, listUpdate };
+enum class MotionContext {
+    notchMorph,
+    hover,
+    tab,
+    alert,
+    resultArrival,
+    approval,
+    handoff,
+    listUpdate
+};
 
 namespace motioncontext {
 

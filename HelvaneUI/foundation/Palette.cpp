@@ -6,10 +6,10 @@
 Palette Palette::dark() {
     using Hex = DesignTokens::Hex;
     static const Palette palette{
-        hexColor(Hex::background, 1), hexColor(Hex::surface, 1), hexColor(Hex::raised, 1),
-        hexColor(Hex::border, 1), hexColor(Hex::connector, 1), hexColor(Hex::textPrimary, 1),
+        hexColor(Hex::background, 1),    hexColor(Hex::surface, 1),   hexColor(Hex::raised, 1),
+        hexColor(Hex::border, 1),        hexColor(Hex::connector, 1), hexColor(Hex::textPrimary, 1),
         hexColor(Hex::textSecondary, 1), hexColor(Hex::textMuted, 1), hexColor(Hex::success, 1),
-        hexColor(Hex::warning, 1), hexColor(Hex::error, 1),
+        hexColor(Hex::warning, 1),       hexColor(Hex::error, 1),
     };
     return palette;
 }

@@ -2,7 +2,9 @@
 
 #include <QFont>
 
-void SegmentedControlState::enter(bool half) { setHovered(half ? 1 : 0); }
+void SegmentedControlState::enter(bool half) {
+    setHovered(half ? 1 : 0);
+}
 
 void SegmentedControlState::leave(bool half) {
     if (hovered_ == (half ? 1 : 0)) {
@@ -10,7 +12,9 @@ void SegmentedControlState::leave(bool half) {
     }
 }
 
-int SegmentedControlState::labelWeight(bool selected) { return selected ? QFont::DemiBold : QFont::Medium; }
+int SegmentedControlState::labelWeight(bool selected) {
+    return selected ? QFont::DemiBold : QFont::Medium;
+}
 
 void SegmentedControlState::setHovered(int hovered) {
     if (hovered_ != hovered) {

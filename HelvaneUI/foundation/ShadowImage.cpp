@@ -48,7 +48,9 @@ std::vector<float> blurPass(const std::vector<float>& in, int width, int height,
 
 }  // namespace
 
-double ShadowImage::margin(double blurRadius) { return std::ceil(1.5 * std::max(blurRadius, 0.0)); }
+double ShadowImage::margin(double blurRadius) {
+    return std::ceil(1.5 * std::max(blurRadius, 0.0));
+}
 
 QImage ShadowImage::render(QSizeF shape, double cornerRadius, const QColor& color, double blurRadius, double scale) {
     const double edge = margin(blurRadius);
@@ -85,7 +87,8 @@ QImage ShadowImage::render(QSizeF shape, double cornerRadius, const QColor& colo
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            const double alpha = std::clamp(double(coverage[static_cast<size_t>(y) * width + x]) * color.alphaF(), 0.0, 1.0);
+            const double alpha =
+                std::clamp(double(coverage[static_cast<size_t>(y) * width + x]) * color.alphaF(), 0.0, 1.0);
             line[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), qRound(alpha * 255)));
         }
     }

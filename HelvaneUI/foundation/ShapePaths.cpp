@@ -29,6 +29,7 @@ QString ShapePaths::innerBorder(double width, double height, double radius, doub
         return roundedRect(width, height, radius);
     }
     QPainterPath band = rounded(QRectF(0, 0, width, height), radius);
-    band.addPath(rounded(QRectF(lineWidth, lineWidth, width - 2 * lineWidth, height - 2 * lineWidth), radius - lineWidth));
+    band.addPath(
+        rounded(QRectF(lineWidth, lineWidth, width - 2 * lineWidth, height - 2 * lineWidth), radius - lineWidth));
     return svgPathText(band);
 }

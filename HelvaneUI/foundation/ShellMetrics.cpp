@@ -43,12 +43,22 @@ constexpr double narrowestExpandedWindow = 470;
 
 }  // namespace
 
-std::optional<QSizeF> notch() { return notchSize(); }
-void setNotch(std::optional<QSizeF> size) { notchSize() = size; }
-double compactExtra() { return extraWidth(); }
-void setCompactExtra(double extra) { extraWidth() = extra; }
+std::optional<QSizeF> notch() {
+    return notchSize();
+}
+void setNotch(std::optional<QSizeF> size) {
+    notchSize() = size;
+}
+double compactExtra() {
+    return extraWidth();
+}
+void setCompactExtra(double extra) {
+    extraWidth() = extra;
+}
 
-QSizeF idle() { return notchSize().value_or(QSizeF(180, 30)); }
+QSizeF idle() {
+    return notchSize().value_or(QSizeF(180, 30));
+}
 
 QSizeF compact() {
     if (const auto measured = notchSize()) {
@@ -57,9 +67,13 @@ QSizeF compact() {
     return {250 + compactExtra(), 34};
 }
 
-double topInset() { return notchSize() ? notchSize()->height() : 0; }
+double topInset() {
+    return notchSize() ? notchSize()->height() : 0;
+}
 
-QSizeF baseExpanded(ShellRoute route) { return pageSizes[static_cast<size_t>(route)]; }
+QSizeF baseExpanded(ShellRoute route) {
+    return pageSizes[static_cast<size_t>(route)];
+}
 
 QSizeF expanded(ShellRoute route) {
     const QSizeF base = baseExpanded(route);

@@ -7,7 +7,12 @@
 // How the notch shell shows itself; an expanded shell carries its page.
 class ShellPresentation {
 public:
-    enum class Kind { idle, compact, glance, expanded };
+    enum class Kind {
+        idle,
+        compact,
+        glance,
+        expanded
+    };
 
     static ShellPresentation idle() { return ShellPresentation(Kind::idle, std::nullopt); }
     static ShellPresentation compact() { return ShellPresentation(Kind::compact, std::nullopt); }

@@ -5,7 +5,9 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
-SoftShadow::SoftShadow(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+SoftShadow::SoftShadow(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
 
 void SoftShadow::setColor(const QColor& color) {
     if (color_ == color) {
@@ -69,7 +71,8 @@ QSGNode* SoftShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         pictureStale_ = true;
     }
     if (pictureStale_) {
-        const QImage picture = ShadowImage::render(size(), radius_, color_, blur_, window()->effectiveDevicePixelRatio());
+        const QImage picture =
+            ShadowImage::render(size(), radius_, color_, blur_, window()->effectiveDevicePixelRatio());
         node->setTexture(window()->createTextureFromImage(picture));
         pictureStale_ = false;
     }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-QList<std::optional<QPointF>> SparklineGeometry::points(const QList<std::optional<double>>& values, const QSizeF& size) {
+QList<std::optional<QPointF>> SparklineGeometry::points(const QList<std::optional<double>>& values,
+                                                        const QSizeF& size) {
     double lo = 0;
     double hi = 1;
     bool any = false;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
-#include <utility>
 #include <cmath>
+#include <mutex>
 #include <numbers>
+#include <utility>
 
 double springProgress(double seconds, double response, double damping) {
     if (!(seconds > 0)) {
@@ -16,8 +16,8 @@ double springProgress(double seconds, double response, double damping) {
         return 1 - (omega * seconds + 1) * std::exp(-omega * seconds);
     }
     const double omegaD = omega * std::sqrt(1 - damping * damping);
-    return 1 - std::exp(-damping * omega * seconds)
-                   * (std::cos(omegaD * seconds) + (damping * omega / omegaD) * std::sin(omegaD * seconds));
+    return 1 - std::exp(-damping * omega * seconds) *
+                   (std::cos(omegaD * seconds) + (damping * omega / omegaD) * std::sin(omegaD * seconds));
 }
 
 namespace {

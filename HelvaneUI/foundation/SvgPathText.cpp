@@ -2,7 +2,9 @@
 
 namespace {
 
-QString number(double value) { return QString::number(value, 'g', 10); }
+QString number(double value) {
+    return QString::number(value, 'g', 10);
+}
 
 QString point(const QPainterPath::Element& element) {
     return number(element.x) + QLatin1Char(' ') + number(element.y);
@@ -29,8 +31,8 @@ QString svgPathText(const QPainterPath& path) {
             }
             break;
         case QPainterPath::CurveToElement:
-            parts << QStringLiteral("C ") + point(element) + QLatin1Char(' ') + point(path.elementAt(i + 1))
-                         + QLatin1Char(' ') + point(path.elementAt(i + 2));
+            parts << QStringLiteral("C ") + point(element) + QLatin1Char(' ') + point(path.elementAt(i + 1)) +
+                         QLatin1Char(' ') + point(path.elementAt(i + 2));
             i += 2;
             break;
         case QPainterPath::CurveToDataElement:

@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-SymbolImage::SymbolImage(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
+SymbolImage::SymbolImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
 
 void SymbolImage::setName(const QString& name) {
     if (name_ == name) {
@@ -28,7 +30,9 @@ void SymbolImage::setColor(const QColor& color) {
     update();
 }
 
-bool SymbolImage::known() const { return SymbolRegistry::shared().hasIcon(name_); }
+bool SymbolImage::known() const {
+    return SymbolRegistry::shared().hasIcon(name_);
+}
 
 void SymbolImage::paint(QPainter* painter) {
     QSvgRenderer renderer(SymbolRegistry::shared().tintedSvg(name_, color_));

@@ -6,4 +6,6 @@
 // written this way (and every `symbol: "..."` binding in QML) is checked by
 // a test to have an icon, so a misspelt symbol fails the build's tests
 // instead of drawing nothing.
-inline QString symbolName(const char* name) { return QString::fromLatin1(name); }
+inline QString symbolName(const char* name) {
+    return QString::fromLatin1(name);
+}

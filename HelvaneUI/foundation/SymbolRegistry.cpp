@@ -34,7 +34,9 @@ SymbolRegistry::SymbolRegistry() {
     }
 }
 
-bool SymbolRegistry::hasIcon(const QString& name) const { return files_.contains(name); }
+bool SymbolRegistry::hasIcon(const QString& name) const {
+    return files_.contains(name);
+}
 
 QStringList SymbolRegistry::names() const {
     QStringList all = files_.keys();

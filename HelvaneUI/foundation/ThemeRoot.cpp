@@ -6,4 +6,6 @@ Palette ThemeRoot::palette(platform::DesktopAppearance::ColorScheme scheme) {
     return scheme == platform::DesktopAppearance::ColorScheme::dark ? Palette::dark() : Palette::light();
 }
 
-void helvaneTheme(QQuickWindow* window) { WindowEnvironment::of(window)->setThemed(true); }
+void helvaneTheme(QQuickWindow* window) {
+    WindowEnvironment::of(window)->setThemed(true);
+}

@@ -1,10 +1,9 @@
 #include "HelvaneUI/shell/ShellLayout.h"
 
 QList<ShellRoute> ShellLayout::defaultOrder() {
-    return {ShellRoute::home,    ShellRoute::chat,    ShellRoute::projects, ShellRoute::files,
-            ShellRoute::activity, ShellRoute::connections, ShellRoute::map, ShellRoute::results,
-            ShellRoute::history, ShellRoute::browser, ShellRoute::todo,    ShellRoute::usage,
-            ShellRoute::calendar, ShellRoute::widgets};
+    return {ShellRoute::home,        ShellRoute::chat,  ShellRoute::projects, ShellRoute::files,   ShellRoute::activity,
+            ShellRoute::connections, ShellRoute::map,   ShellRoute::results,  ShellRoute::history, ShellRoute::browser,
+            ShellRoute::todo,        ShellRoute::usage, ShellRoute::calendar, ShellRoute::widgets};
 }
 
 QSet<ShellRoute>& ShellLayout::retired() {

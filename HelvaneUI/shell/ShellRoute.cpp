@@ -37,7 +37,9 @@ const std::array<RouteFacts, 15>& table() {
     return facts;
 }
 
-const RouteFacts& factsOf(ShellRoute route) { return table()[static_cast<size_t>(route)]; }
+const RouteFacts& factsOf(ShellRoute route) {
+    return table()[static_cast<size_t>(route)];
+}
 
 }  // namespace
 
@@ -52,7 +54,9 @@ const QList<ShellRoute>& allCases() {
     return routes;
 }
 
-QString rawValue(ShellRoute route) { return QString::fromLatin1(factsOf(route).raw); }
+QString rawValue(ShellRoute route) {
+    return QString::fromLatin1(factsOf(route).raw);
+}
 
 std::optional<ShellRoute> fromRawValue(const QString& text) {
     for (const RouteFacts& facts : table()) {
@@ -63,11 +67,17 @@ std::optional<ShellRoute> fromRawValue(const QString& text) {
     return std::nullopt;
 }
 
-QString title(ShellRoute route) { return QString::fromLatin1(factsOf(route).title); }
+QString title(ShellRoute route) {
+    return QString::fromLatin1(factsOf(route).title);
+}
 
-QString symbol(ShellRoute route) { return factsOf(route).symbol; }
+QString symbol(ShellRoute route) {
+    return factsOf(route).symbol;
+}
 
-bool isCore(ShellRoute route) { return factsOf(route).core; }
+bool isCore(ShellRoute route) {
+    return factsOf(route).core;
+}
 
 const QSet<ShellRoute>& growsWithContent() {
     static const QSet<ShellRoute> routes{ShellRoute::home, ShellRoute::results, ShellRoute::widgets};

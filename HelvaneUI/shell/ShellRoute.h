@@ -44,4 +44,6 @@ const QSet<ShellRoute>& growsWithContent();
 
 }  // namespace shellroute
 
-inline size_t qHash(ShellRoute route, size_t seed = 0) { return ::qHash(static_cast<int>(route), seed); }
+inline size_t qHash(ShellRoute route, size_t seed = 0) {
+    return ::qHash(static_cast<int>(route), seed);
+}

@@ -78,20 +78,21 @@ void DesktopAppearance::readPortal() {
     const std::pair<const char*, const char*> wanted[] = {{appearanceGroup, "color-scheme"},
                                                           {interfaceGroup, "enable-animations"}};
     for (const auto& [group, key] : wanted) {
-        QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(portalService),
-                                                           QString::fromLatin1(portalPath),
-                                                           QString::fromLatin1(settingsInterface), QStringLiteral("Read"));
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
+                                           QString::fromLatin1(settingsInterface), QStringLiteral("Read"));
         call << QString::fromLatin1(group) << QString::fromLatin1(key);
         auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                [this, group = QString::fromLatin1(group), key = QString::fromLatin1(key)](QDBusPendingCallWatcher* done) {
-                    const QDBusPendingReply<QVariant> reply = *done;
-                    // Without a portal (or without the setting) the defaults stay.
-                    if (!reply.isError()) {
-                        apply(group, key, unwrap(reply.value()));
-                    }
-                    done->deleteLater();
-                });
+        connect(
+            watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, group = QString::fromLatin1(group), key = QString::fromLatin1(key)](QDBusPendingCallWatcher* done) {
+                const QDBusPendingReply<QVariant> reply = *done;
+                // Without a portal (or without the setting) the defaults stay.
+                if (!reply.isError()) {
+                    apply(group, key, unwrap(reply.value()));
+                }
+                done->deleteLater();
+            });
     }
 }
 
@@ -106,10 +107,13 @@ void DesktopAppearance::apply(const QString& group, const QString& key, const QV
     bool changedNow = false;
     if (group == QLatin1String(appearanceGroup) && key == QLatin1String("color-scheme") && !schemeOverridden_) {
         const uint code = value.toUInt();
-        const ColorScheme scheme = code == 1 ? ColorScheme::dark : code == 2 ? ColorScheme::light : ColorScheme::noPreference;
+        const ColorScheme scheme = code == 1   ? ColorScheme::dark
+                                   : code == 2 ? ColorScheme::light
+                                               : ColorScheme::noPreference;
         changedNow = scheme != colorScheme_;
         colorScheme_ = scheme;
-    } else if (group == QLatin1String(interfaceGroup) && key == QLatin1String("enable-animations") && !motionOverridden_) {
+    } else if (group == QLatin1String(interfaceGroup) && key == QLatin1String("enable-animations") &&
+               !motionOverridden_) {
         const bool reduce = !value.toBool();
         changedNow = reduce != reduceMotion_;
         reduceMotion_ = reduce;

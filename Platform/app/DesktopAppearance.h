@@ -18,7 +18,11 @@ class DesktopAppearance : public QObject {
     Q_OBJECT
 
 public:
-    enum class ColorScheme { noPreference, dark, light };
+    enum class ColorScheme {
+        noPreference,
+        dark,
+        light
+    };
     Q_ENUM(ColorScheme)
 
     // What the environment variables fix, leaving the rest to the portal.

@@ -24,10 +24,16 @@ void StatusItem::addAction(const QString& title, std::function<void()> triggered
     connect(action, &QAction::triggered, this, [triggered = std::move(triggered)] { triggered(); });
 }
 
-void StatusItem::addSeparator() { menu_->addSeparator(); }
+void StatusItem::addSeparator() {
+    menu_->addSeparator();
+}
 
-void StatusItem::show() { icon_->show(); }
+void StatusItem::show() {
+    icon_->show();
+}
 
-bool StatusItem::desktopHasTray() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool StatusItem::desktopHasTray() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 }  // namespace platform

@@ -22,7 +22,9 @@ double AudioBuffer::duration() const {
     return sampleRate_ > 0 ? double(frameCount()) / sampleRate_ : 0.0;
 }
 
-AudioBuffer AudioBuffer::silenced() const { return silence(sampleRate_, channels_, frameCount()); }
+AudioBuffer AudioBuffer::silenced() const {
+    return silence(sampleRate_, channels_, frameCount());
+}
 
 AudioBuffer AudioBuffer::firstChannel() const {
     if (channels_ <= 1) {

@@ -106,9 +106,13 @@ PulseConnection::Lock::Lock(PulseConnection& connection) : mainloop_(connection.
     pa_threaded_mainloop_lock(mainloop_);
 }
 
-PulseConnection::Lock::~Lock() { pa_threaded_mainloop_unlock(mainloop_); }
+PulseConnection::Lock::~Lock() {
+    pa_threaded_mainloop_unlock(mainloop_);
+}
 
-void PulseConnection::wait() { pa_threaded_mainloop_wait(mainloop_); }
+void PulseConnection::wait() {
+    pa_threaded_mainloop_wait(mainloop_);
+}
 
 bool PulseConnection::finish(pa_operation* operation) {
     if (!operation) {

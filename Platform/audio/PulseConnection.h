@@ -30,8 +30,8 @@ public:
 
     // Connects to the server the environment names (PULSE_SERVER, else the
     // user's); never starts a server of its own.
-    static Result<std::shared_ptr<PulseConnection>> open(
-        const QString& clientName, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    static Result<std::shared_ptr<PulseConnection>> open(const QString& clientName,
+                                                         std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
     ~PulseConnection();
     PulseConnection(const PulseConnection&) = delete;

@@ -7,9 +7,8 @@
 namespace platform {
 
 Result<std::unique_ptr<PulseRecordStream>> PulseRecordStream::open(std::shared_ptr<PulseConnection> connection,
-                                                                   const QString& source,
-                                                                   const QString& streamName, Format format,
-                                                                   Sink sink) {
+                                                                   const QString& source, const QString& streamName,
+                                                                   Format format, Sink sink) {
     if (!connection) {
         return fail(QStringLiteral("The sound system is not connected."));
     }
@@ -32,14 +31,14 @@ Result<std::unique_ptr<PulseRecordStream>> PulseRecordStream::open(std::shared_p
     pa_buffer_attr attributes{};
     attributes.maxlength = std::uint32_t(-1);
     attributes.fragsize = std::uint32_t(pa_usec_to_bytes(pa_usec_t(format.fragmentMilliseconds) * PA_USEC_PER_MSEC,
-                                                             pa_stream_get_sample_spec(record->stream_)));
+                                                         pa_stream_get_sample_spec(record->stream_)));
     const QByteArray device = source.toUtf8();
     // A source asked for by name is recorded or nothing: the server must not
     // move the recording to another source (the call side must never end up
     // hearing a microphone). The default input may follow the user's choice.
     const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | (source.isEmpty() ? 0 : PA_STREAM_DONT_MOVE));
-    if (pa_stream_connect_record(record->stream_, source.isEmpty() ? nullptr : device.constData(), &attributes,
-                                 flags) < 0 ||
+    if (pa_stream_connect_record(record->stream_, source.isEmpty() ? nullptr : device.constData(), &attributes, flags) <
+            0 ||
         !connection->waitUntilReady(record->stream_)) {
         return fail(QStringLiteral("The recording could not start: %1").arg(connection->lastError()));
     }
@@ -49,7 +48,9 @@ Result<std::unique_ptr<PulseRecordStream>> PulseRecordStream::open(std::shared_p
     return record;
 }
 
-PulseRecordStream::~PulseRecordStream() { stop(); }
+PulseRecordStream::~PulseRecordStream() {
+    stop();
+}
 
 void PulseRecordStream::stop() {
     if (!stream_) {
@@ -71,8 +72,8 @@ void PulseRecordStream::stateChanged(pa_stream* stream, void* self) {
     const pa_stream_state_t state = pa_stream_get_state(stream);
     if ((state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) && record->onFailure_) {
         const QString source = record->sourceName_.isEmpty() ? QStringLiteral("the sound input") : record->sourceName_;
-        record->onFailure_(QStringLiteral("The recording of %1 stopped: %2")
-                               .arg(source, record->connection_->lastError()));
+        record->onFailure_(
+            QStringLiteral("The recording of %1 stopped: %2").arg(source, record->connection_->lastError()));
     }
 }
 

@@ -91,8 +91,8 @@ AudioBuffer Resampler::run(const float* input, size_t frames) {
         size_t taken = 0;
         size_t made = 0;
         const float* from = input ? input + consumed * size_t(outputChannels_) : nullptr;
-        soxr_process(soxr_, from, input ? frames - consumed : 0, &taken, out.data() + produced * size_t(outputChannels_),
-                     capacity, &made);
+        soxr_process(soxr_, from, input ? frames - consumed : 0, &taken,
+                     out.data() + produced * size_t(outputChannels_), capacity, &made);
         consumed += taken;
         produced += made;
         // Go on while the output filled up (there may be more to take).

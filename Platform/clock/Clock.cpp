@@ -29,15 +29,20 @@ void Clock::SleepAwaiter::await_suspend(std::coroutine_handle<> handle) {
     work_ = clock_->after(delay_, nullptr, [handle] { handle.resume(); });
 }
 
-Clock& Clock::shared() { return installedClock ? *installedClock : systemClock(); }
+Clock& Clock::shared() {
+    return installedClock ? *installedClock : systemClock();
+}
 
-void Clock::setShared(Clock* clock) { installedClock = clock; }
+void Clock::setShared(Clock* clock) {
+    installedClock = clock;
+}
 
-QDateTime SystemClock::now() const { return QDateTime::currentDateTimeUtc(); }
+QDateTime SystemClock::now() const {
+    return QDateTime::currentDateTimeUtc();
+}
 
 std::chrono::nanoseconds SystemClock::uptime() const {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
 ScheduledWork SystemClock::after(Milliseconds delay, QObject* context, std::function<void()> work) {
@@ -48,8 +53,7 @@ ScheduledWork SystemClock::every(Milliseconds interval, QObject* context, std::f
     return start(interval, true, context, std::move(work));
 }
 
-ScheduledWork SystemClock::start(Milliseconds delay, bool repeating, QObject* context,
-                                 std::function<void()> work) {
+ScheduledWork SystemClock::start(Milliseconds delay, bool repeating, QObject* context, std::function<void()> work) {
     auto state = std::make_shared<ScheduledWork::State>();
     // A timer owned by the context dies with it, so work never runs for a
     // destroyed object.

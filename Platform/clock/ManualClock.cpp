@@ -10,7 +10,9 @@ QDateTime ManualClock::now() const {
     return wallStart_.addMSecs(std::chrono::duration_cast<Milliseconds>(elapsed_).count());
 }
 
-std::chrono::nanoseconds ManualClock::uptime() const { return elapsed_; }
+std::chrono::nanoseconds ManualClock::uptime() const {
+    return elapsed_;
+}
 
 ScheduledWork ManualClock::after(Milliseconds delay, QObject* context, std::function<void()> work) {
     return schedule(delay, Milliseconds(0), context, std::move(work));
@@ -25,8 +27,8 @@ ScheduledWork ManualClock::every(Milliseconds interval, QObject* context, std::f
 ScheduledWork ManualClock::schedule(Milliseconds delay, Milliseconds interval, QObject* context,
                                     std::function<void()> work) {
     auto state = std::make_shared<ScheduledWork::State>();
-    entries_.push_back(Entry{elapsed_ + std::max(delay, Milliseconds(0)), nextOrder_++, interval,
-                             context != nullptr, QPointer<QObject>(context), std::move(work), state});
+    entries_.push_back(Entry{elapsed_ + std::max(delay, Milliseconds(0)), nextOrder_++, interval, context != nullptr,
+                             QPointer<QObject>(context), std::move(work), state});
     return ScheduledWork(std::move(state));
 }
 

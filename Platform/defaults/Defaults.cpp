@@ -27,9 +27,13 @@ Defaults::Defaults(const QString& filePath, QObject* parent)
 
 Defaults::~Defaults() = default;
 
-QString Defaults::filePath() const { return settings_->fileName(); }
+QString Defaults::filePath() const {
+    return settings_->fileName();
+}
 
-bool Defaults::contains(const QString& key) const { return settings_->contains(key); }
+bool Defaults::contains(const QString& key) const {
+    return settings_->contains(key);
+}
 
 QVariant Defaults::value(const QString& key, const QVariant& fallback) const {
     return settings_->value(key, fallback);
@@ -67,7 +71,9 @@ QStringList Defaults::strings(const QString& key) const {
     return stored.toStringList();
 }
 
-QByteArray Defaults::data(const QString& key) const { return settings_->value(key).toByteArray(); }
+QByteArray Defaults::data(const QString& key) const {
+    return settings_->value(key).toByteArray();
+}
 
 void Defaults::set(const QString& key, const QVariant& value) {
     if (settings_->contains(key) && settings_->value(key) == value) {
@@ -87,7 +93,9 @@ void Defaults::remove(const QString& key) {
     emit changed(key);
 }
 
-QStringList Defaults::keys() const { return settings_->allKeys(); }
+QStringList Defaults::keys() const {
+    return settings_->allKeys();
+}
 
 void Defaults::clear() {
     const QStringList stored = settings_->allKeys();

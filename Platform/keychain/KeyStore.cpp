@@ -13,8 +13,12 @@ KeyStore& secretService() {
 }
 }  // namespace
 
-KeyStore& KeyStore::shared() { return installedStore ? *installedStore : secretService(); }
+KeyStore& KeyStore::shared() {
+    return installedStore ? *installedStore : secretService();
+}
 
-void KeyStore::setShared(KeyStore* store) { installedStore = store; }
+void KeyStore::setShared(KeyStore* store) {
+    installedStore = store;
+}
 
 }  // namespace platform

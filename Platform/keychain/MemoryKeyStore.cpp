@@ -11,14 +11,18 @@ QString MemoryKeyStore::keyOf(const QString& service, const QString& account) {
 Result<std::optional<QByteArray>> MemoryKeyStore::read(const QString& service, const QString& account) {
     QMutexLocker locker(&lock_);
     const auto found = items_.constFind(keyOf(service, account));
-    if (found == items_.constEnd()) return std::optional<QByteArray>();
+    if (found == items_.constEnd()) {
+        return std::optional<QByteArray>();
+    }
     return std::optional<QByteArray>(found->secret);
 }
 
 Outcome<> MemoryKeyStore::write(const QString& service, const QString& account, const QByteArray& secret,
                                 const QString& label) {
     QMutexLocker locker(&lock_);
-    if (refusing_) return fail("The keychain refused the item.");
+    if (refusing_) {
+        return fail("The keychain refused the item.");
+    }
     auto found = items_.find(keyOf(service, account));
     if (found != items_.end()) {
         found->secret = secret;
@@ -36,7 +40,9 @@ Result<bool> MemoryKeyStore::remove(const QString& service, const QString& accou
 std::optional<MemoryKeyStore::Item> MemoryKeyStore::item(const QString& service, const QString& account) const {
     QMutexLocker locker(&lock_);
     const auto found = items_.constFind(keyOf(service, account));
-    if (found == items_.constEnd()) return std::nullopt;
+    if (found == items_.constEnd()) {
+        return std::nullopt;
+    }
     return *found;
 }
 

@@ -30,8 +30,12 @@ Failure failureOf(const QKeychain::Job& job) {
 Result<std::optional<QByteArray>> SecretServiceKeyStore::read(const QString& service, const QString& account) {
     QKeychain::ReadPasswordJob job(service);
     runToEnd(job, account);
-    if (job.error() == QKeychain::EntryNotFound) return std::optional<QByteArray>();
-    if (job.error() != QKeychain::NoError) return failureOf(job);
+    if (job.error() == QKeychain::EntryNotFound) {
+        return std::optional<QByteArray>();
+    }
+    if (job.error() != QKeychain::NoError) {
+        return failureOf(job);
+    }
     return std::optional<QByteArray>(job.binaryData());
 }
 
@@ -40,19 +44,29 @@ Outcome<> SecretServiceKeyStore::write(const QString& service, const QString& ac
     QKeychain::WritePasswordJob job(service);
     job.setBinaryData(secret);
     runToEnd(job, account);
-    if (job.error() != QKeychain::NoError) return failureOf(job);
+    if (job.error() != QKeychain::NoError) {
+        return failureOf(job);
+    }
     return {};
 }
 
 Result<bool> SecretServiceKeyStore::remove(const QString& service, const QString& account) {
     // The Secret Service reports success for a missing item too; look first.
     const auto existing = read(service, account);
-    if (!existing.ok()) return existing.error();
-    if (!existing.value()) return false;
+    if (!existing.ok()) {
+        return existing.error();
+    }
+    if (!existing.value()) {
+        return false;
+    }
     QKeychain::DeletePasswordJob job(service);
     runToEnd(job, account);
-    if (job.error() == QKeychain::EntryNotFound) return false;
-    if (job.error() != QKeychain::NoError) return failureOf(job);
+    if (job.error() == QKeychain::EntryNotFound) {
+        return false;
+    }
+    if (job.error() != QKeychain::NoError) {
+        return failureOf(job);
+    }
     return true;
 }
 

@@ -40,8 +40,8 @@ QList<LanguageHypothesis> Cld2Recognizer::hypotheses(const QString& text, int ma
     bool reliable = false;
     double scores[3] = {0, 0, 0};
     const CLD2::CLDHints noHints{nullptr, nullptr, CLD2::UNKNOWN_ENCODING, CLD2::UNKNOWN_LANGUAGE};
-    CLD2::ExtDetectLanguageSummary(utf8.constData(), int(utf8.size()), true, &noHints, 0, languages, percents,
-                                   scores, nullptr, &textBytes, &reliable);
+    CLD2::ExtDetectLanguageSummary(utf8.constData(), int(utf8.size()), true, &noHints, 0, languages, percents, scores,
+                                   nullptr, &textBytes, &reliable);
     QList<LanguageHypothesis> found;
     for (int i = 0; i < 3; ++i) {
         if (languages[i] == CLD2::UNKNOWN_LANGUAGE || percents[i] <= 0) {

@@ -24,15 +24,15 @@ constexpr unsigned randomSeed = 0x5eed;
 
 // NFD so that accents become marks of their own, which are then dropped;
 // case is folded scalar by scalar (locale-independent).
-QString folded(const QString& text)
-{
+QString folded(const QString& text) {
     UErrorCode status = U_ZERO_ERROR;
     const UNormalizer2* decomposing = unorm2_getNFDInstance(&status);
     QString decomposed = text;
     if (U_SUCCESS(status)) {
         QString buffer(text.size() * 3 + 8, Qt::Uninitialized);
-        const int32_t length = unorm2_normalize(decomposing, reinterpret_cast<const UChar*>(text.utf16()),
-            int32_t(text.size()), reinterpret_cast<UChar*>(buffer.data()), int32_t(buffer.size()), &status);
+        const int32_t length =
+            unorm2_normalize(decomposing, reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()),
+                             reinterpret_cast<UChar*>(buffer.data()), int32_t(buffer.size()), &status);
         if (U_SUCCESS(status)) {
             buffer.resize(length);
             decomposed = buffer;
@@ -45,36 +45,36 @@ QString folded(const QString& text)
     for (int32_t i = 0; i < size;) {
         UChar32 scalar;
         U16_NEXT(units, i, size, scalar);
-        if (u_charType(scalar) == U_NON_SPACING_MARK)
+        if (u_charType(scalar) == U_NON_SPACING_MARK) {
             continue;
+        }
         const UChar32 lower = u_foldCase(scalar, U_FOLD_CASE_DEFAULT);
         result.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(&lower), 1));
     }
     return result;
 }
 
-bool wordScalar(UChar32 scalar)
-{
-    return u_hasBinaryProperty(scalar, UCHAR_ALPHABETIC) || u_getIntPropertyValue(scalar, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+bool wordScalar(UChar32 scalar) {
+    return u_hasBinaryProperty(scalar, UCHAR_ALPHABETIC) ||
+           u_getIntPropertyValue(scalar, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
 }
 
-Eigen::MatrixXf orthonormalColumns(const Eigen::MatrixXf& matrix)
-{
+Eigen::MatrixXf orthonormalColumns(const Eigen::MatrixXf& matrix) {
     Eigen::HouseholderQR<Eigen::MatrixXf> qr(matrix);
     return qr.householderQ() * Eigen::MatrixXf::Identity(matrix.rows(), matrix.cols());
 }
 
 }  // namespace
 
-QStringList LatentSemanticEmbedder::words(const QString& text)
-{
+QStringList LatentSemanticEmbedder::words(const QString& text) {
     const QString plain = folded(text);
     QStringList result;
     QString current;
     bool numeric = true;
     auto flush = [&] {
-        if (!current.isEmpty() && (numeric || current.size() >= 2))
+        if (!current.isEmpty() && (numeric || current.size() >= 2)) {
             result.append(current);
+        }
         current.clear();
         numeric = true;
     };
@@ -96,16 +96,14 @@ QStringList LatentSemanticEmbedder::words(const QString& text)
 }
 
 LatentSemanticEmbedder::LatentSemanticEmbedder(QHash<QString, int> vocabulary, int dimension,
-    std::vector<float> termVectors)
-    : vocabulary_(std::move(vocabulary)), dimension_(dimension), termVectors_(std::move(termVectors))
-{
-}
+                                               std::vector<float> termVectors)
+    : vocabulary_(std::move(vocabulary)), dimension_(dimension), termVectors_(std::move(termVectors)) {}
 
-std::shared_ptr<const LatentSemanticEmbedder> LatentSemanticEmbedder::fit(const QStringList& texts)
-{
+std::shared_ptr<const LatentSemanticEmbedder> LatentSemanticEmbedder::fit(const QStringList& texts) {
     const int documents = int(texts.size());
-    if (documents < minimumPassages)
+    if (documents < minimumPassages) {
         return nullptr;
+    }
 
     QHash<QString, int> vocabulary;
     std::vector<QHash<int, int>> counts(static_cast<size_t>(documents));
@@ -117,16 +115,18 @@ std::shared_ptr<const LatentSemanticEmbedder> LatentSemanticEmbedder::fit(const 
                 found = vocabulary.insert(word, int(vocabulary.size()));
                 documentFrequency.push_back(0);
             }
-            if (counts[size_t(d)][found.value()]++ == 0)
+            if (counts[size_t(d)][found.value()]++ == 0) {
                 ++documentFrequency[size_t(found.value())];
+            }
         }
     }
     const int terms = int(vocabulary.size());
     const int wanted = std::clamp(documents / passagesPerDimension, 2, maximumDimension);
     const int samples = std::min({terms, documents, wanted + oversampling});
     const int rank = std::min(samples, wanted);
-    if (rank < 2)
+    if (rank < 2) {
         return nullptr;
+    }
 
     // TF-IDF with sublinear term frequency, each passage scaled to unit
     // length so long passages do not outweigh short ones.
@@ -134,21 +134,24 @@ std::shared_ptr<const LatentSemanticEmbedder> LatentSemanticEmbedder::fit(const 
     for (int d = 0; d < documents; ++d) {
         // In word order, so the sums come out the same in every process
         // (a QHash's order changes with its per-process seed).
-        std::vector<std::pair<int, int>> documentCounts(counts[size_t(d)].keyValueBegin(), counts[size_t(d)].keyValueEnd());
+        std::vector<std::pair<int, int>> documentCounts(counts[size_t(d)].keyValueBegin(),
+                                                        counts[size_t(d)].keyValueEnd());
         std::sort(documentCounts.begin(), documentCounts.end());
         std::vector<Eigen::Triplet<float>> column;
         double norm = 0;
         for (const auto& [term, count] : documentCounts) {
             const double idf = std::log(double(documents) / double(documentFrequency[size_t(term)]));
             const double weight = (1.0 + std::log(double(count))) * idf;
-            if (weight <= 0)
+            if (weight <= 0) {
                 continue;
+            }
             column.emplace_back(term, d, float(weight));
             norm += weight * weight;
         }
         const float scale = norm > 0 ? float(1.0 / std::sqrt(norm)) : 0.0f;
-        for (const Eigen::Triplet<float>& entry : column)
+        for (const Eigen::Triplet<float>& entry : column) {
             entries.emplace_back(entry.row(), entry.col(), entry.value() * scale);
+        }
     }
     Eigen::SparseMatrix<float> weights(terms, documents);
     weights.setFromTriplets(entries.begin(), entries.end());
@@ -158,8 +161,9 @@ std::shared_ptr<const LatentSemanticEmbedder> LatentSemanticEmbedder::fit(const 
     std::mt19937 generator(randomSeed);
     std::normal_distribution<float> normal;
     Eigen::MatrixXf probe(documents, samples);
-    for (Eigen::Index i = 0; i < probe.size(); ++i)
+    for (Eigen::Index i = 0; i < probe.size(); ++i) {
         probe.data()[i] = normal(generator);
+    }
     Eigen::MatrixXf range = orthonormalColumns(weights * probe);
     for (int i = 0; i < powerIterations; ++i) {
         const Eigen::MatrixXf back = orthonormalColumns(weights.transpose() * range);
@@ -176,13 +180,13 @@ std::shared_ptr<const LatentSemanticEmbedder> LatentSemanticEmbedder::fit(const 
         new LatentSemanticEmbedder(std::move(vocabulary), rank, std::move(termVectors)));
 }
 
-QList<Embedder::Vector> LatentSemanticEmbedder::tokenVectors(const QString& text) const
-{
+QList<Embedder::Vector> LatentSemanticEmbedder::tokenVectors(const QString& text) const {
     QList<Vector> result;
     for (const QString& word : words(text)) {
         const auto found = vocabulary_.constFind(word);
-        if (found == vocabulary_.constEnd())
+        if (found == vocabulary_.constEnd()) {
             continue;
+        }
         const float* row = termVectors_.data() + size_t(found.value()) * size_t(dimension_);
         result.append(Vector(row, row + dimension_));
     }

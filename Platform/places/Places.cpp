@@ -52,15 +52,31 @@ QString Places::userHome() {
     return home.isEmpty() ? QDir::homePath() : QDir::cleanPath(home);
 }
 
-QString Places::xdgDataHome() { return xdgBase("XDG_DATA_HOME", QStringLiteral(".local/share")); }
-QString Places::xdgStateHome() { return xdgBase("XDG_STATE_HOME", QStringLiteral(".local/state")); }
-QString Places::xdgCacheHome() { return xdgBase("XDG_CACHE_HOME", QStringLiteral(".cache")); }
-QString Places::xdgConfigHome() { return xdgBase("XDG_CONFIG_HOME", QStringLiteral(".config")); }
+QString Places::xdgDataHome() {
+    return xdgBase("XDG_DATA_HOME", QStringLiteral(".local/share"));
+}
+QString Places::xdgStateHome() {
+    return xdgBase("XDG_STATE_HOME", QStringLiteral(".local/state"));
+}
+QString Places::xdgCacheHome() {
+    return xdgBase("XDG_CACHE_HOME", QStringLiteral(".cache"));
+}
+QString Places::xdgConfigHome() {
+    return xdgBase("XDG_CONFIG_HOME", QStringLiteral(".config"));
+}
 
-Result<QString> Places::data() { return productDir(xdgDataHome()); }
-Result<QString> Places::state() { return productDir(xdgStateHome()); }
-Result<QString> Places::cache() { return productDir(xdgCacheHome()); }
-Result<QString> Places::config() { return productDir(xdgConfigHome()); }
+Result<QString> Places::data() {
+    return productDir(xdgDataHome());
+}
+Result<QString> Places::state() {
+    return productDir(xdgStateHome());
+}
+Result<QString> Places::cache() {
+    return productDir(xdgCacheHome());
+}
+Result<QString> Places::config() {
+    return productDir(xdgConfigHome());
+}
 
 Result<QString> Places::ensurePrivateDir(const QString& path) {
     const QString clean = QDir::cleanPath(path);

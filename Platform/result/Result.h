@@ -58,6 +58,8 @@ private:
     bool failed_ = false;
 };
 
-inline Failure fail(QString message) { return Failure{std::move(message)}; }
+inline Failure fail(QString message) {
+    return Failure{std::move(message)};
+}
 
 }  // namespace platform

@@ -44,7 +44,9 @@ std::optional<SpeechModel> modelIn(const QDir& folder) {
 
 }  // namespace
 
-QString SpeechModels::folder() { return QStringLiteral("/usr/share/pocketsphinx/model"); }
+QString SpeechModels::folder() {
+    return QStringLiteral("/usr/share/pocketsphinx/model");
+}
 
 QList<SpeechModel> SpeechModels::installed() {
     QList<SpeechModel> models;

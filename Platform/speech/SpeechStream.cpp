@@ -39,9 +39,13 @@ void SpeechStream::append(const AudioBuffer& buffer) {
     push(Audio{std::vector<std::int16_t>(samples.begin(), samples.end())});
 }
 
-void SpeechStream::finalize(std::optional<double> through) { push(Finalize{through}); }
+void SpeechStream::finalize(std::optional<double> through) {
+    push(Finalize{through});
+}
 
-void SpeechStream::endAudio() { push(EndOfAudio{}); }
+void SpeechStream::endAudio() {
+    push(EndOfAudio{});
+}
 
 void SpeechStream::cancel() {
     {
@@ -247,8 +251,8 @@ void SpeechStream::finishUtteranceAt(SphinxDecoder& decoder, double through) {
     // Decode the utterance again up to the cut; what follows the cut starts
     // the next utterance.
     decoder.endUtterance();
-    const auto cut = std::clamp<size_t>(size_t(std::max(through - utteranceStart_, 0.0) * sampleRate), 0,
-                                        utteranceAudio_.size());
+    const auto cut =
+        std::clamp<size_t>(size_t(std::max(through - utteranceStart_, 0.0) * sampleRate), 0, utteranceAudio_.size());
     std::vector<std::int16_t> audio = std::move(utteranceAudio_);
     const double start = utteranceStart_;
     const double end = decoded_;

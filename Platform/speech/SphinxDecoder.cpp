@@ -154,13 +154,17 @@ void SphinxDecoder::setHints(const QStringList& words) {
     }
 }
 
-void SphinxDecoder::startUtterance() { ps_start_utt(decoder_); }
+void SphinxDecoder::startUtterance() {
+    ps_start_utt(decoder_);
+}
 
 void SphinxDecoder::process(const std::int16_t* samples, size_t count) {
     ps_process_raw(decoder_, samples, count, FALSE, FALSE);
 }
 
-bool SphinxDecoder::inSpeech() const { return ps_get_in_speech(decoder_) != 0; }
+bool SphinxDecoder::inSpeech() const {
+    return ps_get_in_speech(decoder_) != 0;
+}
 
 QList<SpeechWord> SphinxDecoder::words() const {
     QList<SpeechWord> words;
@@ -188,6 +192,8 @@ QList<SpeechWord> SphinxDecoder::words() const {
     return words;
 }
 
-void SphinxDecoder::endUtterance() { ps_end_utt(decoder_); }
+void SphinxDecoder::endUtterance() {
+    ps_end_utt(decoder_);
+}
 
 }  // namespace platform

@@ -44,7 +44,8 @@ bool Workspace::launch(const QString& desktopEntry) {
 }
 
 bool Workspace::open(const QUrl& address) {
-    if (!address.isValid() || (address.scheme() != QLatin1String("https") && address.scheme() != QLatin1String("http"))) {
+    if (!address.isValid() ||
+        (address.scheme() != QLatin1String("https") && address.scheme() != QLatin1String("http"))) {
         return false;
     }
     return startTool(QStringLiteral("xdg-open"), {address.toString(QUrl::FullyEncoded)});

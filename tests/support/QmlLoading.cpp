@@ -5,7 +5,9 @@
 
 namespace testsupport {
 
-QString qmlModuleRoot(const QString& uri) { return QStringLiteral(":/qt/qml/") + uri; }
+QString qmlModuleRoot(const QString& uri) {
+    return QStringLiteral(":/qt/qml/") + uri;
+}
 
 QStringList qmlFilesOf(const QString& uri) {
     QStringList files;

@@ -24,9 +24,7 @@ using TestApplication = QCoreApplication;
 namespace {
 
 class FreshStatePerTest : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override {
-        platform::Defaults::standard().clear();
-    }
+    void OnTestStart(const ::testing::TestInfo&) override { platform::Defaults::standard().clear(); }
     void OnTestEnd(const ::testing::TestInfo&) override {
         platform::Clock::setShared(nullptr);
         testsupport::drainEvents();

@@ -58,9 +58,13 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }  // namespace
 
-void installWarningHandler() { qInstallMessageHandler(handleMessage); }
+void installWarningHandler() {
+    qInstallMessageHandler(handleMessage);
+}
 
-bool warningOutsideTests() { return strayWarning; }
+bool warningOutsideTests() {
+    return strayWarning;
+}
 
 ExpectWarning::ExpectWarning(const QString& pattern) {
     QMutexLocker lock(&expectationsMutex);

@@ -9,4 +9,6 @@ StatusMenu::StatusMenu(QObject* parent)
     item_->addAction(ShellTexts::quitTitle(), [this] { emit quitRequested(); });
 }
 
-void StatusMenu::show() { item_->show(); }
+void StatusMenu::show() {
+    item_->show();
+}

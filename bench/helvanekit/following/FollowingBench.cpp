@@ -16,43 +16,44 @@
 
 namespace {
 
-const QStringList& vocabulary()
-{
-    static const QStringList words = QStringLiteral(
-        "account action answer budget business campaign client company contract customer data deadline "
-        "decision design detail effort engineer estimate feature feedback forecast goal growth hiring impact "
-        "invoice launch market meeting metric migration milestone model network number offer office option "
-        "order partner payment people plan platform pricing priority process product profit progress project "
-        "proposal quarter question release report request research resource revenue review risk roadmap "
-        "sales schedule scope service signal strategy support system target team timeline tool traffic "
-        "update user value vendor version volume warehouse week workflow year we will should can our their "
-        "this that with from into about after before because while when where which more most less new "
-        "strong clear early late quickly carefully together again still only also")
-                                        .split(u' ', Qt::SkipEmptyParts);
+const QStringList& vocabulary() {
+    static const QStringList words =
+        QStringLiteral(
+            "account action answer budget business campaign client company contract customer data deadline "
+            "decision design detail effort engineer estimate feature feedback forecast goal growth hiring impact "
+            "invoice launch market meeting metric migration milestone model network number offer office option "
+            "order partner payment people plan platform pricing priority process product profit progress project "
+            "proposal quarter question release report request research resource revenue review risk roadmap "
+            "sales schedule scope service signal strategy support system target team timeline tool traffic "
+            "update user value vendor version volume warehouse week workflow year we will should can our their "
+            "this that with from into about after before because while when where which more most less new "
+            "strong clear early late quickly carefully together again still only also")
+            .split(u' ', Qt::SkipEmptyParts);
     return words;
 }
 
 // Sentences of 6 to 22 words from the vocabulary, deterministic.
-QString prose(int words, unsigned seed)
-{
+QString prose(int words, unsigned seed) {
     std::mt19937 generator(seed);
     QStringList out;
     int left = 0;
     for (int i = 0; i < words; ++i) {
-        if (left == 0)
+        if (left == 0) {
             left = 6 + int(generator() % 17);
+        }
         QString word = vocabulary()[int(generator() % vocabulary().size())];
-        if (out.isEmpty() || out.last().endsWith(u'.'))
+        if (out.isEmpty() || out.last().endsWith(u'.')) {
             word[0] = word[0].toUpper();
-        if (--left == 0)
+        }
+        if (--left == 0) {
             word += u'.';
+        }
         out.append(word);
     }
     return out.join(u' ');
 }
 
-QList<CallLibrary::Document> files(int passages)
-{
+QList<CallLibrary::Document> files(int passages) {
     QStringList pages;
     for (int i = 0; i < passages; ++i) {
         QString page = prose(170, unsigned(i + 1));
@@ -61,8 +62,7 @@ QList<CallLibrary::Document> files(int passages)
     return {CallLibrary::Document{"quarterly-report.pdf", pages}};
 }
 
-void scriptFollowerHeard(benchmark::State& state)
-{
+void scriptFollowerHeard(benchmark::State& state) {
     const int scriptWords = int(state.range(0));
     const QString script = prose(scriptWords, 42);
     const ScriptFollower start(script, false);
@@ -83,34 +83,33 @@ void scriptFollowerHeard(benchmark::State& state)
     state.counters["script_words"] = scriptWords;
 }
 
-void prompterTextScriptParts(benchmark::State& state)
-{
+void prompterTextScriptParts(benchmark::State& state) {
     const QString script = prose(int(state.range(0)), 7);
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(PrompterText::scriptParts(script));
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void callLibraryBuild(benchmark::State& state)
-{
+void callLibraryBuild(benchmark::State& state) {
     const QList<CallLibrary::Document> documents = files(int(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(CallLibrary(documents, 1000));
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void callLibrarySearch(benchmark::State& state)
-{
+void callLibrarySearch(benchmark::State& state) {
     const CallLibrary library(files(int(state.range(0))), 1000);
     const QString said = QStringLiteral("What did the revenue forecast say about pricing for the next quarter and "
                                         "the hiring plan of the support team");
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(library.search(said, 6));
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void meaningIndexFitAndAdd(benchmark::State& state)
-{
+void meaningIndexFitAndAdd(benchmark::State& state) {
     const CallLibrary library(files(int(state.range(0))), 1000);
     for (auto _ : state) {
         const auto index = MeaningIndex::fitted(library.passages());
@@ -119,8 +118,7 @@ void meaningIndexFitAndAdd(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void meaningIndexSearch(benchmark::State& state)
-{
+void meaningIndexSearch(benchmark::State& state) {
     const CallLibrary library(files(int(state.range(0))), 1000);
     const auto index = MeaningIndex::fitted(library.passages());
     index->add(library.passages()).waitForFinished();

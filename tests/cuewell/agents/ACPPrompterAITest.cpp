@@ -39,15 +39,23 @@ TEST_F(ACPAgent, OpensAWarmedSessionWithoutLendingTheAgentAnything) {
 
     const QList<QJsonObject> lines = fakes.received();
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0], (QJsonObject{{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"},
-                                     {"params", QJsonObject{{"protocolVersion", 1},
-                                                            {"clientCapabilities", QJsonObject{{"fs", QJsonObject{{"readTextFile", false}, {"writeTextFile", false}}},
-                                                                                               {"terminal", false}}},
-                                                            {"clientInfo", QJsonObject{{"name", "helvane-prompter"}, {"version", "1"}}}}}}));
-    EXPECT_EQ(lines[1].value("params"), QJsonObject({{"cwd", QDir(fakes.home()).absolutePath()}, {"mcpServers", QJsonArray()}}));
+    EXPECT_EQ(
+        lines[0],
+        (QJsonObject{
+            {"jsonrpc", "2.0"},
+            {"id", 1},
+            {"method", "initialize"},
+            {"params", QJsonObject{{"protocolVersion", 1},
+                                   {"clientCapabilities",
+                                    QJsonObject{{"fs", QJsonObject{{"readTextFile", false}, {"writeTextFile", false}}},
+                                                {"terminal", false}}},
+                                   {"clientInfo", QJsonObject{{"name", "helvane-prompter"}, {"version", "1"}}}}}}));
+    EXPECT_EQ(lines[1].value("params"),
+              QJsonObject({{"cwd", QDir(fakes.home()).absolutePath()}, {"mcpServers", QJsonArray()}}));
     EXPECT_EQ(lines[2].value("params"), QJsonObject({{"sessionId", "sess-1"}, {"modelId", "gemini-4-hydrogen-low"}}));
-    EXPECT_EQ(lines[3].value("params").toObject().value("prompt"),
-              QJsonArray({QJsonObject{{"type", "text"}, {"text", "Be brief.\n\nThe call is starting. Reply only: ready"}}}));
+    EXPECT_EQ(
+        lines[3].value("params").toObject().value("prompt"),
+        QJsonArray({QJsonObject{{"type", "text"}, {"text", "Be brief.\n\nThe call is starting. Reply only: ready"}}}));
     EXPECT_EQ(platform::Defaults::standard().strings("prompter.antigravityModels"),
               (QStringList{"gemini-4-neon-low", "gemini-4-hydrogen-low", "gemini-4-pro"}));
     // The warm-up's own answer reaches nobody.
@@ -72,7 +80,9 @@ TEST_F(ACPAgent, ChoosesTheWantedOfferedModelElseAQuickGemini) {
     for (const Case& c : cases) {
         FakeAgents own;
         own.install("acp-agent", "agy");
-        if (c.offered) own.setEnv("FAKE_ACP_MODELS", *c.offered);
+        if (c.offered) {
+            own.setEnv("FAKE_ACP_MODELS", *c.offered);
+        }
         platform::Defaults::standard().set("prompter.antigravityModels", QStringList{"stale"});
         ACPPrompterAI agent(c.wanted);
         const auto outcome = agenttests::finish(agent.start("rules", own.home()));
@@ -198,13 +208,18 @@ TEST_F(ACPAgent, RefusesEveryRequestOfTheAgent) {
     ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
     QList<QJsonObject> answers;
     for (const QJsonObject& line : fakes.received()) {
-        if (!line.contains("method")) answers.append(line);
+        if (!line.contains("method")) {
+            answers.append(line);
+        }
     }
     ASSERT_EQ(answers.size(), 2);
-    EXPECT_EQ(answers[0], (QJsonObject{{"jsonrpc", "2.0"}, {"id", "perm-1"},
+    EXPECT_EQ(answers[0], (QJsonObject{{"jsonrpc", "2.0"},
+                                       {"id", "perm-1"},
                                        {"result", QJsonObject{{"outcome", QJsonObject{{"outcome", "cancelled"}}}}}}));
-    EXPECT_EQ(answers[1], (QJsonObject{{"jsonrpc", "2.0"}, {"id", 77},
-                                       {"error", QJsonObject{{"code", -32601}, {"message", "not available in the prompter"}}}}));
+    EXPECT_EQ(answers[1],
+              (QJsonObject{{"jsonrpc", "2.0"},
+                           {"id", 77},
+                           {"error", QJsonObject{{"code", -32601}, {"message", "not available in the prompter"}}}}));
 }
 
 TEST_F(ACPAgent, AnAgentThatEndsIsReportedOnceAndStopIsSilent) {
@@ -226,7 +241,8 @@ TEST_F(ACPAgent, AnAgentThatEndsIsReportedOnceAndStopIsSilent) {
     clock.advance(1s);
     EXPECT_FALSE(other.busy());
     for (const QJsonObject& prompt : own.received("session/prompt")) {
-        EXPECT_NE(prompt.value("params").toObject().value("prompt").toArray().at(0).toObject().value("text"), "say:never");
+        EXPECT_NE(prompt.value("params").toObject().value("prompt").toArray().at(0).toObject().value("text"),
+                  "say:never");
     }
     EXPECT_TRUE(agenttests::allAgentsGone(own));
     testsupport::drainEvents();

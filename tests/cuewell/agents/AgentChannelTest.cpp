@@ -30,7 +30,9 @@ void callInto(AgentChannel& channel, const char* method, std::optional<AgentChan
     callWith(channel, QString::fromUtf8(method), QJsonObject{{"x", 1}}, out, timeout);
 }
 
-QByteArray line(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
+QByteArray line(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
 
 }  // namespace
 
@@ -42,7 +44,9 @@ TEST(AgentChannel, RequestsAreNumberedAndRepliesFindTheirCaller) {
     callInto(acp.channel, "session/new", second);
 
     ASSERT_EQ(acp.written.size(), 2);
-    EXPECT_EQ(acp.written[0], (QJsonObject{{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", QJsonObject{{"x", 1}}}}));
+    EXPECT_EQ(
+        acp.written[0],
+        (QJsonObject{{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", QJsonObject{{"x", 1}}}}));
     EXPECT_EQ(acp.written[1]["id"].toInt(), 2);
 
     acp.channel.route(line({{"jsonrpc", "2.0"}, {"id", 2}, {"result", QJsonObject{{"sessionId", "s"}}}}));
@@ -60,7 +64,8 @@ TEST(AgentChannel, CodexRequestsCarryNoJsonRpcMember) {
     Channel codex(AgentChannel::Dialect::codex);
     std::optional<AgentChannel::Reply> reply;
     callInto(codex.channel, "initialize", reply);
-    EXPECT_EQ(codex.written.value(0), (QJsonObject{{"id", 1}, {"method", "initialize"}, {"params", QJsonObject{{"x", 1}}}}));
+    EXPECT_EQ(codex.written.value(0),
+              (QJsonObject{{"id", 1}, {"method", "initialize"}, {"params", QJsonObject{{"x", 1}}}}));
     codex.channel.cancel();
 }
 
@@ -144,5 +149,7 @@ TEST(AgentChannel, RoutesEverythingElseToTheProtocol) {
         {&codex.channel, R"({"id":9,"result":{}})", Kind::unclaimedReply},
         {&acp.channel, R"({"method":"session/update","params":{}})", Kind::message},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.channel->route(c.line).kind, c.kind) << c.line.toStdString();
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.channel->route(c.line).kind, c.kind) << c.line.toStdString();
+    }
 }

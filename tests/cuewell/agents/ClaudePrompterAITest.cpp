@@ -19,7 +19,9 @@ namespace {
 QJsonArray contentOf(const QJsonObject& turn) {
     return turn.value("message").toObject().value("content").toArray();
 }
-QString textOf(const QJsonObject& turn) { return contentOf(turn).at(0).toObject().value("text").toString(); }
+QString textOf(const QJsonObject& turn) {
+    return contentOf(turn).at(0).toObject().value("text").toString();
+}
 
 class ClaudeAgent : public testing::Test {
 protected:
@@ -31,7 +33,9 @@ protected:
     QList<QJsonObject> userTurns() const {
         QList<QJsonObject> turns;
         for (const QJsonObject& line : fakes.received()) {
-            if (line["type"] == "user") turns.append(line);
+            if (line["type"] == "user") {
+                turns.append(line);
+            }
         }
         return turns;
     }
@@ -64,8 +68,8 @@ TEST_F(ClaudeAgent, PassesTheRulesThroughAPrivateFileAndRemovesItAtStop) {
     QFile file(rulesFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()), rules);
-    EXPECT_EQ(file.permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                      QFileDevice::WriteUser);
+    EXPECT_EQ(file.permissions(),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 
     // The warm-up never reaches the callbacks.
     EXPECT_TRUE(calls.texts.isEmpty());
@@ -112,7 +116,10 @@ TEST_F(ClaudeAgent, DropsWhatComesOutsideATurnAndReadsResultsLeniently) {
     startReady();
     // A delta before the turn begins is dropped; a line that is no JSON
     // object is ignored; an "is_error" that is no Boolean is no error.
-    ai.send(1, R"(stray:early;raw:not json;raw:[1];init;stray:kept;raw:{"type":"result","subtype":"success","is_error":"yes"})", {});
+    ai.send(
+        1,
+        R"(stray:early;raw:not json;raw:[1];init;stray:kept;raw:{"type":"result","subtype":"success","is_error":"yes"})",
+        {});
     ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
     EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{1, "kept"}}));
     EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{1, "kept"}}));
@@ -136,7 +143,8 @@ TEST_F(ClaudeAgent, ANewTurnInterruptsTheRunningOne) {
 
     const QList<QJsonObject> lines = fakes.received();
     ASSERT_GE(lines.size(), 4);
-    EXPECT_EQ(lines[2], (QJsonObject{{"type", "control_request"}, {"request_id", "prompter-1"},
+    EXPECT_EQ(lines[2], (QJsonObject{{"type", "control_request"},
+                                     {"request_id", "prompter-1"},
                                      {"request", QJsonObject{{"subtype", "interrupt"}}}}));
     EXPECT_EQ(textOf(lines[3]), "say:second");
 }
@@ -152,9 +160,11 @@ TEST_F(ClaudeAgent, SendsReadableImagesAsJpegAndSkipsTheRest) {
     ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
     const QJsonArray content = contentOf(userTurns().value(1));
     ASSERT_EQ(content.size(), 2);
-    EXPECT_EQ(content[1], (QJsonObject{{"type", "image"},
-                                       {"source", QJsonObject{{"type", "base64"}, {"media_type", "image/jpeg"},
-                                                              {"data", QString(QByteArray("\x89PNG-bytes").toBase64())}}}}));
+    EXPECT_EQ(content[1],
+              (QJsonObject{{"type", "image"},
+                           {"source", QJsonObject{{"type", "base64"},
+                                                  {"media_type", "image/jpeg"},
+                                                  {"data", QString(QByteArray("\x89PNG-bytes").toBase64())}}}}));
 }
 
 TEST_F(ClaudeAgent, AnAgentThatEndsAfterStartIsReported) {

@@ -21,11 +21,14 @@ protected:
 
     // Runs a start to its end, moving the fake clock along while it waits
     // for the warm-up; gives the virtual time it took.
-    std::chrono::milliseconds startWithClock(CodexPrompterAI& codex, std::optional<platform::Outcome<AIFailure>>& outcome) {
+    std::chrono::milliseconds startWithClock(CodexPrompterAI& codex,
+                                             std::optional<platform::Outcome<AIFailure>>& outcome) {
         const auto before = clock.uptime();
         agenttests::finishInto(codex.start("Be brief.", fakes.home()), outcome);
         EXPECT_TRUE(runUntil([&] {
-            if (!outcome) clock.advance(100ms);
+            if (!outcome) {
+                clock.advance(100ms);
+            }
             return outcome.has_value();
         }));
         return std::chrono::duration_cast<std::chrono::milliseconds>(clock.uptime() - before);
@@ -55,15 +58,24 @@ TEST_F(CodexAgent, OpensAReadOnlyThreadAndWarmsItUpQuickly) {
                                               "features.multi_agent=false"}));
     const QList<QJsonObject> lines = fakes.received();
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0], (QJsonObject{{"id", 1}, {"method", "initialize"},
-                                     {"params", QJsonObject{{"clientInfo", QJsonObject{{"name", "helvane-prompter"}, {"version", "1"}}},
-                                                            {"capabilities", QJsonObject{{"experimentalApi", true}}}}}}));
+    EXPECT_EQ(
+        lines[0],
+        (QJsonObject{{"id", 1},
+                     {"method", "initialize"},
+                     {"params", QJsonObject{{"clientInfo", QJsonObject{{"name", "helvane-prompter"}, {"version", "1"}}},
+                                            {"capabilities", QJsonObject{{"experimentalApi", true}}}}}}));
     EXPECT_EQ(lines[1], (QJsonObject{{"method", "initialized"}, {"params", QJsonObject()}}));
-    EXPECT_EQ(lines[2].value("params"), QJsonObject({{"ephemeral", true}, {"cwd", QDir(fakes.home()).absolutePath()},
-                                                     {"sandbox", "read-only"}, {"approvalPolicy", "never"}}));
-    EXPECT_EQ(lines[3].value("params"),
-              QJsonObject({{"threadId", "thr-1"}, {"effort", "low"},
-                           {"input", QJsonArray{QJsonObject{{"type", "text"}, {"text", "Be brief.\n\nThe call is starting. Reply only: ready"}}}}}));
+    EXPECT_EQ(lines[2].value("params"), QJsonObject({{"ephemeral", true},
+                                                     {"cwd", QDir(fakes.home()).absolutePath()},
+                                                     {"sandbox", "read-only"},
+                                                     {"approvalPolicy", "never"}}));
+    EXPECT_EQ(
+        lines[3].value("params"),
+        QJsonObject(
+            {{"threadId", "thr-1"},
+             {"effort", "low"},
+             {"input", QJsonArray{QJsonObject{{"type", "text"},
+                                              {"text", "Be brief.\n\nThe call is starting. Reply only: ready"}}}}}));
     EXPECT_TRUE(calls.texts.isEmpty());
     EXPECT_FALSE(ai.busy());
 }
@@ -134,16 +146,22 @@ TEST_F(CodexAgent, DeclinesEverythingTheAgentAsksToDo) {
     ai.send(1, "ask;done", {});
     ASSERT_TRUE(runUntil([&] {
         int answers = 0;
-        for (const QJsonObject& line : fakes.received()) answers += line.contains("method") ? 0 : 1;
+        for (const QJsonObject& line : fakes.received()) {
+            answers += line.contains("method") ? 0 : 1;
+        }
         return answers == 3;
     }));
     QList<QJsonObject> answers;
     for (const QJsonObject& line : fakes.received()) {
-        if (!line.contains("method")) answers.append(line);
+        if (!line.contains("method")) {
+            answers.append(line);
+        }
     }
     EXPECT_EQ(answers[0], (QJsonObject{{"id", 50}, {"result", QJsonObject{{"decision", "decline"}}}}));
     EXPECT_EQ(answers[1], (QJsonObject{{"id", 51}, {"result", QJsonObject{{"decision", "denied"}}}}));
-    EXPECT_EQ(answers[2], (QJsonObject{{"id", "x"}, {"error", QJsonObject{{"code", -32601}, {"message", "not available in the prompter"}}}}));
+    EXPECT_EQ(answers[2],
+              (QJsonObject{{"id", "x"},
+                           {"error", QJsonObject{{"code", -32601}, {"message", "not available in the prompter"}}}}));
 }
 
 TEST_F(CodexAgent, FailedStartsSayWhyAndLeaveNoAgentRunning) {

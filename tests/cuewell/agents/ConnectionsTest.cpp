@@ -1,8 +1,8 @@
+#include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/ACPPrompterAI.h"
 #include "Cuewell/ai/AnthropicPrompterAI.h"
 #include "Cuewell/ai/ClaudePrompterAI.h"
 #include "Cuewell/ai/CodexPrompterAI.h"
-#include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/OpenAIResponsesPrompterAI.h"
 #include "Cuewell/prompter/PrompterHost.h"
 #include "FakeAgents.h"
@@ -39,7 +39,9 @@ protected:
     void writeCodexCache(const QStringList& slugs) {
         QDir().mkpath(QDir::home().filePath(".codex"));
         QJsonArray models;
-        for (const QString& slug : slugs) models.append(QJsonObject{{"slug", slug}, {"visibility", "list"}});
+        for (const QString& slug : slugs) {
+            models.append(QJsonObject{{"slug", slug}, {"visibility", "list"}});
+        }
         QFile file(QDir::home().filePath(".codex/models_cache.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QJsonDocument(QJsonObject{{"models", models}}).toJson());
@@ -59,23 +61,23 @@ TEST_F(ConnectionsTest, ResolvesTheLinkFromTheChoiceTheKeyAndTheTool) {
         std::optional<LinkKind> chosen;
     };
     const Case cases[] = {
-        {"app", true, false, LinkKind::key, LinkKind::app},
-        {"key", false, true, LinkKind::app, LinkKind::key},
-        {"app", true, true, LinkKind::app, LinkKind::app},
-        {"bogus", true, true, LinkKind::key, std::nullopt},
-        {"", false, true, LinkKind::app, std::nullopt},
-        {"", false, false, std::nullopt, std::nullopt},
+        {"app", true, false, LinkKind::key, LinkKind::app}, {"key", false, true, LinkKind::app, LinkKind::key},
+        {"app", true, true, LinkKind::app, LinkKind::app},  {"bogus", true, true, LinkKind::key, std::nullopt},
+        {"", false, true, LinkKind::app, std::nullopt},     {"", false, false, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.choice) + (c.key ? " key" : "") + (c.tool ? " tool" : ""));
         platform::Defaults::standard().clear();
-        ASSERT_TRUE(Connections::setKey(Provider::claude, c.key ? std::optional<QString>("sk-ant") : std::nullopt).ok());
+        ASSERT_TRUE(
+            Connections::setKey(Provider::claude, c.key ? std::optional<QString>("sk-ant") : std::nullopt).ok());
         if (c.tool) {
             fakes.install("claude");
         } else {
             QFile::remove(QDir::home().filePath(".local/bin/claude"));
         }
-        if (*c.choice) saveChoice(Provider::claude, c.choice);
+        if (*c.choice) {
+            saveChoice(Provider::claude, c.choice);
+        }
         EXPECT_EQ(Connections::link(Provider::claude), c.link);
         EXPECT_EQ(Connections::chosen(Provider::claude), c.chosen);
         EXPECT_EQ(Connections::anyConnected(), c.link.has_value());
@@ -117,7 +119,8 @@ TEST_F(ConnectionsTest, BareModeKeepsKeysInMemoryAndFindsNoTool) {
 
 TEST_F(ConnectionsTest, OffersTheModelsOfLinkedProviders) {
     storeKey(Provider::claude, "sk-ant");
-    EXPECT_EQ(Connections::choices(), (QList<PrompterModel>{PrompterModel::haiku, PrompterModel::sonnet, PrompterModel::opus}));
+    EXPECT_EQ(Connections::choices(),
+              (QList<PrompterModel>{PrompterModel::haiku, PrompterModel::sonnet, PrompterModel::opus}));
     ASSERT_TRUE(Connections::setKey(Provider::claude, std::nullopt).ok());
     fakes.install("codex");
     EXPECT_EQ(Connections::choices(), QList<PrompterModel>{PrompterModel::codex});
@@ -190,7 +193,9 @@ TEST(ConnectionsDiscovery, SavesThePreferredModelAndTheNewestSixOnly) {
     server.route("/v1/models", [&](const QHttpServerRequest& request) {
         authorization = request.value("authorization");
         QJsonArray data{QJsonObject{{"id", "whisper-1"}, {"created", 999}}, QJsonObject{{"created", 5}}};
-        for (int i = 1; i <= 9; ++i) data.append(QJsonObject{{"id", QString("gpt-%1").arg(i)}, {"created", i * 10}});
+        for (int i = 1; i <= 9; ++i) {
+            data.append(QJsonObject{{"id", QString("gpt-%1").arg(i)}, {"created", i * 10}});
+        }
         data.append(QJsonObject{{"id", "gpt-3-mini"}});
         return QHttpServerResponse(QJsonObject{{"object", "list"}, {"data", data}},
                                    static_cast<QHttpServerResponse::StatusCode>(status));
@@ -230,7 +235,8 @@ TEST(PrompterModelMake, AsksTheHostFirstThenFallsBackToTheAgents) {
     ASSERT_NE(claude, nullptr);
     EXPECT_EQ(claude->model(), "sonnet");
     EXPECT_EQ(claude->effort(), "low");
-    EXPECT_EQ(dynamic_cast<ClaudePrompterAI*>(PrompterModel(PrompterModel::haiku).make().get())->effort(), std::nullopt);
+    EXPECT_EQ(dynamic_cast<ClaudePrompterAI*>(PrompterModel(PrompterModel::haiku).make().get())->effort(),
+              std::nullopt);
     EXPECT_EQ(dynamic_cast<ClaudePrompterAI*>(PrompterModel(PrompterModel::opus).make().get())->effort(), "low");
     auto gemini = PrompterModel(PrompterModel::gemini).make();
     ASSERT_NE(dynamic_cast<ACPPrompterAI*>(gemini.get()), nullptr);
@@ -241,7 +247,9 @@ TEST(PrompterModelMake, AsksTheHostFirstThenFallsBackToTheAgents) {
 
     PrompterAI* given = nullptr;
     PrompterHost::makeAI = [&](PrompterModel model) -> std::unique_ptr<PrompterAI> {
-        if (model != PrompterModel::opus) return nullptr;
+        if (model != PrompterModel::opus) {
+            return nullptr;
+        }
         auto ai = std::make_unique<CodexPrompterAI>(QString("x"), "high");
         given = ai.get();
         return ai;

@@ -17,7 +17,9 @@ FakeAgents::FakeAgents() : bin_(QDir::home().filePath(QStringLiteral(".local/bin
 }
 
 FakeAgents::~FakeAgents() {
-    for (const QString& name : installed_) QFile::remove(QDir(bin_).filePath(name));
+    for (const QString& name : installed_) {
+        QFile::remove(QDir(bin_).filePath(name));
+    }
     for (const auto& [name, value] : saved_) {
         if (value) {
             qputenv(name.constData(), *value);
@@ -36,8 +38,8 @@ void FakeAgents::install(const QString& fake, const QString& as) {
 
 void FakeAgents::setEnv(const QByteArray& name, const QByteArray& value) {
     if (!saved_.count(name)) {
-        saved_[name] = qEnvironmentVariableIsSet(name.constData()) ? std::optional(qgetenv(name.constData()))
-                                                                    : std::nullopt;
+        saved_[name] =
+            qEnvironmentVariableIsSet(name.constData()) ? std::optional(qgetenv(name.constData())) : std::nullopt;
     }
     qputenv(name.constData(), value);
 }
@@ -45,9 +47,13 @@ void FakeAgents::setEnv(const QByteArray& name, const QByteArray& value) {
 QList<QJsonObject> FakeAgents::log() const {
     QFile file(QDir(work_.path()).filePath(QStringLiteral(".agent-log")));
     QList<QJsonObject> entries;
-    if (!file.open(QIODevice::ReadOnly)) return entries;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return entries;
+    }
     for (const QByteArray& line : file.readAll().split('\n')) {
-        if (!line.isEmpty()) entries.append(QJsonDocument::fromJson(line).object());
+        if (!line.isEmpty()) {
+            entries.append(QJsonDocument::fromJson(line).object());
+        }
     }
     return entries;
 }
@@ -65,7 +71,9 @@ QList<QJsonObject> FakeAgents::received() const {
 QList<QJsonObject> FakeAgents::received(const QString& method) const {
     QList<QJsonObject> found;
     for (const QJsonObject& line : received()) {
-        if (line.value(QStringLiteral("method")) == method) found.append(line);
+        if (line.value(QStringLiteral("method")) == method) {
+            found.append(line);
+        }
     }
     return found;
 }
@@ -73,7 +81,9 @@ QList<QJsonObject> FakeAgents::received(const QString& method) const {
 QList<qint64> FakeAgents::pids() const {
     QList<qint64> pids;
     for (const QJsonObject& entry : log()) {
-        if (entry.contains(QStringLiteral("pid"))) pids.append(entry.value(QStringLiteral("pid")).toInteger());
+        if (entry.contains(QStringLiteral("pid"))) {
+            pids.append(entry.value(QStringLiteral("pid")).toInteger());
+        }
     }
     return pids;
 }
@@ -81,14 +91,18 @@ QList<qint64> FakeAgents::pids() const {
 QStringList FakeAgents::arguments() const {
     QStringList arguments;
     for (const QJsonObject& entry : log()) {
-        if (entry.contains(QStringLiteral("argv"))) arguments = entry.value(QStringLiteral("argv")).toVariant().toStringList();
+        if (entry.contains(QStringLiteral("argv"))) {
+            arguments = entry.value(QStringLiteral("argv")).toVariant().toStringList();
+        }
     }
     return arguments;
 }
 
 bool processRuns(qint64 pid) {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) return false;
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return false;
+    }
     const QByteArray fields = stat.readAll();
     const qsizetype close = fields.lastIndexOf(')');
     return close >= 0 && fields.mid(close + 2, 1) != "Z";
@@ -119,7 +133,8 @@ std::optional<platform::Outcome<AIFailure>> finish(QCoro::Task<platform::Outcome
 }
 
 namespace {
-QCoro::Task<> intoRef(QCoro::Task<platform::Outcome<AIFailure>> task, std::optional<platform::Outcome<AIFailure>>* out) {
+QCoro::Task<> intoRef(QCoro::Task<platform::Outcome<AIFailure>> task,
+                      std::optional<platform::Outcome<AIFailure>>* out) {
     platform::Outcome<AIFailure> outcome = co_await std::move(task);
     *out = outcome;
 }

@@ -37,10 +37,10 @@ public:
     QString home() const { return work_.path(); }
     // What the agents logged: their starts and every line they were given.
     QList<QJsonObject> log() const;
-    QList<QJsonObject> received() const;  // the lines given, parsed
+    QList<QJsonObject> received() const;                       // the lines given, parsed
     QList<QJsonObject> received(const QString& method) const;  // those of them with that method
     QList<qint64> pids() const;
-    QStringList arguments() const;        // of the last start
+    QStringList arguments() const;  // of the last start
 
 private:
     QTemporaryDir work_;

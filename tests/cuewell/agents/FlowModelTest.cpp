@@ -7,11 +7,18 @@
 
 TEST(FlowModel, NamesModelIds) {
     const std::pair<const char*, const char*> cases[] = {
-        {"gpt-6-sol", "GPT-6 Sol"},       {"gpt-5-mini", "GPT-5 Mini"}, {"gemini-2.5-pro", "Gemini 2.5 Pro"},
-        {"gpt", "Gpt"},                   {"", ""},                     {"GPT-x", "GPT-X"},
-        {"--claude  opus-", "Claude Opus"}, {"gpt-6.1-terra", "GPT-6.1 Terra"},
+        {"gpt-6-sol", "GPT-6 Sol"},
+        {"gpt-5-mini", "GPT-5 Mini"},
+        {"gemini-2.5-pro", "Gemini 2.5 Pro"},
+        {"gpt", "Gpt"},
+        {"", ""},
+        {"GPT-x", "GPT-X"},
+        {"--claude  opus-", "Claude Opus"},
+        {"gpt-6.1-terra", "GPT-6.1 Terra"},
     };
-    for (const auto& [id, name] : cases) EXPECT_EQ(FlowModel::name(id), QString(name)) << id;
+    for (const auto& [id, name] : cases) {
+        EXPECT_EQ(FlowModel::name(id), QString(name)) << id;
+    }
 }
 
 TEST(FlowModel, ListsTheCodexCacheModels) {
@@ -26,7 +33,9 @@ TEST(FlowModel, ListsTheCodexCacheModels) {
     QByteArray many = R"({"fetched_at":"x","models":[)";
     many += R"({"slug":"gpt-6-sol","display_name":"gpt-6 sol fast","visibility":"list"},)";
     many += R"({"slug":"hidden","visibility":"hide"},{"slug":"bare"},)";
-    for (int i = 0; i < 12; ++i) many += QByteArray(R"({"slug":"m-)") + QByteArray::number(i) + R"(","visibility":"list"},)";
+    for (int i = 0; i < 12; ++i) {
+        many += QByteArray(R"({"slug":"m-)") + QByteArray::number(i) + R"(","visibility":"list"},)";
+    }
     many.chop(1);
     many += "]}";
     const auto listed = FlowModel::codex(cacheWith(many));
@@ -37,6 +46,7 @@ TEST(FlowModel, ListsTheCodexCacheModels) {
 
     EXPECT_TRUE(FlowModel::codex(dir.filePath("missing.json")).isEmpty());
     EXPECT_TRUE(FlowModel::codex(cacheWith("{not json")).isEmpty());
-    EXPECT_TRUE(FlowModel::codex(cacheWith(R"({"models":[{"display_name":"no slug","visibility":"list"}]})")).isEmpty());
+    EXPECT_TRUE(
+        FlowModel::codex(cacheWith(R"({"models":[{"display_name":"no slug","visibility":"list"}]})")).isEmpty());
     EXPECT_TRUE(FlowModel::codex(cacheWith(R"({"models":{}})")).isEmpty());
 }

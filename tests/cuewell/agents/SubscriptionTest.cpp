@@ -30,15 +30,16 @@ protected:
     }
 
     void watch(Subscription& subscription) {
-        QObject::connect(&subscription, &Subscription::phaseChanged, [this, &subscription] {
-            phases.append(subscription.phase().kind);
-        });
+        QObject::connect(&subscription, &Subscription::phaseChanged,
+                         [this, &subscription] { phases.append(subscription.phase().kind); });
     }
     static void mark(const char* name) { QFile(QDir::home().filePath(name)).open(QIODevice::WriteOnly); }
     QStringList commands() const {
         QStringList seen;
         for (const QJsonObject& entry : fakes.log()) {
-            if (entry.contains("argv")) seen.append(entry.value("argv").toVariant().toStringList().join(' '));
+            if (entry.contains("argv")) {
+                seen.append(entry.value("argv").toVariant().toStringList().join(' '));
+            }
         }
         return seen;
     }
@@ -76,7 +77,7 @@ TEST_F(SubscriptionTest, CodexSignsInOnThePageItPrints) {
     subscription.connect([&] { connected = true; });
     ASSERT_TRUE(runUntil([&] { return subscription.phase().kind == Kind::waiting; }));
     EXPECT_EQ(subscription.page()->host(), "auth.openai.com");
-    EXPECT_TRUE(shown.isEmpty());  // Codex opens its page itself
+    EXPECT_TRUE(shown.isEmpty());     // Codex opens its page itself
     subscription.give("typed-code");  // nothing types into Codex
     mark(".fake-codex-approve");
     ASSERT_TRUE(runUntil([&] { return connected; }));
@@ -110,7 +111,9 @@ TEST_F(SubscriptionTest, ClaudeOpensThePageItsBrowserScriptCaughtAndTakesTheCode
 
     QString browser;
     for (const QJsonObject& entry : fakes.log()) {
-        if (entry.value("browser").isString()) browser = entry.value("browser").toString();
+        if (entry.value("browser").isString()) {
+            browser = entry.value("browser").toString();
+        }
     }
     const QString folder = QFileInfo(browser).absolutePath();
     EXPECT_TRUE(QFileInfo(folder).fileName().startsWith("tavro-page-"));
@@ -218,13 +221,15 @@ TEST(SubscriptionPage, TakesOnlyCompleteLinesWithAnAllowedSignInAddress) {
     const Case cases[] = {
         {"visit https://claude.ai/oauth/authorize?x=1\n", Provider::claude, "https://claude.ai/oauth/authorize?x=1"},
         {"visit https://claude.ai/oauth/authorize?x=1", Provider::claude, ""},
-        {"a\nhttps://console.anthropic.com/oauth/authorize now\nmore", Provider::claude, "https://console.anthropic.com/oauth/authorize"},
+        {"a\nhttps://console.anthropic.com/oauth/authorize now\nmore", Provider::claude,
+         "https://console.anthropic.com/oauth/authorize"},
         {"https://evil.example/oauth/authorize\n", Provider::claude, ""},
         {"http://claude.ai/oauth/authorize\n", Provider::claude, ""},
         {"https://me@claude.ai/oauth/authorize\n", Provider::claude, ""},
         {"https://claude.ai/login\n", Provider::claude, ""},
         {"https://claude.ai/oauth/authorize\n", Provider::openai, ""},
-        {"go to https://auth.openai.com/oauth/authorize?a=b\n", Provider::openai, "https://auth.openai.com/oauth/authorize?a=b"},
+        {"go to https://auth.openai.com/oauth/authorize?a=b\n", Provider::openai,
+         "https://auth.openai.com/oauth/authorize?a=b"},
     };
     for (const Case& c : cases) {
         const auto found = Subscription::page(c.text, c.provider);

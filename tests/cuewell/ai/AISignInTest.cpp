@@ -62,7 +62,8 @@ protected:
 TEST_F(AISignInTest, WithoutTheAppOpensTheDownloadPageWhateverTheKind) {
     testsupport::FakeClock clock;
     start(ProviderKind::claude);
-    EXPECT_EQ(firstCall(), tools.filePath(QStringLiteral("xdg-open")) + QStringLiteral(" https://antigravity.google/download"));
+    EXPECT_EQ(firstCall(),
+              tools.filePath(QStringLiteral("xdg-open")) + QStringLiteral(" https://antigravity.google/download"));
 }
 
 TEST_F(AISignInTest, OpensTheInstalledApp) {
@@ -104,8 +105,9 @@ TEST_F(AISignInTest, GivesUpAfterTheLastCheck) {
     clock.advance(AISignIn::pause * (AISignIn::checks - 1));
     EXPECT_TRUE(answers.isEmpty());
     clock.advance(AISignIn::pause);
-    EXPECT_EQ(answers, (QList<std::pair<bool, QString>>{
-                           {false, QStringLiteral("Gemini isn't signed in yet. Sign in in Antigravity, then press Start.")}}));
+    EXPECT_EQ(answers,
+              (QList<std::pair<bool, QString>>{
+                  {false, QStringLiteral("Gemini isn't signed in yet. Sign in in Antigravity, then press Start.")}}));
     clock.advance(AISignIn::pause * 5);
     EXPECT_EQ(answers.size(), 1);
 }

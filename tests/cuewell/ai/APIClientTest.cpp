@@ -38,9 +38,13 @@ protected:
         return QCoro::waitFor(client.start(QStringLiteral("Be brief."), QString()));
     }
 
-    bool settled() { return testsupport::runUntil([&] { return !client.busy(); }); }
+    bool settled() {
+        return testsupport::runUntil([&] { return !client.busy(); });
+    }
 
-    void streamReply(const QStringList& pieces) { server.enqueue(Reply{200, "text/event-stream", fakes::anthropicStream(pieces)}); }
+    void streamReply(const QStringList& pieces) {
+        server.enqueue(Reply{200, "text/event-stream", fakes::anthropicStream(pieces)});
+    }
 
     static QJsonArray messagesOf(const FakeSSEServer::Request& request) {
         return request.json().value(QStringLiteral("messages")).toArray();
@@ -71,10 +75,9 @@ TEST_F(APIClientTest, WarmsUpWithTheRulesAndKeepsTheExchange) {
     EXPECT_EQ(request.header("content-type"), "application/json");
     EXPECT_EQ(request.json().value(QStringLiteral("system")).toArray()[0].toObject().value(QStringLiteral("text")),
               QStringLiteral("Be brief."));
-    EXPECT_EQ(client.history(),
-              (QList<APIPrompterAI::Message>{
-                  {Role::user, QStringLiteral("The call is starting. Reply only: ready"), {}},
-                  {Role::assistant, QStringLiteral("ready"), {}}}));
+    EXPECT_EQ(client.history(), (QList<APIPrompterAI::Message>{
+                                    {Role::user, QStringLiteral("The call is starting. Reply only: ready"), {}},
+                                    {Role::assistant, QStringLiteral("ready"), {}}}));
     EXPECT_TRUE(texts.isEmpty());
     EXPECT_TRUE(dones.isEmpty());
     EXPECT_FALSE(client.plain());
@@ -93,7 +96,9 @@ TEST_F(APIClientTest, StreamsATurnAsAGrowingTextAndFinishesOnce) {
     EXPECT_TRUE(client.busy());
     EXPECT_EQ(client.turn(), 1);
     ASSERT_TRUE(settled());
-    EXPECT_EQ(texts, (QList<Report>{{1, QStringLiteral("Hel")}, {1, QStringLiteral("Hello ")}, {1, QStringLiteral("Hello there")}}));
+    EXPECT_EQ(
+        texts,
+        (QList<Report>{{1, QStringLiteral("Hel")}, {1, QStringLiteral("Hello ")}, {1, QStringLiteral("Hello there")}}));
     EXPECT_EQ(dones, (QList<Report>{{1, QStringLiteral("Hello there")}}));
     EXPECT_TRUE(fails.isEmpty());
     EXPECT_EQ(client.history().last(), (APIPrompterAI::Message{Role::assistant, QStringLiteral("Hello there"), {}}));
@@ -110,15 +115,17 @@ TEST_F(APIClientTest, AnAnswerWithoutTextIsADash) {
 }
 
 TEST_F(APIClientTest, ANewTurnInterruptsTheStreamingOneAndKeepsItsTextSoFar) {
-    server.enqueue(Reply{200, "text/event-stream", fakes::anthropicStream({QStringLiteral("Partial")}).mid(0, 7), true});
+    server.enqueue(
+        Reply{200, "text/event-stream", fakes::anthropicStream({QStringLiteral("Partial")}).mid(0, 7), true});
     client.send(1, QStringLiteral("first"), {});
     ASSERT_TRUE(testsupport::runUntil([&] { return !texts.isEmpty(); }));
 
     streamReply({QStringLiteral("Second answer")});
     client.send(2, QStringLiteral("second"), {});
     ASSERT_TRUE(settled());
-    server.sendHeld(FakeSSEServer::event("content_block_delta", QJsonObject{{"type", "content_block_delta"},
-                                                                           {"delta", QJsonObject{{"type", "text_delta"}, {"text", " late"}}}}));
+    server.sendHeld(FakeSSEServer::event(
+        "content_block_delta", QJsonObject{{"type", "content_block_delta"},
+                                           {"delta", QJsonObject{{"type", "text_delta"}, {"text", " late"}}}}));
     server.endHeld();
     testsupport::drainEvents();
 
@@ -195,10 +202,12 @@ TEST_F(APIClientTest, StoppingWhileTextArrivesEndsTheTurnSilently) {
 }
 
 TEST_F(APIClientTest, DoneEndsTheAnswerEvenWhenMoreFollows) {
-    server.enqueue(Reply{200, "text/event-stream",
-                         {fakes::anthropicStream({QStringLiteral("kept")})[6], FakeSSEServer::data(QByteArray("[DONE]")),
-                          fakes::anthropicStream({QStringLiteral(" dropped")})[6]},
-                         true});
+    server.enqueue(
+        Reply{200,
+              "text/event-stream",
+              {fakes::anthropicStream({QStringLiteral("kept")})[6], FakeSSEServer::data(QByteArray("[DONE]")),
+               fakes::anthropicStream({QStringLiteral(" dropped")})[6]},
+              true});
     client.send(1, QStringLiteral("go"), {});
     ASSERT_TRUE(settled());
     EXPECT_EQ(dones, (QList<Report>{{1, QStringLiteral("kept")}}));
@@ -210,7 +219,8 @@ TEST_F(APIClientTest, ReadsLinesEndedByAnyLineBreakAcrossChunks) {
                QByteArray(text) + "\"}}";
     };
     const QByteArray second = delta("b") + "\r\n\r\n";
-    server.enqueue(Reply{200, "text/event-stream",
+    server.enqueue(Reply{200,
+                         "text/event-stream",
                          {"event: content_block_delta\r", "\n" + delta("a") + "\r", "\n\r\n", second.left(20),
                           second.mid(20), delta("c") + "\r\r", "data: not json\n", delta("d")}});
     client.send(1, QStringLiteral("go"), {});
@@ -232,8 +242,8 @@ TEST(APIClientLifetime, AClientCanGoAwayWhileItStreamsOrWarmsUp) {
     FakeSSEServer server;
     QNetworkAccessManager session;
     server.enqueue(Reply{200, "text/event-stream", fakes::anthropicStream({QStringLiteral("x")}).mid(0, 7), true});
-    auto streaming = std::make_unique<AnthropicPrompterAI>(QStringLiteral("k"), QStringLiteral("claude-opus-5"), session,
-                                                           server.url());
+    auto streaming = std::make_unique<AnthropicPrompterAI>(QStringLiteral("k"), QStringLiteral("claude-opus-5"),
+                                                           session, server.url());
     int reports = 0;
     streaming->onText = [&](int, const QString&) { ++reports; };
     streaming->onDone = [&](int, const QString&) { ++reports; };
@@ -254,16 +264,20 @@ TEST(APIClientLifetime, AClientCanGoAwayWhileItStreamsOrWarmsUp) {
 }
 
 TEST_F(APIClientTest, ARefusalOrAnErrorEventFailsTheTurnAndDropsItsText) {
-    server.enqueue(Reply{200, "text/event-stream",
-                         {fakes::anthropicStream({QStringLiteral("I")})[6],
-                          FakeSSEServer::event("message_delta", QJsonObject{{"type", "message_delta"},
-                                                                            {"delta", QJsonObject{{"stop_reason", "refusal"}}}})}});
+    server.enqueue(Reply{
+        200,
+        "text/event-stream",
+        {fakes::anthropicStream({QStringLiteral("I")})[6],
+         FakeSSEServer::event("message_delta", QJsonObject{{"type", "message_delta"},
+                                                           {"delta", QJsonObject{{"stop_reason", "refusal"}}}})}});
     client.send(1, QStringLiteral("something bad"), {});
     ASSERT_TRUE(settled());
-    server.enqueue(Reply{200, "text/event-stream",
-                         {FakeSSEServer::event("error", QJsonObject{{"type", "error"},
-                                                                    {"error", QJsonObject{{"type", "overloaded_error"},
-                                                                                          {"message", "Overloaded"}}}})}});
+    server.enqueue(Reply{
+        200,
+        "text/event-stream",
+        {FakeSSEServer::event(
+            "error", QJsonObject{{"type", "error"},
+                                 {"error", QJsonObject{{"type", "overloaded_error"}, {"message", "Overloaded"}}}})}});
     client.send(2, QStringLiteral("again"), {});
     ASSERT_TRUE(settled());
     EXPECT_EQ(fails, (QStringList{QStringLiteral("Claude declined to answer this one."),
@@ -276,8 +290,10 @@ TEST_F(APIClientTest, ARefusalOrAnErrorEventFailsTheTurnAndDropsItsText) {
 TEST_F(APIClientTest, ARefusedStartSwitchesToPlainRequestsOnce) {
     QTemporaryDir folder;
     AppLog::useFile(folder.filePath(QStringLiteral("app.log")));
-    server.enqueue(Reply{400, "application/json",
-                         {R"({"type":"error","error":{"type":"invalid_request_error","message":"output_config: unknown field"}})"}});
+    server.enqueue(Reply{
+        400,
+        "application/json",
+        {R"({"type":"error","error":{"type":"invalid_request_error","message":"output_config: unknown field"}})"}});
     streamReply({QStringLiteral("ready")});
     ASSERT_TRUE(start().ok());
     EXPECT_TRUE(client.plain());
@@ -293,8 +309,8 @@ TEST_F(APIClientTest, ARefusedStartSwitchesToPlainRequestsOnce) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(
-        " prompter: Claude claude-sonnet-5 refused the speed settings (output_config: unknown field); plain requests")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" prompter: Claude claude-sonnet-5 refused the speed settings "
+                                                 "(output_config: unknown field); plain requests")));
 }
 
 TEST_F(APIClientTest, ARefusedStartIsRetriedOnlyOnce) {
@@ -349,7 +365,8 @@ TEST_P(APIClientSentenceTest, TellsTheUserOneSentence) {
 
 std::vector<Refusal> refusals() {
     return {
-        Refusal{"unauthorized", 401, "whatever", QStringLiteral("Claude refused this key. Copy it again, or make a new one.")},
+        Refusal{"unauthorized", 401, "whatever",
+                QStringLiteral("Claude refused this key. Copy it again, or make a new one.")},
         Refusal{"bad_request_naming_the_key", 400, R"({"error":{"message":"Invalid API Key supplied"}})",
                 QStringLiteral("Claude refused this key. Copy it again, or make a new one.")},
         Refusal{"forbidden_naming_the_key", 403, R"({"error":"This API key is disabled"})",
@@ -363,8 +380,9 @@ std::vector<Refusal> refusals() {
         Refusal{"rate_limit_per_minute_quota", 429, R"({"error":{"message":"quota exceeded: tokens_per_minute"}})",
                 QStringLiteral("Claude is at its limit for this key right now. Try again in a minute, or check the "
                                "account's credit.")},
-        Refusal{"rate_limit", 429, "", QStringLiteral("Claude is at its limit for this key right now. Try again in a "
-                                                      "minute, or check the account's credit.")},
+        Refusal{"rate_limit", 429, "",
+                QStringLiteral("Claude is at its limit for this key right now. Try again in a "
+                               "minute, or check the account's credit.")},
         Refusal{"forbidden", 403, R"({"error":{"message":"Region not supported"}})",
                 QStringLiteral("Claude doesn't allow this key to do that: Region not supported.")},
         Refusal{"unknown_model", 404, R"({"error":{"message":"model: claude-x"}})",
@@ -375,7 +393,8 @@ std::vector<Refusal> refusals() {
                 QStringLiteral("Claude said no (400): messages: empty.")},
         Refusal{"payment_plain", 402, "", QStringLiteral("Claude said no (402).")},
         Refusal{"server_error_empty_body", 500, "", QStringLiteral("Claude is having trouble (500).")},
-        Refusal{"object_without_message", 500, R"({"status":"down"})", QStringLiteral("Claude is having trouble (500).")},
+        Refusal{"object_without_message", 500, R"({"status":"down"})",
+                QStringLiteral("Claude is having trouble (500).")},
         Refusal{"plain_text_body", 502, QByteArray(300, 'x'),
                 QStringLiteral("Claude is having trouble (502): ") + QString(200, u'x') + u'.'}};
 }
@@ -408,7 +427,8 @@ TEST(APIClientSentences, CoverWhatNoServerAnswers) {
               QStringLiteral("Gemini couldn't be reached: The request timed out."));
     EXPECT_TRUE(APIPrompterAI::say(AIFailure(APIError::unreachable()), name)
                     .startsWith(QStringLiteral("Gemini couldn't be reached: ")));
-    EXPECT_EQ(APIPrompterAI::say(AIFailure(APIError::refused()), name), QStringLiteral("Gemini declined to answer this one."));
+    EXPECT_EQ(APIPrompterAI::say(AIFailure(APIError::refused()), name),
+              QStringLiteral("Gemini declined to answer this one."));
     EXPECT_FALSE(APIPrompterAI::badKey(AIFailure(APIError::http(403, QStringLiteral("Permission denied")))));
     EXPECT_FALSE(APIPrompterAI::badKey(AIFailure(APIError::http(404, QStringLiteral("api key")))));
     EXPECT_TRUE(APIPrompterAI::badKey(AIFailure(APIError::http(401))));

@@ -24,7 +24,7 @@ protected:
     };
 
     platform::Result<std::unique_ptr<AgentProcess>, AIFailure> run(const QString& script,
-                                                                    QProcessEnvironment environment = {}) {
+                                                                   QProcessEnvironment environment = {}) {
         environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
         return AgentProcess::launch(
             QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, environment, folder.path(),
@@ -80,8 +80,7 @@ TEST_F(AgentProcessTest, ReportsAChildEndedBySignal) {
 TEST_F(AgentProcessTest, FailsToLaunchAMissingToolWithoutCallingBack) {
     auto agent = AgentProcess::launch(
         folder.filePath(QStringLiteral("no-such-agent")), {}, QProcessEnvironment(), folder.path(),
-        [this](const QByteArray& line) { seen.lines.append(line); },
-        [this](int status) { seen.ends.append(status); });
+        [this](const QByteArray& line) { seen.lines.append(line); }, [this](int status) { seen.ends.append(status); });
     ASSERT_FALSE(agent.ok());
     EXPECT_TRUE(std::holds_alternative<LaunchFailure>(agent.error()));
     EXPECT_FALSE(describe(agent.error()).isEmpty());
@@ -129,8 +128,9 @@ TEST_F(AgentProcessTest, AHandlerMayEndTheAgentOnALine) {
     std::unique_ptr<AgentProcess> agent;
     int lines = 0;
     auto launched = AgentProcess::launch(
-        QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo one; echo two; echo three; exec sleep 5")},
-        QProcessEnvironment(), folder.path(),
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("echo one; echo two; echo three; exec sleep 5")}, QProcessEnvironment(),
+        folder.path(),
         [&](const QByteArray&) {
             ++lines;
             agent.reset();

@@ -32,8 +32,8 @@ protected:
 TEST_F(ClaudeVoiceTest, AnEarlierFolderWins) {
     const QString local = tool(QStringLiteral("local"), QStringLiteral("claude"));
     tool(QStringLiteral("usr-local"), QStringLiteral("claude"));
-    EXPECT_EQ(ClaudeVoice::find({QStringLiteral("claude")}, {folder(QStringLiteral("local")),
-                                                              folder(QStringLiteral("usr-local"))}),
+    EXPECT_EQ(ClaudeVoice::find({QStringLiteral("claude")},
+                                {folder(QStringLiteral("local")), folder(QStringLiteral("usr-local"))}),
               local);
 }
 
@@ -59,9 +59,9 @@ TEST_F(ClaudeVoiceTest, SkipsFilesThatAreNotExecutableFoldersAndMissingFolders) 
 TEST(ClaudeVoiceFolders, StartWithTheUsualInstallFolders) {
     const QStringList folders = ClaudeVoice::folders();
     ASSERT_GE(folders.size(), 5);
-    EXPECT_EQ(folders.mid(0, 4),
-              (QStringList{platform::Places::userHome() + QStringLiteral("/.local/bin"), QStringLiteral("/opt/homebrew/bin"),
-                           QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin")}));
+    EXPECT_EQ(folders.mid(0, 4), (QStringList{platform::Places::userHome() + QStringLiteral("/.local/bin"),
+                                              QStringLiteral("/opt/homebrew/bin"), QStringLiteral("/usr/local/bin"),
+                                              QStringLiteral("/usr/bin")}));
     EXPECT_FALSE(folders.contains(QString()));
 }
 

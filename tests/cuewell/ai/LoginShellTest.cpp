@@ -1,5 +1,5 @@
-#include "Cuewell/ai/LoginEnvironment.h"
 #include "Cuewell/ai/LoginShell.h"
+#include "Cuewell/ai/LoginEnvironment.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
@@ -66,8 +66,8 @@ TEST_F(LoginShellTest, EndsAShellThatHangsAfterFiveSeconds) {
     testsupport::FakeClock clock;
     // An interactive shell ignores the polite request, so the hard one ends it.
     const QString marker = folder.filePath(QStringLiteral("printed"));
-    const QString path = shell("trap '' TERM\necho 'starting up'\ntouch '" + marker.toUtf8() +
-                               "'\nwhile :; do sleep 0.02; done\n");
+    const QString path =
+        shell("trap '' TERM\necho 'starting up'\ntouch '" + marker.toUtf8() + "'\nwhile :; do sleep 0.02; done\n");
     const auto learned = learn(path, [&] {
         ASSERT_TRUE(testsupport::runUntil([&] { return QFile::exists(marker); }));
         clock.advance(LoginShell::patience - platform::Milliseconds(1));

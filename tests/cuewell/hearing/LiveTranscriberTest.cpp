@@ -144,7 +144,10 @@ TEST_F(LiveTranscriberTest, ALowConfidencePhraseIsScoredByItsConfidentTail) {
     make();
     engine->append(testsupport::quietAudio(10.0));
     testsupport::drainEvents();
-    deliver(speech({{"uh", 0.0, 0.4, 0.2}, {"we", 0.5, 0.9, 0.3}, {"will", 1.0, 1.4, 0.9}, {"start", 1.5, 1.9, 0.8},
+    deliver(speech({{"uh", 0.0, 0.4, 0.2},
+                    {"we", 0.5, 0.9, 0.3},
+                    {"will", 1.0, 1.4, 0.9},
+                    {"start", 1.5, 1.9, 0.8},
                     {"now", 2.0, 2.4, 0.7}},
                    true, 0.0, 2.4));
     ASSERT_EQ(scored.size(), 1);
@@ -246,7 +249,9 @@ TEST(LiveTranscriberSpeechTest, SpokenWordsBecomePartialsAndAScoredPhraseOnTheSt
     auto engine = LiveTranscriber::make(
         QStringLiteral("en-US"), 0.9, [&](const QString& text) { segments.append(text); },
         [&](const QString& text) { partials.append(text); },
-        [&](const QString& text, double confidence, Span sound) { scored.append({text, confidence, sound}); });
+        [&](const QString& text, double confidence, Span sound) {
+            scored.append({text, confidence, sound});
+        });
     engine->setOnPhraseEnd([&](double at) { phraseEnds.append(at); });
     testsupport::drainEvents();
 

@@ -88,8 +88,7 @@ TEST(PrompterLanguageTest, OfPrefersAKnownLanguageUnlessAnotherIsClear) {
     EXPECT_EQ(PrompterLanguage::of(QStringLiteral("merhaba"), kEnglishTurkish, FixedGuesses({{"tr", 0.95}})),
               QStringLiteral("tr-TR"));
     // A clear other language: its best identifier, outside the known ones.
-    EXPECT_EQ(PrompterLanguage::of(QStringLiteral("guten"), kEnglishTurkish,
-                                   FixedGuesses({{"de", 0.9}, {"en", 0.1}})),
+    EXPECT_EQ(PrompterLanguage::of(QStringLiteral("guten"), kEnglishTurkish, FixedGuesses({{"de", 0.9}, {"en", 0.1}})),
               QStringLiteral("de-DE"));
     // A doubtful top guess: the first known language among the rest.
     EXPECT_EQ(PrompterLanguage::of(QStringLiteral("guten"), kEnglishTurkish,

@@ -1,5 +1,5 @@
-#include "Cuewell/hearing/BothEars.h"
 #include "Cuewell/hearing/ReadEar.h"
+#include "Cuewell/hearing/BothEars.h"
 #include "FakeRecognition.h"
 #include "fakes/SpokenAudio.h"
 #include "support/EventLoop.h"
@@ -17,7 +17,10 @@ class ReadEarTest : public ::testing::Test {
 protected:
     void make(const QString& locale = QStringLiteral("en-US")) {
         ear = ReadEar::make(
-            locale, 0.8, [this](const QString& text, int generation) { transcripts.append({text, generation}); },
+            locale, 0.8,
+            [this](const QString& text, int generation) {
+                transcripts.append({text, generation});
+            },
             [this](const QString& text) { segments.append(text); }, recognitions.source());
         ear->setOnError([this](const HearingError& error) { errors.append(error); });
     }
@@ -52,8 +55,7 @@ TEST_F(ReadEarTest, ResultsGiveTheWholeTranscriptAndAPauseGivesTheNewWords) {
     hear(saying(QStringLiteral("once upon")));
     clock.advance(Milliseconds(300));
     hear(saying(QStringLiteral("once upon a time")));
-    EXPECT_EQ(transcripts, (QList<std::pair<QString, int>>{
-                               {"once", 1}, {"once upon", 1}, {"once upon a time", 1}}));
+    EXPECT_EQ(transcripts, (QList<std::pair<QString, int>>{{"once", 1}, {"once upon", 1}, {"once upon a time", 1}}));
     clock.advance(Milliseconds(799));
     testsupport::drainEvents();
     EXPECT_TRUE(segments.isEmpty());
@@ -92,8 +94,8 @@ TEST_F(ReadEarTest, ResultsOfAReplacedTaskAreIgnored) {
 
 TEST_F(ReadEarTest, HintsKeepLongWordsOnceAndAtMostAHundred) {
     EXPECT_TRUE(ReadEar::hintWords({QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("to")}).isEmpty());
-    EXPECT_EQ(ReadEar::hintWords({QStringLiteral("the"), QStringLiteral("cat"), QStringLiteral("the"),
-                                  QStringLiteral("Cat")}),
+    EXPECT_EQ(ReadEar::hintWords(
+                  {QStringLiteral("the"), QStringLiteral("cat"), QStringLiteral("the"), QStringLiteral("Cat")}),
               (QStringList{QStringLiteral("the"), QStringLiteral("cat"), QStringLiteral("Cat")}));
     const QStringList many = ReadEar::hintWords(longWords(150));
     EXPECT_EQ(many, longWords(100));
@@ -212,7 +214,9 @@ TEST(ReadEarSpeechTest, ReadingAloudGivesGrowingTranscriptsOfOneGeneration) {
     QStringList segments;
     auto ear = ReadEar::make(
         QStringLiteral("en-US"), 0.6,
-        [&](const QString& text, int generation) { transcripts.append({text, generation}); },
+        [&](const QString& text, int generation) {
+            transcripts.append({text, generation});
+        },
         [&](const QString& text) { segments.append(text); });
     ASSERT_TRUE(ear->onDevice());
     const QStringList script = QStringLiteral("Today we launch the new version of our product").split(u' ');

@@ -11,8 +11,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-platform::AudioBuffer tone(float value)
-{
+platform::AudioBuffer tone(float value) {
     return platform::AudioBuffer(16000, 1, QList<float>(160, value));
 }
 
@@ -24,8 +23,7 @@ public:
     explicit GateDriver(EchoGate& gate) : gate_(gate) {}
 
     // The verdict for one microphone level against one call peak.
-    bool judge(float mic, float callPeak)
-    {
+    bool judge(float mic, float callPeak) {
         step(mic, callPeak);
         const auto released = step(0, 0);
         EXPECT_EQ(released.size(), 1);
@@ -33,19 +31,18 @@ public:
     }
 
     // Feeds `count` buffers of the given ratio against a full-scale call.
-    void learn(float ratio, int count)
-    {
+    void learn(float ratio, int count) {
         for (int i = 0; i < count; ++i) {
             step(ratio, 1.0f);
         }
         step(0, 0);
     }
 
-    QList<EchoGate::Item> step(float mic, float callPeak, bool withCall = true)
-    {
+    QList<EchoGate::Item> step(float mic, float callPeak, bool withCall = true) {
         clock_.advance(700ms);
-        if (withCall)
+        if (withCall) {
             gate_.call(callPeak);
+        }
         return gate_.mic(tone(mic), mic);
     }
 
@@ -57,21 +54,20 @@ private:
 
 }  // namespace
 
-TEST(EchoGate, WithoutCallAudioEveryBufferIsVoiceAndNothingIsLearnt)
-{
+TEST(EchoGate, WithoutCallAudioEveryBufferIsVoiceAndNothingIsLearnt) {
     EchoGate gate;
     GateDriver drive(gate);
     for (int i = 0; i < 60; ++i) {
         const auto released = drive.step(0.001f * static_cast<float>(i), 0, false);
-        for (const auto& item : released)
+        for (const auto& item : released) {
             EXPECT_TRUE(item.voice);
+        }
     }
     EXPECT_FLOAT_EQ(gate.coupling(), 0.15f);
     EXPECT_FALSE(gate.lastSound().has_value());
 }
 
-TEST(EchoGate, Verdicts)
-{
+TEST(EchoGate, Verdicts) {
     struct Case {
         const char* what;
         float mic;
@@ -95,8 +91,7 @@ TEST(EchoGate, Verdicts)
     }
 }
 
-TEST(EchoGate, CouplingOnlyRisesBeforeTheFiftiethRatioThenFollowsTheMedian)
-{
+TEST(EchoGate, CouplingOnlyRisesBeforeTheFiftiethRatioThenFollowsTheMedian) {
     EchoGate gate;
     GateDriver drive(gate);
     drive.learn(0.05f, 49);
@@ -105,8 +100,7 @@ TEST(EchoGate, CouplingOnlyRisesBeforeTheFiftiethRatioThenFollowsTheMedian)
     EXPECT_FLOAT_EQ(gate.coupling(), 0.05f) << "the 50th ratio sets the median";
 }
 
-TEST(EchoGate, TenthRatioRaisesTheCouplingToTheMedian)
-{
+TEST(EchoGate, TenthRatioRaisesTheCouplingToTheMedian) {
     EchoGate gate;
     GateDriver drive(gate);
     drive.learn(0.3f, 9);
@@ -115,8 +109,7 @@ TEST(EchoGate, TenthRatioRaisesTheCouplingToTheMedian)
     EXPECT_FLOAT_EQ(gate.coupling(), 0.3f);
 }
 
-TEST(EchoGate, SpeakingOverTheCallIsNotLearntOnceTwentyRatiosAreKnown)
-{
+TEST(EchoGate, SpeakingOverTheCallIsNotLearntOnceTwentyRatiosAreKnown) {
     EchoGate gate;
     GateDriver drive(gate);
     drive.learn(0.1f, 20);  // coupling stays 0.15
@@ -127,8 +120,7 @@ TEST(EchoGate, SpeakingOverTheCallIsNotLearntOnceTwentyRatiosAreKnown)
     EXPECT_FLOAT_EQ(gate.coupling(), 0.1f);
 }
 
-TEST(EchoGate, KeepsOnlyTheLast400Ratios)
-{
+TEST(EchoGate, KeepsOnlyTheLast400Ratios) {
     EchoGate gate;
     GateDriver drive(gate);
     drive.learn(0.02f, 1);
@@ -141,8 +133,7 @@ TEST(EchoGate, KeepsOnlyTheLast400Ratios)
     EXPECT_FLOAT_EQ(gate.coupling(), 0.02f) << "209 of 0.02 among the last 400";
 }
 
-TEST(EchoGate, HoldsEachBufferFor150Milliseconds)
-{
+TEST(EchoGate, HoldsEachBufferFor150Milliseconds) {
     testsupport::FakeClock clock;
     EchoGate gate;
     gate.call(0.5f);
@@ -158,8 +149,7 @@ TEST(EchoGate, HoldsEachBufferFor150Milliseconds)
     EXPECT_EQ(gate.lastSound(), 0.0) << "the call sounded at uptime 0";
 }
 
-TEST(EchoGate, ReleasesAtOnceWhenTheCallBarelyComesBack)
-{
+TEST(EchoGate, ReleasesAtOnceWhenTheCallBarelyComesBack) {
     EchoGate gate;
     GateDriver drive(gate);
     drive.learn(0.02f, 50);
@@ -170,11 +160,10 @@ TEST(EchoGate, ReleasesAtOnceWhenTheCallBarelyComesBack)
     EXPECT_TRUE(released.last().voice);
 }
 
-TEST(EchoGate, OnlyCallLevelsAroundTheBuffersOwnTimeCount)
-{
+TEST(EchoGate, OnlyCallLevelsAroundTheBuffersOwnTimeCount) {
     testsupport::FakeClock clock;
     EchoGate gate;
-    gate.call(1.0f);             // at 0.0
+    gate.call(1.0f);  // at 0.0
     clock.advance(510ms);
     gate.mic(tone(0.2f), 0.2f);  // at 0.51: the call is 0.51 s before
     clock.advance(150ms);
@@ -185,15 +174,14 @@ TEST(EchoGate, OnlyCallLevelsAroundTheBuffersOwnTimeCount)
     clock.advance(1000ms);
     gate.mic(tone(0.2f), 0.2f);  // at 1.66
     clock.advance(140ms);
-    gate.call(1.0f);             // at 1.80: 0.14 s after the buffer
+    gate.call(1.0f);  // at 1.80: 0.14 s after the buffer
     clock.advance(10ms);
     const auto later = gate.mic(tone(0), 0);
     ASSERT_EQ(later.size(), 1);
     EXPECT_FALSE(later[0].voice) << "a call level up to 0.15 s later masks the echo";
 }
 
-TEST(EchoGate, CallLevelsOlderThanOneAndAHalfSecondsAreForgotten)
-{
+TEST(EchoGate, CallLevelsOlderThanOneAndAHalfSecondsAreForgotten) {
     testsupport::FakeClock clock;
     EchoGate gate;
     gate.call(1.0f);  // at 0.0

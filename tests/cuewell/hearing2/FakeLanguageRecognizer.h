@@ -9,13 +9,14 @@
 class FakeLanguageRecognizer : public platform::LanguageRecognizer {
 public:
     QList<platform::LanguageHypothesis> hypotheses(const QString& text, int maximum,
-                                                   const QStringList& allowed) const override
-    {
+                                                   const QStringList& allowed) const override {
         ++asked;
         QList<platform::LanguageHypothesis> kept;
-        for (const auto& hypothesis : readings.value(text))
-            if (allowed.isEmpty() || allowed.contains(hypothesis.language))
+        for (const auto& hypothesis : readings.value(text)) {
+            if (allowed.isEmpty() || allowed.contains(hypothesis.language)) {
                 kept.append(hypothesis);
+            }
+        }
         return kept.mid(0, maximum);
     }
 

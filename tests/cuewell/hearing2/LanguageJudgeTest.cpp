@@ -11,8 +11,7 @@ namespace {
 
 class LanguageJudgeTest : public ::testing::Test {
 protected:
-    void make(const QStringList& pair, const QString& current)
-    {
+    void make(const QStringList& pair, const QString& current) {
         judge = std::make_unique<LanguageJudge>(
             pair, current, [this](const QString& text) { events.append("segment: " + text); },
             [this](const QString& text) { events.append("partial: " + text); },
@@ -30,8 +29,7 @@ protected:
 
 }  // namespace
 
-TEST_F(LanguageJudgeTest, PhrasesOfTheCurrentLanguageAreDeliveredHeldOrDropped)
-{
+TEST_F(LanguageJudgeTest, PhrasesOfTheCurrentLanguageAreDeliveredHeldOrDropped) {
     make({"en-US", "tr-TR"}, "en-US");
     english("we are here today");
     judge->scored("en-US", "we are here today", 0.75, {0, 2});
@@ -43,8 +41,7 @@ TEST_F(LanguageJudgeTest, PhrasesOfTheCurrentLanguageAreDeliveredHeldOrDropped)
     EXPECT_TRUE(events.isEmpty()) << "a poor phrase is never delivered";
 }
 
-TEST_F(LanguageJudgeTest, ADoubtfulPhraseWaitsForTheOtherReadingOfItsAudio)
-{
+TEST_F(LanguageJudgeTest, ADoubtfulPhraseWaitsForTheOtherReadingOfItsAudio) {
     make({"en-US", "tr-TR"}, "en-US");
     english("we are here today");
     judge->scored("en-US", "we are here today", 0.55, {1, 3});
@@ -59,8 +56,7 @@ TEST_F(LanguageJudgeTest, ADoubtfulPhraseWaitsForTheOtherReadingOfItsAudio)
     EXPECT_EQ(events, QStringList{"segment: we are here today"});
 }
 
-TEST_F(LanguageJudgeTest, ADoubtfulPhraseIsDeliveredAfterFourSecondsAtMost)
-{
+TEST_F(LanguageJudgeTest, ADoubtfulPhraseIsDeliveredAfterFourSecondsAtMost) {
     make({"en-US", "tr-TR"}, "en-US");
     english("we are here today");
     judge->scored("en-US", "we are here today", 0.55, {1, 3});
@@ -70,8 +66,7 @@ TEST_F(LanguageJudgeTest, ADoubtfulPhraseIsDeliveredAfterFourSecondsAtMost)
     EXPECT_EQ(events, QStringList{"segment: we are here today"});
 }
 
-TEST_F(LanguageJudgeTest, APhraseThatReadsAsTheOtherLanguageCountsHalf)
-{
+TEST_F(LanguageJudgeTest, APhraseThatReadsAsTheOtherLanguageCountsHalf) {
     QStringList trace;
     LanguageJudge::setTrace([&](const QString& line) { trace.append(line); });
     make({"en-US", "tr-TR"}, "en-US");
@@ -84,8 +79,7 @@ TEST_F(LanguageJudgeTest, APhraseThatReadsAsTheOtherLanguageCountsHalf)
     EXPECT_EQ(events, QStringList{"segment: bugün burada biz"});
 }
 
-TEST_F(LanguageJudgeTest, AConfidentPhraseOfTheOtherLanguageTakesOverAndReplaysItsLanguage)
-{
+TEST_F(LanguageJudgeTest, AConfidentPhraseOfTheOtherLanguageTakesOverAndReplaysItsLanguage) {
     make({"tr-TR", "en-US"}, "tr-TR");
     turkish("ne diyorsun sen bana");
     judge->scored("tr-TR", "ne diyorsun sen bana", 0.5, {0, 2});
@@ -98,8 +92,7 @@ TEST_F(LanguageJudgeTest, AConfidentPhraseOfTheOtherLanguageTakesOverAndReplaysI
     EXPECT_EQ(events, (QStringList{"segment: so what", "segment: I said we are ready", "language: en-US"}));
 }
 
-TEST_F(LanguageJudgeTest, AfterASwitchOnlyPhrasesAfterTheOldLanguagesLastConfidentOneReplay)
-{
+TEST_F(LanguageJudgeTest, AfterASwitchOnlyPhrasesAfterTheOldLanguagesLastConfidentOneReplay) {
     make({"tr-TR", "en-US"}, "tr-TR");
     turkish("bugün hava çok güzel");
     judge->scored("tr-TR", "bugün hava çok güzel", 0.9, {0, 2});
@@ -112,8 +105,7 @@ TEST_F(LanguageJudgeTest, AfterASwitchOnlyPhrasesAfterTheOldLanguagesLastConfide
                                    "language: en-US"}));
 }
 
-TEST_F(LanguageJudgeTest, ShortWeakPhrasesSwitchOnlyByAccumulatedWeight)
-{
+TEST_F(LanguageJudgeTest, ShortWeakPhrasesSwitchOnlyByAccumulatedWeight) {
     make({"tr-TR", "en-US"}, "tr-TR");
     judge->scored("en-US", "no way", 0.55, {0, 1});
     EXPECT_EQ(judge->current(), "tr-TR") << "0.605 is below the lowest bar of 1";
@@ -123,8 +115,7 @@ TEST_F(LanguageJudgeTest, ShortWeakPhrasesSwitchOnlyByAccumulatedWeight)
         << "the weak phrase that tipped it is not delivered";
 }
 
-TEST_F(LanguageJudgeTest, SwitchingDiscardsHeldPhrases)
-{
+TEST_F(LanguageJudgeTest, SwitchingDiscardsHeldPhrases) {
     make({"tr-TR", "en-US"}, "tr-TR");
     turkish("şey yani belki de");
     judge->scored("tr-TR", "şey yani belki de", 0.5, {0, 2});  // held
@@ -134,8 +125,7 @@ TEST_F(LanguageJudgeTest, SwitchingDiscardsHeldPhrases)
     EXPECT_EQ(events, (QStringList{"segment: let us start the meeting", "language: en-US"}));
 }
 
-TEST_F(LanguageJudgeTest, OldPhrasesStopCounting)
-{
+TEST_F(LanguageJudgeTest, OldPhrasesStopCounting) {
     make({"tr-TR", "en-US"}, "tr-TR");
     turkish("bugün hava çok güzel");
     judge->scored("tr-TR", "bugün hava çok güzel", 0.9, {0, 2});
@@ -152,8 +142,7 @@ TEST_F(LanguageJudgeTest, OldPhrasesStopCounting)
     EXPECT_EQ(judge->current(), "tr-TR") << "the first phrase is 8 s old and no longer weighs";
 }
 
-TEST_F(LanguageJudgeTest, SegmentsStartAtTheirFirstWord)
-{
+TEST_F(LanguageJudgeTest, SegmentsStartAtTheirFirstWord) {
     make({"en-US", "tr-TR"}, "en-US");
     judge->scored("en-US", " - Hello there.", 0.9, {0, 1});
     judge->scored("en-US", "... ?", 0.9, {1, 2});
@@ -161,8 +150,7 @@ TEST_F(LanguageJudgeTest, SegmentsStartAtTheirFirstWord)
     EXPECT_EQ(events, (QStringList{"segment: Hello there.", "segment: Qué tal?»"}));
 }
 
-TEST_F(LanguageJudgeTest, WithoutExactlyTwoLanguagesNoRecogniserIsAsked)
-{
+TEST_F(LanguageJudgeTest, WithoutExactlyTwoLanguagesNoRecogniserIsAsked) {
     for (const QStringList& pair : {QStringList{"en-US"}, QStringList{"en-US", "tr-TR", "de-DE"}}) {
         recognizer.asked = 0;
         events.clear();
@@ -177,8 +165,7 @@ TEST_F(LanguageJudgeTest, WithoutExactlyTwoLanguagesNoRecogniserIsAsked)
     EXPECT_EQ(recognizer.asked, 0) << "fewer than 3 words read as their own language";
 }
 
-TEST_F(LanguageJudgeTest, ChineseIsRecognisedInBothScripts)
-{
+TEST_F(LanguageJudgeTest, ChineseIsRecognisedInBothScripts) {
     make({"zh-TW", "en-US"}, "zh-TW");
     recognizer.readings["我們今天開會"] = {{"zh-Hant", 0.5}, {"zh-Hans", 0.4}, {"en", 0.1}};
     judge->scored("zh-TW", "我們今天開會", 0.75, {0, 2});

@@ -7,15 +7,13 @@
 
 namespace {
 
-std::vector<float> ramp(int count, float from = 1.0f)
-{
+std::vector<float> ramp(int count, float from = 1.0f) {
     std::vector<float> samples(static_cast<size_t>(count));
     std::iota(samples.begin(), samples.end(), from);
     return samples;
 }
 
-std::vector<float> readOut(SampleRing& ring, int count)
-{
+std::vector<float> readOut(SampleRing& ring, int count) {
     std::vector<float> out(static_cast<size_t>(count), -1.0f);
     ring.read(out.data(), count);
     return out;
@@ -23,22 +21,22 @@ std::vector<float> readOut(SampleRing& ring, int count)
 
 }  // namespace
 
-TEST(SampleRing, OverflowKeepsOnlyTheNewest40Milliseconds)
-{
+TEST(SampleRing, OverflowKeepsOnlyTheNewest40Milliseconds) {
     SampleRing ring;
     ring.reset(48000);
     const auto samples = ramp(6000);
     ring.write(samples.data(), 6000);
 
     const auto out = readOut(ring, 2000);
-    for (int i = 0; i < 1920; ++i)
+    for (int i = 0; i < 1920; ++i) {
         ASSERT_EQ(out[static_cast<size_t>(i)], samples[static_cast<size_t>(6000 - 1920 + i)]) << i;
-    for (int i = 1920; i < 2000; ++i)
+    }
+    for (int i = 1920; i < 2000; ++i) {
         ASSERT_EQ(out[static_cast<size_t>(i)], 0.0f) << i;
+    }
 }
 
-TEST(SampleRing, BacklogUpTo120MillisecondsIsKeptWhole)
-{
+TEST(SampleRing, BacklogUpTo120MillisecondsIsKeptWhole) {
     SampleRing ring;
     ring.reset(48000);
     const auto samples = ramp(5760);
@@ -46,8 +44,7 @@ TEST(SampleRing, BacklogUpTo120MillisecondsIsKeptWhole)
     EXPECT_EQ(readOut(ring, 5760), samples);
 }
 
-TEST(SampleRing, ShortReadIsPaddedWithSilence)
-{
+TEST(SampleRing, ShortReadIsPaddedWithSilence) {
     SampleRing ring;
     ring.reset(48000);
     const auto samples = ramp(100);
@@ -59,8 +56,7 @@ TEST(SampleRing, ShortReadIsPaddedWithSilence)
     EXPECT_EQ(readOut(ring, 4), std::vector<float>(4, 0.0f)) << "what was read is gone";
 }
 
-TEST(SampleRing, LimitsFollowTheMicrophoneRate)
-{
+TEST(SampleRing, LimitsFollowTheMicrophoneRate) {
     // At 16 kHz the backlog may reach 1,920 samples and is cut to 640.
     SampleRing ring;
     ring.reset(16000);
@@ -75,8 +71,7 @@ TEST(SampleRing, LimitsFollowTheMicrophoneRate)
     EXPECT_EQ(out[640], 0.0f);
 }
 
-TEST(SampleRing, WrapsAroundTheEndOfItsStorage)
-{
+TEST(SampleRing, WrapsAroundTheEndOfItsStorage) {
     // Many small writes and reads carry the positions past the 48,000-sample
     // storage several times without losing or reordering a sample.
     SampleRing ring;
@@ -87,13 +82,13 @@ TEST(SampleRing, WrapsAroundTheEndOfItsStorage)
         const auto chunk = ramp(480, next);
         next += 480.0f;
         ring.write(chunk.data(), 480);
-        for (float sample : readOut(ring, 480))
+        for (float sample : readOut(ring, 480)) {
             ASSERT_EQ(sample, expected++);
+        }
     }
 }
 
-TEST(SampleRing, ResetEmptiesTheRing)
-{
+TEST(SampleRing, ResetEmptiesTheRing) {
     SampleRing ring;
     const auto samples = ramp(300);
     ring.write(samples.data(), 300);

@@ -22,25 +22,26 @@ struct Heard {
     QStringList events;  // "segment: ...", "partial: ...", "language: ...", "failed: ..."
     QList<HearingError> errors;
 
-    QStringList of(const QString& kind) const
-    {
+    QStringList of(const QString& kind) const {
         QStringList found;
-        for (const QString& event : events)
-            if (event.startsWith(kind + QStringLiteral(": ")))
+        for (const QString& event : events) {
+            if (event.startsWith(kind + QStringLiteral(": "))) {
                 found.append(event.mid(kind.size() + 2));
+            }
+        }
         return found;
     }
 };
 
-platform::AudioBuffer sine(double rate, int channels, double seconds, bool opposite = false)
-{
+platform::AudioBuffer sine(double rate, int channels, double seconds, bool opposite = false) {
     const auto frames = static_cast<qsizetype>(rate * seconds);
     QList<float> samples;
     samples.reserve(frames * channels);
     for (qsizetype i = 0; i < frames; ++i) {
         const auto value = static_cast<float>(0.5 * std::sin(2 * M_PI * 440 * static_cast<double>(i) / rate));
-        for (int channel = 0; channel < channels; ++channel)
+        for (int channel = 0; channel < channels; ++channel) {
             samples.append(opposite && channel == 1 ? -value : value);
+        }
     }
     return platform::AudioBuffer(rate, channels, samples);
 }
@@ -48,17 +49,16 @@ platform::AudioBuffer sine(double rate, int channels, double seconds, bool oppos
 class ScribeTranscriberTest : public ::testing::Test {
 protected:
     void SetUp() override { ElevenLabsHost::setBase(server.base()); }
-    void TearDown() override
-    {
-        if (engine)
+    void TearDown() override {
+        if (engine) {
             engine->stop();
+        }
         engine.reset();
         testsupport::drainEvents();
         ElevenLabsHost::setBase({});
     }
 
-    std::shared_ptr<ScribeTranscriber> start(const QStringList& languages, double quiet = 0.8)
-    {
+    std::shared_ptr<ScribeTranscriber> start(const QStringList& languages, double quiet = 0.8) {
         engine = ScribeTranscriber::make(
             QStringLiteral("sk-test-key"), languages, quiet,
             [this](const QString& text) { heard.events.append(QStringLiteral("segment: ") + text); },
@@ -69,17 +69,17 @@ protected:
         return engine;
     }
 
-    bool connections(int count)
-    {
+    bool connections(int count) {
         return runUntil([&] { return server.connections().size() >= count; });
     }
 
-    QStringList audioMessages(int connection = 0) const
-    {
+    QStringList audioMessages(int connection = 0) const {
         QStringList audio;
-        for (const QString& message : server.connections().value(connection).received)
-            if (message.contains(QLatin1String("input_audio_chunk")))
+        for (const QString& message : server.connections().value(connection).received) {
+            if (message.contains(QLatin1String("input_audio_chunk"))) {
                 audio.append(message);
+            }
+        }
         return audio;
     }
 
@@ -91,8 +91,7 @@ protected:
 
 }  // namespace
 
-TEST(ScribeWire, Endpoints)
-{
+TEST(ScribeWire, Endpoints) {
     ElevenLabsHost::setBase({});
     struct Case {
         QStringList languages;
@@ -119,15 +118,14 @@ TEST(ScribeWire, Endpoints)
     }
 }
 
-TEST(ScribeWire, ChunkMessageKeepsTheServicesMemberOrder)
-{
+TEST(ScribeWire, ChunkMessageKeepsTheServicesMemberOrder) {
     const QByteArray chunk("\x01\x02\x03", 3);
     EXPECT_EQ(ScribeTranscriber::chunkMessage(chunk),
-              QByteArray(R"({"message_type":"input_audio_chunk","audio_base_64":"AQID","commit":false,"sample_rate":16000})"));
+              QByteArray(
+                  R"({"message_type":"input_audio_chunk","audio_base_64":"AQID","commit":false,"sample_rate":16000})"));
 }
 
-TEST_F(ScribeTranscriberTest, OpensWithTheKeyInAHeaderOnly)
-{
+TEST_F(ScribeTranscriberTest, OpensWithTheKeyInAHeaderOnly) {
     start({"en-US", "tr-TR"});
     ASSERT_TRUE(connections(1));
     const auto& opened = server.connections().first();
@@ -137,13 +135,13 @@ TEST_F(ScribeTranscriberTest, OpensWithTheKeyInAHeaderOnly)
     EXPECT_FALSE(opened.url.toString().contains(QLatin1String("sk-test-key")));
 }
 
-TEST_F(ScribeTranscriberTest, SendsAudioAsHundredMillisecondChunksOf16BitMono)
-{
+TEST_F(ScribeTranscriberTest, SendsAudioAsHundredMillisecondChunksOf16BitMono) {
     start({"en-US"});
     ASSERT_TRUE(connections(1));
     // Stereo at 48 kHz whose channels cancel: mixed down, it is silence.
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         engine->append(sine(48000, 2, 0.1, true));
+    }
     ASSERT_TRUE(runUntil([&] { return audioMessages().size() >= 9; }));
     for (const QString& message : audioMessages()) {
         ASSERT_TRUE(message.startsWith(QLatin1String(R"({"message_type":"input_audio_chunk","audio_base_64":")")));
@@ -156,13 +154,13 @@ TEST_F(ScribeTranscriberTest, SendsAudioAsHundredMillisecondChunksOf16BitMono)
     }
 }
 
-TEST_F(ScribeTranscriberTest, ConvertsToTheWireRate)
-{
+TEST_F(ScribeTranscriberTest, ConvertsToTheWireRate) {
     start({"en-US"});
     ASSERT_TRUE(connections(1));
     // 2 s of mono at 44.1 kHz in 10 ms buffers: about 2 s at 16 kHz.
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 200; ++i) {
         engine->append(sine(44100, 1, 0.01));
+    }
     ASSERT_TRUE(runUntil([&] { return audioMessages().size() >= 19; }));
     testsupport::drainEvents();
     EXPECT_LE(audioMessages().size(), 20);
@@ -170,14 +168,14 @@ TEST_F(ScribeTranscriberTest, ConvertsToTheWireRate)
         QJsonDocument::fromJson(audioMessages().at(5).toUtf8()).object().value("audio_base_64").toString().toLatin1());
     // The tone survives conversion: samples swing close to half scale.
     int peak = 0;
-    for (int i = 0; i + 1 < pcm.size(); i += 2)
+    for (int i = 0; i + 1 < pcm.size(); i += 2) {
         peak = std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(
                                   static_cast<std::uint8_t>(pcm[i]) | (static_cast<std::uint8_t>(pcm[i + 1]) << 8)))));
+    }
     EXPECT_NEAR(peak, 16384, 1000);
 }
 
-TEST_F(ScribeTranscriberTest, KeepsAnIdleConnectionAliveWithSilence)
-{
+TEST_F(ScribeTranscriberTest, KeepsAnIdleConnectionAliveWithSilence) {
     start({"en-US"});
     ASSERT_TRUE(connections(1));
     clock.advance(4000ms);
@@ -185,13 +183,15 @@ TEST_F(ScribeTranscriberTest, KeepsAnIdleConnectionAliveWithSilence)
     EXPECT_TRUE(audioMessages().isEmpty()) << "4 s idle is not yet more than 4 s";
     clock.advance(4000ms);
     ASSERT_TRUE(runUntil([&] { return audioMessages().size() == 1; }));
-    const QByteArray pcm = QByteArray::fromBase64(
-        QJsonDocument::fromJson(audioMessages().first().toUtf8()).object().value("audio_base_64").toString().toLatin1());
+    const QByteArray pcm = QByteArray::fromBase64(QJsonDocument::fromJson(audioMessages().first().toUtf8())
+                                                      .object()
+                                                      .value("audio_base_64")
+                                                      .toString()
+                                                      .toLatin1());
     EXPECT_EQ(pcm, QByteArray(3200, '\0'));
 }
 
-TEST_F(ScribeTranscriberTest, SteadyAudioNeedsNoKeepAlive)
-{
+TEST_F(ScribeTranscriberTest, SteadyAudioNeedsNoKeepAlive) {
     start({"en-US"});
     ASSERT_TRUE(connections(1));
     for (int second = 0; second < 12; ++second) {
@@ -207,8 +207,7 @@ TEST_F(ScribeTranscriberTest, SteadyAudioNeedsNoKeepAlive)
     }
 }
 
-TEST_F(ScribeTranscriberTest, ReconnectsAfterOneToFourSecondsAndGivesUpAtTheFifthLoss)
-{
+TEST_F(ScribeTranscriberTest, ReconnectsAfterOneToFourSecondsAndGivesUpAtTheFifthLoss) {
     server.setGreets(false);
     start({"en-US"});
     ASSERT_TRUE(connections(1));
@@ -233,8 +232,7 @@ TEST_F(ScribeTranscriberTest, ReconnectsAfterOneToFourSecondsAndGivesUpAtTheFift
     EXPECT_EQ(server.connections().size(), 5) << "a stopped engine never reconnects";
 }
 
-TEST_F(ScribeTranscriberTest, AConfirmedSessionResetsTheLossCount)
-{
+TEST_F(ScribeTranscriberTest, AConfirmedSessionResetsTheLossCount) {
     start({"en-US"});
     for (int loss = 0; loss < 6; ++loss) {
         ASSERT_TRUE(runUntil([&] { return server.connections().size() == loss + 1 && clock.pendingCount() == 1; }));
@@ -250,8 +248,7 @@ TEST_F(ScribeTranscriberTest, AConfirmedSessionResetsTheLossCount)
     EXPECT_TRUE(heard.of("failed").isEmpty());
 }
 
-TEST_F(ScribeTranscriberTest, RefusalsStopTheEngineAndAreReportedOnce)
-{
+TEST_F(ScribeTranscriberTest, RefusalsStopTheEngineAndAreReportedOnce) {
     struct Case {
         QString type;
         QString failure;
@@ -284,8 +281,7 @@ TEST_F(ScribeTranscriberTest, RefusalsStopTheEngineAndAreReportedOnce)
     }
 }
 
-TEST_F(ScribeTranscriberTest, OtherErrorsAreOnlyReported)
-{
+TEST_F(ScribeTranscriberTest, OtherErrorsAreOnlyReported) {
     start({"en-US"});
     ASSERT_TRUE(connections(1));
     server.send(QStringLiteral(R"({"message_type":"input_error","error":"%1"})").arg(QString(300, 'x')));
@@ -296,8 +292,7 @@ TEST_F(ScribeTranscriberTest, OtherErrorsAreOnlyReported)
     EXPECT_TRUE(heard.of("failed").isEmpty());
 }
 
-TEST_F(ScribeTranscriberTest, TranscriptsAndLanguageSwitches)
-{
+TEST_F(ScribeTranscriberTest, TranscriptsAndLanguageSwitches) {
     start({"en-US", "nb-NO"});
     ASSERT_TRUE(connections(1));
     server.send(QStringLiteral("not json"));
@@ -325,8 +320,7 @@ TEST_F(ScribeTranscriberTest, TranscriptsAndLanguageSwitches)
                             }));
 }
 
-TEST_F(ScribeTranscriberTest, OneLanguageIsAnnouncedByTheFirstLongSegment)
-{
+TEST_F(ScribeTranscriberTest, OneLanguageIsAnnouncedByTheFirstLongSegment) {
     start({"tr-TR"});
     ASSERT_TRUE(connections(1));
     server.sendEvent("committed_transcript", "Merhaba.");
@@ -338,8 +332,7 @@ TEST_F(ScribeTranscriberTest, OneLanguageIsAnnouncedByTheFirstLongSegment)
                                          "segment: Çok iyiyim teşekkürler ben."}));
 }
 
-TEST_F(ScribeTranscriberTest, AfterStopNothingReconnects)
-{
+TEST_F(ScribeTranscriberTest, AfterStopNothingReconnects) {
     start({"en-US"});
     ASSERT_TRUE(connections(1));
     ASSERT_TRUE(runUntil([&] { return server.openConnections() == 1; }));

@@ -12,20 +12,19 @@ namespace {
 
 class TwoLanguagesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine = TwoLanguages::make(
             {"en-US", "tr-TR"}, "en-US", 0.9, [this](const QString& text) { events.append("segment: " + text); },
             [this](const QString& text) { events.append("partial: " + text); },
             [this](const QString& id) { events.append("language: " + id); }, recognitions.source(), recognizer);
         testsupport::drainEvents();
-        for (const auto& started : recognitions.started)
+        for (const auto& started : recognitions.started) {
             (started->request.locale == "en-US" ? english : turkish) = started;
+        }
     }
     void TearDown() override { engine->stop(); }
 
-    void hear(const std::shared_ptr<FakeRecognition>& ear, const platform::SpeechResult& result)
-    {
+    void hear(const std::shared_ptr<FakeRecognition>& ear, const platform::SpeechResult& result) {
         ear->result(result);
         testsupport::drainEvents();
     }
@@ -41,24 +40,21 @@ protected:
 
 }  // namespace
 
-TEST_F(TwoLanguagesTest, BothTranscribersHearTheSameAudio)
-{
+TEST_F(TwoLanguagesTest, BothTranscribersHearTheSameAudio) {
     ASSERT_TRUE(english && turkish);
     engine->append(testsupport::quietAudio(1.0));
     EXPECT_NEAR(english->appendedSeconds(), 1.0, 0.05);
     EXPECT_NEAR(turkish->appendedSeconds(), 1.0, 0.05);
 }
 
-TEST_F(TwoLanguagesTest, OnlyTheCurrentLanguagesPartialsReachTheOwner)
-{
+TEST_F(TwoLanguagesTest, OnlyTheCurrentLanguagesPartialsReachTheOwner) {
     ASSERT_TRUE(english && turkish);
     hear(turkish, speech({{"merhaba", 0.1, 0.6, 0.9}}, false, 0.1, 0.6));
     hear(english, speech({{"hello", 0.1, 0.6, 0.9}}, false, 0.1, 0.6));
     EXPECT_EQ(events, QStringList{"partial: hello"});
 }
 
-TEST_F(TwoLanguagesTest, APhraseOfTheCurrentLanguagePushesTheOtherToFinishTheSameAudio)
-{
+TEST_F(TwoLanguagesTest, APhraseOfTheCurrentLanguagePushesTheOtherToFinishTheSameAudio) {
     ASSERT_TRUE(english && turkish);
     engine->append(testsupport::quietAudio(3.0));
     hear(turkish, speech({{"hey", 0.5, 1.0, 0.3}, {"lo", 1.1, 1.5, 0.3}}, false, 0.5, 1.5));
@@ -68,12 +64,11 @@ TEST_F(TwoLanguagesTest, APhraseOfTheCurrentLanguagePushesTheOtherToFinishTheSam
     EXPECT_TRUE(english->finalized.isEmpty());
 }
 
-TEST_F(TwoLanguagesTest, TheOtherLanguageTakesOverThroughTheJudge)
-{
+TEST_F(TwoLanguagesTest, TheOtherLanguageTakesOverThroughTheJudge) {
     ASSERT_TRUE(english && turkish);
-    hear(turkish, speech({{"bugün", 0.0, 0.4, 0.9}, {"hava", 0.5, 0.9, 0.9}, {"çok", 1.0, 1.3, 0.9},
-                          {"güzel", 1.4, 2.0, 0.9}},
-                         true, 0.0, 2.0));
+    hear(turkish,
+         speech({{"bugün", 0.0, 0.4, 0.9}, {"hava", 0.5, 0.9, 0.9}, {"çok", 1.0, 1.3, 0.9}, {"güzel", 1.4, 2.0, 0.9}},
+                true, 0.0, 2.0));
     EXPECT_EQ(engine->current(), "tr-TR");
     EXPECT_EQ(events, (QStringList{"segment: bugün hava çok güzel", "language: tr-TR"}));
     events.clear();
@@ -82,8 +77,7 @@ TEST_F(TwoLanguagesTest, TheOtherLanguageTakesOverThroughTheJudge)
     EXPECT_EQ(events, QStringList{"partial: merhaba"});
 }
 
-TEST_F(TwoLanguagesTest, ErrorsOfEitherTranscriberReachTheOwner)
-{
+TEST_F(TwoLanguagesTest, ErrorsOfEitherTranscriberReachTheOwner) {
     ASSERT_TRUE(english && turkish);
     QList<HearingError> errors;
     engine->setOnError([&](const HearingError& error) { errors.append(error); });

@@ -21,8 +21,7 @@
 namespace {
 
 // 16-bit little-endian mono PCM at 24 kHz: a tone of `frames` frames.
-QByteArray tonePcm(int frames)
-{
+QByteArray tonePcm(int frames) {
     QByteArray pcm;
     for (int i = 0; i < frames; ++i) {
         const auto value = static_cast<std::int16_t>(16000 * std::sin(2 * M_PI * 500 * i / 24000.0));
@@ -36,22 +35,22 @@ QByteArray tonePcm(int frames)
 // Records what call applications would hear from the virtual microphone.
 class CallEar {
 public:
-    explicit CallEar(std::shared_ptr<platform::PulseConnection> connection)
-    {
+    explicit CallEar(std::shared_ptr<platform::PulseConnection> connection) {
         auto stream = platform::PulseRecordStream::open(
             std::move(connection), platform::VirtualMicrophone::sourceName(), QStringLiteral("call app"),
             {24000, 1, 10}, [this](const platform::AudioBuffer& buffer) {
                 std::lock_guard guard(lock_);
-                for (float sample : buffer.samples())
+                for (float sample : buffer.samples()) {
                     loud_ += std::abs(sample) > 0.2f ? 1 : 0;
+                }
             });
-        if (stream.ok())
+        if (stream.ok()) {
             stream_ = std::move(stream.value());
+        }
     }
     bool isOpen() const { return stream_ != nullptr; }
     // Samples that carried the tone (its peaks and flanks above 0.2).
-    int loud() const
-    {
+    int loud() const {
         std::lock_guard guard(lock_);
         return loud_;
     }
@@ -64,8 +63,7 @@ private:
 
 class VoiceOutTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_FALSE(qEnvironmentVariable("PULSE_SERVER").isEmpty()) << "run under scripts/test-session";
         auto opened = platform::PulseConnection::open(QStringLiteral("voice tests"));
         ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
@@ -82,8 +80,7 @@ protected:
         qputenv("PULSE_SOURCE", "tavro_voice_tests_mic.monitor");
         ElevenLabsHost::setBase(server.base());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         voice.stop();
         qunsetenv("PULSE_SOURCE");
         ElevenLabsHost::setBase({});
@@ -94,14 +91,14 @@ protected:
         std::optional<bool> done;
         QList<double> progress;
     };
-    void say(Spoken& spoken, const QString& text = QStringLiteral("Hello from the other side, yes"))
-    {
-        voice.say(text, QStringLiteral("sk-voice"), QStringLiteral("v0ice"), QStringLiteral("en"),
-                  [&spoken](double share) { spoken.progress.append(share); },
-                  [&spoken](bool played) {
-                      EXPECT_FALSE(spoken.done.has_value()) << "done is told once";
-                      spoken.done = played;
-                  });
+    void say(Spoken& spoken, const QString& text = QStringLiteral("Hello from the other side, yes")) {
+        voice.say(
+            text, QStringLiteral("sk-voice"), QStringLiteral("v0ice"), QStringLiteral("en"),
+            [&spoken](double share) { spoken.progress.append(share); },
+            [&spoken](bool played) {
+                EXPECT_FALSE(spoken.done.has_value()) << "done is told once";
+                spoken.done = played;
+            });
     }
 
     static inline bool microphoneLoaded = false;
@@ -112,8 +109,7 @@ protected:
 
 }  // namespace
 
-TEST_F(VoiceOutTest, TheVirtualMicrophoneIsMadeOnceAndFoundByName)
-{
+TEST_F(VoiceOutTest, TheVirtualMicrophoneIsMadeOnceAndFoundByName) {
     const auto first = VoiceOut::virtualDevice();
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->name, QStringLiteral("Tavro Voice"));
@@ -124,8 +120,7 @@ TEST_F(VoiceOutTest, TheVirtualMicrophoneIsMadeOnceAndFoundByName)
         << "the user's output stays the default";
 }
 
-TEST_F(VoiceOutTest, StartsOnce)
-{
+TEST_F(VoiceOutTest, StartsOnce) {
     EXPECT_EQ(voice.start(), std::nullopt);
     EXPECT_TRUE(voice.isOn());
     EXPECT_EQ(voice.device(), QStringLiteral("Tavro Voice"));
@@ -135,8 +130,7 @@ TEST_F(VoiceOutTest, StartsOnce)
     EXPECT_EQ(voice.device(), std::nullopt);
 }
 
-TEST_F(VoiceOutTest, RefusesWhenTheComputersInputIsTheVirtualMicrophone)
-{
+TEST_F(VoiceOutTest, RefusesWhenTheComputersInputIsTheVirtualMicrophone) {
     ASSERT_TRUE(VoiceOut::virtualDevice().has_value());
     const QString before = connection->serverInfo().value().defaultSource;
     auto setDefaultInput = [](const QString& source) {
@@ -151,8 +145,7 @@ TEST_F(VoiceOutTest, RefusesWhenTheComputersInputIsTheVirtualMicrophone)
     EXPECT_EQ(voice.start(), std::nullopt);
 }
 
-TEST_F(VoiceOutTest, TheMicrophoneGoesThroughToTheCall)
-{
+TEST_F(VoiceOutTest, TheMicrophoneGoesThroughToTheCall) {
     ASSERT_EQ(voice.start(), std::nullopt);
     CallEar ear(connection);
     ASSERT_TRUE(ear.isOpen());
@@ -160,24 +153,23 @@ TEST_F(VoiceOutTest, TheMicrophoneGoesThroughToTheCall)
     auto speaker = platform::PulsePlaybackStream::open(
         connection, QStringLiteral("tavro_voice_tests_mic"), QStringLiteral("the user"), {48000, 1, 40},
         [&frame](float* samples, size_t frames) {
-            for (size_t i = 0; i < frames; ++i)
+            for (size_t i = 0; i < frames; ++i) {
                 samples[i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * 300 * frame++ / 48000.0));
+            }
         });
     ASSERT_TRUE(speaker.ok()) << speaker.error().message.toStdString();
     EXPECT_TRUE(testsupport::runUntil([&] { return ear.loud() > 2400; })) << "0.1 s of the user's voice";
     speaker.value()->stop();
 }
 
-TEST_F(VoiceOutTest, SayingWhileOffEndsAtOnce)
-{
+TEST_F(VoiceOutTest, SayingWhileOffEndsAtOnce) {
     Spoken spoken;
     say(spoken);
     EXPECT_EQ(spoken.done, false);
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
-TEST_F(VoiceOutTest, SpeechFromTheServiceReachesTheCall)
-{
+TEST_F(VoiceOutTest, SpeechFromTheServiceReachesTheCall) {
     ASSERT_EQ(voice.start(), std::nullopt);
     CallEar ear(connection);
     ASSERT_TRUE(ear.isOpen());
@@ -192,8 +184,9 @@ TEST_F(VoiceOutTest, SpeechFromTheServiceReachesTheCall)
     EXPECT_EQ(spoken.done, true);
     ASSERT_FALSE(spoken.progress.isEmpty());
     EXPECT_EQ(spoken.progress.last(), 1.0);
-    for (double share : spoken.progress)
+    for (double share : spoken.progress) {
         EXPECT_LE(share, 1.0);
+    }
     EXPECT_LE(spoken.progress.first(), 0.99) << "while streaming, measured against the 2 s estimate";
 
     // About 0.2 s of the tone arrives at the call's microphone.
@@ -204,14 +197,12 @@ TEST_F(VoiceOutTest, SpeechFromTheServiceReachesTheCall)
     EXPECT_EQ(request.query.toString(), QStringLiteral("output_format=pcm_24000"));
     EXPECT_EQ(request.apiKey, QByteArray("sk-voice"));
     EXPECT_EQ(request.contentType, QByteArray("application/json"));
-    EXPECT_EQ(QJsonDocument::fromJson(request.body).object(),
-              (QJsonObject{{"text", "Hello from the other side, yes"},
-                           {"model_id", "eleven_flash_v2_5"},
-                           {"language_code", "en"}}));
+    EXPECT_EQ(QJsonDocument::fromJson(request.body).object(), (QJsonObject{{"text", "Hello from the other side, yes"},
+                                                                           {"model_id", "eleven_flash_v2_5"},
+                                                                           {"language_code", "en"}}));
 }
 
-TEST_F(VoiceOutTest, ANewSpeechOrHushEndsTheOneBeingPlayed)
-{
+TEST_F(VoiceOutTest, ANewSpeechOrHushEndsTheOneBeingPlayed) {
     ASSERT_EQ(voice.start(), std::nullopt);
     server.setSpeech(200, tonePcm(24000 * 2));
     Spoken first;
@@ -226,10 +217,10 @@ TEST_F(VoiceOutTest, ANewSpeechOrHushEndsTheOneBeingPlayed)
     testsupport::drainEvents();
 }
 
-TEST_F(VoiceOutTest, ARefusedOrEmptyAnswerPlaysNothing)
-{
+TEST_F(VoiceOutTest, ARefusedOrEmptyAnswerPlaysNothing) {
     ASSERT_EQ(voice.start(), std::nullopt);
-    for (const auto& [status, body] : {std::pair{401, QByteArray(R"({"detail":"bad key"})")}, std::pair{200, QByteArray("x")}}) {
+    for (const auto& [status, body] :
+         {std::pair{401, QByteArray(R"({"detail":"bad key"})")}, std::pair{200, QByteArray("x")}}) {
         server.setSpeech(status, body);
         Spoken spoken;
         say(spoken);
@@ -238,8 +229,7 @@ TEST_F(VoiceOutTest, ARefusedOrEmptyAnswerPlaysNothing)
     }
 }
 
-TEST_F(VoiceOutTest, FindsTheUsersOwnVoiceByName)
-{
+TEST_F(VoiceOutTest, FindsTheUsersOwnVoiceByName) {
     struct Case {
         const char* what;
         int status;
@@ -265,7 +255,8 @@ TEST_F(VoiceOutTest, FindsTheUsersOwnVoiceByName)
     };
     for (const Case& c : cases) {
         server.setVoices(c.status, c.answer);
-        EXPECT_EQ(QCoro::waitFor(VoiceOut::findVoice(QStringLiteral("Ada"), QStringLiteral("sk-find"))), c.id) << c.what;
+        EXPECT_EQ(QCoro::waitFor(VoiceOut::findVoice(QStringLiteral("Ada"), QStringLiteral("sk-find"))), c.id)
+            << c.what;
     }
     const auto& request = server.requests().last();
     EXPECT_EQ(request.method, QByteArray("GET"));

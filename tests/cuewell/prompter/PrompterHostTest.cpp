@@ -1,5 +1,5 @@
-#include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/prompter/PrompterHost.h"
+#include "Cuewell/ai/PrompterAI.h"
 
 #include <gtest/gtest.h>
 

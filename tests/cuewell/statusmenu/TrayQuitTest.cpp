@@ -99,8 +99,8 @@ TEST_F(TrayProgram, QuitInTheTrayMenuEndsTheProgramWithCodeZero) {
     ASSERT_EQ(layout.type(), QDBusMessage::ReplyMessage) << qPrintable(layout.errorMessage());
     QMap<QString, int> labels;
     collectLabels(layout.arguments().at(1).value<QDBusArgument>(), labels);
-    ASSERT_TRUE(labels.contains(QStringLiteral("Quit Tavro"))) << "menu items: "
-                                                               << labels.keys().join(u", ").toStdString();
+    ASSERT_TRUE(labels.contains(QStringLiteral("Quit Tavro")))
+        << "menu items: " << labels.keys().join(u", ").toStdString();
 
     call(service, menuPath.path(), menuInterface, QStringLiteral("Event"),
          {labels.value(QStringLiteral("Quit Tavro")), QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)),

@@ -6,9 +6,7 @@
 
 namespace fakes {
 
-FakeScribeServer::FakeScribeServer()
-    : server_(QStringLiteral("fake scribe"), QWebSocketServer::NonSecureMode)
-{
+FakeScribeServer::FakeScribeServer() : server_(QStringLiteral("fake scribe"), QWebSocketServer::NonSecureMode) {
     server_.listen(QHostAddress::LocalHost, 0);
     connect(&server_, &QWebSocketServer::newConnection, this, [this] {
         while (QWebSocket* socket = server_.nextPendingConnection()) {
@@ -20,11 +18,10 @@ FakeScribeServer::FakeScribeServer()
                 connections_[index].received.append(text);
                 emit received();
             });
-            connect(socket, &QWebSocket::disconnected, this, [this, index] {
-                connections_[index].open = false;
-            });
-            if (greets_)
+            connect(socket, &QWebSocket::disconnected, this, [this, index] { connections_[index].open = false; });
+            if (greets_) {
                 socket->sendTextMessage(QStringLiteral(R"({"message_type":"session_started","session_id":"s1"})"));
+            }
             emit connected();
         }
     });
@@ -32,39 +29,39 @@ FakeScribeServer::FakeScribeServer()
 
 FakeScribeServer::~FakeScribeServer() = default;
 
-QUrl FakeScribeServer::base() const
-{
+QUrl FakeScribeServer::base() const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()));
 }
 
-int FakeScribeServer::openConnections() const
-{
+int FakeScribeServer::openConnections() const {
     int open = 0;
-    for (const Connection& connection : connections_)
+    for (const Connection& connection : connections_) {
         open += connection.open ? 1 : 0;
+    }
     return open;
 }
 
-void FakeScribeServer::send(const QString& text)
-{
-    if (!sockets_.isEmpty() && sockets_.last())
+void FakeScribeServer::send(const QString& text) {
+    if (!sockets_.isEmpty() && sockets_.last()) {
         sockets_.last()->sendTextMessage(text);
+    }
 }
 
-void FakeScribeServer::sendEvent(const QString& type, const QString& text, const QString& languageCode)
-{
+void FakeScribeServer::sendEvent(const QString& type, const QString& text, const QString& languageCode) {
     QJsonObject event{{QStringLiteral("message_type"), type}, {QStringLiteral("text"), text}};
-    if (!languageCode.isEmpty())
+    if (!languageCode.isEmpty()) {
         event.insert(QStringLiteral("language_code"), languageCode);
+    }
     send(QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact)));
 }
 
-void FakeScribeServer::dropNewest()
-{
-    if (!sockets_.isEmpty() && sockets_.last())
+void FakeScribeServer::dropNewest() {
+    if (!sockets_.isEmpty() && sockets_.last()) {
         sockets_.last()->abort();
-    if (!connections_.isEmpty())
+    }
+    if (!connections_.isEmpty()) {
         connections_.last().open = false;
+    }
 }
 
 }  // namespace fakes

@@ -5,8 +5,7 @@
 
 namespace fakes {
 
-FakeVoiceServer::FakeVoiceServer()
-{
+FakeVoiceServer::FakeVoiceServer() {
     server_.route(QStringLiteral("/v1/text-to-speech/<arg>/stream"), QHttpServerRequest::Method::Post,
                   [this](const QString&, const QHttpServerRequest& request) {
                       requests_.append(record(request));
@@ -22,25 +21,21 @@ FakeVoiceServer::FakeVoiceServer()
     port_ = server_.listen(QHostAddress::LocalHost, 0);
 }
 
-QUrl FakeVoiceServer::base() const
-{
+QUrl FakeVoiceServer::base() const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port_));
 }
 
-void FakeVoiceServer::setSpeech(int status, QByteArray pcm)
-{
+void FakeVoiceServer::setSpeech(int status, QByteArray pcm) {
     speechStatus_ = status;
     speech_ = std::move(pcm);
 }
 
-void FakeVoiceServer::setVoices(int status, QByteArray json)
-{
+void FakeVoiceServer::setVoices(int status, QByteArray json) {
     voicesStatus_ = status;
     voices_ = std::move(json);
 }
 
-FakeVoiceServer::Request FakeVoiceServer::record(const QHttpServerRequest& request)
-{
+FakeVoiceServer::Request FakeVoiceServer::record(const QHttpServerRequest& request) {
     return {request.method() == QHttpServerRequest::Method::Post ? QByteArrayLiteral("POST") : QByteArrayLiteral("GET"),
             request.url().path(),
             request.query(),

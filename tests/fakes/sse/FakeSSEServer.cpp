@@ -14,7 +14,9 @@ QByteArray FakeSSEServer::Request::header(const QByteArray& name) const {
     return {};
 }
 
-QJsonObject FakeSSEServer::Request::json() const { return QJsonDocument::fromJson(body).object(); }
+QJsonObject FakeSSEServer::Request::json() const {
+    return QJsonDocument::fromJson(body).object();
+}
 
 FakeSSEServer::FakeSSEServer() {
     server_.listen(QHostAddress::LocalHost, 0);
@@ -37,7 +39,9 @@ QUrl FakeSSEServer::url() const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()));
 }
 
-void FakeSSEServer::enqueue(Reply reply) { queue_.append(std::move(reply)); }
+void FakeSSEServer::enqueue(Reply reply) {
+    queue_.append(std::move(reply));
+}
 
 void FakeSSEServer::readFrom(QTcpSocket* socket) {
     QByteArray& buffer = buffers_[socket];
@@ -100,7 +104,9 @@ void FakeSSEServer::endHeld() {
     }
 }
 
-bool FakeSSEServer::heldClosed() const { return !held_ || held_->state() != QAbstractSocket::ConnectedState; }
+bool FakeSSEServer::heldClosed() const {
+    return !held_ || held_->state() != QAbstractSocket::ConnectedState;
+}
 
 QByteArray FakeSSEServer::chunk(const QByteArray& bytes) {
     if (bytes.isEmpty()) {
@@ -117,6 +123,8 @@ QByteArray FakeSSEServer::data(const QJsonObject& object) {
     return data(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-QByteArray FakeSSEServer::data(const QByteArray& payload) { return "data: " + payload + "\n\n"; }
+QByteArray FakeSSEServer::data(const QByteArray& payload) {
+    return "data: " + payload + "\n\n";
+}
 
 }  // namespace fakes

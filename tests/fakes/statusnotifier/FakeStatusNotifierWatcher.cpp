@@ -34,6 +34,8 @@ void FakeStatusNotifierWatcher::RegisterStatusNotifierItem(const QString& servic
     }
 }
 
-void FakeStatusNotifierWatcher::RegisterStatusNotifierHost(const QString&) { emit StatusNotifierHostRegistered(); }
+void FakeStatusNotifierWatcher::RegisterStatusNotifierHost(const QString&) {
+    emit StatusNotifierHostRegistered();
+}
 
 }  // namespace fakes

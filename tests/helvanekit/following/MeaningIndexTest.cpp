@@ -18,28 +18,28 @@ public:
 
     int dimension() const override { return 3; }
 
-    QList<Vector> tokenVectors(const QString& text) const override
-    {
+    QList<Vector> tokenVectors(const QString& text) const override {
         {
             std::lock_guard lock(mutex_);
             log_.append(text);
         }
-        if (onEmbed)
+        if (onEmbed) {
             onEmbed(text);
+        }
         QList<Vector> vectors;
         for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
-            if (word == "x")
+            if (word == "x") {
                 vectors.append({1, 0, 0});
-            else if (word == "y")
+            } else if (word == "y") {
                 vectors.append({0, 1, 0});
-            else if (word == "z")
+            } else if (word == "z") {
                 vectors.append({0, 0, 1});
+            }
         }
         return vectors;
     }
 
-    QStringList log() const
-    {
+    QStringList log() const {
         std::lock_guard lock(mutex_);
         return log_;
     }
@@ -49,35 +49,31 @@ private:
     mutable QStringList log_;
 };
 
-QList<Passage> passages(const QStringList& texts)
-{
+QList<Passage> passages(const QStringList& texts) {
     QList<Passage> result;
-    for (int i = 0; i < texts.size(); ++i)
+    for (int i = 0; i < texts.size(); ++i) {
         result.append(Passage{i, "notes.txt", std::nullopt, texts[i]});
+    }
     return result;
 }
 
-QList<int> searched(const MeaningIndex& index, const QString& text, int limit, const QSet<int>& excluding = {})
-{
+QList<int> searched(const MeaningIndex& index, const QString& text, int limit, const QSet<int>& excluding = {}) {
     QFuture<QList<int>> future = index.search(text, limit, excluding);
     future.waitForFinished();
     return future.result();
 }
 
-int counted(const MeaningIndex& index)
-{
+int counted(const MeaningIndex& index) {
     QFuture<int> future = index.count();
     future.waitForFinished();
     return future.result();
 }
 
-TEST(MeaningIndex, NoEmbedderNoIndex)
-{
+TEST(MeaningIndex, NoEmbedderNoIndex) {
     EXPECT_EQ(MeaningIndex::create(nullptr), nullptr);
 }
 
-TEST(MeaningIndex, NothingIsFoundBeforeAnAddFinished)
-{
+TEST(MeaningIndex, NothingIsFoundBeforeAnAddFinished) {
     auto embedder = std::make_shared<AxisEmbedder>();
     const auto index = MeaningIndex::create(embedder);
     EXPECT_EQ(searched(*index, "x", 5), QList<int>{});
@@ -86,8 +82,7 @@ TEST(MeaningIndex, NothingIsFoundBeforeAnAddFinished)
     EXPECT_EQ(counted(*index), 0);
 }
 
-TEST(MeaningIndex, RanksByCentredDotProducts)
-{
+TEST(MeaningIndex, RanksByCentredDotProducts) {
     auto embedder = std::make_shared<AxisEmbedder>();
     const auto index = MeaningIndex::create(embedder);
     // passage 4 has no known word, so no vector
@@ -101,8 +96,7 @@ TEST(MeaningIndex, RanksByCentredDotProducts)
     EXPECT_EQ(searched(*index, "unknown words", 10), QList<int>{});
 }
 
-TEST(MeaningIndex, TiesKeepTheOrderOfIndexing)
-{
+TEST(MeaningIndex, TiesKeepTheOrderOfIndexing) {
     auto embedder = std::make_shared<AxisEmbedder>();
     const auto index = MeaningIndex::create(embedder);
     index->add(passages({"z", "x y", "y", "x y"})).waitForFinished();
@@ -111,16 +105,14 @@ TEST(MeaningIndex, TiesKeepTheOrderOfIndexing)
     EXPECT_EQ(found.indexOf(3), found.indexOf(1) + 1);
 }
 
-TEST(MeaningIndex, ASinglePassageIsStillReturned)
-{
+TEST(MeaningIndex, ASinglePassageIsStillReturned) {
     auto embedder = std::make_shared<AxisEmbedder>();
     const auto index = MeaningIndex::create(embedder);
     index->add(passages({"y"})).waitForFinished();
     EXPECT_EQ(searched(*index, "x", 3), QList<int>{0});
 }
 
-TEST(MeaningIndex, EmbedsTheFirstThousandCharacters)
-{
+TEST(MeaningIndex, EmbedsTheFirstThousandCharacters) {
     auto embedder = std::make_shared<AxisEmbedder>();
     const auto index = MeaningIndex::create(embedder);
     index->add(passages({"x", "y"})).waitForFinished();
@@ -129,24 +121,25 @@ TEST(MeaningIndex, EmbedsTheFirstThousandCharacters)
     EXPECT_EQ(embedder->log().last().size(), 1000);
 }
 
-TEST(MeaningIndex, SearchesRunBetweenEveryEightPassages)
-{
+TEST(MeaningIndex, SearchesRunBetweenEveryEightPassages) {
     auto embedder = std::make_shared<AxisEmbedder>();
     const auto index = MeaningIndex::create(embedder);
     QFuture<QList<int>> during;
     bool doneBeforeEighth = true;
     bool doneBeforeNinth = false;
     embedder->onEmbed = [&](const QString& text) {
-        if (text == "x third")
+        if (text == "x third") {
             during = index->search("x", 5);
-        else if (text == "y 7")
+        } else if (text == "y 7") {
             doneBeforeEighth = during.isFinished();
-        else if (text == "y 8")
+        } else if (text == "y 8") {
             doneBeforeNinth = during.isFinished();
+        }
     };
     QStringList texts;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 20; ++i) {
         texts.append(i == 2 ? QStringLiteral("x third") : QStringLiteral("y %1").arg(i));
+    }
     index->add(passages(texts)).waitForFinished();
     during.waitForFinished();
     // the search ran at the first turn, after the eighth passage, and saw
@@ -157,8 +150,7 @@ TEST(MeaningIndex, SearchesRunBetweenEveryEightPassages)
     EXPECT_EQ(searched(*index, "x", 1), QList<int>{2});
 }
 
-TEST(MeaningIndex, ACancelledAddStopsBeforeTheNextPassage)
-{
+TEST(MeaningIndex, ACancelledAddStopsBeforeTheNextPassage) {
     auto embedder = std::make_shared<AxisEmbedder>();
     const auto index = MeaningIndex::create(embedder);
     std::promise<void> reached;
@@ -180,8 +172,7 @@ TEST(MeaningIndex, ACancelledAddStopsBeforeTheNextPassage)
     EXPECT_EQ(searched(*index, "x", 5), QList<int>{});
 }
 
-TEST(MeaningIndex, FittedOnTheCallsOwnPassages)
-{
+TEST(MeaningIndex, FittedOnTheCallsOwnPassages) {
     EXPECT_EQ(MeaningIndex::fitted(passages({"engine fuel", "oven flour"})), nullptr);
 
     // Two topics; only some engine passages hold the word "motor".
@@ -191,10 +182,12 @@ TEST(MeaningIndex, FittedOnTheCallsOwnPassages)
     for (int i = 0; i < 40; ++i) {
         const QStringList& topic = i % 2 == 0 ? engine : kitchen;
         QStringList words;
-        for (int j = 0; j < 6; ++j)
+        for (int j = 0; j < 6; ++j) {
             words.append(topic[(i * 3 + j * 5) % topic.size()]);
-        if (i % 8 == 0)
+        }
+        if (i % 8 == 0) {
             words.append("motor");
+        }
         texts.append(words.join(u' '));
     }
     const QList<Passage> all = passages(texts);
@@ -205,8 +198,9 @@ TEST(MeaningIndex, FittedOnTheCallsOwnPassages)
     // meaning and rank above every baking passage.
     const QList<int> found = searched(*index, "motor", 20);
     ASSERT_EQ(found.size(), 20);
-    for (int id : found)
+    for (int id : found) {
         EXPECT_EQ(id % 2, 0) << id;
+    }
 }
 
 }  // namespace

@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 // The hearing engines weigh a phrase by how many plain words it has.
-TEST(ReadAlongPlainWords, CountAcrossScriptsMarksAndPunctuation)
-{
+TEST(ReadAlongPlainWords, CountAcrossScriptsMarksAndPunctuation) {
     const struct {
         const char* text;
         qsizetype words;
@@ -22,6 +21,7 @@ TEST(ReadAlongPlainWords, CountAcrossScriptsMarksAndPunctuation)
         {"e\u0301te\u0301 déjà", 2},
         {"안녕하세요 여러분", 2},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(ReadAlong::plainWords(QString::fromUtf8(c.text)).size(), c.words) << c.text;
+    }
 }

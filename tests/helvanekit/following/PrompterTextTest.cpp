@@ -7,24 +7,23 @@
 namespace {
 
 // A sentence of n words, capitalised and ending in a full stop.
-QString sentence(int n)
-{
+QString sentence(int n) {
     QStringList words;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         words.append(i == 0 ? QStringLiteral("Word") : QStringLiteral("word"));
+    }
     return words.join(u' ') + u'.';
 }
 
-QList<qsizetype> partSizes(const QString& script)
-{
+QList<qsizetype> partSizes(const QString& script) {
     QList<qsizetype> sizes;
-    for (const QString& part : PrompterText::scriptParts(script))
+    for (const QString& part : PrompterText::scriptParts(script)) {
         sizes.append(PrompterText::tokens(part).size());
+    }
     return sizes;
 }
 
-TEST(PrompterTextParts, GatherAndCutSentences)
-{
+TEST(PrompterTextParts, GatherAndCutSentences) {
     struct Case {
         QString script;
         QList<qsizetype> sizes;
@@ -41,25 +40,23 @@ TEST(PrompterTextParts, GatherAndCutSentences)
         {sentence(10) + " " + sentence(19), {10, 19}},
         {sentence(14) + " " + sentence(3), {14, 3}},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(partSizes(c.script), c.sizes) << c.script.toStdString();
+    }
 }
 
-TEST(PrompterTextParts, LineBreaksBecomeSingleSpaces)
-{
+TEST(PrompterTextParts, LineBreaksBecomeSingleSpaces) {
     EXPECT_EQ(PrompterText::scriptParts("Hello\n\n  dear   world."), QStringList{"Hello dear world."});
 }
 
-TEST(PrompterTextTokens, SplitOnlyAtSpaces)
-{
+TEST(PrompterTextTokens, SplitOnlyAtSpaces) {
     EXPECT_EQ(PrompterText::tokens("a\tb c"), (QStringList{"a\tb", "c"}));
     EXPECT_EQ(PrompterText::tokens("  "), QStringList{});
     EXPECT_EQ(PrompterText::tokens(""), QStringList{});
     EXPECT_EQ(PrompterText::tokens(" Hello,  world! "), (QStringList{"Hello,", "world!"}));
 }
 
-TEST(PrompterTextTokens, UnspacedWordsAreSegmented)
-{
+TEST(PrompterTextTokens, UnspacedWordsAreSegmented) {
     const QString phrase = QString::fromUtf16(u"\u6211\u4EEC\u4ECA\u5929\u5F00\u4F1A");
     const QStringList tokens = PrompterText::tokens("Hello " + phrase + " world");
     ASSERT_GT(tokens.size(), 3);
@@ -70,16 +67,15 @@ TEST(PrompterTextTokens, UnspacedWordsAreSegmented)
     EXPECT_EQ(PrompterText::join(tokens), "Hello" + phrase + " world");
 }
 
-TEST(PrompterTextTokens, PunctuationStaysWithTheSegmentedWordBeforeIt)
-{
+TEST(PrompterTextTokens, PunctuationStaysWithTheSegmentedWordBeforeIt) {
     const QStringList tokens = PrompterText::tokens(QString::fromUtf16(u"\u6211\u4EEC\u3002\u4F60\u597D"));
     ASSERT_FALSE(tokens.isEmpty());
-    for (const QString& token : tokens)
+    for (const QString& token : tokens) {
         EXPECT_FALSE(token.startsWith(QString::fromUtf16(u"\u3002"))) << token.toStdString();
+    }
 }
 
-TEST(PrompterTextGap, BetweenNeighbours)
-{
+TEST(PrompterTextGap, BetweenNeighbours) {
     const QString han = QString::fromUtf16(u"\u4E2D");
     struct Case {
         QString a;
@@ -87,21 +83,17 @@ TEST(PrompterTextGap, BetweenNeighbours)
         QString gap;
     };
     const Case cases[] = {
-        {"hello", "world", " "},
-        {han, "world", ""},
-        {"hello", han, ""},
-        {QString::fromUtf16(u"\u597D\u3002"), "Next", ""},
-        {"hello ", "world", ""},
-        {"", "world", ""},
-        {"hello", "", ""},
-        {"hello", QString::fromUtf16(u"\uFF01"), ""},
+        {"hello", "world", " "}, {han, "world", ""},
+        {"hello", han, ""},      {QString::fromUtf16(u"\u597D\u3002"), "Next", ""},
+        {"hello ", "world", ""}, {"", "world", ""},
+        {"hello", "", ""},       {"hello", QString::fromUtf16(u"\uFF01"), ""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(PrompterText::gap(c.a, c.b), c.gap) << c.a.toStdString() << " | " << c.b.toStdString();
+    }
 }
 
-TEST(PrompterTextSpans, SaidTokens)
-{
+TEST(PrompterTextSpans, SaidTokens) {
     const QStringList tokens = {"one", "-", "two", "three"};
     EXPECT_EQ(PrompterText::saidTokens(tokens, 0), 0);
     EXPECT_EQ(PrompterText::saidTokens(tokens, -3), 0);
@@ -110,8 +102,7 @@ TEST(PrompterTextSpans, SaidTokens)
     EXPECT_EQ(PrompterText::saidTokens(tokens, 40), 4);
 }
 
-TEST(PrompterTextSpans, StripFrom)
-{
+TEST(PrompterTextSpans, StripFrom) {
     const QStringList tokens = PrompterText::tokens("One two. Three four five six.");
     EXPECT_EQ(PrompterText::stripFrom({"only"}, 1, 1, 0), 0);
     // fits: the first token of the sentence holding the point
@@ -122,8 +113,7 @@ TEST(PrompterTextSpans, StripFrom)
     EXPECT_EQ(PrompterText::stripFrom(tokens, 0, 0, 1), 0);
 }
 
-TEST(PrompterTextSpans, Lit)
-{
+TEST(PrompterTextSpans, Lit) {
     using Lit = PrompterText::Lit;
     EXPECT_EQ(PrompterText::lit("One two three four", 1, 3, false, 0), (Lit{"One", "two three", "four", 0}));
     EXPECT_EQ(PrompterText::lit("One two three four", 3, 1, false, 0), (Lit{"One two three", "", "four", 0}));
@@ -133,25 +123,25 @@ TEST(PrompterTextSpans, Lit)
     EXPECT_EQ(PrompterText::lit("", 2, 3, true, 10), (Lit{"", "", "", 0}));
 }
 
-TEST(PrompterTextSpans, LitHalvesTheRoomForUnspacedText)
-{
+TEST(PrompterTextSpans, LitHalvesTheRoomForUnspacedText) {
     // Eight one-character tokens, each but the last carrying its space: the
     // line is 23 characters wide with separators. Room 40 halves to 20,
     // which it does not fit; room 50 halves to 25, which it does.
     QStringList characters;
-    for (char16_t c : std::u16string_view(u"\u4E00\u4E8C\u4E09\u56DB\u4E94\u516D\u4E03\u516B"))
+    for (char16_t c : std::u16string_view(u"\u4E00\u4E8C\u4E09\u56DB\u4E94\u516D\u4E03\u516B")) {
         characters.append(QString(QChar(c)));
+    }
     const QString line = characters.join(u' ');
     EXPECT_EQ(PrompterText::lit(line, 4, 4, true, 40).from, 3);
     EXPECT_EQ(PrompterText::lit(line, 4, 4, true, 50).from, 0);
 }
 
-TEST(PrompterTextGroups, LimitsByTokensAndCharacters)
-{
+TEST(PrompterTextGroups, LimitsByTokensAndCharacters) {
     using Range = PrompterText::Range;
     QStringList chinese;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 7; ++i) {
         chinese.append(QString::fromUtf16(u"\u4E2D"));
+    }
     struct Case {
         QStringList tokens;
         QList<Range> groups;
@@ -165,12 +155,12 @@ TEST(PrompterTextGroups, LimitsByTokensAndCharacters)
         {{"aaaaaaaaa", "bbbbbbbbbb"}, {{0, 2}}},
         {chinese, {{0, 6}, {6, 7}}},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(PrompterText::groups(c.tokens), c.groups) << c.tokens.join(u' ').toStdString();
+    }
 }
 
-TEST(PrompterTextTurn, QuietAfterTheOtherSide)
-{
+TEST(PrompterTextTurn, QuietAfterTheOtherSide) {
     const double never = std::numeric_limits<double>::infinity();
     struct Case {
         QString text;
@@ -188,12 +178,12 @@ TEST(PrompterTextTurn, QuietAfterTheOtherSide)
         {QString::fromUtf16(u"\u6211\u4EEC\u4ECA\u5929\u5F00\u4F1A"), 0.55},
         {QString::fromUtf16(u"\u4F60\u597D\u5417"), 0.55},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(PrompterText::turnQuiet(c.text), c.quiet) << c.text.toStdString();
+    }
 }
 
-TEST(PrompterTextTurn, IsQuestion)
-{
+TEST(PrompterTextTurn, IsQuestion) {
     struct Case {
         QString text;
         bool question;
@@ -213,7 +203,9 @@ TEST(PrompterTextTurn, IsQuestion)
         {QString::fromUtf16(u"\u00BFQu\u00E9 hora es"), true},
         {QString::fromUtf16(u"Comment \u00E7a va"), true},
         {"Warum nicht", true},
-        {QString::fromUtf16(u"\u0421\u043A\u043E\u043B\u044C\u043A\u043E \u044D\u0442\u043E \u0441\u0442\u043E\u0438\u0442"), true},
+        {QString::fromUtf16(
+             u"\u0421\u043A\u043E\u043B\u044C\u043A\u043E \u044D\u0442\u043E \u0441\u0442\u043E\u0438\u0442"),
+         true},
         {QString::fromUtf16(u"\uC5B4\uB5BB\uAC8C \uC9C0\uB0B4"), true},
         {QString::fromUtf16(u"\u4F60\u597D\u5417\u3002"), true},
         {QString::fromUtf16(u"\u4F60\u559C\u6B22\u4EC0\u4E48"), true},
@@ -225,8 +217,9 @@ TEST(PrompterTextTurn, IsQuestion)
         {QString::fromUtf16(u"What \u4F60\u597D"), false},
         {QString::fromUtf16(u"\u0647\u0644 \u0623\u0646\u062A \u0647\u0646\u0627"), true},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(PrompterText::isQuestion(c.text), c.question) << c.text.toStdString();
+    }
 }
 
 }  // namespace

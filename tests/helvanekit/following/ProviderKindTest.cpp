@@ -1,6 +1,6 @@
+#include "HelvaneKit/following/ProviderKind.h"
 #include "HelvaneKit/following/BrandAssetRegistry.h"
 #include "HelvaneKit/following/DesignTokens.h"
-#include "HelvaneKit/following/ProviderKind.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -12,16 +12,14 @@
 
 namespace {
 
-TEST(ProviderKind, RawValuesAreExact)
-{
+TEST(ProviderKind, RawValuesAreExact) {
     EXPECT_EQ(ProviderKind::fromRawValue("claude"), ProviderKind(ProviderKind::claude));
     EXPECT_EQ(ProviderKind::fromRawValue("Claude"), std::nullopt);
     EXPECT_EQ(ProviderKind::fromRawValue(" claude"), std::nullopt);
     EXPECT_EQ(ProviderKind::fromRawValue(""), std::nullopt);
 }
 
-TEST(ProviderKind, Table)
-{
+TEST(ProviderKind, Table) {
     struct Row {
         ProviderKind kind;
         const char* raw;
@@ -36,7 +34,7 @@ TEST(ProviderKind, Table)
         {ProviderKind::codex, "codex", "Codex", "Codex", true, 0xC4C8CE, QString::fromUtf16(u"\u25CE")},
         {ProviderKind::gemini, "gemini", "Gemini CLI", "Gemini", false, 0x95ACD9, QString::fromUtf16(u"\u2726")},
         {ProviderKind::antigravity, "antigravity", "Antigravity", "Antigravity", false, 0x95ACD9,
-            QString::fromUtf16(u"\u2727")},
+         QString::fromUtf16(u"\u2727")},
         {ProviderKind::bedrock, "bedrock", "AWS Bedrock", "Bedrock", false, 0xC9AA84, "AWS"},
         {ProviderKind::custom, "custom", "Custom", "Custom agent", false, 0xA0A0A6, QString::fromUtf16(u"\u25C7")},
         {ProviderKind::fake, "fake", "Fake adapter", "Fake agent", false, 0xA0A0A6, QString::fromUtf16(u"\u25CC")},
@@ -55,8 +53,7 @@ TEST(ProviderKind, Table)
     }
 }
 
-TEST(ProviderKind, JsonRoundTrip)
-{
+TEST(ProviderKind, JsonRoundTrip) {
     const QByteArray json = R"(["claude","codex","gemini","antigravity","bedrock","custom","fake"])";
     QList<ProviderKind> decoded;
     for (const QJsonValue& value : QJsonDocument::fromJson(json).array()) {
@@ -64,11 +61,12 @@ TEST(ProviderKind, JsonRoundTrip)
         ASSERT_TRUE(kind.ok()) << kind.error().message.toStdString();
         decoded.append(kind.value());
     }
-    EXPECT_TRUE(std::equal(decoded.begin(), decoded.end(), ProviderKind::allCases().begin(),
-        ProviderKind::allCases().end()));
+    EXPECT_TRUE(
+        std::equal(decoded.begin(), decoded.end(), ProviderKind::allCases().begin(), ProviderKind::allCases().end()));
     QJsonArray encoded;
-    for (ProviderKind kind : ProviderKind::allCases())
+    for (ProviderKind kind : ProviderKind::allCases()) {
         encoded.append(kind.toJson());
+    }
     EXPECT_EQ(QJsonDocument(encoded).toJson(QJsonDocument::Compact), json);
 
     EXPECT_FALSE(ProviderKind::fromJson(QJsonValue("openai")).ok());
@@ -76,8 +74,7 @@ TEST(ProviderKind, JsonRoundTrip)
     EXPECT_FALSE(ProviderKind::fromJson(QJsonValue()).ok());
 }
 
-TEST(ProviderKind, ComparesWithItsCases)
-{
+TEST(ProviderKind, ComparesWithItsCases) {
     const ProviderKind kind = ProviderKind::codex;
     EXPECT_TRUE(kind == ProviderKind::codex);
     EXPECT_TRUE(kind != ProviderKind::claude);
@@ -92,15 +89,13 @@ TEST(ProviderKind, ComparesWithItsCases)
     EXPECT_TRUE(switched);
 }
 
-TEST(ProviderKind, HashesAsItsIdentity)
-{
+TEST(ProviderKind, HashesAsItsIdentity) {
     QSet<ProviderKind> kinds(ProviderKind::allCases().begin(), ProviderKind::allCases().end());
     kinds.insert(ProviderKind::claude);
     EXPECT_EQ(kinds.size(), 7);
 }
 
-TEST(BrandAssetRegistry, LooksUpByExactId)
-{
+TEST(BrandAssetRegistry, LooksUpByExactId) {
     EXPECT_EQ(BrandAssetRegistry::asset(QStringLiteral("Claude")), std::nullopt);
     ASSERT_TRUE(BrandAssetRegistry::asset(QStringLiteral("claude")).has_value());
     EXPECT_EQ(BrandAssetRegistry::asset(QStringLiteral("claude"))->assetName, QStringLiteral("claude-color"));
@@ -108,22 +103,22 @@ TEST(BrandAssetRegistry, LooksUpByExactId)
     EXPECT_TRUE(BrandAssetRegistry::asset(QStringLiteral("perplexity")).has_value());
     EXPECT_TRUE(BrandAssetRegistry::asset(QStringLiteral("aws")).has_value());
     EXPECT_EQ(BrandAssetRegistry::entries().size(), 14);
-    for (auto entry = BrandAssetRegistry::entries().cbegin(); entry != BrandAssetRegistry::entries().cend(); ++entry)
+    for (auto entry = BrandAssetRegistry::entries().cbegin(); entry != BrandAssetRegistry::entries().cend(); ++entry) {
         EXPECT_EQ(entry.key(), entry.value().id);
+    }
 }
 
-TEST(BrandAssetRegistry, FallbackMarks)
-{
+TEST(BrandAssetRegistry, FallbackMarks) {
     const std::set<QString> fallback = {"antigravity", "apple", "custom", "fake"};
-    for (const BrandAsset& asset : BrandAssetRegistry::entries())
+    for (const BrandAsset& asset : BrandAssetRegistry::entries()) {
         EXPECT_EQ(asset.usesFallback(), fallback.count(asset.id) == 1) << asset.id.toStdString();
+    }
     const BrandAsset apple = *BrandAssetRegistry::asset(QStringLiteral("apple"));
     EXPECT_EQ(apple.fallbackGlyph, "");
     EXPECT_EQ(apple.displayName, "Sign in with Apple");
 }
 
-TEST(BrandAssetRegistry, ChangedCopiesDecideForThemselves)
-{
+TEST(BrandAssetRegistry, ChangedCopiesDecideForThemselves) {
     BrandAsset revoked = *BrandAssetRegistry::asset(QStringLiteral("claude"));
     revoked.status = BrandAsset::Status::revoked;
     EXPECT_TRUE(revoked.assetName.has_value());
@@ -137,41 +132,39 @@ TEST(BrandAssetRegistry, ChangedCopiesDecideForThemselves)
     EXPECT_FALSE(licensed.usesFallback());
 }
 
-TEST(BrandAssetRegistry, SourcesCreditTheVector)
-{
+TEST(BrandAssetRegistry, SourcesCreditTheVector) {
     EXPECT_EQ(BrandAssetRegistry::asset(QStringLiteral("github"))->officialSource,
-        "GitHub logos and usage; vector via simple-icons@16.38.1 icons/github.svg (CC0)");
+              "GitHub logos and usage; vector via simple-icons@16.38.1 icons/github.svg (CC0)");
     EXPECT_EQ(BrandAssetRegistry::asset(QStringLiteral("claude"))->officialSource,
-        "Anthropic brand guidelines; vector via @lobehub/icons-static-svg@1.100.0 icons/claude-color.svg (MIT)");
+              "Anthropic brand guidelines; vector via @lobehub/icons-static-svg@1.100.0 icons/claude-color.svg (MIT)");
     EXPECT_EQ(BrandAssetRegistry::asset(QStringLiteral("openai"))->officialSource,
-        BrandAssetRegistry::asset(QStringLiteral("codex"))->officialSource.replace("codex-color", "openai"));
+              BrandAssetRegistry::asset(QStringLiteral("codex"))->officialSource.replace("codex-color", "openai"));
     EXPECT_EQ(BrandAssetRegistry::asset(QStringLiteral("fake"))->officialSource, "n/a (Helvane test adapter)");
     EXPECT_EQ(BrandAssetRegistry::asset(QStringLiteral("claude"))->permissionRef, "founder-decision-2026-11-27");
     EXPECT_EQ(BrandAssetRegistry::asset(QStringLiteral("custom"))->permissionRef, std::nullopt);
 }
 
-TEST(BrandAssetRegistry, EveryMarkHasItsPicture)
-{
+TEST(BrandAssetRegistry, EveryMarkHasItsPicture) {
     for (const BrandAsset& asset : BrandAssetRegistry::entries()) {
-        if (!asset.assetName)
+        if (!asset.assetName) {
             continue;
+        }
         QFile picture(BrandAssetRegistry::resourcePath(*asset.assetName));
         ASSERT_TRUE(picture.open(QIODevice::ReadOnly)) << asset.assetName->toStdString();
         EXPECT_TRUE(picture.read(8).startsWith("\x89PNG\r\n\x1a\n")) << asset.assetName->toStdString();
     }
 }
 
-TEST(BrandAsset, StatusRawValues)
-{
+TEST(BrandAsset, StatusRawValues) {
     for (auto status : {BrandAsset::Status::placeholderUntilLicensed, BrandAsset::Status::officialMark,
-             BrandAsset::Status::licensed, BrandAsset::Status::revoked})
+                        BrandAsset::Status::licensed, BrandAsset::Status::revoked}) {
         EXPECT_EQ(BrandAsset::statusFromRawValue(BrandAsset::rawValue(status)), status);
+    }
     EXPECT_EQ(BrandAsset::rawValue(BrandAsset::Status::revoked), QString::fromUtf16(u"Revoked \u2014 fallback in use"));
     EXPECT_EQ(BrandAsset::statusFromRawValue("licensed"), std::nullopt);
 }
 
-TEST(DesignTokens, AccentsAgreeWithTheMarks)
-{
+TEST(DesignTokens, AccentsAgreeWithTheMarks) {
     EXPECT_EQ(DesignTokens::Hex::claude, ProviderKind(ProviderKind::claude).accentHex());
     EXPECT_EQ(DesignTokens::Hex::codex, ProviderKind(ProviderKind::codex).accentHex());
     EXPECT_EQ(DesignTokens::Hex::gemini, ProviderKind(ProviderKind::gemini).accentHex());

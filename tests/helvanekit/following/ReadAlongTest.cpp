@@ -4,13 +4,11 @@
 
 namespace {
 
-QStringList w(const char* text)
-{
+QStringList w(const char* text) {
     return QString::fromUtf8(text).split(u' ', Qt::SkipEmptyParts);
 }
 
-TEST(ReadAlong, PlainWords)
-{
+TEST(ReadAlong, PlainWords) {
     struct Case {
         QString text;
         QStringList words;
@@ -24,12 +22,12 @@ TEST(ReadAlong, PlainWords)
         {QString::fromUtf16(u"cafe\u0301 ok"), {QString::fromUtf16(u"caf\u00E9"), "ok"}},
         {QString::fromUtf16(u"abc\u4F60def"), {"abc", QString::fromUtf16(u"\u4F60"), "def"}},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(ReadAlong::plainWords(c.text), c.words) << c.text.toStdString();
+    }
 }
 
-TEST(ReadAlong, UnspacedCharacters)
-{
+TEST(ReadAlong, UnspacedCharacters) {
     EXPECT_TRUE(ReadAlong::unspaced(QString::fromUtf16(u"\u4E2D")));
     EXPECT_TRUE(ReadAlong::unspaced(QString::fromUtf16(u"\u0E01")));
     EXPECT_TRUE(ReadAlong::unspaced(QString::fromUtf16(u"\u3042")));
@@ -38,16 +36,14 @@ TEST(ReadAlong, UnspacedCharacters)
     EXPECT_FALSE(ReadAlong::unspaced(QStringLiteral("a")));
 }
 
-TEST(ReadAlong, NumberWords)
-{
+TEST(ReadAlong, NumberWords) {
     EXPECT_EQ(ReadAlong::words("Twenty five", false), (QStringList{"20", "5"}));
     EXPECT_EQ(ReadAlong::words(QString::fromUtf16(u"yirmi be\u015F"), true), (QStringList{"20", "5"}));
     EXPECT_EQ(ReadAlong::words("twenty one", true), (QStringList{"twenty", "one"}));
     EXPECT_EQ(ReadAlong::words("twenty one", false), (QStringList{"20", "1"}));
 }
 
-TEST(ReadAlong, SameWord)
-{
+TEST(ReadAlong, SameWord) {
     struct Case {
         const char* a;
         const char* b;
@@ -70,13 +66,13 @@ TEST(ReadAlong, SameWord)
         {"квартал", "капитал", false},
         {"re\u0301sume\u0301", "résumés", true},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(ReadAlong::same(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.same) << c.a << " / " << c.b;
+    }
     EXPECT_TRUE(ReadAlong::same(QString::fromUtf16(u"caf\u00E9s"), QString::fromUtf16(u"cafe\u0301s")));
 }
 
-TEST(ReadAlong, Distance)
-{
+TEST(ReadAlong, Distance) {
     EXPECT_EQ(ReadAlong::distance("", "abc"), 3);
     EXPECT_EQ(ReadAlong::distance("abc", ""), 3);
     EXPECT_EQ(ReadAlong::distance("flaw", "lawn"), 2);
@@ -84,8 +80,7 @@ TEST(ReadAlong, Distance)
     EXPECT_EQ(ReadAlong::distance(QString::fromUtf16(u"e\u0301a"), QString::fromUtf16(u"\u00E9b")), 1);
 }
 
-TEST(ReadAlong, Follow)
-{
+TEST(ReadAlong, Follow) {
     const QStringList script = w("the quick brown fox jumps over the lazy dog");
     struct Case {
         const char* spoken;
@@ -107,20 +102,19 @@ TEST(ReadAlong, Follow)
         {"fox", 0, 0},
         {"the fox", 0, 1},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(ReadAlong::follow(script, c.from, w(c.spoken)), c.expected) << c.spoken;
+    }
 }
 
-TEST(ReadAlong, FollowFindsNumbersAheadAndGluedWords)
-{
+TEST(ReadAlong, FollowFindsNumbersAheadAndGluedWords) {
     EXPECT_EQ(ReadAlong::follow(w("we sold 20 cars"), 0, w("20")), 3);
     // two spoken words heard as one script word, and the other way round
     EXPECT_EQ(ReadAlong::follow(w("anyway we go"), 0, w("any way we")), 2);
     EXPECT_EQ(ReadAlong::follow(w("any way we go"), 0, w("anyway we")), 3);
 }
 
-TEST(ReadAlong, FollowPairsSingleUnspacedCharacters)
-{
+TEST(ReadAlong, FollowPairsSingleUnspacedCharacters) {
     const QStringList script = ReadAlong::plainWords(QString::fromUtf16(u"\u4ECA\u5929\u5929\u6C14\u5F88\u597D\u554A"));
     ASSERT_EQ(script.size(), 7);
     // 天气 (positions 2 and 3) is found as a pair from the start
@@ -134,8 +128,7 @@ TEST(ReadAlong, FollowPairsSingleUnspacedCharacters)
     EXPECT_EQ(ReadAlong::follow(longScript, 1, ReadAlong::plainWords(QString::fromUtf16(u"\u6211\u4EEC"))), 9);
 }
 
-TEST(ReadAlong, Anchor)
-{
+TEST(ReadAlong, Anchor) {
     const QStringList script = w("alpha bravo charlie delta echoes foxtrot golfing hotel india juliet kilos limas "
                                  "mikes novembers oscars papas quebecs romeos sierras tangos uniforms victors");
     EXPECT_EQ(ReadAlong::anchor(script, int(script.size()), w("alpha")), std::nullopt);
@@ -149,8 +142,7 @@ TEST(ReadAlong, Anchor)
     EXPECT_EQ(ReadAlong::anchor(script, 10, w("oscars")), 15);
 }
 
-TEST(ReadAlong, LocateStaysBetweenReadAndTheEnd)
-{
+TEST(ReadAlong, LocateStaysBetweenReadAndTheEnd) {
     const QStringList script = w("one two three four five six");
     EXPECT_EQ(ReadAlong::locate(script, 4, 0, w("one")), 4);
     EXPECT_EQ(ReadAlong::locate(script, 6, 0, w("one two")), 6);
@@ -158,8 +150,7 @@ TEST(ReadAlong, LocateStaysBetweenReadAndTheEnd)
     EXPECT_EQ(ReadAlong::locate(script, 2, 2, w("three four five six more words")), 6);
 }
 
-TEST(ReadAlong, LocateAnchorsAfterASkip)
-{
+TEST(ReadAlong, LocateAnchorsAfterASkip) {
     // The speaker jumped far ahead: following finds nothing from the base,
     // the anchor finds the run of spoken words.
     const QStringList script = w("welcome everyone today we present quarterly numbers revenue growth remained "

@@ -8,21 +8,19 @@ const QStringList threeParts = {"alpha bravo charlie delta", "echo foxtrot golf 
 
 // Distinct words that no two of them count as the same word: two letters,
 // each written three times ("aaabbb").
-QString distinctWord(int i)
-{
+QString distinctWord(int i) {
     return QString(3, QChar(u'a' + i / 26)) + QString(3, QChar(u'a' + i % 26));
 }
 
-QString distinctWords(int from, int to)
-{
+QString distinctWords(int from, int to) {
     QStringList words;
-    for (int i = from; i < to; ++i)
+    for (int i = from; i < to; ++i) {
         words.append(distinctWord(i));
+    }
     return words.join(u' ');
 }
 
-TEST(ScriptFollower, EmptyScripts)
-{
+TEST(ScriptFollower, EmptyScripts) {
     for (const QStringList& parts : {QStringList{}, QStringList{"...", "!"}}) {
         ScriptFollower follower(parts, false);
         EXPECT_TRUE(follower.isEmpty());
@@ -34,8 +32,7 @@ TEST(ScriptFollower, EmptyScripts)
     EXPECT_TRUE(ScriptFollower(QString(), false).isEmpty());
 }
 
-TEST(ScriptFollower, BuildsWordsAndPartStarts)
-{
+TEST(ScriptFollower, BuildsWordsAndPartStarts) {
     const ScriptFollower follower(QStringList{"One, two!", "", "Three four five"}, false);
     EXPECT_EQ(follower.words(), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(follower.partStarts(), (QList<int>{0, 2, 2}));
@@ -44,15 +41,13 @@ TEST(ScriptFollower, BuildsWordsAndPartStarts)
     EXPECT_EQ(follower.partHolding(2), 2);
 }
 
-TEST(ScriptFollower, CutsItsOwnScriptIntoParts)
-{
+TEST(ScriptFollower, CutsItsOwnScriptIntoParts) {
     const ScriptFollower follower(QStringLiteral("First sentence here. Second one."), false);
     EXPECT_EQ(follower.partCount(), 1);
     EXPECT_EQ(follower.words().size(), 5);
 }
 
-TEST(ScriptFollower, RangesAndProgressOutsideTheParts)
-{
+TEST(ScriptFollower, RangesAndProgressOutsideTheParts) {
     ScriptFollower follower(threeParts, false);
     EXPECT_EQ(follower.range(-1), (ScriptFollower::Range{0, 0}));
     EXPECT_EQ(follower.range(3), (ScriptFollower::Range{0, 0}));
@@ -61,8 +56,7 @@ TEST(ScriptFollower, RangesAndProgressOutsideTheParts)
     EXPECT_EQ(follower.progress(-1), (ScriptFollower::Progress{0, 0, true, 0}));
 }
 
-TEST(ScriptFollower, ThePartAdvancesAtItsLastWord)
-{
+TEST(ScriptFollower, ThePartAdvancesAtItsLastWord) {
     ScriptFollower follower(threeParts, false);
     EXPECT_EQ(follower.partHolding(2), 0);
     EXPECT_EQ(follower.partHolding(3), 1);
@@ -74,8 +68,7 @@ TEST(ScriptFollower, ThePartAdvancesAtItsLastWord)
     EXPECT_EQ(follower.progress(1), (ScriptFollower::Progress{0, 0, false, 4}));
 }
 
-TEST(ScriptFollower, HeardMovesOnlyForward)
-{
+TEST(ScriptFollower, HeardMovesOnlyForward) {
     ScriptFollower follower(threeParts, false);
     EXPECT_FALSE(follower.heard("", 1, "apple"));
     EXPECT_TRUE(follower.heard("Alpha, bravo", 1, "apple"));
@@ -86,8 +79,7 @@ TEST(ScriptFollower, HeardMovesOnlyForward)
     EXPECT_EQ(follower.read(), 2);
 }
 
-TEST(ScriptFollower, LooksAtMostSixtyWordsAhead)
-{
+TEST(ScriptFollower, LooksAtMostSixtyWordsAhead) {
     const QString script = distinctWords(0, 100);
     ScriptFollower far(QStringList{script}, false);
     EXPECT_FALSE(far.heard(distinctWords(61, 65), 1, "apple"));
@@ -97,8 +89,7 @@ TEST(ScriptFollower, LooksAtMostSixtyWordsAhead)
     EXPECT_EQ(near.read(), 54);
 }
 
-TEST(ScriptFollower, ANewTaskFollowsFromWhereItBegan)
-{
+TEST(ScriptFollower, ANewTaskFollowsFromWhereItBegan) {
     const QStringList parts = {"the cat and the dog and the bird"};
     ScriptFollower follower(parts, false);
     ASSERT_TRUE(follower.heard("the cat and", 1, "apple"));
@@ -118,13 +109,13 @@ TEST(ScriptFollower, ANewTaskFollowsFromWhereItBegan)
     EXPECT_EQ(forgetting.read(), 4);
 }
 
-TEST(ScriptFollower, SureMovesMustHaveBeenHeard)
-{
+TEST(ScriptFollower, SureMovesMustHaveBeenHeard) {
     const QStringList parts = {distinctWords(0, 20)};
     auto spoken = [](std::initializer_list<int> indices) {
         QStringList words;
-        for (int i : indices)
+        for (int i : indices) {
             words.append(distinctWord(i));
+        }
         return words.join(u' ');
     };
     // The anchor jumps ten words on four spoken words, one of the last three
@@ -148,8 +139,7 @@ TEST(ScriptFollower, SureMovesMustHaveBeenHeard)
     EXPECT_TRUE(short_.heard(spoken({0, 1}), 1, "apple", std::nullopt, true));
 }
 
-TEST(ScriptFollower, TurkishNumbersOnRequest)
-{
+TEST(ScriptFollower, TurkishNumbersOnRequest) {
     ScriptFollower follower(QStringList{"on iki kedi"}, true);
     EXPECT_EQ(follower.words(), (QStringList{"10", "2", "kedi"}));
     EXPECT_TRUE(follower.heard("10 2", 1, "apple"));
@@ -161,8 +151,7 @@ TEST(ScriptFollower, TurkishNumbersOnRequest)
     EXPECT_EQ(english.read(), 2);
 }
 
-TEST(ScriptFollower, VoiceRunsAtMostThreeAhead)
-{
+TEST(ScriptFollower, VoiceRunsAtMostThreeAhead) {
     ScriptFollower follower(threeParts, false);
     follower.jump(2);
     follower.voiceReached(12);
@@ -174,8 +163,7 @@ TEST(ScriptFollower, VoiceRunsAtMostThreeAhead)
     EXPECT_EQ(follower.voice(), 12);
 }
 
-TEST(ScriptFollower, StepsThroughParts)
-{
+TEST(ScriptFollower, StepsThroughParts) {
     ScriptFollower follower(threeParts, false);
     EXPECT_TRUE(follower.next());
     EXPECT_EQ(follower.part(), 1);
@@ -195,8 +183,7 @@ TEST(ScriptFollower, StepsThroughParts)
     EXPECT_EQ(follower.part(), 0);
 }
 
-TEST(ScriptFollower, NextForgetsTheBases)
-{
+TEST(ScriptFollower, NextForgetsTheBases) {
     ScriptFollower follower(QStringList{"the cat and", "the dog"}, false);
     ASSERT_TRUE(follower.heard("the", 1, "apple"));
     ScriptFollower kept = follower;
@@ -208,8 +195,7 @@ TEST(ScriptFollower, NextForgetsTheBases)
     EXPECT_FALSE(kept.heard("the", 1, "apple"));
 }
 
-TEST(ScriptFollower, ExtendedKeepsThePositionOnlyForALongerScript)
-{
+TEST(ScriptFollower, ExtendedKeepsThePositionOnlyForALongerScript) {
     ScriptFollower follower(QStringList{"the cat and the dog"}, false);
     ASSERT_TRUE(follower.heard("the cat and", 1, "apple"));
     follower.voiceReached(5);
@@ -226,8 +212,7 @@ TEST(ScriptFollower, ExtendedKeepsThePositionOnlyForALongerScript)
     EXPECT_EQ(changed.voice(), 0);
 }
 
-TEST(ScriptFollower, UpcomingWords)
-{
+TEST(ScriptFollower, UpcomingWords) {
     ScriptFollower follower(threeParts, false);
     EXPECT_EQ(follower.upcoming(2).size(), 8);
     follower.jump(9);

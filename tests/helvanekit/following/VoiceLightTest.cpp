@@ -6,13 +6,11 @@ namespace {
 
 const QStringList fiveWords = {"one", "two", "three", "four", "five"};  // starts 0 4 8 14 19, total 24
 
-QStringList sameWords(int count)
-{
+QStringList sameWords(int count) {
     return QStringList(count, QStringLiteral("wwww"));  // each 5 letters with its space
 }
 
-TEST(VoiceLight, ANewValueIsAtRest)
-{
+TEST(VoiceLight, ANewValueIsAtRest) {
     const VoiceLight light;
     EXPECT_EQ(light.pace(), 14);
     EXPECT_EQ(light.lit(), 0);
@@ -20,8 +18,7 @@ TEST(VoiceLight, ANewValueIsAtRest)
     EXPECT_FALSE(light.atEnd());
 }
 
-TEST(VoiceLight, TicksWithoutWordsChangeNothing)
-{
+TEST(VoiceLight, TicksWithoutWordsChangeNothing) {
     VoiceLight light;
     light.tick(0.2, true, 3);
     EXPECT_EQ(light, VoiceLight());
@@ -32,8 +29,7 @@ TEST(VoiceLight, TicksWithoutWordsChangeNothing)
     EXPECT_EQ(light.lit(), 0);
 }
 
-TEST(VoiceLight, ANewLineStartsAtTheReadWord)
-{
+TEST(VoiceLight, ANewLineStartsAtTheReadWord) {
     VoiceLight light;
     light.line(fiveWords, 2);
     EXPECT_EQ(light.light(), 8);
@@ -48,12 +44,12 @@ TEST(VoiceLight, ANewLineStartsAtTheReadWord)
     EXPECT_TRUE(light.atEnd());
 }
 
-TEST(VoiceLight, TheVoiceCarriesTheLightAtMostFourWordsAhead)
-{
+TEST(VoiceLight, TheVoiceCarriesTheLightAtMostFourWordsAhead) {
     VoiceLight light;
     light.line(sameWords(10), 0);
-    for (int i = 0; i < 400; ++i)
+    for (int i = 0; i < 400; ++i) {
         light.tick(0.05, true, 0);
+    }
     // the place stops at the start of word 4 (20 letters); the light rests
     // 0.3 × pace beyond it
     EXPECT_NEAR(light.light(), 20 + 0.3 * 14, 0.01);
@@ -62,19 +58,20 @@ TEST(VoiceLight, TheVoiceCarriesTheLightAtMostFourWordsAhead)
 
     // Silence: after 1.5 s the light falls back at twice the pace.
     const double before = light.light();
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         light.tick(0.25, false, 0);
+    }
     EXPECT_NEAR(light.light(), before, 1e-9);
     light.tick(0.25, false, 0);
     light.tick(0.25, false, 0);
     EXPECT_NEAR(light.light(), before - 2 * 0.25 * 14 * 2, 1e-9);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         light.tick(0.25, false, 0);
+    }
     EXPECT_EQ(light.light(), 0);
 }
 
-TEST(VoiceLight, ConfirmingTheLastWordReachesTheEnd)
-{
+TEST(VoiceLight, ConfirmingTheLastWordReachesTheEnd) {
     VoiceLight light;
     light.line(fiveWords, 0);
     light.tick(0.1, true, 5);
@@ -83,8 +80,7 @@ TEST(VoiceLight, ConfirmingTheLastWordReachesTheEnd)
     EXPECT_EQ(light.left(), 0);
 }
 
-TEST(VoiceLight, LearnsThePaceFromConfirmedWords)
-{
+TEST(VoiceLight, LearnsThePaceFromConfirmedWords) {
     struct Case {
         int firstRead;
         int secondRead;
@@ -102,10 +98,12 @@ TEST(VoiceLight, LearnsThePaceFromConfirmedWords)
         // belongs to the voicing of tick n − 6 (the newest 0.65 s old)
         int read = 0;
         for (int tick = 1; tick <= 8 + c.ticksBetween; ++tick) {
-            if (tick == 8)
+            if (tick == 8) {
                 read = c.firstRead;
-            if (tick == 8 + c.ticksBetween)
+            }
+            if (tick == 8 + c.ticksBetween) {
                 read = c.secondRead;
+            }
             light.tick(0.125, true, read);
             if (tick == 8) {
                 EXPECT_EQ(light.pace(), 14);
@@ -118,8 +116,7 @@ TEST(VoiceLight, LearnsThePaceFromConfirmedWords)
     }
 }
 
-TEST(VoiceLight, EqualityLooksAtTheLineAndTheLightOnly)
-{
+TEST(VoiceLight, EqualityLooksAtTheLineAndTheLightOnly) {
     VoiceLight a;
     VoiceLight b;
     a.line(fiveWords, 1);

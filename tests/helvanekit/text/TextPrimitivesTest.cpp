@@ -12,8 +12,7 @@ const QString eWithMark = QString::fromUtf16(u"e\u0301");
 const QString family = QString::fromUtf16(u"\U0001F468\u200D\U0001F469\u200D\U0001F467");
 const QString flag = QString::fromUtf16(u"\U0001F1F9\U0001F1F7");
 
-TEST(Graphemes, CountsUserPerceivedCharacters)
-{
+TEST(Graphemes, CountsUserPerceivedCharacters) {
     struct Case {
         QString text;
         qsizetype count;
@@ -28,12 +27,12 @@ TEST(Graphemes, CountsUserPerceivedCharacters)
         {QString::fromUtf16(u"\U00020000x"), 2},
         {QString::fromUtf16(u"e\u0301\u0302x"), 2},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(Graphemes::count(c.text), c.count) << c.text.toStdString();
+    }
 }
 
-TEST(Graphemes, CutsOnlyBetweenCharacters)
-{
+TEST(Graphemes, CutsOnlyBetweenCharacters) {
     EXPECT_EQ(Graphemes::left(eWithMark + eWithMark, 1), eWithMark);
     EXPECT_EQ(Graphemes::left(QStringLiteral("abc"), 10), "abc");
     EXPECT_EQ(Graphemes::left(QStringLiteral("abc"), 0), "");
@@ -44,8 +43,7 @@ TEST(Graphemes, CutsOnlyBetweenCharacters)
     EXPECT_EQ(Graphemes::firstScalar(QString::fromUtf16(u"\U00020000")), char32_t(0x20000));
 }
 
-TEST(Canonical, ComparesByCanonicalEquivalence)
-{
+TEST(Canonical, ComparesByCanonicalEquivalence) {
     EXPECT_TRUE(Canonical::equal(eAcute, eWithMark));
     EXPECT_TRUE(Canonical::equal(QString::fromUtf16(u"\u037E"), QStringLiteral(";")));
     EXPECT_FALSE(Canonical::equal(QStringLiteral("e"), eAcute));
@@ -54,8 +52,7 @@ TEST(Canonical, ComparesByCanonicalEquivalence)
     EXPECT_EQ(Canonical::decomposed(eAcute), eWithMark);
 }
 
-TEST(Folding, IsLocaleIndependent)
-{
+TEST(Folding, IsLocaleIndependent) {
     EXPECT_EQ(Folding::lower(QStringLiteral("IStanbul")), "istanbul");
     EXPECT_EQ(Folding::lower(QString::fromUtf16(u"\u00C7A\u011E")), QString::fromUtf16(u"\u00E7a\u011F"));
     EXPECT_EQ(Folding::caseAndDiacritics(QString::fromUtf16(u"\u015Eeker \u00F6z")), "seker oz");
@@ -63,8 +60,7 @@ TEST(Folding, IsLocaleIndependent)
     EXPECT_EQ(Folding::caseAndDiacritics(QStringLiteral("Hello")), "hello");
 }
 
-TEST(Scalars, LettersAndNumbers)
-{
+TEST(Scalars, LettersAndNumbers) {
     EXPECT_TRUE(Scalars::isLetter(U'a'));
     EXPECT_TRUE(Scalars::isLetter(U'\u4E2D'));
     EXPECT_FALSE(Scalars::isLetter(U'1'));

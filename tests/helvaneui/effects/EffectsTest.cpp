@@ -59,7 +59,9 @@ struct Scene {
         window->contentItem()->setSize(size);
         testsupport::drainEvents();
     }
-    QObject* find(const char* name) const { return window->contentItem()->findChild<QObject*>(QString::fromLatin1(name)); }
+    QObject* find(const char* name) const {
+        return window->contentItem()->findChild<QObject*>(QString::fromLatin1(name));
+    }
 };
 
 constexpr const char* pulsedSquare = R"(
@@ -103,7 +105,8 @@ TEST(SoftShadow, DrawsBlurredUnderTheHardwareRendererToo) {
     Scene scene(R"(
         Rectangle { anchors.fill: parent; color: "white" }
         StyledButton { buttonStyle: "primary"; text: "Go"; x: 10; y: 20; width: 100; height: 44 }
-    )", false, {120, 100});
+    )",
+                false, {120, 100});
     const QImage image = scene.window->grabWindow();
     const int near = image.pixelColor(60, 64).red();
     const int far = image.pixelColor(60, 70).red();

@@ -16,7 +16,9 @@ namespace {
 
 using Scheme = platform::DesktopAppearance::ColorScheme;
 
-OffscreenWindow::Look staticLook() { return {true, Scheme::dark, true, false}; }
+OffscreenWindow::Look staticLook() {
+    return {true, Scheme::dark, true, false};
+}
 
 // The visible text item showing exactly `text` below `root` in the visual tree.
 QQuickItem* visibleText(QObject* root, const QString& text) {
@@ -48,8 +50,8 @@ int itemsNamed(QQuickItem* root, const QString& name) {
 }  // namespace
 
 TEST(AdaptiveTextField, StaticShowsThePlaceholderMutedOrTheTextInPrimary) {
-    OffscreenWindow scene(R"(AdaptiveTextField { objectName: "field"; width: 120; placeholder: "Ask privately…" })", 200, 40,
-                          staticLook());
+    OffscreenWindow scene(R"(AdaptiveTextField { objectName: "field"; width: 120; placeholder: "Ask privately…" })",
+                          200, 40, staticLook());
     QObject* field = scene.find("field");
     ASSERT_TRUE(field);
     QQuickItem* placeholder = visibleText(field, "Ask privately…");
@@ -172,6 +174,8 @@ TEST(NotchSegmentedControl, ThumbCoversTheChosenHalfAndJumpsUnderReducedMotion) 
     const QImage image = scene.grab();
     // The thumb (38, 38, 41) now lies under the right half; the track
     // (17, 17, 19) shows on the left.
-    EXPECT_TRUE(nearColour(image.pixelColor(160, 45), QColor(38, 38, 41), 3)) << qPrintable(image.pixelColor(160, 45).name());
-    EXPECT_TRUE(nearColour(image.pixelColor(50, 45), QColor(17, 17, 19), 3)) << qPrintable(image.pixelColor(50, 45).name());
+    EXPECT_TRUE(nearColour(image.pixelColor(160, 45), QColor(38, 38, 41), 3))
+        << qPrintable(image.pixelColor(160, 45).name());
+    EXPECT_TRUE(nearColour(image.pixelColor(50, 45), QColor(17, 17, 19), 3))
+        << qPrintable(image.pixelColor(50, 45).name());
 }

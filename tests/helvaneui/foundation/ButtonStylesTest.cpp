@@ -1,7 +1,7 @@
 // The button looks in their states, and the blurred picture of their shadows.
 
-#include "HelvaneUI/bubbles/UpdateBar.h"
 #include "HelvaneUI/foundation/ButtonStyles.h"
+#include "HelvaneUI/bubbles/UpdateBar.h"
 #include "HelvaneUI/foundation/ShadowImage.h"
 
 #include <QFont>
@@ -13,7 +13,9 @@ namespace {
 using Style = ButtonStyles::Style;
 using State = ButtonStyles::State;
 
-ButtonLook lookOf(Style style, State state = {}) { return ButtonStyles::look(style, state, Palette::dark()); }
+ButtonLook lookOf(Style style, State state = {}) {
+    return ButtonStyles::look(style, state, Palette::dark());
+}
 
 State pressed() {
     State state;

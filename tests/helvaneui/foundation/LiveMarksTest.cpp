@@ -105,7 +105,7 @@ TEST(CheckRing, ColoursRatiosAndLabels) {
         const char* label;
     };
     const Case cases[] = {
-        {0, 0, 0, 0xD08B8B, "0 of 0 checks"},  {3, 5, 0.6, 0xC9AA84, "3 of 5 checks"},
+        {0, 0, 0, 0xD08B8B, "0 of 0 checks"},   {3, 5, 0.6, 0xC9AA84, "3 of 5 checks"},
         {2, 4, 0.5, 0xD08B8B, "2 of 4 checks"}, {5, 5, 1, 0x8ABD9C, "5 of 5 checks"},
         {7, 5, 1.4, 0x8ABD9C, "7 of 5 checks"},
     };

@@ -56,9 +56,12 @@ QObject* OffscreenWindow::find(const char* objectName) const {
     return window_->contentItem()->findChild<QObject*>(QString::fromLatin1(objectName));
 }
 
-QImage OffscreenWindow::grab() { return window_->grabWindow(); }
+QImage OffscreenWindow::grab() {
+    return window_->grabWindow();
+}
 
 bool nearColour(const QColor& actual, const QColor& expected, int tolerance) {
-    return std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance
-           && std::abs(actual.blue() - expected.blue()) <= tolerance;
+    return std::abs(actual.red() - expected.red()) <= tolerance &&
+           std::abs(actual.green() - expected.green()) <= tolerance &&
+           std::abs(actual.blue() - expected.blue()) <= tolerance;
 }

@@ -28,7 +28,7 @@ TEST(HexColor, ReadsRedGreenBlueBytesAndPassesOpacityThrough) {
 TEST(Palette, DarkValues) {
     const Palette dark = Palette::dark();
     const std::pair<QColor, quint32> fields[] = {
-        {dark.background, 0x000000}, {dark.surface, 0x141416}, {dark.raised, 0x1C1C1E}, {dark.border, 0x242426},
+        {dark.background, 0x000000}, {dark.surface, 0x141416}, {dark.raised, 0x1C1C1E},    {dark.border, 0x242426},
         {dark.connector, 0x343438},  {dark.primary, 0xF2F2F4}, {dark.secondary, 0xA0A0A6}, {dark.muted, 0x77777E},
         {dark.success, 0x8ABD9C},    {dark.warning, 0xC9AA84}, {dark.error, 0xD08B8B},
     };
@@ -108,9 +108,9 @@ TEST(Fonts, TheBundledFamilyAtFixedPixelSizes) {
         QFont::Weight weight;
     };
     const Row rows[] = {
-        {Fonts::title(), 28, QFont::DemiBold},   {Fonts::titleSmall(), 24, QFont::DemiBold},
-        {Fonts::body(), 15, QFont::Normal},      {Fonts::bodyEmphasis(), 15, QFont::Medium},
-        {Fonts::meta(), 12, QFont::Normal},      {Fonts::section(), 13, QFont::DemiBold},
+        {Fonts::title(), 28, QFont::DemiBold}, {Fonts::titleSmall(), 24, QFont::DemiBold},
+        {Fonts::body(), 15, QFont::Normal},    {Fonts::bodyEmphasis(), 15, QFont::Medium},
+        {Fonts::meta(), 12, QFont::Normal},    {Fonts::section(), 13, QFont::DemiBold},
         {Fonts::metric(), 25, QFont::Medium},
     };
     for (const Row& row : rows) {

@@ -74,7 +74,9 @@ struct Variant {
 
 class EveryPiece : public ::testing::TestWithParam<Variant> {};
 
-QColor pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+QColor pixel(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}
 
 }  // namespace
 
@@ -100,7 +102,8 @@ TEST_P(EveryPiece, RendersWithoutAWarning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, EveryPiece,
-                         ::testing::Values(Variant{"darkLive", Scheme::dark, false}, Variant{"darkStatic", Scheme::dark, true},
+                         ::testing::Values(Variant{"darkLive", Scheme::dark, false},
+                                           Variant{"darkStatic", Scheme::dark, true},
                                            Variant{"lightLive", Scheme::light, false},
                                            Variant{"lightStatic", Scheme::light, true}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -146,7 +149,8 @@ TEST(Render, TheShapeMorphsItsValuesWhileTheRimJumps) {
     OffscreenWindow scene(R"(
         ShellShape { objectName: "shape"; width: 200; height: 100; animation: ShellMotion.open }
         ShellRim { objectName: "rim"; width: 200; height: 100 }
-    )", 200, 100, {});
+    )",
+                          200, 100, {});
     QObject* shape = scene.find("shape");
     QObject* rim = scene.find("rim");
     ASSERT_TRUE(shape && rim);
@@ -212,7 +216,8 @@ TEST(Render, AButtonShadowIsBlurredBelowItAndFadesWithDistance) {
     OffscreenWindow scene(R"(
         Rectangle { anchors.fill: parent; color: "white" }
         StyledButton { buttonStyle: "primary"; text: "Go"; x: 10; y: 20; width: 100; height: 44 }
-    )", 120, 100, {true, Scheme::dark, false, false});
+    )",
+                          120, 100, {true, Scheme::dark, false, false});
     const QImage image = scene.grab();
     const int bottom = 20 + 44;
     int previous = -1;
@@ -227,6 +232,5 @@ TEST(Render, AButtonShadowIsBlurredBelowItAndFadesWithDistance) {
     }
     EXPECT_GT(image.pixelColor(60, bottom).red(), 255 * (1 - 0.35)) << "never darker than the shadow's opacity";
     EXPECT_GT(image.pixelColor(60, bottom + 16).red(), 253) << "gone beyond the blur";
-    EXPECT_GT(image.pixelColor(60, 20 - 4).red(), image.pixelColor(60, bottom - 1 + 4).red())
-        << "offset downwards";
+    EXPECT_GT(image.pixelColor(60, 20 - 4).red(), image.pixelColor(60, bottom - 1 + 4).red()) << "offset downwards";
 }

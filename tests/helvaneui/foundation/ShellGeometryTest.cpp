@@ -46,14 +46,15 @@ TEST(ShellShape, BottomRadiusIsLimitedByCornerWidthAndHeight) {
         double radius;
     };
     for (const Case& c : {Case{{76, 62}, 24}, Case{{100, 40}, 13}, Case{{60, 200}, 16}, Case{{400, 300}, 24}}) {
-        EXPECT_DOUBLE_EQ(ShellShape::bottomRadius(c.size, 14, 24), c.radius) << c.size.width() << "x" << c.size.height();
+        EXPECT_DOUBLE_EQ(ShellShape::bottomRadius(c.size, 14, 24), c.radius)
+            << c.size.width() << "x" << c.size.height();
     }
 }
 
 TEST(ShellShape, OutlineRunsAlongTheTopThenDownTheShouldersAndRoundsTheBottom) {
     const QPainterPath path = ShellShape{}.path(QRectF(0, 0, 200, 100));
-    const QList<QPointF> expected{{0, 0},    {200, 0},   {186, 14}, {186, 76}, {162, 100},
-                                  {38, 100}, {14, 76},   {14, 14},  {0, 0}};
+    const QList<QPointF> expected{{0, 0},    {200, 0}, {186, 14}, {186, 76}, {162, 100},
+                                  {38, 100}, {14, 76}, {14, 14},  {0, 0}};
     EXPECT_EQ(endPoints(path), expected);
     EXPECT_TRUE(path.contains(QPointF(100, 50)));
     EXPECT_FALSE(path.contains(QPointF(5, 50))) << "the body is inset by the shoulder";
@@ -110,11 +111,11 @@ TEST_F(ShellMetricsTest, PageSizesAndTheirWindowWidths) {
         double windowWidth;
     };
     const Page pages[] = {
-        {R::home, {670, 184}, 698},     {R::chat, {540, 392}, 568},      {R::activity, {568, 283}, 596},
-        {R::map, {680, 430}, 708},      {R::results, {520, 364}, 548},   {R::todo, {440, 285}, 470},
-        {R::usage, {560, 330}, 588},    {R::calendar, {580, 560}, 608},  {R::customize, {560, 392}, 588},
-        {R::projects, {780, 540}, 808}, {R::files, {760, 500}, 788},     {R::browser, {640, 395}, 668},
-        {R::connections, {500, 335}, 528}, {R::widgets, {760, 470}, 788}, {R::history, {780, 500}, 808},
+        {R::home, {670, 184}, 698},        {R::chat, {540, 392}, 568},     {R::activity, {568, 283}, 596},
+        {R::map, {680, 430}, 708},         {R::results, {520, 364}, 548},  {R::todo, {440, 285}, 470},
+        {R::usage, {560, 330}, 588},       {R::calendar, {580, 560}, 608}, {R::customize, {560, 392}, 588},
+        {R::projects, {780, 540}, 808},    {R::files, {760, 500}, 788},    {R::browser, {640, 395}, 668},
+        {R::connections, {500, 335}, 528}, {R::widgets, {760, 470}, 788},  {R::history, {780, 500}, 808},
     };
     for (const Page& page : pages) {
         SCOPED_TRACE(shellroute::rawValue(page.route).toStdString());
@@ -160,23 +161,38 @@ TEST(ShellDockMetrics, RoutesAndOverflow) {
         QList<R> overflow;
     };
     const Case cases[] = {
-        {"default layout", ShellLayout::defaultOrder(), {},
+        {"default layout",
+         ShellLayout::defaultOrder(),
+         {},
          {R::home, R::chat, R::projects, R::files, R::activity, R::customize},
          {R::connections, R::map, R::results, R::history, R::browser, R::todo, R::usage, R::calendar, R::widgets,
           R::customize}},
-        {"seven before home", {R::chat, R::map, R::files, R::todo, R::usage, R::calendar, R::widgets, R::home}, {},
+        {"seven before home",
+         {R::chat, R::map, R::files, R::todo, R::usage, R::calendar, R::widgets, R::home},
+         {},
          {R::home, R::chat, R::map, R::files, R::todo, R::customize},
          {R::usage, R::calendar, R::widgets, R::customize}},
-        {"home placed among the first five", {R::chat, R::home, R::map}, {},
-         {R::chat, R::home, R::map, R::customize}, {R::customize}},
-        {"a short dock gains home after its pages", {R::chat, R::map}, {R::home},
-         {R::chat, R::map, R::home, R::customize}, {R::customize}},
-        {"duplicates and customize drop out", {R::customize, R::chat, R::chat, R::home}, {},
-         {R::chat, R::home, R::customize}, {R::customize}},
+        {"home placed among the first five",
+         {R::chat, R::home, R::map},
+         {},
+         {R::chat, R::home, R::map, R::customize},
+         {R::customize}},
+        {"a short dock gains home after its pages",
+         {R::chat, R::map},
+         {R::home},
+         {R::chat, R::map, R::home, R::customize},
+         {R::customize}},
+        {"duplicates and customize drop out",
+         {R::customize, R::chat, R::chat, R::home},
+         {},
+         {R::chat, R::home, R::customize},
+         {R::customize}},
         {"empty order", {}, {}, {R::home, R::customize}, {R::customize}},
         {"home beyond the first five replaces the fifth",
-         {R::chat, R::map, R::files, R::todo, R::usage, R::home}, {},
-         {R::home, R::chat, R::map, R::files, R::todo, R::customize}, {R::usage, R::customize}},
+         {R::chat, R::map, R::files, R::todo, R::usage, R::home},
+         {},
+         {R::home, R::chat, R::map, R::files, R::todo, R::customize},
+         {R::usage, R::customize}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

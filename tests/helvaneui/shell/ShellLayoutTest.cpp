@@ -1,7 +1,7 @@
 // The notch shell's pages and the dock order of its stored layout.
 
-#include "HelvaneUI/foundation/SymbolRegistry.h"
 #include "HelvaneUI/shell/ShellLayout.h"
+#include "HelvaneUI/foundation/SymbolRegistry.h"
 #include "HelvaneUI/shell/ShellRoute.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,9 @@ protected:
 }  // namespace
 
 TEST(ShellRoute, FifteenPagesInDeclaredOrderNamedByTheirRawValues) {
-    const QStringList expected{"home",     "chat",     "activity", "map",   "results",     "todo",    "usage",  "calendar",
-                               "customize", "projects", "files",    "browser", "connections", "widgets", "history"};
+    const QStringList expected{"home",  "chat",    "activity",    "map",       "results",
+                               "todo",  "usage",   "calendar",    "customize", "projects",
+                               "files", "browser", "connections", "widgets",   "history"};
     ASSERT_EQ(shellroute::allCases().size(), 15);
     for (int i = 0; i < 15; ++i) {
         const ShellRoute route = shellroute::allCases()[i];
@@ -48,9 +49,9 @@ TEST(ShellRoute, CorePagesAndPagesThatGrowWithTheirContent) {
 
 TEST_F(RetiredPages, TheDefaultDockIsEveryPageButCustomize) {
     const ShellLayout layout;
-    EXPECT_EQ(layout.dock(), (QList<ShellRoute>{R::home, R::chat, R::projects, R::files, R::activity, R::connections,
-                                                R::map, R::results, R::history, R::browser, R::todo, R::usage,
-                                                R::calendar, R::widgets}));
+    EXPECT_EQ(layout.dock(),
+              (QList<ShellRoute>{R::home, R::chat, R::projects, R::files, R::activity, R::connections, R::map,
+                                 R::results, R::history, R::browser, R::todo, R::usage, R::calendar, R::widgets}));
 }
 
 TEST_F(RetiredPages, HiddenAndRetiredPagesLeaveTheDockWhileDuplicatesStay) {

@@ -61,10 +61,11 @@ protected:
         }
         const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
         ASSERT_FALSE(address.isEmpty()) << "the daemon prints its address";
-        appearanceBus = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(address, QStringLiteral("appearance")));
+        appearanceBus =
+            std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, QStringLiteral("appearance")));
         ASSERT_TRUE(appearanceBus->isConnected());
-        portalBus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, QStringLiteral("fake-portal")));
+        portalBus =
+            std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, QStringLiteral("fake-portal")));
         ASSERT_TRUE(portalBus->isConnected());
     }
     void TearDown() override {
@@ -109,7 +110,8 @@ TEST_F(PortalSession, ReadsTheSchemeAndMotionWishAndFollowsChanges) {
     portal.values[{"org.gnome.desktop.interface", "enable-animations"}] = false;
     platform::DesktopAppearance appearance({}, *appearanceBus);
     EXPECT_EQ(appearance.colorScheme(), Scheme::noPreference) << "nothing is known before the portal answers";
-    ASSERT_TRUE(testsupport::runUntil([&] { return appearance.colorScheme() == Scheme::dark && appearance.reduceMotion(); }));
+    ASSERT_TRUE(
+        testsupport::runUntil([&] { return appearance.colorScheme() == Scheme::dark && appearance.reduceMotion(); }));
 
     QSignalSpy changed(&appearance, &platform::DesktopAppearance::changed);
     announce("org.freedesktop.appearance", "color-scheme", 2u);
@@ -129,8 +131,7 @@ TEST_F(PortalSession, EnvironmentOverridesWinOverThePortal) {
     environment.insert("TAVRO_COLOR_SCHEME", "light");
     environment.insert("TAVRO_REDUCE_MOTION", "1");
     environment.insert("TAVRO_REDUCE_TRANSPARENCY", "0");
-    platform::DesktopAppearance appearance(platform::DesktopAppearance::Overrides::from(environment),
-                                           *appearanceBus);
+    platform::DesktopAppearance appearance(platform::DesktopAppearance::Overrides::from(environment), *appearanceBus);
     announce("org.freedesktop.appearance", "color-scheme", 1u);
     testsupport::drainEvents();
     EXPECT_EQ(appearance.colorScheme(), Scheme::light);

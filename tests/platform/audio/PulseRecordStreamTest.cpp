@@ -1,5 +1,5 @@
-#include "Platform/audio/PulseConnection.h"
 #include "Platform/audio/PulseRecordStream.h"
+#include "Platform/audio/PulseConnection.h"
 #include "PulseTestServer.h"
 #include "support/EventLoop.h"
 
@@ -62,8 +62,8 @@ TEST_F(PulseRecordStreamTest, DescribesTheServerAndTheMonitorOfItsOutput) {
 }
 
 TEST_F(PulseRecordStreamTest, LoadsAndUnloadsAModule) {
-    const auto index = connection->loadModule(QStringLiteral("module-null-sink"),
-                                              QStringLiteral("sink_name=tavro_extra"));
+    const auto index =
+        connection->loadModule(QStringLiteral("module-null-sink"), QStringLiteral("sink_name=tavro_extra"));
     ASSERT_TRUE(index.ok()) << index.error().message.toStdString();
     EXPECT_TRUE(connection->unloadModule(index.value()).ok());
     EXPECT_FALSE(connection->unloadModule(index.value()).ok());
@@ -90,13 +90,12 @@ TEST_F(PulseRecordStreamTest, RecordsWhatTheOutputPlaysAtTheRateAskedFor) {
     bool wrongFormat = false;
     const auto monitor = connection->defaultSinkMonitor();
     ASSERT_TRUE(monitor.ok());
-    auto opened = PulseRecordStream::open(connection, monitor.value(), QStringLiteral("test tap"), {16000, 1, 20},
-                                          [&](const AudioBuffer& buffer) {
-                                              std::lock_guard guard(mutex);
-                                              wrongFormat |= buffer.sampleRate() != 16000 || buffer.channels() != 1;
-                                              heard.insert(heard.end(), buffer.samples().begin(),
-                                                           buffer.samples().end());
-                                          });
+    auto opened = PulseRecordStream::open(
+        connection, monitor.value(), QStringLiteral("test tap"), {16000, 1, 20}, [&](const AudioBuffer& buffer) {
+            std::lock_guard guard(mutex);
+            wrongFormat |= buffer.sampleRate() != 16000 || buffer.channels() != 1;
+            heard.insert(heard.end(), buffer.samples().begin(), buffer.samples().end());
+        });
     ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
     auto record = std::move(opened).value();
     EXPECT_EQ(record->sourceName(), monitor.value());
@@ -152,8 +151,8 @@ TEST_F(PulseRecordStreamTest, AStoppedStreamDeliversNothingMore) {
 }
 
 TEST_F(PulseRecordStreamTest, ASourceThatGoesAwayEndsTheRecordingWithAFailure) {
-    const auto index = connection->loadModule(QStringLiteral("module-null-sink"),
-                                              QStringLiteral("sink_name=tavro_leaving"));
+    const auto index =
+        connection->loadModule(QStringLiteral("module-null-sink"), QStringLiteral("sink_name=tavro_leaving"));
     ASSERT_TRUE(index.ok());
     auto opened = PulseRecordStream::open(connection, QStringLiteral("tavro_leaving.monitor"),
                                           QStringLiteral("test leaving"), {16000, 1, 20}, [](const AudioBuffer&) {});

@@ -29,7 +29,9 @@ struct Eager {
     explicit Eager(std::coroutine_handle<promise_type> h) : handle(h) {}
     Eager(Eager&& other) noexcept : handle(std::exchange(other.handle, {})) {}
     ~Eager() {
-        if (handle) handle.destroy();
+        if (handle) {
+            handle.destroy();
+        }
     }
     std::coroutine_handle<promise_type> handle;
 };
@@ -109,9 +111,7 @@ TEST(FakeClock, SleepResumesACoroutineAndDestroyingItCancelsTheWakeUp) {
     testsupport::FakeClock clock;
     std::vector<int> marks;
     Eager finishing = sleepThenMark(clock, 4s, marks, 1);
-    {
-        Eager abandoned = sleepThenMark(clock, 2s, marks, 2);
-    }
+    { Eager abandoned = sleepThenMark(clock, 2s, marks, 2); }
     clock.advance(3999ms);
     EXPECT_TRUE(marks.empty());
     clock.advance(1ms);

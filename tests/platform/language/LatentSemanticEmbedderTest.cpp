@@ -11,8 +11,7 @@ using platform::LatentSemanticEmbedder;
 
 // Passages of two topics, eight words each drawn from the topic's words:
 // words of one topic share passages, words of different topics never do.
-QStringList corpus(int size)
-{
+QStringList corpus(int size) {
     const QStringList topics[] = {
         {"engine", "fuel", "motor", "piston", "gear", "torque", "exhaust", "valve", "cylinder", "throttle"},
         {"flour", "oven", "bread", "butter", "sugar", "dough", "yeast", "recipe", "whisk", "cream"},
@@ -21,19 +20,20 @@ QStringList corpus(int size)
     QStringList texts;
     for (int i = 0; i < size; ++i) {
         QStringList words;
-        for (int j = 0; j < 8; ++j)
+        for (int j = 0; j < 8; ++j) {
             words.append(topics[i % 2][int(generator() % 10)]);
+        }
         texts.append(words.join(u' '));
     }
     return texts;
 }
 
-double cosine(const LatentSemanticEmbedder& model, const QString& a, const QString& b)
-{
+double cosine(const LatentSemanticEmbedder& model, const QString& a, const QString& b) {
     const auto left = model.tokenVectors(a);
     const auto right = model.tokenVectors(b);
-    if (left.size() != 1 || right.size() != 1)
+    if (left.size() != 1 || right.size() != 1) {
         return std::nan("");
+    }
     double dot = 0, leftSquares = 0, rightSquares = 0;
     for (int i = 0; i < left[0].size(); ++i) {
         dot += double(left[0][i]) * right[0][i];
@@ -43,8 +43,7 @@ double cosine(const LatentSemanticEmbedder& model, const QString& a, const QStri
     return dot / std::sqrt(leftSquares * rightSquares);
 }
 
-TEST(LatentSemanticEmbedder, NeedsAMinimumCorpus)
-{
+TEST(LatentSemanticEmbedder, NeedsAMinimumCorpus) {
     EXPECT_EQ(LatentSemanticEmbedder::fit(corpus(LatentSemanticEmbedder::minimumPassages - 1)), nullptr);
     EXPECT_EQ(LatentSemanticEmbedder::fit(QStringList(40, QString())), nullptr);
     const auto model = LatentSemanticEmbedder::fit(corpus(LatentSemanticEmbedder::minimumPassages));
@@ -53,15 +52,13 @@ TEST(LatentSemanticEmbedder, NeedsAMinimumCorpus)
     EXPECT_LE(model->dimension(), LatentSemanticEmbedder::maximumDimension);
 }
 
-TEST(LatentSemanticEmbedder, FoldsWords)
-{
+TEST(LatentSemanticEmbedder, FoldsWords) {
     EXPECT_EQ(LatentSemanticEmbedder::words(QString::fromUtf16(u"Caf\u00E9 MOTOR, a 2.5 \u015Eirket")),
-        (QStringList{"cafe", "motor", "2", "5", "sirket"}));
+              (QStringList{"cafe", "motor", "2", "5", "sirket"}));
     EXPECT_EQ(LatentSemanticEmbedder::words("..."), QStringList{});
 }
 
-TEST(LatentSemanticEmbedder, WordsOfOneTopicLieTogether)
-{
+TEST(LatentSemanticEmbedder, WordsOfOneTopicLieTogether) {
     const auto model = LatentSemanticEmbedder::fit(corpus(40));
     ASSERT_NE(model, nullptr);
     EXPECT_GT(cosine(*model, "motor", "engine"), cosine(*model, "motor", "flour") + 0.5);
@@ -72,8 +69,7 @@ TEST(LatentSemanticEmbedder, WordsOfOneTopicLieTogether)
     EXPECT_EQ(model->tokenVectors("motor oven unknown").size(), 2);
 }
 
-TEST(LatentSemanticEmbedder, FittingIsDeterministic)
-{
+TEST(LatentSemanticEmbedder, FittingIsDeterministic) {
     const auto first = LatentSemanticEmbedder::fit(corpus(30));
     const auto second = LatentSemanticEmbedder::fit(corpus(30));
     ASSERT_NE(first, nullptr);

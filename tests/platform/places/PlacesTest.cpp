@@ -10,7 +10,9 @@ using platform::Places;
 
 namespace {
 
-QFile::Permissions ownerOnly() { return QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner; }
+QFile::Permissions ownerOnly() {
+    return QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+}
 
 QFile::Permissions permissionsOf(const QString& path) {
     // Drop the "user" bits, which repeat the owner's on Linux.

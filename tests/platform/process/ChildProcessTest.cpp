@@ -23,8 +23,9 @@ protected:
         process.setProgram(QStringLiteral("/bin/sh"));
         // The trap comes after the grandchild starts: an ignored signal is
         // inherited by children.
-        process.setArguments({QStringLiteral("-c"), QString::fromUtf8("sleep 60 & " + trap + "echo $! > '" +
-                                                                      pidFile().toUtf8() + "'\nwhile :; do sleep 1; done\n")});
+        process.setArguments(
+            {QStringLiteral("-c"), QString::fromUtf8("sleep 60 & " + trap + "echo $! > '" + pidFile().toUtf8() +
+                                                     "'\nwhile :; do sleep 1; done\n")});
         platform::startInOwnGroup(process);
         process.start();
         ASSERT_TRUE(process.waitForStarted());

@@ -1,5 +1,5 @@
-#include "Platform/speech/SpeechModels.h"
 #include "Platform/speech/SpeechStream.h"
+#include "Platform/speech/SpeechModels.h"
 #include "fakes/SpokenAudio.h"
 #include "support/EventLoop.h"
 
