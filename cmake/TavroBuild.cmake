@@ -14,6 +14,14 @@ endif()
 # third-party headers are left alone.
 function(tavro_strict target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    # Qt's strict macros on product code: no silent conversions between
+    # bytes, text and addresses, no narrowing through connect(), no
+    # Q_FOREACH. Test code (TAVRO_TEST_CODE) keeps its literal-heavy fixtures.
+    if(NOT TAVRO_TEST_CODE)
+        target_compile_definitions(${target} PRIVATE
+            QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
+            QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_FOREACH)
+    endif()
     # g++ 12's optimiser reports std::variant and std::optional members as
     # "maybe uninitialized" where they cannot be (a known false positive at
     # -O2 and above); it stays a warning there instead of failing the build.

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QLatin1String kId("id");
 const QLatin1String kMethod("method");
@@ -92,7 +94,7 @@ void AgentChannel::completeAll(const Failure& failure) {
 }
 
 QString AgentChannel::exitText(int status) const {
-    return QStringLiteral("%1 stopped (%2)").arg(dialect_ == Dialect::acp ? "Gemini" : "Codex").arg(status);
+    return QStringLiteral("%1 stopped (%2)").arg(dialect_ == Dialect::acp ? u"Gemini"_s : u"Codex"_s).arg(status);
 }
 
 QString AgentChannel::timeoutText(const QString& method) const {

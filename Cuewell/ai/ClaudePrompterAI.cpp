@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QUuid>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kWarmUp = QStringLiteral("The call is starting. Reply only: ready");
@@ -51,23 +53,23 @@ bool ClaudePrompterAI::busy() const {
 QStringList ClaudePrompterAI::arguments(const QString& model, const std::optional<QString>& effort,
                                         const QString& rulesFile) {
     QStringList arguments{
-        "-p",
-        "--input-format",
-        "stream-json",
-        "--output-format",
-        "stream-json",
-        "--verbose",
-        "--include-partial-messages",
-        "--model",
+        u"-p"_s,
+        u"--input-format"_s,
+        u"stream-json"_s,
+        u"--output-format"_s,
+        u"stream-json"_s,
+        u"--verbose"_s,
+        u"--include-partial-messages"_s,
+        u"--model"_s,
         model,
-        "--tools",
-        "",
-        "--strict-mcp-config",
-        "--no-session-persistence",
-        "--setting-sources",
-        "",
-        "--disable-slash-commands",
-        "--system-prompt-file",
+        u"--tools"_s,
+        u""_s,
+        u"--strict-mcp-config"_s,
+        u"--no-session-persistence"_s,
+        u"--setting-sources"_s,
+        u""_s,
+        u"--disable-slash-commands"_s,
+        u"--system-prompt-file"_s,
         rulesFile,
     };
     if (effort) {

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString linkKey(Provider provider) {
@@ -33,8 +35,8 @@ bool bareEnvironment() {
 }
 
 bool fitsTheCall(const QString& id) {
-    static const QStringList unfit{"audio", "realtime",  "transcribe", "tts",      "search", "image",
-                                   "codex", "embedding", "moderation", "instruct", "nano",   "-20"};
+    static const QStringList unfit{u"audio"_s, u"realtime"_s,  u"transcribe"_s, u"tts"_s,      u"search"_s, u"image"_s,
+                                   u"codex"_s, u"embedding"_s, u"moderation"_s, u"instruct"_s, u"nano"_s,   u"-20"_s};
     return id.startsWith(QStringLiteral("gpt-")) &&
            std::none_of(unfit.begin(), unfit.end(), [&](const QString& part) { return id.contains(part); });
 }

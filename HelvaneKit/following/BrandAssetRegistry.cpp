@@ -1,5 +1,7 @@
 #include "HelvaneKit/following/BrandAssetRegistry.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString approved = QStringLiteral("founder-decision-2026-11-27");
@@ -29,31 +31,36 @@ BrandAsset placeholder(const QString& id, const QString& displayName, const QStr
 
 QHash<QString, BrandAsset> buildEntries() {
     const QList<BrandAsset> assets = {
-        officialMark("claude", "Claude", "claude-color", firstSetCredit("Anthropic brand guidelines", "claude-color"),
-                     QString::fromUtf16(u"\u2733"), 0xCF997D),
-        officialMark("codex", "Codex", "codex-color", firstSetCredit(openAIGuidelines, "codex-color"),
+        officialMark(u"claude"_s, u"Claude"_s, u"claude-color"_s,
+                     firstSetCredit(u"Anthropic brand guidelines"_s, u"claude-color"_s), QString::fromUtf16(u"\u2733"),
+                     0xCF997D),
+        officialMark(u"codex"_s, u"Codex"_s, u"codex-color"_s, firstSetCredit(openAIGuidelines, u"codex-color"_s),
                      QString::fromUtf16(u"\u25CE"), 0xC4C8CE),
-        officialMark("gemini", "Gemini", "gemini-color", firstSetCredit("Google brand guidelines", "gemini-color"),
-                     QString::fromUtf16(u"\u2726"), 0x95ACD9),
-        placeholder("antigravity", "Antigravity", "Google brand guidelines (pending review)",
+        officialMark(u"gemini"_s, u"Gemini"_s, u"gemini-color"_s,
+                     firstSetCredit(u"Google brand guidelines"_s, u"gemini-color"_s), QString::fromUtf16(u"\u2726"),
+                     0x95ACD9),
+        placeholder(u"antigravity"_s, u"Antigravity"_s, u"Google brand guidelines (pending review)"_s,
                     QString::fromUtf16(u"\u2727"), 0x95ACD9),
-        officialMark("bedrock", "AWS Bedrock", "bedrock-color",
-                     firstSetCredit("AWS trademark guidelines", "bedrock-color"), "AWS", 0xC9AA84),
-        officialMark("perplexity", "Perplexity", "perplexity-color",
-                     firstSetCredit("Perplexity brand guidelines", "perplexity-color"), QString::fromUtf16(u"\u224B"),
-                     0xA1C7C5),
-        officialMark("aws", "AWS", "aws-color", firstSetCredit("AWS trademark guidelines", "aws-color"), "AWS",
-                     0xC9AA84),
-        officialMark("openai", "OpenAI", "openai", firstSetCredit(openAIGuidelines, "openai"),
+        officialMark(u"bedrock"_s, u"AWS Bedrock"_s, u"bedrock-color"_s,
+                     firstSetCredit(u"AWS trademark guidelines"_s, u"bedrock-color"_s), u"AWS"_s, 0xC9AA84),
+        officialMark(u"perplexity"_s, u"Perplexity"_s, u"perplexity-color"_s,
+                     firstSetCredit(u"Perplexity brand guidelines"_s, u"perplexity-color"_s),
+                     QString::fromUtf16(u"\u224B"), 0xA1C7C5),
+        officialMark(u"aws"_s, u"AWS"_s, u"aws-color"_s, firstSetCredit(u"AWS trademark guidelines"_s, u"aws-color"_s),
+                     u"AWS"_s, 0xC9AA84),
+        officialMark(u"openai"_s, u"OpenAI"_s, u"openai"_s, firstSetCredit(openAIGuidelines, u"openai"_s),
                      QString::fromUtf16(u"\u25CE"), 0xC4C8CE),
-        officialMark("github", "GitHub", "github", secondSetCredit("GitHub logos and usage", "github"), "GH", 0xF2F2F4),
-        officialMark("stripe", "Stripe", "stripe", secondSetCredit("Stripe brand assets", "stripe"), "S", 0x635BFF),
-        placeholder("apple", "Sign in with Apple",
-                    "Apple HIG Sign in with Apple buttons (system-provided in shipped UI)", QString(), 0xF2F2F4),
-        officialMark("google", "Google", "google-color",
-                     firstSetCredit("Google Sign-In branding guidelines", "google-color"), "G", 0xF2F2F4),
-        placeholder("custom", "Custom", "n/a", QString::fromUtf16(u"\u25C7"), 0xA0A0A6),
-        placeholder("fake", "Fake adapter", "n/a (Helvane test adapter)", QString::fromUtf16(u"\u25CC"), 0xA0A0A6),
+        officialMark(u"github"_s, u"GitHub"_s, u"github"_s, secondSetCredit(u"GitHub logos and usage"_s, u"github"_s),
+                     u"GH"_s, 0xF2F2F4),
+        officialMark(u"stripe"_s, u"Stripe"_s, u"stripe"_s, secondSetCredit(u"Stripe brand assets"_s, u"stripe"_s),
+                     u"S"_s, 0x635BFF),
+        placeholder(u"apple"_s, u"Sign in with Apple"_s,
+                    u"Apple HIG Sign in with Apple buttons (system-provided in shipped UI)"_s, QString(), 0xF2F2F4),
+        officialMark(u"google"_s, u"Google"_s, u"google-color"_s,
+                     firstSetCredit(u"Google Sign-In branding guidelines"_s, u"google-color"_s), u"G"_s, 0xF2F2F4),
+        placeholder(u"custom"_s, u"Custom"_s, u"n/a"_s, QString::fromUtf16(u"\u25C7"), 0xA0A0A6),
+        placeholder(u"fake"_s, u"Fake adapter"_s, u"n/a (Helvane test adapter)"_s, QString::fromUtf16(u"\u25CC"),
+                    0xA0A0A6),
     };
     QHash<QString, BrandAsset> table;
     for (const BrandAsset& asset : assets) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double k1 = 1.2;
@@ -73,12 +75,15 @@ size_t qHash(const CallLibrary::Passage& passage, size_t seed) {
 
 const QSet<QString>& CallLibrary::stopwords() {
     static const QSet<QString> words = {
-        "or",   "is",    "to",    "of",    "in",     "on",    "at",    "it",    "we",  "be",   "as",  "by",   "an",
-        "do",   "so",    "if",    "me",    "my",     "the",   "and",   "for",   "you", "your", "are", "was",  "this",
-        "that", "with",  "what",  "how",   "can",    "will",  "have",  "has",   "our", "but",  "not", "from", "they",
-        "them", "about", "would", "could", "there",  "which", "when",  "does",  "bir", "bu",   "ve",  "ile",  "icin",
-        "ama",  "gibi",  "daha",  "cok",   "olarak", "olan",  "nasil", "neden", "ne",  "mi",   "mu",  "da",   "de",
-        "ki",   "var",   "yok",   "sey",   "biz",    "siz",   "onlar", "ben",   "sen", "her",  "hem", "ise",
+        u"or"_s,   u"is"_s,   u"to"_s,     u"of"_s,   u"in"_s,    u"on"_s,    u"at"_s,    u"it"_s,    u"we"_s,
+        u"be"_s,   u"as"_s,   u"by"_s,     u"an"_s,   u"do"_s,    u"so"_s,    u"if"_s,    u"me"_s,    u"my"_s,
+        u"the"_s,  u"and"_s,  u"for"_s,    u"you"_s,  u"your"_s,  u"are"_s,   u"was"_s,   u"this"_s,  u"that"_s,
+        u"with"_s, u"what"_s, u"how"_s,    u"can"_s,  u"will"_s,  u"have"_s,  u"has"_s,   u"our"_s,   u"but"_s,
+        u"not"_s,  u"from"_s, u"they"_s,   u"them"_s, u"about"_s, u"would"_s, u"could"_s, u"there"_s, u"which"_s,
+        u"when"_s, u"does"_s, u"bir"_s,    u"bu"_s,   u"ve"_s,    u"ile"_s,   u"icin"_s,  u"ama"_s,   u"gibi"_s,
+        u"daha"_s, u"cok"_s,  u"olarak"_s, u"olan"_s, u"nasil"_s, u"neden"_s, u"ne"_s,    u"mi"_s,    u"mu"_s,
+        u"da"_s,   u"de"_s,   u"ki"_s,     u"var"_s,  u"yok"_s,   u"sey"_s,   u"biz"_s,   u"siz"_s,   u"onlar"_s,
+        u"ben"_s,  u"sen"_s,  u"her"_s,    u"hem"_s,  u"ise"_s,
     };
     return words;
 }

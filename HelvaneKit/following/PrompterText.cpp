@@ -13,6 +13,8 @@
 #include <limits>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int manyTokens = 29;
@@ -21,9 +23,10 @@ constexpr int fullGathering = 28;
 constexpr int enoughGathering = 14;
 
 const QSet<QString>& englishOpenings() {
-    static const QSet<QString> words = {"what", "how",   "why",   "when",   "where", "who", "which", "whose",
-                                        "can",  "could", "do",    "does",   "did",   "is",  "are",   "was",
-                                        "were", "will",  "would", "should", "have",  "has", "sorry", "pardon"};
+    static const QSet<QString> words = {u"what"_s,  u"how"_s,    u"why"_s,  u"when"_s,  u"where"_s, u"who"_s,
+                                        u"which"_s, u"whose"_s,  u"can"_s,  u"could"_s, u"do"_s,    u"does"_s,
+                                        u"did"_s,   u"is"_s,     u"are"_s,  u"was"_s,   u"were"_s,  u"will"_s,
+                                        u"would"_s, u"should"_s, u"have"_s, u"has"_s,   u"sorry"_s, u"pardon"_s};
     return words;
 }
 
@@ -99,7 +102,7 @@ const QStringList& unspacedQuestionWords() {
 }
 
 bool questionMark(QStringView character) {
-    static const QStringList marks = {"?", QString::fromUtf16(u"？"), QString::fromUtf16(u"؟"), ";"};
+    static const QStringList marks = {u"?"_s, u"？"_s, u"؟"_s, u";"_s};
     const QString composed = Canonical::composed(character);
     return marks.contains(composed);
 }
@@ -136,12 +139,12 @@ bool PrompterText::closeSet(QStringView character) {
 }
 
 bool PrompterText::sentenceEnd(QStringView character) {
-    static const QStringList ends = {".",
-                                     "?",
-                                     "!",
+    static const QStringList ends = {u"."_s,
+                                     u"?"_s,
+                                     u"!"_s,
                                      QString::fromUtf16(u"…"),
-                                     ":",
-                                     ";",
+                                     u":"_s,
+                                     u";"_s,
                                      QString::fromUtf16(u"。"),
                                      QString::fromUtf16(u"？"),
                                      QString::fromUtf16(u"！")};

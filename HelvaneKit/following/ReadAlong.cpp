@@ -11,45 +11,49 @@
 #include <algorithm>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using NumberTable = QHash<QString, QString>;
 
 const NumberTable& englishNumbers() {
     static const NumberTable table = {
-        {"zero", "0"},     {"one", "1"},      {"two", "2"},        {"three", "3"},     {"four", "4"},
-        {"five", "5"},     {"six", "6"},      {"seven", "7"},      {"eight", "8"},     {"nine", "9"},
-        {"ten", "10"},     {"eleven", "11"},  {"twelve", "12"},    {"thirteen", "13"}, {"fourteen", "14"},
-        {"fifteen", "15"}, {"sixteen", "16"}, {"seventeen", "17"}, {"eighteen", "18"}, {"nineteen", "19"},
-        {"twenty", "20"},  {"thirty", "30"},  {"forty", "40"},     {"fifty", "50"},    {"sixty", "60"},
-        {"seventy", "70"}, {"eighty", "80"},  {"ninety", "90"},    {"hundred", "100"}, {"thousand", "1000"},
+        {u"zero"_s, u"0"_s},      {u"one"_s, u"1"_s},         {u"two"_s, u"2"_s},       {u"three"_s, u"3"_s},
+        {u"four"_s, u"4"_s},      {u"five"_s, u"5"_s},        {u"six"_s, u"6"_s},       {u"seven"_s, u"7"_s},
+        {u"eight"_s, u"8"_s},     {u"nine"_s, u"9"_s},        {u"ten"_s, u"10"_s},      {u"eleven"_s, u"11"_s},
+        {u"twelve"_s, u"12"_s},   {u"thirteen"_s, u"13"_s},   {u"fourteen"_s, u"14"_s}, {u"fifteen"_s, u"15"_s},
+        {u"sixteen"_s, u"16"_s},  {u"seventeen"_s, u"17"_s},  {u"eighteen"_s, u"18"_s}, {u"nineteen"_s, u"19"_s},
+        {u"twenty"_s, u"20"_s},   {u"thirty"_s, u"30"_s},     {u"forty"_s, u"40"_s},    {u"fifty"_s, u"50"_s},
+        {u"sixty"_s, u"60"_s},    {u"seventy"_s, u"70"_s},    {u"eighty"_s, u"80"_s},   {u"ninety"_s, u"90"_s},
+        {u"hundred"_s, u"100"_s}, {u"thousand"_s, u"1000"_s},
     };
     return table;
 }
 
 const NumberTable& turkishNumbers() {
     static const NumberTable table = {
-        {QStringLiteral(u"sıfır"), "0"},
-        {"bir", "1"},
-        {"iki", "2"},
-        {QStringLiteral(u"üç"), "3"},
-        {QStringLiteral(u"dört"), "4"},
-        {QStringLiteral(u"beş"), "5"},
-        {QStringLiteral(u"altı"), "6"},
-        {"yedi", "7"},
-        {"sekiz", "8"},
-        {"dokuz", "9"},
-        {"on", "10"},
-        {"yirmi", "20"},
-        {"otuz", "30"},
-        {QStringLiteral(u"kırk"), "40"},
-        {"elli", "50"},
-        {QStringLiteral(u"altmış"), "60"},
-        {QStringLiteral(u"yetmiş"), "70"},
-        {"seksen", "80"},
-        {"doksan", "90"},
-        {QStringLiteral(u"yüz"), "100"},
-        {"bin", "1000"},
+        {QStringLiteral(u"sıfır"), u"0"_s},
+        {u"bir"_s, u"1"_s},
+        {u"iki"_s, u"2"_s},
+        {QStringLiteral(u"üç"), u"3"_s},
+        {QStringLiteral(u"dört"), u"4"_s},
+        {QStringLiteral(u"beş"), u"5"_s},
+        {QStringLiteral(u"altı"), u"6"_s},
+        {u"yedi"_s, u"7"_s},
+        {u"sekiz"_s, u"8"_s},
+        {u"dokuz"_s, u"9"_s},
+        {u"on"_s, u"10"_s},
+        {u"yirmi"_s, u"20"_s},
+        {u"otuz"_s, u"30"_s},
+        {QStringLiteral(u"kırk"), u"40"_s},
+        {u"elli"_s, u"50"_s},
+        {QStringLiteral(u"altmış"), u"60"_s},
+        {QStringLiteral(u"yetmiş"), u"70"_s},
+        {u"seksen"_s, u"80"_s},
+        {u"doksan"_s, u"90"_s},
+        {QStringLiteral(u"yüz"), u"100"_s},
+        {u"bin"_s, u"1000"_s},
     };
     return table;
 }

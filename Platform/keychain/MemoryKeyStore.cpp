@@ -21,7 +21,7 @@ Outcome<> MemoryKeyStore::write(const QString& service, const QString& account, 
                                 const QString& label) {
     QMutexLocker locker(&lock_);
     if (refusing_) {
-        return fail("The keychain refused the item.");
+        return fail(QStringLiteral("The keychain refused the item."));
     }
     auto found = items_.find(keyOf(service, account));
     if (found != items_.end()) {

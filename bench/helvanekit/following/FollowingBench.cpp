@@ -14,6 +14,8 @@
 
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QStringList& vocabulary() {
@@ -59,7 +61,7 @@ QList<CallLibrary::Document> files(int passages) {
         QString page = prose(170, unsigned(i + 1));
         pages.append(page.left(900));
     }
-    return {CallLibrary::Document{"quarterly-report.pdf", pages}};
+    return {CallLibrary::Document{u"quarterly-report.pdf"_s, pages}};
 }
 
 void scriptFollowerHeard(benchmark::State& state) {
