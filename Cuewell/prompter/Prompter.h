@@ -1,0 +1,484 @@
+#pragma once
+
+#include "Cuewell/ai/PrompterModel.h"
+#include "Cuewell/prompter/PrompterFocusRow.h"
+#include "Cuewell/prompter/PrompterLine.h"
+#include "Cuewell/prompter/PrompterPlacement.h"
+#include "Cuewell/prompter/PrompterWork.h"
+#include "HelvaneKit/following/ProviderKind.h"
+#include "Platform/audio/AudioBuffer.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QSet>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QUuid>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class PrompterPanel;
+namespace platform {
+class Defaults;
+}
+
+// The controller of the call prompter: one call session from Start to Stop,
+// its settings, the rows of the strip and the notch panel that shows them.
+// The application makes one at launch and keeps it; views and the shell read
+// its properties and call its operations. Used on the GUI thread only.
+//
+// Every property notifies only when its value really changes. A property
+// without a public setter changes through the operation of the same name
+// (`setMode`, `setListen`, `setWatch`, `setFocus`, `setLanguages`,
+// `setWhoIAm`, `setWork`, `setContext`, `setSpeakAsMe`, `setModel`), because
+// the change does more than store the value.
+class Prompter : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(bool starting READ starting WRITE setStarting NOTIFY startingChanged)
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
+    Q_PROPERTY(std::optional<QString> status READ status WRITE setStatus NOTIFY statusChanged)
+    Q_PROPERTY(bool thinking READ thinking WRITE setThinking NOTIFY thinkingChanged)
+    Q_PROPERTY(std::optional<PrompterModel> running READ running WRITE setRunning NOTIFY runningChanged)
+    Q_PROPERTY(
+        std::optional<ProviderKind> signInNeeded READ signInNeeded WRITE setSignInNeeded NOTIFY signInNeededChanged)
+    Q_PROPERTY(QList<PrompterLine> lines READ lines WRITE setLines NOTIFY linesChanged)
+    Q_PROPERTY(QString heard READ heard WRITE setHeard NOTIFY heardChanged)
+    Q_PROPERTY(std::optional<QString> explanation READ explanation WRITE setExplanation NOTIFY explanationChanged)
+    Q_PROPERTY(bool explaining READ explaining WRITE setExplaining NOTIFY explainingChanged)
+    Q_PROPERTY(bool explainsUnder READ explainsUnder WRITE setExplainsUnder NOTIFY explainsUnderChanged)
+    Q_PROPERTY(QList<QUrl> context READ context NOTIFY contextChanged)
+    Q_PROPERTY(QSet<QUrl> unreadable READ unreadable WRITE setUnreadable NOTIFY unreadableChanged)
+    Q_PROPERTY(std::optional<PrompterWork> work READ work NOTIFY workChanged)
+    Q_PROPERTY(QHash<QUrl, QString> fileSizes READ fileSizes WRITE setFileSizes NOTIFY fileSizesChanged)
+    Q_PROPERTY(QString filesSummary READ filesSummary WRITE setFilesSummary NOTIFY filesSummaryChanged)
+    Q_PROPERTY(QString mode READ mode NOTIFY modeChanged)
+    Q_PROPERTY(PrompterModel model READ model NOTIFY modelChanged)
+    Q_PROPERTY(bool instant READ instant WRITE setInstant NOTIFY instantChanged)
+    Q_PROPERTY(bool listen READ listen NOTIFY listenChanged)
+    Q_PROPERTY(bool watch READ watch NOTIFY watchChanged)
+    Q_PROPERTY(bool focus READ focus NOTIFY focusChanged)
+    Q_PROPERTY(QString brief READ brief WRITE setBrief NOTIFY briefChanged)
+    Q_PROPERTY(QStringList briefs READ briefs WRITE setBriefs NOTIFY briefsChanged)
+    Q_PROPERTY(QString whoIAm READ whoIAm NOTIFY whoIAmChanged)
+    Q_PROPERTY(QString talk READ talk WRITE setTalk NOTIFY talkChanged)
+    Q_PROPERTY(bool cuesMine READ cuesMine WRITE setCuesMine NOTIFY cuesMineChanged)
+    Q_PROPERTY(QString engine READ engine WRITE setEngine NOTIFY engineChanged)
+    Q_PROPERTY(bool hasElevenKey READ hasElevenKey WRITE setHasElevenKey NOTIFY hasElevenKeyChanged)
+    Q_PROPERTY(bool answersInTalk READ answersInTalk WRITE setAnswersInTalk NOTIFY answersInTalkChanged)
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    Q_PROPERTY(QString mine READ mine NOTIFY mineChanged)
+    Q_PROPERTY(std::optional<QString> other READ other NOTIFY otherChanged)
+    Q_PROPERTY(QString spoken READ spoken WRITE setSpoken NOTIFY spokenChanged)
+    Q_PROPERTY(float micLevel READ micLevel WRITE setMicLevel NOTIFY micLevelChanged)
+    Q_PROPERTY(bool micOn READ micOn WRITE setMicOn NOTIFY micOnChanged)
+    Q_PROPERTY(bool micVoice READ micVoice WRITE setMicVoice NOTIFY micVoiceChanged)
+    Q_PROPERTY(bool speakAsMe READ speakAsMe NOTIFY speakAsMeChanged)
+    Q_PROPERTY(std::optional<QString> voiceProblem READ voiceProblem WRITE setVoiceProblem NOTIFY voiceProblemChanged)
+    Q_PROPERTY(QString script READ script WRITE setScript NOTIFY scriptChanged)
+    Q_PROPERTY(int scriptPart READ scriptPart WRITE setScriptPart NOTIFY scriptPartChanged)
+    Q_PROPERTY(int scriptPartCount READ scriptPartCount WRITE setScriptPartCount NOTIFY scriptPartCountChanged)
+    Q_PROPERTY(int back READ back WRITE setBack NOTIFY backChanged)
+    Q_PROPERTY(int focusStep READ focusStep WRITE setFocusStep NOTIFY focusStepChanged)
+    Q_PROPERTY(std::optional<QUuid> stage READ stage WRITE setStage NOTIFY stageChanged)
+    Q_PROPERTY(std::optional<QUuid> waiting READ waiting WRITE setWaiting NOTIFY waitingChanged)
+    Q_PROPERTY(std::optional<QUuid> talkAnswer READ talkAnswer WRITE setTalkAnswer NOTIFY talkAnswerChanged)
+    Q_PROPERTY(double top READ top WRITE setTop NOTIFY topChanged)
+    Q_PROPERTY(double notchWidth READ notchWidth WRITE setNotchWidth NOTIFY notchWidthChanged)
+    Q_PROPERTY(PrompterPlacement placement READ placement WRITE setPlacement NOTIFY placementChanged)
+    Q_PROPERTY(bool docked READ docked WRITE setDocked NOTIFY dockedChanged)
+    Q_PROPERTY(bool pinned READ pinned WRITE setPinned NOTIFY pinnedChanged)
+    Q_PROPERTY(std::optional<Prompter::Side> open READ open WRITE setOpen NOTIFY openChanged)
+    Q_PROPERTY(std::optional<QPointF> water READ water WRITE setWater NOTIFY waterChanged)
+
+public:
+    using Kind = PrompterKind;
+    using Line = PrompterLine;
+    using FocusRow = PrompterFocusRow;
+    using FileSizes = QHash<QUrl, QString>;
+
+    // The side of the panel cut away when it gives way to the pointer.
+    enum class Side {
+        left,
+        right
+    };
+    Q_ENUM(Side)
+
+    // A script text and the parts to read when exactly that text is read;
+    // set by the slide-deck feature.
+    struct Outline {
+        QString text;
+        QStringList parts;
+        bool operator==(const Outline&) const = default;
+    };
+
+    // The three parts of an explanation reply.
+    struct Explained {
+        QString want;
+        QString why;
+        QString say;
+        bool operator==(const Explained&) const = default;
+    };
+
+    // Receives the microphone's audio: what the session hands a test harness
+    // in place of a live microphone.
+    using MicrophoneInput = std::function<void(const platform::AudioBuffer&)>;
+
+    // Words already said, and words a voice has reached but not yet said
+    // (sRGB, 0xRRGGBB, fully opaque).
+    static constexpr std::uint32_t saidColor = 0x7FD7A6;
+    static constexpr std::uint32_t voiceColor = 0xF2C66D;
+
+    // A controller on the product's user defaults.
+    explicit Prompter(QObject* parent = nullptr);
+    // A controller on the given defaults (tests, tools).
+    explicit Prompter(platform::Defaults& defaults, QObject* parent = nullptr);
+    ~Prompter() override;
+
+    bool active() const { return active_; }
+    bool starting() const { return starting_; }
+    bool shown() const { return shown_; }
+    const std::optional<QString>& status() const { return status_; }
+    bool thinking() const { return thinking_; }
+    const std::optional<PrompterModel>& running() const { return running_; }
+    const std::optional<ProviderKind>& signInNeeded() const { return signInNeeded_; }
+    const QList<PrompterLine>& lines() const { return lines_; }
+    const QString& heard() const { return heard_; }
+    const std::optional<QString>& explanation() const { return explanation_; }
+    bool explaining() const { return explaining_; }
+    bool explainsUnder() const { return explainsUnder_; }
+    const QList<QUrl>& context() const { return context_; }
+    const QSet<QUrl>& unreadable() const { return unreadable_; }
+    const std::optional<PrompterWork>& work() const { return work_; }
+    const FileSizes& fileSizes() const { return fileSizes_; }
+    const QString& filesSummary() const { return filesSummary_; }
+    const QString& mode() const { return mode_; }
+    const PrompterModel& model() const { return model_; }
+    bool instant() const { return instant_; }
+    bool listen() const { return listen_; }
+    bool watch() const { return watch_; }
+    bool focus() const { return focus_; }
+    const QString& brief() const { return brief_; }
+    const QStringList& briefs() const { return briefs_; }
+    const QString& whoIAm() const { return whoIAm_; }
+    const QString& talk() const { return talk_; }
+    bool cuesMine() const { return cuesMine_; }
+    const QString& engine() const { return engine_; }
+    bool hasElevenKey() const { return hasElevenKey_; }
+    bool answersInTalk() const { return answersInTalk_; }
+    const QString& language() const { return language_; }
+    const QString& mine() const { return mine_; }
+    const std::optional<QString>& other() const { return other_; }
+    const QString& spoken() const { return spoken_; }
+    float micLevel() const { return micLevel_; }
+    bool micOn() const { return micOn_; }
+    bool micVoice() const { return micVoice_; }
+    bool speakAsMe() const { return speakAsMe_; }
+    const std::optional<QString>& voiceProblem() const { return voiceProblem_; }
+    const QString& script() const { return script_; }
+    int scriptPart() const { return scriptPart_; }
+    int scriptPartCount() const { return scriptPartCount_; }
+    int back() const { return back_; }
+    int focusStep() const { return focusStep_; }
+    const std::optional<QUuid>& stage() const { return stage_; }
+    const std::optional<QUuid>& waiting() const { return waiting_; }
+    const std::optional<QUuid>& talkAnswer() const { return talkAnswer_; }
+    double top() const { return top_; }
+    double notchWidth() const { return notchWidth_; }
+    const PrompterPlacement& placement() const { return placement_; }
+    bool docked() const { return docked_; }
+    bool pinned() const { return pinned_; }
+    const std::optional<Side>& open() const { return open_; }
+    const std::optional<QPointF>& water() const { return water_; }
+
+    void setActive(bool value);
+    void setStarting(bool value);
+    void setShown(bool value);
+    void setStatus(const std::optional<QString>& value);
+    void setThinking(bool value);
+    void setRunning(const std::optional<PrompterModel>& value);
+    void setSignInNeeded(const std::optional<ProviderKind>& value);
+    void setLines(const QList<PrompterLine>& value);
+    void setHeard(const QString& value);
+    void setExplanation(const std::optional<QString>& value);
+    void setExplaining(bool value);
+    void setExplainsUnder(bool value);
+    void setUnreadable(const QSet<QUrl>& value);
+    void setFileSizes(const FileSizes& value);
+    void setFilesSummary(const QString& value);
+    void setInstant(bool value);
+    void setBrief(const QString& value);
+    void setBriefs(const QStringList& value);
+    void setTalk(const QString& value);
+    void setCuesMine(bool value);
+    void setEngine(const QString& value);
+    void setHasElevenKey(bool value);
+    void setAnswersInTalk(bool value);
+    void setLanguage(const QString& value);
+    void setSpoken(const QString& value);
+    void setMicLevel(float value);
+    void setMicOn(bool value);
+    void setMicVoice(bool value);
+    void setVoiceProblem(const std::optional<QString>& value);
+    void setScript(const QString& value);
+    void setScriptPart(int value);
+    void setScriptPartCount(int value);
+    void setBack(int value);
+    void setFocusStep(int value);
+    void setStage(const std::optional<QUuid>& value);
+    void setWaiting(const std::optional<QUuid>& value);
+    void setTalkAnswer(const std::optional<QUuid>& value);
+    void setTop(double value);
+    void setNotchWidth(double value);
+    void setPlacement(const PrompterPlacement& value);
+    void setDocked(bool value);
+    void setPinned(bool value);
+    void setOpen(const std::optional<Side>& value);
+    void setWater(const std::optional<QPointF>& value);
+
+    // The chosen model; a change clears the sign-in notice.
+    void setModel(PrompterModel value);
+    // The call's files; a different list reads them again.
+    void setContext(const QList<QUrl>& value);
+
+    // Hooks written from outside the session.
+    // The application's home folder (the shell sets it at launch).
+    std::function<QUrl()> home;
+    std::optional<Outline> outline;
+    // Told the index (from 0) of each newly shown script part, -1 when a
+    // script starts, and nothing when the session stops.
+    std::function<void(std::optional<int>)> onPart;
+    // Set only by the test harness: when set, starting the microphone opens
+    // no audio device and hands this hook the microphone's input once.
+    std::function<void(MicrophoneInput)> testMic;
+    // Set only by test modes: a pointer position used instead of the real one.
+    std::optional<QPointF> pointerForTest;
+
+    // The notch panel; none until the first show().
+    PrompterPanel* panel() const { return panel_.get(); }
+
+    // Derived values.
+    // The line on stage, or while stepped back the line that many places
+    // before it (never before the first); none when nothing is on stage.
+    std::optional<Line> shownLine() const;
+    // The line waiting to come on stage, while it is still in the strip.
+    std::optional<Line> next() const;
+    // A talk runs with an AI attached, so questions from the room can be
+    // answered.
+    bool canAnswerInTalk() const;
+    // The placeholder of the brief editor.
+    QString briefAsks() const;
+    // The call languages the user can pick: `other` (when set), then `mine`.
+    QStringList pair() const;
+    // The call language is chosen automatically between the pair.
+    bool isAuto() const;
+    // The caption of the call-language choice ("Auto TR/EN", "English").
+    QString languageTitle() const;
+    // The language the script is written in, among the call languages;
+    // none when it cannot be told.
+    std::optional<QString> scriptLanguage() const;
+    // The caption of the spoken-answers choice.
+    QString voiceTitle() const;
+    // Panel sizes in points.
+    double body() const;
+    double strip() const;
+    double inset() const;
+    double cut() const;
+    QSizeF closedSize() const;
+    // The rows of the large read-along view, at most five.
+    QList<FocusRow> focusRows() const;
+    // Splits an explanation reply into what they want, why, and what to say.
+    static Explained explained(const QString& text);
+
+    // Settings.
+    void restore();
+    void remember();
+    void setMode(const QString& value);
+    void setListen(bool value);
+    void setWatch(bool value);
+    void setFocus(bool value);
+    Q_INVOKABLE void keepBrief();
+    void setWhoIAm(const QString& value);
+    void saveElevenKey(const QString& typed);
+    void signIn();
+
+    // Call languages.
+    void setLanguages(const QString& mine, const std::optional<QString>& other);
+    void nextLanguage();
+
+    // The session. `start()` never fails to its caller: what went wrong is
+    // the status.
+    QCoro::Task<> start();
+    void stop();
+    void hide();
+
+    // Records one transcript line for the AI (the newest 40 not yet sent,
+    // the newest 60 of the call); adds no row to the strip.
+    void note(const QString& line);
+    // Transcript lines gathered since the last message to the AI.
+    const QStringList& unsent() const { return unsent_; }
+    // The transcript of the whole call, newest last.
+    const QStringList& callLog() const { return callLog_; }
+
+    // The call's files and the work.
+    void addContext(const QList<QUrl>& files);
+    void setWork(const std::optional<PrompterWork>& value);
+    void indexFiles();
+
+    // Spoken answers.
+    void setSpeakAsMe(bool value);
+
+    // Explanations, private questions and screen comments.
+    void explain();
+    void closeExplanation();
+    void ask(const QString& question);
+    void commentOnScreen();
+
+    // The stage, script parts and answers during a talk.
+    void showNext();
+    void nextScriptPart();
+    void answerTheRoom();
+    void backToScript();
+    void focusAdvance();
+
+    // The panel.
+    void show();
+    void positionPanel(bool animated);
+    void makeRoom();
+
+signals:
+    void activeChanged();
+    void startingChanged();
+    void shownChanged();
+    void statusChanged();
+    void thinkingChanged();
+    void runningChanged();
+    void signInNeededChanged();
+    void linesChanged();
+    void heardChanged();
+    void explanationChanged();
+    void explainingChanged();
+    void explainsUnderChanged();
+    void contextChanged();
+    void unreadableChanged();
+    void workChanged();
+    void fileSizesChanged();
+    void filesSummaryChanged();
+    void modeChanged();
+    void modelChanged();
+    void instantChanged();
+    void listenChanged();
+    void watchChanged();
+    void focusChanged();
+    void briefChanged();
+    void briefsChanged();
+    void whoIAmChanged();
+    void talkChanged();
+    void cuesMineChanged();
+    void engineChanged();
+    void hasElevenKeyChanged();
+    void answersInTalkChanged();
+    void languageChanged();
+    void mineChanged();
+    void otherChanged();
+    void spokenChanged();
+    void micLevelChanged();
+    void micOnChanged();
+    void micVoiceChanged();
+    void speakAsMeChanged();
+    void voiceProblemChanged();
+    void scriptChanged();
+    void scriptPartChanged();
+    void scriptPartCountChanged();
+    void backChanged();
+    void focusStepChanged();
+    void stageChanged();
+    void waitingChanged();
+    void talkAnswerChanged();
+    void topChanged();
+    void notchWidthChanged();
+    void placementChanged();
+    void dockedChanged();
+    void pinnedChanged();
+    void openChanged();
+    void waterChanged();
+
+private:
+    template <typename T>
+    void assign(T& field, const T& value, void (Prompter::*changed)()) {
+        if (field == value) {
+            return;
+        }
+        field = value;
+        emit(this->*changed)();
+    }
+
+    bool active_{false};
+    bool starting_{false};
+    bool shown_{false};
+    std::optional<QString> status_{};
+    bool thinking_{false};
+    std::optional<PrompterModel> running_{};
+    std::optional<ProviderKind> signInNeeded_{};
+    QList<PrompterLine> lines_{};
+    QString heard_{};
+    std::optional<QString> explanation_{};
+    bool explaining_{false};
+    bool explainsUnder_{false};
+    QList<QUrl> context_{};
+    QSet<QUrl> unreadable_{};
+    std::optional<PrompterWork> work_{};
+    FileSizes fileSizes_{};
+    QString filesSummary_{};
+    QString mode_{QStringLiteral("meeting")};
+    PrompterModel model_{PrompterModel::sonnet};
+    bool instant_{false};
+    bool listen_{true};
+    bool watch_{true};
+    bool focus_{false};
+    QString brief_{};
+    QStringList briefs_{};
+    QString whoIAm_{};
+    QString talk_{};
+    bool cuesMine_{false};
+    QString engine_{QStringLiteral("apple")};
+    bool hasElevenKey_{false};
+    bool answersInTalk_{true};
+    QString language_{QStringLiteral("en-US")};
+    QString mine_{};
+    std::optional<QString> other_{};
+    QString spoken_{QStringLiteral("en-US")};
+    float micLevel_{0.0f};
+    bool micOn_{false};
+    bool micVoice_{false};
+    bool speakAsMe_{false};
+    std::optional<QString> voiceProblem_{};
+    QString script_{};
+    int scriptPart_{0};
+    int scriptPartCount_{0};
+    int back_{0};
+    int focusStep_{0};
+    std::optional<QUuid> stage_{};
+    std::optional<QUuid> waiting_{};
+    std::optional<QUuid> talkAnswer_{};
+    double top_{32.0};
+    double notchWidth_{190.0};
+    PrompterPlacement placement_{PrompterPlacement::notch};
+    bool docked_{false};
+    bool pinned_{false};
+    std::optional<Side> open_{};
+    std::optional<QPointF> water_{};
+
+    platform::Defaults& defaults_;
+    QStringList unsent_;
+    QStringList callLog_;
+    std::unique_ptr<PrompterPanel> panel_;
+};
