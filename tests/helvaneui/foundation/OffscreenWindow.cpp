@@ -25,8 +25,12 @@ class SoftwareQuick : public ::testing::Environment {
 
 }  // namespace
 
-OffscreenWindow::OffscreenWindow(const QByteArray& items, int width, int height, Look look)
+OffscreenWindow::OffscreenWindow(const QByteArray& items, int width, int height, Look look,
+                                 const std::function<void(QQmlEngine&)>& prepare)
     : engine_(testsupport::makeQmlEngine()) {
+    if (prepare) {
+        prepare(*engine_);
+    }
     EXPECT_TRUE(Fonts::loadBundledFamily().ok());
     window_ = std::make_unique<QQuickWindow>();
     window_->resize(width, height);

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <functional>
 #include <memory>
 
 // A QML scene shown in a window of the offscreen platform and drawn by
@@ -20,8 +21,10 @@ public:
     };
 
     // `items` is QML placed inside the window's root item (it may use the
-    // ids it declares); the window is `width` x `height`.
-    OffscreenWindow(const QByteArray& items, int width, int height, Look look);
+    // ids it declares); the window is `width` x `height`. `prepare` may set
+    // up the engine (context properties a host would give) before loading.
+    OffscreenWindow(const QByteArray& items, int width, int height, Look look,
+                    const std::function<void(QQmlEngine&)>& prepare = {});
     ~OffscreenWindow();
 
     QQuickWindow* window() const { return window_.get(); }

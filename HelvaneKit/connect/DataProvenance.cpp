@@ -1,0 +1,13 @@
+#include "HelvaneKit/connect/DataProvenance.h"
+
+std::optional<QString> DataProvenance::badge() const {
+    switch (kind) {
+    case Case::fixture:
+        return QStringLiteral("Fixture data \u00B7 not connected");
+    case Case::localRunner:
+        return QStringLiteral("Local");
+    case Case::connect:
+        break;
+    }
+    return std::nullopt;
+}

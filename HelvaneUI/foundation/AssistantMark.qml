@@ -1,0 +1,58 @@
+import QtQuick
+import HelvaneUI
+
+// The mark of the user's own AI: its provider's logo (or the host's
+// `masterProvider` when none is given) with a badge for what it is doing: a
+// pulsing green dot while working, an amber dot when it needs the user.
+Item {
+    id: root
+
+    property real size: 24
+    property string activity: "idle"
+    property string provider
+    property string masterProvider: IdentityLooks.masterProvider
+
+    readonly property var look: IdentityLooks.assistantMark(size, activity, provider, masterProvider)
+
+    implicitWidth: size
+    implicitHeight: size
+    Accessible.role: Accessible.Graphic
+    Accessible.name: look.label
+
+    BrandLogo {
+        anchors.fill: parent
+        markId: root.look.provider
+        size: root.size
+    }
+    Item {
+        objectName: "assistantBadge"
+        visible: root.look.showsBadge
+        width: root.look.diameter
+        height: root.look.diameter
+        x: root.size - width + root.look.offsetX
+        y: root.size - height + root.look.offsetY
+
+        LiveDot {
+            visible: root.look.working
+            active: root.look.working
+            anchors.fill: parent
+            size: root.look.diameter
+            color: "#8ABD9C"
+        }
+        Rectangle {
+            visible: !root.look.working
+            anchors.centerIn: parent
+            width: root.look.diameter + root.look.outlineWidth
+            height: width
+            radius: width / 2
+            color: "black"
+            Rectangle {
+                anchors.centerIn: parent
+                width: root.look.diameter - root.look.outlineWidth
+                height: width
+                radius: width / 2
+                color: "#C9AA84"
+            }
+        }
+    }
+}

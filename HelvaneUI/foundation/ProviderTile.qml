@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Shapes
+import HelvaneUI
+
+// A provider's mark on a small dark tile, with a green live dot over its
+// bottom-trailing corner while the provider is running.
+Item {
+    id: root
+
+    property string provider: "claude"
+    property real size: 32
+    property bool running: false
+
+    readonly property real radius: 0.28 * size
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: Qt.rgba(26 / 255, 26 / 255, 29 / 255, 1)
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.07) }
+            GradientStop { position: 1; color: "transparent" }
+        }
+    }
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            strokeColor: "transparent"
+            fillRule: ShapePath.OddEvenFill
+            fillGradient: LinearGradient {
+                x1: 0; y1: 0; x2: 0; y2: root.size
+                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.14) }
+                GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0.04) }
+            }
+            PathSvg { path: ShapePaths.innerBorder(root.size, root.size, root.radius, 0.6) }
+        }
+    }
+    BrandLogo {
+        anchors.centerIn: parent
+        markId: root.provider
+        size: 0.58 * root.size
+    }
+    LiveDot {
+        objectName: "providerTileDot"
+        visible: root.running
+        active: root.running
+        color: "#8ABD9C"
+        size: 0.24 * root.size
+        x: root.size - size + 0.08 * root.size
+        y: root.size - size + 0.08 * root.size
+    }
+}

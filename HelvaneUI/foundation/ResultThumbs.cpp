@@ -1,0 +1,41 @@
+#include "HelvaneUI/foundation/ResultThumbs.h"
+
+#include "HelvaneUI/foundation/ResultThumbLook.h"
+
+#include <QVariantList>
+
+namespace {
+
+QString visualName(ResultThumbLook::Visual visual) {
+    switch (visual) {
+    case ResultThumbLook::Visual::sparkline:
+        return QStringLiteral("sparkline");
+    case ResultThumbLook::Visual::checkRing:
+        return QStringLiteral("checkRing");
+    case ResultThumbLook::Visual::metric:
+        return QStringLiteral("metric");
+    case ResultThumbLook::Visual::symbol:
+        break;
+    }
+    return QStringLiteral("symbol");
+}
+
+}  // namespace
+
+QVariantMap ResultThumbs::look(const QVariant& content, const QString& kind, double size) {
+    const std::optional<ResultContent> held = content.canConvert<ResultContent>()
+                                                  ? std::optional<ResultContent>(content.value<ResultContent>())
+                                                  : std::nullopt;
+    const ResultThumbLook look = ResultThumbLook::of(held, kind, size);
+    QVariantList values;
+    for (const std::optional<double>& value : look.values) {
+        values << (value ? QVariant(*value) : QVariant::fromValue(nullptr));
+    }
+    return {{QStringLiteral("visual"), visualName(look.visual)},
+            {QStringLiteral("values"), values},
+            {QStringLiteral("passed"), look.passed},
+            {QStringLiteral("total"), look.total},
+            {QStringLiteral("text"), look.text},
+            {QStringLiteral("fontSize"), look.fontSize},
+            {QStringLiteral("symbol"), look.symbol}};
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// The result thumbnail's choice for its QML file. `content` holds a
+// ResultContent, or nothing.
+class ResultThumbs : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // {visual: "sparkline" | "checkRing" | "metric" | "symbol", values,
+    // passed, total, text, fontSize, symbol}
+    Q_INVOKABLE static QVariantMap look(const QVariant& content, const QString& kind, double size);
+};

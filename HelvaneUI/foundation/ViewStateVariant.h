@@ -1,0 +1,34 @@
+#pragma once
+
+#include "HelvaneKit/connect/ViewState.h"
+
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+
+// A view state as QML holds it: {case, value, lastUpdated, text, retryable,
+// missing}, `case` being the case's name ("loading", "stale", ...).
+namespace viewstatevariant {
+
+QString caseName(ViewStateCase kind);
+// The named case; loading for an unknown name.
+ViewStateCase caseNamed(const QString& name);
+ViewState<QVariant> fromVariant(const QVariantMap& map);
+
+template <typename Value>
+QVariantMap toVariant(const ViewState<Value>& state) {
+    QVariantMap map{{QStringLiteral("case"), caseName(state.kind)},
+                    {QStringLiteral("text"), state.text},
+                    {QStringLiteral("retryable"), state.retryable},
+                    {QStringLiteral("missing"), state.missing}};
+    if (state.value) {
+        map.insert(QStringLiteral("value"), QVariant::fromValue(*state.value));
+    }
+    if (state.lastUpdated) {
+        map.insert(QStringLiteral("lastUpdated"), *state.lastUpdated);
+    }
+    return map;
+}
+
+}  // namespace viewstatevariant
