@@ -1,18 +1,17 @@
 import QtQuick
 import HelvaneUI
 
-// The mark of the user's own AI: its provider's logo (or the host's
-// `masterProvider` when none is given) with a badge for what it is doing: a
-// pulsing green dot while working, an amber dot when it needs the user.
+// The mark of the user's own AI: its provider's logo (or the window's
+// `Environment.masterProvider` when none is given) with a badge for what it
+// is doing: a pulsing green dot while working, an amber dot when it needs
+// the user.
 Item {
     id: root
 
     property real size: 24
     property string activity: "idle"
     property string provider
-    property string masterProvider: IdentityLooks.masterProvider
-
-    readonly property var look: IdentityLooks.assistantMark(size, activity, provider, masterProvider)
+    readonly property var look: IdentityLooks.assistantMark(size, activity, provider, Environment.masterProvider)
 
     implicitWidth: size
     implicitHeight: size
@@ -20,6 +19,7 @@ Item {
     Accessible.name: look.label
 
     BrandLogo {
+        objectName: "assistantLogo"
         anchors.fill: parent
         markId: root.look.provider
         size: root.size

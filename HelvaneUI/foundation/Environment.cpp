@@ -27,6 +27,7 @@ void EnvironmentAttached::follow(QQuickWindow* window) {
     connect(next, &WindowEnvironment::reduceMotionChanged, this, &EnvironmentAttached::reduceMotionChanged);
     connect(next, &WindowEnvironment::reduceTransparencyChanged, this, &EnvironmentAttached::reduceTransparencyChanged);
     connect(next, &WindowEnvironment::motionClockChanged, this, &EnvironmentAttached::motionClockChanged);
+    connect(next, &WindowEnvironment::masterProviderChanged, this, &EnvironmentAttached::masterProviderChanged);
     if (!previous) {
         return;
     }
@@ -45,5 +46,8 @@ void EnvironmentAttached::follow(QQuickWindow* window) {
     }
     if (previous->motionClock() != next->motionClock()) {
         emit motionClockChanged();
+    }
+    if (previous->masterProvider() != next->masterProvider()) {
+        emit masterProviderChanged();
     }
 }

@@ -21,6 +21,7 @@ class EnvironmentAttached : public QObject {
     Q_PROPERTY(bool reduceTransparency READ reduceTransparency NOTIFY reduceTransparencyChanged)
     Q_PROPERTY(bool hasMotionClock READ hasMotionClock NOTIFY motionClockChanged)
     Q_PROPERTY(double motionClock READ motionClock NOTIFY motionClockChanged)
+    Q_PROPERTY(QString masterProvider READ masterProvider NOTIFY masterProviderChanged)
 
 public:
     explicit EnvironmentAttached(QObject* attachee);
@@ -31,6 +32,7 @@ public:
     bool reduceTransparency() const { return current_->reduceTransparency(); }
     bool hasMotionClock() const { return current_->hasMotionClock(); }
     double motionClock() const { return current_->motionClockSeconds(); }
+    QString masterProvider() const { return current_->masterProviderName(); }
 
 signals:
     void paletteChanged();
@@ -38,6 +40,7 @@ signals:
     void reduceMotionChanged();
     void reduceTransparencyChanged();
     void motionClockChanged();
+    void masterProviderChanged();
 
 private:
     void follow(QQuickWindow* window);

@@ -4,10 +4,6 @@
 #include "HelvaneUI/foundation/BrandMarkImages.h"
 #include "HelvaneUI/foundation/IdentityMarks.h"
 
-QString IdentityLooks::masterProvider() {
-    return ProviderKind(ProviderKind::claude).rawValue();
-}
-
 QVariantMap IdentityLooks::brandLogo(const QString& markId, double size) {
     const BrandAsset asset =
         BrandAssetRegistry::asset(markId).value_or(BrandAssetRegistry::asset(ProviderKind::custom));

@@ -12,20 +12,16 @@ class IdentityLooks : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString masterProvider READ masterProvider CONSTANT)
 
 public:
     using QObject::QObject;
-
-    // The provider that stands for the user's own AI unless a host names
-    // another.
-    static QString masterProvider();
 
     // {hasImage, assetName, glyph, glyphSize, color, label}. An unknown id
     // draws the "custom" mark.
     Q_INVOKABLE static QVariantMap brandLogo(const QString& markId, double size);
     // {provider, showsBadge, working, diameter, offsetX, offsetY,
-    // outlineWidth, label}. No provider (an empty text) means `master`.
+    // outlineWidth, label}. No provider (an empty text) means `master`, the
+    // window's provider for the user's own AI.
     Q_INVOKABLE static QVariantMap assistantMark(double size, const QString& activity, const QString& provider,
                                                  const QString& master);
     Q_INVOKABLE static QString activityFrom(int working, int needsYou);

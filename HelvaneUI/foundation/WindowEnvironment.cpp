@@ -71,6 +71,13 @@ void WindowEnvironment::setMotionClock(std::optional<double> seconds) {
     }
 }
 
+void WindowEnvironment::setMasterProvider(ProviderKind provider) {
+    if (masterProvider_ != provider) {
+        masterProvider_ = provider;
+        emit masterProviderChanged();
+    }
+}
+
 void WindowEnvironment::refresh() {
     const Palette palette = themed_ ? ThemeRoot::palette(colorScheme()) : Palette::dark();
     if (!(palette == palette_)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HelvaneKit/following/ProviderKind.h"
 #include "HelvaneUI/foundation/Palette.h"
 #include "Platform/app/DesktopAppearance.h"
 
@@ -11,7 +12,9 @@
 class QQuickWindow;
 
 // The environment values every view of one window reads: the palette, the
-// static-render flag, the accessibility wishes and the shared motion clock.
+// static-render flag, the accessibility wishes, the shared motion clock and
+// the provider that stands for the user's own AI (Claude unless the host
+// names another).
 // One per window (views reach it through the attached `Environment`); views
 // outside any window read a process-wide default that is never themed.
 // The colour scheme and the reduce-motion/-transparency wishes follow the
@@ -26,6 +29,7 @@ class WindowEnvironment : public QObject {
     Q_PROPERTY(bool reduceTransparency READ reduceTransparency NOTIFY reduceTransparencyChanged)
     Q_PROPERTY(bool hasMotionClock READ hasMotionClock NOTIFY motionClockChanged)
     Q_PROPERTY(double motionClock READ motionClockSeconds NOTIFY motionClockChanged)
+    Q_PROPERTY(QString masterProvider READ masterProviderName NOTIFY masterProviderChanged)
 
 public:
     using ColorScheme = platform::DesktopAppearance::ColorScheme;
@@ -55,12 +59,17 @@ public:
     double motionClockSeconds() const { return motionClock_.value_or(0); }
     void setMotionClock(std::optional<double> seconds);
 
+    ProviderKind masterProvider() const { return masterProvider_; }
+    QString masterProviderName() const { return masterProvider_.rawValue(); }
+    void setMasterProvider(ProviderKind provider);
+
 signals:
     void paletteChanged();
     void isStaticRenderChanged();
     void reduceMotionChanged();
     void reduceTransparencyChanged();
     void motionClockChanged();
+    void masterProviderChanged();
 
 private:
     void refresh();
@@ -71,6 +80,7 @@ private:
     std::optional<bool> reduceTransparency_;
     bool staticRender_ = false;
     std::optional<double> motionClock_;
+    ProviderKind masterProvider_ = ProviderKind::claude;
     Palette palette_ = Palette::dark();
     bool shownReduceMotion_ = false;
     bool shownReduceTransparency_ = false;

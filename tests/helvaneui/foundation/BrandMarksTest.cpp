@@ -9,6 +9,7 @@
 #include "HelvaneUI/foundation/IdentityLooks.h"
 #include "HelvaneUI/foundation/IdentityMarks.h"
 #include "HelvaneUI/foundation/VendorFiles.h"
+#include "HelvaneUI/foundation/WindowEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -201,7 +202,7 @@ TEST(AssistantMark, ActivityBadgeAndLabel) {
     EXPECT_EQ(IdentityMarks::assistantLabel(AssistantActivity::working), QStringLiteral("Your AI, working"));
     EXPECT_EQ(IdentityMarks::assistantLabel(AssistantActivity::attention), QStringLiteral("Your AI, needs you"));
 
-    const QString master = IdentityLooks::masterProvider();
+    const QString master = WindowEnvironment::outsideWindows()->masterProviderName();
     EXPECT_EQ(master, QStringLiteral("claude"));
     EXPECT_EQ(IdentityLooks::assistantMark(24, QStringLiteral("idle"), QString(), master)
                   .value(QStringLiteral("provider"))

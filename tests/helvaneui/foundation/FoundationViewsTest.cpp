@@ -304,3 +304,13 @@ TEST(HelloLetteringView, WrittenAtOnceWhenStillAndAgainOnEachReplay) {
         EXPECT_TRUE(writing->property("running").toBool());
     }
 }
+
+TEST(AssistantMarkView, WithoutAProviderItShowsTheWindowsOwnAI) {
+    OffscreenWindow scene("AssistantMark { objectName: \"mark\"; size: 28 }", 40, 40, {});
+    QQuickItem* logo = item(scene, "assistantLogo");
+    EXPECT_EQ(logo->property("markId").toString(), QStringLiteral("claude"));
+    scene.environment()->setMasterProvider(ProviderKind::gemini);
+    EXPECT_EQ(logo->property("markId").toString(), QStringLiteral("gemini"));
+    item(scene, "mark")->setProperty("provider", QStringLiteral("codex"));
+    EXPECT_EQ(logo->property("markId").toString(), QStringLiteral("codex"));
+}
