@@ -26,6 +26,9 @@ Item {
         spacing: 0
         Repeater {
             model: root.items
+            // Qt 6.4's linter does not see the ids of the enclosing file inside an
+            // inline delegate; they resolve at run time.
+            // qmllint disable unqualified
             delegate: Item {
                 id: cell
                 required property var modelData
@@ -48,14 +51,14 @@ Item {
                         font.family: Fonts.family
                         font.pixelSize: 22
                         font.weight: Font.Medium
-                        color: root.Environment.palette.primary
+                        color: Environment.palette.primary
                     }
                     Text {
                         textFormat: Text.PlainText
                         text: cell.modelData[1]
                         font.family: Fonts.family
                         font.pixelSize: 11
-                        color: root.Environment.palette.secondary
+                        color: Environment.palette.secondary
                     }
                 }
                 Rectangle {
@@ -63,7 +66,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 1
                     height: 28
-                    color: root.Environment.palette.border
+                    color: Environment.palette.border
                 }
             }
         }

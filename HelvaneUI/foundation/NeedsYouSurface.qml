@@ -22,8 +22,10 @@ Item {
     implicitWidth: 14 + 40 + 12 + textColumn.implicitWidth + 14
     implicitHeight: 8 + Math.max(40, textColumn.implicitHeight) + 24
 
-    NumberAnimation on breath {
+    NumberAnimation {
         objectName: "needsYouBreath"
+        target: root
+        property: "breath"
         running: root.breathes && root.visible
         from: 0
         to: 1

@@ -115,7 +115,7 @@ Column {
         width: root.width
         buttonStyle: "secondary"
         text: root.look.retryTitle
-        onClicked: root.retry()
+        onClicked: root.retry.call(root)
     }
     Loader {
         id: contentLoader

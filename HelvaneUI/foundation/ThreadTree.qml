@@ -35,6 +35,9 @@ Item {
 
         Repeater {
             model: reveal.rows
+            // Qt 6.4's linter does not see the ids of the enclosing file inside an
+            // inline delegate; they resolve at run time.
+            // qmllint disable unqualified
             delegate: Item {
                 id: rowItem
                 required property var modelData
