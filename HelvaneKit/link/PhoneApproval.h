@@ -1,0 +1,31 @@
+#pragma once
+
+#include "HelvaneKit/link/DecodingError.h"
+#include "HelvaneKit/link/DirectKind.h"
+#include "Platform/result/Result.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+// An agent's request for approval, shown on the phone.
+struct PhoneApproval {
+    static constexpr DirectKind kind = DirectKind::approvalRequest;
+
+    QString id;
+    QString tool;
+    QString summary;
+    std::optional<QString> detail;
+    // "low", "medium" or "high".
+    QString risk;
+    std::optional<QString> folder;
+    bool alwaysAllowed = false;
+    QDateTime createdAt;
+    QDateTime expiresAt;
+
+    QJsonObject toJson() const;
+    static platform::Result<PhoneApproval, DecodingError> fromJson(const QJsonObject& object);
+    bool operator==(const PhoneApproval&) const = default;
+};
