@@ -46,6 +46,13 @@ bool SecretBytes::operator==(const SecretBytes& other) const {
            CRYPTO_memcmp(bytes_.data(), other.bytes_.data(), bytes_.size()) == 0;
 }
 
+void SecretBytes::wipe(QByteArray& bytes) {
+    if (!bytes.isEmpty()) {
+        OPENSSL_cleanse(bytes.data(), static_cast<size_t>(bytes.size()));
+    }
+    bytes.clear();
+}
+
 void SecretBytes::wipe() {
     if (!bytes_.empty()) {
         OPENSSL_cleanse(bytes_.data(), bytes_.size());

@@ -31,6 +31,10 @@ public:
     // anyway (test vectors) or handed to a caller that owns their fate.
     QByteArray exposed() const { return view().toByteArray(); }
 
+    // Wipes a byte array this code owns (data() detaches it first, so only
+    // this copy is overwritten) and empties it.
+    static void wipe(QByteArray& bytes);
+
     // Constant-time comparison.
     bool operator==(const SecretBytes& other) const;
 

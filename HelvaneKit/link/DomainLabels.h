@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The fixed texts that open every byte string this device signs, seals or
 // hashes for another device. Each names the protocol, what the bytes are
 // and the format's version, so a signature or a code made for one purpose
@@ -19,5 +21,8 @@ inline constexpr char pairingCode[] = "helvane pairing code v1";
 // The start of every canonical phone-action message that an action proof
 // signs (approval answers and commands).
 inline constexpr char actionProof[] = "helvane phone action proof v1";
+
+static_assert(std::string_view(envelope).find('\n') == std::string_view::npos,
+              "the envelope label is one line of the info bytes");
 
 }  // namespace DomainLabels

@@ -1,6 +1,7 @@
 #include "HelvaneKit/link/PairingCode.h"
 
 #include "HelvaneKit/crypto/Base64.h"
+#include "HelvaneKit/crypto/SecretBytes.h"
 #include "HelvaneKit/crypto/Sha256.h"
 #include "HelvaneKit/link/DomainLabels.h"
 
@@ -12,9 +13,11 @@ std::optional<QString> PairingCode::derive(const QByteArray& secret, const QByte
         phoneSigningKey.size() != 32 || phoneHPKEKey.size() != 32 || phoneActionKey.size() != 64) {
         return std::nullopt;
     }
+    // The input holds the link's secret: it is wiped once hashed.
     QByteArray input(DomainLabels::pairingCode);
     input += secret + nonce + macSigningKey + macHPKEKey + phoneSigningKey + phoneHPKEKey + phoneActionKey;
     const QByteArray digest = Sha256::digest(input);
+    SecretBytes::wipe(input);
     if (digest.size() != Sha256::size) {
         return std::nullopt;
     }
@@ -25,7 +28,7 @@ std::optional<QString> PairingCode::derive(const QByteArray& secret, const QByte
 
 std::optional<QString> PairingCode::derive(const PairingLink& link, const QString& phoneSigningKeyB64,
                                            const QString& phoneHPKEKeyB64, const QString& phoneActionKeyB64) {
-    const std::optional<QByteArray> parts[] = {
+    std::optional<QByteArray> parts[] = {
         Base64::decode(link.secret),       Base64::decode(link.nonce),         Base64::decode(link.macKey),
         Base64::decode(link.macHPKEKey),   Base64::decode(phoneSigningKeyB64), Base64::decode(phoneHPKEKeyB64),
         Base64::decode(phoneActionKeyB64),
@@ -35,5 +38,8 @@ std::optional<QString> PairingCode::derive(const PairingLink& link, const QStrin
             return std::nullopt;
         }
     }
-    return derive(*parts[0], *parts[1], *parts[2], *parts[3], *parts[4], *parts[5], *parts[6]);
+    const std::optional<QString> code =
+        derive(*parts[0], *parts[1], *parts[2], *parts[3], *parts[4], *parts[5], *parts[6]);
+    SecretBytes::wipe(*parts[0]);
+    return code;
 }

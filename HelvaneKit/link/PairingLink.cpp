@@ -1,6 +1,7 @@
 #include "HelvaneKit/link/PairingLink.h"
 
 #include "HelvaneKit/crypto/Base64.h"
+#include "HelvaneKit/crypto/SecretBytes.h"
 #include "HelvaneKit/crypto/SecureRandom.h"
 #include "HelvaneKit/link/ServerAddress.h"
 #include "Platform/clock/Clock.h"
@@ -77,7 +78,9 @@ QString PairingLink::newSecret() {
             byte = static_cast<char>(system() & 0xFF);
         }
     }
-    return Base64::encode(*bytes);
+    const QString secret = Base64::encode(*bytes);
+    SecretBytes::wipe(*bytes);
+    return secret;
 }
 
 QUrl PairingLink::url() const {

@@ -1,18 +1,6 @@
 #include "HelvaneKit/link/TestOnlySoftwareActionSigner.h"
 
-#include <openssl/crypto.h>
-
-namespace {
-
-void wipe(QByteArray& bytes) {
-    if (!bytes.isEmpty()) {
-        // data() detaches, so only this copy is wiped.
-        OPENSSL_cleanse(bytes.data(), static_cast<size_t>(bytes.size()));
-    }
-    bytes.clear();
-}
-
-}  // namespace
+#include "HelvaneKit/crypto/SecretBytes.h"
 
 platform::Result<TestOnlySoftwareActionSigner> TestOnlySoftwareActionSigner::loadOrCreate(DeviceKeyStore& store) {
     platform::Result<std::optional<QByteArray>> stored = store.load(itemName);
@@ -23,7 +11,7 @@ platform::Result<TestOnlySoftwareActionSigner> TestOnlySoftwareActionSigner::loa
         QByteArray raw = *stored.value();
         stored.value()->clear();
         std::optional<P256PrivateKey> key = P256PrivateKey::fromRaw(raw);
-        wipe(raw);
+        SecretBytes::wipe(raw);
         if (key) {
             return TestOnlySoftwareActionSigner(std::move(*key));
         }
@@ -34,7 +22,7 @@ platform::Result<TestOnlySoftwareActionSigner> TestOnlySoftwareActionSigner::loa
     }
     QByteArray raw = key->raw().exposed();
     const platform::Outcome<> saved = store.save(itemName, raw);
-    wipe(raw);
+    SecretBytes::wipe(raw);
     if (!saved) {
         return saved.error();
     }

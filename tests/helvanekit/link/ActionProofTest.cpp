@@ -5,6 +5,9 @@
 #include "HelvaneKit/link/KeychainDeviceKeyStore.h"
 #include "HelvaneKit/link/TestOnlySoftwareActionSigner.h"
 #include "Platform/keychain/MemoryKeyStore.h"
+#include "Platform/keychain/SecretServiceKeyStore.h"
+
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +195,24 @@ TEST(TestOnlySoftwareActionSigner, NeverReplacesAKeyItCouldNotRead) {
     ASSERT_FALSE(signer.ok());
     EXPECT_EQ(signer.error().message, "The keychain is locked.");
     EXPECT_EQ(store.saves, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The real desktop keychain (the test session's gnome-keyring over the
+// Secret Service): the key survives a second load.
+TEST(TestOnlySoftwareActionSigner, KeepsItsKeyInTheDesktopKeychain) {
+    platform::SecretServiceKeyStore keychain;
+    const QString service = "app.cuewell.tests.device." + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    KeychainDeviceKeyStore store(keychain, service);
+    const auto first = TestOnlySoftwareActionSigner::loadOrCreate(store);
+    ASSERT_TRUE(first.ok()) << first.error().message.toStdString();
+    const auto second = TestOnlySoftwareActionSigner::loadOrCreate(store);
+    ASSERT_TRUE(second.ok()) << second.error().message.toStdString();
+    EXPECT_EQ(second->publicKey(), first->publicKey());
+    EXPECT_TRUE(store.remove("action_sw").ok());
 }
 
 }  // namespace
