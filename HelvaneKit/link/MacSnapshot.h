@@ -19,6 +19,9 @@
 // every field; nothing here interprets them.
 struct MacSnapshot {
     static constexpr DirectKind kind = DirectKind::macSnapshot;
+    using NowItem = MacSnapshotNowItem;
+    using Worker = MacSnapshotWorker;
+    using Project = MacSnapshotProject;
 
     QString macName;
     QString presence;
@@ -30,8 +33,10 @@ struct MacSnapshot {
     std::vector<MacSnapshotProject> projects;
     QStringList folders;
     QStringList recentFolders;
-    std::optional<QDateTime> commandsUntil;
+    // The flag before the time, in the order the constructor of the wire
+    // contract takes them.
     bool commandsEnabled = false;
+    std::optional<QDateTime> commandsUntil;
     std::optional<QString> prompterModel;
 
     QJsonObject toJson() const;

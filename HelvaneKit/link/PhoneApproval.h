@@ -18,9 +18,10 @@ struct PhoneApproval {
     QString tool;
     QString summary;
     std::optional<QString> detail;
+    // Before risk, in the order the constructor of the wire contract takes.
+    std::optional<QString> folder;
     // "low", "medium" or "high".
     QString risk;
-    std::optional<QString> folder;
     bool alwaysAllowed = false;
     QDateTime createdAt;
     QDateTime expiresAt;

@@ -48,7 +48,7 @@ TEST(DirectBodies, AreWrittenInSortedKeyOrder) {
     EXPECT_EQ(encoded(PrompterAnswerChunk{"q1", 2, "So.", true, "m", "e"}),
               R"({"ask_id":"q1","done":true,"error":"e","model":"m","seq":2,"text":"So."})");
     EXPECT_EQ(
-        encoded(PhoneApproval{"r-1", "Bash", "Run ls", "all", "low", "/home/a", true, sentAt, sentAt.addSecs(600)}),
+        encoded(PhoneApproval{"r-1", "Bash", "Run ls", "all", "/home/a", "low", true, sentAt, sentAt.addSecs(600)}),
         R"({"always_allowed":true,"created_at":"2026-01-31T09:05:07.250Z","detail":"all","expires_at":"2026-01-31T09:15:07.250Z","folder":"/home/a","id":"r-1","risk":"low","summary":"Run ls","tool":"Bash"})");
     EXPECT_EQ(
         encoded(ApprovalAnswer{"r-1", true, false, sentAt, proof}),
