@@ -19,7 +19,7 @@ void appendItem(QByteArray& message, const QByteArray& item) {
 }  // namespace
 
 QByteArray ActionCanonical::label() {
-    return QByteArray(DomainLabels::actionProof);
+    return QByteArray(domainlabels::actionProof);
 }
 
 QStringList ActionCanonical::approvalFields(bool allow, bool always, const QString& tool, const QString& summary,
@@ -40,7 +40,7 @@ QStringList ActionCanonical::commandFields(const QString& command, const QString
 QByteArray ActionCanonical::message(DirectKind kind, const QString& id, const QString& nonce, const QDateTime& issuedAt,
                                     const QStringList& fields) {
     QByteArray message = label();
-    appendItem(message, DirectKinds::rawValue(kind).toUtf8());
+    appendItem(message, directkind::rawValue(kind).toUtf8());
     appendItem(message, id.toUtf8());
     appendItem(message, nonce.toUtf8());
     appendItem(message, QByteArray::number(issuedAt.toMSecsSinceEpoch()));

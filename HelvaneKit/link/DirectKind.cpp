@@ -1,6 +1,6 @@
 #include "HelvaneKit/link/DirectKind.h"
 
-namespace DirectKinds {
+namespace directkind {
 
 QString rawValue(DirectKind kind) {
     switch (kind) {
@@ -69,4 +69,4 @@ QString recipientPlatform(DirectKind kind) {
     return toMac(kind) ? QStringLiteral("macos") : QStringLiteral("ios");
 }
 
-}  // namespace DirectKinds
+}  // namespace directkind

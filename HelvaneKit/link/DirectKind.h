@@ -24,7 +24,7 @@ enum class DirectKind {
     prompterMirror,
 };
 
-namespace DirectKinds {
+namespace directkind {
 
 inline constexpr std::array<DirectKind, 12> allCases = {
     DirectKind::prompterAsk,         DirectKind::prompterAnswer,     DirectKind::approvalRequest,
@@ -43,8 +43,8 @@ bool toMac(DirectKind kind);
 QString senderPlatform(DirectKind kind);
 QString recipientPlatform(DirectKind kind);
 
-}  // namespace DirectKinds
+}  // namespace directkind
 
 inline size_t qHash(DirectKind kind, size_t seed = 0) {
-    return qHash(DirectKinds::rawValue(kind), seed);
+    return qHash(directkind::rawValue(kind), seed);
 }

@@ -33,7 +33,7 @@ struct DirectMessage {
     platform::Result<Body, DecodeFailure> decode() const {
         if (Body::kind != kind) {
             return DecodeFailure(
-                DirectLinkError::wrongKind(DirectKinds::rawValue(Body::kind), DirectKinds::rawValue(kind)));
+                DirectLinkError::wrongKind(directkind::rawValue(Body::kind), directkind::rawValue(kind)));
         }
         platform::Result<Body, DecodingError> record = DirectCoding::decodeBody<Body>(body);
         if (!record) {

@@ -8,7 +8,7 @@
 // can never be taken for another. They are part of the wire format: every
 // phone, Mac and server that checks these bytes must use the same texts,
 // and changing one is a new protocol version.
-namespace DomainLabels {
+namespace domainlabels {
 
 // The first line of a relay envelope's info bytes (the HPKE info and the
 // start of the signed bytes). It holds no line feed, since the info joins
@@ -25,4 +25,4 @@ inline constexpr char actionProof[] = "helvane phone action proof v1";
 static_assert(std::string_view(envelope).find('\n') == std::string_view::npos,
               "the envelope label is one line of the info bytes");
 
-}  // namespace DomainLabels
+}  // namespace domainlabels

@@ -41,8 +41,8 @@ const QSet<QString>& EnvelopeCrypto::kinds() {
             QStringLiteral("key.request"),          QStringLiteral("key.grant"),
             QStringLiteral("key.decline"),
         };
-        for (DirectKind kind : DirectKinds::allCases) {
-            set.insert(DirectKinds::rawValue(kind));
+        for (DirectKind kind : directkind::allCases) {
+            set.insert(directkind::rawValue(kind));
         }
         return set;
     }();
@@ -76,7 +76,7 @@ QString EnvelopeCrypto::expiryText(const QDateTime& expiresAt) {
 
 QByteArray EnvelopeCrypto::info(const Header& header) {
     const QStringList lines = {
-        QString::fromLatin1(DomainLabels::envelope),
+        QString::fromLatin1(domainlabels::envelope),
         header.envelopeId,
         header.messageId,
         header.projectId,

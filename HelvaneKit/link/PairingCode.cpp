@@ -14,7 +14,7 @@ std::optional<QString> PairingCode::derive(const QByteArray& secret, const QByte
         return std::nullopt;
     }
     // The input holds the link's secret: it is wiped once hashed.
-    QByteArray input(DomainLabels::pairingCode);
+    QByteArray input(domainlabels::pairingCode);
     input += secret + nonce + macSigningKey + macHPKEKey + phoneSigningKey + phoneHPKEKey + phoneActionKey;
     const QByteArray digest = Sha256::digest(input);
     SecretBytes::wipe(input);
