@@ -2,6 +2,7 @@
 #include "HelvaneKit/link/PairingCode.h"
 #include "HelvaneKit/link/PairingLink.h"
 #include "HelvaneKit/link/ServerAddress.h"
+#include "support/FakeClock.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,11 @@ TEST(PairingLink, RoundTripsThroughItsText) {
     EXPECT_EQ(link.challenge(), (EnrollmentChallenge{link.challengeId, link.nonce, "offer", link.expiresAt}));
     EXPECT_TRUE(link.isExpired(link.expiresAt));
     EXPECT_FALSE(link.isExpired(link.expiresAt.addMSecs(-1)));
+    testsupport::FakeClock clock;
+    clock.setNow(link.expiresAt.addSecs(-1));
+    EXPECT_FALSE(link.isExpired());
+    clock.advance(std::chrono::seconds(1));
+    EXPECT_TRUE(link.isExpired());
 }
 
 TEST(PairingLink, RefusesEveryMalformedLink) {
