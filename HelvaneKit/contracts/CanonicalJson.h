@@ -1,0 +1,24 @@
+#pragma once
+
+#include "HelvaneKit/contracts/WireValue.h"
+#include "Platform/result/Result.h"
+
+#include <QByteArray>
+
+// The one writer of wire records that are signed or compared byte for byte.
+// Its output for a value never varies:
+// - compact: no space or line break anywhere;
+// - object keys sorted by Unicode code point (the byte order of their UTF-8
+//   form), each key once;
+// - text as UTF-8 with only the necessary escapes, "/" written as "\/",
+//   control characters as \b \f \n \r \t or \u00XX (lower-case hex);
+// - integers in plain decimal; floats in the shortest form that reads back
+//   to the same 64-bit float (so 2.5 is "2.5", 9e15 is "9e+15");
+// - true and false as themselves, never as numbers.
+// A float that is not finite, or text holding an unpaired surrogate, has no
+// JSON form: writing fails with a readable reason. Any depth is written
+// without recursion.
+class CanonicalJson {
+public:
+    static platform::Result<QByteArray> write(const WireValue& value);
+};
