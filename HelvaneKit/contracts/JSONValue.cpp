@@ -7,27 +7,49 @@
 #include <cmath>
 
 JSONValue::~JSONValue() {
-    if (members_.empty() && items_.empty()) {
+    if (!hasNestedChildren()) {
         return;
     }
+    // Children that hold children of their own move to an explicit stack;
+    // leaves are released in place, one level down.
     std::vector<JSONValue> pending;
-    moveChildrenTo(pending);
+    moveNestedChildrenTo(pending);
     while (!pending.empty()) {
         JSONValue last = std::move(pending.back());
         pending.pop_back();
-        last.moveChildrenTo(pending);
+        last.moveNestedChildrenTo(pending);
     }
 }
 
-void JSONValue::moveChildrenTo(std::vector<JSONValue>& pending) {
+bool JSONValue::hasChildren() const {
+    return !members_.empty() || !items_.empty();
+}
+
+bool JSONValue::hasNestedChildren() const {
+    for (const auto& member : members_) {
+        if (member.second.hasChildren()) {
+            return true;
+        }
+    }
+    for (const JSONValue& item : items_) {
+        if (item.hasChildren()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void JSONValue::moveNestedChildrenTo(std::vector<JSONValue>& pending) {
     for (auto& member : members_) {
-        pending.push_back(std::move(member.second));
+        if (member.second.hasChildren()) {
+            pending.push_back(std::move(member.second));
+        }
     }
     for (JSONValue& item : items_) {
-        pending.push_back(std::move(item));
+        if (item.hasChildren()) {
+            pending.push_back(std::move(item));
+        }
     }
-    members_.clear();
-    items_.clear();
 }
 
 JSONValue JSONValue::string(QString value) {

@@ -67,7 +67,9 @@ public:
     static WireValue objectToWire(const Object& members);
 
 private:
-    void moveChildrenTo(std::vector<JSONValue>& pending);
+    bool hasChildren() const;
+    bool hasNestedChildren() const;
+    void moveNestedChildrenTo(std::vector<JSONValue>& pending);
 
     Kind kind_ = Kind::null;
     bool boolean_ = false;

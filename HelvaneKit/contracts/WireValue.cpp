@@ -3,27 +3,49 @@
 #include <algorithm>
 
 WireValue::~WireValue() {
-    if (items_.empty() && members_.empty()) {
+    if (!hasNestedChildren()) {
         return;
     }
+    // Children that hold children of their own move to an explicit stack;
+    // leaves are released in place, one level down.
     std::vector<WireValue> pending;
-    moveChildrenTo(pending);
+    moveNestedChildrenTo(pending);
     while (!pending.empty()) {
         WireValue last = std::move(pending.back());
         pending.pop_back();
-        last.moveChildrenTo(pending);
+        last.moveNestedChildrenTo(pending);
     }
 }
 
-void WireValue::moveChildrenTo(std::vector<WireValue>& pending) {
+bool WireValue::hasChildren() const {
+    return !items_.empty() || !members_.empty();
+}
+
+bool WireValue::hasNestedChildren() const {
+    for (const WireValue& item : items_) {
+        if (item.hasChildren()) {
+            return true;
+        }
+    }
+    for (const Member& member : members_) {
+        if (member.second.hasChildren()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void WireValue::moveNestedChildrenTo(std::vector<WireValue>& pending) {
     for (WireValue& item : items_) {
-        pending.push_back(std::move(item));
+        if (item.hasChildren()) {
+            pending.push_back(std::move(item));
+        }
     }
     for (Member& member : members_) {
-        pending.push_back(std::move(member.second));
+        if (member.second.hasChildren()) {
+            pending.push_back(std::move(member.second));
+        }
     }
-    items_.clear();
-    members_.clear();
 }
 
 WireValue WireValue::boolean(bool value) {
@@ -129,22 +151,21 @@ bool WireValue::operator==(const WireValue& other) const {
 }
 
 bool WireValue::keyLess(QStringView a, QStringView b) {
-    // UTF-16 code-unit order differs from code-point order only where a
-    // surrogate (U+D800..U+DFFF) meets a unit at or above U+E000; lifting
-    // surrogates above that range gives the code-point (and UTF-8 byte) order.
     const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x == y) {
-            continue;
-        }
-        const auto lift = [](char16_t unit) -> quint32 {
-            return unit >= 0xD800 && unit <= 0xDFFF ? quint32(unit) + 0x2000
-                   : unit >= 0xE000                 ? quint32(unit) - 0x800
-                                                    : quint32(unit);
-        };
-        return lift(x) < lift(y);
+    const char16_t* x = a.utf16();
+    const char16_t* y = b.utf16();
+    const auto [atX, atY] = std::mismatch(x, x + n, y);
+    if (atX == x + n) {
+        return a.size() < b.size();
     }
-    return a.size() < b.size();
+    // UTF-16 unit order differs from code-point order only where a surrogate
+    // (U+D800..U+DFFF) meets a unit at or above U+E000; lifting surrogates
+    // above that range gives the code-point (and UTF-8 byte) order.
+    const auto lift = [](char16_t unit) -> quint32 {
+        if (unit >= 0xD800 && unit <= 0xDFFF) {
+            return quint32(unit) + 0x2000;
+        }
+        return unit >= 0xE000 ? quint32(unit) - 0x800 : quint32(unit);
+    };
+    return lift(*atX) < lift(*atY);
 }

@@ -66,7 +66,9 @@ public:
     static bool keyLess(QStringView a, QStringView b);
 
 private:
-    void moveChildrenTo(std::vector<WireValue>& pending);
+    bool hasChildren() const;
+    bool hasNestedChildren() const;
+    void moveNestedChildrenTo(std::vector<WireValue>& pending);
 
     Kind kind_ = Kind::null;
     bool boolean_ = false;
