@@ -144,8 +144,18 @@ private:
                 error_ = QStringLiteral("JSON: the number %1 has no JSON form").arg(number);
                 return false;
             }
-            char buffer[32];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, number == 0 ? 0.0 : number);
+            if (number == 0) {
+                out_.append('0');
+                return true;
+            }
+            // The shortest digits that read back to the same float, in plain
+            // decimals for ordinary magnitudes and with an exponent for the
+            // very small and the very large.
+            const double magnitude = std::fabs(number);
+            const auto format =
+                magnitude >= 1e-4 && magnitude < 9e15 ? std::chars_format::fixed : std::chars_format::scientific;
+            char buffer[400];
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, number, format);
             out_.append(buffer, result.ptr - buffer);
             return true;
         }

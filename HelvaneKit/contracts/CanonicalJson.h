@@ -12,8 +12,10 @@
 //   form), each key once;
 // - text as UTF-8 with only the necessary escapes, "/" written as "\/",
 //   control characters as \b \f \n \r \t or \u00XX (lower-case hex);
-// - integers in plain decimal; floats in the shortest form that reads back
-//   to the same 64-bit float (so 2.5 is "2.5", 9e15 is "9e+15");
+// - integers in plain decimal; floats with the fewest digits that read back
+//   to the same 64-bit float, in plain decimals from 1e-4 up to 9e15 and
+//   with an exponent outside (2.5 is "2.5", 0.0001 is "0.0001", 9e15 is
+//   "9e+15", 1e-5 is "1e-05"); zero of either sign is "0";
 // - true and false as themselves, never as numbers.
 // A float that is not finite, or text holding an unpaired surrogate, has no
 // JSON form: writing fails with a readable reason. Any depth is written

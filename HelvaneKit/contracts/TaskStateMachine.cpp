@@ -1,5 +1,9 @@
 #include "HelvaneKit/contracts/TaskStateMachine.h"
 
+#include "HelvaneKit/contracts/WireText.h"
+
+#include <QHashFunctions>
+
 #include <limits>
 
 namespace {
@@ -29,6 +33,12 @@ QString TaskStateMachine::Command::rawValue() const {
         return QStringLiteral("cancel");
     }
     return {};
+}
+
+bool TaskStateMachine::Machine::operator==(const Machine& other) const {
+    return WireText::equal(id, other.id) && state == other.state && desired == other.desired &&
+           version == other.version && epoch == other.epoch && retriesUsed == other.retriesUsed &&
+           maxRetries == other.maxRetries;
 }
 
 Error Error::versionConflict(qint64 expected, qint64 current) {
@@ -186,4 +196,14 @@ TaskStateMachine::Outcome TaskStateMachine::applyCommand(const Machine& machine,
     }
     next.version = machine.version + 1;
     return next;
+}
+
+size_t qHash(const TaskStateMachine::Machine& machine, size_t seed) {
+    seed = WireText::hash(machine.id, seed);
+    seed = qHash(machine.state, seed);
+    seed = qHash(machine.desired, seed);
+    seed = qHash(machine.version, seed);
+    seed = qHash(machine.epoch, seed);
+    seed = qHash(machine.retriesUsed, seed);
+    return qHash(machine.maxRetries, seed);
 }

@@ -35,7 +35,7 @@ public:
         qint64 retriesUsed = 0;
         qint64 maxRetries = 0;
 
-        bool operator==(const Machine&) const = default;
+        bool operator==(const Machine& other) const;
     };
 
     enum class Actor {
@@ -114,3 +114,5 @@ public:
 
     static Outcome applyCommand(const Machine& machine, Command command, qint64 expectedVersion);
 };
+
+size_t qHash(const TaskStateMachine::Machine& machine, size_t seed = 0);

@@ -289,4 +289,14 @@ TEST(TaskStateMachine, PausedAllowedSet) {
     EXPECT_EQ(TaskStateMachine::pausedAllowed(), expected);
 }
 
+TEST(TaskStateMachine, MachinesCompareAndHashByValue) {
+    const Machine composed{QString::fromUtf16(u"t\u00E9"), S::queued, DesiredState::running, 1, 2, 0, 3};
+    Machine decomposed = composed;
+    decomposed.id = QString::fromUtf16(u"te\u0301");
+    EXPECT_EQ(composed, decomposed);
+    EXPECT_EQ(qHash(composed), qHash(decomposed));
+    decomposed.maxRetries = 4;
+    EXPECT_NE(composed, decomposed);
+}
+
 }  // namespace
