@@ -3,8 +3,8 @@
 #include "HelvaneUI/foundation/FoundationLogging.h"
 
 #include "HelvaneKit/following/DesignTokens.h"
-#include "HelvaneUI/bubbles/UpdateBar.h"
 #include "HelvaneUI/foundation/HexColor.h"
+#include "HelvaneUI/foundation/UpdateBar.h"
 
 #include <QFont>
 #include <QHash>

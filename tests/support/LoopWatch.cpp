@@ -7,13 +7,13 @@ namespace testsupport {
 namespace {
 // Often enough to see a short stall, rarely enough to leave the machine to
 // the work under test.
-constexpr std::chrono::milliseconds kTick{2};
+constexpr std::chrono::milliseconds tickEvery{2};
 }  // namespace
 
 LoopWatch::LoopWatch() {
     sinceTurn_.start();
     timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(kTick);
+    timer_.setInterval(tickEvery);
     QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
     timer_.start();
 }
@@ -28,7 +28,7 @@ std::chrono::milliseconds LoopWatch::longestPause() const {
 }
 
 bool LoopWatch::keptTurning() const {
-    return turns_ > 0 && longestPause() < kLongestPause;
+    return turns_ > 0 && longestPause() < longestPauseAllowed;
 }
 
 }  // namespace testsupport

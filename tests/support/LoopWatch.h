@@ -20,7 +20,7 @@ public:
     // The longest pause between two turns a waiting test accepts: far above
     // any scheduling hiccup of a loaded 2-core machine under the sanitizers,
     // far below a blocking call that waits on a peer.
-    static constexpr std::chrono::milliseconds kLongestPause{500};
+    static constexpr std::chrono::milliseconds longestPauseAllowed{500};
 
     LoopWatch();
     LoopWatch(const LoopWatch&) = delete;
@@ -30,7 +30,7 @@ public:
     int turns() const { return turns_; }
     // The longest time between two turns (or from the start to the first).
     std::chrono::milliseconds longestPause() const;
-    // The loop turned at least once and never paused for kLongestPause.
+    // The loop turned at least once and never paused for longestPauseAllowed.
     bool keptTurning() const;
 
 private:
