@@ -7,6 +7,46 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Works on the names' bytes: archives may hold names that are not UTF-8,
+// which no QString could name again.
+void removeEntry(const QByteArray& path) {
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0) {
+        return;
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        ::unlink(path.constData());
+        return;
+    }
+    // An archive may have made the folder read-only.
+    ::chmod(path.constData(), 0700);
+    if (DIR* directory = ::opendir(path.constData())) {
+        std::vector<QByteArray> names;
+        while (const dirent* item = ::readdir(directory)) {
+            const QByteArray name(item->d_name);
+            if (name != "." && name != "..") {
+                names.push_back(name);
+            }
+        }
+        ::closedir(directory);
+        for (const QByteArray& name : names) {
+            removeEntry(path + '/' + name);
+        }
+    }
+    ::rmdir(path.constData());
+}
+
+}  // namespace
+
 QString UnpackedFolder::location() {
     return platform::Places::xdgDataHome() + u'/' + Brand::folder() + QStringLiteral("/Unpacked");
 }
@@ -30,10 +70,5 @@ void UnpackedFolder::tidy(const QStringList& keeping, const QString& folder) {
 }
 
 void UnpackedFolder::removeTree(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink()) {
-        QDir(path).removeRecursively();
-    } else {
-        QFile::remove(path);
-    }
+    removeEntry(QFile::encodeName(path));
 }

@@ -17,6 +17,6 @@ public:
     static void tidy(const QStringList& keeping, const QString& folder);
 
     // Removes a file, a link (never what it points to) or a folder with all
-    // it holds; failures are passed over.
+    // it holds, whatever bytes its names are made of; failures are passed over.
     static void removeTree(const QString& path);
 };

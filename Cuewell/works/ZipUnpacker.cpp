@@ -84,8 +84,7 @@ platform::Result<UnpackedArchive, UnpackError> ZipUnpacker::unpack(const QString
     const auto listing = SystemTool::run(tools_.zipinfo, {QStringLiteral("-1"), archive}, listingTime);
     // An archive without a single entry is a valid zip file that zipinfo
     // only warns about: it has no documents rather than being damaged.
-    if (totals.code == 1 && listing.code == 1 && listing.said.trimmed().isEmpty() &&
-        totals.text().startsWith(QLatin1String("Empty zipfile"))) {
+    if (totals.code == 1 && totals.text().startsWith(QLatin1String("Empty zipfile"))) {
         return UnpackError{ZipRefusal::empty};
     }
     if (totals.code != 0 || listing.code != 0) {

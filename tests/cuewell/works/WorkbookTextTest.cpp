@@ -154,11 +154,13 @@ TEST_F(WorkbookTextTest, AChartSheetGivesNoPageAndDoesNotRepeatAWorksheet) {
     absolute.target = "/xl/worksheets/sheet2.xml";
     Sheet parentTarget = sheet("Third", 3, {cell("A1", "three", "str")});
     parentTarget.target = "../xl/worksheets/sheet3.xml";
+    Sheet escaping = sheet("Fifth", 5, {cell("A1", "five", "str")});
+    escaping.target = "../../worksheets/sheet5.xml";
     Sheet noData{"Empty", "worksheets/sheet4.xml", kWorksheetType, "xl/worksheets/sheet4.xml", "<worksheet/>"};
     Sheet missing{"Gone", "worksheets/sheet9.xml", kWorksheetType, {}, {}};
-    const QString path = workbook(
-        "charts.xlsx", {sheet("Data", 1, {cell("A1", "one", "str")}), chart, absolute, parentTarget, noData, missing});
-    EXPECT_EQ(Files::sheets(path), QStringList({"Sheet Data\none", "Sheet Second\ntwo"}));
+    const QString path = workbook("charts.xlsx", {sheet("Data", 1, {cell("A1", "one", "str")}), chart, absolute,
+                                                  parentTarget, escaping, noData, missing});
+    EXPECT_EQ(Files::sheets(path), QStringList({"Sheet Data\none", "Sheet Second\ntwo", "Sheet Third\nthree"}));
 
     const QString onlyCharts = workbook("chartsonly.xlsx", {chart});
     EXPECT_EQ(Files::read(onlyCharts), std::optional<QStringList>(QStringList()));

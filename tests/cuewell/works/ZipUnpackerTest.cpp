@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace worksfixture;
@@ -62,8 +64,9 @@ TEST_F(ZipUnpackerTest, AnArchiveUnpacksIntoAPrivateFolderOfItsOwnNamedAfterIt) 
                     .hasMatch());
     EXPECT_EQ(QFileInfo(unit).path(), home.file(".local/share/" + Brand::folder() + "/Unpacked"));
     for (const QString& made : {Files::unpacked(), unit, result->folder}) {
-        EXPECT_EQ(QFileInfo(made).permissions() & 0x0777, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
-            << made.toStdString();
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(made).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u) << made.toStdString();
     }
     QStringList names;
     for (const QString& file : result->files) {
@@ -72,6 +75,14 @@ TEST_F(ZipUnpackerTest, AnArchiveUnpacksIntoAPrivateFolderOfItsOwnNamedAfterIt) 
     names.sort();
     EXPECT_EQ(names, QStringList({"a.pdf", "notes/b.txt"}));
     EXPECT_EQ(result->others, 0);
+}
+
+TEST_F(ZipUnpackerTest, UnpackingRunsOnAWorkerThread) {
+    const QString offers = archive("Offers", {{"a.pdf", "1"}});
+    const QString into = parent;
+    const auto result = QtConcurrent::run([offers, into] { return Files::unpack(offers, into); }).result();
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result->files, QStringList({result->folder + "/a.pdf"}));
 }
 
 TEST_F(ZipUnpackerTest, ReadingTheUnpackedFolderCreatesNothing) {
@@ -217,10 +228,12 @@ TEST_F(ZipUnpackerTest, NamesWrittenInTheDosTurkishCodePageAreReadThroughBsdtar)
     // "şirket_sözleşmesi.txt" in CP857, as a Turkish Windows writes it.
     const QByteArray name("\x9f"
                           "irket_s\x94zle\x9fmesi.txt");
-    const int descriptor = ::open((QFile::encodeName(source) + '/' + name).constData(), O_CREAT | O_WRONLY, 0600);
+    const QByteArray rawPath = QFile::encodeName(source) + '/' + name;
+    const int descriptor = ::open(rawPath.constData(), O_CREAT | O_WRONLY, 0600);
     ASSERT_GE(descriptor, 0);
     ::close(descriptor);
     ASSERT_EQ(zip(source, {"-q", "-r", work + "/dos.zip", "."}, "C"), 0);
+    ::unlink(rawPath.constData());
 
     const auto result = Files::unpack(work + "/dos.zip", parent);
     ASSERT_TRUE(result.ok());
