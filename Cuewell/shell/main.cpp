@@ -1,10 +1,11 @@
-#include "Cuewell/ai/AppLog.h"
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "Cuewell/shell/Brand.h"
 #include "Cuewell/shell/views/ShellTexts.h"
 #include "Cuewell/shell/views/StatusMenu.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/app/StatusItem.h"
+#include "Platform/log/AppLog.h"
+#include "Platform/log/LogRouting.h"
 #include "Platform/places/Places.h"
 #include "Platform/process/ProcessHygiene.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     // Development builds keep their data, state and caches apart from the
     // shipped application's.
     platform::Places::setProductFolder(Brand::folder());
+    platform::routeMessagesToLog();
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(ShellTexts::productName());

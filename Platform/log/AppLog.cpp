@@ -1,6 +1,5 @@
-#include "Cuewell/ai/AppLog.h"
+#include "Platform/log/AppLog.h"
 
-#include "Cuewell/shell/Brand.h"
 #include "Platform/places/Places.h"
 
 #include <QDateTime>
@@ -62,7 +61,7 @@ void AppLog::info(const QString& text) {
 
 QString AppLog::url() {
     static const QString file = [] {
-        const QString folder = platform::Places::xdgStateHome() + u'/' + Brand::folder();
+        const QString folder = platform::Places::xdgStateHome() + u'/' + platform::Places::productFolder();
         // A folder that cannot be made only loses entries; writing still
         // tries every time.
         (void)platform::Places::ensurePrivateDir(folder);

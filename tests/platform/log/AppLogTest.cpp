@@ -1,5 +1,4 @@
-#include "Cuewell/ai/AppLog.h"
-#include "Cuewell/shell/Brand.h"
+#include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
 
 #include <QDir>
@@ -81,7 +80,7 @@ TEST(AppLogUnderTest, WritesNothingAndMakesNoFolder) {
     ASSERT_TRUE(AppLog::testing());
     AppLog::info(QStringLiteral("prompter: nobody should see this"));
     AppLog::flush();
-    EXPECT_FALSE(QFileInfo::exists(platform::Places::xdgStateHome() + u'/' + Brand::folder()));
+    EXPECT_FALSE(QFileInfo::exists(platform::Places::xdgStateHome() + u'/' + platform::Places::productFolder()));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ public:
     // returns at once, and entries are written in the order of the calls.
     static void info(const QString& text);
 
-    // The log file of this run: <XDG state>/<Brand folder>/app.log.
+    // The log file of this run: <XDG state>/<product folder>/app.log.
     static QString url();
     // Whether the program runs under its tests.
     static bool testing();
