@@ -1,10 +1,10 @@
 #include "Cuewell/works/Files.h"
 
-#include "Cuewell/ai/AppLog.h"
 #include "Cuewell/works/NameSearch.h"
 #include "Cuewell/works/UnpackedFolder.h"
 #include "Cuewell/works/UsualPlaces.h"
 #include "Cuewell/works/WorkbookText.h"
+#include "Platform/log/AppLog.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,5 @@
 #include "Cuewell/works/UnpackedFolder.h"
 
-#include "Cuewell/shell/Brand.h"
 #include "Platform/places/Places.h"
 
 #include <QDir>
@@ -48,7 +47,7 @@ void removeEntry(const QByteArray& path) {
 }  // namespace
 
 QString UnpackedFolder::location() {
-    return platform::Places::xdgDataHome() + u'/' + Brand::folder() + QStringLiteral("/Unpacked");
+    return platform::Places::xdgDataHome() + u'/' + platform::Places::productFolder() + QStringLiteral("/Unpacked");
 }
 
 void UnpackedFolder::tidy(const QStringList& keeping, const QString& folder) {

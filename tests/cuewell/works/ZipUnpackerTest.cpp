@@ -1,6 +1,6 @@
 #include "Cuewell/works/ZipUnpacker.h"
-#include "Cuewell/shell/Brand.h"
 #include "Cuewell/works/Files.h"
+#include "Platform/places/Places.h"
 #include "WorksFixture.h"
 #include "support/TempHome.h"
 
@@ -62,7 +62,7 @@ TEST_F(ZipUnpackerTest, AnArchiveUnpacksIntoAPrivateFolderOfItsOwnNamedAfterIt) 
     EXPECT_TRUE(QRegularExpression("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$")
                     .match(QFileInfo(unit).fileName())
                     .hasMatch());
-    EXPECT_EQ(QFileInfo(unit).path(), home.file(".local/share/" + Brand::folder() + "/Unpacked"));
+    EXPECT_EQ(QFileInfo(unit).path(), home.file(".local/share/" + platform::Places::productFolder() + "/Unpacked"));
     for (const QString& made : {Files::unpacked(), unit, result->folder}) {
         struct stat status {};
         ASSERT_EQ(::stat(QFile::encodeName(made).constData(), &status), 0);
@@ -86,7 +86,7 @@ TEST_F(ZipUnpackerTest, UnpackingRunsOnAWorkerThread) {
 }
 
 TEST_F(ZipUnpackerTest, ReadingTheUnpackedFolderCreatesNothing) {
-    EXPECT_EQ(Files::unpacked(), home.file(".local/share/" + Brand::folder() + "/Unpacked"));
+    EXPECT_EQ(Files::unpacked(), home.file(".local/share/" + platform::Places::productFolder() + "/Unpacked"));
     EXPECT_FALSE(QFileInfo::exists(Files::unpacked()));
 }
 
