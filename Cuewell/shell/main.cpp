@@ -3,6 +3,7 @@
 #include "Cuewell/shell/views/ShellTexts.h"
 #include "Cuewell/shell/views/StatusMenu.h"
 #include "HelvaneUI/foundation/Fonts.h"
+#include "Platform/app/DisplaySession.h"
 #include "Platform/app/StatusItem.h"
 #include "Platform/log/AppLog.h"
 #include "Platform/log/LogRouting.h"
@@ -23,6 +24,10 @@ int main(int argc, char* argv[]) {
     // shipped application's.
     platform::Places::setProductFolder(Brand::folder());
     platform::routeMessagesToLog();
+    if (const auto problem = platform::DisplaySession::problem()) {
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
+        return 1;
+    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(ShellTexts::productName());
