@@ -1,6 +1,6 @@
 #include "Cuewell/ai/StoredKeys.h"
 
-#include "Cuewell/hearing/PrompterKeys.h"
+#include "Cuewell/ai/PrompterKeys.h"
 
 #include <QCoreApplication>
 #include <QPointer>
