@@ -67,6 +67,7 @@ QPointer<EventStream> EventStream::open(QNetworkAccessManager& session, const QN
     connect(stream->reply_, &QNetworkReply::uploadProgress, stream, &EventStream::stillAlive);
     connect(stream->reply_, &QNetworkReply::metaDataChanged, stream, &EventStream::stillAlive);
     stream->stillAlive();
+    stream->watchIdle(stream->handlers_.idleLimit);
     return stream;
 }
 
@@ -82,13 +83,22 @@ void EventStream::cancel() {
 }
 
 void EventStream::stillAlive() {
-    if (ended_) {
-        return;
-    }
-    idle_.cancel();
-    idle_ = platform::Clock::shared().after(handlers_.idleLimit, this, [this] {
-        if (!ended_) {
+    lastAlive_ = platform::Clock::shared().uptime();
+}
+
+// One timer at a time, re-armed for what is left of the limit when it finds
+// the transfer alive, so a piece of the body costs no timer of its own.
+void EventStream::watchIdle(std::chrono::milliseconds after) {
+    idle_ = platform::Clock::shared().after(after, this, [this] {
+        if (ended_) {
+            return;
+        }
+        const auto quiet =
+            std::chrono::duration_cast<std::chrono::milliseconds>(platform::Clock::shared().uptime() - lastAlive_);
+        if (quiet >= handlers_.idleLimit) {
             finish(platform::Outcome<AIFailure>(AIFailure(timedOut())));
+        } else {
+            watchIdle(handlers_.idleLimit - quiet);
         }
     });
 }

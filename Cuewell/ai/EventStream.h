@@ -74,6 +74,7 @@ private:
     void finishBody();
     bool startBody();
     void stillAlive();
+    void watchIdle(std::chrono::milliseconds after);
     void takeLine(const QByteArray& bytes);
     void eventLine(const QString& line);
     void finish(platform::Outcome<AIFailure> outcome);
@@ -91,6 +92,7 @@ private:
     EventLines lines_;
     qint64 received_ = 0;
     bool whole_ = false;
+    std::chrono::nanoseconds lastAlive_{0};
     platform::ScheduledWork idle_;
     QString errorText_;
     std::optional<QString> event_;
