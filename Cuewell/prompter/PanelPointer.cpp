@@ -1,7 +1,7 @@
 #include "Cuewell/prompter/PanelPointer.h"
 
-#include "Cuewell/ai/AppLog.h"
 #include "Platform/defaults/Defaults.h"
+#include "Platform/log/AppLog.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "Cuewell/prompter/Prompter.h"
 
-#include "Cuewell/ai/AppLog.h"
+#include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/prompter/PanelMover.h"
 #include "Cuewell/prompter/PanelPointer.h"
-#include "Cuewell/prompter/PrompterHost.h"
 #include "Cuewell/prompter/PrompterPanel.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
+#include "Platform/log/AppLog.h"
 
 #include <QLocale>
 

@@ -1,10 +1,14 @@
-#include "Cuewell/ai/AppLog.h"
 #include "Cuewell/ai/LoginEnvironment.h"
+#include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/shell/Brand.h"
 #include "Cuewell/shell/views/ShellTexts.h"
 #include "Cuewell/shell/views/StatusMenu.h"
 #include "HelvaneUI/foundation/Fonts.h"
+#include "Platform/app/DisplaySession.h"
 #include "Platform/app/StatusItem.h"
+#include "Platform/log/AppLog.h"
+#include "Platform/log/LogRouting.h"
 #include "Platform/places/Places.h"
 #include "Platform/process/ProcessHygiene.h"
 
@@ -21,6 +25,16 @@ int main(int argc, char* argv[]) {
     // Development builds keep their data, state and caches apart from the
     // shipped application's.
     platform::Places::setProductFolder(Brand::folder());
+    platform::routeMessagesToLog();
+    // Panels at the top centre, the global pointer and the input shapes need
+    // X11; on a Wayland desktop the program runs through XWayland.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    if (const auto problem = platform::DisplaySession::problem()) {
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
+        return 1;
+    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(ShellTexts::productName());
@@ -29,6 +43,7 @@ int main(int argc, char* argv[]) {
     // The agents need the login shell's search path; learn it while the
     // user is still looking at the menu.
     LoginEnvironment::start();
+    PrompterHost::makePanel = &NotchPanel::make;
     if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(fonts.error().message));
     }

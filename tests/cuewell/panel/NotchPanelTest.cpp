@@ -1,8 +1,8 @@
 // The prompter with its real panel window on the test run's X display.
 
 #include "Cuewell/prompter/views/NotchPanel.h"
+#include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/Prompter.h"
-#include "Cuewell/prompter/PrompterHost.h"
 #include "Platform/defaults/Defaults.h"
 #include "support/EventLoop.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/Prompter.h"
-#include "Cuewell/prompter/PrompterHost.h"
 #include "FakePanel.h"
 #include "Platform/defaults/Defaults.h"
 #include "support/FakeClock.h"

@@ -1,6 +1,6 @@
-#include "Cuewell/ai/AppLog.h"
 #include "Cuewell/prompter/PanelMover.h"
 #include "PanelFixture.h"
+#include "Platform/log/AppLog.h"
 
 #include <QFile>
 

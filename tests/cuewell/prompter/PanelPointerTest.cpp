@@ -1,5 +1,5 @@
-#include "Cuewell/ai/AppLog.h"
 #include "PanelFixture.h"
+#include "Platform/log/AppLog.h"
 
 #include <QFile>
 #include <QSignalSpy>
