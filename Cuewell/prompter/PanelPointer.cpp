@@ -171,9 +171,12 @@ void PanelPointer::flow() {
     if (!panel) {
         return;
     }
-    const QPointF p = pointerAt();
+    // One look at the desktop's pointer per step: this runs 60 times a
+    // second while the spot shows.
+    const PrompterPanel::Pointer real = panel->pointer();
+    const QPointF p = prompter_.pointerForTest.value_or(real.at);
     const QRectF f = panel->frame();
-    bool over = !moving_ && overWords(p, f) && !panel->pointer().buttonDown;
+    bool over = !moving_ && overWords(p, f) && !real.buttonDown;
     if (!over && prompter_.water()) {
         // A running effect continues while a button is held or the panel moves.
         over = overWords(p, f);
