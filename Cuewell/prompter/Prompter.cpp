@@ -1,7 +1,7 @@
 #include "Cuewell/prompter/Prompter.h"
 
+#include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
-#include "Cuewell/prompter/PrompterHost.h"
 #include "Cuewell/prompter/PrompterPanel.h"
 #include "Platform/defaults/Defaults.h"
 
