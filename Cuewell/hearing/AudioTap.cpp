@@ -1,6 +1,6 @@
 #include "Cuewell/hearing/AudioTap.h"
 
-#include "Cuewell/ai/AppLog.h"
+#include "Platform/log/AppLog.h"
 
 platform::Outcome<> AudioTap::start(std::shared_ptr<platform::PulseConnection> connection) {
     stop();

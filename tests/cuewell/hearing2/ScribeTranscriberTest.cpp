@@ -1,7 +1,7 @@
 #include "Cuewell/hearing/ScribeTranscriber.h"
 
-#include "Cuewell/ai/AppLog.h"
 #include "Cuewell/hearing/ElevenLabsHost.h"
+#include "Platform/log/AppLog.h"
 #include "fakes/elevenlabs/FakeScribeServer.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
