@@ -15,6 +15,7 @@
 
 class Prompter;
 class PrompterAI;
+class PrompterPanel;
 
 // Everything the call prompter needs from the application around it, as one
 // table of settable hooks. The built-in values let the prompter run without
@@ -86,4 +87,7 @@ struct PrompterHost {
     static inline std::function<std::optional<QString>()> explainKeys;
     // Opens the user's profile and languages page of the settings.
     static inline std::function<void()> openYou;
+    // Makes the window that hosts the prompter's view; called once, by the
+    // first `Prompter::show()`. Without it the prompter has no panel.
+    static inline std::function<std::unique_ptr<PrompterPanel>(Prompter&)> makePanel;
 };

@@ -17,19 +17,6 @@ LanguageJudge::TextHandler& traceHandler() {
     return trace;
 }
 
-// The recogniser's tags for a language identifier.
-QStringList tags(const QString& identifier) {
-    const QString code = PrompterLanguage::code(identifier);
-    if (code == QLatin1String("zh")) {
-        return {QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant")};
-    }
-    // The recogniser names Norwegian Bokmål "no".
-    if (code == QLatin1String("nb")) {
-        return {QStringLiteral("no")};
-    }
-    return {code};
-}
-
 }  // namespace
 
 LanguageJudge::LanguageJudge(const QStringList& pair, const QString& current, TextHandler segment, TextHandler partial,
@@ -140,8 +127,8 @@ bool LanguageJudge::reads(const QString& text, const QString& lang) const {
     if (ReadAlong::plainWords(text).size() < 3) {
         return true;
     }
-    const QStringList mineTags = tags(lang);
-    const QStringList theirTags = tags(*otherAt);
+    const QStringList mineTags = PrompterLanguage::tags(lang);
+    const QStringList theirTags = PrompterLanguage::tags(*otherAt);
     const auto hypotheses = recognizer_.hypotheses(text, 4, mineTags + theirTags);
     double mine = 0;
     double theirs = 0;

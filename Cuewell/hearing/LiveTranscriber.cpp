@@ -2,6 +2,7 @@
 
 #include "Cuewell/hearing/EngineDelays.h"
 #include "Cuewell/hearing/MainThread.h"
+#include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/hearing/SpacesAndTabs.h"
 
 #include <algorithm>
@@ -50,12 +51,22 @@ bool LiveTranscriber::supports(const QString& locale, const Recognition::Source&
 }
 
 void LiveTranscriber::begin() {
-    const HearingError noModel{QStringLiteral("LiveTranscriber"), 2,
-                               QStringLiteral("no on-device speech model for ") + locale_};
     if (!source_.recognises(locale_)) {
-        failed(noModel, -1);
+        // No model comes by waiting: the user is told once how this
+        // language can be heard, and the engine stays quiet.
+        bool stopped = false;
+        {
+            std::lock_guard guard(mutex_);
+            stopped = stopped_;
+        }
+        if (!stopped) {
+            errors_.report(
+                HearingError{QStringLiteral("LiveTranscriber"), 2, PrompterLanguage::onDeviceProblem(locale_)});
+        }
         return;
     }
+    const HearingError noModel{QStringLiteral("LiveTranscriber"), 2,
+                               QStringLiteral("no on-device speech model for ") + locale_};
     int generation = 0;
     {
         std::lock_guard guard(mutex_);
@@ -352,7 +363,7 @@ void LiveTranscriber::failed(const HearingError& error, int generation) {
     {
         std::lock_guard guard(mutex_);
         // The end of a recognition that was already replaced is no news.
-        if (generation >= 0 && generation != generation_) {
+        if (generation != generation_) {
             return;
         }
         ++failures_;

@@ -247,6 +247,17 @@ std::optional<QString> PrompterLanguage::of(const QString& text, const QStringLi
     return best(top.language);
 }
 
+QStringList PrompterLanguage::tags(const QString& identifier) {
+    const QString language = code(identifier);
+    if (isChinese(language)) {
+        return {QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant")};
+    }
+    if (language == u"no") {
+        return {QStringLiteral("nb")};
+    }
+    return {language};
+}
+
 QString PrompterLanguage::name(const QString& identifier) {
     const QString language = code(identifier);
     const QString named =

@@ -36,6 +36,10 @@ public:
     static std::optional<QString>
     of(const QString& text, const QStringList& known,
        const platform::LanguageRecognizer& recognizer = platform::LanguageRecognizer::standard());
+    // The tags the language recogniser gives for the language of an
+    // identifier: its code ("nb" for Norwegian Bokmål, however the
+    // identifier spells it), both Chinese scripts for the Chinese languages.
+    static QStringList tags(const QString& identifier);
     // The English name ("French"; "Chinese (Taiwan)" for the Chinese ones).
     static QString name(const QString& identifier);
     // The language's own name for itself, capitalised by its own rules,

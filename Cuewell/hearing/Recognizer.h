@@ -14,10 +14,11 @@
 #include <mutex>
 
 // The call side's speech recogniser when the live transcriber is not used.
-// One recognition task runs at a time; after every result the words not yet
+// One recognition task runs until the recogniser is stopped, so no
+// utterance is ever cut by a renewal; after every result the words not yet
 // given out are the partial text, and a segment is given out when the
-// speech has not changed for `quietAfter` seconds. A task that ends (after a
-// minute of audio, or on an error) is followed by a new one: 0.1 s after a
+// speech has not changed for `quietAfter` seconds. A task that ends anyway
+// (its audio ended, or an error) is followed by a new one: 0.1 s after a
 // normal end, and after errors in a row with a delay that doubles each time
 // (0.1 s, 0.2 s, 0.4 s ... at most 10 s), so a recogniser that keeps
 // failing is not hammered.
@@ -26,9 +27,6 @@
 class Recognizer final : public Hearing, public std::enable_shared_from_this<Recognizer> {
 public:
     using TextHandler = std::function<void(const QString&)>;
-
-    // How long one task runs before it is renewed.
-    static constexpr double taskSeconds = 60;
 
     static std::shared_ptr<Recognizer> make(const QString& locale, double quietAfter, TextHandler segment,
                                             TextHandler partial, Recognition::Source source = Recognition::onDevice());

@@ -138,9 +138,16 @@ void ScribeTranscriber::connectNow() {
     });
     QObject::connect(connection, &QWebSocket::binaryMessageReceived, &context_, [weak](const QByteArray& bytes) {
         if (auto self = weak.lock()) {
+            if (bytes.size() > largestMessage) {
+                dropped(bytes.size());
+                return;
+            }
             self->handle(QString::fromUtf8(bytes));
         }
     });
+    // Beyond what is worth reading and dropping, the connection is given up
+    // (and opened again) rather than the memory.
+    connection->setMaxAllowedIncomingMessageSize(quint64(refusedMessage));
     QObject::connect(connection, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &context_,
                      [weak, connection](QAbstractSocket::SocketError error) {
                          if (auto self = weak.lock()) {
@@ -168,7 +175,16 @@ void ScribeTranscriber::connectNow() {
     connection->open(request);
 }
 
+void ScribeTranscriber::dropped(qsizetype size) {
+    AppLog::info(QStringLiteral("prompter: ElevenLabs sent an oversized message (%1 long); dropped").arg(size));
+}
+
 void ScribeTranscriber::handle(const QString& message) {
+    // The service's messages are small; a huge one is no transcript to show.
+    if (message.size() > largestMessage) {
+        dropped(message.size());
+        return;
+    }
     const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8());
     if (!document.isObject()) {
         return;

@@ -51,7 +51,8 @@ public:
 
     // The service's endpoint for this engine's languages and quiet time.
     QUrl url() const;
-    // Handles the text of one message from the service.
+    // Handles the text of one message from the service (one over
+    // `largestMessage` is dropped).
     void handle(const QString& message);
 
     // The service's code for a language identifier: the lower-case language
@@ -62,6 +63,11 @@ public:
 
     static constexpr int wireRate = 16000;
     static constexpr int chunkBytes = 3200;
+    // A message from the service larger than this is dropped with a line
+    // in the log, and the session goes on.
+    static constexpr qsizetype largestMessage = 1'000'000;
+    // One larger than this ends the connection before it is read whole.
+    static constexpr qsizetype refusedMessage = 64'000'000;
 
 private:
     ScribeTranscriber(const QString& key, const QStringList& languages, double quiet, TextHandler segment,
@@ -72,6 +78,7 @@ private:
     void keepGoing();
     void send(const QByteArray& chunk);
     void giveUp(const QString& sentence);
+    static void dropped(qsizetype size);
     template <typename Work>
     void onMain(Work work);
 

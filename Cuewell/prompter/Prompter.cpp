@@ -2,8 +2,12 @@
 
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
+#include "Cuewell/prompter/PanelMover.h"
+#include "Cuewell/prompter/PanelPointer.h"
 #include "Cuewell/prompter/PrompterPanel.h"
+#include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
+#include "Platform/log/AppLog.h"
 
 #include <QLocale>
 
@@ -11,7 +15,11 @@
 
 Prompter::Prompter(QObject* parent) : Prompter(platform::Defaults::standard(), parent) {}
 
-Prompter::Prompter(platform::Defaults& defaults, QObject* parent) : QObject(parent), defaults_(defaults) {
+Prompter::Prompter(platform::Defaults& defaults, QObject* parent)
+    : QObject(parent),
+      defaults_(defaults),
+      mover_(std::make_unique<PanelMover>(this)),
+      pointer_(std::make_unique<PanelPointer>(*this, defaults)) {
     pinned_ = defaults_.flag(QStringLiteral("prompter.pinnedBottom"));
     whoIAm_ = defaults_.string(QStringLiteral("prompter.whoIAm"));
     mine_ = PrompterHost::languages.mine;
@@ -374,14 +382,149 @@ Prompter::Explained Prompter::explained(const QString& text) {
     return parts;
 }
 
-void Prompter::makeRoom() {
-    if (!panel_ || !panel_->isVisible()) {
-        return;
+void Prompter::show() {
+    if (restoreOnShow_) {
+        restoreOnShow_();
     }
-}
-
-void Prompter::positionPanel(bool) {
+    if (!panel_ && PrompterHost::makePanel) {
+        panel_ = PrompterHost::makePanel(*this);
+        if (panel_) {
+            panel_->onButton = [this](PrompterPanel::Button button, QPointF at, bool onText) {
+                return drag(button, at, onText);
+            };
+            panel_->onScroll = [this](double delta) { return scroll(delta); };
+        }
+    }
     if (!panel_) {
         return;
     }
+    setDocked(false);
+    setOpen(std::nullopt);
+    panel_->setIgnoresMouseEvents(false);
+    positionPanel(false);
+    watchPointer();
+    if (preflightOnShow_) {
+        preflightOnShow_();
+    }
+    const bool island = placement_ == PrompterPlacement::island;
+    panel_->setOpacity(island ? 0 : 1);
+    panel_->orderFront();
+    // The view grows from its closed outline once the panel is on screen.
+    platform::Clock::shared().after(platform::Milliseconds(0), this, [this] { setShown(true); });
+    if (island) {
+        constexpr platform::Milliseconds fadeIn{120};
+        panel_->setOpacity(1, fadeIn);
+    }
+}
+
+std::optional<PanelScreen> Prompter::screen() const {
+    if (!panel_) {
+        return std::nullopt;
+    }
+    const QList<PanelScreen> screens = panel_->screens();
+    for (const PanelScreen& candidate : screens) {
+        if (candidate.safeAreaTop > 0) {
+            return candidate;
+        }
+    }
+    for (const PanelScreen& candidate : screens) {
+        if (candidate.main) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+double Prompter::openWidth() const {
+    return focus_ && active_ ? 380 : 820;
+}
+
+QRectF Prompter::place(const QSizeF& size, const QRectF& screenFrame) const {
+    const double x = screenFrame.center().x() - size.width() / 2;
+    double y = screenFrame.top();
+    if (placement_ == PrompterPlacement::island) {
+        if (docked_) {
+            y = screenFrame.bottom() - 14 - size.height();
+        } else {
+            const std::optional<PanelScreen> onScreen = screen();
+            const double gap = onScreen && onScreen->safeAreaTop > 0 ? onScreen->safeAreaTop + 4 : 5;
+            y = screenFrame.top() + gap;
+        }
+    } else if (docked_) {
+        y = screenFrame.bottom() - size.height();
+    }
+    return {QPointF(x, y), size};
+}
+
+void Prompter::positionPanel(bool animated) {
+    const std::optional<PanelScreen> onScreen = screen();
+    if (!panel_ || !onScreen) {
+        return;
+    }
+    setTop(PrompterPlacement::housingHeight(*onScreen));
+    const QString choice = PrompterHost::placement ? PrompterHost::placement() : QString();
+    const PrompterPlacement chosen = PrompterPlacement::choose(choice, *onScreen);
+    setNotchWidth(PrompterPlacement::housingWidth(*onScreen));
+    setPlacement(chosen);
+    if (loggedPlacement_ != chosen) {
+        loggedPlacement_ = chosen;
+        AppLog::info(QStringLiteral("prompter: ") + chosen.rawValue() + QStringLiteral(" on ") + onScreen->name +
+                     QStringLiteral(" (") + PrompterPlacement::describe(*onScreen) + QStringLiteral(")"));
+    }
+    const QRectF frame = place(QSizeF(openWidth(), strip()), onScreen->frame);
+    mover_->move(*panel_, frame, animated, docked_, shown_);
+}
+
+void Prompter::makeRoom() {
+    const std::optional<PanelScreen> onScreen = screen();
+    if (!panel_ || !onScreen || !panel_->isVisible() || !shown_) {
+        return;
+    }
+    const double room = placement_ == PrompterPlacement::island || docked_ ? 298 : top_ + 196 + 96;
+    constexpr double widest = 820;
+    mover_->makeRoom(*panel_, place(QSizeF(widest, std::max(strip(), room)), onScreen->frame));
+}
+
+Prompter::GiveWay Prompter::giveWay() const {
+    return pointer_->giveWay();
+}
+
+void Prompter::watchPointer() {
+    pointer_->watch();
+}
+
+void Prompter::stopWatchingPointer() {
+    pointer_->stopWatching();
+}
+
+void Prompter::pointerMoved() {
+    pointer_->tick();
+}
+
+bool Prompter::overWords(const QPointF& point, const QRectF& frame) const {
+    return pointer_->overWords(point, frame);
+}
+
+void Prompter::flow() {
+    pointer_->flow();
+}
+
+void Prompter::yield(std::optional<Side> side) {
+    pointer_->yield(side);
+}
+
+void Prompter::dock(bool bottom) {
+    pointer_->dock(bottom);
+}
+
+void Prompter::pin(bool bottom) {
+    pointer_->pin(bottom);
+}
+
+bool Prompter::drag(PrompterPanel::Button button, const QPointF& at, bool onText) {
+    return pointer_->drag(button, at, onText);
+}
+
+bool Prompter::scroll(double delta) {
+    return pointer_->scroll(delta);
 }

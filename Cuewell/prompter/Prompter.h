@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Cuewell/ai/PrompterModel.h"
+#include "Cuewell/prompter/PanelScreen.h"
 #include "Cuewell/prompter/PrompterFocusRow.h"
 #include "Cuewell/prompter/PrompterLine.h"
+#include "Cuewell/prompter/PrompterPanel.h"
 #include "Cuewell/prompter/PrompterPlacement.h"
 #include "Cuewell/prompter/PrompterWork.h"
 #include "HelvaneKit/following/ProviderKind.h"
@@ -13,6 +15,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QRectF>
 #include <QSet>
 #include <QSizeF>
 #include <QString>
@@ -25,7 +28,8 @@
 #include <memory>
 #include <optional>
 
-class PrompterPanel;
+class PanelMover;
+class PanelPointer;
 namespace platform {
 class Defaults;
 }
@@ -111,6 +115,18 @@ public:
         right
     };
     Q_ENUM(Side)
+
+    // How the panel gets out of the pointer's way while a call runs (the
+    // raw value is the word stored under "prompter.giveWay"): turn
+    // see-through over the words, cut away the side the pointer comes from,
+    // move down to the bottom edge, or never.
+    enum class GiveWay {
+        see,
+        side,
+        down,
+        stay
+    };
+    Q_ENUM(GiveWay)
 
     // A script text and the parts to read when exactly that text is read;
     // set by the slide-deck feature.
@@ -350,9 +366,48 @@ public:
     void focusAdvance();
 
     // The panel.
+    // Opens the panel (making it on first use) and starts watching the
+    // pointer.
     void show();
+    // Recomputes screen, housing, placement and frame and applies the frame;
+    // `animated` moves it in 0.26 s when the docked state changed since the
+    // last positioning. A smaller frame waits 0.6 s for the content to
+    // animate first.
     void positionPanel(bool animated);
+    // Enlarges the open panel at once to the largest frame the current state
+    // may need, before an animated change of its content.
     void makeRoom();
+    // The frame of a panel of that size on that screen frame for the
+    // current placement and docked state.
+    QRectF place(const QSizeF& size, const QRectF& screenFrame) const;
+    // The screen the panel lives on: the first with a camera housing, else
+    // the primary one; none without a panel or screens.
+    std::optional<PanelScreen> screen() const;
+    // The width of the open panel.
+    double openWidth() const;
+
+    // Giving way to the pointer, docking and pinning.
+    GiveWay giveWay() const;
+    // (Re)starts the pointer tick, every 0.08 s; stopping ends it and the
+    // see-through effect's timer.
+    void watchPointer();
+    void stopWatchingPointer();
+    // One pointer tick.
+    void pointerMoved();
+    // Whether a global point lies over the words of the strip in a frame.
+    bool overWords(const QPointF& point, const QRectF& frame) const;
+    // Turns the see-through effect on, moves it or turns it off.
+    void flow();
+    // Opens that side of the panel, or closes the open side.
+    void yield(std::optional<Side> side);
+    // Moves the panel to the bottom edge (true) or back to the top.
+    void dock(bool bottom);
+    // Pins the panel to the bottom (true) or releases it, and remembers it.
+    void pin(bool bottom);
+    // One left-button event on the panel; true when it is taken.
+    bool drag(PrompterPanel::Button button, const QPointF& at, bool onText);
+    // One scroll on the panel (points, positive scrolls up); true when taken.
+    bool scroll(double delta);
 
 signals:
     void activeChanged();
@@ -410,6 +465,9 @@ signals:
     void pinnedChanged();
     void openChanged();
     void waterChanged();
+    // The session's heartbeat: the first thing of every pointer tick, so
+    // the session's periodic checks have no clock of their own.
+    void heartbeat();
 
 private:
     template <typename T>
@@ -481,4 +539,11 @@ private:
     QStringList unsent_;
     QStringList callLog_;
     std::unique_ptr<PrompterPanel> panel_;
+    std::unique_ptr<PanelMover> mover_;
+    std::unique_ptr<PanelPointer> pointer_;
+    std::optional<PrompterPlacement> loggedPlacement_;
+    // Showing the panel first restores the saved settings and ends with the
+    // pre-start check; both belong to the session's start, which sets them.
+    std::function<void()> restoreOnShow_;
+    std::function<void()> preflightOnShow_;
 };

@@ -1,4 +1,6 @@
 #include "Cuewell/ai/LoginEnvironment.h"
+#include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/shell/Brand.h"
 #include "Cuewell/shell/views/ShellTexts.h"
 #include "Cuewell/shell/views/StatusMenu.h"
@@ -24,6 +26,11 @@ int main(int argc, char* argv[]) {
     // shipped application's.
     platform::Places::setProductFolder(Brand::folder());
     platform::routeMessagesToLog();
+    // Panels at the top centre, the global pointer and the input shapes need
+    // X11; on a Wayland desktop the program runs through XWayland.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     if (const auto problem = platform::DisplaySession::problem()) {
         std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return 1;
@@ -36,6 +43,7 @@ int main(int argc, char* argv[]) {
     // The agents need the login shell's search path; learn it while the
     // user is still looking at the menu.
     LoginEnvironment::start();
+    PrompterHost::makePanel = &NotchPanel::make;
     if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(fonts.error().message));
     }

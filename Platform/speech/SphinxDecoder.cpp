@@ -46,10 +46,6 @@ Result<std::unique_ptr<SphinxDecoder>> SphinxDecoder::acquire(const SpeechModel&
         if (!parked.empty()) {
             auto decoder = std::move(parked.back());
             parked.pop_back();
-            // Word times count from the start of the decoder's stream; a
-            // reused decoder begins a new one, or its times would run on
-            // from its last user's audio.
-            ps_start_stream(decoder->decoder_);
             return decoder;
         }
     }
@@ -155,6 +151,10 @@ void SphinxDecoder::setHints(const QStringList& words) {
 }
 
 void SphinxDecoder::startUtterance() {
+    // The decoder counts word times from the start of its stream, across
+    // utterances and across the users of a pooled decoder; a stream per
+    // utterance makes them count from the utterance's own start.
+    ps_start_stream(decoder_);
     ps_start_utt(decoder_);
 }
 

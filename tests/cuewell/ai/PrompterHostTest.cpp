@@ -28,6 +28,7 @@ TEST(PrompterHost, WithoutAHostEverythingHasItsBuiltInValue) {
     EXPECT_FALSE(PrompterHost::takeDeck);
     EXPECT_FALSE(PrompterHost::workRow);
     EXPECT_FALSE(PrompterHost::explainKeys);
+    EXPECT_FALSE(PrompterHost::makePanel);
     EXPECT_FALSE(PrompterHost::openYou);
 }
 

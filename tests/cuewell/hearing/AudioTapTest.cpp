@@ -4,6 +4,8 @@
 #include "fakes/SpokenAudio.h"
 #include "support/EventLoop.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -30,7 +32,139 @@ QString writeWave(const QString& path, const AudioBuffer& audio) {
     return path;
 }
 
+// A sound server of one test's own, with outputs the test may add, choose
+// and take away without disturbing other test programs that share the test
+// run's server. While it lives, the program and its children talk to it.
+class OwnSoundServer {
+public:
+    OwnSoundServer() {
+        saved_ = qgetenv("PULSE_SERVER");
+        const QString socket = folder_.filePath(QStringLiteral("native"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // No session bus and no display: the test run's own server holds
+        // the bus name, and nothing may be started on the display's behalf.
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), "unix:path=" + folder_.filePath("no-bus"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("HOME"), folder_.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
+        server_.setProcessEnvironment(environment);
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.start(QStringLiteral("pulseaudio"),
+                      {"--daemonize=no", "-n", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
+                       "--disable-shm=yes", "--log-target=stderr", "--log-level=error",
+                       "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1"});
+        started_ = server_.waitForStarted() &&
+                   testsupport::runUntil([&] { return QFileInfo(socket).exists(); }, testsupport::kRealWork);
+        qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+    }
+    ~OwnSoundServer() {
+        qputenv("PULSE_SERVER", saved_);
+        server_.terminate();
+        server_.waitForFinished();
+    }
+    bool started() const { return started_; }
+
+private:
+    QTemporaryDir folder_;
+    QProcess server_;
+    QByteArray saved_;
+    bool started_ = false;
+};
+
+bool pactl(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral("pactl"), arguments);
+    return tool.waitForFinished(10000) && tool.exitCode() == 0;
+}
+
+// What a tap hears, piece by piece, and the failures it tells.
+class Heard {
+public:
+    void add(const AudioBuffer& buffer) {
+        std::lock_guard guard(mutex_);
+        loud_ += soundLevel(buffer) > 0.02f ? 1 : 0;
+    }
+    void failed(const QString& sentence) {
+        std::lock_guard guard(mutex_);
+        failures_.append(sentence);
+    }
+    int loud() const {
+        std::lock_guard guard(mutex_);
+        return loud_;
+    }
+    void forget() {
+        std::lock_guard guard(mutex_);
+        loud_ = 0;
+    }
+    QStringList failures() const {
+        std::lock_guard guard(mutex_);
+        return failures_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    int loud_ = 0;
+    QStringList failures_;
+};
+
 }  // namespace
+
+TEST(AudioTapTest, TheTapFollowsTheDefaultOutputAndSaysWhenNoneIsLeft) {
+    OwnSoundServer server;
+    ASSERT_TRUE(server.started()) << "pulseaudio did not start";
+    auto connection = platform::PulseConnection::open(QStringLiteral("tavro tests"));
+    ASSERT_TRUE(connection.ok()) << connection.error().message.toStdString();
+    const auto first = connection.value()->loadModule("module-null-sink", "sink_name=tavro_first");
+    ASSERT_TRUE(first.ok());
+    ASSERT_EQ(connection.value()->serverInfo().value().defaultSink, QStringLiteral("tavro_first"));
+
+    Heard heard;
+    AudioTap tap;
+    tap.setOnBuffer([&](const AudioBuffer& buffer) { heard.add(buffer); });
+    tap.setOnFailure([&](const QString& sentence) { heard.failed(sentence); });
+    ASSERT_TRUE(tap.start(connection.value()).ok());
+    EXPECT_EQ(tap.source(), QStringLiteral("tavro_first.monitor"));
+
+    QTemporaryDir folder;
+    const AudioBuffer speech = testsupport::spokenAudio(QStringLiteral("Can you hear me now"));
+    const QString file = writeWave(folder.filePath(QStringLiteral("speech.wav")), speech);
+    auto playIntoTheDefault = [&] {
+        heard.forget();
+        QProcess player;
+        player.start(QStringLiteral("paplay"), {file});
+        EXPECT_TRUE(player.waitForStarted());
+        EXPECT_TRUE(testsupport::runUntil([&] { return heard.loud() >= 10; }, kRealWork));
+        EXPECT_TRUE(player.waitForFinished());
+    };
+
+    // A headset is plugged in and chosen during the call.
+    const auto second = connection.value()->loadModule("module-null-sink", "sink_name=tavro_second");
+    ASSERT_TRUE(second.ok());
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(pactl({"set-default-sink", "tavro_second"}));
+    ASSERT_TRUE(testsupport::runUntil([&] { return tap.source() == QStringLiteral("tavro_second.monitor"); },
+                                      std::chrono::milliseconds(1000)))
+        << "followed within a second";
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_TRUE(tap.isRunning());
+    playIntoTheDefault();
+
+    // It is taken away again: the server falls back to the first output.
+    ASSERT_TRUE(connection.value()->unloadModule(second.value()).ok());
+    ASSERT_TRUE(
+        testsupport::runUntil([&] { return tap.source() == QStringLiteral("tavro_first.monitor"); }, kRealWork));
+    EXPECT_TRUE(tap.isRunning());
+    playIntoTheDefault();
+    EXPECT_TRUE(heard.failures().isEmpty());
+
+    // No output is left at all.
+    ASSERT_TRUE(connection.value()->unloadModule(first.value()).ok());
+    ASSERT_TRUE(testsupport::runUntil([&] { return !heard.failures().isEmpty(); }, kRealWork));
+    EXPECT_FALSE(tap.isRunning());
+    EXPECT_EQ(heard.failures(), QStringList{QStringLiteral("The sound system has no output to listen to.")});
+    tap.stop();
+}
 
 TEST(AudioTapTest, WhatTheComputerPlaysArrivesAsSixteenKilohertzMono) {
     ASSERT_FALSE(qEnvironmentVariable("PULSE_SERVER").isEmpty())

@@ -1,4 +1,5 @@
 #include "Cuewell/hearing/LiveTranscriber.h"
+#include "Cuewell/hearing/PrompterLanguage.h"
 #include "FakeRecognition.h"
 #include "fakes/SpokenAudio.h"
 #include "support/EventLoop.h"
@@ -215,13 +216,17 @@ TEST_F(LiveTranscriberTest, AfterStopNoAudioGoesOnAndFailuresAreSilent) {
     EXPECT_EQ(recognitions.started.size(), 1);
 }
 
-TEST_F(LiveTranscriberTest, ALanguageWithoutAModelSaysSo) {
+TEST_F(LiveTranscriberTest, ALanguageWithoutAModelSaysOnceHowItCanBeHeard) {
     make(0.9, QStringLiteral("tr-TR"));
     testsupport::drainEvents();
-    ASSERT_EQ(errors.size(), 1);
+    clock.advance(platform::Milliseconds(120000));
+    testsupport::drainEvents();
+    ASSERT_EQ(errors.size(), 1) << "said once, not again every few seconds";
     EXPECT_EQ(errors[0].domain, QStringLiteral("LiveTranscriber"));
     EXPECT_EQ(errors[0].code, 2);
-    EXPECT_EQ(errors[0].message, QStringLiteral("no on-device speech model for tr-TR"));
+    EXPECT_EQ(errors[0].message, PrompterLanguage::onDeviceProblem(QStringLiteral("tr-TR")));
+    EXPECT_TRUE(errors[0].message.contains(QStringLiteral("ElevenLabs")));
+    EXPECT_TRUE(recognitions.started.isEmpty());
     EXPECT_FALSE(LiveTranscriber::supports(QStringLiteral("tr-TR")));
     EXPECT_TRUE(LiveTranscriber::supports(QStringLiteral("en-US")));
 }

@@ -1,5 +1,7 @@
 #include "Cuewell/hearing/PrompterLanguage.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 using platform::LanguageHypothesis;
@@ -144,4 +146,70 @@ TEST(PrompterLanguageTest, OnDeviceHearingNeedsAnInstalledModel) {
     EXPECT_FALSE(PrompterLanguage::onDevice(QStringLiteral("tr-TR")));
     const QString problem = PrompterLanguage::onDeviceProblem(QStringLiteral("tr-TR"));
     EXPECT_TRUE(problem.startsWith(QStringLiteral("Turkish can't be heard on this computer"))) << problem.toStdString();
+}
+
+TEST(PrompterLanguageTest, TheRecognizersTagsAreThoseOfEveryCallLanguage) {
+    // A few sentences in each call language, read by the real recogniser:
+    // what it answers must be one of the tags the language is asked for by.
+    const QHash<QString, QString> phrases{
+        {"ar", "نحن سعداء جدا بلقائكم اليوم ونريد أن نتحدث عن خطة العمل للأشهر القادمة"},
+        {"ca", "Estem molt contents de veure-us avui i volem parlar del pla de treball per als propers mesos"},
+        {"cs", "Jsme velmi rádi, že vás dnes vidíme, a chceme mluvit o pracovním plánu na příští měsíce"},
+        {"da", "Vi er meget glade for at se jer i dag, og vi vil gerne tale om arbejdsplanen for de kommende måneder"},
+        {"de",
+         "Wir freuen uns sehr, Sie heute zu sehen, und möchten über den Arbeitsplan der nächsten Monate sprechen"},
+        {"el", "Είμαστε πολύ χαρούμενοι που σας βλέπουμε σήμερα και θέλουμε να μιλήσουμε για το σχέδιο εργασίας"},
+        {"en",
+         "We are very happy to see you today and we would like to talk about the work plan for the coming months"},
+        {"es", "Estamos muy contentos de verles hoy y queremos hablar del plan de trabajo para los próximos meses"},
+        {"fi",
+         "Olemme erittäin iloisia nähdessämme teidät tänään ja haluamme puhua tulevien kuukausien työsuunnitelmasta"},
+        {"fr", "Nous sommes très heureux de vous voir aujourd'hui et nous voulons parler du plan de travail des "
+               "prochains mois"},
+        {"he", "אנחנו שמחים מאוד לראות אתכם היום ורוצים לדבר על תוכנית העבודה לחודשים הקרובים"},
+        {"hi", "आज आपसे मिलकर हमें बहुत खुशी हुई और हम आने वाले महीनों की कार्य योजना के बारे में बात करना चाहते हैं"},
+        {"hr",
+         "Naša obitelj ovaj tjedan putuje zrakoplovom na sveučilište, a tisuću kuna smo potrošili na kruh i kavu"},
+        {"hu", "Nagyon örülünk, hogy ma láthatjuk önöket, és szeretnénk beszélni a következő hónapok munkatervéről"},
+        {"id",
+         "Kami tidak bisa datang ke kantor sekarang karena mobil kami rusak dan uangnya belum cukup untuk diperbaiki"},
+        {"it", "Siamo molto felici di vedervi oggi e vogliamo parlare del piano di lavoro per i prossimi mesi"},
+        {"ja", "本日はお会いできてとても嬉しいです。これからの数か月の作業計画についてお話ししたいと思います。"},
+        {"ko", "오늘 만나 뵙게 되어 정말 기쁩니다. 앞으로 몇 달 동안의 업무 계획에 대해 이야기하고 싶습니다."},
+        {"ms", "Kami sangat gembira dapat berjumpa dengan anda hari ini dan ingin berbincang tentang pelan kerja bulan "
+               "hadapan"},
+        {"nb",
+         "Vi er veldig glade for å se dere i dag, og vi vil gjerne snakke om arbeidsplanen for de neste månedene"},
+        {"nl",
+         "We zijn erg blij u vandaag te zien en we willen graag praten over het werkplan voor de komende maanden"},
+        {"pl",
+         "Bardzo się cieszymy, że możemy się dziś spotkać, i chcemy porozmawiać o planie pracy na kolejne miesiące"},
+        {"pt",
+         "Estamos muito felizes por vos ver hoje e queremos falar sobre o plano de trabalho para os próximos meses"},
+        {"ro",
+         "Suntem foarte bucuroși să vă vedem astăzi și dorim să vorbim despre planul de lucru pentru lunile următoare"},
+        {"ru", "Мы очень рады видеть вас сегодня и хотим поговорить о плане работы на ближайшие месяцы"},
+        {"sk", "Sme veľmi radi, že vás dnes vidíme, a chceme sa porozprávať o pracovnom pláne na nasledujúce mesiace"},
+        {"sv", "Vi är mycket glada att se er i dag och vill gärna prata om arbetsplanen för de kommande månaderna"},
+        {"th", "เรายินดีมากที่ได้พบคุณในวันนี้และอยากพูดคุยเกี่ยวกับแผนงานสำหรับเดือนหน้า"},
+        {"tr",
+         "Bugün sizi gördüğümüz için çok mutluyuz ve önümüzdeki ayların çalışma planı hakkında konuşmak istiyoruz"},
+        {"uk", "Ми дуже раді бачити вас сьогодні і хочемо поговорити про план роботи на найближчі місяці"},
+        {"vi", "Chúng tôi rất vui được gặp các bạn hôm nay và muốn nói về kế hoạch làm việc trong những tháng tới"},
+        {"wuu", "我们今天非常高兴见到大家，想谈一谈接下来几个月的工作计划和安排"},
+        {"yue", "我們今日好開心見到大家，想講下之後幾個月嘅工作計劃同安排"},
+        {"zh", "我们今天非常高兴见到大家，想谈一谈接下来几个月的工作计划和安排"},
+    };
+    const auto& recognizer = platform::LanguageRecognizer::standard();
+    for (const QString& identifier : PrompterLanguage::all()) {
+        SCOPED_TRACE(identifier.toStdString());
+        const QString language = PrompterLanguage::code(identifier);
+        ASSERT_TRUE(phrases.contains(language)) << "a call language without a phrase to check it with";
+        const auto hypotheses = recognizer.hypotheses(phrases.value(language), 4);
+        ASSERT_FALSE(hypotheses.isEmpty());
+        EXPECT_TRUE(PrompterLanguage::tags(identifier).contains(hypotheses.first().language))
+            << hypotheses.first().language.toStdString() << " is not among "
+            << PrompterLanguage::tags(identifier).join(u',').toStdString();
+    }
+    EXPECT_EQ(PrompterLanguage::tags(QStringLiteral("no-NO")), QStringList{QStringLiteral("nb")});
 }

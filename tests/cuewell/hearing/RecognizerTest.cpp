@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 using testsupport::kRealWork;
 
 using platform::Milliseconds;
@@ -40,7 +42,7 @@ protected:
 TEST_F(RecognizerTest, QuietCommitsTheNewWordsAndLaterTextStartsAfterThem) {
     make();
     ASSERT_EQ(recognitions.started.size(), 1);
-    EXPECT_EQ(recognitions.last()->request.limitSeconds, Recognizer::taskSeconds);
+    EXPECT_EQ(recognitions.last()->request.limitSeconds, 0) << "one task runs until it is stopped";
     hear(saying(QStringLiteral("good morning")));
     clock.advance(Milliseconds(900));
     EXPECT_EQ(segments, QStringList{QStringLiteral("good morning")});
@@ -160,4 +162,53 @@ TEST(RecognizerSpeechTest, SpokenWordsBecomeASegmentAfterTheQuietTime) {
     recognizer->stop();
     EXPECT_FALSE(partials.isEmpty());
     EXPECT_FALSE(segments.first().trimmed().isEmpty());
+}
+
+TEST(RecognizerSpeechTest, ALongCallKeepsEveryUtteranceWhole) {
+    // 150 s of a call with the same saying every 20 s, two of them across
+    // the end of a minute, fed faster than real time into the real
+    // recogniser; the quiet time runs on the test's clock.
+    testsupport::FakeClock clock;
+    std::atomic<int> utterances = 0;
+    const Recognition::Source real = Recognition::onDevice();
+    Recognition::Source counted;
+    counted.serves = real.serves;
+    counted.start = [&utterances, real](const Recognition::Request& request, Recognition::Handlers handlers) {
+        handlers.onResult = [&utterances, onResult = handlers.onResult](const platform::SpeechResult& result) {
+            onResult(result);
+            if (result.final && !result.words.isEmpty()) {
+                ++utterances;
+            }
+        };
+        return real.start(request, std::move(handlers));
+    };
+    QStringList segments;
+    auto recognizer = Recognizer::make(
+        QStringLiteral("en-US"), 0.9, [&](const QString& text) { segments.append(text); }, {}, counted);
+    const auto speech = testsupport::spokenAudio(QStringLiteral("Thank you for joining the meeting today"));
+    ASSERT_GT(speech.duration(), 1.8);
+    auto feed = [&](const platform::AudioBuffer& audio) {
+        for (const auto& piece : testsupport::piecesOf(audio)) {
+            recognizer->append(piece);
+        }
+    };
+    // The sayings start at 18.5, 38.5, 58.5 ... 138.5 s.
+    feed(testsupport::quietAudio(18.5));
+    const int sayings = 7;
+    for (int i = 0; i < sayings; ++i) {
+        SCOPED_TRACE(i);
+        feed(testsupport::joined({speech, testsupport::quietAudio(i + 1 < sayings ? 20.0 - speech.duration() : 5.0)}));
+        ASSERT_TRUE(testsupport::runUntil([&] { return utterances.load() > i; }, kRealWork));
+        testsupport::drainEvents();
+        clock.advance(Milliseconds(900));
+    }
+    recognizer->stop();
+    ASSERT_EQ(segments.size(), sayings) << segments.join(QStringLiteral(" | ")).toStdString();
+    // The recogniser settles on the voice after its first utterance; from
+    // then on every saying is heard whole (at least six of its seven words),
+    // wherever it falls.
+    for (const QString& segment : segments.mid(1)) {
+        EXPECT_TRUE(segment.startsWith(QStringLiteral("thank you for joining"))) << segment.toStdString();
+        EXPECT_GE(segment.split(u' ').size(), 6) << segment.toStdString();
+    }
 }

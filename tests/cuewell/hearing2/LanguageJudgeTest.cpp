@@ -171,3 +171,29 @@ TEST_F(LanguageJudgeTest, ChineseIsRecognisedInBothScripts) {
     judge->scored("zh-TW", "我們今天開會", 0.75, {0, 2});
     EXPECT_EQ(events, QStringList{"segment: 我們今天開會"});
 }
+
+TEST(LanguageJudgeRealRecognizerTest, APhraseInTheOtherLanguageCountsHalfWithTheRealRecognizer) {
+    // The English transcriber gives its reading of speech in the other
+    // language of the pair; the real recogniser must tell it is not English.
+    struct Case {
+        QString other;
+        QString phrase;
+    };
+    const QList<Case> cases{
+        {"nb-NO", "vi er veldig glade for å se dere i dag og vil snakke om planen"},
+        {"tr-TR", "bugün sizi gördüğümüz için çok mutluyuz ve planı konuşmak istiyoruz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.other.toStdString());
+        testsupport::FakeClock clock;
+        QStringList events;
+        LanguageJudge judge(
+            {"en-US", c.other}, "en-US", [&](const QString& text) { events.append("segment: " + text); }, {},
+            [&](const QString& id) { events.append("language: " + id); }, platform::LanguageRecognizer::standard());
+        judge.scored("en-US", "we are very happy to see you all here today", 0.9, {0, 2});
+        EXPECT_EQ(events, QStringList{"segment: we are very happy to see you all here today"});
+        events.clear();
+        judge.scored("en-US", c.phrase, 0.9, {2, 5});
+        EXPECT_TRUE(events.isEmpty()) << "0.9 halved is held, not delivered at once";
+    }
+}

@@ -1,12 +1,15 @@
 #include "Cuewell/hearing/ScribeTranscriber.h"
 
 #include "Cuewell/hearing/ElevenLabsHost.h"
+#include "Platform/log/AppLog.h"
 #include "fakes/elevenlabs/FakeScribeServer.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -344,4 +347,33 @@ TEST_F(ScribeTranscriberTest, AfterStopNothingReconnects) {
     EXPECT_EQ(server.connections().size(), 1);
     EXPECT_TRUE(audioMessages().isEmpty());
     EXPECT_TRUE(heard.of("failed").isEmpty());
+}
+
+TEST_F(ScribeTranscriberTest, AnOversizedMessageIsDroppedWithOneLogLineAndTheSessionGoesOn) {
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("app.log"));
+    AppLog::useFile(log);
+    start({"en-US"});
+    ASSERT_TRUE(connections(1));
+    ASSERT_TRUE(runUntil([&] { return server.openConnections() == 1; }));
+    server.sendEvent("partial_transcript", QString(20'000'000, u'a'));
+    server.sendEvent("partial_transcript", "after the flood");
+    ASSERT_TRUE(runUntil([&] { return !heard.of("partial").isEmpty(); }));
+    EXPECT_EQ(heard.of("partial"), QStringList{"after the flood"}) << "the huge text reaches nobody";
+    engine->append(sine(16000, 1, 0.1));
+    ASSERT_TRUE(runUntil([&] { return audioMessages().size() == 1; })) << "the engine goes on";
+    EXPECT_EQ(server.connections().size(), 1);
+    EXPECT_EQ(server.openConnections(), 1);
+
+    AppLog::flush();
+    AppLog::useFile(QString());
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    const auto oversized =
+        std::count_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains("oversized"); });
+    EXPECT_EQ(oversized, 1);
+    for (const QString& line : lines) {
+        EXPECT_LT(line.size(), 300) << "the log never takes the message itself";
+    }
 }

@@ -255,3 +255,39 @@ TEST(SpeechStreamTest, AStreamOnAReusedDecoderCountsWordTimesFromItsOwnStart) {
         }
     }
 }
+
+TEST(SpeechStreamTest, EveryUtteranceOfAStreamIsTimedWhereItWasSpoken) {
+    // Two sayings apart, heard as two utterances; each word must lie where
+    // its saying was played, on a fresh decoder and on one from the pool.
+    const AudioBuffer first = spokenAudio(kSentence);
+    const AudioBuffer second = spokenAudio(QStringLiteral("Please send me the numbers before Friday"));
+    const double firstAt = 1.0;
+    const double secondAt = firstAt + first.duration() + 2.0;
+    const AudioBuffer audio = joined({quietAudio(firstAt), first, quietAudio(2.0), second, quietAudio(1.5)});
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Heard heard;
+        {
+            auto stream = heard.start();
+            feed(*stream, audio);
+            stream->endAudio();
+            ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
+        }
+        const auto finals = heard.finals();
+        ASSERT_EQ(finals.size(), 2);
+        const struct {
+            double from;
+            double to;
+        } played[] = {{firstAt, firstAt + first.duration()}, {secondAt, secondAt + second.duration()}};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_FALSE(finals.at(i).words.isEmpty());
+            for (const SpeechWord& word : finals.at(i).words) {
+                EXPECT_GE(word.start, played[i].from - 0.3) << word.text.toStdString();
+                EXPECT_LE(word.end, played[i].to + 0.3) << word.text.toStdString();
+                EXPECT_GT(word.end, word.start) << word.text.toStdString();
+            }
+            EXPECT_LE(finals.at(i).start, finals.at(i).words.first().start);
+        }
+    }
+}

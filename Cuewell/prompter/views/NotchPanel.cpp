@@ -1,0 +1,90 @@
+#include "Cuewell/prompter/views/NotchPanel.h"
+
+#include "Platform/app/ScreenInfo.h"
+#include "Platform/app/X11Desktop.h"
+#include "Platform/defaults/Defaults.h"
+
+#include <QCursor>
+
+NotchPanel::NotchPanel(platform::Defaults& defaults) : defaults_(defaults) {
+    window_.onButton = [this](platform::NotchPanelWindow::Button button, QPointF at, bool onText) {
+        if (!onButton) {
+            return false;
+        }
+        switch (button) {
+        case platform::NotchPanelWindow::Button::down:
+            return onButton(Button::down, at, onText);
+        case platform::NotchPanelWindow::Button::dragged:
+            return onButton(Button::dragged, at, onText);
+        case platform::NotchPanelWindow::Button::up:
+            return onButton(Button::up, at, onText);
+        }
+        return false;
+    };
+    window_.onScroll = [this](double delta) { return onScroll && onScroll(delta); };
+}
+
+NotchPanel::~NotchPanel() = default;
+
+std::unique_ptr<PrompterPanel> NotchPanel::make(Prompter&) {
+    return std::make_unique<NotchPanel>(platform::Defaults::standard());
+}
+
+QRectF NotchPanel::frame() const {
+    return window_.panelFrame();
+}
+
+void NotchPanel::setFrame(const QRectF& frame, std::chrono::milliseconds animation) {
+    window_.setPanelFrame(frame, animation);
+}
+
+bool NotchPanel::isVisible() const {
+    return window_.isVisible();
+}
+
+void NotchPanel::orderFront() {
+    window_.present();
+}
+
+void NotchPanel::orderOut() {
+    window_.hide();
+}
+
+void NotchPanel::setOpacity(double opacity, std::chrono::milliseconds fade) {
+    window_.setPanelOpacity(opacity, fade);
+}
+
+bool NotchPanel::ignoresMouseEvents() const {
+    return window_.clickThrough();
+}
+
+void NotchPanel::setIgnoresMouseEvents(bool ignores) {
+    window_.setClickThrough(ignores);
+}
+
+bool NotchPanel::typing() const {
+    return window_.typing();
+}
+
+QList<PanelScreen> NotchPanel::screens() const {
+    QList<PanelScreen> screens;
+    const QList<platform::ScreenInfo::Screen> desktop = platform::ScreenInfo::screens(defaults_);
+    for (const platform::ScreenInfo::Screen& info : desktop) {
+        PanelScreen screen;
+        screen.name = info.name;
+        screen.frame = QRectF(info.geometry);
+        screen.statusBarThickness = info.topInset;
+        screen.simulatedNotchWidth = info.simulatedNotchWidth;
+        screen.main = info.primary;
+        screens.append(screen);
+    }
+    return screens;
+}
+
+PrompterPanel::Pointer NotchPanel::pointer() const {
+    return {QPointF(QCursor::pos()), platform::X11Desktop::mouseButtonDown()};
+}
+
+bool NotchPanel::menuIsOpen(const QRectF& over) const {
+    return platform::X11Desktop::popupMenuOver(over.toAlignedRect(), window_.devicePixelRatio());
+}

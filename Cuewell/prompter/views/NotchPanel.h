@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Cuewell/prompter/PrompterPanel.h"
+#include "Platform/app/NotchPanelWindow.h"
+
+#include <memory>
+
+class Prompter;
+namespace platform {
+class Defaults;
+}
+
+// The prompter's panel on the desktop: a notch panel window with the
+// screens, the pointer and the menus of the X11 desktop around it.
+class NotchPanel : public PrompterPanel {
+public:
+    explicit NotchPanel(platform::Defaults& defaults);
+    ~NotchPanel() override;
+
+    // The host hook that gives a prompter its panel.
+    static std::unique_ptr<PrompterPanel> make(Prompter& prompter);
+
+    // The window, where the prompter's view is laid into `panelItem()`.
+    platform::NotchPanelWindow& window() { return window_; }
+
+    QRectF frame() const override;
+    void setFrame(const QRectF& frame, std::chrono::milliseconds animation) override;
+    bool isVisible() const override;
+    void orderFront() override;
+    void orderOut() override;
+    void setOpacity(double opacity, std::chrono::milliseconds fade) override;
+    bool ignoresMouseEvents() const override;
+    void setIgnoresMouseEvents(bool ignores) override;
+    bool typing() const override;
+    QList<PanelScreen> screens() const override;
+    Pointer pointer() const override;
+    bool menuIsOpen(const QRectF& over) const override;
+
+private:
+    platform::Defaults& defaults_;
+    platform::NotchPanelWindow window_;
+};

@@ -1,0 +1,202 @@
+#include "Platform/app/NotchPanelWindow.h"
+
+#include "Platform/app/X11Desktop.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QScreen>
+#include <QSurfaceFormat>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <optional>
+
+namespace platform {
+namespace {
+
+// Points per line of a mouse wheel; one notch of a wheel is 120 eighths of
+// a degree.
+constexpr double pointsPerLine = 40;
+constexpr double eighthsPerNotch = 120;
+
+bool isText(const QQuickItem* item) {
+    return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
+}
+
+}  // namespace
+
+NotchPanelWindow::NotchPanelWindow(QSize largest) : largest_(largest), panelItem_(new QQuickItem(contentItem())) {
+    setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+             Qt::NoDropShadowWindowHint);
+    QSurfaceFormat transparent = format();
+    transparent.setAlphaBufferSize(8);
+    setFormat(transparent);
+    setColor(Qt::transparent);
+    create();
+    X11Desktop::setPanelHints(winId());
+    frameAnimation_.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&frameAnimation_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { apply(value.toRectF()); });
+    connect(&opacityAnimation_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { setOpacity(value.toDouble()); });
+    connect(this, &QWindow::activeChanged, this, [this] {
+        // Once the user works elsewhere the panel no longer takes the keyboard.
+        if (!isActive()) {
+            setFlag(Qt::WindowDoesNotAcceptFocus, true);
+        }
+    });
+    applyInputShape();
+}
+
+NotchPanelWindow::~NotchPanelWindow() = default;
+
+void NotchPanelWindow::setPanelFrame(const QRectF& frame, std::chrono::milliseconds animation) {
+    frameAnimation_.stop();
+    const QRectF from = target_;
+    target_ = frame;
+    if (animation.count() <= 0 || from.isEmpty()) {
+        apply(frame);
+        return;
+    }
+    frameAnimation_.setDuration(static_cast<int>(animation.count()));
+    frameAnimation_.setStartValue(from);
+    frameAnimation_.setEndValue(frame);
+    frameAnimation_.start();
+}
+
+void NotchPanelWindow::apply(const QRectF& frame) {
+    const QRect wanted = frame.toAlignedRect();
+    if (!canvas_.contains(wanted)) {
+        // The window moves (and grows) only when the panel leaves it; it
+        // hangs from the panel's top edge in the upper half of the screen
+        // and stands on its bottom edge in the lower half.
+        const QSize size(std::max(largest_.width(), wanted.width()), std::max(largest_.height(), wanted.height()));
+        const QScreen* on = QGuiApplication::screenAt(wanted.center());
+        const QRect screenArea = on ? on->geometry() : QRect();
+        const bool upper = screenArea.isEmpty() || wanted.center().y() < screenArea.center().y();
+        const int x = qRound(frame.center().x() - size.width() / 2.0);
+        const int y = upper ? wanted.top() : wanted.top() + wanted.height() - size.height();
+        canvas_ = QRect(QPoint(x, y), size);
+        setGeometry(canvas_);
+    }
+    panelItem_->setPosition(frame.topLeft() - QPointF(canvas_.topLeft()));
+    panelItem_->setSize(frame.size());
+    applyInputShape();
+}
+
+void NotchPanelWindow::setClickThrough(bool through) {
+    if (clickThrough_ == through) {
+        return;
+    }
+    clickThrough_ = through;
+    applyInputShape();
+}
+
+void NotchPanelWindow::applyInputShape() {
+    QList<QRect> parts;
+    if (!clickThrough_ && panelItem_->width() > 0 && panelItem_->height() > 0) {
+        parts.append(QRectF(panelItem_->position(), panelItem_->size()).toAlignedRect());
+    }
+    X11Desktop::setInputShape(winId(), parts, devicePixelRatio());
+}
+
+void NotchPanelWindow::setPanelOpacity(double value, std::chrono::milliseconds fade) {
+    opacityAnimation_.stop();
+    if (fade.count() <= 0) {
+        setOpacity(value);
+        return;
+    }
+    opacityAnimation_.setDuration(static_cast<int>(fade.count()));
+    opacityAnimation_.setStartValue(opacity());
+    opacityAnimation_.setEndValue(value);
+    opacityAnimation_.start();
+}
+
+void NotchPanelWindow::present() {
+    if (!isVisible()) {
+        show();
+    }
+    raise();
+}
+
+bool NotchPanelWindow::typing() const {
+    return isActive() && isText(activeFocusItem());
+}
+
+QQuickItem* NotchPanelWindow::itemAt(QQuickItem* item, const QPointF& scenePoint) const {
+    QList<QQuickItem*> children = item->childItems();
+    // Paint order: the last child is on top.
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (qsizetype i = children.size() - 1; i >= 0; --i) {
+        QQuickItem* child = children.at(i);
+        if (!child->isVisible() || !child->isEnabled() || !child->contains(child->mapFromScene(scenePoint))) {
+            continue;
+        }
+        if (QQuickItem* deeper = itemAt(child, scenePoint)) {
+            return deeper;
+        }
+        return child;
+    }
+    return nullptr;
+}
+
+bool NotchPanelWindow::isTextAt(const QPointF& scenePoint) const {
+    return isText(itemAt(contentItem(), scenePoint));
+}
+
+void NotchPanelWindow::focusFor(bool onText) {
+    if (onText) {
+        setFlag(Qt::WindowDoesNotAcceptFocus, false);
+        requestActivate();
+    } else if (!isActive()) {
+        setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    }
+}
+
+bool NotchPanelWindow::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        std::optional<Button> button;
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            button = Button::down;
+        } else if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) {
+            button = Button::dragged;
+        } else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+            button = Button::up;
+        }
+        if (!button) {
+            break;
+        }
+        const bool onText = isTextAt(mouse->scenePosition());
+        if (*button == Button::down) {
+            focusFor(onText);
+        }
+        if (onButton && onButton(*button, mouse->globalPosition(), onText)) {
+            event->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        // A touchpad gives points, a mouse wheel notches.
+        const double delta = !wheel->pixelDelta().isNull() ? wheel->pixelDelta().y()
+                                                           : wheel->angleDelta().y() / eighthsPerNotch * pointsPerLine;
+        if (onScroll && onScroll(delta)) {
+            event->accept();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QQuickWindow::event(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickWindow>
+#include <QRect>
+#include <QVariantAnimation>
+
+#include <chrono>
+#include <functional>
+
+class QQuickItem;
+
+namespace platform {
+
+// The window of a notch panel: frameless, transparent, kept above other
+// windows on every workspace and out of taskbars, and never activated on
+// its own. The window keeps its largest size and moves rarely; the panel
+// inside it (`panelItem`, where the view lives) is placed at the frame asked
+// for, and an X11 input shape lets clicks outside the panel reach the
+// windows beneath. The window takes the keyboard only after a press on a
+// text field in it.
+class NotchPanelWindow : public QQuickWindow {
+    Q_OBJECT
+public:
+    enum class Button {
+        down,
+        dragged,
+        up
+    };
+
+    // `largest`: the size the window keeps, enough for the largest panel.
+    explicit NotchPanelWindow(QSize largest = QSize(820, 340));
+    ~NotchPanelWindow() override;
+
+    // The item the panel's view is laid into, at the panel's frame.
+    QQuickItem* panelItem() const { return panelItem_; }
+
+    // The panel's frame in global coordinates: the frame asked for last.
+    QRectF panelFrame() const { return target_; }
+    // Places the panel at once, or moves it there over `animation`.
+    void setPanelFrame(const QRectF& frame, std::chrono::milliseconds animation = {});
+
+    // Clicks anywhere on the panel reach the windows beneath.
+    bool clickThrough() const { return clickThrough_; }
+    void setClickThrough(bool through);
+
+    void setPanelOpacity(double opacity, std::chrono::milliseconds fade = {});
+
+    // Shows the window above the others without activating it.
+    void present();
+
+    // The window has the keyboard and a text field in it has the focus.
+    bool typing() const;
+
+    // Left-button events and scrolls on the panel, before its view sees
+    // them: the global position, whether a press landed on a text field;
+    // the scroll distance in points, positive upwards. Answering true takes
+    // the event from the view.
+    std::function<bool(Button, QPointF, bool onText)> onButton;
+    std::function<bool(double)> onScroll;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void apply(const QRectF& frame);
+    void applyInputShape();
+    // Takes or gives back the keyboard as a press lands on a text field or
+    // not.
+    void focusFor(bool onText);
+    QQuickItem* itemAt(QQuickItem* item, const QPointF& scenePoint) const;
+    bool isTextAt(const QPointF& scenePoint) const;
+
+    QSize largest_;
+    QQuickItem* panelItem_;
+    QRectF target_;
+    QRect canvas_;
+    bool clickThrough_ = false;
+    QVariantAnimation frameAnimation_;
+    QVariantAnimation opacityAnimation_;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#include "Platform/app/ScreenInfo.h"
+
+#include "Platform/defaults/Defaults.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace platform {
+
+QList<ScreenInfo::Screen> ScreenInfo::screens(const Defaults& defaults) {
+    QList<Screen> all;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        all.append(describe(*screen, defaults));
+    }
+    return all;
+}
+
+ScreenInfo::Screen ScreenInfo::describe(const QScreen& screen, const Defaults& defaults) {
+    Screen info;
+    info.name = screen.name();
+    info.geometry = screen.geometry();
+    // A top bar shows as the part of the screen's top edge that windows may
+    // not use; without one the simulated housing's height stands in.
+    const int bar = screen.availableGeometry().top() - screen.geometry().top();
+    const int notchHeight = defaults.integer(QStringLiteral("tavro.notch.height"), defaultNotchHeight);
+    info.topInset = bar > 0 ? bar : notchHeight;
+    info.simulatedNotchWidth = defaults.integer(QStringLiteral("tavro.notch.width"), defaultNotchWidth);
+    info.primary = &screen == QGuiApplication::primaryScreen();
+    return info;
+}
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+#include "Platform/app/X11Desktop.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QHash>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+namespace platform {
+namespace {
+
+xcb_connection_t* connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+template <typename Reply>
+using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+ReplyPointer<Reply> own(Reply* reply) {
+    return ReplyPointer<Reply>(reply, &std::free);
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    // One connection, used on the GUI thread only.
+    static QHash<QByteArray, xcb_atom_t> known;
+    const QByteArray key(name);
+    if (const auto found = known.constFind(key); found != known.constEnd()) {
+        return found.value();
+    }
+    const auto reply =
+        own(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(key.size()), name), nullptr));
+    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    known.insert(key, value);
+    return value;
+}
+
+xcb_window_t rootWindow(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+int16_t native(int logical, qreal ratio) {
+    return static_cast<int16_t>(qRound(logical * ratio));
+}
+
+uint16_t nativeSize(int logical, qreal ratio) {
+    return static_cast<uint16_t>(qRound(logical * ratio));
+}
+
+}  // namespace
+
+bool X11Desktop::available() {
+    return connection() != nullptr;
+}
+
+void X11Desktop::setPanelHints(WId window) {
+    xcb_connection_t* c = connection();
+    if (!c) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window);
+    const xcb_atom_t states[] = {atom(c, "_NET_WM_STATE_ABOVE"), atom(c, "_NET_WM_STATE_STICKY"),
+                                 atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(std::size(states)), states);
+    // Every workspace.
+    const uint32_t allDesktops = 0xFFFFFFFF;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
+                        &allDesktops);
+    xcb_flush(c);
+}
+
+void X11Desktop::setInputShape(WId window, const QList<QRect>& parts, qreal devicePixelRatio) {
+    xcb_connection_t* c = connection();
+    if (!c || !xcb_get_extension_data(c, &xcb_shape_id)->present) {
+        return;
+    }
+    std::vector<xcb_rectangle_t> rectangles;
+    rectangles.reserve(static_cast<std::size_t>(parts.size()));
+    for (const QRect& part : parts) {
+        rectangles.push_back({native(part.x(), devicePixelRatio), native(part.y(), devicePixelRatio),
+                              nativeSize(part.width(), devicePixelRatio), nativeSize(part.height(), devicePixelRatio)});
+    }
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                         static_cast<xcb_window_t>(window), 0, 0, static_cast<uint32_t>(rectangles.size()),
+                         rectangles.data());
+    xcb_flush(c);
+}
+
+bool X11Desktop::mouseButtonDown() {
+    xcb_connection_t* c = connection();
+    if (!c) {
+        return false;
+    }
+    const auto reply = own(xcb_query_pointer_reply(c, xcb_query_pointer(c, rootWindow(c)), nullptr));
+    constexpr uint16_t buttons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
+    return reply && (reply->mask & buttons) != 0;
+}
+
+bool X11Desktop::popupMenuOver(const QRect& area, qreal devicePixelRatio) {
+    xcb_connection_t* c = connection();
+    if (!c) {
+        return false;
+    }
+    const auto tree = own(xcb_query_tree_reply(c, xcb_query_tree(c, rootWindow(c)), nullptr));
+    if (!tree) {
+        return false;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    const xcb_atom_t typeAtom = atom(c, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t popupMenu = atom(c, "_NET_WM_WINDOW_TYPE_POPUP_MENU");
+    const xcb_atom_t dropdownMenu = atom(c, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU");
+    struct Asked {
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_property_cookie_t type;
+        xcb_get_geometry_cookie_t geometry;
+    };
+    // All questions first, then the answers: one round trip for the lot.
+    std::vector<Asked> asked;
+    asked.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        asked.push_back({xcb_get_window_attributes(c, children[i]),
+                         xcb_get_property(c, 0, children[i], typeAtom, XCB_ATOM_ATOM, 0, 16),
+                         xcb_get_geometry(c, children[i])});
+    }
+    const QRect nativeArea(native(area.x(), devicePixelRatio), native(area.y(), devicePixelRatio),
+                           nativeSize(area.width(), devicePixelRatio), nativeSize(area.height(), devicePixelRatio));
+    bool found = false;
+    for (const Asked& question : asked) {
+        const auto attributes = own(xcb_get_window_attributes_reply(c, question.attributes, nullptr));
+        const auto type = own(xcb_get_property_reply(c, question.type, nullptr));
+        const auto geometry = own(xcb_get_geometry_reply(c, question.geometry, nullptr));
+        if (found || !attributes || !type || !geometry || !attributes->override_redirect ||
+            attributes->map_state != XCB_MAP_STATE_VIEWABLE || type->format != 32) {
+            continue;
+        }
+        const auto* types = static_cast<const xcb_atom_t*>(xcb_get_property_value(type.get()));
+        const int typeCount = xcb_get_property_value_length(type.get()) / 4;
+        bool menu = false;
+        for (int i = 0; i < typeCount; ++i) {
+            menu = menu || types[i] == popupMenu || types[i] == dropdownMenu;
+        }
+        const QRect bounds(geometry->x, geometry->y, geometry->width, geometry->height);
+        found = menu && bounds.intersects(nativeArea);
+    }
+    return found;
+}
+
+}  // namespace platform

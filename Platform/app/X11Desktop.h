@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QWindow>
+
+namespace platform {
+
+// The few X11 requests Qt does not make for us, on Qt's own connection to
+// the X server. Every call does nothing (or answers "no") when the program
+// does not run on X11. Rectangles are in logical pixels, global or relative
+// to the window as said.
+class X11Desktop {
+public:
+    // The program talks to an X server (XWayland included).
+    static bool available();
+
+    // Asks the window manager to keep the window above others and on every
+    // workspace, and to leave it out of taskbars and pagers. Call before
+    // the window is first shown.
+    static void setPanelHints(WId window);
+    // Only the given parts of the window (window coordinates) take clicks;
+    // everywhere else they reach the windows beneath. An empty list lets
+    // every click through.
+    static void setInputShape(WId window, const QList<QRect>& parts, qreal devicePixelRatio);
+    // Whether any mouse button is held anywhere on the desktop.
+    static bool mouseButtonDown();
+    // Whether a pop-up or drop-down menu of any application is mapped over
+    // the rectangle (global coordinates).
+    static bool popupMenuOver(const QRect& area, qreal devicePixelRatio);
+};
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+# The prompter's real panel window on the test run's X display, read back
+# through a connection of the test's own.
+pkg_check_modules(PROMPTER_PANEL_TEST_X11 REQUIRED IMPORTED_TARGET xcb xcb-shape)
+target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::PROMPTER_PANEL_TEST_X11)
+tavro_test_needs_display(${TEST_TARGET})
+# Mesa's software driver, which the test keeps loaded (see KeepGlDriver.cpp).
+find_file(TAVRO_MESA_SWRAST swrast_dri.so
+    PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TAVRO_MESA_SWRAST}")
+target_link_libraries(${TEST_TARGET} PRIVATE ${CMAKE_DL_LIBS})

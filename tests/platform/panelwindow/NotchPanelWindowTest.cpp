@@ -1,0 +1,233 @@
+// The panel window on a real X server (the test run's Xvfb), seen from a
+// second X client as any other program on the desktop would see it.
+
+#include "Platform/app/NotchPanelWindow.h"
+#include "Platform/app/FileCatcher.h"
+#include "Platform/app/X11Desktop.h"
+#include "SecondClient.h"
+#include "XdndSource.h"
+#include "support/EventLoop.h"
+
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using platform::NotchPanelWindow;
+
+class PanelWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(platform::X11Desktop::available()) << "the window tests need an X display";
+        ASSERT_TRUE(other.connected());
+        screen = QGuiApplication::primaryScreen()->geometry();
+        frame = QRectF(screen.center().x() - 300, screen.top(), 600, 150);
+    }
+
+    // A window of the other program under the panel, then the panel above it.
+    void showOverAWindow() {
+        beneath = other.openWindow(QRect(screen.center().x() - 500, screen.top(), 1000, 500));
+        window.setPanelFrame(frame);
+        window.present();
+        ASSERT_TRUE(testsupport::runUntil([&] { return window.isExposed(); }));
+        id = static_cast<xcb_window_t>(window.winId());
+    }
+
+    SecondClient other;
+    QRect screen;
+    QRectF frame;
+    NotchPanelWindow window;
+    xcb_window_t beneath = 0;
+    xcb_window_t id = 0;
+};
+
+TEST_F(PanelWindow, TheWindowAsksToStayAboveOnEveryWorkspaceAndOutOfTaskbars) {
+    showOverAWindow();
+    const QList<xcb_atom_t> states = other.atoms(id, "_NET_WM_STATE");
+    for (const char* state :
+         {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        EXPECT_TRUE(states.contains(other.atom(state))) << state;
+    }
+    EXPECT_EQ(other.cardinal(id, "_NET_WM_DESKTOP"), 0xFFFFFFFFu);
+    EXPECT_EQ(other.takesInput(id), false);
+}
+
+TEST_F(PanelWindow, OnlyThePanelsOutlineTakesClicks) {
+    showOverAWindow();
+    const QRect canvas = window.geometry();
+    EXPECT_TRUE(canvas.contains(frame.toRect()));
+    const QRect outline = frame.toRect().translated(-canvas.topLeft());
+    EXPECT_EQ(other.inputShape(id), QList<QRect>{outline});
+    window.setClickThrough(true);
+    EXPECT_TRUE(testsupport::runUntil([&] { return other.inputShape(id).isEmpty(); }));
+    window.setClickThrough(false);
+    // A smaller panel moves the outline, not the window.
+    const QRectF smaller = frame.adjusted(100, 0, -100, -50);
+    window.setPanelFrame(smaller);
+    EXPECT_EQ(window.geometry(), canvas);
+    EXPECT_TRUE(testsupport::runUntil(
+        [&] { return other.inputShape(id) == QList<QRect>{smaller.toRect().translated(-canvas.topLeft())}; }));
+}
+
+TEST_F(PanelWindow, AClickBesideTheOutlineReachesTheWindowBeneathAndOneOnItReachesThePanel) {
+    QList<QPointF> presses;
+    window.onButton = [&](NotchPanelWindow::Button button, QPointF at, bool) {
+        if (button == NotchPanelWindow::Button::down) {
+            presses.append(at);
+        }
+        return false;
+    };
+    showOverAWindow();
+    // Inside the window, below the panel's outline.
+    const QPoint below(static_cast<int>(frame.center().x()), static_cast<int>(frame.bottom()) + 40);
+    ASSERT_TRUE(window.geometry().contains(below));
+    other.click(below);
+    EXPECT_TRUE(testsupport::runUntil([&] { return other.pressed(beneath); }));
+    EXPECT_TRUE(presses.isEmpty());
+
+    const QPoint on = frame.center().toPoint();
+    other.click(on);
+    ASSERT_TRUE(testsupport::runUntil([&] { return !presses.isEmpty(); }));
+    EXPECT_EQ(presses.front(), QPointF(on));
+
+    // Seeing through, the whole panel lets clicks pass.
+    window.setClickThrough(true);
+    other.forgetPresses();
+    presses.clear();
+    other.click(on);
+    EXPECT_TRUE(testsupport::runUntil([&] { return other.pressed(beneath); }));
+    EXPECT_TRUE(presses.isEmpty());
+}
+
+TEST_F(PanelWindow, ThePanelTakesTheKeyboardOnlyForAPressOnATextField) {
+    QQmlEngine engine;
+    QQmlComponent field(&engine);
+    field.setData("import QtQuick\nTextInput { x: 20; y: 20; width: 200; height: 40 }", QUrl());
+    std::unique_ptr<QObject> made(field.create());
+    auto* input = qobject_cast<QQuickItem*>(made.get());
+    ASSERT_NE(input, nullptr);
+    input->setParentItem(window.panelItem());
+    QList<bool> pressesOnText;
+    window.onButton = [&](NotchPanelWindow::Button button, QPointF, bool onText) {
+        if (button == NotchPanelWindow::Button::down) {
+            pressesOnText.append(onText);
+        }
+        return false;
+    };
+    showOverAWindow();
+    other.click((frame.topLeft() + QPointF(120, 100)).toPoint());
+    ASSERT_TRUE(testsupport::runUntil([&] { return pressesOnText.size() == 1; }));
+    EXPECT_FALSE(pressesOnText[0]);
+    EXPECT_FALSE(window.isActive());
+
+    other.click((frame.topLeft() + QPointF(60, 40)).toPoint());
+    ASSERT_TRUE(testsupport::runUntil([&] { return pressesOnText.size() == 2; }));
+    EXPECT_TRUE(pressesOnText[1]);
+    EXPECT_TRUE(testsupport::runUntil([&] { return window.typing(); }));
+    EXPECT_EQ(other.takesInput(id), true);
+}
+
+TEST_F(PanelWindow, DraggingDownWithTheButtonHeldIsReportedAndCanBeTaken) {
+    QList<NotchPanelWindow::Button> seen;
+    window.onButton = [&](NotchPanelWindow::Button button, QPointF, bool) {
+        seen.append(button);
+        return button == NotchPanelWindow::Button::dragged;
+    };
+    showOverAWindow();
+    const QPoint from = frame.center().toPoint();
+    other.moveTo(from);
+    other.press(1);
+    other.moveTo(from + QPoint(0, 30));
+    other.release(1);
+    ASSERT_TRUE(testsupport::runUntil([&] { return seen.contains(NotchPanelWindow::Button::up); }));
+    EXPECT_EQ(seen.front(), NotchPanelWindow::Button::down);
+    EXPECT_TRUE(seen.contains(NotchPanelWindow::Button::dragged));
+    EXPECT_FALSE(platform::X11Desktop::mouseButtonDown());
+}
+
+TEST_F(PanelWindow, APopUpMenuOverTheAreaIsFound) {
+    const QRect area(screen.center().x() - 300, 0, 600, 150);
+    EXPECT_FALSE(platform::X11Desktop::popupMenuOver(area, 1.0));
+    other.openWindow(QRect(area.right() + 50, 10, 100, 100), true, "_NET_WM_WINDOW_TYPE_POPUP_MENU");
+    other.openWindow(QRect(area.left() + 10, 10, 100, 100), true, "_NET_WM_WINDOW_TYPE_TOOLTIP");
+    other.openWindow(QRect(area.left() + 10, 10, 100, 100), false, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU");
+    EXPECT_FALSE(platform::X11Desktop::popupMenuOver(area, 1.0));
+    other.openWindow(QRect(area.left() + 200, 20, 120, 300), true, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU");
+    EXPECT_TRUE(platform::X11Desktop::popupMenuOver(area, 1.0));
+}
+
+class FileDrop : public PanelWindow {
+protected:
+    void SetUp() override {
+        PanelWindow::SetUp();
+        catcher = new platform::FileCatcher(window.panelItem());
+        catcher->setSize(frame.size());
+        showOverAWindow();
+    }
+    platform::FileCatcher* catcher = nullptr;
+};
+
+TEST_F(FileDrop, AFileDroppedOnTheCatcherArrivesAsAFileUrl) {
+    QTemporaryDir folder;
+    const QUrl file = QUrl::fromLocalFile(folder.filePath(QStringLiteral("brief notes.txt")));
+    QSignalSpy hovering(catcher, &platform::FileCatcher::hovering);
+    QSignalSpy dropped(catcher, &platform::FileCatcher::dropped);
+    XdndSource source("text/uri-list", file.toEncoded() + "\r\nhttps://example.com/page\r\n");
+    ASSERT_TRUE(source.connected());
+    source.enter(id);
+    source.moveTo(id, frame.center().toPoint());
+    ASSERT_TRUE(testsupport::runUntil([&] { return source.statuses() > 0; }));
+    EXPECT_TRUE(source.accepted());
+    EXPECT_EQ(hovering.count(), 1);
+    source.moveTo(id, frame.center().toPoint() + QPoint(10, 0));
+    ASSERT_TRUE(testsupport::runUntil([&] { return source.statuses() > 1; }));
+    EXPECT_EQ(hovering.count(), 1);
+    source.drop(id);
+    ASSERT_TRUE(testsupport::runUntil([&] { return dropped.count() == 1; }));
+    EXPECT_EQ(dropped.front().front().value<QList<QUrl>>(), QList<QUrl>{file});
+    EXPECT_TRUE(testsupport::runUntil([&] { return source.finished(); }));
+    ASSERT_EQ(hovering.count(), 2);
+    EXPECT_FALSE(hovering.back().front().toBool());
+}
+
+TEST_F(FileDrop, ATextDragIsRefused) {
+    QSignalSpy hovering(catcher, &platform::FileCatcher::hovering);
+    QSignalSpy dropped(catcher, &platform::FileCatcher::dropped);
+    XdndSource source("text/plain;charset=utf-8", "just words");
+    ASSERT_TRUE(source.connected());
+    source.enter(id);
+    source.moveTo(id, frame.center().toPoint());
+    ASSERT_TRUE(testsupport::runUntil([&] { return source.statuses() > 0; }));
+    EXPECT_FALSE(source.accepted());
+    source.leave(id);
+    testsupport::drainEvents();
+    for (const QList<QVariant>& over : hovering) {
+        EXPECT_FALSE(over.front().toBool());
+    }
+    EXPECT_EQ(dropped.count(), 0);
+}
+
+TEST(FileCatcherUrls, OnlyFileUrlsAreTaken) {
+    QMimeData data;
+    EXPECT_TRUE(platform::FileCatcher::fileUrls(&data).isEmpty());
+    data.setText(QStringLiteral("file:///etc/hosts"));
+    EXPECT_TRUE(platform::FileCatcher::fileUrls(&data).isEmpty());
+    data.setUrls({QUrl(QStringLiteral("https://example.com/a.pdf")),
+                  QUrl::fromLocalFile(QStringLiteral("/tmp/b c.pdf")),
+                  QUrl::fromLocalFile(QStringLiteral("/tmp/folder"))});
+    EXPECT_EQ(platform::FileCatcher::fileUrls(&data),
+              (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/b c.pdf")),
+                           QUrl::fromLocalFile(QStringLiteral("/tmp/folder"))}));
+}
+
+}  // namespace

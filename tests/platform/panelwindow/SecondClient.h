@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <optional>
+
+// Another program on the same X display: its own connection, its own
+// windows, and the server's test extension to move the pointer and press
+// buttons as a user would.
+class SecondClient {
+public:
+    SecondClient();
+    ~SecondClient();
+    SecondClient(const SecondClient&) = delete;
+    SecondClient& operator=(const SecondClient&) = delete;
+
+    bool connected() const { return connection_ != nullptr; }
+    xcb_connection_t* connection() const { return connection_; }
+    xcb_window_t root() const { return root_; }
+    xcb_atom_t atom(const char* name);
+
+    // A mapped window that reports button presses.
+    xcb_window_t openWindow(const QRect& area, bool overrideRedirect = false, const char* type = nullptr);
+    // Whether a button press reached the window (reads the events so far).
+    bool pressed(xcb_window_t window);
+    // Forgets the presses seen so far.
+    void forgetPresses();
+
+    QList<xcb_atom_t> atoms(xcb_window_t window, const char* property);
+    std::optional<std::uint32_t> cardinal(xcb_window_t window, const char* property);
+    // The WM_HINTS input field: whether the window takes the keyboard.
+    std::optional<bool> takesInput(xcb_window_t window);
+    QList<QRect> inputShape(xcb_window_t window);
+
+    void click(QPoint at, std::uint8_t button = 1);
+    void moveTo(QPoint at);
+    void press(std::uint8_t button);
+    void release(std::uint8_t button);
+
+private:
+    void readEvents();
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = 0;
+    QList<xcb_window_t> pressedWindows_;
+};

@@ -1,0 +1,11 @@
+# The panel window's tests open real windows on the test run's X display and
+# act as a second X client beside the program: a window beneath the panel,
+# clicks sent with XTest, a pop-up menu and a drag of files (XDND).
+pkg_check_modules(PANEL_TEST_X11 REQUIRED IMPORTED_TARGET xcb xcb-shape xcb-xtest)
+target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::PANEL_TEST_X11 Qt6::Quick Qt6::Qml)
+tavro_test_needs_display(${TEST_TARGET})
+# Mesa's software driver, which the test keeps loaded (see KeepGlDriver.cpp).
+find_file(TAVRO_MESA_SWRAST swrast_dri.so
+    PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TAVRO_MESA_SWRAST}")
+target_link_libraries(${TEST_TARGET} PRIVATE ${CMAKE_DL_LIBS})
