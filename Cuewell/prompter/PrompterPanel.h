@@ -2,6 +2,8 @@
 
 #include <QRectF>
 
+#include <chrono>
+
 // The window that hosts the prompter's view, as the session sees it. The
 // session holds no GUI type: the application gives it a panel through the
 // host hook `PrompterHost::makePanel`, and the window layer implements it.
@@ -16,4 +18,7 @@ public:
     // Puts the panel on screen, or takes it off.
     virtual void orderFront() = 0;
     virtual void orderOut() = 0;
+    // Fades the whole window out over the duration before it is ordered
+    // out. A window that cannot fade stays as it is until then.
+    virtual void fadeOut(std::chrono::milliseconds duration) { (void)duration; }
 };
