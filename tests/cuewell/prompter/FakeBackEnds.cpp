@@ -40,8 +40,8 @@ FakeBackEnd::FakeBackEnd(FakeBackEnds& owner, PrompterModel model, FakeBehaviour
 QCoro::Task<platform::Outcome<AIFailure>> FakeBackEnd::start(QString, QString folder) {
     home = folder;
     starting = true;
-    timer_ = platform::Clock::shared().after(behaviour_.startTakes, this, [this] { gate_.open(); });
-    co_await gate_;
+    timer_ = platform::Clock::shared().after(behaviour_.startTakes, this, [this] { wake(); });
+    co_await Wait{&waiting_};
     starting = false;
     if (stopped) {
         co_return AIFailure(Cancelled{});
@@ -70,7 +70,7 @@ void FakeBackEnd::stop() {
     stopped = true;
     timer_.cancel();
     if (starting) {
-        gate_.open();
+        wake();
     }
 }
 

@@ -64,22 +64,23 @@ public:
     QString home;
 
 private:
-    // Resumes the start when its time is up or it is stopped.
-    struct Gate {
-        std::coroutine_handle<> waiting;
+    // Resumes the start when its time is up or it is stopped. The awaiter
+    // only points at the stored handle, so it may be copied or moved.
+    struct Wait {
+        std::coroutine_handle<>* slot;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> handle) { waiting = handle; }
+        void await_suspend(std::coroutine_handle<> handle) { *slot = handle; }
         void await_resume() const noexcept {}
-        void open() {
-            if (waiting) {
-                std::exchange(waiting, {}).resume();
-            }
-        }
     };
+    void wake() {
+        if (waiting_) {
+            std::exchange(waiting_, {}).resume();
+        }
+    }
 
     FakeBackEnds& owner_;
     FakeBehaviour behaviour_;
-    Gate gate_;
+    std::coroutine_handle<> waiting_;
     platform::ScheduledWork timer_;
 };
 

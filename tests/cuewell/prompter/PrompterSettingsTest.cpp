@@ -17,7 +17,7 @@
 namespace {
 
 class PrompterSettings : public ::testing::Test {
-protected:
+public:
     PrompterSettings() { platform::KeyStore::setShared(&keys); }
     ~PrompterSettings() override { platform::KeyStore::setShared(nullptr); }
 
@@ -83,19 +83,13 @@ TEST_F(PrompterSettings, RestoreReadsWhatIsStoredAndIgnoresWhatItDoesNotKnow) {
     EXPECT_EQ(prompter.briefs(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(prompter.talk(), QStringLiteral("Short sentences."));
 
-    struct Unknown {
-        const char* key;
-        QVariant value;
-    };
-    for (const Unknown& row :
-         {Unknown{"model", QStringLiteral("gpt-9")}, Unknown{"engine", QStringLiteral("whisper")}}) {
-        SCOPED_TRACE(row.key);
-        store(row.key, row.value);
-        Prompter fresh(defaults);
-        fresh.restore();
-        EXPECT_EQ(fresh.model(), PrompterModel::sonnet);
-        EXPECT_EQ(fresh.engine(), QStringLiteral("apple"));
-    }
+    defaults.clear();
+    store("model", QStringLiteral("gpt-9"));
+    store("engine", QStringLiteral("whisper"));
+    Prompter fresh(defaults);
+    fresh.restore();
+    EXPECT_EQ(fresh.model(), PrompterModel::sonnet);
+    EXPECT_EQ(fresh.engine(), QStringLiteral("apple"));
 }
 
 TEST_F(PrompterSettings, ABriefOrTalkAlreadyTypedIsNotReplaced) {

@@ -33,6 +33,7 @@ protected:
         prompter.home = [this] { return QUrl::fromLocalFile(folder.filePath(QStringLiteral("home"))); };
     }
     void TearDown() override {
+        AppLog::flush();
         AppLog::useFile(QString());
         PrompterHost::choices = nullptr;
     }
