@@ -824,6 +824,11 @@ QCoro::Task<> Prompter::start() {
                      .arg(brief_.size()));
 }
 
+void Prompter::startSession() {
+    // The task runs on by itself; what it comes to is the status.
+    start();
+}
+
 void Prompter::wire(std::unique_ptr<PrompterAI> backEnd, PrompterModel model) {
     const QPointer<Prompter> self(this);
     const QPointer<PrompterAI> wired(backEnd.get());

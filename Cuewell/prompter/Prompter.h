@@ -326,7 +326,9 @@ public:
     // the status. While a start is under way (`starting`) another start is
     // refused, and `stop()` or `hide()` cancel it: every back-end it made is
     // stopped.
-    Q_INVOKABLE QCoro::Task<> start();
+    QCoro::Task<> start();
+    // start() for views and menus, which cannot hold the task it returns.
+    Q_INVOKABLE void startSession();
     Q_INVOKABLE void stop();
     Q_INVOKABLE void hide();
     // Says on the panel what would keep the call from being heard.

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -374,6 +377,33 @@ TEST_F(PrompterStart, AShowWithinTheHideDelayKeepsThePanel) {
     prompter.setShown(true);
     clock.advance(1s);
     EXPECT_TRUE(prompter.docked());
+}
+
+TEST_F(PrompterStart, OnlyTheSessionsOwnBackEndReportsAFailure) {
+    prompter.start();
+    clock.advance(0ms);
+    ASSERT_EQ(fakes.all.size(), 1);
+    const QPointer<promptertests::FakeBackEnd> first = fakes.all.front();
+    first->onFail(QStringLiteral("the pipe broke"));
+    EXPECT_EQ(logged(QStringLiteral("prompter: the AI failed")),
+              QStringList{QStringLiteral("prompter: the AI failed in the call (the pipe broke)")});
+
+    prompter.stop();
+    ASSERT_TRUE(first);
+    first->onFail(QStringLiteral("too late"));
+    EXPECT_EQ(logged(QStringLiteral("prompter: the AI failed")).size(), 1);
+}
+
+// A view starts the session from QML.
+TEST_F(PrompterStart, AViewStartsTheSessionFromQml) {
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("prompter"), &prompter);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nQtObject { Component.onCompleted: prompter.startSession() }", QUrl());
+    std::unique_ptr<QObject> view(component.create());
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    clock.advance(0ms);
+    EXPECT_TRUE(prompter.active());
 }
 
 }  // namespace
