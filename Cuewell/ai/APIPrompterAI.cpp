@@ -1,8 +1,8 @@
 #include "Cuewell/ai/APIPrompterAI.h"
 
-#include "Cuewell/ai/AppLog.h"
 #include "Cuewell/ai/Completion.h"
 #include "Platform/clock/Clock.h"
+#include "Platform/log/AppLog.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>

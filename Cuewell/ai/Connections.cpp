@@ -7,7 +7,7 @@
 #include "Cuewell/ai/GeminiPrompterAI.h"
 #include "Cuewell/ai/NetworkSession.h"
 #include "Cuewell/ai/OpenAIResponsesPrompterAI.h"
-#include "Cuewell/hearing/PrompterKeys.h"
+#include "Cuewell/ai/PrompterKeys.h"
 #include "Cuewell/talks/FlowModel.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/places/Places.h"

@@ -1,6 +1,6 @@
 #include "Cuewell/ai/PrompterAIError.h"
 
-#include "Cuewell/prompter/PrompterHost.h"
+#include "Cuewell/ai/PrompterHost.h"
 
 PrompterAIError PrompterAIError::notInstalled(QString tool) {
     return PrompterAIError(Kind::notInstalled, std::move(tool), ProviderKind::claude);

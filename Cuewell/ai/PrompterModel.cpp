@@ -3,7 +3,7 @@
 #include "Cuewell/ai/ACPPrompterAI.h"
 #include "Cuewell/ai/ClaudePrompterAI.h"
 #include "Cuewell/ai/CodexPrompterAI.h"
-#include "Cuewell/prompter/PrompterHost.h"
+#include "Cuewell/ai/PrompterHost.h"
 
 std::optional<PrompterModel> PrompterModel::fromRawValue(const QString& raw) {
     for (PrompterModel model : allCases()) {

@@ -1,11 +1,11 @@
 #include "Cuewell/ai/Subscription.h"
 
-#include "Cuewell/ai/AppLog.h"
 #include "Cuewell/ai/ClaudeVoice.h"
 #include "Cuewell/ai/Completion.h"
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "Platform/clock/Clock.h"
+#include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
 #include "Platform/process/ChildProcess.h"
 

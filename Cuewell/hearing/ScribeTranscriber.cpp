@@ -1,11 +1,11 @@
 #include "Cuewell/hearing/ScribeTranscriber.h"
 
-#include "Cuewell/ai/AppLog.h"
 #include "Cuewell/hearing/ElevenLabsHost.h"
 #include "Cuewell/hearing/MainThread.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "HelvaneKit/following/ReadAlong.h"
 #include "Platform/audio/Resampler.h"
+#include "Platform/log/AppLog.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,5 @@
 #include "Cuewell/hearing/VoiceOut.h"
 
-#include "Cuewell/ai/AppLog.h"
 #include "Cuewell/hearing/ElevenLabsHost.h"
 #include "Cuewell/hearing/SpacesAndTabs.h"
 #include "HelvaneKit/text/Graphemes.h"
@@ -8,6 +7,7 @@
 #include "Platform/audio/PulsePlaybackStream.h"
 #include "Platform/audio/PulseRecordStream.h"
 #include "Platform/audio/VirtualMicrophone.h"
+#include "Platform/log/AppLog.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>

@@ -1,17 +1,17 @@
 #include "Cuewell/prompter/Prompter.h"
 
-#include "Cuewell/ai/AppLog.h"
 #include "Cuewell/ai/PrompterAI.h"
-#include "Cuewell/hearing/PrompterKeys.h"
+#include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/ai/PrompterKeys.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/prompter/PrompterFallback.h"
-#include "Cuewell/prompter/PrompterHost.h"
 #include "Cuewell/prompter/PrompterPanel.h"
 #include "Cuewell/prompter/PrompterPreflight.h"
 #include "Cuewell/prompter/PrompterSignIn.h"
 #include "Cuewell/prompter/PrompterStatus.h"
 #include "HelvaneKit/following/ReadAlong.h"
 #include "Platform/defaults/Defaults.h"
+#include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "Cuewell/prompter/PrompterFallback.h"
 
-#include "Cuewell/prompter/PrompterHost.h"
+#include "Cuewell/ai/PrompterHost.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "Cuewell/ai/AppLog.h"
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "Cuewell/shell/Brand.h"
 #include "Cuewell/shell/views/ShellTexts.h"
 #include "Cuewell/shell/views/StatusMenu.h"
 #include "HelvaneUI/foundation/Fonts.h"
+#include "Platform/app/DisplaySession.h"
 #include "Platform/app/StatusItem.h"
+#include "Platform/log/AppLog.h"
+#include "Platform/log/LogRouting.h"
 #include "Platform/places/Places.h"
 #include "Platform/process/ProcessHygiene.h"
 
@@ -21,6 +23,11 @@ int main(int argc, char* argv[]) {
     // Development builds keep their data, state and caches apart from the
     // shipped application's.
     platform::Places::setProductFolder(Brand::folder());
+    platform::routeMessagesToLog();
+    if (const auto problem = platform::DisplaySession::problem()) {
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
+        return 1;
+    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(ShellTexts::productName());

@@ -12,6 +12,9 @@ Loader {
 
     sourceComponent: Environment.isStaticRender ? everyRow : lazyRows
 
+    // Qt 6.4's linter does not see the ids of the enclosing file inside an
+    // inline component; they resolve at run time.
+    // qmllint disable unqualified
     Component {
         id: lazyRows
         ListView {
@@ -31,4 +34,5 @@ Loader {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -31,7 +31,9 @@ Item {
         anchors.fill: parent
         layer.enabled: brightness > 0 && GraphicsInfo.shaderType === GraphicsInfo.RhiShader
         layer.effect: ShaderEffect {
-            readonly property real brightness: holder.brightness
+            // The effect is an inline component: Qt 6.4's linter does not see
+            // the holder's id there; it resolves at run time.
+            readonly property real brightness: holder.brightness // qmllint disable unqualified
             fragmentShader: "shaders/brighten.frag.qsb"
         }
     }

@@ -1,8 +1,10 @@
 #include "HelvaneUI/foundation/ButtonStyles.h"
 
+#include "HelvaneUI/foundation/FoundationLogging.h"
+
 #include "HelvaneKit/following/DesignTokens.h"
-#include "HelvaneUI/bubbles/UpdateBar.h"
 #include "HelvaneUI/foundation/HexColor.h"
+#include "HelvaneUI/foundation/UpdateBar.h"
 
 #include <QFont>
 #include <QHash>
@@ -131,7 +133,7 @@ ButtonLook ButtonStyles::lookOf(const QString& style, bool pressed, bool hovered
     };
     const auto found = byName.constFind(style);
     if (found == byName.constEnd()) {
-        qWarning("No button style is named \"%s\"", qPrintable(style));
+        qCWarning(lcFoundation, "No button style is named \"%s\"", qPrintable(style));
     }
     const State state{pressed, hovered, enabled, reduceMotion, reduceTransparency, isStaticRender};
     return look(found == byName.constEnd() ? Style::ghost : *found, state, palette);

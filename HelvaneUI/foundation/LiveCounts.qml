@@ -18,19 +18,23 @@ Row {
 
     Repeater {
         model: root.items
+        // Qt 6.4's linter does not see the ids of the enclosing file inside an
+        // inline delegate; they resolve at run time.
+        // qmllint disable unqualified
         Row {
+            id: count
             required property var modelData
             spacing: 5
             LiveDot {
                 anchors.verticalCenter: parent.verticalCenter
-                color: modelData.color
+                color: count.modelData.color
                 size: 0.5 * root.size
-                active: modelData.live
+                active: count.modelData.live
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: modelData.text
+                text: count.modelData.text
                 font.family: Fonts.family
                 font.pixelSize: Math.round(root.size)
                 font.weight: Font.DemiBold
@@ -39,11 +43,12 @@ Row {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: modelData.label
+                text: count.modelData.label
                 font.family: Fonts.family
                 font.pixelSize: Math.round(root.size)
                 color: Environment.palette.secondary
             }
         }
+        // qmllint enable unqualified
     }
 }

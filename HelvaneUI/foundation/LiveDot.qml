@@ -11,7 +11,7 @@ Item {
     property bool active: true
 
     readonly property bool animates: LiveMarks.dotAnimates(active, Environment.reduceMotion, Environment.isStaticRender)
-    property real pulse: 0
+    property real pulse
     readonly property real phase: LiveMarks.dotPhase(Environment.hasMotionClock, Environment.motionClock, animates, pulse)
 
     implicitWidth: size

@@ -51,18 +51,21 @@ Item {
             anchors.fill: parent
             Repeater {
                 model: [false, true]
+                // Qt 6.4's linter does not see the ids of the enclosing file
+                // inside an inline delegate; they resolve at run time.
+                // qmllint disable unqualified
                 T.AbstractButton {
                     id: half
                     required property bool modelData
-                    readonly property bool selected: root.selection === modelData
-                    readonly property bool pointed: choice.hovered === (modelData ? 1 : 0)
+                    readonly property bool selected: root.selection === half.modelData
+                    readonly property bool pointed: choice.hovered === (half.modelData ? 1 : 0)
                     width: row.width / 2
                     height: Math.max(row.height, 25)
                     hoverEnabled: !Environment.isStaticRender
-                    text: modelData ? root.second : root.first
+                    text: half.modelData ? root.second : root.first
                     Accessible.selected: selected
-                    onHoveredChanged: hovered ? choice.enter(modelData) : choice.leave(modelData)
-                    onClicked: root.selection = modelData
+                    onHoveredChanged: hovered ? choice.enter(half.modelData) : choice.leave(half.modelData)
+                    onClicked: root.selection = half.modelData
                     background: Rectangle {
                         radius: height / 2
                         color: Qt.rgba(1, 1, 1, choice.hoverFillOpacity(half.selected, half.pointed))
@@ -81,6 +84,7 @@ Item {
                                ? Environment.palette.primary : Environment.palette.secondary
                     }
                 }
+                // qmllint enable unqualified
             }
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HelvaneUI/shell/ShellLayout.h"
-#include "HelvaneUI/shell/ShellRoute.h"
+#include "HelvaneUI/foundation/ShellLayout.h"
+#include "HelvaneUI/foundation/ShellRoute.h"
 
 #include <QList>
 #include <QRectF>

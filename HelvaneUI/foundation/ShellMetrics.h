@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HelvaneUI/foundation/ShellPresentation.h"
-#include "HelvaneUI/shell/ShellRoute.h"
+#include "HelvaneUI/foundation/ShellRoute.h"
 
 #include <QSizeF>
 

@@ -1,5 +1,7 @@
 #include "HelvaneUI/foundation/SpringCurve.h"
 
+#include "HelvaneUI/foundation/FoundationLogging.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -100,7 +102,7 @@ SpringCurve SpringCurve::of(double response, double damping) {
     if (used == slotCount) {
         // More distinct springs than slots: a decelerating curve of the
         // same length stands in rather than failing the animation.
-        qWarning("More than %d distinct springs; this one eases out instead", slotCount);
+        qCWarning(lcFoundation, "More than %d distinct springs; this one eases out instead", slotCount);
         return {QEasingCurve(QEasingCurve::OutCubic), durationMs};
     }
     springSlots()[used] = {response, damping, seconds};

@@ -42,31 +42,12 @@ T.AbstractButton {
         NumberAnimation { duration: root.look.pressMotion.duration; easing: root.look.pressMotion.easing }
     }
 
-    contentItem: Item {
-        implicitWidth: label.implicitWidth
-        implicitHeight: label.implicitHeight
-        Row {
-            id: label
-            anchors.centerIn: parent
-            spacing: 5
-            Symbol {
-                visible: root.symbol.length > 0
-                anchors.verticalCenter: parent.verticalCenter
-                name: root.symbol
-                size: root.look.fontSize
-                color: root.look.foreground
-            }
-            Text {
-                visible: root.text.length > 0
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
-                text: root.text
-                font: root.font
-                color: root.look.foreground
-                maximumLineCount: 1
-                elide: Text.ElideRight
-            }
-        }
+    contentItem: ButtonLabel {
+        symbol: root.symbol
+        symbolSize: root.look.fontSize
+        text: root.text
+        font: root.font
+        color: root.look.foreground
     }
 
     background: Item {

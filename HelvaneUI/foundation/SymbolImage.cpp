@@ -1,5 +1,7 @@
 #include "HelvaneUI/foundation/SymbolImage.h"
 
+#include "HelvaneUI/foundation/FoundationLogging.h"
+
 #include "HelvaneUI/foundation/SymbolRegistry.h"
 
 #include <QPainter>
@@ -15,7 +17,7 @@ void SymbolImage::setName(const QString& name) {
     }
     name_ = name;
     if (!name.isEmpty() && !known()) {
-        qWarning("No icon for the symbol \"%s\"", qPrintable(name));
+        qCWarning(lcFoundation, "No icon for the symbol \"%s\"", qPrintable(name));
     }
     emit nameChanged();
     update();

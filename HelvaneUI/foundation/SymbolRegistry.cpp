@@ -1,5 +1,7 @@
 #include "HelvaneUI/foundation/SymbolRegistry.h"
 
+#include "HelvaneUI/foundation/FoundationLogging.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -19,7 +21,7 @@ const SymbolRegistry& SymbolRegistry::shared() {
 SymbolRegistry::SymbolRegistry() {
     QFile table(QString::fromLatin1(tablePath));
     if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning("The symbol table is missing from the program's resources");
+        qCWarning(lcFoundation, "The symbol table is missing from the program's resources");
         return;
     }
     while (!table.atEnd()) {

@@ -31,6 +31,35 @@ QString xdgBase(const char* variable, const QString& fallbackBelowHome) {
     return QDir::cleanPath(Places::userHome() + u'/' + fallbackBelowHome);
 }
 
+// A folder the program keeps its own files in must be a real folder (not a
+// link to one somewhere else) that belongs to this user; one that others can
+// read is closed to them, since it is ours.
+Result<QString> privateDir(const QString& path, const struct stat& found) {
+    if (S_ISLNK(found.st_mode)) {
+        return fail(
+            QStringLiteral("%1 is a link, not a folder of its own; Tavro won't keep its files there.").arg(path));
+    }
+    if (!S_ISDIR(found.st_mode)) {
+        return fail(QStringLiteral("%1 exists but is not a folder.").arg(path));
+    }
+    if (found.st_uid != ::getuid()) {
+        return fail(QStringLiteral("%1 belongs to another user; Tavro won't keep its files there.").arg(path));
+    }
+    if ((found.st_mode & 077) != 0 && ::chmod(QFile::encodeName(path).constData(), 0700) != 0) {
+        return fail(QStringLiteral("Couldn't make the folder %1 private: %2.")
+                        .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    return path;
+}
+
+// The runtime folder serves for temporary folders only when it is this
+// user's own, closed to everyone else.
+bool ownRuntimeFolder(const QString& path) {
+    struct stat found {};
+    return !path.isEmpty() && QDir::isAbsolutePath(path) && ::lstat(QFile::encodeName(path).constData(), &found) == 0 &&
+           S_ISDIR(found.st_mode) && found.st_uid == ::getuid() && (found.st_mode & 0777) == 0700;
+}
+
 Result<QString> productDir(const QString& base) {
     return Places::ensurePrivateDir(base + u'/' + Places::productFolder());
 }
@@ -80,28 +109,33 @@ Result<QString> Places::config() {
 
 Result<QString> Places::ensurePrivateDir(const QString& path) {
     const QString clean = QDir::cleanPath(path);
-    const QFileInfo info(clean);
-    if (info.isDir()) {
-        return clean;
-    }
-    if (info.exists()) {
-        return fail(QStringLiteral("%1 exists but is not a folder.").arg(clean));
-    }
-    if (!QDir().mkpath(info.absolutePath())) {
-        return fail(QStringLiteral("Couldn't create the folder %1.").arg(info.absolutePath()));
-    }
     const QByteArray encoded = QFile::encodeName(clean);
-    if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST) {
-        return fail(QStringLiteral("Couldn't create the folder %1: %2.")
-                        .arg(clean, QString::fromLocal8Bit(std::strerror(errno))));
+    struct stat found {};
+    if (::lstat(encoded.constData(), &found) != 0) {
+        if (errno != ENOENT) {
+            return fail(QStringLiteral("Couldn't look at the folder %1: %2.")
+                            .arg(clean, QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        const QFileInfo info(clean);
+        if (!QDir().mkpath(info.absolutePath())) {
+            return fail(QStringLiteral("Couldn't create the folder %1.").arg(info.absolutePath()));
+        }
+        if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST) {
+            return fail(QStringLiteral("Couldn't create the folder %1: %2.")
+                            .arg(clean, QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        if (::lstat(encoded.constData(), &found) != 0) {
+            return fail(QStringLiteral("Couldn't look at the folder %1: %2.")
+                            .arg(clean, QString::fromLocal8Bit(std::strerror(errno))));
+        }
     }
-    return clean;
+    return privateDir(clean, found);
 }
 
 Result<QString> Places::makePrivateTempDir(const QString& prefix) {
     QString parent;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isWritable()) {
+    if (ownRuntimeFolder(runtime)) {
         parent = runtime + u'/' + productFolder();
     } else {
         const auto cacheDir = cache();

@@ -4,7 +4,7 @@
 #include "Cuewell/ai/ClaudePrompterAI.h"
 #include "Cuewell/ai/CodexPrompterAI.h"
 #include "Cuewell/ai/OpenAIResponsesPrompterAI.h"
-#include "Cuewell/prompter/PrompterHost.h"
+#include "Cuewell/ai/PrompterHost.h"
 #include "FakeAgents.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/keychain/MemoryKeyStore.h"

@@ -1,5 +1,5 @@
-#include "Cuewell/hearing/PrompterKeys.h"
-#include "Cuewell/prompter/PrompterHost.h"
+#include "Cuewell/ai/PrompterKeys.h"
+#include "Cuewell/ai/PrompterHost.h"
 #include "Platform/keychain/MemoryKeyStore.h"
 
 #include <QUuid>

@@ -1,5 +1,5 @@
 #include "Cuewell/ai/AnthropicPrompterAI.h"
-#include "Cuewell/ai/AppLog.h"
+#include "Platform/log/AppLog.h"
 #include "fakes/sse/FakeSSEServer.h"
 #include "fakes/sse/ProviderStreams.h"
 #include "support/EventLoop.h"

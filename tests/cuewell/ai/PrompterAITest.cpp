@@ -1,6 +1,6 @@
 #include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/ai/PrompterAIError.h"
-#include "Cuewell/prompter/PrompterHost.h"
+#include "Cuewell/ai/PrompterHost.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonArray>

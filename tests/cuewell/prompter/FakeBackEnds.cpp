@@ -1,6 +1,6 @@
 #include "FakeBackEnds.h"
 
-#include "Cuewell/prompter/PrompterHost.h"
+#include "Cuewell/ai/PrompterHost.h"
 #include "Platform/clock/Clock.h"
 
 namespace promptertests {

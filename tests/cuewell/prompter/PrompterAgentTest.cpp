@@ -1,5 +1,5 @@
+#include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/Prompter.h"
-#include "Cuewell/prompter/PrompterHost.h"
 #include "Platform/defaults/Defaults.h"
 #include "support/EventLoop.h"
 

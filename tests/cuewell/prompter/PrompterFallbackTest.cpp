@@ -1,5 +1,5 @@
 #include "Cuewell/prompter/PrompterFallback.h"
-#include "Cuewell/prompter/PrompterHost.h"
+#include "Cuewell/ai/PrompterHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Cuewell/ai/AppLog.h"
+#include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/Prompter.h"
-#include "Cuewell/prompter/PrompterHost.h"
 #include "Cuewell/prompter/PrompterSignIn.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/keychain/MemoryKeyStore.h"
+#include "Platform/log/AppLog.h"
 #include "support/FakeClock.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The button looks in their states, and the blurred picture of their shadows.
 
 #include "HelvaneUI/foundation/ButtonStyles.h"
-#include "HelvaneUI/bubbles/UpdateBar.h"
 #include "HelvaneUI/foundation/ShadowImage.h"
+#include "HelvaneUI/foundation/UpdateBar.h"
 
 #include <QFont>
 

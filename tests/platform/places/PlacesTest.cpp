@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using platform::Places;
 
 namespace {
@@ -93,4 +96,50 @@ TEST(Places, AFileInTheWayIsReportedNotOverwritten) {
     EXPECT_TRUE(result.error().message.contains(QStringLiteral("not a folder")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "keep me");
+}
+
+namespace {
+
+void makeFolder(const QString& path, mode_t mode) {
+    ASSERT_TRUE(QDir().mkpath(path));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+}  // namespace
+
+TEST(Places, AnExistingFolderMustBeOurOwnRealFolder) {
+    const QString open = Places::xdgDataHome() + QStringLiteral("/opened");
+    makeFolder(open, 0755);
+    ASSERT_TRUE(Places::ensurePrivateDir(open).ok());
+    EXPECT_EQ(permissionsOf(open), ownerOnly()) << "a folder of ours that others could read is closed";
+
+    const QString elsewhere = Places::xdgDataHome() + QStringLiteral("/elsewhere");
+    makeFolder(elsewhere, 0700);
+    const QString link = Places::xdgDataHome() + QStringLiteral("/linked");
+    ASSERT_TRUE(QFile::link(elsewhere, link));
+    const auto linked = Places::ensurePrivateDir(link);
+    ASSERT_FALSE(linked.ok());
+    EXPECT_TRUE(linked.error().message.contains(QStringLiteral("is a link")));
+
+    if (::getuid() != 0) {
+        GTEST_SKIP() << "handing a folder to another user needs root";
+    }
+    const QString foreign = Places::xdgDataHome() + QStringLiteral("/foreign");
+    makeFolder(foreign, 0777);
+    ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+    const auto refused = Places::ensurePrivateDir(foreign);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error().message.contains(QStringLiteral("another user")));
+}
+
+TEST(Places, ARuntimeFolderOthersCanEnterIsNotUsedForTemporaryFolders) {
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    const QString shared = Places::xdgCacheHome() + QStringLiteral("/shared-runtime");
+    makeFolder(shared, 0777);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared));
+    const auto folder = Places::makePrivateTempDir(QStringLiteral("tavro-"));
+    qputenv("XDG_RUNTIME_DIR", saved);
+    ASSERT_TRUE(folder.ok()) << qPrintable(folder.error().message);
+    EXPECT_FALSE(folder.value().startsWith(shared));
+    EXPECT_TRUE(folder.value().startsWith(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Tavro/tmp/")));
 }

@@ -1,5 +1,4 @@
-#include "Cuewell/ai/AppLog.h"
-#include "Cuewell/shell/Brand.h"
+#include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
 
 #include <QDir>
@@ -47,18 +46,17 @@ TEST_F(AppLogTest, TheFirstEntryCreatesAPrivateFileHoldingExactlyThatLine) {
 
 TEST_F(AppLogTest, KeepsTheOrderOfEntriesAndTheirTextUnchanged) {
     AppLog::info(QString());
-    AppLog::info(QStringLiteral("two\nlines ü"));
+    AppLog::info(QStringLiteral("one line ü"));
     for (int i = 0; i < 50; ++i) {
         AppLog::info(QString::number(i));
     }
     const QStringList lines = QString::fromUtf8(contents()).split(u'\n');
-    ASSERT_EQ(lines.size(), 1 + 2 + 50 + 1);
+    ASSERT_EQ(lines.size(), 1 + 1 + 50 + 1);
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("Z ")));
     EXPECT_EQ(lines[0].size(), 21);
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("Z two")));
-    EXPECT_EQ(lines[2], QStringLiteral("lines ü"));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("Z one line ü")));
     for (int i = 0; i < 50; ++i) {
-        EXPECT_TRUE(lines[3 + i].endsWith(u' ' + QString::number(i)));
+        EXPECT_TRUE(lines[2 + i].endsWith(u' ' + QString::number(i)));
     }
     EXPECT_EQ(lines.last(), QString());
 }
@@ -77,11 +75,25 @@ TEST_F(AppLogTest, AFileAtTheLimitGrowsAndOnePastItStartsAgain) {
     EXPECT_TRUE(fresh.endsWith(" fresh\n"));
 }
 
+// Text from outside (a peer's message type, an error body) can neither forge
+// a line of its own nor push the history out of the file.
+TEST_F(AppLogTest, ControlCharactersAreEscapedAndLongEntriesCut) {
+    AppLog::info(QStringLiteral("prompter: ElevenLabs error\n2026-12-17T10:00:00Z prompter: forged\r\t\x1b[2J\u2028"));
+    AppLog::info(QString(100'000, u'x'));
+    const QStringList lines = QString::fromUtf8(contents()).split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(
+        QStringLiteral("Z prompter: ElevenLabs error\\n2026-12-17T10:00:00Z prompter: forged\\r\\t\\x1b[2J\\x2028")))
+        << qPrintable(lines[0]);
+    EXPECT_EQ(lines[1].size(), 21 + AppLog::longestEntry + 1);
+    EXPECT_TRUE(lines[1].endsWith(QChar(0x2026)));
+}
+
 TEST(AppLogUnderTest, WritesNothingAndMakesNoFolder) {
     ASSERT_TRUE(AppLog::testing());
     AppLog::info(QStringLiteral("prompter: nobody should see this"));
     AppLog::flush();
-    EXPECT_FALSE(QFileInfo::exists(platform::Places::xdgStateHome() + u'/' + Brand::folder()));
+    EXPECT_FALSE(QFileInfo::exists(platform::Places::xdgStateHome() + u'/' + platform::Places::productFolder()));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "HelvaneUI/shell/ShellLayout.h"
+#include "HelvaneUI/foundation/ShellLayout.h"
 
 QList<ShellRoute> ShellLayout::defaultOrder() {
     return {ShellRoute::home,        ShellRoute::chat,  ShellRoute::projects, ShellRoute::files,   ShellRoute::activity,

@@ -1,6 +1,6 @@
 // The update bar's pearl gradient and ink, shared with the pearl button.
 
-#include "HelvaneUI/bubbles/UpdateBar.h"
+#include "HelvaneUI/foundation/UpdateBar.h"
 
 #include <gtest/gtest.h>
 

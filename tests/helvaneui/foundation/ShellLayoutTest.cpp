@@ -1,8 +1,8 @@
 // The notch shell's pages and the dock order of its stored layout.
 
-#include "HelvaneUI/shell/ShellLayout.h"
+#include "HelvaneUI/foundation/ShellLayout.h"
+#include "HelvaneUI/foundation/ShellRoute.h"
 #include "HelvaneUI/foundation/SymbolRegistry.h"
-#include "HelvaneUI/shell/ShellRoute.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Cuewell/prompter/PrompterHost.h"
+#include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/ai/PrompterAI.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "HelvaneUI/bubbles/UpdateBar.h"
+#include "HelvaneUI/foundation/UpdateBar.h"
 
 #include "HelvaneUI/foundation/HexColor.h"
 

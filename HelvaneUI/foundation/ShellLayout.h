@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelvaneUI/shell/ShellRoute.h"
+#include "HelvaneUI/foundation/ShellRoute.h"
 
 #include <QList>
 #include <QSet>

@@ -1,6 +1,6 @@
-#include "Cuewell/hearing/PrompterKeys.h"
+#include "Cuewell/ai/PrompterKeys.h"
 
-#include "Cuewell/prompter/PrompterHost.h"
+#include "Cuewell/ai/PrompterHost.h"
 #include "Platform/keychain/KeyStore.h"
 
 std::optional<QString> PrompterKeys::get(const QString& account) {

@@ -1,4 +1,4 @@
-#include "HelvaneUI/shell/ShellRoute.h"
+#include "HelvaneUI/foundation/ShellRoute.h"
 
 #include "HelvaneUI/foundation/SymbolName.h"
 

@@ -1,0 +1,40 @@
+import QtQuick
+import HelvaneUI
+
+// The label of a styled button: an optional symbol and a single line of
+// text, centred, the text cut with an ellipsis when it runs long.
+Item {
+    id: root
+
+    property string symbol
+    property real symbolSize
+    property string text
+    property font font
+    property color color
+
+    implicitWidth: label.implicitWidth
+    implicitHeight: label.implicitHeight
+
+    Row {
+        id: label
+        anchors.centerIn: parent
+        spacing: 5
+        Symbol {
+            visible: root.symbol.length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            name: root.symbol
+            size: root.symbolSize
+            color: root.color
+        }
+        Text {
+            visible: root.text.length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            text: root.text
+            font: root.font
+            color: root.color
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+    }
+}

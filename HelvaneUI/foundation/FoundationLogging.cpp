@@ -1,0 +1,3 @@
+#include "HelvaneUI/foundation/FoundationLogging.h"
+
+Q_LOGGING_CATEGORY(lcFoundation, "tavro.ui.foundation")

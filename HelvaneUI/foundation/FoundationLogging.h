@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Messages of the visual foundation ("tavro.ui.foundation").
+Q_DECLARE_LOGGING_CATEGORY(lcFoundation)
