@@ -73,13 +73,25 @@ QString localeCode(const QString& identifier) {
     return QLocale::languageToCode(language);
 }
 
-// ICU's form of an identifier ("zh_Hant_TW").
+// No language identifier is longer; a longer text is not one.
+constexpr qsizetype longestIdentifier = 64;
+
+// ICU's form of an identifier ("zh_Hant_TW"); empty for a text too long to
+// be an identifier. ICU fills the buffer without a terminating zero when the
+// result just fits, so only the length it returns is read.
 QByteArray icuLocale(const QString& identifier) {
+    if (identifier.size() > longestIdentifier) {
+        return {};
+    }
     char canonical[ULOC_FULLNAME_CAPACITY] = {};
     UErrorCode status = U_ZERO_ERROR;
-    uloc_forLanguageTag(QString(identifier).replace(u'_', u'-').toUtf8().constData(), canonical, ULOC_FULLNAME_CAPACITY,
-                        nullptr, &status);
-    return U_FAILURE(status) ? QString(identifier).replace(u'-', u'_').toUtf8() : QByteArray(canonical);
+    const int32_t length = uloc_forLanguageTag(QString(identifier).replace(u'_', u'-').toUtf8().constData(), canonical,
+                                               ULOC_FULLNAME_CAPACITY, nullptr, &status);
+    if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING || length <= 0 ||
+        length >= ULOC_FULLNAME_CAPACITY) {
+        return QString(identifier).replace(u'-', u'_').toUtf8();
+    }
+    return QByteArray(canonical, length);
 }
 
 // The name of a locale (`whole`: with its script and region) or of its
@@ -87,11 +99,14 @@ QByteArray icuLocale(const QString& identifier) {
 // name for it (it then gives the code back).
 QString displayName(const QString& identifier, const char* displayLocale, bool whole) {
     const QByteArray locale = icuLocale(identifier);
+    if (locale.isEmpty()) {
+        return {};
+    }
     UChar buffer[256];
     UErrorCode status = U_ZERO_ERROR;
     const int32_t length = whole ? uloc_getDisplayName(locale.constData(), displayLocale, buffer, 256, &status)
                                  : uloc_getDisplayLanguage(locale.constData(), displayLocale, buffer, 256, &status);
-    if (U_FAILURE(status) || length <= 0) {
+    if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING || length <= 0 || length > 256) {
         return {};
     }
     const QString name = QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer), length);

@@ -1,8 +1,10 @@
 #include "Platform/defaults/Defaults.h"
 
+#include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace platform {
 namespace {
@@ -15,6 +17,45 @@ QString standardFilePath() {
     return base + u'/' + Places::productFolder() + QStringLiteral(".conf");
 }
 
+// Values Qt would decode from a binary stream on load ("@Variant(...)",
+// "@DateTime(...)"): the product writes none, and a crafted one can ask for
+// any amount of memory. They are taken out of the file before Qt reads it.
+bool decodedOnLoad(const QByteArray& line) {
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0) {
+        return false;
+    }
+    const QByteArray value = line.mid(equals + 1).trimmed();
+    return value.startsWith("@Variant(") || value.startsWith("@DateTime(");
+}
+
+void dropDecodedValues(const QString& filePath) {
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    QByteArray kept;
+    int dropped = 0;
+    for (const QByteArray& line : lines) {
+        if (decodedOnLoad(line)) {
+            ++dropped;
+            continue;
+        }
+        kept += line + '\n';
+    }
+    if (dropped == 0) {
+        return;
+    }
+    kept.chop(1);
+    QSaveFile rewritten(filePath);
+    if (rewritten.open(QIODevice::WriteOnly) && rewritten.write(kept) == kept.size() && rewritten.commit()) {
+        QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    AppLog::info(QStringLiteral("settings: left out %1 values of a kind Tavro never writes").arg(dropped));
+}
+
 }  // namespace
 
 Defaults& Defaults::standard() {
@@ -22,8 +63,10 @@ Defaults& Defaults::standard() {
     return *instance;
 }
 
-Defaults::Defaults(const QString& filePath, QObject* parent)
-    : QObject(parent), settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {}
+Defaults::Defaults(const QString& filePath, QObject* parent) : QObject(parent) {
+    dropDecodedValues(filePath);
+    settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+}
 
 Defaults::~Defaults() = default;
 
@@ -80,7 +123,7 @@ void Defaults::set(const QString& key, const QVariant& value) {
         return;
     }
     settings_->setValue(key, value);
-    settings_->sync();
+    save();
     emit changed(key);
 }
 
@@ -93,8 +136,24 @@ void Defaults::remove(const QString& key) {
         return;
     }
     settings_->remove(key);
-    settings_->sync();
+    save();
     emit changed(key);
+}
+
+void Defaults::save() {
+    settings_->sync();
+    if (settings_->status() == QSettings::NoError) {
+        QFile::setPermissions(settings_->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return;
+    }
+    if (saveFailedSaid_) {
+        return;
+    }
+    saveFailedSaid_ = true;
+    const QString sentence = QStringLiteral("Tavro couldn't save its settings (is the disk full?); changes last "
+                                            "only until it quits.");
+    AppLog::info(QStringLiteral("settings: couldn't write ") + settings_->fileName());
+    emit saveFailed(sentence);
 }
 
 QStringList Defaults::keys() const {
@@ -104,7 +163,7 @@ QStringList Defaults::keys() const {
 void Defaults::clear() {
     const QStringList stored = settings_->allKeys();
     settings_->clear();
-    settings_->sync();
+    save();
     for (const QString& key : stored) {
         emit changed(key);
     }

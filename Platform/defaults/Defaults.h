@@ -45,9 +45,16 @@ public:
 
 signals:
     void changed(const QString& key);
+    // The file could not be written (a full disk, a lost folder): said once
+    // per run, as a sentence for the user. The values stay in memory.
+    void saveFailed(const QString& sentence);
 
 private:
+    // Writes the file now and reports a failure once.
+    void save();
+
     std::unique_ptr<QSettings> settings_;
+    bool saveFailedSaid_ = false;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -25,6 +26,9 @@ void installProcessHygiene() {
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGPIPE, &ignore, nullptr);
+    // Every file and folder the program makes is the user's alone, unless it
+    // says otherwise.
+    ::umask(077);
 }
 
 void quitOnTerminationSignals(QCoreApplication& application) {

@@ -120,6 +120,24 @@ TEST(PrompterLanguageTest, NamesInEnglishAndInTheLanguageItself) {
     EXPECT_EQ(PrompterLanguage::native(QStringLiteral("xx-YY"), true), QStringLiteral("xx-YY"));
 }
 
+// ICU leaves a result that just fills its buffer without a terminating zero;
+// a tag of 157 characters made the name lookup read past it (the sanitizers
+// see it). Such a text is no language identifier and names itself.
+TEST(PrompterLanguageTest, AnOverlongTagIsNoLanguageAndReadsNothingPastItsBuffer) {
+    for (const qsizetype length : {qsizetype(64), qsizetype(65), qsizetype(156), qsizetype(157), qsizetype(400)}) {
+        QString tag = QStringLiteral("en");
+        while (tag.size() < length) {
+            tag += QStringLiteral("-abcdefgh");
+        }
+        tag.truncate(length);
+        SCOPED_TRACE(length);
+        EXPECT_FALSE(PrompterLanguage::native(tag, true).isEmpty());
+        EXPECT_FALSE(PrompterLanguage::name(tag).isEmpty());
+    }
+    const QString overlong = QStringLiteral("en-") + QString(154, u'x');
+    EXPECT_EQ(PrompterLanguage::native(overlong, false), overlong);
+}
+
 TEST(PrompterLanguageTest, OnDeviceHearingNeedsAnInstalledModel) {
     EXPECT_TRUE(PrompterLanguage::onDevice(QStringLiteral("en-US")));
     EXPECT_TRUE(PrompterLanguage::onDeviceProblem(QStringLiteral("en-GB")).isEmpty());

@@ -1,9 +1,14 @@
 #include "Platform/defaults/Defaults.h"
 #include "Platform/places/Places.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/mount.h>
 
 using platform::Defaults;
 
@@ -57,4 +62,54 @@ TEST(Defaults, ChangedFiresOnlyOnRealChanges) {
 TEST(Defaults, EachTestStartsFromEmptyDefaults) {
     // The value set by an earlier test is gone.
     EXPECT_FALSE(Defaults::standard().contains(QStringLiteral("prompter.instant")));
+}
+
+namespace {
+
+// A settings file as another program (or an attacker) could leave it: a
+// value Qt would decode from a binary stream asks for 42 GB.
+constexpr char craftedFile[] = "[General]\n"
+                               "prompter.language=tr-TR\n"
+                               "prompter.huge=@Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xff)\n"
+                               "prompter.when=@DateTime(\\0\\0\\0\\x10\\0)\n"
+                               "prompter.instant=true\n";
+
+}  // namespace
+
+TEST(Defaults, ValuesQtWouldDecodeFromBinaryAreLeftOutAndTheFileIsPrivate) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tavro.conf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(craftedFile);
+    file.close();
+
+    Defaults defaults(path);
+    EXPECT_FALSE(defaults.contains(QStringLiteral("prompter.huge")));
+    EXPECT_FALSE(defaults.contains(QStringLiteral("prompter.when")));
+    EXPECT_EQ(defaults.string(QStringLiteral("prompter.language")), QStringLiteral("tr-TR"));
+    EXPECT_TRUE(defaults.flag(QStringLiteral("prompter.instant")));
+
+    defaults.set(QStringLiteral("prompter.model"), QStringLiteral("opus"));
+    EXPECT_EQ(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Settings on a disk that fills up: the failure is said once, as a sentence,
+// instead of values that vanish at the next start.
+TEST(Defaults, AFullDiskIsSaidOnce) {
+    QTemporaryDir folder;
+    const QByteArray mountPoint = QFile::encodeName(folder.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=8k") != 0) {
+        GTEST_SKIP() << "mounting a small file system needs root";
+    }
+    {
+        Defaults defaults(folder.filePath(QStringLiteral("Tavro.conf")));
+        QSignalSpy failed(&defaults, &Defaults::saveFailed);
+        defaults.set(QStringLiteral("prompter.brief"), QString(64 * 1024, u'x'));
+        defaults.set(QStringLiteral("prompter.briefs"), QStringList{QString(64 * 1024, u'y')});
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_TRUE(failed.constFirst().constFirst().toString().contains(QStringLiteral("couldn't save its settings")));
+    }
+    ::umount(mountPoint.constData());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST(ProcessHygiene, WritingToAClosedPipeFailsInsteadOfKillingTheProcess) {
@@ -14,4 +15,10 @@ TEST(ProcessHygiene, WritingToAClosedPipeFailsInsteadOfKillingTheProcess) {
     EXPECT_EQ(::write(ends[1], "x", 1), -1);
     EXPECT_EQ(errno, EPIPE);
     ::close(ends[1]);
+}
+
+TEST(ProcessHygiene, FilesThatTheProgramMakesAreTheUsersAlone) {
+    platform::installProcessHygiene();
+    const mode_t current = ::umask(077);
+    EXPECT_EQ(current, 077);
 }

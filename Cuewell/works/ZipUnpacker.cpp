@@ -1,0 +1,152 @@
+#include "Cuewell/works/ZipUnpacker.h"
+
+#include "Cuewell/works/Files.h"
+#include "Cuewell/works/SystemTool.h"
+#include "Cuewell/works/UnpackedFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QUuid>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
+namespace {
+
+// unzip's statuses for an archive it could not decrypt.
+constexpr int badPassword = 82;
+constexpr int noPassword = 5;
+// Statuses from this one up are errors, below it at most warnings.
+constexpr int firstError = 2;
+
+bool isUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes);
+    return !decoder.hasError();
+}
+
+}  // namespace
+
+std::optional<qint64> ZipUnpacker::totalSize(const QString& totals) {
+    const qsizetype end = totals.indexOf(QLatin1String(" bytes uncompressed"));
+    const QStringList pieces = (end < 0 ? totals : totals.left(end)).split(u' ', Qt::SkipEmptyParts);
+    if (pieces.isEmpty()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 size = pieces.constLast().toLongLong(&ok);
+    return ok ? std::optional<qint64>(size) : std::nullopt;
+}
+
+int ZipUnpacker::countedEntries(const QString& listing) {
+    int counted = 0;
+    for (const QString& entry : listing.split(u'\n', Qt::SkipEmptyParts)) {
+        if (!entry.endsWith(u'/') && !entry.startsWith(QLatin1String("__MACOSX/")) &&
+            !entry.endsWith(QLatin1String(".DS_Store"))) {
+            ++counted;
+        }
+    }
+    return counted;
+}
+
+platform::Outcome<> ZipUnpacker::makePrivateFolders(const QString& path) {
+    const QString clean = QDir::cleanPath(path);
+    QStringList missing;
+    QString folder = clean;
+    while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink()) {
+            return platform::fail(QStringLiteral("%1 exists but is not a folder.").arg(folder));
+        }
+        missing.prepend(folder);
+        const QString above = QFileInfo(folder).path();
+        if (above == folder) {
+            break;
+        }
+        folder = above;
+    }
+    for (const QString& each : missing) {
+        if (::mkdir(QFile::encodeName(each).constData(), 0700) != 0 && errno != EEXIST) {
+            return platform::fail(QStringLiteral("Couldn't create the folder %1: %2.")
+                                      .arg(each, QString::fromLocal8Bit(std::strerror(errno))));
+        }
+    }
+    return {};
+}
+
+platform::Result<UnpackedArchive, UnpackError> ZipUnpacker::unpack(const QString& archive,
+                                                                   const QString& parent) const {
+    const auto totals = SystemTool::run(tools_.zipinfo, {QStringLiteral("-t"), archive}, listingTime);
+    const auto listing = SystemTool::run(tools_.zipinfo, {QStringLiteral("-1"), archive}, listingTime);
+    // An archive without a single entry is a valid zip file that zipinfo
+    // only warns about: it has no documents rather than being damaged.
+    if (totals.code == 1 && totals.text().startsWith(QLatin1String("Empty zipfile"))) {
+        return UnpackError{ZipRefusal::empty};
+    }
+    if (totals.code != 0 || listing.code != 0) {
+        return UnpackError{ZipRefusal::broken};
+    }
+    const auto size = totalSize(totals.text());
+    const int counted = countedEntries(listing.text());
+    if ((size && *size >= sizeLimit) || counted >= entryLimit) {
+        return UnpackError{ZipRefusal::huge};
+    }
+
+    const QString unit = QDir::cleanPath(parent) + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    QString name = QFileInfo(archive).completeBaseName();
+    // A name that would leave the folder of this unpack is not used as one.
+    if (name.isEmpty() || name == u"." || name == u"..") {
+        name = QStringLiteral("Archive");
+    }
+    const QString destination = unit + u'/' + name;
+    if (auto made = makePrivateFolders(destination); !made.ok()) {
+        return UnpackError{made.error()};
+    }
+    // The folder of one unpack goes as a whole when the unpack fails.
+    const auto drop = [&unit] { UnpackedFolder::removeTree(unit); };
+
+    // An empty password: an encrypted archive fails at once instead of
+    // waiting for someone to type one.
+    const auto unzip = SystemTool::run(tools_.unzip,
+                                       {QStringLiteral("-P"), QString(), QStringLiteral("-qq"), QStringLiteral("-o"),
+                                        archive, QStringLiteral("-d"), destination},
+                                       unpackingTime);
+    if (unzip.code == badPassword || unzip.code == noPassword) {
+        drop();
+        return UnpackError{ZipRefusal::locked};
+    }
+    // Names without the Unicode flag are read in the DOS Turkish code page
+    // by bsdtar. unzip writes such names as they are, bytes that are not
+    // UTF-8 and that no one could open by name, so they also go to bsdtar.
+    const bool rawNames = !isUtf8(listing.said);
+    if (unzip.timedOut) {
+        drop();
+        return UnpackError{ZipRefusal::broken};
+    }
+    if (unzip.code >= firstError || rawNames) {
+        UnpackedFolder::removeTree(destination);
+        if (auto made = makePrivateFolders(destination); !made.ok()) {
+            drop();
+            return UnpackError{made.error()};
+        }
+        const auto tar = SystemTool::run(tools_.bsdtar,
+                                         {QStringLiteral("-xf"), archive, QStringLiteral("--options"),
+                                          QStringLiteral("zip:hdrcharset=CP857"), QStringLiteral("-C"), destination},
+                                         unpackingTime);
+        if (tar.timedOut) {
+            drop();
+            return UnpackError{ZipRefusal::broken};
+        }
+    }
+
+    const QStringList documents = Files::inside(destination, documentLimit);
+    if (!documents.isEmpty()) {
+        return UnpackedArchive{destination, documents, std::max(0, counted - int(documents.size()))};
+    }
+    drop();
+    return UnpackError{unzip.code < firstError || counted == 0 ? ZipRefusal::empty : ZipRefusal::broken};
+}

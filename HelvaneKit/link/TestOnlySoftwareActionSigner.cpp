@@ -1,0 +1,38 @@
+#include "HelvaneKit/link/TestOnlySoftwareActionSigner.h"
+
+#include "HelvaneKit/crypto/SecretBytes.h"
+
+platform::Result<TestOnlySoftwareActionSigner> TestOnlySoftwareActionSigner::loadOrCreate(DeviceKeyStore& store) {
+    platform::Result<std::optional<QByteArray>> stored = store.load(itemName);
+    if (!stored) {
+        return stored.error();
+    }
+    if (stored.value()) {
+        QByteArray raw = *stored.value();
+        stored.value()->clear();
+        std::optional<P256PrivateKey> key = P256PrivateKey::fromRaw(raw);
+        SecretBytes::wipe(raw);
+        if (key) {
+            return TestOnlySoftwareActionSigner(std::move(*key));
+        }
+    }
+    std::optional<P256PrivateKey> key = P256PrivateKey::generate();
+    if (!key) {
+        return platform::fail(QStringLiteral("Couldn't create the action key: the system gave no random bytes."));
+    }
+    QByteArray raw = key->raw().exposed();
+    const platform::Outcome<> saved = store.save(itemName, raw);
+    SecretBytes::wipe(raw);
+    if (!saved) {
+        return saved.error();
+    }
+    return TestOnlySoftwareActionSigner(std::move(*key));
+}
+
+platform::Result<QByteArray> TestOnlySoftwareActionSigner::sign(const QByteArray& digest, const QString&) const {
+    const QByteArray signature = key_.signDigest(digest);
+    if (signature.isEmpty()) {
+        return platform::fail(QStringLiteral("The action key could not sign."));
+    }
+    return signature;
+}

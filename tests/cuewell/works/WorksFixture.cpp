@@ -1,0 +1,93 @@
+#include "WorksFixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace worksfixture {
+
+void write(const QString& path, const QByteArray& contents) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(contents);
+}
+
+void touch(const QString& path, qint64 seconds) {
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+int zip(const QString& folder, const QStringList& arguments, const QByteArray& locale) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    QProcessEnvironment environment;
+    environment.insert("LC_ALL", QString::fromLatin1(locale));
+    environment.insert("PATH", "/usr/bin:/bin");
+    environment.insert("TZ", "UTC");
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start("/usr/bin/zip", arguments);
+    if (!process.waitForFinished(120'000)) {
+        return -1;
+    }
+    return process.exitCode();
+}
+
+int python(const QString& script) {
+    QProcess process;
+    process.start("/usr/bin/python3", {"-c", script});
+    if (!process.waitForFinished(60'000)) {
+        return -1;
+    }
+    return process.exitCode();
+}
+
+void claimSize(const QString& archive, const QByteArray& entry, quint32 size) {
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // Central directory header: signature, ..., uncompressed size at 24,
+    // name length at 28, name at 46.
+    qsizetype at = bytes.indexOf("PK\x01\x02");
+    bool found = false;
+    while (at >= 0) {
+        const quint16 nameLength = qFromLittleEndian<quint16>(bytes.constData() + at + 28);
+        if (bytes.mid(at + 46, nameLength) == entry) {
+            qToLittleEndian<quint32>(size, bytes.data() + at + 24);
+            found = true;
+        }
+        at = bytes.indexOf("PK\x01\x02", at + 4);
+    }
+    ASSERT_TRUE(found) << entry.constData();
+    file.seek(0);
+    file.write(bytes);
+}
+
+QStringList tree(const QString& folder) {
+    QStringList paths;
+    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        paths.append(QDir(folder).relativeFilePath(walk.next()));
+    }
+    paths.sort();
+    return paths;
+}
+
+QString freshFolder(const QString& name) {
+    const QString path = QDir::homePath() + u'/' + name;
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return path;
+}
+
+}  // namespace worksfixture
