@@ -30,6 +30,14 @@ APIError APIError::refused() {
     return APIError(Kind::refused, 0, std::nullopt);
 }
 
+APIError APIError::cutOff(QString why) {
+    return APIError(Kind::cutOff, 0, std::move(why));
+}
+
+APIError APIError::notAnAnswer(QString mediaType) {
+    return APIError(Kind::notAnAnswer, 0, std::move(mediaType));
+}
+
 std::optional<QString> APIError::message(const QString& body) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body.toUtf8(), &parseError);

@@ -5,19 +5,26 @@
 #include <optional>
 
 // The error of the API-key clients: the server answered with a status other
-// than 200 (or a streamed event reported one), the answer was not HTTP, or
-// the provider declined to answer.
+// than 200 (or a streamed event reported one), the answer was not HTTP, the
+// provider declined to answer, the answer was cut off before its end, or
+// something other than an answer came back with a 200 (a proxy's or a
+// sign-in page). The detail of cutOff says why, that of notAnAnswer the
+// media type that came.
 class APIError {
 public:
     enum class Kind {
         http,
         unreachable,
-        refused
+        refused,
+        cutOff,
+        notAnAnswer
     };
 
     static APIError http(int status, std::optional<QString> detail = std::nullopt);
     static APIError unreachable();
     static APIError refused();
+    static APIError cutOff(QString why);
+    static APIError notAnAnswer(QString mediaType);
 
     Kind kind() const { return kind_; }
     int status() const { return status_; }

@@ -52,6 +52,10 @@ platform::Result<std::optional<QString>, APIError> APIPrompterAI::text(const std
     return std::optional<QString>();
 }
 
+bool APIPrompterAI::isLast(const std::optional<QString>&, const QJsonObject&) const {
+    return false;
+}
+
 QCoro::Task<platform::Outcome<AIFailure>> APIPrompterAI::start(QString rules, QString) {
     QPointer<APIPrompterAI> self(this);
     rules_ = rules;
@@ -209,13 +213,15 @@ QCoro::Task<platform::Result<QString, AIFailure>> APIPrompterAI::complete(Messag
     co_return *text;
 }
 
-QPointer<EventStream> APIPrompterAI::openStream(HTTPRequest request, int timeout,
+QPointer<EventStream> APIPrompterAI::openStream(HTTPRequest request, std::chrono::milliseconds idleLimit,
                                                 std::function<void(const QString&)> piece,
                                                 std::function<void(const platform::Outcome<AIFailure>&)> end) {
-    // An idle time-out: a transfer that goes quiet this long fails.
-    request.request.setTransferTimeout(timeout);
     EventStream::Handlers handlers;
+    handlers.idleLimit = idleLimit;
     handlers.read = [this](const std::optional<QString>& event, const QJsonObject& data) { return text(event, data); };
+    handlers.isLast = [this](const std::optional<QString>& event, const QJsonObject& data) {
+        return isLast(event, data);
+    };
     handlers.piece = std::move(piece);
     handlers.end = std::move(end);
     return EventStream::open(session_, request.request, request.body, std::move(handlers));
@@ -242,6 +248,17 @@ QString APIPrompterAI::say(const AIFailure& failure, const QString& name) {
     if (const auto* error = std::get_if<APIError>(&failure)) {
         if (error->kind() == APIError::Kind::refused) {
             return name + QStringLiteral(" declined to answer this one.");
+        }
+        if (error->kind() == APIError::Kind::cutOff) {
+            return name + QStringLiteral("'s answer was cut off: ") + error->detail().value_or(QString()) + u'.';
+        }
+        if (error->kind() == APIError::Kind::notAnAnswer) {
+            const QString type = error->detail().value_or(QString());
+            const QString what = type == QLatin1String("text/html") ? QStringLiteral("a web page")
+                                 : type.isEmpty()                   ? QStringLiteral("something without a type")
+                                                                    : type;
+            return name + QStringLiteral(" couldn't be reached: got ") + what +
+                   QStringLiteral(" instead of an answer: is a proxy or sign-in page in the way?");
         }
         if (error->kind() == APIError::Kind::http) {
             const int status = error->status();

@@ -8,6 +8,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 
+#include <chrono>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -39,8 +40,9 @@ public:
         QByteArray body;
     };
 
-    static constexpr int turnTimeout = 60'000;
-    static constexpr int warmUpTimeout = 30'000;
+    // How long a transfer may stay quiet before it fails as timed out.
+    static constexpr std::chrono::milliseconds turnTimeout{60'000};
+    static constexpr std::chrono::milliseconds warmUpTimeout{30'000};
 
     // Cap on the answer's length in tokens.
     int maxTokens = 1024;
@@ -60,6 +62,9 @@ public:
     // The answer text one event carries, nothing, or the error it reports.
     virtual platform::Result<std::optional<QString>, APIError> text(const std::optional<QString>& event,
                                                                     const QJsonObject& data) const;
+    // Whether the event is the provider's last one of a whole answer; an
+    // answer whose stream ends before it was cut off.
+    virtual bool isLast(const std::optional<QString>& event, const QJsonObject& data) const;
 
     const QString& model() const { return model_; }
     const QString& rules() const { return rules_; }
@@ -90,7 +95,8 @@ private:
     void run(int turn);
     // One whole exchange outside the turns (the warm-up).
     QCoro::Task<platform::Result<QString, AIFailure>> complete(Message message);
-    QPointer<EventStream> openStream(HTTPRequest request, int timeout, std::function<void(const QString&)> piece,
+    QPointer<EventStream> openStream(HTTPRequest request, std::chrono::milliseconds idleLimit,
+                                     std::function<void(const QString&)> piece,
                                      std::function<void(const platform::Outcome<AIFailure>&)> end);
 
     QString key_;

@@ -1,5 +1,6 @@
 #include "Cuewell/ai/AgentChannel.h"
 
+#include "Cuewell/ai/PrompterAI.h"
 #include "Platform/clock/Clock.h"
 
 #include <QJsonDocument>
@@ -51,11 +52,11 @@ bool AgentChannel::isInteger(const QJsonValue& value) {
 }
 
 AgentChannel::Routed AgentChannel::route(const QByteArray& line) {
-    const QJsonDocument document = QJsonDocument::fromJson(line);
-    if (!document.isObject()) {
+    const std::optional<QJsonObject> read = PrompterAI::jsonObject(line);
+    if (!read) {
         return {};
     }
-    const QJsonObject object = document.object();
+    const QJsonObject& object = *read;
 
     const bool hasMethod = dialect_ == Dialect::acp ? object.value(kMethod).isString() : object.contains(kMethod);
     if (!isInteger(object.value(kId)) || hasMethod) {
@@ -78,7 +79,11 @@ AgentChannel::Routed AgentChannel::route(const QByteArray& line) {
 }
 
 void AgentChannel::ended(int status) {
-    completeAll(Failure{Failure::Kind::failed, exitText(status)});
+    lost(exitText(status));
+}
+
+void AgentChannel::lost(const QString& text) {
+    completeAll(Failure{Failure::Kind::failed, text});
 }
 
 void AgentChannel::cancel() {
@@ -93,8 +98,12 @@ void AgentChannel::completeAll(const Failure& failure) {
     }
 }
 
+QString AgentChannel::agentName() const {
+    return dialect_ == Dialect::acp ? u"Gemini"_s : u"Codex"_s;
+}
+
 QString AgentChannel::exitText(int status) const {
-    return QStringLiteral("%1 stopped (%2)").arg(dialect_ == Dialect::acp ? u"Gemini"_s : u"Codex"_s).arg(status);
+    return QStringLiteral("%1 stopped (%2)").arg(agentName()).arg(status);
 }
 
 QString AgentChannel::timeoutText(const QString& method) const {

@@ -69,11 +69,15 @@ public:
 
     // The agent exited: every waiting caller fails with the exit text.
     void ended(int status);
+    // The agent was lost otherwise: every waiting caller fails with the text.
+    void lost(const QString& text);
     // The owner stopped: every waiting caller gets a cancellation.
     void cancel();
 
     bool waiting() const { return !pending_.isEmpty(); }
     QString exitText(int status) const;
+    // The agent's name in sentences: "Gemini" or "Codex".
+    QString agentName() const;
     QString timeoutText(const QString& method) const;
     static bool isInteger(const QJsonValue& value);
 

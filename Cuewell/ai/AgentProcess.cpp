@@ -22,8 +22,8 @@ void endInBackground(std::unique_ptr<QProcess> owned) {
 
 platform::Result<std::unique_ptr<AgentProcess>, AIFailure>
 AgentProcess::launch(const QString& executable, const QStringList& arguments, const QProcessEnvironment& environment,
-                     const QString& folder, LineHandler line, EndHandler ended) {
-    std::unique_ptr<AgentProcess> agent(new AgentProcess(std::move(line), std::move(ended)));
+                     const QString& folder, LineHandler line, EndHandler ended, OverlongHandler overlong) {
+    std::unique_ptr<AgentProcess> agent(new AgentProcess(std::move(line), std::move(ended), std::move(overlong)));
     QProcess& process = *agent->process_;
     process.setProgram(executable);
     process.setArguments(arguments);
@@ -43,15 +43,29 @@ AgentProcess::launch(const QString& executable, const QStringList& arguments, co
     connect(&process, &QProcess::finished, self, [self](int exitCode, QProcess::ExitStatus) {
         // Output still buffered when the child ended comes before its end.
         self->readOutput();
-        self->deliverEnd(exitCode);
+        if (self->process_) {
+            self->deliverEnd(exitCode);
+        }
     });
     return agent;
 }
 
-AgentProcess::AgentProcess(LineHandler line, EndHandler ended)
-    : process_(std::make_unique<QProcess>()), line_(std::move(line)), ended_(std::move(ended)) {}
+AgentProcess::AgentProcess(LineHandler line, EndHandler ended, OverlongHandler overlong)
+    : process_(std::make_unique<QProcess>()),
+      line_(std::move(line)),
+      ended_(std::move(ended)),
+      overlong_(std::move(overlong)) {}
+
+QString AgentProcess::overlongText(const QString& agent, qsizetype limit) {
+    return QStringLiteral("%1 sent more than %2 MB without a line break, so it was stopped.")
+        .arg(agent)
+        .arg(limit / (1024 * 1024));
+}
 
 AgentProcess::~AgentProcess() {
+    if (!process_) {
+        return;
+    }
     if (process_->state() == QProcess::NotRunning) {
         process_->disconnect();
         return;
@@ -60,20 +74,23 @@ AgentProcess::~AgentProcess() {
 }
 
 void AgentProcess::write(const QByteArray& bytes) {
-    if (process_->state() == QProcess::Running) {
+    if (process_ && process_->state() == QProcess::Running) {
         process_->write(bytes);
     }
 }
 
 bool AgentProcess::running() const {
-    return process_->state() == QProcess::Running;
+    return process_ && process_->state() == QProcess::Running;
 }
 
 qint64 AgentProcess::processId() const {
-    return process_->processId();
+    return process_ ? process_->processId() : 0;
 }
 
 void AgentProcess::readOutput() {
+    if (!process_) {
+        return;
+    }
     const QByteArray chunk = process_->readAllStandardOutput();
     if (chunk.isEmpty()) {
         return;
@@ -91,6 +108,22 @@ void AgentProcess::readOutput() {
             },
             Qt::QueuedConnection);
     }
+    if (splitter_.overlong()) {
+        giveUp();
+    }
+}
+
+void AgentProcess::giveUp() {
+    endInBackground(std::move(process_));
+    const qsizetype limit = splitter_.limit();
+    QMetaObject::invokeMethod(
+        this,
+        [this, limit] {
+            if (const OverlongHandler handler = overlong_) {
+                handler(limit);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void AgentProcess::deliverEnd(int status) {

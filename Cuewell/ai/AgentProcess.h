@@ -18,14 +18,19 @@
 // each way over its standard input and output; its standard error goes to
 // the null device. Lines reach `line` on the GUI thread in the order the
 // child wrote them, each as its own queued call; the child's end reaches
-// `ended` once, after its last line. Neither is called after this object is
-// gone. The child never outlives this object: destroying it closes the
-// child's input, asks the child to end, and kills it after a short grace.
+// `ended` once, after its last line. A child that writes more than the
+// splitter's limit without a line break is ended at once: `overlong` is
+// called once in place of `ended`, and nothing more is read. No handler is
+// called after this object is gone. The child never outlives this object:
+// destroying it closes the child's input, asks the child to end, and kills
+// it after a short grace.
 class AgentProcess : public QObject {
     Q_OBJECT
 public:
     using LineHandler = std::function<void(const QByteArray& line)>;
     using EndHandler = std::function<void(int status)>;
+    // Told the limit in bytes of the line the child overran.
+    using OverlongHandler = std::function<void(qsizetype limit)>;
 
     static constexpr platform::Milliseconds graceBeforeKill{2000};
 
@@ -34,7 +39,10 @@ public:
     // when the child cannot be started; no handler is then ever called.
     static platform::Result<std::unique_ptr<AgentProcess>, AIFailure>
     launch(const QString& executable, const QStringList& arguments, const QProcessEnvironment& environment,
-           const QString& folder, LineHandler line, EndHandler ended);
+           const QString& folder, LineHandler line, EndHandler ended, OverlongHandler overlong);
+
+    // The sentence for an agent that overran the line limit.
+    static QString overlongText(const QString& agent, qsizetype limit);
 
     ~AgentProcess() override;
 
@@ -45,12 +53,15 @@ public:
     qint64 processId() const;
 
 private:
-    AgentProcess(LineHandler line, EndHandler ended);
+    AgentProcess(LineHandler line, EndHandler ended, OverlongHandler overlong);
     void readOutput();
     void deliverEnd(int status);
+    void giveUp();
 
+    // Empty once the child overran the line limit and was given up.
     std::unique_ptr<QProcess> process_;
     LineSplitter splitter_;
     LineHandler line_;
     EndHandler ended_;
+    OverlongHandler overlong_;
 };

@@ -105,3 +105,8 @@ platform::Result<std::optional<QString>, APIError> AnthropicPrompterAI::text(con
     }
     return std::optional<QString>();
 }
+
+// The stream of a whole answer ends with "message_stop".
+bool AnthropicPrompterAI::isLast(const std::optional<QString>&, const QJsonObject& data) const {
+    return data.value(QLatin1String("type")).toString() == QLatin1String("message_stop");
+}

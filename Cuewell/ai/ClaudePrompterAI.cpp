@@ -107,7 +107,11 @@ QCoro::Task<platform::Outcome<AIFailure>> ClaudePrompterAI::starting(QString rul
 
     auto launched = AgentProcess::launch(
         *executable, arguments(model_, effort_, rulesFile.value()), PrompterAI::environment(), home,
-        [this](const QByteArray& line) { received(line); }, [this](int status) { ended(status); });
+        [this](const QByteArray& line) { received(line); }, [this](int status) { ended(status); },
+        [this](qsizetype limit) {
+            const QString text = AgentProcess::overlongText(QStringLiteral("Claude Code"), limit);
+            lost(text, text);
+        });
     if (!launched.ok()) {
         co_return launched.error();
     }
@@ -191,11 +195,11 @@ void ClaudePrompterAI::write(const QJsonObject& message) {
 }
 
 void ClaudePrompterAI::received(const QByteArray& line) {
-    const QJsonDocument document = QJsonDocument::fromJson(line);
-    if (!document.isObject()) {
+    const std::optional<QJsonObject> read = PrompterAI::jsonObject(line);
+    if (!read) {
         return;
     }
-    const QJsonObject object = document.object();
+    const QJsonObject& object = *read;
     const QJsonValue type = object.value(QStringLiteral("type"));
     if (!type.isString()) {
         return;
@@ -257,17 +261,19 @@ void ClaudePrompterAI::received(const QByteArray& line) {
 }
 
 void ClaudePrompterAI::ended(int status) {
+    lost(stoppedText(status), stoppedText(status) + QStringLiteral(". Is Claude Code signed in?"));
+}
+
+void ClaudePrompterAI::lost(const QString& text, const QString& whileStarting) {
     if (!proc_) {
         return;
     }
     // The process object is released later: this call comes from it.
     proc_.release()->deleteLater();
     if (ready_) {
-        std::exchange(ready_, std::nullopt)
-            ->complete(AIFailure(
-                PrompterAIError::failed(stoppedText(status) + QStringLiteral(". Is Claude Code signed in?"))));
+        std::exchange(ready_, std::nullopt)->complete(AIFailure(PrompterAIError::failed(whileStarting)));
     } else if (onFail) {
-        onFail(stoppedText(status));
+        onFail(text);
     }
 }
 

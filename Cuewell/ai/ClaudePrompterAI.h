@@ -43,6 +43,9 @@ private:
     void removeRules();
     void received(const QByteArray& line);
     void ended(int status);
+    // The agent is gone: a start that waits fails with `whileStarting`,
+    // otherwise the user hears `text`.
+    void lost(const QString& text, const QString& whileStarting);
     void interrupt();
     void write(const QJsonObject& message);
     void finishStart(platform::Outcome<AIFailure> outcome);

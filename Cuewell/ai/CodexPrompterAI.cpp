@@ -167,6 +167,10 @@ QCoro::Task<> CodexPrompterAI::sending(int turn, QString thread, QString text, Q
     if (active_ == turn) {
         active_.reset();
     }
+    // Stopping ends the waiting request too, and stopping never reports.
+    if (started.error().cancelled() || stopped_) {
+        co_return;
+    }
     if (onFail) {
         onFail(QStringLiteral("Codex: ") + describe(agentreplies::failureOf(started.error())));
     }

@@ -8,6 +8,7 @@
 #include "Cuewell/ai/NetworkSession.h"
 #include "Cuewell/ai/OpenAIResponsesPrompterAI.h"
 #include "Cuewell/ai/PrompterKeys.h"
+#include "Cuewell/ai/StoredKeys.h"
 #include "Cuewell/talks/FlowModel.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/places/Places.h"
@@ -80,6 +81,13 @@ void Connections::forgetBareMode() {
     }
 }
 
+QCoro::Task<> Connections::load() {
+    if (testKeys()) {
+        co_return;
+    }
+    co_await StoredKeys::shared().load();
+}
+
 std::optional<QString> Connections::key(Provider provider) {
     if (const auto& bare = testKeys()) {
         if (!bare->contains(provider)) {
@@ -87,7 +95,7 @@ std::optional<QString> Connections::key(Provider provider) {
         }
         return bare->value(provider);
     }
-    return PrompterKeys::get(provider.rawValue());
+    return StoredKeys::shared().key(provider);
 }
 
 std::optional<QString> Connections::app(Provider provider) {
@@ -124,7 +132,7 @@ void Connections::choose(Provider provider, LinkKind kind) {
     platform::Defaults::standard().set(linkKey(provider), rawValue(kind));
 }
 
-platform::Outcome<> Connections::setKey(Provider provider, const std::optional<QString>& key) {
+QCoro::Task<platform::Outcome<>> Connections::setKey(Provider provider, std::optional<QString> key) {
     const bool present = key && !key->trimmed().isEmpty();
     if (auto& bare = testKeys()) {
         if (present) {
@@ -132,20 +140,24 @@ platform::Outcome<> Connections::setKey(Provider provider, const std::optional<Q
         } else {
             bare->remove(provider);
         }
-        return {};
+        co_return platform::Outcome<>();
     }
+    const QString account = provider.rawValue();
     if (present) {
-        if (!PrompterKeys::set(provider.rawValue(), *key)) {
-            return platform::fail(QStringLiteral("The keychain refused to keep the key."));
+        if (!co_await PrompterKeys::set(account, *key)) {
+            co_return platform::fail(QStringLiteral("The keychain refused to keep the key."));
         }
-        return {};
+        StoredKeys::shared().remember(provider, key->trimmed());
+        co_return platform::Outcome<>();
     }
     // Removing a key that was never stored is no failure.
-    PrompterKeys::remove(provider.rawValue());
-    if (PrompterKeys::get(provider.rawValue())) {
-        return platform::fail(QStringLiteral("The keychain refused to remove the key."));
+    co_await PrompterKeys::remove(account);
+    const std::optional<QString> left = co_await PrompterKeys::get(account);
+    StoredKeys::shared().remember(provider, left);
+    if (left) {
+        co_return platform::fail(QStringLiteral("The keychain refused to remove the key."));
     }
-    return {};
+    co_return platform::Outcome<>();
 }
 
 bool Connections::anyConnected() {
@@ -276,6 +288,11 @@ QCoro::Task<> Connections::discoverOpenAIModel(QString key) {
     std::unique_ptr<QNetworkReply> reply(co_await NetworkSession::shared().get(request));
     if (!reply || reply->error() != QNetworkReply::NoError ||
         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
+        co_return;
+    }
+    // A 200 from a proxy or a sign-in page is no list of models.
+    const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString().section(u';', 0, 0).trimmed();
+    if (type.compare(QLatin1String("application/json"), Qt::CaseInsensitive) != 0) {
         co_return;
     }
     const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());

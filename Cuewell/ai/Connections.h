@@ -18,13 +18,18 @@
 // The registry of linked AI providers: whether each is linked and how (by a
 // key in the keychain, or by its own tool signed in to the user's plan),
 // which call models that offers, which model each API client asks for, and
-// the back-end of a call model. It keeps no state: everything is read afresh
-// from the defaults, the keychain and the file system. GUI thread only.
+// the back-end of a call model. Links and choices are read afresh from the
+// defaults and the file system; keys come from the copy StoredKeys keeps of
+// the keychain, so nothing here waits for the keychain but load() and
+// setKey(). GUI thread only.
 //
 // Bare mode (CUEWELL_BARE set when first used): no tool is ever found, link
 // choices are not saved, and keys live in memory for the run only.
 class Connections {
 public:
+    // Reads the stored keys from the keychain (at launch, before the first
+    // choices are shown); until then no provider is linked by key.
+    static QCoro::Task<> load();
     static std::optional<QString> key(Provider provider);
     static std::optional<QString> app(Provider provider);
     static std::optional<LinkKind> link(Provider provider);
@@ -32,7 +37,7 @@ public:
     static void choose(Provider provider, LinkKind kind);
     // Stores a key, or removes it when it is absent or blank. A keychain
     // that refuses is reported, never taken for success.
-    static platform::Outcome<> setKey(Provider provider, const std::optional<QString>& key);
+    static QCoro::Task<platform::Outcome<>> setKey(Provider provider, std::optional<QString> key);
     static bool anyConnected();
     static QList<PrompterModel> choices();
     static QString apiModel(PrompterModel model);

@@ -41,11 +41,16 @@ bool offline(QNetworkReply::NetworkError error) {
 
 NetworkFailure transportFailure(const QNetworkReply& reply) {
     const QNetworkReply::NetworkError error = reply.error();
-    // Our own cancellations never reach here, so a cancelled transfer is
-    // one whose transfer time-out ran out.
-    const QString description =
-        error == QNetworkReply::OperationCanceledError ? QStringLiteral("The request timed out.") : reply.errorString();
-    return NetworkFailure{description, offline(error)};
+    return NetworkFailure{reply.errorString(), offline(error)};
+}
+
+NetworkFailure timedOut() {
+    return NetworkFailure{QStringLiteral("The request timed out."), false};
+}
+
+// The media type of a Content-Type value, without its parameters, in lower case.
+QString mediaType(const QVariant& header) {
+    return header.toString().section(u';', 0, 0).trimmed().toLower();
 }
 
 }  // namespace
@@ -57,10 +62,16 @@ QPointer<EventStream> EventStream::open(QNetworkAccessManager& session, const QN
     stream->reply_->setParent(stream);
     connect(stream->reply_, &QNetworkReply::readyRead, stream, &EventStream::readAvailable);
     connect(stream->reply_, &QNetworkReply::finished, stream, &EventStream::finished);
+    // Sending a large request (pictures) and receiving the head count as
+    // signs of life, like every piece of the body.
+    connect(stream->reply_, &QNetworkReply::uploadProgress, stream, &EventStream::stillAlive);
+    connect(stream->reply_, &QNetworkReply::metaDataChanged, stream, &EventStream::stillAlive);
+    stream->stillAlive();
+    stream->watchIdle(stream->handlers_.idleLimit);
     return stream;
 }
 
-EventStream::EventStream(Handlers handlers) : handlers_(std::move(handlers)) {}
+EventStream::EventStream(Handlers handlers) : handlers_(std::move(handlers)), lines_(handlers_.lineLimit) {}
 
 EventStream::~EventStream() = default;
 
@@ -71,34 +82,53 @@ void EventStream::cancel() {
     finish(platform::Outcome<AIFailure>(AIFailure(Cancelled{})));
 }
 
+void EventStream::stillAlive() {
+    lastAlive_ = platform::Clock::shared().uptime();
+}
+
+// One timer at a time, re-armed for what is left of the limit when it finds
+// the transfer alive, so a piece of the body costs no timer of its own.
+void EventStream::watchIdle(std::chrono::milliseconds after) {
+    idle_ = platform::Clock::shared().after(after, this, [this] {
+        if (ended_) {
+            return;
+        }
+        const auto quiet =
+            std::chrono::duration_cast<std::chrono::milliseconds>(platform::Clock::shared().uptime() - lastAlive_);
+        if (quiet >= handlers_.idleLimit) {
+            finish(platform::Outcome<AIFailure>(AIFailure(timedOut())));
+        } else {
+            watchIdle(handlers_.idleLimit - quiet);
+        }
+    });
+}
+
 void EventStream::readAvailable() {
-    if (ended_ || !startBody()) {
+    // A reply that Qt has closed (aborted) has nothing more to read.
+    if (ended_ || !startBody() || !reply_->isOpen()) {
         return;
     }
-    unsplit_.append(reply_->readAll());
-    // A line ends at a line feed, a carriage return, or both together; a
-    // carriage return at the very end may be the first half of a pair.
-    const char* bytes = unsplit_.constData();
-    const qsizetype size = unsplit_.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (bytes[i] != '\n' && bytes[i] != '\r') {
-            continue;
-        }
-        if (bytes[i] == '\r' && i + 1 == size) {
-            break;
-        }
-        const QByteArray line = unsplit_.sliced(start, i - start);
-        if (bytes[i] == '\r' && bytes[i + 1] == '\n') {
-            ++i;
-        }
-        start = i + 1;
-        takeLine(line);
+    stillAlive();
+    const QByteArray bytes = reply_->readAll();
+    received_ += bytes.size();
+    lines_.append(bytes);
+    takeLines();
+}
+
+void EventStream::takeLines() {
+    while (const std::optional<QByteArray> line = lines_.next()) {
+        takeLine(*line);
         if (ended_) {
             return;
         }
     }
-    unsplit_.remove(0, start);
+    if (phase_ == Phase::errorBody && lines_.pending() > errorBodyLimit) {
+        // An error body without line breaks still gives its start as detail.
+        takeLine(lines_.rest());
+    } else if (lines_.overlong()) {
+        finish(platform::Outcome<AIFailure>(AIFailure(APIError::cutOff(
+            QStringLiteral("a line of it was longer than %1 MB").arg(lines_.limit() / (1024 * 1024))))));
+    }
 }
 
 void EventStream::finished() {
@@ -119,24 +149,38 @@ void EventStream::finished() {
         return;
     }
     // The body ended: what is left is its last line.
-    if (!unsplit_.isEmpty()) {
-        QByteArray last = unsplit_;
-        unsplit_.clear();
-        if (last.endsWith('\r')) {
-            last.chop(1);
-        }
-        takeLine(last);
+    if (lines_.pending() > 0) {
+        takeLine(lines_.rest());
         if (ended_) {
             return;
         }
     }
+    finishBody();
+}
+
+void EventStream::finishBody() {
     if (phase_ == Phase::errorBody) {
         finish(platform::Outcome<AIFailure>(AIFailure(APIError::http(status_, APIError::message(errorText_)))));
-    } else if (reply_->error() != QNetworkReply::NoError) {
-        finish(platform::Outcome<AIFailure>(AIFailure(transportFailure(*reply_))));
-    } else {
-        finish(platform::Outcome<AIFailure>());
+        return;
     }
+    // Qt does not always report a broken transfer as an error, so the size
+    // the server announced and the provider's own last event are checked too.
+    if (reply_->error() != QNetworkReply::NoError) {
+        finish(platform::Outcome<AIFailure>(AIFailure(APIError::cutOff(reply_->errorString()))));
+        return;
+    }
+    const QVariant announced = reply_->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && received_ < announced.toLongLong()) {
+        finish(platform::Outcome<AIFailure>(
+            AIFailure(APIError::cutOff(QStringLiteral("the connection closed before the answer ended")))));
+        return;
+    }
+    if (!whole_) {
+        finish(platform::Outcome<AIFailure>(
+            AIFailure(APIError::cutOff(QStringLiteral("the connection closed before the answer ended")))));
+        return;
+    }
+    finish(platform::Outcome<AIFailure>());
 }
 
 bool EventStream::startBody() {
@@ -148,7 +192,16 @@ bool EventStream::startBody() {
         return false;
     }
     status_ = status.toInt();
-    phase_ = status_ == 200 ? Phase::events : Phase::errorBody;
+    if (status_ != 200) {
+        phase_ = Phase::errorBody;
+        return true;
+    }
+    const QString type = mediaType(reply_->header(QNetworkRequest::ContentTypeHeader));
+    if (type != QLatin1String("text/event-stream")) {
+        finish(platform::Outcome<AIFailure>(AIFailure(APIError::notAnAnswer(type))));
+        return false;
+    }
+    phase_ = Phase::events;
     return true;
 }
 
@@ -174,6 +227,7 @@ void EventStream::eventLine(const QString& line) {
     }
     const QString payload = trimmedHorizontally(QStringView(line).sliced(5));
     if (payload == QLatin1String("[DONE]")) {
+        whole_ = true;
         finish(platform::Outcome<AIFailure>());
         return;
     }
@@ -182,7 +236,9 @@ void EventStream::eventLine(const QString& line) {
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         return;
     }
-    const auto text = handlers_.read(event_, document.object());
+    const QJsonObject data = document.object();
+    const auto text = handlers_.read(event_, data);
+    const bool last = handlers_.isLast && handlers_.isLast(event_, data);
     event_.reset();
     if (!text.ok()) {
         finish(platform::Outcome<AIFailure>(AIFailure(text.error())));
@@ -191,11 +247,19 @@ void EventStream::eventLine(const QString& line) {
     if (text.value() && !text.value()->isEmpty() && handlers_.piece) {
         // The handler may cancel this stream; cancel() marks it ended.
         handlers_.piece(*text.value());
+        if (ended_) {
+            return;
+        }
+    }
+    if (last) {
+        whole_ = true;
+        finish(platform::Outcome<AIFailure>());
     }
 }
 
 void EventStream::finish(platform::Outcome<AIFailure> outcome) {
     ended_ = true;
+    idle_.cancel();
     reply_->disconnect(this);
     if (reply_->isRunning()) {
         reply_->abort();

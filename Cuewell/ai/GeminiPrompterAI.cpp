@@ -99,3 +99,13 @@ platform::Result<std::optional<QString>, APIError> GeminiPrompterAI::text(const 
     }
     return std::optional<QString>(text);
 }
+
+// The last chunk of an answer names why its candidate finished.
+bool GeminiPrompterAI::isLast(const std::optional<QString>&, const QJsonObject& data) const {
+    const QJsonArray candidates = data.value(QLatin1String("candidates")).toArray();
+    if (candidates.isEmpty()) {
+        return false;
+    }
+    const QJsonValue reason = candidates.first().toObject().value(QLatin1String("finishReason"));
+    return reason.isString() && !reason.toString().isEmpty();
+}

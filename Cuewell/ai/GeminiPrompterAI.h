@@ -19,6 +19,7 @@ public:
     QJsonObject body() const;
     platform::Result<std::optional<QString>, APIError> text(const std::optional<QString>& event,
                                                             const QJsonObject& data) const override;
+    bool isLast(const std::optional<QString>& event, const QJsonObject& data) const override;
     QUrl endpoint() const;
 
 protected:

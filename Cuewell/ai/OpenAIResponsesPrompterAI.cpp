@@ -93,3 +93,11 @@ platform::Result<std::optional<QString>, APIError> OpenAIResponsesPrompterAI::te
     }
     return std::optional<QString>();
 }
+
+// A response ends with "response.completed", or "response.incomplete" when
+// it stopped at the token cap; both close the answer the provider gave.
+bool OpenAIResponsesPrompterAI::isLast(const std::optional<QString>& event, const QJsonObject& data) const {
+    const QJsonValue type = data.value(QLatin1String("type"));
+    const QString kind = type.isString() ? type.toString() : event.value_or(QString());
+    return kind == QLatin1String("response.completed") || kind == QLatin1String("response.incomplete");
+}

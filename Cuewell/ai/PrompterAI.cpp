@@ -38,3 +38,15 @@ QProcessEnvironment PrompterAI::environment(QProcessEnvironment own, const QStri
 QByteArray PrompterAI::jsonLine(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
+
+std::optional<QJsonObject> PrompterAI::jsonObject(const QByteArray& line) {
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error == QJsonParseError::IllegalUTF8String) {
+        document = QJsonDocument::fromJson(QString::fromUtf8(line).toUtf8());
+    }
+    if (!document.isObject()) {
+        return std::nullopt;
+    }
+    return document.object();
+}

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // One way of asking an AI: an API-key streaming client or a command-line
 // agent run on the user's subscription. The session holds one at a time,
@@ -54,4 +55,8 @@ public:
     // One JSON object as compact bytes followed by exactly one line feed
     // (line feeds inside strings are escaped).
     static QByteArray jsonLine(const QJsonObject& object);
+    // One line of an agent read as a JSON object, or nothing when it is not
+    // one. Bytes that are not UTF-8 are read as U+FFFD, so a stray byte costs
+    // one character instead of the whole line's text.
+    static std::optional<QJsonObject> jsonObject(const QByteArray& line);
 };

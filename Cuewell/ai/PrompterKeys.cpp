@@ -3,26 +3,26 @@
 #include "Cuewell/ai/PrompterHost.h"
 #include "Platform/keychain/KeyStore.h"
 
-std::optional<QString> PrompterKeys::get(const QString& account) {
-    const auto stored = platform::KeyStore::shared().read(PrompterHost::keychainService, account);
+QCoro::Task<std::optional<QString>> PrompterKeys::get(QString account) {
+    const auto stored = co_await platform::KeyStore::shared().read(PrompterHost::keychainService, account);
     if (!stored.ok() || !stored.value()) {
-        return std::nullopt;
+        co_return std::nullopt;
     }
     const QString key = QString::fromUtf8(*stored.value()).trimmed();
     if (key.isEmpty()) {
-        return std::nullopt;
+        co_return std::nullopt;
     }
-    return key;
+    co_return key;
 }
 
-bool PrompterKeys::set(const QString& account, const QString& key) {
+QCoro::Task<bool> PrompterKeys::set(QString account, QString key) {
     const QString label = PrompterHost::appName + QStringLiteral(" prompter · ") + account;
-    return platform::KeyStore::shared()
-        .write(PrompterHost::keychainService, account, key.trimmed().toUtf8(), label)
-        .ok();
+    const auto written = co_await platform::KeyStore::shared().write(PrompterHost::keychainService, account,
+                                                                     key.trimmed().toUtf8(), label);
+    co_return written.ok();
 }
 
-bool PrompterKeys::remove(const QString& account) {
-    const auto removed = platform::KeyStore::shared().remove(PrompterHost::keychainService, account);
-    return removed.ok() && removed.value();
+QCoro::Task<bool> PrompterKeys::remove(QString account) {
+    const auto removed = co_await platform::KeyStore::shared().remove(PrompterHost::keychainService, account);
+    co_return removed.ok() && removed.value();
 }

@@ -34,7 +34,8 @@ platform::Outcome<AIFailure> RPCPrompterAI::launch(const QString& executable, co
                                                    const QString& home) {
     auto launched = AgentProcess::launch(
         executable, arguments, PrompterAI::environment(), home, [this](const QByteArray& line) { received(line); },
-        [this](int status) { ended(status); });
+        [this](int status) { ended(status); },
+        [this](qsizetype limit) { lost(AgentProcess::overlongText(channel_.agentName(), limit)); });
     if (!launched.ok()) {
         return launched.error();
     }
@@ -50,6 +51,10 @@ void RPCPrompterAI::write(const QJsonObject& message) {
 }
 
 void RPCPrompterAI::ended(int status) {
+    lost(channel_.exitText(status));
+}
+
+void RPCPrompterAI::lost(const QString& text) {
     if (!proc_) {
         return;
     }
@@ -58,9 +63,9 @@ void RPCPrompterAI::ended(int status) {
     // The conversation's end is told first; callers still waiting hear of
     // it after that.
     if (conversation_ && onFail) {
-        onFail(channel_.exitText(status));
+        onFail(text);
     }
-    channel_.ended(status);
+    channel_.lost(text);
 }
 
 void RPCPrompterAI::stop() {

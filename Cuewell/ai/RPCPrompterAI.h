@@ -44,6 +44,9 @@ protected:
 
 private:
     void ended(int status);
+    // The agent is gone: the open conversation hears it first, then every
+    // caller still waiting.
+    void lost(const QString& text);
 
     std::unique_ptr<AgentProcess> proc_;
 };

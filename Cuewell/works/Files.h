@@ -45,8 +45,9 @@ public:
 
     // Reading --------------------------------------------------------------
 
-    // The pages of a workbook (one per sheet) or a slide deck (one per
-    // slide); none for every other kind, which the caller reads its own way.
+    // The pages of an XLSX workbook (one per sheet); none for every other
+    // kind, which the caller reads its own way. Slide decks get none as well
+    // until the talks' deck reader exists.
     static std::optional<QStringList> read(const QString& path);
     // The pages of an XLSX workbook; none when it cannot be read.
     static QStringList sheets(const QString& path);

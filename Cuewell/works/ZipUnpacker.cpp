@@ -103,11 +103,12 @@ platform::Result<UnpackedArchive, UnpackError> ZipUnpacker::unpack(const QString
         name = QStringLiteral("Archive");
     }
     const QString destination = unit + u'/' + name;
-    if (auto made = makePrivateFolders(destination); !made.ok()) {
-        return UnpackError{made.error()};
-    }
     // The folder of one unpack goes as a whole when the unpack fails.
     const auto drop = [&unit] { UnpackedFolder::removeTree(unit); };
+    if (auto made = makePrivateFolders(destination); !made.ok()) {
+        drop();
+        return UnpackError{made.error()};
+    }
 
     // An empty password: an encrypted archive fails at once instead of
     // waiting for someone to type one.

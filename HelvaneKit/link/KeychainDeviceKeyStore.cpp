@@ -3,18 +3,18 @@
 KeychainDeviceKeyStore::KeychainDeviceKeyStore(platform::KeyStore& keychain, QString service)
     : keychain_(keychain), service_(std::move(service)) {}
 
-platform::Result<std::optional<QByteArray>> KeychainDeviceKeyStore::load(const QString& item) {
-    return keychain_.read(service_, item);
+QCoro::Task<platform::Result<std::optional<QByteArray>>> KeychainDeviceKeyStore::load(QString item) {
+    co_return co_await keychain_.read(service_, item);
 }
 
-platform::Outcome<> KeychainDeviceKeyStore::save(const QString& item, const QByteArray& bytes) {
-    return keychain_.write(service_, item, bytes, QStringLiteral("Tavro device item ") + item);
+QCoro::Task<platform::Outcome<>> KeychainDeviceKeyStore::save(QString item, QByteArray bytes) {
+    co_return co_await keychain_.write(service_, item, bytes, QStringLiteral("Tavro device item ") + item);
 }
 
-platform::Outcome<> KeychainDeviceKeyStore::remove(const QString& item) {
-    const platform::Result<bool> removed = keychain_.remove(service_, item);
+QCoro::Task<platform::Outcome<>> KeychainDeviceKeyStore::remove(QString item) {
+    const platform::Result<bool> removed = co_await keychain_.remove(service_, item);
     if (!removed) {
-        return removed.error();
+        co_return removed.error();
     }
-    return {};
+    co_return platform::Outcome<>();
 }

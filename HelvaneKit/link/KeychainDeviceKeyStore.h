@@ -9,9 +9,9 @@ class KeychainDeviceKeyStore final : public DeviceKeyStore {
 public:
     KeychainDeviceKeyStore(platform::KeyStore& keychain, QString service);
 
-    platform::Result<std::optional<QByteArray>> load(const QString& item) override;
-    platform::Outcome<> save(const QString& item, const QByteArray& bytes) override;
-    platform::Outcome<> remove(const QString& item) override;
+    QCoro::Task<platform::Result<std::optional<QByteArray>>> load(QString item) override;
+    QCoro::Task<platform::Outcome<>> save(QString item, QByteArray bytes) override;
+    QCoro::Task<platform::Outcome<>> remove(QString item) override;
 
 private:
     platform::KeyStore& keychain_;

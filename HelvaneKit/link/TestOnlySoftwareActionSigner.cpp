@@ -2,10 +2,11 @@
 
 #include "HelvaneKit/crypto/SecretBytes.h"
 
-platform::Result<TestOnlySoftwareActionSigner> TestOnlySoftwareActionSigner::loadOrCreate(DeviceKeyStore& store) {
-    platform::Result<std::optional<QByteArray>> stored = store.load(itemName);
+QCoro::Task<platform::Result<TestOnlySoftwareActionSigner>>
+TestOnlySoftwareActionSigner::loadOrCreate(DeviceKeyStore& store) {
+    platform::Result<std::optional<QByteArray>> stored = co_await store.load(itemName);
     if (!stored) {
-        return stored.error();
+        co_return stored.error();
     }
     if (stored.value()) {
         QByteArray raw = *stored.value();
@@ -13,20 +14,20 @@ platform::Result<TestOnlySoftwareActionSigner> TestOnlySoftwareActionSigner::loa
         std::optional<P256PrivateKey> key = P256PrivateKey::fromRaw(raw);
         SecretBytes::wipe(raw);
         if (key) {
-            return TestOnlySoftwareActionSigner(std::move(*key));
+            co_return TestOnlySoftwareActionSigner(std::move(*key));
         }
     }
     std::optional<P256PrivateKey> key = P256PrivateKey::generate();
     if (!key) {
-        return platform::fail(QStringLiteral("Couldn't create the action key: the system gave no random bytes."));
+        co_return platform::fail(QStringLiteral("Couldn't create the action key: the system gave no random bytes."));
     }
     QByteArray raw = key->raw().exposed();
-    const platform::Outcome<> saved = store.save(itemName, raw);
+    const platform::Outcome<> saved = co_await store.save(itemName, raw);
     SecretBytes::wipe(raw);
     if (!saved) {
-        return saved.error();
+        co_return saved.error();
     }
-    return TestOnlySoftwareActionSigner(std::move(*key));
+    co_return TestOnlySoftwareActionSigner(std::move(*key));
 }
 
 platform::Result<QByteArray> TestOnlySoftwareActionSigner::sign(const QByteArray& digest, const QString&) const {

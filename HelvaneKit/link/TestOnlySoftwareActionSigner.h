@@ -19,7 +19,7 @@ public:
     // it is unreadable. A store that cannot be read or written is an error:
     // replacing a key the store merely could not hand out would unpair the
     // phone's actions.
-    static platform::Result<TestOnlySoftwareActionSigner> loadOrCreate(DeviceKeyStore& store);
+    static QCoro::Task<platform::Result<TestOnlySoftwareActionSigner>> loadOrCreate(DeviceKeyStore& store);
 
     const P256PublicKey& publicKey() const override { return key_.publicKey(); }
     bool isSecureEnclave() const override { return false; }

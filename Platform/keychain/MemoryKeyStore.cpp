@@ -8,20 +8,21 @@ QString MemoryKeyStore::keyOf(const QString& service, const QString& account) {
     return service + QChar(0) + account;
 }
 
-Result<std::optional<QByteArray>> MemoryKeyStore::read(const QString& service, const QString& account) {
+QCoro::Task<Result<std::optional<QByteArray>>> MemoryKeyStore::read(QString service, QString account) {
     QMutexLocker locker(&lock_);
+    ++calls_;
     const auto found = items_.constFind(keyOf(service, account));
     if (found == items_.constEnd()) {
-        return std::optional<QByteArray>();
+        co_return std::optional<QByteArray>();
     }
-    return std::optional<QByteArray>(found->secret);
+    co_return std::optional<QByteArray>(found->secret);
 }
 
-Outcome<> MemoryKeyStore::write(const QString& service, const QString& account, const QByteArray& secret,
-                                const QString& label) {
+QCoro::Task<Outcome<>> MemoryKeyStore::write(QString service, QString account, QByteArray secret, QString label) {
     QMutexLocker locker(&lock_);
+    ++calls_;
     if (refusing_) {
-        return fail(QStringLiteral("The keychain refused the item."));
+        co_return fail(QStringLiteral("The keychain refused the item."));
     }
     auto found = items_.find(keyOf(service, account));
     if (found != items_.end()) {
@@ -29,12 +30,13 @@ Outcome<> MemoryKeyStore::write(const QString& service, const QString& account, 
     } else {
         items_.insert(keyOf(service, account), Item{secret, label});
     }
-    return {};
+    co_return Outcome<>();
 }
 
-Result<bool> MemoryKeyStore::remove(const QString& service, const QString& account) {
+QCoro::Task<Result<bool>> MemoryKeyStore::remove(QString service, QString account) {
     QMutexLocker locker(&lock_);
-    return items_.remove(keyOf(service, account)) > 0;
+    ++calls_;
+    co_return items_.remove(keyOf(service, account)) > 0;
 }
 
 std::optional<MemoryKeyStore::Item> MemoryKeyStore::item(const QString& service, const QString& account) const {
@@ -49,6 +51,11 @@ std::optional<MemoryKeyStore::Item> MemoryKeyStore::item(const QString& service,
 void MemoryKeyStore::setRefusing(bool refusing) {
     QMutexLocker locker(&lock_);
     refusing_ = refusing;
+}
+
+int MemoryKeyStore::calls() const {
+    QMutexLocker locker(&lock_);
+    return calls_;
 }
 
 }  // namespace platform

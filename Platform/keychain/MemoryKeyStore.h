@@ -7,8 +7,9 @@
 
 namespace platform {
 
-// A keychain held in memory, for unit tests. It can be told to refuse
-// writes, as a locked or broken keychain would.
+// A keychain held in memory, for unit tests: every call is answered at
+// once. It can be told to refuse writes, as a locked or broken keychain
+// would.
 class MemoryKeyStore final : public KeyStore {
 public:
     struct Item {
@@ -17,13 +18,14 @@ public:
         bool operator==(const Item&) const = default;
     };
 
-    Result<std::optional<QByteArray>> read(const QString& service, const QString& account) override;
-    Outcome<> write(const QString& service, const QString& account, const QByteArray& secret,
-                    const QString& label) override;
-    Result<bool> remove(const QString& service, const QString& account) override;
+    QCoro::Task<Result<std::optional<QByteArray>>> read(QString service, QString account) override;
+    QCoro::Task<Outcome<>> write(QString service, QString account, QByteArray secret, QString label) override;
+    QCoro::Task<Result<bool>> remove(QString service, QString account) override;
 
     std::optional<Item> item(const QString& service, const QString& account) const;
     void setRefusing(bool refusing);
+    // How many calls the store has answered.
+    int calls() const;
 
 private:
     static QString keyOf(const QString& service, const QString& account);
@@ -31,6 +33,7 @@ private:
     mutable QMutex lock_;
     QHash<QString, Item> items_;
     bool refusing_ = false;
+    int calls_ = 0;
 };
 
 }  // namespace platform

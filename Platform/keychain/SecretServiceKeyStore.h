@@ -2,19 +2,28 @@
 
 #include "Platform/keychain/KeyStore.h"
 
+#include <QThreadPool>
+
 namespace platform {
 
-// The desktop keychain through the Secret Service (QtKeychain over
-// libsecret). Calls wait for the keychain's answer on a local event loop of
-// the calling thread. The insecure fallback of QtKeychain stays off: when no
-// keychain answers, writes fail instead of landing in a settings file.
-// The Secret Service names items itself, so the label is not used.
+// The desktop keychain through the Secret Service (libsecret). Each call
+// runs on a worker thread of its own store, one at a time in the order
+// made, and the caller's coroutine resumes on its own thread with the
+// answer: the calling thread never waits and never runs a nested event
+// loop. Items are found by the attributes "service" and "account" and carry
+// the label given when they were created; replacing a secret keeps it.
+// When no keychain answers, writes fail instead of landing in a file.
 class SecretServiceKeyStore final : public KeyStore {
 public:
-    Result<std::optional<QByteArray>> read(const QString& service, const QString& account) override;
-    Outcome<> write(const QString& service, const QString& account, const QByteArray& secret,
-                    const QString& label) override;
-    Result<bool> remove(const QString& service, const QString& account) override;
+    SecretServiceKeyStore();
+    ~SecretServiceKeyStore() override;
+
+    QCoro::Task<Result<std::optional<QByteArray>>> read(QString service, QString account) override;
+    QCoro::Task<Outcome<>> write(QString service, QString account, QByteArray secret, QString label) override;
+    QCoro::Task<Result<bool>> remove(QString service, QString account) override;
+
+private:
+    QThreadPool worker_;
 };
 
 }  // namespace platform

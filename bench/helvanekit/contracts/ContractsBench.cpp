@@ -65,7 +65,7 @@ void DecodeTaskList(benchmark::State& state) {
     reportPeak(state, before);
     state.SetBytesProcessed(state.iterations() * json.size());
 }
-BENCHMARK(DecodeTaskList)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeTaskList)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 void EncodeTaskList(benchmark::State& state) {
     const std::vector<AgentTask> tasks = decodeTasks(taskList(state.range(0) * 1024));
@@ -85,7 +85,7 @@ void EncodeTaskList(benchmark::State& state) {
     reportPeak(state, before);
     state.SetBytesProcessed(state.iterations() * written);
 }
-BENCHMARK(EncodeTaskList)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncodeTaskList)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 // A busy project: tasks created, started and finished, runners coming and
 // going, approvals and artifacts, numbered in sequence.

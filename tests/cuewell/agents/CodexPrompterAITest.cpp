@@ -207,6 +207,34 @@ TEST_F(CodexAgent, StopEndsTheAgent) {
     EXPECT_FALSE(ai.busy());
 }
 
+TEST_F(CodexAgent, StoppingWhileATurnStartsReportsNothing) {
+    startReady();
+    ai.send(1, "noreply", {});
+    ASSERT_TRUE(runUntil([&] { return fakes.received("turn/start").size() == 2; }));
+    ai.stop();
+    EXPECT_TRUE(agenttests::allAgentsGone(fakes));
+    testsupport::drainEvents();
+    EXPECT_TRUE(calls.fails.isEmpty()) << calls.fails.join(" | ").toStdString();
+    EXPECT_FALSE(ai.busy());
+}
+
+TEST_F(CodexAgent, AByteThatIsNotUTF8CostsOneCharacterNotTheLine) {
+    startReady();
+    ai.send(1, "latin1:caf;done", {});
+    ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
+    EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{1, QStringLiteral("caf\uFFFD")}}));
+}
+
+TEST_F(CodexAgent, AnEndlessLineFailsTheTurnAndEndsTheAgent) {
+    startReady();
+    ai.send(1, "delta:so far;flood:50", {});
+    ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }, 60s));
+    EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{1, "so far"}}));
+    EXPECT_EQ(calls.fails, QStringList{"Codex sent more than 16 MB without a line break, so it was stopped."});
+    EXPECT_TRUE(agenttests::allAgentsGone(fakes));
+    EXPECT_TRUE(calls.dones.isEmpty());
+}
+
 TEST(CodexAgentAlone, NothingIsSentBeforeAThreadAndAMissingToolIsSaid) {
     CodexPrompterAI ai(std::nullopt, "low");
     Calls calls;

@@ -5,9 +5,11 @@
 #include "Cuewell/ai/CodexPrompterAI.h"
 #include "Cuewell/ai/OpenAIResponsesPrompterAI.h"
 #include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/ai/StoredKeys.h"
 #include "FakeAgents.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/keychain/MemoryKeyStore.h"
+#include "support/Await.h"
 #include "support/EventLoop.h"
 
 #include <QDir>
@@ -26,13 +28,20 @@ namespace {
 
 class ConnectionsTest : public testing::Test {
 protected:
-    void SetUp() override { platform::KeyStore::setShared(&store); }
+    void SetUp() override {
+        platform::KeyStore::setShared(&store);
+        // The copy of the keys starts from this test's empty keychain.
+        QCoro::waitFor(Connections::load());
+    }
     void TearDown() override {
         platform::KeyStore::setShared(nullptr);
         QFile::remove(QDir::home().filePath(".codex/models_cache.json"));
     }
 
-    void storeKey(Provider provider, const QString& key) { ASSERT_TRUE(Connections::setKey(provider, key).ok()); }
+    void storeKey(Provider provider, const QString& key) { ASSERT_TRUE(setKey(provider, key).ok()); }
+    static platform::Outcome<> setKey(Provider provider, const std::optional<QString>& key) {
+        return testsupport::await(Connections::setKey(provider, key));
+    }
     void saveChoice(Provider provider, const QString& choice) {
         platform::Defaults::standard().set("cuewell.link." + provider.rawValue(), choice);
     }
@@ -68,8 +77,7 @@ TEST_F(ConnectionsTest, ResolvesTheLinkFromTheChoiceTheKeyAndTheTool) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.choice) + (c.key ? " key" : "") + (c.tool ? " tool" : ""));
         platform::Defaults::standard().clear();
-        ASSERT_TRUE(
-            Connections::setKey(Provider::claude, c.key ? std::optional<QString>("sk-ant") : std::nullopt).ok());
+        ASSERT_TRUE(setKey(Provider::claude, c.key ? std::optional<QString>("sk-ant") : std::nullopt).ok());
         if (c.tool) {
             fakes.install("claude");
         } else {
@@ -87,12 +95,12 @@ TEST_F(ConnectionsTest, ResolvesTheLinkFromTheChoiceTheKeyAndTheTool) {
 TEST_F(ConnectionsTest, KeysAreStoredOrRemovedAndARefusalIsReported) {
     storeKey(Provider::openai, "  sk-open  ");
     EXPECT_EQ(Connections::key(Provider::openai), "sk-open");
-    ASSERT_TRUE(Connections::setKey(Provider::openai, QString(" \n\t")).ok());
+    ASSERT_TRUE(setKey(Provider::openai, QString(" \n\t")).ok());
     EXPECT_EQ(Connections::key(Provider::openai), std::nullopt);
-    ASSERT_TRUE(Connections::setKey(Provider::openai, std::nullopt).ok());
+    ASSERT_TRUE(setKey(Provider::openai, std::nullopt).ok());
 
     store.setRefusing(true);
-    const auto refused = Connections::setKey(Provider::gemini, QString("sk-gem"));
+    const auto refused = setKey(Provider::gemini, QString("sk-gem"));
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().message, "The keychain refused to keep the key.");
     EXPECT_EQ(Connections::link(Provider::gemini), std::nullopt);
@@ -121,11 +129,37 @@ TEST_F(ConnectionsTest, OffersTheModelsOfLinkedProviders) {
     storeKey(Provider::claude, "sk-ant");
     EXPECT_EQ(Connections::choices(),
               (QList<PrompterModel>{PrompterModel::haiku, PrompterModel::sonnet, PrompterModel::opus}));
-    ASSERT_TRUE(Connections::setKey(Provider::claude, std::nullopt).ok());
+    ASSERT_TRUE(setKey(Provider::claude, std::nullopt).ok());
     fakes.install("codex");
     EXPECT_EQ(Connections::choices(), QList<PrompterModel>{PrompterModel::codex});
     EXPECT_EQ(Provider(Provider::gemini).cli().binaries, (QStringList{"agy", "gemini"}));
     EXPECT_EQ(Provider(Provider::claude).keyPage().path(), "/settings/keys");
+}
+
+TEST_F(ConnectionsTest, WhatViewsReadEachFrameNeverAsksTheKeychain) {
+    storeKey(Provider::gemini, "sk-gem");
+    const int asked = store.calls();
+    for (int frame = 0; frame < 100; ++frame) {
+        ASSERT_EQ(Connections::choices(), QList<PrompterModel>{PrompterModel::gemini});
+        ASSERT_EQ(Connections::title(PrompterModel::gemini), "Gemini");
+        ASSERT_TRUE(Connections::anyConnected());
+    }
+    EXPECT_EQ(store.calls(), asked);
+
+    // A key that reached the keychain some other way shows after a reload,
+    // which tells the views.
+    int changes = 0;
+    QObject::connect(&StoredKeys::shared(), &StoredKeys::changed, &StoredKeys::shared(), [&] { ++changes; });
+    ASSERT_TRUE(testsupport::await(store.write(PrompterHost::keychainService, "claude", "sk-ant", "label")).ok());
+    EXPECT_EQ(Connections::key(Provider::claude), std::nullopt);
+    QCoro::waitFor(Connections::load());
+    EXPECT_EQ(Connections::key(Provider::claude), "sk-ant");
+    EXPECT_EQ(changes, 1);
+    storeKey(Provider::claude, "sk-ant");
+    EXPECT_EQ(changes, 1);
+    ASSERT_TRUE(setKey(Provider::claude, std::nullopt).ok());
+    EXPECT_EQ(changes, 2);
+    QObject::disconnect(&StoredKeys::shared(), &StoredKeys::changed, &StoredKeys::shared(), nullptr);
 }
 
 TEST_F(ConnectionsTest, MakesTheBackEndOfTheLink) {

@@ -219,10 +219,11 @@ TEST_F(APIClientTest, ReadsLinesEndedByAnyLineBreakAcrossChunks) {
                QByteArray(text) + "\"}}";
     };
     const QByteArray second = delta("b") + "\r\n\r\n";
-    server.enqueue(Reply{200,
-                         "text/event-stream",
-                         {"event: content_block_delta\r", "\n" + delta("a") + "\r", "\n\r\n", second.left(20),
-                          second.mid(20), delta("c") + "\r\r", "data: not json\n", delta("d")}});
+    server.enqueue(
+        Reply{200,
+              "text/event-stream",
+              {"event: content_block_delta\r", "\n" + delta("a") + "\r", "\n\r\n", second.left(20), second.mid(20),
+               delta("c") + "\r\r", "data: not json\n", delta("d") + "\r\ndata: {\"type\":\"message_stop\"}"}});
     client.send(1, QStringLiteral("go"), {});
     ASSERT_TRUE(settled());
     EXPECT_EQ(dones, (QList<Report>{{1, QStringLiteral("abcd")}}));

@@ -19,6 +19,7 @@ protected:
     struct Seen {
         QList<QByteArray> lines;
         QList<int> ends;
+        QList<qsizetype> overlong;
         // Lines that arrived after the end was reported.
         int linesAfterEnd = 0;
     };
@@ -34,7 +35,7 @@ protected:
                     ++seen.linesAfterEnd;
                 }
             },
-            [this](int status) { seen.ends.append(status); });
+            [this](int status) { seen.ends.append(status); }, [this](qsizetype limit) { seen.overlong.append(limit); });
     }
 
     static bool alive(qint64 pid) { return QFile::exists(QStringLiteral("/proc/%1").arg(pid)); }
@@ -80,7 +81,8 @@ TEST_F(AgentProcessTest, ReportsAChildEndedBySignal) {
 TEST_F(AgentProcessTest, FailsToLaunchAMissingToolWithoutCallingBack) {
     auto agent = AgentProcess::launch(
         folder.filePath(QStringLiteral("no-such-agent")), {}, QProcessEnvironment(), folder.path(),
-        [this](const QByteArray& line) { seen.lines.append(line); }, [this](int status) { seen.ends.append(status); });
+        [this](const QByteArray& line) { seen.lines.append(line); }, [this](int status) { seen.ends.append(status); },
+        [this](qsizetype limit) { seen.overlong.append(limit); });
     ASSERT_FALSE(agent.ok());
     EXPECT_TRUE(std::holds_alternative<LaunchFailure>(agent.error()));
     EXPECT_FALSE(describe(agent.error()).isEmpty());
@@ -135,7 +137,7 @@ TEST_F(AgentProcessTest, AHandlerMayEndTheAgentOnALine) {
             ++lines;
             agent.reset();
         },
-        [&](int status) { seen.ends.append(status); });
+        [&](int status) { seen.ends.append(status); }, [](qsizetype) {});
     ASSERT_TRUE(launched.ok());
     agent = std::move(launched).value();
     const qint64 pid = agent->processId();
@@ -143,6 +145,22 @@ TEST_F(AgentProcessTest, AHandlerMayEndTheAgentOnALine) {
     ASSERT_TRUE(testsupport::runUntil([&] { return !alive(pid); }));
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(seen.ends.isEmpty());
+}
+
+TEST_F(AgentProcessTest, AChildThatWritesPastTheLineLimitIsEndedAndSaidOnce) {
+    auto agent =
+        run(QStringLiteral("echo first; head -c 20000000 /dev/zero | tr '\\0' x; echo; echo after; exec sleep 30"));
+    ASSERT_TRUE(agent.ok());
+    const qint64 pid = agent.value()->processId();
+    ASSERT_TRUE(testsupport::runUntil([&] { return !seen.overlong.isEmpty(); }));
+    EXPECT_EQ(seen.overlong, QList<qsizetype>{LineSplitter::defaultLimit});
+    EXPECT_TRUE(testsupport::runUntil([&] { return !alive(pid); }));
+    testsupport::drainEvents();
+    EXPECT_EQ(seen.lines, QList<QByteArray>{"first"});
+    EXPECT_TRUE(seen.ends.isEmpty());
+    EXPECT_FALSE(agent.value()->running());
+    EXPECT_EQ(AgentProcess::overlongText(QStringLiteral("Codex"), LineSplitter::defaultLimit),
+              QStringLiteral("Codex sent more than 16 MB without a line break, so it was stopped."));
 }
 
 }  // namespace

@@ -49,4 +49,15 @@ TEST(LineSplitter, KeepsVeryLongLinesWhole) {
     EXPECT_TRUE(splitter.pending().isEmpty());
 }
 
+TEST(LineSplitter, SaysWhenTheOpenLinePassesItsLimit) {
+    LineSplitter splitter(8);
+    EXPECT_EQ(splitter.feed("12345678\nabc"), Lines{"12345678"});
+    EXPECT_FALSE(splitter.overlong());
+    EXPECT_TRUE(splitter.feed("defgh").isEmpty());
+    EXPECT_FALSE(splitter.overlong());
+    EXPECT_TRUE(splitter.feed("i").isEmpty());
+    EXPECT_TRUE(splitter.overlong());
+    EXPECT_EQ(LineSplitter().limit(), 16 * 1024 * 1024);
+}
+
 }  // namespace

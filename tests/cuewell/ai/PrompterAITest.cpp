@@ -75,4 +75,15 @@ TEST(PrompterAIErrorSentences, NameTheToolOrProviderAndTheHost) {
               QStringLiteral("Codex needs a one-time sign-in for Helvane."));
 }
 
+TEST(PrompterAIJsonObject, ReadsAnAgentsLineLenientlyAndOnlyObjects) {
+    EXPECT_EQ(PrompterAI::jsonObject(QByteArray("{\"text\":\"caf\xc3\xa9\"}")),
+              (QJsonObject{{QStringLiteral("text"), QString::fromUtf8("caf\xc3\xa9")}}));
+    // A Latin-1 byte costs one character, never the line.
+    EXPECT_EQ(PrompterAI::jsonObject(QByteArray("{\"text\":\"caf\xe9 ok\"}")),
+              (QJsonObject{{QStringLiteral("text"), QStringLiteral("caf\uFFFD ok")}}));
+    EXPECT_EQ(PrompterAI::jsonObject(QByteArray("[1, 2]")), std::nullopt);
+    EXPECT_EQ(PrompterAI::jsonObject(QByteArray("not json")), std::nullopt);
+    EXPECT_EQ(PrompterAI::jsonObject(QByteArray("{\"cut\":\"\xe9")), std::nullopt);
+}
+
 }  // namespace

@@ -180,7 +180,7 @@ TEST_F(OpenAITest, StreamsATurnWithTheKeyAsBearerAndTextBeforePictures) {
 TEST_F(OpenAITest, AnEventNameCarriesOverBlankLinesToAnObjectWithoutType) {
     client(QStringLiteral("gpt-6-sol"));
     turn({"event: response.output_text.delta\n\n: keep-alive\n\ndata: {\"delta\":\"named\"}\n\n",
-          "data: {\"delta\":\"unnamed\"}\n\n"},
+          "data: {\"delta\":\"unnamed\"}\n\n", "data: {\"type\":\"response.completed\"}\n\n"},
          QStringLiteral("go"));
     EXPECT_EQ(dones, QStringList{QStringLiteral("named")});
 }

@@ -75,7 +75,8 @@ void FakeSSEServer::readFrom(QTcpSocket* socket) {
 }
 
 void FakeSSEServer::answer(QTcpSocket* socket, const Request&) {
-    const Reply reply = queue_.isEmpty() ? Reply{500, "text/plain", {"no reply scripted"}, false} : queue_.takeFirst();
+    const Reply reply =
+        queue_.isEmpty() ? Reply{500, "text/plain", {"no reply scripted"}, false, false} : queue_.takeFirst();
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
     head += "Content-Type: " + reply.contentType + "\r\n";
     head += "Transfer-Encoding: chunked\r\n";
@@ -86,6 +87,11 @@ void FakeSSEServer::answer(QTcpSocket* socket, const Request&) {
     }
     if (reply.hold) {
         held_ = socket;
+        return;
+    }
+    if (reply.drop) {
+        // The bytes written so far still go out before the connection closes.
+        socket->disconnectFromHost();
         return;
     }
     socket->write("0\r\n\r\n");
@@ -100,6 +106,13 @@ void FakeSSEServer::sendHeld(const QByteArray& bytes) {
 void FakeSSEServer::endHeld() {
     if (held_) {
         held_->write("0\r\n\r\n");
+        held_.clear();
+    }
+}
+
+void FakeSSEServer::dropHeld() {
+    if (held_) {
+        held_->disconnectFromHost();
         held_.clear();
     }
 }

@@ -36,6 +36,9 @@ public:
         QList<QByteArray> chunks;
         // Keep the response open after the chunks.
         bool hold = false;
+        // Close the connection after the chunks, in the middle of the body
+        // (a network that drops the answer).
+        bool drop = false;
     };
 
     FakeSSEServer();
@@ -51,6 +54,8 @@ public:
     // Continues or ends the reply that is being held open.
     void sendHeld(const QByteArray& chunk);
     void endHeld();
+    // Closes the connection of the held reply without ending its body.
+    void dropHeld();
     // Whether the client has gone away from the held reply.
     bool heldClosed() const;
 

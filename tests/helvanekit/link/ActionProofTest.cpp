@@ -6,10 +6,13 @@
 #include "HelvaneKit/link/TestOnlySoftwareActionSigner.h"
 #include "Platform/keychain/MemoryKeyStore.h"
 #include "Platform/keychain/SecretServiceKeyStore.h"
+#include "support/Await.h"
 
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+using testsupport::await;
 
 namespace {
 
@@ -30,7 +33,7 @@ QByteArray item(const QByteArray& bytes) {
 struct Phone {
     platform::MemoryKeyStore keychain;
     KeychainDeviceKeyStore store{keychain, "test.device"};
-    TestOnlySoftwareActionSigner signer = TestOnlySoftwareActionSigner::loadOrCreate(store).value();
+    TestOnlySoftwareActionSigner signer = await(TestOnlySoftwareActionSigner::loadOrCreate(store)).value();
 };
 
 const QStringList fields = ActionCanonical::commandFields("ls -la", "~/code");
@@ -152,46 +155,46 @@ TEST(NonceBook, PrunesOnlyPastFiveHundredTwelve) {
 TEST(TestOnlySoftwareActionSigner, KeepsItsKeyInTheKeyStore) {
     platform::MemoryKeyStore keychain;
     KeychainDeviceKeyStore store(keychain, "test.device");
-    const auto first = TestOnlySoftwareActionSigner::loadOrCreate(store);
+    const auto first = await(TestOnlySoftwareActionSigner::loadOrCreate(store));
     ASSERT_TRUE(first.ok());
     EXPECT_FALSE(first->isSecureEnclave());
     const auto stored = keychain.item("test.device", "action_sw");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->secret.size(), 32);
-    const auto second = TestOnlySoftwareActionSigner::loadOrCreate(store);
+    const auto second = await(TestOnlySoftwareActionSigner::loadOrCreate(store));
     ASSERT_TRUE(second.ok());
     EXPECT_EQ(second->publicKey(), first->publicKey());
     const QByteArray digest = Sha256::digest("x");
     EXPECT_TRUE(first->publicKey().isValidSignature(second->sign(digest, "any reason").value(), digest));
 
     // An unreadable stored key is replaced; a store that refuses is an error.
-    ASSERT_TRUE(keychain.write("test.device", "action_sw", QByteArray(32, '\0'), "x").ok());
-    const auto replaced = TestOnlySoftwareActionSigner::loadOrCreate(store);
+    ASSERT_TRUE(await(keychain.write("test.device", "action_sw", QByteArray(32, '\0'), "x")).ok());
+    const auto replaced = await(TestOnlySoftwareActionSigner::loadOrCreate(store));
     ASSERT_TRUE(replaced.ok());
     EXPECT_NE(replaced->publicKey(), first->publicKey());
     platform::MemoryKeyStore empty;
     empty.setRefusing(true);
     KeychainDeviceKeyStore refusing(empty, "test.device");
-    EXPECT_FALSE(TestOnlySoftwareActionSigner::loadOrCreate(refusing).ok());
+    EXPECT_FALSE(await(TestOnlySoftwareActionSigner::loadOrCreate(refusing)).ok());
 }
 
 // A key store that cannot be read, as a locked keychain.
 class UnreadableStore final : public DeviceKeyStore {
 public:
-    platform::Result<std::optional<QByteArray>> load(const QString&) override {
-        return platform::fail("The keychain is locked.");
+    QCoro::Task<platform::Result<std::optional<QByteArray>>> load(QString) override {
+        co_return platform::fail("The keychain is locked.");
     }
-    platform::Outcome<> save(const QString&, const QByteArray&) override {
+    QCoro::Task<platform::Outcome<>> save(QString, QByteArray) override {
         ++saves;
-        return {};
+        co_return platform::Outcome<>();
     }
-    platform::Outcome<> remove(const QString&) override { return {}; }
+    QCoro::Task<platform::Outcome<>> remove(QString) override { co_return platform::Outcome<>(); }
     int saves = 0;
 };
 
 TEST(TestOnlySoftwareActionSigner, NeverReplacesAKeyItCouldNotRead) {
     UnreadableStore store;
-    const auto signer = TestOnlySoftwareActionSigner::loadOrCreate(store);
+    const auto signer = await(TestOnlySoftwareActionSigner::loadOrCreate(store));
     ASSERT_FALSE(signer.ok());
     EXPECT_EQ(signer.error().message, "The keychain is locked.");
     EXPECT_EQ(store.saves, 0);
@@ -207,12 +210,12 @@ TEST(TestOnlySoftwareActionSigner, KeepsItsKeyInTheDesktopKeychain) {
     platform::SecretServiceKeyStore keychain;
     const QString service = "app.cuewell.tests.device." + QUuid::createUuid().toString(QUuid::WithoutBraces);
     KeychainDeviceKeyStore store(keychain, service);
-    const auto first = TestOnlySoftwareActionSigner::loadOrCreate(store);
+    const auto first = await(TestOnlySoftwareActionSigner::loadOrCreate(store));
     ASSERT_TRUE(first.ok()) << first.error().message.toStdString();
-    const auto second = TestOnlySoftwareActionSigner::loadOrCreate(store);
+    const auto second = await(TestOnlySoftwareActionSigner::loadOrCreate(store));
     ASSERT_TRUE(second.ok()) << second.error().message.toStdString();
     EXPECT_EQ(second->publicKey(), first->publicKey());
-    EXPECT_TRUE(store.remove("action_sw").ok());
+    EXPECT_TRUE(await(store.remove("action_sw")).ok());
 }
 
 }  // namespace
