@@ -462,7 +462,7 @@ void Prompter::restore() {
     if (defaults_.string(key("engine")) == QStringLiteral("elevenlabs")) {
         setEngine(QStringLiteral("elevenlabs"));
     }
-    setHasElevenKey(PrompterKeys::get(QStringLiteral("elevenlabs")).has_value());
+    lookForElevenKey();
     if (PrompterHost::myVoice && defaults_.flag(key("speakAsMe")) && !speakAsMe_) {
         parts_.speakAsMe();
     }
@@ -584,12 +584,28 @@ void Prompter::setWhoIAm(const QString& value) {
     defaults_.set(QStringLiteral("prompter.whoIAm"), text);
 }
 
+QCoro::Task<> Prompter::lookForElevenKey() {
+    const QPointer<Prompter> self(this);
+    const bool stored = (co_await PrompterKeys::get(QStringLiteral("elevenlabs"))).has_value();
+    if (self) {
+        setHasElevenKey(stored);
+    }
+}
+
 void Prompter::saveElevenKey(const QString& typed) {
     const QString key = typed.trimmed();
     if (key.isEmpty()) {
         return;
     }
-    const bool saved = PrompterKeys::set(QStringLiteral("elevenlabs"), key);
+    keepElevenKey(key);
+}
+
+QCoro::Task<> Prompter::keepElevenKey(QString key) {
+    const QPointer<Prompter> self(this);
+    const bool saved = co_await PrompterKeys::set(QStringLiteral("elevenlabs"), key);
+    if (!self) {
+        co_return;
+    }
     setHasElevenKey(saved);
     setStatus(saved ? PrompterStatus::keySaved() : PrompterStatus::keyRefused());
 }

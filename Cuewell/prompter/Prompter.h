@@ -523,6 +523,9 @@ private:
     void cancelStart();
     void checkTick(int tick, const QPointer<PrompterAI>& tested, const std::optional<QString>& previous);
     void reportCheck(const std::optional<QString>& previous);
+    // The keychain answers asynchronously; the key's presence follows.
+    QCoro::Task<> lookForElevenKey();
+    QCoro::Task<> keepElevenKey(QString key);
     void setMine(const QString& value);
     void setOther(const std::optional<QString>& value);
 

@@ -4,6 +4,8 @@
 #include "Platform/defaults/Defaults.h"
 #include "Platform/keychain/MemoryKeyStore.h"
 #include "Platform/log/AppLog.h"
+#include "support/Await.h"
+#include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
 #include <QFile>
@@ -67,7 +69,9 @@ TEST_F(PrompterSettings, RestoreReadsWhatIsStoredAndIgnoresWhatItDoesNotKnow) {
     store("brief", QStringLiteral("Sell the boat"));
     store("briefs", QStringList{QStringLiteral("a"), QStringLiteral("b")});
     store("talk", QStringLiteral("Short sentences."));
-    ASSERT_TRUE(keys.write(PrompterHost::keychainService, QStringLiteral("elevenlabs"), "k", QStringLiteral("k")));
+    ASSERT_TRUE(testsupport::await(
+                    keys.write(PrompterHost::keychainService, QStringLiteral("elevenlabs"), "k", QStringLiteral("k")))
+                    .ok());
     Prompter prompter(defaults);
     prompter.restore();
     EXPECT_TRUE(prompter.instant());
@@ -78,7 +82,7 @@ TEST_F(PrompterSettings, RestoreReadsWhatIsStoredAndIgnoresWhatItDoesNotKnow) {
     EXPECT_FALSE(prompter.answersInTalk());
     EXPECT_TRUE(prompter.cuesMine());
     EXPECT_EQ(prompter.engine(), QStringLiteral("elevenlabs"));
-    EXPECT_TRUE(prompter.hasElevenKey());
+    EXPECT_TRUE(testsupport::runUntil([&] { return prompter.hasElevenKey(); }));
     EXPECT_EQ(prompter.brief(), QStringLiteral("Sell the boat"));
     EXPECT_EQ(prompter.briefs(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(prompter.talk(), QStringLiteral("Short sentences."));
@@ -273,13 +277,14 @@ TEST_F(PrompterSettings, TheElevenLabsKeyIsKeptOrTheRefusalSaid) {
     EXPECT_FALSE(keys.item(PrompterHost::keychainService, QStringLiteral("elevenlabs")));
 
     prompter.saveElevenKey(QStringLiteral(" sk-1 "));
+    ASSERT_TRUE(testsupport::runUntil([&] { return prompter.status().has_value(); }));
     EXPECT_TRUE(prompter.hasElevenKey());
     EXPECT_EQ(prompter.status(), QStringLiteral("ElevenLabs key saved."));
     EXPECT_EQ(keys.item(PrompterHost::keychainService, QStringLiteral("elevenlabs"))->secret, "sk-1");
 
     keys.setRefusing(true);
     prompter.saveElevenKey(QStringLiteral("sk-2"));
-    EXPECT_FALSE(prompter.hasElevenKey());
+    ASSERT_TRUE(testsupport::runUntil([&] { return !prompter.hasElevenKey(); }));
     EXPECT_EQ(prompter.status(), QStringLiteral("The Keychain refused to keep the key."));
 }
 
