@@ -1,17 +1,29 @@
 #include "Cuewell/prompter/Prompter.h"
 
+#include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/ai/PrompterKeys.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/prompter/PanelMover.h"
 #include "Cuewell/prompter/PanelPointer.h"
+#include "Cuewell/prompter/PrompterFallback.h"
 #include "Cuewell/prompter/PrompterPanel.h"
+#include "Cuewell/prompter/PrompterPreflight.h"
+#include "Cuewell/prompter/PrompterSignIn.h"
+#include "Cuewell/prompter/PrompterStatus.h"
+#include "HelvaneKit/following/ReadAlong.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
+#include "Platform/places/Places.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
+
+using namespace std::chrono_literals;
 
 Prompter::Prompter(QObject* parent) : Prompter(platform::Defaults::standard(), parent) {}
 
@@ -20,13 +32,23 @@ Prompter::Prompter(platform::Defaults& defaults, QObject* parent)
       defaults_(defaults),
       mover_(std::make_unique<PanelMover>(this)),
       pointer_(std::make_unique<PanelPointer>(*this, defaults)) {
+    focusStepAt_ = platform::Clock::shared().now();
     pinned_ = defaults_.flag(QStringLiteral("prompter.pinnedBottom"));
     whoIAm_ = defaults_.string(QStringLiteral("prompter.whoIAm"));
     mine_ = PrompterHost::languages.mine;
     other_ = PrompterHost::languages.other;
 }
 
-Prompter::~Prompter() = default;
+Prompter::~Prompter() {
+    ++attempt_;
+    // A start still under way gives up when its back-end answers the stop.
+    if (launching_) {
+        launching_->stop();
+    }
+    if (ai_) {
+        ai_->stop();
+    }
+}
 
 void Prompter::setActive(bool value) {
     assign(active_, value, &Prompter::activeChanged);
@@ -383,9 +405,7 @@ Prompter::Explained Prompter::explained(const QString& text) {
 }
 
 void Prompter::show() {
-    if (restoreOnShow_) {
-        restoreOnShow_();
-    }
+    restore();
     if (!panel_ && PrompterHost::makePanel) {
         panel_ = PrompterHost::makePanel(*this);
         if (panel_) {
@@ -403,9 +423,7 @@ void Prompter::show() {
     panel_->setIgnoresMouseEvents(false);
     positionPanel(false);
     watchPointer();
-    if (preflightOnShow_) {
-        preflightOnShow_();
-    }
+    preflight();
     const bool island = placement_ == PrompterPlacement::island;
     panel_->setOpacity(island ? 0 : 1);
     panel_->orderFront();
@@ -527,4 +545,638 @@ bool Prompter::drag(PrompterPanel::Button button, const QPointF& at, bool onText
 
 bool Prompter::scroll(double delta) {
     return pointer_->scroll(delta);
+}
+
+// Settings
+
+void Prompter::setMine(const QString& value) {
+    assign(mine_, value, &Prompter::mineChanged);
+}
+
+void Prompter::setOther(const std::optional<QString>& value) {
+    assign(other_, value, &Prompter::otherChanged);
+}
+
+void Prompter::setContext(const QList<QUrl>& value) {
+    if (context_ == value) {
+        return;
+    }
+    context_ = value;
+    emit contextChanged();
+    parts_.readFiles();
+}
+
+void Prompter::restore() {
+    if (restored_) {
+        return;
+    }
+    restored_ = true;
+    const auto key = [](const char* name) { return QStringLiteral("prompter.") + QLatin1String(name); };
+    const auto readFlag = [&](const char* name, void (Prompter::*apply)(bool)) {
+        if (defaults_.contains(key(name))) {
+            (this->*apply)(defaults_.flag(key(name)));
+        }
+    };
+    readFlag("instant", &Prompter::setInstant);
+    if (defaults_.contains(key("listen"))) {
+        assign(listen_, defaults_.flag(key("listen")), &Prompter::listenChanged);
+    }
+    if (defaults_.contains(key("watch"))) {
+        assign(watch_, defaults_.flag(key("watch")), &Prompter::watchChanged);
+    }
+    if (const auto stored = PrompterModel::fromRawValue(defaults_.string(key("model")))) {
+        assign(model_, *stored, &Prompter::modelChanged);
+    }
+    if (defaults_.contains(key("focus"))) {
+        assign(focus_, defaults_.flag(key("focus")), &Prompter::focusChanged);
+    }
+    readFlag("talkAnswers", &Prompter::setAnswersInTalk);
+    setCuesMine(defaults_.flag(key("cuesTurkish")));
+    if (defaults_.contains(key("mine"))) {
+        setMine(defaults_.string(key("mine")));
+        setOther(defaults_.contains(key("other")) ? std::optional<QString>(defaults_.string(key("other")))
+                                                  : std::nullopt);
+    }
+    if (defaults_.string(key("engine")) == QStringLiteral("elevenlabs")) {
+        setEngine(QStringLiteral("elevenlabs"));
+    }
+    lookForElevenKey();
+    if (PrompterHost::myVoice && defaults_.flag(key("speakAsMe")) && !speakAsMe_) {
+        parts_.speakAsMe();
+    }
+    if (defaults_.contains(key("spoken"))) {
+        setSpoken(defaults_.string(key("spoken")));
+    }
+    if (defaults_.contains(key("language"))) {
+        setLanguage(defaults_.string(key("language")));
+    }
+    const QStringList languages = pair();
+    if (!languages.contains(language_)) {
+        const bool keepAuto = language_ == QStringLiteral("auto") && other_;
+        if (!keepAuto) {
+            setLanguage(other_ ? QStringLiteral("auto") : mine_);
+        }
+    }
+    if (!languages.contains(spoken_)) {
+        setSpoken(languages.front());
+    }
+    if (brief_.isEmpty()) {
+        setBrief(defaults_.string(key("brief")));
+    }
+    if (talk_.isEmpty()) {
+        setTalk(defaults_.string(key("talk")));
+    }
+    setBriefs(defaults_.strings(key("briefs")));
+    QList<QUrl> files = context_;
+    for (const QString& path : defaults_.strings(key("files"))) {
+        const QUrl file = QUrl::fromLocalFile(path);
+        if (QFileInfo(path).isFile() && !files.contains(file)) {
+            files.append(file);
+        }
+    }
+    setContext(files);
+}
+
+void Prompter::remember() {
+    if (!restored_) {
+        return;
+    }
+    const auto key = [](const char* name) { return QStringLiteral("prompter.") + QLatin1String(name); };
+    defaults_.set(key("instant"), instant_);
+    defaults_.set(key("listen"), listen_);
+    defaults_.set(key("watch"), watch_);
+    defaults_.set(key("model"), model_.rawValue());
+    defaults_.set(key("language"), language_);
+    defaults_.set(key("focus"), focus_);
+    defaults_.set(key("talkAnswers"), answersInTalk_);
+    defaults_.set(key("cuesTurkish"), cuesMine_);
+    defaults_.set(key("mine"), mine_);
+    if (other_) {
+        defaults_.set(key("other"), *other_);
+    } else {
+        defaults_.remove(key("other"));
+    }
+    defaults_.set(key("spoken"), spoken_);
+    defaults_.set(key("engine"), engine_);
+    defaults_.set(key("brief"), brief_);
+    defaults_.set(key("briefs"), briefs_);
+    defaults_.set(key("talk"), talk_);
+    QStringList paths;
+    for (const QUrl& file : std::as_const(context_)) {
+        paths.append(file.toLocalFile());
+    }
+    defaults_.set(key("files"), paths);
+    if (!defaults_.stored()) {
+        AppLog::info(QStringLiteral("prompter: the settings could not be saved to ") + defaults_.filePath());
+    }
+}
+
+void Prompter::setMode(const QString& value) {
+    if (mode_ == value) {
+        return;
+    }
+    makeRoom();
+    mode_ = value;
+    emit modeChanged();
+    positionPanel(false);
+}
+
+void Prompter::setListen(bool value) {
+    assign(listen_, value, &Prompter::listenChanged);
+    remember();
+    if (!active_ || mode_ != QStringLiteral("meeting")) {
+        return;
+    }
+    if (value) {
+        parts_.startListening();
+    } else {
+        parts_.stopListening();
+    }
+}
+
+void Prompter::setWatch(bool value) {
+    assign(watch_, value, &Prompter::watchChanged);
+    remember();
+    if (!active_ || mode_ != QStringLiteral("meeting")) {
+        return;
+    }
+    if (value) {
+        parts_.startWatching();
+    } else {
+        parts_.stopWatching();
+    }
+}
+
+void Prompter::setFocus(bool value) {
+    makeRoom();
+    assign(focus_, value, &Prompter::focusChanged);
+    setFocusStep(0);
+    focusStepAt_ = platform::Clock::shared().now();
+    remember();
+    positionPanel(true);
+}
+
+void Prompter::setWhoIAm(const QString& value) {
+    const QString text = value.trimmed();
+    assign(whoIAm_, text, &Prompter::whoIAmChanged);
+    defaults_.set(QStringLiteral("prompter.whoIAm"), text);
+}
+
+QCoro::Task<> Prompter::lookForElevenKey() {
+    const QPointer<Prompter> self(this);
+    const bool stored = (co_await PrompterKeys::get(QStringLiteral("elevenlabs"))).has_value();
+    if (self) {
+        setHasElevenKey(stored);
+    }
+}
+
+void Prompter::saveElevenKey(const QString& typed) {
+    const QString key = typed.trimmed();
+    if (key.isEmpty()) {
+        return;
+    }
+    keepElevenKey(key);
+}
+
+QCoro::Task<> Prompter::keepElevenKey(QString key) {
+    const QPointer<Prompter> self(this);
+    const bool saved = co_await PrompterKeys::set(QStringLiteral("elevenlabs"), key);
+    if (!self) {
+        co_return;
+    }
+    setHasElevenKey(saved);
+    setStatus(saved ? PrompterStatus::keySaved() : PrompterStatus::keyRefused());
+}
+
+void Prompter::signIn() {
+    if (!signInNeeded_) {
+        return;
+    }
+    const ProviderKind provider = *signInNeeded_;
+    setStatus(PrompterStatus::signInOpens(provider));
+    QPointer<Prompter> self(this);
+    PrompterSignIn::begin(provider, [self, provider](bool signedIn, std::optional<QString> message) {
+        if (!self) {
+            return;
+        }
+        if (signedIn) {
+            self->setStatus(PrompterStatus::signedIn(provider));
+            self->setSignInNeeded(std::nullopt);
+        } else {
+            self->setStatus(message);
+        }
+    });
+}
+
+// Call languages
+
+void Prompter::setLanguages(const QString& mine, const std::optional<QString>& other) {
+    setMine(mine);
+    std::optional<QString> second = other;
+    if (second && PrompterLanguage::code(*second) == PrompterLanguage::code(mine)) {
+        second.reset();
+    }
+    setOther(second);
+    setLanguage(second ? QStringLiteral("auto") : mine);
+    setSpoken(mine);
+    if (!second) {
+        setCuesMine(false);
+    }
+    remember();
+}
+
+void Prompter::nextLanguage() {
+    QStringList cycle = pair();
+    if (mode_ != QStringLiteral("script") && other_) {
+        cycle.append(QStringLiteral("auto"));
+    }
+    const qsizetype at = cycle.indexOf(language_);
+    const QString choice = at < 0 ? cycle.front() : cycle.at((at + 1) % cycle.size());
+    setLanguage(choice);
+    if (choice != QStringLiteral("auto")) {
+        setSpoken(choice);
+    }
+    remember();
+}
+
+std::optional<QString> Prompter::scriptLanguage() const {
+    constexpr qsizetype fewestWords = 3;
+    constexpr qsizetype lookedAt = 2000;
+    if (ReadAlong::plainWords(script_).size() < fewestWords) {
+        return std::nullopt;
+    }
+    return PrompterLanguage::of(script_.left(lookedAt), pair());
+}
+
+// The session
+
+QString Prompter::checkMessage() {
+    return QStringLiteral("→ CHECK: a test before the call begins. Reply only: ready");
+}
+
+QString Prompter::makeWorkingFolder() const {
+    QString base;
+    if (home) {
+        base = home().toLocalFile();
+    } else if (const auto data = platform::Places::data(); data.ok()) {
+        base = data.value();
+    } else {
+        base = QDir::tempPath();
+    }
+    const QString folder = QDir(base).filePath(QStringLiteral("prompter"));
+    // The agents get the folder even when it could not be made: they say
+    // what is wrong when they start.
+    const auto made = platform::Places::ensurePrivateDir(folder);
+    if (!made.ok()) {
+        AppLog::info(QStringLiteral("prompter: the working folder could not be made (") + made.error().message + u')');
+    }
+    return folder;
+}
+
+namespace {
+
+// Lets a back-end go without deleting it under its own feet: the call that
+// reports its end may still be running inside it.
+void discard(std::unique_ptr<PrompterAI> backEnd) {
+    if (!backEnd) {
+        return;
+    }
+    backEnd->stop();
+    backEnd.release()->deleteLater();
+}
+
+std::optional<ProviderKind> signInOf(const AIFailure& failure) {
+    if (const auto* agent = std::get_if<PrompterAIError>(&failure)) {
+        if (agent->kind() == PrompterAIError::Kind::signInNeeded) {
+            return agent->provider();
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QCoro::Task<> Prompter::start() {
+    if (active_ || starting_) {
+        co_return;
+    }
+    const quint64 attempt = ++attempt_;
+    const QPointer<Prompter> self(this);
+    const auto gone = [&] { return !self || attempt_ != attempt; };
+    setStarting(true);
+    setStatus(PrompterStatus::starting());
+    scribeDown_ = false;
+
+    if (mode_ == QStringLiteral("script")) {
+        co_await parts_.startScript();
+        if (!gone()) {
+            setStarting(false);
+        }
+        co_return;
+    }
+
+    remember();
+    keepBrief();
+    remember();
+    dir_ = makeWorkingFolder();
+    const PrompterModel chosen = model_;
+    setStatus(PrompterStatus::startingModel(PrompterFallback::title(chosen)));
+
+    const CallLibrary library = co_await parts_.currentLibrary(PrompterHost::filesWhole(chosen));
+    if (gone()) {
+        co_return;
+    }
+    passagesSent_.clear();
+    AppLog::info(
+        QStringLiteral("prompter files: %1, %2 chars, %3 passages, %4")
+            .arg(library.documents().size())
+            .arg(library.characters())
+            .arg(library.passages().size())
+            .arg(library.budget() < library.characters() ? QStringLiteral("searched") : QStringLiteral("whole")));
+    const std::optional<QString> cuesIn =
+        cuesMine_ ? std::optional<QString>(PrompterLanguage::name(mine_)) : std::nullopt;
+    callRules_ = parts_.rules(language_, pair(), brief_, library.promptText(), cuesIn, talk_, whoIAm_, work_);
+    callLog_.clear();
+    aiDown_ = false;
+
+    QList<PrompterModel> candidates{chosen};
+    candidates.append(PrompterFallback::others(chosen));
+    std::optional<QString> reason;
+    std::unique_ptr<PrompterAI> started;
+    PrompterModel startedAs = chosen;
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        const PrompterModel candidate = candidates.at(i);
+        std::unique_ptr<PrompterAI> backEnd = candidate.make();
+        launching_ = backEnd.get();
+        const platform::Outcome<AIFailure> outcome = co_await backEnd->start(callRules_, dir_);
+        if (gone()) {
+            discard(std::move(backEnd));
+            co_return;
+        }
+        launching_ = nullptr;
+        if (outcome.ok()) {
+            started = std::move(backEnd);
+            startedAs = candidate;
+            break;
+        }
+        discard(std::move(backEnd));
+        if (candidate == chosen) {
+            if (const auto provider = signInOf(outcome.error())) {
+                setSignInNeeded(*provider);
+            }
+        }
+        const QString description = describe(outcome.error());
+        if (!reason) {
+            reason = description;
+        }
+        AppLog::info(QStringLiteral("prompter: ") + candidate.rawValue() + QStringLiteral(" couldn't start (") +
+                     description + u')');
+        if (i + 1 == candidates.size()) {
+            setStatus(PrompterStatus::couldNotStart(*reason));
+            setStarting(false);
+            co_return;
+        }
+    }
+
+    if (startedAs != chosen) {
+        setStatus(PrompterStatus::fellBack(reason.value_or(QString()), PrompterFallback::title(startedAs)));
+    }
+    wire(std::move(started), startedAs);
+    turn_ = 0;
+    turns_.clear();
+    newest_ = 0;
+    lineOf_.clear();
+    unsent_.clear();
+    callWaiting_ = false;
+    setLines({});
+    makeRoom();
+    setActive(true);
+    setStarting(false);
+    positionPanel(false);
+    if (startedAs == chosen) {
+        setStatus(std::nullopt);
+    }
+    if (listen_) {
+        co_await parts_.startListening();
+        if (gone()) {
+            co_return;
+        }
+    }
+    if (watch_) {
+        parts_.startWatching();
+    }
+    if (!status_) {
+        setStatus(listen_ ? PrompterStatus::listening() : PrompterStatus::notListening());
+        checkUp();
+    }
+    const auto yesNo = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    AppLog::info(QStringLiteral("prompter started (%1, %2, %3, listen %4, watch %5, %6 files, brief %7 chars)")
+                     .arg(language_, startedAs.rawValue(),
+                          instant_ ? QStringLiteral("instant") : QStringLiteral("assist"), yesNo(listen_),
+                          yesNo(watch_))
+                     .arg(context_.size())
+                     .arg(brief_.size()));
+}
+
+void Prompter::startSession() {
+    // The task runs on by itself; what it comes to is the status.
+    start();
+}
+
+void Prompter::wire(std::unique_ptr<PrompterAI> backEnd, PrompterModel model) {
+    const QPointer<Prompter> self(this);
+    const QPointer<PrompterAI> wired(backEnd.get());
+    const auto answer = [self](bool final) {
+        return [self, final](int turn, const QString& text) {
+            if (!self) {
+                return;
+            }
+            if (turn == -1) {
+                self->checkAnswered();
+            } else {
+                self->parts_.streamed(turn, text, final);
+            }
+        };
+    };
+    backEnd->onText = answer(false);
+    backEnd->onDone = answer(true);
+    backEnd->onFail = [self, wired](const QString& text) {
+        if (!self || !wired || self->ai_.get() != wired.data()) {
+            return;
+        }
+        AppLog::info(QStringLiteral("prompter: the AI failed in the call (") + text + u')');
+        self->aiDown_ = true;
+        if (self->asked_ && self->asked_->turn == self->newest_) {
+            self->parts_.bridge(self->newest_);
+        }
+        self->parts_.rescue(QStringLiteral("it failed"));
+    };
+    discard(std::move(ai_));
+    ai_ = std::move(backEnd);
+    setRunning(model);
+}
+
+void Prompter::cancelStart() {
+    ++attempt_;
+    setStarting(false);
+    if (launching_) {
+        launching_->stop();
+        launching_ = nullptr;
+    }
+    setStatus(std::nullopt);
+    AppLog::info(QStringLiteral("prompter start cancelled"));
+}
+
+void Prompter::checkUp() {
+    if (!ai_) {
+        return;
+    }
+    platform::Clock& clock = platform::Clock::shared();
+    checkSent_ = clock.uptime();
+    checkTook_.reset();
+    ai_->send(-1, checkMessage(), {});
+    const std::optional<QString> previous = status_;
+    setStatus(PrompterStatus::checking());
+    const QPointer<PrompterAI> tested(ai_.get());
+    auto tick = std::make_shared<int>(0);
+    checkWatch_.cancel();
+    readyRevert_.cancel();
+    checkWatch_ = clock.every(50ms, this, [this, tick, tested, previous] { checkTick((*tick)++, tested, previous); });
+}
+
+void Prompter::checkAnswered() {
+    if (checkSent_ && !checkTook_) {
+        const std::chrono::duration<double> took = platform::Clock::shared().uptime() - *checkSent_;
+        checkTook_ = took.count();
+    }
+}
+
+void Prompter::checkTick(int tick, const QPointer<PrompterAI>& tested, const std::optional<QString>& previous) {
+    constexpr int lastTick = 59;
+    constexpr std::chrono::milliseconds reportAfterAnswer{1500};
+    if (!active_ || !tested || ai_.get() != tested.data() || newest_ != 0) {
+        checkWatch_.cancel();
+        if (status_ == PrompterStatus::checking()) {
+            setStatus(previous);
+        }
+        return;
+    }
+    if (tick < lastTick) {
+        if (!checkTook_) {
+            return;
+        }
+        if (platform::Clock::shared().uptime() - *checkSent_ <= reportAfterAnswer) {
+            return;
+        }
+    }
+    checkWatch_.cancel();
+    reportCheck(previous);
+}
+
+void Prompter::reportCheck(const std::optional<QString>& previous) {
+    const QString title = PrompterFallback::title(running_.value_or(model_));
+    const auto now = platform::Clock::shared().uptime();
+    const bool microphoneOk =
+        !listen_ || !parts_.hearsBothSides() || (micOn_ && micAt_ && now - *micAt_ < std::chrono::seconds(1));
+    const QString answer =
+        checkTook_ ? QString::number(*checkTook_, 'f', 1) + QStringLiteral(" s") : QStringLiteral("no answer");
+    AppLog::info(QStringLiteral("prompter check: AI ") + answer + QStringLiteral(", microphone ") +
+                 (microphoneOk ? QStringLiteral("ok") : QStringLiteral("silent")) + QStringLiteral(", call ") +
+                 (parts_.capturesCall() ? QStringLiteral("ok") : QStringLiteral("off")));
+    if (!checkTook_) {
+        aiDown_ = true;
+        setStatus(PrompterStatus::notAnswering(title));
+        parts_.rescue(QStringLiteral("no answer in the check"));
+        return;
+    }
+    if (!microphoneOk) {
+        setStatus(PrompterStatus::silentMicrophone());
+        return;
+    }
+    setStatus(PrompterStatus::ready(title, *checkTook_, listen_));
+    readyRevert_ = platform::Clock::shared().after(5s, this, [this, previous] {
+        if (active_ && PrompterStatus::isReady(status_)) {
+            setStatus(previous);
+        }
+    });
+}
+
+void Prompter::preflight() {
+    if (active_ || mode_ != QStringLiteral("meeting") || !listen_ || status_) {
+        return;
+    }
+    const bool cloud = engine_ == QStringLiteral("elevenlabs") && hasElevenKey_;
+    const QStringList heard = isAuto() ? pair() : QStringList{spoken_};
+    if (const auto problem = PrompterPreflight::problem(PrompterHost::appName, heard, cloud)) {
+        setStatus(*problem);
+    }
+}
+
+void Prompter::stop() {
+    if (starting_) {
+        cancelStart();
+    }
+    if (!active_) {
+        return;
+    }
+    ++attempt_;
+    makeRoom();
+    setActive(false);
+    parts_.stopWatching();
+    parts_.stopListening();
+    if (mode_ == QStringLiteral("script") && onPart) {
+        onPart(std::nullopt);
+    }
+    parts_.endScript();
+    setTalkAnswer(std::nullopt);
+    parts_.endRescue();
+    asked_.reset();
+    standIn_.reset();
+    callRules_.clear();
+    callLog_.clear();
+    aiDown_ = false;
+    discard(std::move(ai_));
+    setRunning(std::nullopt);
+    setThinking(false);
+    setStatus(std::nullopt);
+    setDocked(false);
+    setOpen(std::nullopt);
+    setStage(std::nullopt);
+    setWaiting(std::nullopt);
+    settled_.clear();
+    answering_.reset();
+    callWaiting_ = false;
+    checkWatch_.cancel();
+    readyRevert_.cancel();
+    positionPanel(false);
+    AppLog::info(QStringLiteral("prompter stopped"));
+}
+
+void Prompter::hide() {
+    if (active_ || starting_) {
+        stop();
+    }
+    remember();
+    setShown(false);
+    platform::Clock& clock = platform::Clock::shared();
+    hideFade_.cancel();
+    hideOrderOut_.cancel();
+    if (placement_ == PrompterPlacement::island) {
+        hideFade_ = clock.after(300ms, this, [this] {
+            if (!shown_ && panel_) {
+                panel_->setOpacity(0, 100ms);
+            }
+        });
+    }
+    hideOrderOut_ = clock.after(420ms, this, [this] {
+        if (shown_) {
+            return;
+        }
+        setDocked(false);
+        setOpen(std::nullopt);
+        stopWatchingPointer();
+        if (panel_) {
+            panel_->orderOut();
+        }
+    });
 }

@@ -7,14 +7,18 @@
 #include "Cuewell/prompter/PrompterPanel.h"
 #include "Cuewell/prompter/PrompterPlacement.h"
 #include "Cuewell/prompter/PrompterWork.h"
+#include "Cuewell/prompter/SessionPartsStandIn.h"
 #include "HelvaneKit/following/ProviderKind.h"
 #include "Platform/audio/AudioBuffer.h"
+#include "Platform/clock/Clock.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QSet>
 #include <QSizeF>
@@ -23,6 +27,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,6 +35,8 @@
 
 class PanelMover;
 class PanelPointer;
+class PrompterAI;
+class PrompterPanel;
 namespace platform {
 class Defaults;
 }
@@ -314,27 +321,44 @@ public:
     // Splits an explanation reply into what they want, why, and what to say.
     static Explained explained(const QString& text);
 
-    // Settings.
-    void restore();
-    void remember();
-    void setMode(const QString& value);
-    void setListen(bool value);
-    void setWatch(bool value);
-    void setFocus(bool value);
+    // Settings. `restore()` reads the saved settings once; `remember()`
+    // writes them, and does nothing before the first `restore()`.
+    Q_INVOKABLE void restore();
+    Q_INVOKABLE void remember();
+    Q_INVOKABLE void setMode(const QString& value);
+    Q_INVOKABLE void setListen(bool value);
+    Q_INVOKABLE void setWatch(bool value);
+    Q_INVOKABLE void setFocus(bool value);
     Q_INVOKABLE void keepBrief();
-    void setWhoIAm(const QString& value);
-    void saveElevenKey(const QString& typed);
-    void signIn();
+    Q_INVOKABLE void setWhoIAm(const QString& value);
+    Q_INVOKABLE void saveElevenKey(const QString& typed);
+    // Opens the sign-in of the provider `signInNeeded` names.
+    Q_INVOKABLE void signIn();
 
     // Call languages.
     void setLanguages(const QString& mine, const std::optional<QString>& other);
-    void nextLanguage();
+    Q_INVOKABLE void nextLanguage();
 
     // The session. `start()` never fails to its caller: what went wrong is
-    // the status.
+    // the status. While a start is under way (`starting`) another start is
+    // refused, and `stop()` or `hide()` cancel it: every back-end it made is
+    // stopped.
     QCoro::Task<> start();
-    void stop();
-    void hide();
+    // start() for views and menus, which cannot hold the task it returns.
+    Q_INVOKABLE void startSession();
+    Q_INVOKABLE void stop();
+    Q_INVOKABLE void hide();
+    // Says on the panel what would keep the call from being heard.
+    Q_INVOKABLE void preflight();
+    // The start-up check: sends the new back-end a one-line message and
+    // watches for its answer about three seconds; `checkAnswered` records
+    // the first answer text.
+    void checkUp();
+    void checkAnswered();
+    // The message of the start-up check, sent as turn -1.
+    static QString checkMessage();
+    // The agents' working folder of the current call; empty before a start.
+    const QString& workingFolder() const { return dir_; }
 
     // Records one transcript line for the AI (the newest 40 not yet sent,
     // the newest 60 of the call); adds no row to the strip.
@@ -535,6 +559,35 @@ private:
     std::optional<Side> open_{};
     std::optional<QPointF> water_{};
 
+    // What the answer of a message makes, and the question it answers.
+    struct TurnOf {
+        Kind kind = Kind::note;
+        std::optional<QString> question;
+    };
+    // The message whose answer is awaited, as sent.
+    struct Asked {
+        int turn = 0;
+        QString text;
+        QStringList images;
+        std::optional<QDateTime> wrote;
+    };
+    // The message being answered now and since when.
+    struct Answering {
+        int turn = 0;
+        QDateTime since;
+    };
+
+    QString makeWorkingFolder() const;
+    void wire(std::unique_ptr<PrompterAI> backEnd, PrompterModel model);
+    void cancelStart();
+    void checkTick(int tick, const QPointer<PrompterAI>& tested, const std::optional<QString>& previous);
+    void reportCheck(const std::optional<QString>& previous);
+    // The keychain answers asynchronously; the key's presence follows.
+    QCoro::Task<> lookForElevenKey();
+    QCoro::Task<> keepElevenKey(QString key);
+    void setMine(const QString& value);
+    void setOther(const std::optional<QString>& value);
+
     platform::Defaults& defaults_;
     QStringList unsent_;
     QStringList callLog_;
@@ -542,8 +595,43 @@ private:
     std::unique_ptr<PanelMover> mover_;
     std::unique_ptr<PanelPointer> pointer_;
     std::optional<PrompterPlacement> loggedPlacement_;
-    // Showing the panel first restores the saved settings and ends with the
-    // pre-start check; both belong to the session's start, which sets them.
-    std::function<void()> restoreOnShow_;
-    std::function<void()> preflightOnShow_;
+    SessionPartsStandIn parts_;
+
+    bool restored_ = false;
+    bool scribeDown_ = false;
+    QDateTime focusStepAt_;
+
+    // The session's back-end and the messages sent to it.
+    std::unique_ptr<PrompterAI> ai_;
+    bool aiDown_ = false;
+    int turn_ = 0;
+    int newest_ = 0;
+    QHash<int, TurnOf> turns_;
+    QHash<int, QUuid> lineOf_;
+    std::optional<Answering> answering_;
+    std::optional<Asked> asked_;
+    std::optional<QUuid> standIn_;
+    bool callWaiting_ = false;
+    QString callRules_;
+    QHash<QUuid, QDateTime> settled_;
+    QHash<int, int> passagesSent_;
+    QString dir_;
+
+    // The start under way: its number (a stop or a cancelled start moves it
+    // on, so the old start gives up at its next step) and the back-end it is
+    // starting now.
+    quint64 attempt_ = 0;
+    QPointer<PrompterAI> launching_;
+
+    // The start-up check, timed on the clock's monotonic time.
+    std::optional<std::chrono::nanoseconds> checkSent_;
+    std::optional<double> checkTook_;
+    platform::ScheduledWork checkWatch_;
+    platform::ScheduledWork readyRevert_;
+    // The microphone's last level, on the same time line.
+    std::optional<std::chrono::nanoseconds> micAt_;
+
+    // The two delayed steps of hiding the panel.
+    platform::ScheduledWork hideFade_;
+    platform::ScheduledWork hideOrderOut_;
 };

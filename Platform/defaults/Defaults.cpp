@@ -127,6 +127,10 @@ void Defaults::set(const QString& key, const QVariant& value) {
     emit changed(key);
 }
 
+bool Defaults::stored() const {
+    return settings_->status() == QSettings::NoError;
+}
+
 void Defaults::remove(const QString& key) {
     if (!settings_->contains(key)) {
         return;

@@ -34,6 +34,9 @@ public:
     QByteArray data(const QString& key) const;
 
     void set(const QString& key, const QVariant& value);
+    // Whether the stored values reached the file at the last write; false
+    // when the file could not be written.
+    bool stored() const;
     void remove(const QString& key);
     QStringList keys() const;
 

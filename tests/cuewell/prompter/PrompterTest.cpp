@@ -56,6 +56,16 @@ TEST_F(PrompterTest, APropertyNotifiesOnlyWhenItsValueReallyChanges) {
     };
     const QList<Row> rows = {
         {"active", SIGNAL(activeChanged()), [&] { prompter.setActive(true); }, [&] { prompter.setActive(false); }},
+        {"starting", SIGNAL(startingChanged()), [&] { prompter.setStarting(true); },
+         [&] { prompter.setStarting(false); }},
+        {"running", SIGNAL(runningChanged()), [&] { prompter.setRunning(PrompterModel::opus); },
+         [&] { prompter.setRunning(std::nullopt); }},
+        {"spoken", SIGNAL(spokenChanged()), [&] { prompter.setSpoken(QStringLiteral("tr-TR")); },
+         [&] { prompter.setSpoken(QStringLiteral("en-US")); }},
+        {"whoIAm", SIGNAL(whoIAmChanged()), [&] { prompter.setWhoIAm(QStringLiteral("A designer.")); },
+         [&] { prompter.setWhoIAm(QString()); }},
+        {"focus", SIGNAL(focusChanged()), [&] { prompter.setFocus(true); }, [&] { prompter.setFocus(false); }},
+        {"listen", SIGNAL(listenChanged()), [&] { prompter.setListen(false); }, [&] { prompter.setListen(true); }},
         {"status", SIGNAL(statusChanged()), [&] { prompter.setStatus(QStringLiteral("Starting…")); },
          [&] { prompter.setStatus(std::nullopt); }},
         {"lines", SIGNAL(linesChanged()), [&] { prompter.setLines({line}); },

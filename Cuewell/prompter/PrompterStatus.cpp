@@ -1,0 +1,97 @@
+#include "Cuewell/prompter/PrompterStatus.h"
+
+QString PrompterStatus::starting() {
+    return QStringLiteral("Starting…");
+}
+
+QString PrompterStatus::startingModel(const QString& title) {
+    return QStringLiteral("Starting ") + title + QStringLiteral("…");
+}
+
+QString PrompterStatus::couldNotStart(const QString& reason) {
+    return QStringLiteral("Couldn't start the prompter's AI: ") + reason;
+}
+
+QString PrompterStatus::fellBack(const QString& reason, const QString& title) {
+    return reason + u' ' + title + QStringLiteral(" answers this call.");
+}
+
+QString PrompterStatus::listening() {
+    return QStringLiteral("Listening to the call");
+}
+
+QString PrompterStatus::notListening() {
+    return QStringLiteral("Not listening — ask anything below");
+}
+
+QString PrompterStatus::checking() {
+    return QStringLiteral("Checking…");
+}
+
+QString PrompterStatus::notAnswering(const QString& title) {
+    return title + QStringLiteral(" isn't answering; switching to another AI…");
+}
+
+QString PrompterStatus::ready(const QString& title, double seconds, bool listening) {
+    QString text = QStringLiteral("Ready: ") + title + QStringLiteral(" answers in ") +
+                   QString::number(seconds, 'f', 1) + QStringLiteral(" s");
+    if (listening) {
+        text += QStringLiteral(", you and the call are heard");
+    }
+    return text;
+}
+
+bool PrompterStatus::isReady(const std::optional<QString>& status) {
+    return status && status->startsWith(QStringLiteral("Ready: "));
+}
+
+QString PrompterStatus::silentMicrophone() {
+    return QStringLiteral("No sound from your microphone. Answers still come; the words won't follow your voice.");
+}
+
+QString PrompterStatus::noSoundServer(const QString& appName) {
+    return appName + QStringLiteral(" can't hear: no sound server (PulseAudio or PipeWire) is running.");
+}
+
+QString PrompterStatus::noMicrophone() {
+    return QStringLiteral("No microphone is connected.");
+}
+
+QString PrompterStatus::keySaved() {
+    return QStringLiteral("ElevenLabs key saved.");
+}
+
+QString PrompterStatus::keyRefused() {
+    return QStringLiteral("The Keychain refused to keep the key.");
+}
+
+QString PrompterStatus::providerName(ProviderKind provider) {
+    switch (provider) {
+    case ProviderKind::claude:
+        return QStringLiteral("Claude");
+    case ProviderKind::codex:
+        return QStringLiteral("Codex");
+    case ProviderKind::gemini:
+    case ProviderKind::antigravity:
+        return QStringLiteral("Gemini");
+    case ProviderKind::bedrock:
+        return QStringLiteral("Bedrock");
+    case ProviderKind::custom:
+        return QStringLiteral("Custom agent");
+    case ProviderKind::fake:
+        return QStringLiteral("Fake agent");
+    }
+    return provider.rawValue();
+}
+
+QString PrompterStatus::signInOpens(ProviderKind provider) {
+    return providerName(provider) + QStringLiteral("'s sign-in page opens in your browser — approve it there.");
+}
+
+QString PrompterStatus::signedIn(ProviderKind provider) {
+    return providerName(provider) + QStringLiteral(" is signed in. Press Start.");
+}
+
+QString PrompterStatus::noSignIn(ProviderKind provider) {
+    return providerName(provider) + QStringLiteral(" has no sign-in in this app.");
+}

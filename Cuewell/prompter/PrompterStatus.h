@@ -1,0 +1,36 @@
+#pragma once
+
+#include "HelvaneKit/following/ProviderKind.h"
+
+#include <QString>
+
+#include <optional>
+
+// Every status line the call session shows on the panel, in one place.
+class PrompterStatus {
+public:
+    static QString starting();
+    static QString startingModel(const QString& title);
+    static QString couldNotStart(const QString& reason);
+    static QString fellBack(const QString& reason, const QString& title);
+    static QString listening();
+    static QString notListening();
+
+    static QString checking();
+    static QString notAnswering(const QString& title);
+    static QString ready(const QString& title, double seconds, bool listening);
+    static bool isReady(const std::optional<QString>& status);
+    static QString silentMicrophone();
+
+    static QString noSoundServer(const QString& appName);
+    static QString noMicrophone();
+
+    static QString keySaved();
+    static QString keyRefused();
+
+    // The provider's name as the sign-in texts say it.
+    static QString providerName(ProviderKind provider);
+    static QString signInOpens(ProviderKind provider);
+    static QString signedIn(ProviderKind provider);
+    static QString noSignIn(ProviderKind provider);
+};

@@ -1,0 +1,79 @@
+#include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/prompter/Prompter.h"
+#include "Platform/defaults/Defaults.h"
+#include "support/EventLoop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The ids of the processes the fake agents started, from their log.
+QList<qint64> agentPids(const QString& log) {
+    QList<qint64> pids;
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return pids;
+    }
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QJsonObject entry = QJsonDocument::fromJson(line).object();
+        if (entry.contains(QStringLiteral("pid"))) {
+            pids.append(entry.value(QStringLiteral("pid")).toInteger());
+        }
+    }
+    return pids;
+}
+
+// Whether a process of that id still runs (a zombie counts as gone).
+bool processRuns(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray fields = stat.readAll();
+    const qsizetype close = fields.lastIndexOf(')');
+    return close >= 0 && fields.mid(close + 2, 1) != "Z";
+}
+
+// A real Claude Code child that never answers its warm-up: Stop while it
+// starts must leave no process behind.
+TEST(PrompterAgent, StopWhileTheAgentStartsLeavesNoChild) {
+    QTemporaryDir work;
+    const QString bin = QDir::home().filePath(QStringLiteral(".local/bin"));
+    QDir().mkpath(bin);
+    const QString agent = QDir(bin).filePath(QStringLiteral("claude"));
+    QFile::remove(agent);
+    ASSERT_TRUE(QFile::link(QStringLiteral(TAVRO_FAKE_AGENTS "/claude"), agent));
+    const QString log = work.filePath(QStringLiteral("agent.log"));
+    qputenv("FAKE_AGENT_LOG", log.toUtf8());
+    qputenv("FAKE_CLAUDE_WARMUP", "silent");
+    PrompterHost::choices = [] { return QList<PrompterModel>{PrompterModel::sonnet}; };
+
+    platform::Defaults defaults(work.filePath(QStringLiteral("defaults.conf")));
+    Prompter prompter(defaults);
+    prompter.home = [&] { return QUrl::fromLocalFile(work.path()); };
+    prompter.start();
+    ASSERT_TRUE(testsupport::runUntil([&] { return !agentPids(log).isEmpty(); }));
+    const qint64 pid = agentPids(log).front();
+    EXPECT_TRUE(processRuns(pid));
+    EXPECT_TRUE(prompter.starting());
+
+    prompter.stop();
+    EXPECT_FALSE(prompter.starting());
+    EXPECT_TRUE(testsupport::runUntil([&] { return !processRuns(pid); }));
+    testsupport::drainEvents();
+    EXPECT_FALSE(prompter.active());
+    EXPECT_EQ(agentPids(log).size(), 1);
+
+    PrompterHost::choices = nullptr;
+    qunsetenv("FAKE_CLAUDE_WARMUP");
+    qunsetenv("FAKE_AGENT_LOG");
+    QFile::remove(agent);
+}
+
+}  // namespace
