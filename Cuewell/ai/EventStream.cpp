@@ -1,23 +1,13 @@
 #include "Cuewell/ai/EventStream.h"
 
+#include "HelvaneKit/text/SpacesAndTabs.h"
+
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkReply>
 
 namespace {
-
-QString trimmedHorizontally(QStringView text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && (text[first] == u' ' || text[first] == u'\t')) {
-        ++first;
-    }
-    while (last > first && (text[last - 1] == u' ' || text[last - 1] == u'\t')) {
-        --last;
-    }
-    return text.sliced(first, last - first).toString();
-}
 
 // Whether a failed transfer means the machine has no network at all. The
 // network state is consulted only for errors that could mean that.
@@ -219,13 +209,13 @@ void EventStream::takeLine(const QByteArray& bytes) {
 
 void EventStream::eventLine(const QString& line) {
     if (line.startsWith(QLatin1String("event:"))) {
-        event_ = trimmedHorizontally(QStringView(line).sliced(6));
+        event_ = trimmedSpacesAndTabs(QStringView(line).sliced(6));
         return;
     }
     if (!line.startsWith(QLatin1String("data:"))) {
         return;
     }
-    const QString payload = trimmedHorizontally(QStringView(line).sliced(5));
+    const QString payload = trimmedSpacesAndTabs(QStringView(line).sliced(5));
     if (payload == QLatin1String("[DONE]")) {
         whole_ = true;
         finish(platform::Outcome<AIFailure>());

@@ -23,7 +23,7 @@ const QByteArray kBrowserScript = "#!/bin/sh\n"
                                   "d=$(/usr/bin/dirname \"$0\")\n"
                                   "printf '%s\\n' \"$1\" > \"$d/new\" && /bin/mv \"$d/new\" \"$d/page\"\n";
 
-constexpr platform::Milliseconds kGraceBeforeKill{2000};
+constexpr platform::Milliseconds graceBeforeKill{2000};
 
 }  // namespace
 
@@ -388,7 +388,7 @@ void Subscription::cancel() {
     ++attempt_;
     stopWatching();
     if (process_) {
-        platform::endAfterGrace(*process_, kGraceBeforeKill);
+        platform::endAfterGrace(*process_, graceBeforeKill);
     }
     process_ = nullptr;
     typing_ = false;

@@ -6,7 +6,7 @@
 #include <cmath>
 
 // The waits of the speech engines, given in seconds.
-namespace engineDelays {
+namespace enginedelays {
 
 // Seconds as the clock's milliseconds, rounded.
 inline platform::Milliseconds milliseconds(double seconds) {
@@ -20,4 +20,4 @@ inline double afterErrors(double first, int errorsInARow) {
     return std::min(first * std::pow(2.0, errorsInARow - 1), 10.0);
 }
 
-}  // namespace engineDelays
+}  // namespace enginedelays

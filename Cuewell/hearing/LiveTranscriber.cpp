@@ -3,14 +3,14 @@
 #include "Cuewell/hearing/EngineDelays.h"
 #include "Cuewell/hearing/MainThread.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
-#include "Cuewell/hearing/SpacesAndTabs.h"
+#include "HelvaneKit/text/SpacesAndTabs.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-using engineDelays::milliseconds;
+using enginedelays::milliseconds;
 
 // Words and runs are compared without surrounding white space; a phrase
 // loses spaces, tabs and line breaks at both ends.

@@ -8,10 +8,10 @@
 
 namespace {
 
-using engineDelays::milliseconds;
+using enginedelays::milliseconds;
 
-constexpr double kAfterError = 0.15;
-constexpr int kMostHints = 100;
+constexpr double afterError = 0.15;
+constexpr int mostHints = 100;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ QStringList ReadEar::hintWords(const QStringList& words) {
     for (const QString& word : words) {
         if (Graphemes::count(word) > 2 && !kept.contains(word)) {
             kept.append(word);
-            if (kept.size() == kMostHints) {
+            if (kept.size() == mostHints) {
                 break;
             }
         }
@@ -169,7 +169,7 @@ void ReadEar::failure(const HearingError& error, int generation) {
     }
     errors_.report(error);
     ++errorsInARow_;
-    const double delay = engineDelays::afterErrors(kAfterError, errorsInARow_);
+    const double delay = enginedelays::afterErrors(afterError, errorsInARow_);
     std::weak_ptr<ReadEar> weak = weak_from_this();
     retry_.cancel();
     retry_ = platform::Clock::shared().after(milliseconds(delay), context_.get(), [weak] {

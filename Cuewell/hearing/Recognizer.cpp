@@ -3,13 +3,13 @@
 #include "Cuewell/hearing/EngineDelays.h"
 #include "Cuewell/hearing/MainThread.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
-#include "Cuewell/hearing/SpacesAndTabs.h"
 #include "Cuewell/hearing/TaskTranscript.h"
 #include "HelvaneKit/text/Graphemes.h"
+#include "HelvaneKit/text/SpacesAndTabs.h"
 
 namespace {
 
-using engineDelays::milliseconds;
+using enginedelays::milliseconds;
 
 // The text without its first `n` characters (all of it gone when it has
 // fewer).
@@ -21,7 +21,7 @@ QString dropFirst(const QString& text, qsizetype n) {
     return n < qsizetype(starts.size()) ? text.mid(starts[size_t(n)]) : QString();
 }
 
-constexpr double kAfterEnd = 0.1;
+constexpr double afterEnd = 0.1;
 
 }  // namespace
 
@@ -119,7 +119,7 @@ void Recognizer::result(const QString& text, bool final, int task) {
     });
     if (final) {
         commit();
-        restart(kAfterEnd);
+        restart(afterEnd);
     }
 }
 
@@ -130,7 +130,7 @@ void Recognizer::failure(const HearingError& error, int task) {
     errors_.report(error);
     commit();
     ++errorsInARow_;
-    restart(engineDelays::afterErrors(kAfterEnd, errorsInARow_));
+    restart(enginedelays::afterErrors(afterEnd, errorsInARow_));
 }
 
 void Recognizer::commit() {

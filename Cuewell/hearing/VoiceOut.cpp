@@ -1,8 +1,8 @@
 #include "Cuewell/hearing/VoiceOut.h"
 
 #include "Cuewell/hearing/ElevenLabsHost.h"
-#include "Cuewell/hearing/SpacesAndTabs.h"
 #include "HelvaneKit/text/Graphemes.h"
+#include "HelvaneKit/text/SpacesAndTabs.h"
 #include "Platform/audio/PulseConnection.h"
 #include "Platform/audio/PulsePlaybackStream.h"
 #include "Platform/audio/PulseRecordStream.h"

@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 
 namespace {
-constexpr int kMostCodexModels = 8;
+constexpr int mostCodexModels = 8;
 }
 
 QString FlowModel::name(const QString& id) {
@@ -68,7 +68,7 @@ QList<FlowModel::Listed> FlowModel::codex(const QString& cacheFile) {
             continue;
         }
         listed.append({entry.slug, name(entry.displayName.value_or(entry.slug))});
-        if (listed.size() == kMostCodexModels) {
+        if (listed.size() == mostCodexModels) {
             break;
         }
     }

@@ -10,7 +10,7 @@ namespace {
 // Audio is decoded in pieces of 0.1 s; a partial result is looked for after
 // every 0.2 s of speech.
 constexpr size_t kPiece = 1600;
-constexpr double kPartialEvery = 0.2;
+constexpr double partialEvery = 0.2;
 
 }  // namespace
 
@@ -214,7 +214,7 @@ void SpeechStream::decode(SphinxDecoder& decoder, const std::int16_t* samples, s
         beginUtterance(decoder);
         return;
     }
-    if (heardSpeech_ && sincePartial_ >= kPartialEvery) {
+    if (heardSpeech_ && sincePartial_ >= partialEvery) {
         sincePartial_ = 0;
         SpeechResult partial = resultOf(decoder, false);
         const QString text = partial.text();

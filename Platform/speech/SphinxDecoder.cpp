@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 // Idle decoders by model, at most a few per model.
-constexpr int kIdlePerModel = 2;
+constexpr int idlePerModel = 2;
 std::mutex poolMutex;
 std::vector<std::unique_ptr<SphinxDecoder>>& idle(const QString& locale) {
     static std::map<QString, std::vector<std::unique_ptr<SphinxDecoder>>> pool;
@@ -71,7 +71,7 @@ void SphinxDecoder::release(std::unique_ptr<SphinxDecoder> decoder) {
     decoder->setHints({});
     std::lock_guard guard(poolMutex);
     auto& parked = idle(decoder->model_.locale);
-    if (int(parked.size()) < kIdlePerModel) {
+    if (int(parked.size()) < idlePerModel) {
         parked.push_back(std::move(decoder));
     }
 }

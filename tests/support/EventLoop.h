@@ -8,7 +8,7 @@ namespace testsupport {
 // The deadline for waits on real work (decoding speech, playing and
 // recording sound): it is met well within even on a busy machine, and a
 // wait ends as soon as the awaited event happens.
-constexpr std::chrono::seconds kRealWork{60};
+constexpr std::chrono::seconds realWork{60};
 
 // Runs the event loop until the condition holds or the deadline passes; for
 // work that really happens elsewhere (a child process, a socket peer).

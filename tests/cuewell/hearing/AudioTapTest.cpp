@@ -15,7 +15,7 @@
 
 #include <mutex>
 
-using testsupport::kRealWork;
+using testsupport::realWork;
 
 using platform::AudioBuffer;
 
@@ -54,7 +54,7 @@ public:
                        "--disable-shm=yes", "--log-target=stderr", "--log-level=error",
                        "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1"});
         started_ = server_.waitForStarted() &&
-                   testsupport::runUntil([&] { return QFileInfo(socket).exists(); }, testsupport::kRealWork);
+                   testsupport::runUntil([&] { return QFileInfo(socket).exists(); }, testsupport::realWork);
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
     }
     ~OwnSoundServer() {
@@ -133,7 +133,7 @@ TEST(AudioTapTest, TheTapFollowsTheDefaultOutputAndSaysWhenNoneIsLeft) {
         QProcess player;
         player.start(QStringLiteral("paplay"), {file});
         EXPECT_TRUE(player.waitForStarted());
-        EXPECT_TRUE(testsupport::runUntil([&] { return heard.loud() >= 10; }, kRealWork));
+        EXPECT_TRUE(testsupport::runUntil([&] { return heard.loud() >= 10; }, realWork));
         EXPECT_TRUE(player.waitForFinished());
     };
 
@@ -152,15 +152,14 @@ TEST(AudioTapTest, TheTapFollowsTheDefaultOutputAndSaysWhenNoneIsLeft) {
 
     // It is taken away again: the server falls back to the first output.
     ASSERT_TRUE(connection.value()->unloadModule(second.value()).ok());
-    ASSERT_TRUE(
-        testsupport::runUntil([&] { return tap.source() == QStringLiteral("tavro_first.monitor"); }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return tap.source() == QStringLiteral("tavro_first.monitor"); }, realWork));
     EXPECT_TRUE(tap.isRunning());
     playIntoTheDefault();
     EXPECT_TRUE(heard.failures().isEmpty());
 
     // No output is left at all.
     ASSERT_TRUE(connection.value()->unloadModule(first.value()).ok());
-    ASSERT_TRUE(testsupport::runUntil([&] { return !heard.failures().isEmpty(); }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !heard.failures().isEmpty(); }, realWork));
     EXPECT_FALSE(tap.isRunning());
     EXPECT_EQ(heard.failures(), QStringList{QStringLiteral("The sound system has no output to listen to.")});
     tap.stop();
@@ -194,7 +193,7 @@ TEST(AudioTapTest, WhatTheComputerPlaysArrivesAsSixteenKilohertzMono) {
         std::lock_guard guard(mutex);
         return std::count_if(heard.begin(), heard.end(), [](const AudioBuffer& b) { return soundLevel(b) > 0.02f; });
     };
-    ASSERT_TRUE(testsupport::runUntil([&] { return loudPieces() >= 10; }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return loudPieces() >= 10; }, realWork));
     ASSERT_TRUE(player.waitForFinished());
     tap.stop();
     EXPECT_FALSE(tap.isRunning());

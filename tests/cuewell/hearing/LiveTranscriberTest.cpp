@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using testsupport::kRealWork;
+using testsupport::realWork;
 
 using Span = LiveTranscriber::Span;
 using TextRun = LiveTranscriber::Run;
@@ -265,7 +265,7 @@ TEST(LiveTranscriberSpeechTest, SpokenWordsBecomePartialsAndAScoredPhraseOnTheSt
     for (const auto& piece : testsupport::piecesOf(testsupport::joined({speech, testsupport::quietAudio(1.5)}))) {
         engine->append(piece);
     }
-    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }, realWork));
     engine->stop();
 
     EXPECT_GT(partials.size(), 1);

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using testsupport::kRealWork;
+using testsupport::realWork;
 
 using platform::Milliseconds;
 
@@ -74,7 +74,7 @@ TEST_F(ReadEarTest, AFinalResultSendsThePendingWordsAndStartsTheNextGeneration) 
     hear(saying(QStringLiteral("the end of it")), nullptr);
     recognitions.last()->end();
     // The restart and the segment follow as work of their own.
-    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }, realWork));
     EXPECT_EQ(transcripts.last(), (std::pair<QString, int>{"the end of it", 1}));
     EXPECT_EQ(segments, QStringList{QStringLiteral("the end of it")});
     ASSERT_EQ(recognitions.started.size(), 2);
@@ -225,7 +225,7 @@ TEST(ReadEarSpeechTest, ReadingAloudGivesGrowingTranscriptsOfOneGeneration) {
     for (const auto& piece : testsupport::piecesOf(testsupport::joined({speech, testsupport::quietAudio(1.5)}))) {
         ear->append(piece);
     }
-    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }, realWork));
     ear->stop();
     ASSERT_FALSE(transcripts.isEmpty());
     for (const auto& [text, generation] : transcripts) {

@@ -10,7 +10,7 @@
 
 #include <atomic>
 
-using testsupport::kRealWork;
+using testsupport::realWork;
 
 using platform::Milliseconds;
 
@@ -158,7 +158,7 @@ TEST(RecognizerSpeechTest, SpokenWordsBecomeASegmentAfterTheQuietTime) {
     for (const auto& piece : testsupport::piecesOf(microphone)) {
         recognizer->append(piece);
     }
-    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !segments.isEmpty(); }, realWork));
     recognizer->stop();
     EXPECT_FALSE(partials.isEmpty());
     EXPECT_FALSE(segments.first().trimmed().isEmpty());
@@ -198,7 +198,7 @@ TEST(RecognizerSpeechTest, ALongCallKeepsEveryUtteranceWhole) {
     for (int i = 0; i < sayings; ++i) {
         SCOPED_TRACE(i);
         feed(testsupport::joined({speech, testsupport::quietAudio(i + 1 < sayings ? 20.0 - speech.duration() : 5.0)}));
-        ASSERT_TRUE(testsupport::runUntil([&] { return utterances.load() > i; }, kRealWork));
+        ASSERT_TRUE(testsupport::runUntil([&] { return utterances.load() > i; }, realWork));
         testsupport::drainEvents();
         clock.advance(Milliseconds(900));
     }

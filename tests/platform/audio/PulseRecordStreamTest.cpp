@@ -13,7 +13,7 @@
 #include <cmath>
 #include <mutex>
 
-using testsupport::kRealWork;
+using testsupport::realWork;
 
 using namespace platform;
 
@@ -109,7 +109,7 @@ TEST_F(PulseRecordStreamTest, RecordsWhatTheOutputPlaysAtTheRateAskedFor) {
         std::lock_guard guard(mutex);
         return std::count_if(heard.begin(), heard.end(), [](float s) { return std::fabs(s) > 0.3f; });
     };
-    ASSERT_TRUE(testsupport::runUntil([&] { return loudSamples() > 2000; }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return loudSamples() > 2000; }, realWork));
     ASSERT_TRUE(player.waitForFinished());
     record->stop();
 
@@ -136,7 +136,7 @@ TEST_F(PulseRecordStreamTest, AStoppedStreamDeliversNothingMore) {
                                           });
     ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
     auto record = std::move(opened).value();
-    ASSERT_TRUE(testsupport::runUntil([&] { return deliveries > 3; }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return deliveries > 3; }, realWork));
     record->stop();
     stopped = true;
 
@@ -146,7 +146,7 @@ TEST_F(PulseRecordStreamTest, AStoppedStreamDeliversNothingMore) {
     auto second = PulseRecordStream::open(connection, QString(), QStringLiteral("test mic 2"), {16000, 1, 20},
                                           [&](const AudioBuffer&) { ++others; });
     ASSERT_TRUE(second.ok());
-    ASSERT_TRUE(testsupport::runUntil([&] { return others > 10; }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return others > 10; }, realWork));
     EXPECT_FALSE(lateDelivery);
 }
 
@@ -170,7 +170,7 @@ TEST_F(PulseRecordStreamTest, ASourceThatGoesAwayEndsTheRecordingWithAFailure) {
             std::lock_guard guard(mutex);
             return !failure.isEmpty();
         },
-        kRealWork));
+        realWork));
     std::lock_guard guard(mutex);
     EXPECT_TRUE(failure.startsWith(QStringLiteral("The recording of tavro_leaving.monitor stopped")))
         << failure.toStdString();

@@ -8,7 +8,7 @@
 #include <future>
 #include <mutex>
 
-using testsupport::kRealWork;
+using testsupport::realWork;
 
 using namespace platform;
 using testsupport::joined;
@@ -88,7 +88,7 @@ TEST(SpeechStreamTest, SpeechGivesPartialsThenAFinalUtteranceAfterThePause) {
     const AudioBuffer audio = joined({quietAudio(1.0), speech, quietAudio(1.5)});
     feed(*stream, audio);
     // The pause after the speech ends the utterance without being asked.
-    ASSERT_TRUE(testsupport::runUntil([&] { return !heard.finals().isEmpty(); }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !heard.finals().isEmpty(); }, realWork));
 
     const auto results = heard.results();
     ASSERT_FALSE(results.first().final) << "partial results come first";
@@ -116,7 +116,7 @@ TEST(SpeechStreamTest, FinalizeThroughATimeCutsTheUtteranceThere) {
     const double cut = speech.duration() / 2;
     stream->finalize(cut);
     stream->endAudio();
-    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
     const auto finals = heard.finals();
     ASSERT_GE(finals.size(), 2);
     EXPECT_LE(finals.first().end, cut + 1e-9);
@@ -132,7 +132,7 @@ TEST(SpeechStreamTest, EndOfAudioGivesTheLastWordsThenTheEnd) {
     auto stream = heard.start();
     feed(*stream, spokenAudio(kSentence));
     stream->endAudio();
-    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
     EXPECT_FALSE(heard.finals().isEmpty());
     EXPECT_FALSE(heard.failure().has_value());
 }
@@ -143,7 +143,7 @@ TEST(SpeechStreamTest, ALimitedStreamEndsItself) {
     options.limitSeconds = 1.0;
     auto stream = heard.start(options);
     feed(*stream, quietAudio(3.0));
-    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
     EXPECT_FALSE(heard.failure().has_value());
 }
 
@@ -154,7 +154,7 @@ TEST(SpeechStreamTest, AModelThatCannotLoadEndsWithAFailure) {
     auto stream = SpeechStream::start(
         broken, {}, [&](const SpeechResult& result) { heard.add(result); },
         [&](const std::optional<Failure>& failure) { heard.end(failure); });
-    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
     ASSERT_TRUE(heard.failure().has_value());
     EXPECT_TRUE(heard.failure()->message.contains(QStringLiteral("xx-XX")));
 }
@@ -179,7 +179,7 @@ TEST(SpeechStreamTest, AStalledDecoderDropsTheOldestAudioButKeepsTheClock) {
         [&](const std::optional<Failure>& failure) { heard.end(failure); });
     const AudioBuffer speech = spokenAudio(kSentence);
     stream->append(speech);
-    ASSERT_TRUE(testsupport::runUntil([&] { return stalled.load(); }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return stalled.load(); }, realWork));
     for (int i = 0; i < 30; ++i) {
         stream->append(quietAudio(1.0));
     }
@@ -188,7 +188,7 @@ TEST(SpeechStreamTest, AStalledDecoderDropsTheOldestAudioButKeepsTheClock) {
     EXPECT_GT(stream->droppedSeconds(), 20.0);
     release.set_value();
 
-    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
     const auto finals = heard.finals();
     ASSERT_FALSE(finals.isEmpty());
     // The second saying still carries its true time on the stream's clock.
@@ -215,7 +215,7 @@ TEST(SpeechStreamTest, HintedWordsJoinTheLanguageModel) {
     auto stream = heard.start(options);
     feed(*stream, spokenAudio(kSentence));
     stream->endAudio();
-    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
     const auto finals = heard.finals();
     ASSERT_FALSE(finals.isEmpty());
     QStringList words;
@@ -241,7 +241,7 @@ TEST(SpeechStreamTest, AStreamOnAReusedDecoderCountsWordTimesFromItsOwnStart) {
             auto stream = heard.start();
             feed(*stream, speech);
             stream->endAudio();
-            ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
+            ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
         }
         const auto finals = heard.finals();
         ASSERT_FALSE(finals.isEmpty());
@@ -271,7 +271,7 @@ TEST(SpeechStreamTest, EveryUtteranceOfAStreamIsTimedWhereItWasSpoken) {
             auto stream = heard.start();
             feed(*stream, audio);
             stream->endAudio();
-            ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, kRealWork));
+            ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
         }
         const auto finals = heard.finals();
         ASSERT_EQ(finals.size(), 2);
