@@ -91,7 +91,9 @@ TEST_F(CodexAgent, AskedModelJoinsTheThreadAndASlowWarmUpEndsAfter15Seconds) {
     testsupport::drainEvents();
     EXPECT_FALSE(outcome.has_value());
     clock.advance(100ms);
-    ASSERT_TRUE(outcome.has_value());
+    // The warm-up ends on the clock; its outcome reaches the caller through
+    // the event loop, with no more time passing.
+    ASSERT_TRUE(runUntil([&] { return outcome.has_value(); }));
     EXPECT_TRUE(outcome->ok());
     EXPECT_EQ(fakes.received("thread/start").value(0).value("params").toObject().value("model"), "gpt-6-sol");
 }
