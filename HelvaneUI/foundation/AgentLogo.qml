@@ -19,7 +19,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: root.size * 0.3
-        color: Qt.rgba(26 / 255, 26 / 255, 28 / 255, 1)
+        color: root.look.fill
     }
     Text {
         anchors.centerIn: parent

@@ -37,7 +37,7 @@ Item {
             active: root.look.working
             anchors.fill: parent
             size: root.look.diameter
-            color: "#8ABD9C"
+            color: root.look.workingColor
         }
         Rectangle {
             visible: !root.look.working
@@ -45,13 +45,13 @@ Item {
             width: root.look.diameter + root.look.outlineWidth
             height: width
             radius: width / 2
-            color: "black"
+            color: root.look.outlineColor
             Rectangle {
                 anchors.centerIn: parent
                 width: root.look.diameter - root.look.outlineWidth
                 height: width
                 radius: width / 2
-                color: "#C9AA84"
+                color: root.look.needsYouColor
             }
         }
     }

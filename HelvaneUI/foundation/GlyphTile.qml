@@ -21,7 +21,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: root.radius
-        color: Qt.rgba(23 / 255, 23 / 255, 26 / 255, 1)
+        color: root.look.fill
     }
     Shape {
         anchors.fill: parent
@@ -37,7 +37,7 @@ Item {
         }
         ShapePath {
             strokeColor: "transparent"
-            fillColor: Qt.rgba(1, 1, 1, 0.1)
+            fillColor: root.look.rim
             fillRule: ShapePath.OddEvenFill
             PathSvg { path: ShapePaths.innerBorder(root.size, root.size, root.radius, 0.5) }
         }

@@ -2,6 +2,7 @@
 
 #include "HelvaneKit/following/BrandAssetRegistry.h"
 #include "HelvaneUI/foundation/BrandMarkImages.h"
+#include "HelvaneUI/foundation/HexColor.h"
 #include "HelvaneUI/foundation/IdentityMarks.h"
 
 QVariantMap IdentityLooks::brandLogo(const QString& markId, double size) {
@@ -29,6 +30,9 @@ QVariantMap IdentityLooks::assistantMark(double size, const QString& activity, c
             {QStringLiteral("offsetX"), offset.x()},
             {QStringLiteral("offsetY"), offset.y()},
             {QStringLiteral("outlineWidth"), IdentityMarks::attentionOutlineWidth(size)},
+            {QStringLiteral("workingColor"), hexColor(0x8ABD9C, 1.0)},
+            {QStringLiteral("needsYouColor"), hexColor(0xC9AA84, 1.0)},
+            {QStringLiteral("outlineColor"), hexColor(0x000000, 1.0)},
             {QStringLiteral("label"), IdentityMarks::assistantLabel(kind)}};
 }
 
@@ -38,4 +42,11 @@ QString IdentityLooks::activityFrom(int working, int needsYou) {
 
 QString IdentityLooks::memberInitial(const QString& name) {
     return IdentityMarks::memberInitial(name);
+}
+
+QVariantMap IdentityLooks::memberAvatar() {
+    return {{QStringLiteral("top"), hexColor(0x5A5A60, 1.0)},
+            {QStringLiteral("bottom"), hexColor(0x5A5A60, 0.6)},
+            {QStringLiteral("rim"), hexColor(0x000000, 0.6)},
+            {QStringLiteral("ink"), hexColor(0xFFFFFF, 0.95)}};
 }

@@ -26,4 +26,6 @@ public:
                                                  const QString& master);
     Q_INVOKABLE static QString activityFrom(int working, int needsYou);
     Q_INVOKABLE static QString memberInitial(const QString& name);
+    // The colours of a person's disc: its top and bottom, rim and initial.
+    Q_INVOKABLE static QVariantMap memberAvatar();
 };

@@ -52,7 +52,7 @@ Item {
             width: root.size * 0.45
             height: width
             radius: width / 2
-            color: Qt.rgba(1, 1, 1, 0.25)
+            color: LiveMarks.dotHighlight
             x: (parent.width - width) / 2 - 0.12 * root.size
             y: (parent.height - height) / 2 - 0.12 * root.size
         }

@@ -1,10 +1,15 @@
 #include "HelvaneUI/foundation/LiveMarks.h"
 
 #include "HelvaneUI/foundation/CheckRingLook.h"
+#include "HelvaneUI/foundation/HexColor.h"
 #include "HelvaneUI/foundation/LiveCountItem.h"
 #include "HelvaneUI/foundation/LiveDotPhase.h"
 #include "HelvaneUI/foundation/SparklineGeometry.h"
 #include "HelvaneUI/foundation/SvgPathText.h"
+
+QColor LiveMarks::dotHighlight() {
+    return hexColor(0xFFFFFF, 0.25);
+}
 
 double LiveMarks::pulsePeriodMs() {
     return LiveDotPhase::period * 1000;

@@ -13,11 +13,14 @@ class LiveMarks : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(double pulsePeriodMs READ pulsePeriodMs CONSTANT)
+    Q_PROPERTY(QColor dotHighlight READ dotHighlight CONSTANT)
 
 public:
     using QObject::QObject;
 
     static double pulsePeriodMs();
+    // The small light on a dot's upper left.
+    static QColor dotHighlight();
     Q_INVOKABLE static bool dotAnimates(bool active, bool reduceMotion, bool isStaticRender);
     Q_INVOKABLE static double dotPhase(bool hasMotionClock, double motionClock, bool animates, double pulse);
     Q_INVOKABLE static double ringScale(double phase);

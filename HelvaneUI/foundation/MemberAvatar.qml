@@ -7,6 +7,7 @@ Item {
 
     property string name
     property real size: 24
+    readonly property var look: IdentityLooks.memberAvatar()
 
     implicitWidth: size
     implicitHeight: size
@@ -16,11 +17,11 @@ Item {
         anchors.fill: parent
         radius: width / 2
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(90 / 255, 90 / 255, 96 / 255, 1) }
-            GradientStop { position: 1; color: Qt.rgba(90 / 255, 90 / 255, 96 / 255, 0.6) }
+            GradientStop { position: 0; color: root.look.top }
+            GradientStop { position: 1; color: root.look.bottom }
         }
         border.width: 1.5
-        border.color: Qt.rgba(0, 0, 0, 0.6)
+        border.color: root.look.rim
     }
     Text {
         anchors.centerIn: parent
@@ -29,6 +30,6 @@ Item {
         font.family: Fonts.family
         font.pixelSize: 0.46 * root.size
         font.weight: Font.DemiBold
-        color: Qt.rgba(1, 1, 1, 0.95)
+        color: root.look.ink
     }
 }

@@ -1,5 +1,6 @@
 #include "HelvaneUI/foundation/ThemeLooks.h"
 
+#include "HelvaneUI/foundation/HexColor.h"
 #include "HelvaneUI/foundation/SvgPathText.h"
 #include "HelvaneUI/foundation/ThemeRows.h"
 
@@ -37,6 +38,7 @@ QVariantMap ThemeLooks::agentLogo(const QString& provider, double size) {
     return {{QStringLiteral("glyph"), kind.fallbackGlyph()},
             {QStringLiteral("glyphSize"), ThemeRows::agentLogoGlyphSize(kind, size)},
             {QStringLiteral("color"), ThemeRows::agentLogoColour(kind)},
+            {QStringLiteral("fill"), hexColor(0x1A1A1C, 1.0)},
             {QStringLiteral("label"), kind.displayName()}};
 }
 
@@ -44,7 +46,9 @@ QVariantMap ThemeLooks::glyphTile(double size, const QVariant& tint) {
     const std::optional<QColor> colour = colourOf(tint);
     return {{QStringLiteral("glyphSize"), ThemeRows::glyphTileGlyphSize(size)},
             {QStringLiteral("color"), ThemeRows::glyphTileColour(colour)},
-            {QStringLiteral("glow"), ThemeRows::glyphTileGlow(colour)}};
+            {QStringLiteral("glow"), ThemeRows::glyphTileGlow(colour)},
+            {QStringLiteral("fill"), hexColor(0x17171A, 1.0)},
+            {QStringLiteral("rim"), hexColor(0xFFFFFF, 0.1)}};
 }
 
 QString ThemeLooks::provenanceLabel(const QString& provenance, bool compact) {
