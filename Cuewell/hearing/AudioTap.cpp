@@ -84,28 +84,34 @@ void AudioTap::follow() {
     }
 }
 
+bool AudioTap::giveUp(const QString& reason) {
+    std::unique_ptr<platform::PulseRecordStream> old;
+    bool tell = false;
+    {
+        std::lock_guard guard(mutex_);
+        if (stopping_ || alive_) {
+            // A recording that still runs goes on; the outputs are probably
+            // changing right now, and the next change is seen.
+            return false;
+        }
+        old = std::move(record_);
+        tell = !failureTold_;
+        failureTold_ = true;
+    }
+    if (old) {
+        old->stop();
+    }
+    if (tell && onFailure_) {
+        onFailure_(reason);
+    }
+    return true;
+}
+
 void AudioTap::followDefault() {
     const auto monitor = connection_->defaultSinkMonitor();
-    std::unique_ptr<platform::PulseRecordStream> old;
     if (!monitor) {
-        bool tell = false;
-        {
-            std::lock_guard guard(mutex_);
-            if (stopping_ || alive_) {
-                // A recording that still runs goes on; the outputs are
-                // probably changing right now, and the next change is seen.
-                return;
-            }
-            old = std::move(record_);
-            tell = !failureTold_;
-            failureTold_ = true;
-        }
-        if (old) {
-            old->stop();
-        }
-        AppLog::info(QStringLiteral("prompter: the call can no longer be heard: ") + monitor.error().message);
-        if (tell && onFailure_) {
-            onFailure_(monitor.error().message);
+        if (giveUp(monitor.error().message)) {
+            AppLog::info(QStringLiteral("prompter: the call can no longer be heard: ") + monitor.error().message);
         }
         return;
     }
@@ -118,24 +124,10 @@ void AudioTap::followDefault() {
     auto opened = record(monitor.value());
     if (!opened) {
         AppLog::info(QStringLiteral("prompter: the call's new output can't be heard: ") + opened.error().message);
-        bool tell = false;
-        {
-            std::lock_guard guard(mutex_);
-            if (stopping_ || alive_) {
-                return;
-            }
-            old = std::move(record_);
-            tell = !failureTold_;
-            failureTold_ = true;
-        }
-        if (old) {
-            old->stop();
-        }
-        if (tell && onFailure_) {
-            onFailure_(opened.error().message);
-        }
+        giveUp(opened.error().message);
         return;
     }
+    std::unique_ptr<platform::PulseRecordStream> old;
     {
         std::lock_guard guard(mutex_);
         if (stopping_) {

@@ -60,6 +60,9 @@ private:
     void recheck();
     void follow();
     void followDefault();
+    // Ends a recording that has died for good and says why, once; answers
+    // false while a recording still runs.
+    bool giveUp(const QString& reason);
 
     BufferHandler onBuffer_;
     std::function<void(const QString&)> onFailure_;
