@@ -255,19 +255,8 @@ std::optional<QString> Connections::title(PrompterModel model) {
     if (linked != LinkKind::key) {
         return std::nullopt;
     }
-    switch (model) {
-    case PrompterModel::haiku:
-        return QStringLiteral("Claude Haiku");
-    case PrompterModel::sonnet:
-        return QStringLiteral("Claude Sonnet");
-    case PrompterModel::opus:
-        return QStringLiteral("Claude Opus");
-    case PrompterModel::gemini:
-        return QStringLiteral("Gemini");
-    case PrompterModel::codex:
-        return QStringLiteral("OpenAI");
-    }
-    return std::nullopt;
+    // Codex by key is OpenAI's API, not the Codex app.
+    return model == PrompterModel::codex ? QStringLiteral("OpenAI") : model.title();
 }
 
 std::optional<QString> Connections::pickOpenAIModel(const QList<Listed>& models) {

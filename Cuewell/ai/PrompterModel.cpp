@@ -35,6 +35,22 @@ QString PrompterModel::rawValue() const {
     return QString();
 }
 
+QString PrompterModel::title() const {
+    switch (value_) {
+    case haiku:
+        return QStringLiteral("Claude Haiku");
+    case sonnet:
+        return QStringLiteral("Claude Sonnet");
+    case opus:
+        return QStringLiteral("Claude Opus");
+    case gemini:
+        return QStringLiteral("Gemini");
+    case codex:
+        return QStringLiteral("Codex");
+    }
+    return rawValue();
+}
+
 std::unique_ptr<PrompterAI> PrompterModel::make() const {
     const PrompterModel model = *this;
     if (PrompterHost::makeAI) {

@@ -29,6 +29,9 @@ public:
     static const std::array<PrompterModel, 5>& allCases();
 
     QString rawValue() const;
+    // The name statuses give the model when no host names it: "Claude
+    // Haiku", "Claude Sonnet", "Claude Opus", "Gemini", "Codex".
+    QString title() const;
 
     // The back-end for this model: the host's when it gives one (an API-key
     // client, or Codex linked by its app), else the command-line agent of the

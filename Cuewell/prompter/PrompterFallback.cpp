@@ -50,17 +50,5 @@ QString PrompterFallback::title(PrompterModel model) {
             return *named;
         }
     }
-    switch (model) {
-    case PrompterModel::haiku:
-        return QStringLiteral("Claude Haiku");
-    case PrompterModel::sonnet:
-        return QStringLiteral("Claude Sonnet");
-    case PrompterModel::opus:
-        return QStringLiteral("Claude Opus");
-    case PrompterModel::gemini:
-        return QStringLiteral("Gemini");
-    case PrompterModel::codex:
-        return QStringLiteral("Codex");
-    }
-    return model.rawValue();
+    return model.title();
 }
