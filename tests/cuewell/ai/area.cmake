@@ -1,2 +1,6 @@
-# The API-key clients talk to a local fake of the providers' streaming APIs.
-target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes)
+# The API-key clients talk to a local fake of the providers' streaming APIs;
+# the agent tests run real child processes: fake agents and tools written for
+# the tests, found through the test's own home folder.
+target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes Qt6::HttpServer)
+target_compile_definitions(${TEST_TARGET} PRIVATE
+    TAVRO_FAKE_AGENTS="${CMAKE_SOURCE_DIR}/tests/fakes/agents")
