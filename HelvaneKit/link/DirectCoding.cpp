@@ -1,7 +1,8 @@
 #include "HelvaneKit/link/DirectCoding.h"
 
+#include "HelvaneKit/text/InternetDate.h"
+
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 namespace {
 
@@ -78,33 +79,7 @@ QString DirectCoding::formatDate(const QDateTime& date) {
 }
 
 std::optional<QDateTime> DirectCoding::parseDate(QStringView text) {
-    static const QRegularExpression form(
-        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.(\d{1,9}))?(Z|[+-]\d{2}:\d{2})$)"));
-    const QRegularExpressionMatch match = form.match(text.toString());
-    if (!match.hasMatch()) {
-        return std::nullopt;
-    }
-    const QDate day(match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt());
-    const int hour = match.capturedView(4).toInt();
-    const int minute = match.capturedView(5).toInt();
-    const int second = match.capturedView(6).toInt();
-    // Sub-millisecond digits are cut: a date never moves into the future.
-    const QString fraction = (match.capturedView(7).toString() + QStringLiteral("000")).left(3);
-    const QTime time(hour, minute, second, fraction.toInt());
-    if (!day.isValid() || !time.isValid()) {
-        return std::nullopt;
-    }
-    int offsetSeconds = 0;
-    const QStringView zone = match.capturedView(8);
-    if (zone != u"Z") {
-        const int hours = zone.sliced(1, 2).toInt();
-        const int minutes = zone.sliced(4, 2).toInt();
-        if (hours > 23 || minutes > 59) {
-            return std::nullopt;
-        }
-        offsetSeconds = (zone[0] == u'-' ? -1 : 1) * (hours * 3600 + minutes * 60);
-    }
-    return QDateTime(day, time, Qt::UTC).addSecs(-offsetSeconds);
+    return InternetDate::parse(text);
 }
 
 QByteArray DirectCoding::encode(const QJsonObject& object) {
