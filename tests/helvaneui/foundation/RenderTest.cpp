@@ -21,18 +21,18 @@ const QByteArray everyPiece = R"(
     Column {
         width: 420
         spacing: 4
-        StyledButton { buttonStyle: "primary"; text: "Continue"; width: 300 }
-        StyledButton { buttonStyle: "secondary"; text: "Later"; width: 300 }
-        StyledButton { buttonStyle: "ghost"; text: "Skip"; width: 300 }
+        StyledButton { buttonStyle: ButtonKinds.Primary; text: "Continue"; width: 300 }
+        StyledButton { buttonStyle: ButtonKinds.Secondary; text: "Later"; width: 300 }
+        StyledButton { buttonStyle: ButtonKinds.Ghost; text: "Skip"; width: 300 }
         Row {
             spacing: 4
-            StyledButton { buttonStyle: "quiet"; text: "Hide"; symbol: "eye.slash" }
-            StyledButton { buttonStyle: "pearl"; text: "Start" }
-            StyledButton { buttonStyle: "chip"; text: "Copy"; symbol: "doc.on.doc" }
-            StyledButton { buttonStyle: "glassIcon"; symbol: "xmark" }
-            StyledButton { buttonStyle: "chip"; text: "Off"; enabled: false }
+            StyledButton { buttonStyle: ButtonKinds.Quiet; text: "Hide"; symbol: "eye.slash" }
+            StyledButton { buttonStyle: ButtonKinds.Pearl; text: "Start" }
+            StyledButton { buttonStyle: ButtonKinds.Chip; text: "Copy"; symbol: "doc.on.doc" }
+            StyledButton { buttonStyle: ButtonKinds.GlassIcon; symbol: "xmark" }
+            StyledButton { buttonStyle: ButtonKinds.Chip; text: "Off"; enabled: false }
         }
-        StyledButton { buttonStyle: "pressableRow"; text: "A row that acts" }
+        StyledButton { buttonStyle: ButtonKinds.PressableRow; text: "A row that acts" }
         Row {
             spacing: 6
             LiveDot { size: 8 }
@@ -215,7 +215,7 @@ TEST(Render, AButtonShadowIsBlurredBelowItAndFadesWithDistance) {
     // white, and it reaches further below than above.
     OffscreenWindow scene(R"(
         Rectangle { anchors.fill: parent; color: "white" }
-        StyledButton { buttonStyle: "primary"; text: "Go"; x: 10; y: 20; width: 100; height: 44 }
+        StyledButton { buttonStyle: ButtonKinds.Primary; text: "Go"; x: 10; y: 20; width: 100; height: 44 }
     )",
                           120, 100, {true, Scheme::dark, false, false});
     const QImage image = scene.grab();
