@@ -234,3 +234,36 @@ TEST(Render, AButtonShadowIsBlurredBelowItAndFadesWithDistance) {
     EXPECT_GT(image.pixelColor(60, bottom + 16).red(), 253) << "gone beyond the blur";
     EXPECT_GT(image.pixelColor(60, 20 - 4).red(), image.pixelColor(60, bottom - 1 + 4).red()) << "offset downwards";
 }
+
+TEST(Render, ALongLabelIsCutInsideItsButtonInEveryStyle) {
+    const QString label = QString(300, u'W');
+    QByteArray buttons = "Column {\n";
+    for (const char* style : {"Primary", "Secondary", "Ghost", "Quiet", "Pearl", "Chip", "GlassIcon", "PressableRow"}) {
+        buttons += QByteArray("StyledButton { objectName: \"") + style + "\"; buttonStyle: ButtonKinds." + style +
+                   "; width: 140; symbol: \"xmark\"; text: \"" + label.toUtf8() + "\" }\n";
+        buttons += QByteArray("StyledButton { objectName: \"") + style + "Bare\"; buttonStyle: ButtonKinds." + style +
+                   "; width: 140; text: \"" + label.toUtf8() + "\" }\n";
+    }
+    buttons += "}\n";
+    OffscreenWindow scene(buttons, 200, 900, {true, Scheme::dark, true, false});
+    int checked = 0;
+    for (QQuickItem* button : scene.window()->contentItem()->findChildren<QQuickItem*>()) {
+        if (!button->inherits("QQuickAbstractButton")) {
+            continue;
+        }
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && item->isVisible()) {
+                const QRectF inButton = item->mapRectToItem(button, item->boundingRect());
+                EXPECT_GE(inButton.left(), -0.5) << qPrintable(button->objectName());
+                EXPECT_LE(inButton.right(), button->width() + 0.5) << qPrintable(button->objectName());
+                EXPECT_TRUE(item->property("truncated").toBool()) << qPrintable(button->objectName());
+                ++checked;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                visit(child);
+            }
+        };
+        visit(button);
+    }
+    EXPECT_EQ(checked, 16);
+}
