@@ -1,0 +1,109 @@
+// Renders one diagram page the way the web sandbox does (Mermaid added as a
+// user script at document start in the main frame) and prints what the page
+// shows as one JSON object: whether an SVG was drawn, the error element's
+// text, how many script elements the document holds, whether markup in the
+// source ran (it sets window.injected), the page's text, and how many
+// network requests were refused (all of them are).
+//
+// Usage: DiagramRenderer <mermaid.min.js> <diagram source>
+
+#include "HelvaneKit/canvas/Diagram.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineUrlRequestInterceptor>
+
+#include <cstdio>
+
+namespace {
+
+class RefuseNetwork : public QWebEngineUrlRequestInterceptor {
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        const QString scheme = info.requestUrl().scheme();
+        if (scheme != QStringLiteral("data") && scheme != QStringLiteral("about")) {
+            info.block(true);
+            ++refused;
+        }
+    }
+    int refused = 0;
+};
+
+const char* const probe = R"((function(){
+  var svg = document.querySelector('.mermaid svg');
+  var err = document.getElementById('err');
+  var failed = err && err.textContent.length > 0;
+  if (!svg && !failed) { return null; }
+  return {svg: !!svg, error: err ? err.textContent : '', scripts: document.scripts.length,
+          injected: window.injected === 1, text: document.body.innerText};
+})())";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: DiagramRenderer <mermaid.min.js> <diagram source>\n");
+        return 2;
+    }
+    // Chromium's own sandbox needs user namespaces the test machines may not
+    // give; the page is our own and the network is refused.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-proxy-server");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication application(argc, argv);
+
+    QFile library(QString::fromLocal8Bit(argv[1]));
+    if (!library.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 2;
+    }
+    QWebEngineProfile profile;
+    RefuseNetwork interceptor;
+    profile.setUrlRequestInterceptor(&interceptor);
+    QWebEnginePage page(&profile);
+
+    QWebEngineScript mermaid;
+    mermaid.setName(QStringLiteral("mermaid"));
+    mermaid.setSourceCode(QString::fromUtf8(library.readAll()));
+    mermaid.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    mermaid.setWorldId(QWebEngineScript::MainWorld);
+    mermaid.setRunsOnSubFrames(false);
+    page.scripts().insert(mermaid);
+
+    int exitCode = 1;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &application, [&] {
+        std::fprintf(stderr, "the page drew nothing in time\n");
+        application.exit(1);
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &page, [&] {
+        page.runJavaScript(QString::fromUtf8(probe), [&](const QVariant& result) {
+            if (!result.isValid() || result.isNull()) {
+                return;
+            }
+            QJsonObject report = QJsonObject::fromVariantMap(result.toMap());
+            report.insert(QStringLiteral("refused"), interceptor.refused);
+            std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
+            std::fflush(stdout);
+            exitCode = 0;
+            poll.stop();
+            application.exit(0);
+        });
+    });
+    QObject::connect(&page, &QWebEnginePage::loadFinished, &page, [&](bool) { poll.start(50); });
+
+    deadline.start(60000);
+    page.setHtml(Diagram::page(QString::fromUtf8(argv[2])), QUrl(QStringLiteral("about:blank")));
+    application.exec();
+    return exitCode;
+}
