@@ -4,6 +4,8 @@
 #include "OffscreenWindow.h"
 
 #include "HelvaneUI/foundation/HexColor.h"
+#include "HelvaneUI/foundation/ShadowImage.h"
+#include "HelvaneUI/foundation/ShadowPatch.h"
 #include "support/EventLoop.h"
 
 #include <QQuickItem>
@@ -266,4 +268,40 @@ TEST(Render, ALongLabelIsCutInsideItsButtonInEveryStyle) {
         visit(button);
     }
     EXPECT_EQ(checked, 16);
+}
+
+TEST(Render, AWideShadowDrawnFromItsSmallPictureMatchesOneBlurredWhole) {
+    // A full-width button's shadow is blurred once for a short shape and
+    // stretched; drawn on white it must match the shadow blurred whole.
+    const QColor shadow = QColor::fromRgbF(0, 0, 0, 0.35f);
+    OffscreenWindow scene(R"(
+        Rectangle { anchors.fill: parent; color: "white" }
+        SoftShadow { x: 20; y: 20; width: 330; height: 44; radius: 12; blur: 8; color: Qt.rgba(0, 0, 0, 0.35) }
+    )",
+                          370, 90, {true, Scheme::dark, true, false});
+    const QImage image = scene.grab();
+    const QImage whole = ShadowImage::render(QSizeF(330, 44), 12, shadow, 8, 1);
+    const int margin = int(ShadowImage::margin(8));
+    int worst = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const int expected = qRound(255 * (1 - whole.pixelColor(x, y).alphaF()));
+            worst = std::max(worst, std::abs(image.pixelColor(20 - margin + x, 20 - margin + y).red() - expected));
+        }
+    }
+    EXPECT_LE(worst, 3);
+}
+
+TEST(ShadowPatchPlan, OnlyShapesTooSmallForTheBandAreBlurredAtTheirSize) {
+    // Corner 12 and blur 8 (a margin of 12): the band needs 2 * (12 + 12) + 4.
+    const ShadowPatch wide = ShadowPatch::plan(QSizeF(640, 44), 12, 8, 2);
+    EXPECT_EQ(wide.blurred, QSizeF(52, 44));
+    EXPECT_EQ(wide.across.target.back(), 640 + 24);
+    EXPECT_EQ(wide.across.source.back(), 52 + 24);
+    EXPECT_EQ(wide.down.target, wide.down.source) << "the short side is drawn as blurred";
+    EXPECT_DOUBLE_EQ(wide.across.source[2] - wide.across.source[1], 0.5) << "one device pixel at 2x";
+
+    EXPECT_EQ(ShadowPatch::plan(QSizeF(600, 44), 12, 8, 1).blurred, wide.blurred)
+        << "a resize of a wide shape keeps its picture";
+    EXPECT_EQ(ShadowPatch::plan(QSizeF(30, 20), 40, 8, 1).corner, 10) << "the corner stays within the shape";
 }
