@@ -4,6 +4,8 @@
 #include "OffscreenWindow.h"
 
 #include "HelvaneUI/foundation/HexColor.h"
+#include "HelvaneUI/foundation/ShadowImage.h"
+#include "HelvaneUI/foundation/ShadowPatch.h"
 #include "support/EventLoop.h"
 
 #include <QQuickItem>
@@ -21,18 +23,18 @@ const QByteArray everyPiece = R"(
     Column {
         width: 420
         spacing: 4
-        StyledButton { buttonStyle: "primary"; text: "Continue"; width: 300 }
-        StyledButton { buttonStyle: "secondary"; text: "Later"; width: 300 }
-        StyledButton { buttonStyle: "ghost"; text: "Skip"; width: 300 }
+        StyledButton { buttonStyle: ButtonKinds.Primary; text: "Continue"; width: 300 }
+        StyledButton { buttonStyle: ButtonKinds.Secondary; text: "Later"; width: 300 }
+        StyledButton { buttonStyle: ButtonKinds.Ghost; text: "Skip"; width: 300 }
         Row {
             spacing: 4
-            StyledButton { buttonStyle: "quiet"; text: "Hide"; symbol: "eye.slash" }
-            StyledButton { buttonStyle: "pearl"; text: "Start" }
-            StyledButton { buttonStyle: "chip"; text: "Copy"; symbol: "doc.on.doc" }
-            StyledButton { buttonStyle: "glassIcon"; symbol: "xmark" }
-            StyledButton { buttonStyle: "chip"; text: "Off"; enabled: false }
+            StyledButton { buttonStyle: ButtonKinds.Quiet; text: "Hide"; symbol: "eye.slash" }
+            StyledButton { buttonStyle: ButtonKinds.Pearl; text: "Start" }
+            StyledButton { buttonStyle: ButtonKinds.Chip; text: "Copy"; symbol: "doc.on.doc" }
+            StyledButton { buttonStyle: ButtonKinds.GlassIcon; symbol: "xmark" }
+            StyledButton { buttonStyle: ButtonKinds.Chip; text: "Off"; enabled: false }
         }
-        StyledButton { buttonStyle: "pressableRow"; text: "A row that acts" }
+        StyledButton { buttonStyle: ButtonKinds.PressableRow; text: "A row that acts" }
         Row {
             spacing: 6
             LiveDot { size: 8 }
@@ -215,7 +217,7 @@ TEST(Render, AButtonShadowIsBlurredBelowItAndFadesWithDistance) {
     // white, and it reaches further below than above.
     OffscreenWindow scene(R"(
         Rectangle { anchors.fill: parent; color: "white" }
-        StyledButton { buttonStyle: "primary"; text: "Go"; x: 10; y: 20; width: 100; height: 44 }
+        StyledButton { buttonStyle: ButtonKinds.Primary; text: "Go"; x: 10; y: 20; width: 100; height: 44 }
     )",
                           120, 100, {true, Scheme::dark, false, false});
     const QImage image = scene.grab();
@@ -233,4 +235,73 @@ TEST(Render, AButtonShadowIsBlurredBelowItAndFadesWithDistance) {
     EXPECT_GT(image.pixelColor(60, bottom).red(), 255 * (1 - 0.35)) << "never darker than the shadow's opacity";
     EXPECT_GT(image.pixelColor(60, bottom + 16).red(), 253) << "gone beyond the blur";
     EXPECT_GT(image.pixelColor(60, 20 - 4).red(), image.pixelColor(60, bottom - 1 + 4).red()) << "offset downwards";
+}
+
+TEST(Render, ALongLabelIsCutInsideItsButtonInEveryStyle) {
+    const QString label = QString(300, u'W');
+    QByteArray buttons = "Column {\n";
+    for (const char* style : {"Primary", "Secondary", "Ghost", "Quiet", "Pearl", "Chip", "GlassIcon", "PressableRow"}) {
+        buttons += QByteArray("StyledButton { objectName: \"") + style + "\"; buttonStyle: ButtonKinds." + style +
+                   "; width: 140; symbol: \"xmark\"; text: \"" + label.toUtf8() + "\" }\n";
+        buttons += QByteArray("StyledButton { objectName: \"") + style + "Bare\"; buttonStyle: ButtonKinds." + style +
+                   "; width: 140; text: \"" + label.toUtf8() + "\" }\n";
+    }
+    buttons += "}\n";
+    OffscreenWindow scene(buttons, 200, 900, {true, Scheme::dark, true, false});
+    int checked = 0;
+    for (QQuickItem* button : scene.window()->contentItem()->findChildren<QQuickItem*>()) {
+        if (!button->inherits("QQuickAbstractButton")) {
+            continue;
+        }
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && item->isVisible()) {
+                const QRectF inButton = item->mapRectToItem(button, item->boundingRect());
+                EXPECT_GE(inButton.left(), -0.5) << qPrintable(button->objectName());
+                EXPECT_LE(inButton.right(), button->width() + 0.5) << qPrintable(button->objectName());
+                EXPECT_TRUE(item->property("truncated").toBool()) << qPrintable(button->objectName());
+                ++checked;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                visit(child);
+            }
+        };
+        visit(button);
+    }
+    EXPECT_EQ(checked, 16);
+}
+
+TEST(Render, AWideShadowDrawnFromItsSmallPictureMatchesOneBlurredWhole) {
+    // A full-width button's shadow is blurred once for a short shape and
+    // stretched; drawn on white it must match the shadow blurred whole.
+    const QColor shadow = QColor::fromRgbF(0, 0, 0, 0.35f);
+    OffscreenWindow scene(R"(
+        Rectangle { anchors.fill: parent; color: "white" }
+        SoftShadow { x: 20; y: 20; width: 330; height: 44; radius: 12; blur: 8; color: Qt.rgba(0, 0, 0, 0.35) }
+    )",
+                          370, 90, {true, Scheme::dark, true, false});
+    const QImage image = scene.grab();
+    const QImage whole = ShadowImage::render(QSizeF(330, 44), 12, shadow, 8, 1);
+    const int margin = int(ShadowImage::margin(8));
+    int worst = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const int expected = qRound(255 * (1 - whole.pixelColor(x, y).alphaF()));
+            worst = std::max(worst, std::abs(image.pixelColor(20 - margin + x, 20 - margin + y).red() - expected));
+        }
+    }
+    EXPECT_LE(worst, 3);
+}
+
+TEST(ShadowPatchPlan, OnlyShapesTooSmallForTheBandAreBlurredAtTheirSize) {
+    // Corner 12 and blur 8 (a margin of 12): the band needs 2 * (12 + 12) + 4.
+    const ShadowPatch wide = ShadowPatch::plan(QSizeF(640, 44), 12, 8, 2);
+    EXPECT_EQ(wide.blurred, QSizeF(52, 44));
+    EXPECT_EQ(wide.across.target.back(), 640 + 24);
+    EXPECT_EQ(wide.across.source.back(), 52 + 24);
+    EXPECT_EQ(wide.down.target, wide.down.source) << "the short side is drawn as blurred";
+    EXPECT_DOUBLE_EQ(wide.across.source[2] - wide.across.source[1], 0.5) << "one device pixel at 2x";
+
+    EXPECT_EQ(ShadowPatch::plan(QSizeF(600, 44), 12, 8, 1).blurred, wide.blurred)
+        << "a resize of a wide shape keeps its picture";
+    EXPECT_EQ(ShadowPatch::plan(QSizeF(30, 20), 40, 8, 1).corner, 10) << "the corner stays within the shape";
 }
