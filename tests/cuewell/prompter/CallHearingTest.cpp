@@ -4,9 +4,9 @@
 #include "FakeEars.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
-#include "support/Await.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include <QCoro/QCoroTask>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,7 +31,7 @@ protected:
         AppLog::useFile(QString());
     }
 
-    void listen() { testsupport::await(prompter.hearing().startListening()); }
+    void listen() { QCoro::waitFor(prompter.hearing().startListening()); }
 
     QStringList logged(const QString& beginning) const {
         AppLog::flush();
@@ -236,7 +236,7 @@ TEST_F(CallHearingTest, TheEngineOfTheCallFollowsTheKeyTheLanguagesAndWhatThisCo
         session.setLanguage(QString::fromUtf8(row.language));
         session.setEngine(QString::fromUtf8(row.engine));
         session.setInstant(row.instant);
-        testsupport::await(session.hearing().startListening());
+        QCoro::waitFor(session.hearing().startListening());
 
         const QString kind = QString::fromUtf8(row.kind);
         const QString status = QString::fromUtf8(row.status);

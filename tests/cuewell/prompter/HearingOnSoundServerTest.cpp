@@ -6,9 +6,9 @@
 #include "OwnSoundServer.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
-#include "support/Await.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include <QCoro/QCoroTask>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,14 +22,14 @@ using promptertests::FakeEars;
 
 namespace {
 
-// Plays a tone of a second into the default output.
+// Plays a tone of two seconds into the default output.
 class Tone {
 public:
     Tone() {
         player_.start(QStringLiteral("pacat"),
                       {"--playback", "--raw", "--format=float32le", "--rate=16000", "--channels=1"});
         QByteArray samples;
-        for (int i = 0; i < 16000; ++i) {
+        for (int i = 0; i < 2 * 16000; ++i) {
             const float sample = 0.5f * float(std::sin(2 * M_PI * 440 * i / 16000.0));
             samples.append(reinterpret_cast<const char*>(&sample), sizeof sample);
         }
@@ -81,7 +81,7 @@ protected:
 
     void listen() {
         prompter.setActive(true);
-        testsupport::await(prompter.hearing().startListening());
+        QCoro::waitFor(prompter.hearing().startListening());
         ASSERT_TRUE(prompter.hearing().capturesCall()) << prompter.status().value_or(QString()).toStdString();
     }
 
@@ -106,14 +106,20 @@ TEST_F(HearingOnSoundServer, TheCallsSoundInTheMicrophoneReachesTheUserAsSilence
     EXPECT_EQ(logged(QStringLiteral("prompter: microphone 16000 Hz, 1 ch")), 1);
     Tone tone;
     ASSERT_TRUE(testsupport::runUntil([&] { return prompter.micLevel() > 0.3f; }, testsupport::realWork));
-    EXPECT_FALSE(prompter.micVoice());
+    // The two recordings reach the gate a little apart as the tone begins;
+    // once both carry it, the room's tone is the call's, not the user.
     const auto& reader = ears.recognitions.back();
-    QList<platform::AudioBuffer> heard;
-    {
+    const auto heardSoFar = [&] {
         std::lock_guard guard(reader->mutex);
-        heard = reader->appended;
-    }
-    ASSERT_FALSE(heard.isEmpty());
+        return reader->appended;
+    };
+    const qsizetype onset = heardSoFar().size();
+    ASSERT_TRUE(testsupport::runUntil([&] { return heardSoFar().size() >= onset + 8; }, testsupport::realWork));
+    const qsizetype before = heardSoFar().size();
+    ASSERT_TRUE(testsupport::runUntil([&] { return heardSoFar().size() >= before + 4; }, testsupport::realWork));
+    EXPECT_GT(prompter.micLevel(), 0.3f);
+    EXPECT_FALSE(prompter.micVoice());
+    const QList<platform::AudioBuffer> heard = heardSoFar().mid(before);
     EXPECT_FALSE(loud(heard));
     for (const auto& buffer : heard) {
         EXPECT_EQ(buffer.frameCount(), Microphone::framesPerBuffer);
@@ -133,7 +139,7 @@ TEST_F(HearingOnSoundServer, AMicrophoneThatStopsDeliveringIsStartedAgainAfterTh
     testsupport::FakeClock clock;
     listen();
     ASSERT_TRUE(prompter.micOn());
-    ASSERT_TRUE(OwnSoundServer::pactl({"suspend-source", "tavro_call.monitor", "1"}));
+    ASSERT_TRUE(OwnSoundServer::pactl({"suspend-sink", "tavro_call", "1"}));
     testsupport::drainEvents();
     clock.advance(3s);
     const QString restarted =

@@ -4,9 +4,9 @@
 #include "FakeEars.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
-#include "support/Await.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include <QCoro/QCoroTask>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,7 +37,7 @@ protected:
 
     void listen() {
         prompter.setActive(true);
-        testsupport::await(prompter.hearing().startListening());
+        QCoro::waitFor(prompter.hearing().startListening());
     }
 
     QStringList logged(const QString& beginning) const {
