@@ -17,7 +17,7 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: look.accessibleLabel
 
-    Shape {
+    SmoothShape {
         anchors.fill: parent
         ShapePath {
             fillColor: "transparent"

@@ -26,7 +26,7 @@ Item {
             GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0.028 * root.strength) }
         }
     }
-    Shape {
+    SmoothShape {
         anchors.fill: parent
         visible: root.tinted
         ShapePath {
@@ -40,7 +40,7 @@ Item {
             PathSvg { path: ShapePaths.roundedRect(root.width, root.height, root.radius) }
         }
     }
-    Shape {
+    SmoothShape {
         anchors.fill: parent
         ShapePath {
             strokeColor: "transparent"

@@ -10,7 +10,7 @@ Item {
     implicitWidth: 12
     implicitHeight: 12
 
-    Shape {
+    SmoothShape {
         id: arc
         anchors.fill: parent
         ShapePath {
