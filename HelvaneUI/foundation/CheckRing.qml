@@ -48,6 +48,7 @@ Item {
         font.family: Fonts.family
         font.pixelSize: Math.round(0.32 * root.size)
         font.weight: Font.DemiBold
-        color: Qt.rgba(1, 1, 1, 0.9)
+        color: Qt.rgba(root.Environment.palette.primary.r, root.Environment.palette.primary.g,
+                       root.Environment.palette.primary.b, 0.9)
     }
 }
