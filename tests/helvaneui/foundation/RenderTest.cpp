@@ -4,6 +4,7 @@
 #include "OffscreenWindow.h"
 
 #include "HelvaneUI/foundation/HexColor.h"
+#include "HelvaneUI/foundation/MotionContext.h"
 #include "HelvaneUI/foundation/ShadowImage.h"
 #include "HelvaneUI/foundation/ShadowPatch.h"
 #include "support/EventLoop.h"
@@ -205,6 +206,18 @@ TEST(Render, AnArrivalPulsesOnANewTriggerValueOnly) {
         ASSERT_TRUE(pulse);
         arrival->setProperty("trigger", 1);
         EXPECT_EQ(pulse->property("running").toBool(), !reduced);
+        if (!reduced) {
+            const Motion spring = MotionContexts::arrivalPulse(false);
+            int phases = 0;
+            for (QObject* step : pulse->findChildren<QObject*>()) {
+                if (step->inherits("QQuickNumberAnimation")) {
+                    ++phases;
+                    EXPECT_EQ(step->property("duration").toInt(), spring.durationMs)
+                        << "out and back, each at the spring's own pace";
+                }
+            }
+            EXPECT_EQ(phases, 4);
+        }
         ASSERT_TRUE(testsupport::runUntil([&] { return !pulse->property("running").toBool(); }));
         arrival->setProperty("trigger", 1);
         EXPECT_FALSE(pulse->property("running").toBool()) << "the same value again starts nothing";
