@@ -23,20 +23,33 @@ const WireKeyTable<WidgetNode>& keyTable() {
 
 const QString childrenKey = QStringLiteral("children");
 
-// One node being decoded: its reader, where it stands in the key table and
-// in its children list, and its place in the tree for the error message.
+// One node being decoded: its reader, its place in its parent's children
+// and where it stands in the key table and in its own children.
 struct DecodeFrame {
-    DecodeFrame(const WireValue& source, WidgetNode* node, QString path)
-        : fields(source, QStringLiteral("widget node at %1").arg(path)), node(node), path(std::move(path)) {}
+    DecodeFrame(const WireValue& source, WidgetNode* node, size_t index)
+        : fields(source, QStringLiteral("widget node")), node(node), index(index) {}
 
     WireFields fields;
     WidgetNode* node;
-    QString path;
+    size_t index;
     size_t key = 0;
     bool childrenRead = false;
     const WireValue* childList = nullptr;
     size_t child = 0;
 };
+
+// The failure of the innermost node, told with the node's place in the tree
+// ("widget node at root.children[2].children[0]: ..."). The place is spelled
+// out only here, so decoding a deep tree builds no text per node.
+platform::Failure failureAt(const std::vector<DecodeFrame>& stack) {
+    QString path = QStringLiteral("root");
+    for (size_t i = 1; i < stack.size(); ++i) {
+        path += QStringLiteral(".children[%1]").arg(stack[i].index);
+    }
+    const QString message = stack.back().fields.failure().message;
+    const QString record = QStringLiteral("widget node");
+    return platform::fail(QStringLiteral("%1 at %2%3").arg(record, path, message.mid(record.size())));
+}
 
 }  // namespace
 
@@ -97,7 +110,7 @@ platform::Result<WidgetNode> WidgetNode::fromWire(const WireValue& wire) {
     const auto& keys = keyTable().keys();
     WidgetNode root;
     std::vector<DecodeFrame> stack;
-    stack.emplace_back(wire, &root, QStringLiteral("root"));
+    stack.emplace_back(wire, &root, 0);
     while (!stack.empty()) {
         DecodeFrame& frame = stack.back();
         bool descended = false;
@@ -123,9 +136,8 @@ platform::Result<WidgetNode> WidgetNode::fromWire(const WireValue& wire) {
                 const size_t index = frame.child++;
                 const WireValue& source = frame.childList->items()[index];
                 WidgetNode* child = &(*frame.node->children)[index];
-                QString path = frame.path + QStringLiteral(".children[%1]").arg(index);
                 // The frame reference is not used again once the stack grows.
-                stack.emplace_back(source, child, std::move(path));
+                stack.emplace_back(source, child, index);
                 descended = true;
                 break;
             }
@@ -135,7 +147,7 @@ platform::Result<WidgetNode> WidgetNode::fromWire(const WireValue& wire) {
             continue;
         }
         if (!frame.fields.ok()) {
-            return frame.fields.failure();
+            return failureAt(stack);
         }
         stack.pop_back();
     }
