@@ -12,7 +12,9 @@ Item {
     property font font
     property color color
 
-    implicitWidth: label.implicitWidth
+    // The whole label's natural width; the text alone gives way when the
+    // button is narrower, so nothing runs past the button's edges.
+    implicitWidth: (glyph.visible ? glyph.width + label.spacing : 0) + (caption.visible ? caption.implicitWidth : 0)
     implicitHeight: label.implicitHeight
 
     Row {
@@ -20,6 +22,7 @@ Item {
         anchors.centerIn: parent
         spacing: 5
         Symbol {
+            id: glyph
             visible: root.symbol.length > 0
             anchors.verticalCenter: parent.verticalCenter
             name: root.symbol
@@ -27,7 +30,9 @@ Item {
             color: root.color
         }
         Text {
+            id: caption
             visible: root.text.length > 0
+            width: Math.max(0, Math.min(implicitWidth, root.width - (glyph.visible ? glyph.width + label.spacing : 0)))
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
             text: root.text

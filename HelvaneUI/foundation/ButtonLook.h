@@ -1,11 +1,11 @@
 #pragma once
 
+#include "HelvaneUI/foundation/ButtonKinds.h"
 #include "HelvaneUI/foundation/Motion.h"
 #include "HelvaneUI/foundation/Palette.h"
 
 #include <QColor>
 #include <QObject>
-#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 // The look of a button in one state: everything its QML file draws, decided
@@ -21,7 +21,8 @@ class ButtonLook {
     Q_PROPERTY(double fixedSide MEMBER fixedSide)
     Q_PROPERTY(double paddingH MEMBER paddingH)
     Q_PROPERTY(double paddingV MEMBER paddingV)
-    Q_PROPERTY(QString background MEMBER background)
+    // QML reads the background as its enumerator's number (`ButtonKinds.Solid`).
+    Q_PROPERTY(int background READ backgroundKind)
     Q_PROPERTY(double radius MEMBER radius)
     Q_PROPERTY(QColor fill MEMBER fill)
     Q_PROPERTY(QColor gradientTop MEMBER gradientTop)
@@ -47,8 +48,7 @@ public:
     double fixedSide = 0;
     double paddingH = 0;
     double paddingV = 0;
-    // "none", "solid", "verticalGradient", "pearl" or "lit".
-    QString background = QStringLiteral("none");
+    ButtonKinds::Background background = ButtonKinds::Background::None;
     // A radius of -1 is a capsule.
     double radius = 0;
     QColor fill = Qt::transparent;
@@ -65,6 +65,8 @@ public:
     double opacity = 1;
     Motion pressMotion;
     Motion hoverMotion;
+
+    int backgroundKind() const { return int(background); }
 
     bool operator==(const ButtonLook&) const = default;
 };

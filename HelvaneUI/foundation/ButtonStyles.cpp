@@ -1,13 +1,10 @@
 #include "HelvaneUI/foundation/ButtonStyles.h"
 
-#include "HelvaneUI/foundation/FoundationLogging.h"
-
 #include "HelvaneKit/following/DesignTokens.h"
 #include "HelvaneUI/foundation/HexColor.h"
 #include "HelvaneUI/foundation/UpdateBar.h"
 
 #include <QFont>
-#include <QHash>
 
 namespace {
 
@@ -28,7 +25,7 @@ ButtonLook glassFace(ButtonLook look, const ButtonStyles::State& state, const Pa
     look.radius = 9;
     // This desktop has no system glass: the face always stands on the lit
     // surface, as it does under reduced transparency or in a static render.
-    look.background = QStringLiteral("lit");
+    look.background = ButtonKinds::Background::LitSurface;
     look.litStrength = state.pressed ? 1.8 : state.hovered ? 1.5 : 1.0;
     look.strokeOpacity = state.hovered && state.enabled ? 0.24 : 0.08;
     look.opacity = state.enabled ? 1 : 0.42;
@@ -42,9 +39,9 @@ ButtonLook glassFace(ButtonLook look, const ButtonStyles::State& state, const Pa
 
 ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& palette) {
     switch (style) {
-    case Style::primary: {
+    case Style::Primary: {
         ButtonLook look = fullWidth(QFont::DemiBold, 0x101010);
-        look.background = QStringLiteral("verticalGradient");
+        look.background = ButtonKinds::Background::VerticalGradient;
         look.radius = 12;
         look.gradientTop = hexColor(0xFAFAFB, 1);
         look.gradientBottom = hexColor(0xDCDCE0, 1);
@@ -54,40 +51,40 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
         look.scale = state.pressed ? 0.98 : 1;
         return look;
     }
-    case Style::secondary: {
+    case Style::Secondary: {
         ButtonLook look = fullWidth(QFont::Normal, 0xDDDDDD);
-        look.background = QStringLiteral("solid");
+        look.background = ButtonKinds::Background::Solid;
         look.radius = 11;
         look.fill = hexColor(0x19191B, 1);
         look.opacity = state.pressed ? 0.8 : 1;
         return look;
     }
-    case Style::ghost: {
+    case Style::Ghost: {
         ButtonLook look = fullWidth(QFont::Normal, 0x929298);
         look.opacity = state.pressed ? 0.6 : 1;
         return look;
     }
-    case Style::quiet: {
+    case Style::Quiet: {
         ButtonLook look;
         look.fontSize = 11.5;
         look.fontWeight = QFont::Medium;
         look.foreground = palette.secondary;
         look.paddingH = 8;
         look.paddingV = 6;
-        look.background = QStringLiteral("solid");
+        look.background = ButtonKinds::Background::Solid;
         look.radius = -1;
         // Never fully clear, so the whole capsule keeps taking clicks.
         look.fill = hexColor(0xFFFFFF, state.pressed ? 0.1 : 0.0001);
         return look;
     }
-    case Style::pearl: {
+    case Style::Pearl: {
         ButtonLook look;
         look.fontSize = 12;
         look.fontWeight = QFont::DemiBold;
         look.foreground = UpdateBar::ink();
         look.paddingH = 13;
         look.paddingV = 6;
-        look.background = QStringLiteral("pearl");
+        look.background = ButtonKinds::Background::PearlSurface;
         look.radius = -1;
         look.shadowColor = hexColor(0xC8D8F6, state.pressed ? 0.2 : 0.45);
         look.shadowRadius = 5;
@@ -95,7 +92,7 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
         look.pressMotion = Motion::spring(0.2, 0.7);
         return look;
     }
-    case Style::chip: {
+    case Style::Chip: {
         ButtonLook look;
         look.fontSize = 12.5;
         look.fontWeight = QFont::Medium;
@@ -103,14 +100,14 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
         look.minHeight = 29;
         return glassFace(look, state, palette);
     }
-    case Style::glassIcon: {
+    case Style::GlassIcon: {
         ButtonLook look;
         look.fontSize = 11.5;
         look.fontWeight = QFont::DemiBold;
         look.fixedSide = 28;
         return glassFace(look, state, palette);
     }
-    case Style::pressableRow: {
+    case Style::PressableRow: {
         ButtonLook look;
         look.foreground = palette.primary;
         look.opacity = state.pressed ? 0.6 : 1;
@@ -121,20 +118,4 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
     }
     }
     return {};
-}
-
-ButtonLook ButtonStyles::lookOf(const QString& style, bool pressed, bool hovered, bool enabled, bool reduceMotion,
-                                bool reduceTransparency, bool isStaticRender, const Palette& palette) {
-    static const QHash<QString, Style> byName{
-        {QStringLiteral("primary"), Style::primary},     {QStringLiteral("secondary"), Style::secondary},
-        {QStringLiteral("ghost"), Style::ghost},         {QStringLiteral("quiet"), Style::quiet},
-        {QStringLiteral("pearl"), Style::pearl},         {QStringLiteral("chip"), Style::chip},
-        {QStringLiteral("glassIcon"), Style::glassIcon}, {QStringLiteral("pressableRow"), Style::pressableRow},
-    };
-    const auto found = byName.constFind(style);
-    if (found == byName.constEnd()) {
-        qCWarning(lcFoundation, "No button style is named \"%s\"", qPrintable(style));
-    }
-    const State state{pressed, hovered, enabled, reduceMotion, reduceTransparency, isStaticRender};
-    return look(found == byName.constEnd() ? Style::ghost : *found, state, palette);
 }

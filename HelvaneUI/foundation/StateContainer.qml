@@ -113,7 +113,7 @@ Column {
         objectName: "stateRetry"
         visible: root.look.showsRetry
         width: root.width
-        buttonStyle: "secondary"
+        buttonStyle: ButtonKinds.Secondary
         text: root.look.retryTitle
         onClicked: root.retry.call(root)
     }

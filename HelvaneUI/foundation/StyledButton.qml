@@ -3,18 +3,16 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import HelvaneUI
 
-// A button in one of the library's styles ("primary", "secondary", "ghost",
-// "quiet", "pearl", "chip", "glassIcon", "pressableRow"). The text and an
+// A button in one of the library's styles (`ButtonKinds.Primary`,
+// `Secondary`, `Ghost`, `Quiet`, `Pearl`, `Chip`, `GlassIcon`, `PressableRow`). The text and an
 // optional symbol form the label; a pressable row puts its own content in
 // `contentItem`. Full-width styles fill their layout's width.
 T.AbstractButton {
     id: root
 
-    property string buttonStyle: "ghost"
+    property int buttonStyle: ButtonKinds.Ghost
     property string symbol
-    readonly property buttonlook look: ButtonStyles.lookOf(buttonStyle, pressed, hovered, enabled,
-                                                           Environment.reduceMotion, Environment.reduceTransparency,
-                                                           Environment.isStaticRender, Environment.palette)
+    readonly property buttonlook look: face.look
     readonly property real shapeRadius: look.radius < 0 ? height / 2 : look.radius
 
     hoverEnabled: !Environment.isStaticRender
@@ -42,6 +40,14 @@ T.AbstractButton {
         NumberAnimation { duration: root.look.pressMotion.duration; easing: root.look.pressMotion.easing }
     }
 
+    ButtonFace {
+        id: face
+        style: root.buttonStyle
+        pressed: root.pressed
+        hovered: root.hovered
+        enabled: root.enabled
+    }
+
     contentItem: ButtonLabel {
         symbol: root.symbol
         symbolSize: root.look.fontSize
@@ -60,13 +66,13 @@ T.AbstractButton {
         }
         Rectangle {
             anchors.fill: parent
-            visible: root.look.background === "solid"
+            visible: root.look.background === ButtonKinds.Solid
             radius: root.shapeRadius
             color: root.look.fill
         }
         Rectangle {
             anchors.fill: parent
-            visible: root.look.background === "verticalGradient"
+            visible: root.look.background === ButtonKinds.VerticalGradient
             radius: root.shapeRadius
             gradient: Gradient {
                 GradientStop { position: 0; color: root.look.gradientTop }
@@ -75,12 +81,12 @@ T.AbstractButton {
         }
         PearlSurface {
             anchors.fill: parent
-            visible: root.look.background === "pearl"
+            visible: root.look.background === ButtonKinds.PearlSurface
             radius: root.shapeRadius
         }
         LitSurface {
             anchors.fill: parent
-            visible: root.look.background === "lit"
+            visible: root.look.background === ButtonKinds.LitSurface
             radius: root.shapeRadius
             strength: root.look.litStrength
         }

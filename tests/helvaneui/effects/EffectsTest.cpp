@@ -104,7 +104,7 @@ TEST(ArrivalPulse, BrightensItsContentAtThePeakAndNotInAStaticRender) {
 TEST(SoftShadow, DrawsBlurredUnderTheHardwareRendererToo) {
     Scene scene(R"(
         Rectangle { anchors.fill: parent; color: "white" }
-        StyledButton { buttonStyle: "primary"; text: "Go"; x: 10; y: 20; width: 100; height: 44 }
+        StyledButton { buttonStyle: ButtonKinds.Primary; text: "Go"; x: 10; y: 20; width: 100; height: 44 }
     )",
                 false, {120, 100});
     const QImage image = scene.window->grabWindow();

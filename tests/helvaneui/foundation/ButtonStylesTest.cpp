@@ -26,42 +26,42 @@ State pressed() {
 }  // namespace
 
 TEST(ButtonStyles, FullWidthTextStyles) {
-    const ButtonLook primary = lookOf(Style::primary);
+    const ButtonLook primary = lookOf(Style::Primary);
     EXPECT_TRUE(primary.fullWidth);
     EXPECT_EQ(primary.minHeight, 44);
     EXPECT_EQ(primary.fontWeight, QFont::DemiBold);
     EXPECT_EQ(primary.foreground, QColor(0x10, 0x10, 0x10));
-    EXPECT_EQ(primary.background, "verticalGradient");
+    EXPECT_EQ(primary.background, ButtonKinds::Background::VerticalGradient);
     EXPECT_EQ(primary.gradientTop, QColor(0xFA, 0xFA, 0xFB));
     EXPECT_EQ(primary.gradientBottom, QColor(0xDC, 0xDC, 0xE0));
     EXPECT_EQ(primary.radius, 12);
-    EXPECT_EQ(lookOf(Style::primary, pressed()).scale, 0.98);
-    EXPECT_FALSE(lookOf(Style::primary, pressed()).pressMotion.animated) << "the press look switches at once";
+    EXPECT_EQ(lookOf(Style::Primary, pressed()).scale, 0.98);
+    EXPECT_FALSE(lookOf(Style::Primary, pressed()).pressMotion.animated) << "the press look switches at once";
 
-    EXPECT_EQ(lookOf(Style::secondary).fill, QColor(0x19, 0x19, 0x1B));
-    EXPECT_EQ(lookOf(Style::secondary).radius, 11);
-    EXPECT_EQ(lookOf(Style::secondary, pressed()).opacity, 0.8);
-    EXPECT_EQ(lookOf(Style::ghost).background, "none");
-    EXPECT_EQ(lookOf(Style::ghost, pressed()).opacity, 0.6);
-    EXPECT_EQ(lookOf(Style::ghost).foreground, QColor(0x92, 0x92, 0x98));
+    EXPECT_EQ(lookOf(Style::Secondary).fill, QColor(0x19, 0x19, 0x1B));
+    EXPECT_EQ(lookOf(Style::Secondary).radius, 11);
+    EXPECT_EQ(lookOf(Style::Secondary, pressed()).opacity, 0.8);
+    EXPECT_EQ(lookOf(Style::Ghost).background, ButtonKinds::Background::None);
+    EXPECT_EQ(lookOf(Style::Ghost, pressed()).opacity, 0.6);
+    EXPECT_EQ(lookOf(Style::Ghost).foreground, QColor(0x92, 0x92, 0x98));
 }
 
 TEST(ButtonStyles, QuietAndPearlCapsules) {
-    const ButtonLook quiet = lookOf(Style::quiet);
+    const ButtonLook quiet = lookOf(Style::Quiet);
     EXPECT_EQ(quiet.radius, -1);
     EXPECT_EQ(quiet.foreground, Palette::dark().secondary);
     EXPECT_GT(quiet.fill.alphaF(), 0) << "at rest the capsule is filled, faintly";
     EXPECT_NEAR(quiet.fill.alphaF(), 0.0001, 0.00002);
-    EXPECT_NEAR(lookOf(Style::quiet, pressed()).fill.alphaF(), 0.1, 0.002);
-    EXPECT_EQ(ButtonStyles::look(Style::quiet, {}, Palette::light()).foreground, Palette::light().secondary);
+    EXPECT_NEAR(lookOf(Style::Quiet, pressed()).fill.alphaF(), 0.1, 0.002);
+    EXPECT_EQ(ButtonStyles::look(Style::Quiet, {}, Palette::light()).foreground, Palette::light().secondary);
 
-    const ButtonLook pearl = lookOf(Style::pearl);
-    EXPECT_EQ(pearl.background, "pearl");
+    const ButtonLook pearl = lookOf(Style::Pearl);
+    EXPECT_EQ(pearl.background, ButtonKinds::Background::PearlSurface);
     EXPECT_EQ(pearl.foreground, UpdateBar::ink());
     EXPECT_EQ(pearl.paddingH, 13);
     EXPECT_NEAR(pearl.shadowColor.alphaF(), 0.45, 0.002);
-    EXPECT_NEAR(lookOf(Style::pearl, pressed()).shadowColor.alphaF(), 0.2, 0.002);
-    EXPECT_EQ(lookOf(Style::pearl, pressed()).scale, 0.96);
+    EXPECT_NEAR(lookOf(Style::Pearl, pressed()).shadowColor.alphaF(), 0.2, 0.002);
+    EXPECT_EQ(lookOf(Style::Pearl, pressed()).scale, 0.96);
     EXPECT_EQ(pearl.pressMotion.response, 0.2);
     EXPECT_EQ(pearl.pressMotion.damping, 0.7);
 }
@@ -70,36 +70,36 @@ TEST(ButtonStyles, GlassControls) {
     State disabledHovered;
     disabledHovered.enabled = false;
     disabledHovered.hovered = true;
-    const ButtonLook disabled = lookOf(Style::chip, disabledHovered);
+    const ButtonLook disabled = lookOf(Style::Chip, disabledHovered);
     EXPECT_EQ(disabled.opacity, 0.42);
     EXPECT_EQ(disabled.strokeOpacity, 0.08) << "a disabled control's stroke stays faint under the pointer";
     EXPECT_EQ(disabled.litStrength, 1.5) << "its surface still brightens";
 
     State hovered;
     hovered.hovered = true;
-    EXPECT_EQ(lookOf(Style::chip, hovered).strokeOpacity, 0.24);
-    EXPECT_EQ(lookOf(Style::chip, pressed()).litStrength, 1.8);
-    EXPECT_EQ(lookOf(Style::chip, pressed()).scale, 0.97);
-    EXPECT_EQ(lookOf(Style::chip).minHeight, 29);
-    EXPECT_EQ(lookOf(Style::glassIcon).fixedSide, 28);
-    EXPECT_EQ(lookOf(Style::glassIcon).background, "lit");
+    EXPECT_EQ(lookOf(Style::Chip, hovered).strokeOpacity, 0.24);
+    EXPECT_EQ(lookOf(Style::Chip, pressed()).litStrength, 1.8);
+    EXPECT_EQ(lookOf(Style::Chip, pressed()).scale, 0.97);
+    EXPECT_EQ(lookOf(Style::Chip).minHeight, 29);
+    EXPECT_EQ(lookOf(Style::GlassIcon).fixedSide, 28);
+    EXPECT_EQ(lookOf(Style::GlassIcon).background, ButtonKinds::Background::LitSurface);
 
     State reduced = pressed();
     reduced.reduceMotion = true;
-    const ButtonLook still = lookOf(Style::glassIcon, reduced);
+    const ButtonLook still = lookOf(Style::GlassIcon, reduced);
     EXPECT_EQ(still.scale, 1);
     EXPECT_FALSE(still.pressMotion.animated);
     EXPECT_FALSE(still.hoverMotion.animated);
-    EXPECT_EQ(lookOf(Style::glassIcon).hoverMotion.durationMs, 140);
-    EXPECT_EQ(lookOf(Style::glassIcon).pressMotion.durationMs, 120);
+    EXPECT_EQ(lookOf(Style::GlassIcon).hoverMotion.durationMs, 140);
+    EXPECT_EQ(lookOf(Style::GlassIcon).pressMotion.durationMs, 120);
 }
 
 TEST(ButtonStyles, PressableRowShrinksTowardsItsLeadingEdge) {
-    const ButtonLook row = lookOf(Style::pressableRow, pressed());
+    const ButtonLook row = lookOf(Style::PressableRow, pressed());
     EXPECT_EQ(row.scale, 0.98);
     EXPECT_TRUE(row.scaleFromLeading);
     EXPECT_EQ(row.opacity, 0.6);
-    EXPECT_EQ(row.background, "none");
+    EXPECT_EQ(row.background, ButtonKinds::Background::None);
 }
 
 TEST(ShadowImage, FullColourInsideSoftEdgesOutsideAndSharpPixelsOnHighDensityScreens) {

@@ -5,6 +5,7 @@
 #include "OffscreenWindow.h"
 
 #include "HelvaneKit/results/ResultContent.h"
+#include "HelvaneUI/foundation/ButtonStyles.h"
 #include "HelvaneUI/foundation/NeedsYouLooks.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
@@ -65,8 +66,8 @@ const QByteArray everyView = R"(
                 accent: "#C9AA84"
                 Text { text: "npm run migrate"; textFormat: Text.PlainText; color: "white" }
                 actions: [
-                    StyledButton { buttonStyle: "pearl"; text: "Allow" },
-                    StyledButton { buttonStyle: "quiet"; text: "Deny" }
+                    StyledButton { buttonStyle: ButtonKinds.Pearl; text: "Allow" },
+                    StyledButton { buttonStyle: ButtonKinds.Quiet; text: "Deny" }
                 ]
             }
             SectionHeader { width: 300; title: "Projects"; trailing: "3" }
@@ -313,4 +314,29 @@ TEST(AssistantMarkView, WithoutAProviderItShowsTheWindowsOwnAI) {
     EXPECT_EQ(logo->property("markId").toString(), QStringLiteral("gemini"));
     item(scene, "mark")->setProperty("provider", QStringLiteral("codex"));
     EXPECT_EQ(logo->property("markId").toString(), QStringLiteral("codex"));
+}
+
+TEST(StyledButtonView, TheFaceFollowsTheStyleThePressAndTheWindowsEnvironment) {
+    OffscreenWindow scene(R"(
+        StyledButton { objectName: "button"; buttonStyle: ButtonKinds.Chip; text: "Copy" }
+    )",
+                          200, 60, {true, Scheme::dark, false, false});
+    QObject* button = scene.find("button");
+    ASSERT_NE(button, nullptr);
+    const auto look = [&] { return button->property("look").value<ButtonLook>(); };
+    ButtonStyles::State state;
+    // The offscreen pointer may rest on the button.
+    state.hovered = button->property("hovered").toBool();
+    EXPECT_EQ(look(), ButtonStyles::look(ButtonKinds::Style::Chip, state, Palette::dark()));
+
+    scene.environment()->setReduceMotion(true);
+    state.reduceMotion = true;
+    EXPECT_EQ(look(), ButtonStyles::look(ButtonKinds::Style::Chip, state, Palette::dark()))
+        << "a change of the window's wishes reaches the face without a new press";
+
+    scene.environment()->setColorScheme(Scheme::light);
+    EXPECT_EQ(look(), ButtonStyles::look(ButtonKinds::Style::Chip, state, Palette::light()));
+
+    button->setProperty("buttonStyle", int(ButtonKinds::Style::Primary));
+    EXPECT_EQ(look().background, ButtonKinds::Background::VerticalGradient);
 }

@@ -21,18 +21,18 @@ const QByteArray everyPiece = R"(
     Column {
         width: 420
         spacing: 4
-        StyledButton { buttonStyle: "primary"; text: "Continue"; width: 300 }
-        StyledButton { buttonStyle: "secondary"; text: "Later"; width: 300 }
-        StyledButton { buttonStyle: "ghost"; text: "Skip"; width: 300 }
+        StyledButton { buttonStyle: ButtonKinds.Primary; text: "Continue"; width: 300 }
+        StyledButton { buttonStyle: ButtonKinds.Secondary; text: "Later"; width: 300 }
+        StyledButton { buttonStyle: ButtonKinds.Ghost; text: "Skip"; width: 300 }
         Row {
             spacing: 4
-            StyledButton { buttonStyle: "quiet"; text: "Hide"; symbol: "eye.slash" }
-            StyledButton { buttonStyle: "pearl"; text: "Start" }
-            StyledButton { buttonStyle: "chip"; text: "Copy"; symbol: "doc.on.doc" }
-            StyledButton { buttonStyle: "glassIcon"; symbol: "xmark" }
-            StyledButton { buttonStyle: "chip"; text: "Off"; enabled: false }
+            StyledButton { buttonStyle: ButtonKinds.Quiet; text: "Hide"; symbol: "eye.slash" }
+            StyledButton { buttonStyle: ButtonKinds.Pearl; text: "Start" }
+            StyledButton { buttonStyle: ButtonKinds.Chip; text: "Copy"; symbol: "doc.on.doc" }
+            StyledButton { buttonStyle: ButtonKinds.GlassIcon; symbol: "xmark" }
+            StyledButton { buttonStyle: ButtonKinds.Chip; text: "Off"; enabled: false }
         }
-        StyledButton { buttonStyle: "pressableRow"; text: "A row that acts" }
+        StyledButton { buttonStyle: ButtonKinds.PressableRow; text: "A row that acts" }
         Row {
             spacing: 6
             LiveDot { size: 8 }
@@ -215,7 +215,7 @@ TEST(Render, AButtonShadowIsBlurredBelowItAndFadesWithDistance) {
     // white, and it reaches further below than above.
     OffscreenWindow scene(R"(
         Rectangle { anchors.fill: parent; color: "white" }
-        StyledButton { buttonStyle: "primary"; text: "Go"; x: 10; y: 20; width: 100; height: 44 }
+        StyledButton { buttonStyle: ButtonKinds.Primary; text: "Go"; x: 10; y: 20; width: 100; height: 44 }
     )",
                           120, 100, {true, Scheme::dark, false, false});
     const QImage image = scene.grab();
@@ -233,4 +233,37 @@ TEST(Render, AButtonShadowIsBlurredBelowItAndFadesWithDistance) {
     EXPECT_GT(image.pixelColor(60, bottom).red(), 255 * (1 - 0.35)) << "never darker than the shadow's opacity";
     EXPECT_GT(image.pixelColor(60, bottom + 16).red(), 253) << "gone beyond the blur";
     EXPECT_GT(image.pixelColor(60, 20 - 4).red(), image.pixelColor(60, bottom - 1 + 4).red()) << "offset downwards";
+}
+
+TEST(Render, ALongLabelIsCutInsideItsButtonInEveryStyle) {
+    const QString label = QString(300, u'W');
+    QByteArray buttons = "Column {\n";
+    for (const char* style : {"Primary", "Secondary", "Ghost", "Quiet", "Pearl", "Chip", "GlassIcon", "PressableRow"}) {
+        buttons += QByteArray("StyledButton { objectName: \"") + style + "\"; buttonStyle: ButtonKinds." + style +
+                   "; width: 140; symbol: \"xmark\"; text: \"" + label.toUtf8() + "\" }\n";
+        buttons += QByteArray("StyledButton { objectName: \"") + style + "Bare\"; buttonStyle: ButtonKinds." + style +
+                   "; width: 140; text: \"" + label.toUtf8() + "\" }\n";
+    }
+    buttons += "}\n";
+    OffscreenWindow scene(buttons, 200, 900, {true, Scheme::dark, true, false});
+    int checked = 0;
+    for (QQuickItem* button : scene.window()->contentItem()->findChildren<QQuickItem*>()) {
+        if (!button->inherits("QQuickAbstractButton")) {
+            continue;
+        }
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && item->isVisible()) {
+                const QRectF inButton = item->mapRectToItem(button, item->boundingRect());
+                EXPECT_GE(inButton.left(), -0.5) << qPrintable(button->objectName());
+                EXPECT_LE(inButton.right(), button->width() + 0.5) << qPrintable(button->objectName());
+                EXPECT_TRUE(item->property("truncated").toBool()) << qPrintable(button->objectName());
+                ++checked;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                visit(child);
+            }
+        };
+        visit(button);
+    }
+    EXPECT_EQ(checked, 16);
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The closed sets a button's look is chosen from, named for QML
+// (`ButtonKinds.Primary`, `ButtonKinds.Solid`); QML reads enumerators by name
+// only when they start with a capital, and finds them without their
+// enumeration's name, so the two sets share no word.
+class ButtonKinds : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("ButtonKinds only names the button styles and backgrounds.")
+
+public:
+    // Three full-width text styles, the quiet and pearl capsules, the two
+    // glass controls (chip and square icon) and the pressable row.
+    enum class Style {
+        Primary,
+        Secondary,
+        Ghost,
+        Quiet,
+        Pearl,
+        Chip,
+        GlassIcon,
+        PressableRow
+    };
+    Q_ENUM(Style)
+
+    // What is drawn behind the label.
+    enum class Background {
+        None,
+        Solid,
+        VerticalGradient,
+        PearlSurface,
+        LitSurface
+    };
+    Q_ENUM(Background)
+};
