@@ -18,7 +18,9 @@
 // levels by default, and each node takes two (its object and its children
 // list), so about 127 node levels. Decoding, encoding, comparing, hashing and
 // destroying a tree walk it with an explicit stack, never by recursion, so a
-// tree of any depth is safe to hold and release.
+// tree of any depth is safe to hold and release. Copying does recurse, one
+// level per node level: the trees copied are those the reader or the safety
+// check has already bounded.
 struct WidgetNode {
     WidgetNode() = default;
     WidgetNode(QString kind, QString id, std::optional<QString> title = std::nullopt,
