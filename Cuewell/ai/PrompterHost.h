@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Cuewell/ai/PrompterModel.h"
+#include "Platform/result/Result.h"
 
+#include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -48,6 +50,14 @@ struct PrompterHost {
         bool operator==(const Unpacked&) const = default;
     };
 
+    // One look at the screen: its 32 x 18 grey thumbnail (one byte a pixel,
+    // rows of 32) and the picture as a JPEG file's bytes, encoded only when
+    // asked for.
+    struct ScreenLook {
+        QByteArray thumb;
+        std::function<QByteArray()> jpeg;
+    };
+
     // Whether the user's own synthetic voice may be offered at all.
     static inline bool myVoice = true;
     // The product's name as users see it.
@@ -90,4 +100,7 @@ struct PrompterHost {
     // Makes the window that hosts the prompter's view; called once, by the
     // first `Prompter::show()`. Without it the prompter has no panel.
     static inline std::function<std::unique_ptr<PrompterPanel>(Prompter&)> makePanel;
+    // Takes one look at the whole screen without the program's own windows;
+    // a failure says why in words. Without it the screen is never seen.
+    static inline std::function<platform::Result<ScreenLook>()> grabScreen;
 };

@@ -4,6 +4,7 @@
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/ai/PrompterKeys.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
+#include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/PanelMover.h"
 #include "Cuewell/prompter/PanelPointer.h"
 #include "Cuewell/prompter/PrompterFallback.h"
@@ -11,6 +12,8 @@
 #include "Cuewell/prompter/PrompterPreflight.h"
 #include "Cuewell/prompter/PrompterSignIn.h"
 #include "Cuewell/prompter/PrompterStatus.h"
+#include "Cuewell/prompter/ScreenLooks.h"
+#include "Cuewell/prompter/SpokenAnswers.h"
 #include "HelvaneKit/following/ReadAlong.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
@@ -31,7 +34,10 @@ Prompter::Prompter(platform::Defaults& defaults, QObject* parent)
     : QObject(parent),
       defaults_(defaults),
       mover_(std::make_unique<PanelMover>(this)),
-      pointer_(std::make_unique<PanelPointer>(*this, defaults)) {
+      pointer_(std::make_unique<PanelPointer>(*this, defaults)),
+      hearing_(std::make_unique<CallHearing>(*this)),
+      voice_(std::make_unique<SpokenAnswers>(*this)),
+      looks_(std::make_unique<ScreenLooks>(*this)) {
     focusStepAt_ = platform::Clock::shared().now();
     pinned_ = defaults_.flag(QStringLiteral("prompter.pinnedBottom"));
     whoIAm_ = defaults_.string(QStringLiteral("prompter.whoIAm"));
@@ -557,6 +563,10 @@ void Prompter::setOther(const std::optional<QString>& value) {
     assign(other_, value, &Prompter::otherChanged);
 }
 
+void Prompter::turnListenOff() {
+    assign(listen_, false, &Prompter::listenChanged);
+}
+
 void Prompter::setContext(const QList<QUrl>& value) {
     if (context_ == value) {
         return;
@@ -602,7 +612,7 @@ void Prompter::restore() {
     }
     lookForElevenKey();
     if (PrompterHost::myVoice && defaults_.flag(key("speakAsMe")) && !speakAsMe_) {
-        parts_.speakAsMe();
+        voice_->set(true);
     }
     if (defaults_.contains(key("spoken"))) {
         setSpoken(defaults_.string(key("spoken")));
@@ -688,9 +698,9 @@ void Prompter::setListen(bool value) {
         return;
     }
     if (value) {
-        parts_.startListening();
+        hearing_->startListening();
     } else {
-        parts_.stopListening();
+        hearing_->stopListening();
     }
 }
 
@@ -701,9 +711,9 @@ void Prompter::setWatch(bool value) {
         return;
     }
     if (value) {
-        parts_.startWatching();
+        looks_->startWatching();
     } else {
-        parts_.stopWatching();
+        looks_->stopWatching();
     }
 }
 
@@ -957,13 +967,13 @@ QCoro::Task<> Prompter::start() {
         setStatus(std::nullopt);
     }
     if (listen_) {
-        co_await parts_.startListening();
+        co_await hearing_->startListening();
         if (gone()) {
             co_return;
         }
     }
     if (watch_) {
-        parts_.startWatching();
+        looks_->startWatching();
     }
     if (!status_) {
         setStatus(listen_ ? PrompterStatus::listening() : PrompterStatus::notListening());
@@ -1077,12 +1087,12 @@ void Prompter::reportCheck(const std::optional<QString>& previous) {
     const QString title = PrompterFallback::title(running_.value_or(model_));
     const auto now = platform::Clock::shared().uptime();
     const bool microphoneOk =
-        !listen_ || !parts_.hearsBothSides() || (micOn_ && micAt_ && now - *micAt_ < std::chrono::seconds(1));
+        !listen_ || !hearing_->bothSides() || (micOn_ && micAt_ && now - *micAt_ < std::chrono::seconds(1));
     const QString answer =
         checkTook_ ? QString::number(*checkTook_, 'f', 1) + QStringLiteral(" s") : QStringLiteral("no answer");
     AppLog::info(QStringLiteral("prompter check: AI ") + answer + QStringLiteral(", microphone ") +
                  (microphoneOk ? QStringLiteral("ok") : QStringLiteral("silent")) + QStringLiteral(", call ") +
-                 (parts_.capturesCall() ? QStringLiteral("ok") : QStringLiteral("off")));
+                 (hearing_->capturesCall() ? QStringLiteral("ok") : QStringLiteral("off")));
     if (!checkTook_) {
         aiDown_ = true;
         setStatus(PrompterStatus::notAnswering(title));
@@ -1122,8 +1132,8 @@ void Prompter::stop() {
     ++attempt_;
     makeRoom();
     setActive(false);
-    parts_.stopWatching();
-    parts_.stopListening();
+    looks_->stopWatching();
+    hearing_->stopListening();
     if (mode_ == QStringLiteral("script") && onPart) {
         onPart(std::nullopt);
     }
@@ -1179,4 +1189,18 @@ void Prompter::hide() {
             panel_->orderOut();
         }
     });
+}
+
+// Spoken answers and screen looks
+
+void Prompter::setSpeakAsMe(bool value) {
+    voice_->set(value);
+}
+
+QString Prompter::voiceTitle() const {
+    return voice_->title();
+}
+
+void Prompter::commentOnScreen() {
+    looks_->commentOnScreen();
 }

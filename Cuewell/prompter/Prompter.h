@@ -8,6 +8,7 @@
 #include "Cuewell/prompter/PrompterPlacement.h"
 #include "Cuewell/prompter/PrompterWork.h"
 #include "Cuewell/prompter/SessionPartsStandIn.h"
+#include "Cuewell/prompter/TranscriptStandIn.h"
 #include "HelvaneKit/following/ProviderKind.h"
 #include "Platform/audio/AudioBuffer.h"
 #include "Platform/clock/Clock.h"
@@ -33,10 +34,13 @@
 #include <memory>
 #include <optional>
 
+class CallHearing;
 class PanelMover;
 class PanelPointer;
 class PrompterAI;
 class PrompterPanel;
+class ScreenLooks;
+class SpokenAnswers;
 namespace platform {
 class Defaults;
 }
@@ -285,6 +289,11 @@ public:
     // Set only by test modes: a pointer position used instead of the real one.
     std::optional<QPointF> pointerForTest;
 
+    // Hearing the call and the microphone, spoken answers and screen looks.
+    CallHearing& hearing() { return *hearing_; }
+    SpokenAnswers& spokenAnswers() { return *voice_; }
+    ScreenLooks& screenLooks() { return *looks_; }
+
     // The notch panel; none until the first show().
     PrompterPanel* panel() const { return panel_.get(); }
 
@@ -494,6 +503,11 @@ signals:
     void heartbeat();
 
 private:
+    friend class CallHearing;
+    friend class Microphone;
+    friend class ScreenLooks;
+    friend class SpokenAnswers;
+
     template <typename T>
     void assign(T& field, const T& value, void (Prompter::*changed)()) {
         if (field == value) {
@@ -587,6 +601,8 @@ private:
     QCoro::Task<> keepElevenKey(QString key);
     void setMine(const QString& value);
     void setOther(const std::optional<QString>& value);
+    // Listening stops being wanted, without stopping anything.
+    void turnListenOff();
 
     platform::Defaults& defaults_;
     QStringList unsent_;
@@ -596,6 +612,10 @@ private:
     std::unique_ptr<PanelPointer> pointer_;
     std::optional<PrompterPlacement> loggedPlacement_;
     SessionPartsStandIn parts_;
+    TranscriptStandIn transcript_;
+    std::unique_ptr<CallHearing> hearing_;
+    std::unique_ptr<SpokenAnswers> voice_;
+    std::unique_ptr<ScreenLooks> looks_;
 
     bool restored_ = false;
     bool scribeDown_ = false;

@@ -95,3 +95,44 @@ QString PrompterStatus::signedIn(ProviderKind provider) {
 QString PrompterStatus::noSignIn(ProviderKind provider) {
     return providerName(provider) + QStringLiteral(" has no sign-in in this app.");
 }
+
+QString PrompterStatus::speechNotAllowed(const QString& appName) {
+    return QStringLiteral("Allow Speech Recognition for ") + appName + QStringLiteral(" to hear the call.");
+}
+
+QString PrompterStatus::noElevenKeyYet() {
+    return QStringLiteral("No ElevenLabs key yet — hearing on this computer for now.");
+}
+
+QString PrompterStatus::oneLanguageOnly(const QString& nativeName) {
+    return QStringLiteral("Hearing ") + nativeName +
+           QStringLiteral(" only: this computer can't listen for both of your languages at once.");
+}
+
+QString PrompterStatus::cannotHearCall(const QString& appName, const QString& reason) {
+    return appName + QStringLiteral(" can't hear the call: ") + reason;
+}
+
+QString PrompterStatus::cloudDown(const QString& why) {
+    return why + QStringLiteral(" — hearing on this computer now.");
+}
+
+QString PrompterStatus::noScreenLooks(const QString& appName, const QString& reason) {
+    return appName + QStringLiteral(" can't look at the screen in this session: ") + reason;
+}
+
+QString PrompterStatus::noScreenYet(const QString& appName) {
+    return appName + QStringLiteral(" couldn't take a look at the screen yet.");
+}
+
+QString PrompterStatus::voiceNeedsKey() {
+    return QStringLiteral("needs the ElevenLabs key");
+}
+
+QString PrompterStatus::voiceNeedsDevice() {
+    return QStringLiteral("needs the sound server for its microphone");
+}
+
+QString PrompterStatus::noVoiceNamed(const QString& name) {
+    return QStringLiteral("no voice named ") + name;
+}

@@ -33,4 +33,20 @@ public:
     static QString signInOpens(ProviderKind provider);
     static QString signedIn(ProviderKind provider);
     static QString noSignIn(ProviderKind provider);
+
+    // Hearing the call.
+    static QString speechNotAllowed(const QString& appName);
+    static QString noElevenKeyYet();
+    static QString oneLanguageOnly(const QString& nativeName);
+    static QString cannotHearCall(const QString& appName, const QString& reason);
+    static QString cloudDown(const QString& why);
+
+    // Looking at the screen.
+    static QString noScreenLooks(const QString& appName, const QString& reason);
+    static QString noScreenYet(const QString& appName);
+
+    // Why spoken answers could not be turned on.
+    static QString voiceNeedsKey();
+    static QString voiceNeedsDevice();
+    static QString noVoiceNamed(const QString& name);
 };

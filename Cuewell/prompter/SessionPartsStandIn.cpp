@@ -1,17 +1,5 @@
 #include "Cuewell/prompter/SessionPartsStandIn.h"
 
-QCoro::Task<> SessionPartsStandIn::startListening() {
-    co_return;
-}
-
-void SessionPartsStandIn::stopListening() {}
-
-void SessionPartsStandIn::speakAsMe() {}
-
-void SessionPartsStandIn::startWatching() {}
-
-void SessionPartsStandIn::stopWatching() {}
-
 void SessionPartsStandIn::readFiles() {}
 
 QCoro::Task<CallLibrary> SessionPartsStandIn::currentLibrary(qsizetype budget) {

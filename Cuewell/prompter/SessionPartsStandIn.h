@@ -9,26 +9,12 @@
 
 #include <optional>
 
-// Holds the place of the session's parts that are not built yet: hearing
-// the call, watching the screen, reading the call's files, the system
-// prompt, the answer stream, the rescue and script mode. Each operation has
-// the interface the session calls and does nothing visible.
+// Holds the place of the session's parts that are not built yet: reading
+// the call's files, the system prompt, the answer stream, the rescue and
+// script mode. Each operation has the interface the session calls and does
+// nothing visible.
 class SessionPartsStandIn {
 public:
-    // Hearing the call and the microphone.
-    QCoro::Task<> startListening();
-    void stopListening();
-    // Whether the microphone is heard apart from the call, and whether the
-    // call's own sound is captured.
-    bool hearsBothSides() const { return false; }
-    bool capturesCall() const { return false; }
-    // Turning spoken answers in the user's voice on.
-    void speakAsMe();
-
-    // Watching the screen.
-    void startWatching();
-    void stopWatching();
-
     // The call's files: read again after the list changed, and the library
     // of what was read, within a budget of characters.
     void readFiles();

@@ -1,6 +1,7 @@
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/views/NotchPanel.h"
+#include "Cuewell/prompter/views/ScreenGrab.h"
 #include "Cuewell/shell/Brand.h"
 #include "Cuewell/shell/views/ShellTexts.h"
 #include "Cuewell/shell/views/StatusMenu.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     // user is still looking at the menu.
     LoginEnvironment::start();
     PrompterHost::makePanel = &NotchPanel::make;
+    PrompterHost::grabScreen = [] { return ScreenGrab::take(); };
     if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(fonts.error().message));
     }

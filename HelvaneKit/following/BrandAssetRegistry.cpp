@@ -7,14 +7,10 @@ namespace {
 const QString approved = QStringLiteral("founder-decision-2026-11-27");
 const QString openAIGuidelines = QStringLiteral("OpenAI brand guidelines (openai.com/brand)");
 
-QString firstSetCredit(const QString& guideline, const QString& assetName) {
-    return guideline + QStringLiteral("; vector via @lobehub/icons-static-svg@1.100.0 icons/") + assetName +
-           QStringLiteral(".svg (MIT)");
-}
-
-QString secondSetCredit(const QString& guideline, const QString& assetName) {
-    return guideline + QStringLiteral("; vector via simple-icons@16.38.1 icons/") + assetName +
-           QStringLiteral(".svg (CC0)");
+// The pictures in BrandMarks are drawn for Tavro after each maker's
+// published guidelines; no icon package is used.
+QString credit(const QString& guideline, const QString& assetName) {
+    return guideline + QStringLiteral("; drawn for Tavro as BrandMarks/") + assetName + QStringLiteral(".png");
 }
 
 BrandAsset officialMark(const QString& id, const QString& displayName, const QString& assetName, const QString& source,
@@ -32,32 +28,31 @@ BrandAsset placeholder(const QString& id, const QString& displayName, const QStr
 QHash<QString, BrandAsset> buildEntries() {
     const QList<BrandAsset> assets = {
         officialMark(u"claude"_s, u"Claude"_s, u"claude-color"_s,
-                     firstSetCredit(u"Anthropic brand guidelines"_s, u"claude-color"_s), QString::fromUtf16(u"\u2733"),
+                     credit(u"Anthropic brand guidelines"_s, u"claude-color"_s), QString::fromUtf16(u"\u2733"),
                      0xCF997D),
-        officialMark(u"codex"_s, u"Codex"_s, u"codex-color"_s, firstSetCredit(openAIGuidelines, u"codex-color"_s),
+        officialMark(u"codex"_s, u"Codex"_s, u"codex-color"_s, credit(openAIGuidelines, u"codex-color"_s),
                      QString::fromUtf16(u"\u25CE"), 0xC4C8CE),
         officialMark(u"gemini"_s, u"Gemini"_s, u"gemini-color"_s,
-                     firstSetCredit(u"Google brand guidelines"_s, u"gemini-color"_s), QString::fromUtf16(u"\u2726"),
-                     0x95ACD9),
+                     credit(u"Google brand guidelines"_s, u"gemini-color"_s), QString::fromUtf16(u"\u2726"), 0x95ACD9),
         placeholder(u"antigravity"_s, u"Antigravity"_s, u"Google brand guidelines (pending review)"_s,
                     QString::fromUtf16(u"\u2727"), 0x95ACD9),
         officialMark(u"bedrock"_s, u"AWS Bedrock"_s, u"bedrock-color"_s,
-                     firstSetCredit(u"AWS trademark guidelines"_s, u"bedrock-color"_s), u"AWS"_s, 0xC9AA84),
+                     credit(u"AWS trademark guidelines"_s, u"bedrock-color"_s), u"AWS"_s, 0xC9AA84),
         officialMark(u"perplexity"_s, u"Perplexity"_s, u"perplexity-color"_s,
-                     firstSetCredit(u"Perplexity brand guidelines"_s, u"perplexity-color"_s),
-                     QString::fromUtf16(u"\u224B"), 0xA1C7C5),
-        officialMark(u"aws"_s, u"AWS"_s, u"aws-color"_s, firstSetCredit(u"AWS trademark guidelines"_s, u"aws-color"_s),
+                     credit(u"Perplexity brand guidelines"_s, u"perplexity-color"_s), QString::fromUtf16(u"\u224B"),
+                     0xA1C7C5),
+        officialMark(u"aws"_s, u"AWS"_s, u"aws-color"_s, credit(u"AWS trademark guidelines"_s, u"aws-color"_s),
                      u"AWS"_s, 0xC9AA84),
-        officialMark(u"openai"_s, u"OpenAI"_s, u"openai"_s, firstSetCredit(openAIGuidelines, u"openai"_s),
+        officialMark(u"openai"_s, u"OpenAI"_s, u"openai"_s, credit(openAIGuidelines, u"openai"_s),
                      QString::fromUtf16(u"\u25CE"), 0xC4C8CE),
-        officialMark(u"github"_s, u"GitHub"_s, u"github"_s, secondSetCredit(u"GitHub logos and usage"_s, u"github"_s),
-                     u"GH"_s, 0xF2F2F4),
-        officialMark(u"stripe"_s, u"Stripe"_s, u"stripe"_s, secondSetCredit(u"Stripe brand assets"_s, u"stripe"_s),
-                     u"S"_s, 0x635BFF),
+        officialMark(u"github"_s, u"GitHub"_s, u"github"_s, credit(u"GitHub logos and usage"_s, u"github"_s), u"GH"_s,
+                     0xF2F2F4),
+        officialMark(u"stripe"_s, u"Stripe"_s, u"stripe"_s, credit(u"Stripe brand assets"_s, u"stripe"_s), u"S"_s,
+                     0x635BFF),
         placeholder(u"apple"_s, u"Sign in with Apple"_s,
                     u"Apple HIG Sign in with Apple buttons (system-provided in shipped UI)"_s, QString(), 0xF2F2F4),
         officialMark(u"google"_s, u"Google"_s, u"google-color"_s,
-                     firstSetCredit(u"Google Sign-In branding guidelines"_s, u"google-color"_s), u"G"_s, 0xF2F2F4),
+                     credit(u"Google Sign-In branding guidelines"_s, u"google-color"_s), u"G"_s, 0xF2F2F4),
         placeholder(u"custom"_s, u"Custom"_s, u"n/a"_s, QString::fromUtf16(u"\u25C7"), 0xA0A0A6),
         placeholder(u"fake"_s, u"Fake adapter"_s, u"n/a (Helvane test adapter)"_s, QString::fromUtf16(u"\u25CC"),
                     0xA0A0A6),

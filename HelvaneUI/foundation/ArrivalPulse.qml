@@ -2,9 +2,10 @@ import QtQuick
 import HelvaneUI
 
 // Swells and brightens its content briefly each time `trigger` changes to a
-// new value, with the spring of arriving results; nothing under reduced
-// motion or in a static render. The brightening needs a shader, so Qt
-// Quick's software renderer shows the swell alone.
+// new value, with the spring of arriving results, each way in the spring's
+// own settling time; nothing under reduced motion or in a static render.
+// The brightening needs a shader, so Qt Quick's software renderer shows the
+// swell alone.
 Item {
     id: root
 
@@ -44,21 +45,21 @@ Item {
         ParallelAnimation {
             NumberAnimation {
                 target: holder; property: "scale"; to: MotionContexts.arrivalScale
-                duration: root.spring.duration / 2; easing: root.spring.easing
+                duration: root.spring.duration; easing: root.spring.easing
             }
             NumberAnimation {
                 target: holder; property: "brightness"; to: MotionContexts.arrivalBrightness
-                duration: root.spring.duration / 2; easing: root.spring.easing
+                duration: root.spring.duration; easing: root.spring.easing
             }
         }
         ParallelAnimation {
             NumberAnimation {
                 target: holder; property: "scale"; to: 1
-                duration: root.spring.duration / 2; easing: root.spring.easing
+                duration: root.spring.duration; easing: root.spring.easing
             }
             NumberAnimation {
                 target: holder; property: "brightness"; to: 0
-                duration: root.spring.duration / 2; easing: root.spring.easing
+                duration: root.spring.duration; easing: root.spring.easing
             }
         }
     }

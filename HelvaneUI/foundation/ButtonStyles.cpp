@@ -20,8 +20,10 @@ ButtonLook fullWidth(double fontWeight, quint32 foreground) {
 
 // The chip and the square icon button share one face; they differ only in
 // how they size the label.
-ButtonLook glassFace(ButtonLook look, const ButtonStyles::State& state, const Palette& palette) {
-    look.foreground = palette.primary;
+ButtonLook glassFace(ButtonLook look, const ButtonStyles::State& state) {
+    // The lit face is dark under every colour scheme, so its label takes
+    // the dark palette's text colour.
+    look.foreground = Palette::dark().primary;
     look.radius = 9;
     // This desktop has no system glass: the face always stands on the lit
     // surface, as it does under reduced transparency or in a static render.
@@ -98,14 +100,14 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
         look.fontWeight = QFont::Medium;
         look.paddingH = 11;
         look.minHeight = 29;
-        return glassFace(look, state, palette);
+        return glassFace(look, state);
     }
     case Style::GlassIcon: {
         ButtonLook look;
         look.fontSize = 11.5;
         look.fontWeight = QFont::DemiBold;
         look.fixedSide = 28;
-        return glassFace(look, state, palette);
+        return glassFace(look, state);
     }
     case Style::PressableRow: {
         ButtonLook look;

@@ -8,7 +8,7 @@ Item {
 
     property int passed: 0
     property int total: 0
-    property real size: 28
+    property real size: MarkSizes.ringSize
 
     readonly property var look: LiveMarks.checkRing(passed, total)
 
@@ -17,12 +17,12 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: look.accessibleLabel
 
-    Shape {
+    SmoothShape {
         anchors.fill: parent
         ShapePath {
             fillColor: "transparent"
-            strokeColor: Qt.rgba(1, 1, 1, 0.08)
-            strokeWidth: 2.5
+            strokeColor: Qt.rgba(1, 1, 1, MarkSizes.ringTrackOpacity)
+            strokeWidth: MarkSizes.ringLineWidth
             PathAngleArc {
                 centerX: root.size / 2; centerY: root.size / 2
                 radiusX: root.size / 2; radiusY: root.size / 2
@@ -32,7 +32,7 @@ Item {
         ShapePath {
             fillColor: "transparent"
             strokeColor: root.look.color
-            strokeWidth: 2.5
+            strokeWidth: MarkSizes.ringLineWidth
             capStyle: ShapePath.RoundCap
             PathAngleArc {
                 centerX: root.size / 2; centerY: root.size / 2
@@ -46,8 +46,9 @@ Item {
         textFormat: Text.PlainText
         text: root.look.text
         font.family: Fonts.family
-        font.pixelSize: Math.round(0.32 * root.size)
+        font.pixelSize: Math.round(MarkSizes.ringTextShare * root.size)
         font.weight: Font.DemiBold
-        color: Qt.rgba(1, 1, 1, 0.9)
+        color: Qt.rgba(root.Environment.palette.primary.r, root.Environment.palette.primary.g,
+                       root.Environment.palette.primary.b, MarkSizes.ringTextOpacity)
     }
 }

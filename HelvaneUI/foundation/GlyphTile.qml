@@ -23,7 +23,7 @@ Item {
         radius: root.radius
         color: root.look.fill
     }
-    Shape {
+    SmoothShape {
         anchors.fill: parent
         ShapePath {
             strokeColor: "transparent"

@@ -8,7 +8,7 @@ import QtQuick.Shapes
 Item {
     id: root
 
-    property real radius: 12
+    property real radius: LitSurfaceLook.radius
     property color tint: "transparent"
     property bool tinted: false
     property real strength: 1
@@ -16,41 +16,44 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: root.radius
-        color: "#0e0e10"
+        color: LitSurfaceLook.base
     }
     Rectangle {
         anchors.fill: parent
         radius: root.radius
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.075 * root.strength) }
-            GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0.028 * root.strength) }
+            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, LitSurfaceLook.sheenTop * root.strength) }
+            GradientStop { position: 1; color: Qt.rgba(1, 1, 1, LitSurfaceLook.sheenBottom * root.strength) }
         }
     }
-    Shape {
+    SmoothShape {
         anchors.fill: parent
         visible: root.tinted
         ShapePath {
             strokeColor: "transparent"
             fillGradient: RadialGradient {
-                centerX: 0; centerY: 0; centerRadius: 260
+                centerX: 0; centerY: 0; centerRadius: LitSurfaceLook.tintReach
                 focalX: 0; focalY: 0; focalRadius: 0
-                GradientStop { position: 0; color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 0.16) }
+                GradientStop {
+                    position: 0
+                    color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, LitSurfaceLook.tintOpacity)
+                }
                 GradientStop { position: 1; color: "transparent" }
             }
             PathSvg { path: ShapePaths.roundedRect(root.width, root.height, root.radius) }
         }
     }
-    Shape {
+    SmoothShape {
         anchors.fill: parent
         ShapePath {
             strokeColor: "transparent"
             fillRule: ShapePath.OddEvenFill
             fillGradient: LinearGradient {
                 x1: 0; y1: 0; x2: 0; y2: root.height
-                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.13) }
-                GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0.035) }
+                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, LitSurfaceLook.borderTop) }
+                GradientStop { position: 1; color: Qt.rgba(1, 1, 1, LitSurfaceLook.borderBottom) }
             }
-            PathSvg { path: ShapePaths.innerBorder(root.width, root.height, root.radius, 0.75) }
+            PathSvg { path: ShapePaths.innerBorder(root.width, root.height, root.radius, LitSurfaceLook.borderWidth) }
         }
     }
 }

@@ -7,7 +7,7 @@ Item {
     id: root
 
     property color color: Environment.palette.success
-    property real size: 8
+    property real size: MarkSizes.dotSize
     property bool active: true
 
     readonly property bool animates: LiveMarks.dotAnimates(active, Environment.reduceMotion, Environment.isStaticRender)
@@ -49,12 +49,12 @@ Item {
         color: root.color
 
         Rectangle {
-            width: root.size * 0.45
+            width: root.size * MarkSizes.dotHighlightShare
             height: width
             radius: width / 2
             color: LiveMarks.dotHighlight
-            x: (parent.width - width) / 2 - 0.12 * root.size
-            y: (parent.height - height) / 2 - 0.12 * root.size
+            x: (parent.width - width) / 2 - MarkSizes.dotHighlightShift * root.size
+            y: (parent.height - height) / 2 - MarkSizes.dotHighlightShift * root.size
         }
     }
 }

@@ -41,7 +41,7 @@ Item {
         width: root.width
         height: root.height - 8
 
-        Shape {
+        SmoothShape {
             anchors.fill: parent
             ShapePath {
                 strokeColor: "transparent"

@@ -13,8 +13,8 @@ Item {
     property string second
     property bool selection: false
 
-    implicitHeight: 31
-    implicitWidth: 160
+    implicitHeight: choice.height
+    implicitWidth: choice.width
     Accessible.role: Accessible.Grouping
     Accessible.name: title
 
@@ -23,22 +23,22 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: Qt.rgba(17 / 255, 17 / 255, 19 / 255, 1)
+        color: choice.track
     }
 
     Item {
         id: row
         anchors.fill: parent
-        anchors.margins: 3
+        anchors.margins: choice.inset
 
         Rectangle {
             id: thumb
             width: row.width * 0.5
             height: row.height
             radius: height / 2
-            color: Qt.rgba(38 / 255, 38 / 255, 41 / 255, 1)
+            color: choice.thumb
             border.width: 1
-            border.color: Qt.rgba(1, 1, 1, 0.13)
+            border.color: choice.thumbBorder
             x: choice.thumbOffset(row.width, root.selection)
             Accessible.ignored: true
             Behavior on x {
@@ -60,7 +60,7 @@ Item {
                     readonly property bool selected: root.selection === half.modelData
                     readonly property bool pointed: choice.hovered === (half.modelData ? 1 : 0)
                     width: row.width / 2
-                    height: Math.max(row.height, 25)
+                    height: Math.max(row.height, choice.halfMinHeight)
                     hoverEnabled: !Environment.isStaticRender
                     text: half.modelData ? root.second : root.first
                     Accessible.selected: selected
@@ -78,10 +78,9 @@ Item {
                         maximumLineCount: 1
                         elide: Text.ElideRight
                         font.family: Fonts.family
-                        font.pixelSize: 12
+                        font.pixelSize: choice.labelSize
                         font.weight: choice.labelWeight(half.selected)
-                        color: choice.usesPrimary(half.selected, half.pointed)
-                               ? Environment.palette.primary : Environment.palette.secondary
+                        color: choice.labelColor(half.selected, half.pointed)
                     }
                 }
                 // qmllint enable unqualified
@@ -94,6 +93,6 @@ Item {
         radius: height / 2
         color: "transparent"
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.09)
+        border.color: choice.rim
     }
 }

@@ -4,7 +4,7 @@ import QtQuick.Shapes
 
 // A rounded shape filled with the update bar's pearl gradient, from the
 // top-leading to the bottom-trailing corner.
-Shape {
+SmoothShape {
     id: root
 
     property real radius: height / 2

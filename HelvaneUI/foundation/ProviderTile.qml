@@ -29,7 +29,7 @@ Item {
             GradientStop { position: 1; color: "transparent" }
         }
     }
-    Shape {
+    SmoothShape {
         anchors.fill: parent
         ShapePath {
             strokeColor: "transparent"

@@ -24,7 +24,7 @@ Item {
         radius: root.radius
         color: Qt.rgba(20 / 255, 20 / 255, 23 / 255, 1)
     }
-    Shape {
+    SmoothShape {
         anchors.fill: parent
         ShapePath {
             strokeColor: "transparent"
@@ -86,7 +86,7 @@ Item {
             color: root.hue
         }
     }
-    Shape {
+    SmoothShape {
         anchors.fill: parent
         ShapePath {
             strokeColor: "transparent"

@@ -1,5 +1,7 @@
 #include "HelvaneUI/foundation/SegmentedControlState.h"
 
+#include "HelvaneUI/foundation/Palette.h"
+
 #include <QFont>
 
 void SegmentedControlState::enter(bool half) {
@@ -10,6 +12,10 @@ void SegmentedControlState::leave(bool half) {
     if (hovered_ == (half ? 1 : 0)) {
         setHovered(-1);
     }
+}
+
+QColor SegmentedControlState::labelColor(bool selected, bool hovered) {
+    return selected || hovered ? Palette::dark().primary : Palette::dark().secondary;
 }
 
 int SegmentedControlState::labelWeight(bool selected) {

@@ -4,7 +4,7 @@ import QtQuick.Shapes
 
 // The notch outline's sides and bottom as an open stroke. Its values never
 // animate: a change of `shoulder` or `corner` applies at once.
-Shape {
+SmoothShape {
     id: root
 
     property real shoulder: 14

@@ -4,7 +4,7 @@ import QtQuick.Shapes
 
 // The filled notch outline. A change of `shoulder` or `corner` morphs the
 // outline with `animation` (none by default: the change applies at once).
-Shape {
+SmoothShape {
     id: root
 
     property real shoulder: 14

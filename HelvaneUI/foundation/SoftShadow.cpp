@@ -1,9 +1,10 @@
 #include "HelvaneUI/foundation/SoftShadow.h"
 
 #include "HelvaneUI/foundation/ShadowImage.h"
+#include "HelvaneUI/foundation/ShadowNode.h"
+#include "HelvaneUI/foundation/ShadowPatch.h"
 
 #include <QQuickWindow>
-#include <QSGImageNode>
 
 SoftShadow::SoftShadow(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
@@ -14,7 +15,7 @@ void SoftShadow::setColor(const QColor& color) {
         return;
     }
     color_ = color;
-    redraw();
+    update();
     emit colorChanged();
 }
 
@@ -23,7 +24,7 @@ void SoftShadow::setBlur(double blur) {
         return;
     }
     blur_ = blur;
-    redraw();
+    update();
     emit blurChanged();
 }
 
@@ -41,42 +42,31 @@ void SoftShadow::setRadius(double radius) {
         return;
     }
     radius_ = radius;
-    redraw();
+    update();
     emit radiusChanged();
 }
 
 void SoftShadow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
-        redraw();
+        update();
     }
-}
-
-void SoftShadow::redraw() {
-    pictureStale_ = true;
-    update();
 }
 
 QSGNode* SoftShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* node = static_cast<QSGImageNode*>(old);
+    auto* node = static_cast<ShadowNode*>(old);
     if (color_.alpha() == 0 || width() <= 0 || height() <= 0) {
         delete node;
-        pictureStale_ = true;
         return nullptr;
     }
     if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
-        pictureStale_ = true;
+        node = new ShadowNode(window());
     }
-    if (pictureStale_) {
-        const QImage picture =
-            ShadowImage::render(size(), radius_, color_, blur_, window()->effectiveDevicePixelRatio());
-        node->setTexture(window()->createTextureFromImage(picture));
-        pictureStale_ = false;
-    }
+    const double scale = window()->effectiveDevicePixelRatio();
+    const ShadowPatch patch = ShadowPatch::plan(size(), radius_, blur_, scale);
+    node->show(window(), {patch.blurred, patch.corner, blur_, color_.rgb(), scale});
     const double margin = ShadowImage::margin(blur_);
-    node->setRect(QRectF(-margin, offsetY_ - margin, width() + 2 * margin, height() + 2 * margin));
+    node->place(patch, QPointF(-margin, offsetY_ - margin));
+    node->setOpacity(color_.alphaF());
     return node;
 }

@@ -7,7 +7,8 @@
 // A blurred shadow under a rounded shape the size of this item: the shape
 // in `color`, moved down by `offsetY` and blurred by `blur` (the shadow's
 // radius). It draws beyond the item's bounds, where the blur fades out, in
-// every Qt Quick renderer.
+// every Qt Quick renderer. The blur is done once per look and reused for
+// presses, fades and resizes (see ShadowPatch).
 class SoftShadow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -39,12 +40,8 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
-    // The picture must be drawn again (its shape, colour or blur changed).
-    void redraw();
-
     QColor color_ = Qt::transparent;
     double blur_ = 0;
     double offsetY_ = 0;
     double radius_ = 0;
-    bool pictureStale_ = true;
 };

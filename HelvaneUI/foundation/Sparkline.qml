@@ -13,7 +13,7 @@ Item {
 
     Accessible.ignored: true
 
-    Shape {
+    SmoothShape {
         anchors.fill: parent
         ShapePath {
             fillColor: "transparent"

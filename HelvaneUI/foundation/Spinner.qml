@@ -7,28 +7,29 @@ import HelvaneUI
 Item {
     id: root
 
-    implicitWidth: 12
-    implicitHeight: 12
+    implicitWidth: MarkSizes.spinnerSize
+    implicitHeight: MarkSizes.spinnerSize
 
-    Shape {
+    SmoothShape {
         id: arc
         anchors.fill: parent
         ShapePath {
             fillColor: "transparent"
             strokeColor: root.Environment.palette.secondary
-            strokeWidth: 1.5
+            strokeWidth: MarkSizes.spinnerLineWidth
             capStyle: ShapePath.RoundCap
             PathAngleArc {
                 centerX: root.width / 2; centerY: root.height / 2
-                radiusX: root.width / 2 - 0.75; radiusY: root.height / 2 - 0.75
-                startAngle: -90; sweepAngle: 360 * 0.7
+                radiusX: (root.width - MarkSizes.spinnerLineWidth) / 2
+                radiusY: (root.height - MarkSizes.spinnerLineWidth) / 2
+                startAngle: -90; sweepAngle: MarkSizes.spinnerSweep
             }
         }
         RotationAnimator on rotation {
             running: !root.Environment.isStaticRender && root.visible
             from: 0
             to: 360
-            duration: 900
+            duration: MarkSizes.spinnerTurnMs
             loops: Animation.Infinite
         }
     }

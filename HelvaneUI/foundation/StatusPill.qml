@@ -9,25 +9,25 @@ Item {
     property string symbol
     property color color: Environment.palette.secondary
 
-    implicitWidth: row.implicitWidth + 14
-    implicitHeight: row.implicitHeight + 5
+    implicitWidth: row.implicitWidth + 2 * MarkSizes.pillPaddingH
+    implicitHeight: row.implicitHeight + 2 * MarkSizes.pillPaddingV
 
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.13)
-        border.width: 0.5
-        border.color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.18)
+        color: Qt.rgba(root.color.r, root.color.g, root.color.b, MarkSizes.pillFillOpacity)
+        border.width: MarkSizes.pillBorderWidth
+        border.color: Qt.rgba(root.color.r, root.color.g, root.color.b, MarkSizes.pillBorderOpacity)
     }
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: 3
+        spacing: MarkSizes.pillSpacing
         Symbol {
             visible: root.symbol.length > 0
             anchors.verticalCenter: parent.verticalCenter
             name: root.symbol
-            size: 8.5
+            size: MarkSizes.pillSymbolSize
             color: root.color
         }
         Text {
@@ -35,7 +35,7 @@ Item {
             textFormat: Text.PlainText
             text: root.text
             font.family: Fonts.family
-            font.pixelSize: 11
+            font.pixelSize: MarkSizes.pillTextSize
             font.weight: Font.Medium
             color: root.color
         }

@@ -72,7 +72,7 @@ Item {
                     }
                 }
 
-                Shape {
+                SmoothShape {
                     anchors.fill: parent
                     ShapePath {
                         fillColor: "transparent"

@@ -19,7 +19,7 @@ Item {
         width: Math.max(0, root.width - x)
         height: childrenRect.height
     }
-    Shape {
+    SmoothShape {
         objectName: "treeRowElbow"
         y: -ThemeLooks.treeRowElbowRise
         width: ThemeLooks.treeRowElbowWidth(root.indent)

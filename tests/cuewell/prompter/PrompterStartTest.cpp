@@ -1,6 +1,9 @@
 #include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/prompter/CallHearing.h"
+#include "Cuewell/prompter/Microphone.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "FakeBackEnds.h"
+#include "FakeEars.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
@@ -34,6 +37,15 @@ protected:
                                         PrompterModel::gemini, PrompterModel::codex};
         };
         prompter.home = [this] { return QUrl::fromLocalFile(folder.filePath(QStringLiteral("home"))); };
+        // The call is heard by fake engines, and the microphone reports a
+        // quiet room every 50 ms.
+        ears.install(prompter);
+        prompter.testMic = [](Prompter::MicrophoneInput) {};
+        room = clock.every(50ms, &context, [this] {
+            if (prompter.micOn()) {
+                prompter.hearing().microphone().heard(0.001f, false);
+            }
+        });
     }
     void TearDown() override {
         AppLog::flush();
@@ -75,6 +87,9 @@ protected:
     platform::Defaults defaults{folder.filePath(QStringLiteral("defaults.conf"))};
     FakeBackEnds fakes;
     Prompter prompter{defaults};
+    promptertests::FakeEars ears;
+    QObject context;
+    platform::ScheduledWork room;
 };
 
 TEST_F(PrompterStart, TheChosenModelStartsAndTheCheckReportsItsAnswerTime) {
@@ -98,7 +113,7 @@ TEST_F(PrompterStart, TheChosenModelStartsAndTheCheckReportsItsAnswerTime) {
     clock.advance(100ms);
     EXPECT_EQ(prompter.status(), QStringLiteral("Ready: Claude Sonnet answers in 0.4 s") + heardBoth);
     EXPECT_EQ(logged(QStringLiteral("prompter check:")),
-              QStringList{QStringLiteral("prompter check: AI 0.4 s, microphone ok, call off")});
+              QStringList{QStringLiteral("prompter check: AI 0.4 s, microphone ok, call ok")});
 
     clock.advance(4900ms);
     EXPECT_TRUE(prompter.status()->startsWith(QStringLiteral("Ready: ")));
@@ -148,7 +163,10 @@ TEST_F(PrompterStart, AFailedStartFallsBackInOrderAndSaysWhoAnswers) {
     EXPECT_EQ(
         logged(QStringLiteral("prompter: ")),
         (QStringList{QStringLiteral("prompter: sonnet couldn't start (Claude Code isn't installed on this computer.)"),
-                     QStringLiteral("prompter: opus couldn't start (Opus broke.)")}));
+                     QStringLiteral("prompter: opus couldn't start (Opus broke.)"),
+                     QStringLiteral("prompter: following the reader with the on-device recognizer (en-US, on this "
+                                    "computer)"),
+                     QStringLiteral("prompter: hearing the call and the microphone (on-device transcriber), en-US")}));
     clock.advance(10s);
     EXPECT_EQ(prompter.status(),
               QStringLiteral("Claude Code isn't installed on this computer. Gemini answers this call."));
@@ -200,7 +218,7 @@ TEST_F(PrompterStart, ABackEndThatNeverAnswersTheCheckIsReportedAfterThreeSecond
     clock.advance(50ms);
     EXPECT_EQ(prompter.status(), QStringLiteral("Claude Sonnet isn't answering; switching to another AI…"));
     EXPECT_EQ(logged(QStringLiteral("prompter check:")),
-              QStringList{QStringLiteral("prompter check: AI no answer, microphone ok, call off")});
+              QStringList{QStringLiteral("prompter check: AI no answer, microphone ok, call ok")});
     clock.advance(10s);
     EXPECT_EQ(prompter.status(), QStringLiteral("Claude Sonnet isn't answering; switching to another AI…"));
 }

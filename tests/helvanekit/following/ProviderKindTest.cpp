@@ -132,11 +132,11 @@ TEST(BrandAssetRegistry, ChangedCopiesDecideForThemselves) {
     EXPECT_FALSE(licensed.usesFallback());
 }
 
-TEST(BrandAssetRegistry, SourcesCreditTheVector) {
+TEST(BrandAssetRegistry, SourcesSayTheMarksAreOurOwnDrawings) {
     EXPECT_EQ(BrandAssetRegistry::asset(QStringLiteral("github"))->officialSource,
-              "GitHub logos and usage; vector via simple-icons@16.38.1 icons/github.svg (CC0)");
+              "GitHub logos and usage; drawn for Tavro as BrandMarks/github.png");
     EXPECT_EQ(BrandAssetRegistry::asset(QStringLiteral("claude"))->officialSource,
-              "Anthropic brand guidelines; vector via @lobehub/icons-static-svg@1.100.0 icons/claude-color.svg (MIT)");
+              "Anthropic brand guidelines; drawn for Tavro as BrandMarks/claude-color.png");
     EXPECT_EQ(BrandAssetRegistry::asset(QStringLiteral("openai"))->officialSource,
               BrandAssetRegistry::asset(QStringLiteral("codex"))->officialSource.replace("codex-color", "openai"));
     EXPECT_EQ(BrandAssetRegistry::asset(QStringLiteral("fake"))->officialSource, "n/a (Helvane test adapter)");

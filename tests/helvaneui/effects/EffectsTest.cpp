@@ -115,3 +115,37 @@ TEST(SoftShadow, DrawsBlurredUnderTheHardwareRendererToo) {
     EXPECT_LT(far, 250);
     EXPECT_GT(image.pixelColor(60, 80).red(), 253);
 }
+
+// Counts the pixels along a curved edge that are neither the shape's colour
+// nor the background's: with smooth edges the curve is drawn with partial
+// coverage, without them every pixel is one or the other.
+int partlyCovered(const QImage& image, QRect area) {
+    // Both shapes here stand on a background of the opposite brightness.
+    int partly = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int red = image.pixelColor(x, y).red();
+            if (red > 30 && red < 200) {
+                ++partly;
+            }
+        }
+    }
+    return partly;
+}
+
+TEST(SmoothEdges, TheNotchCornerAndAPearlCapsuleAreAntialiasedUnderTheHardwareRenderer) {
+    Scene scene(R"(
+        Rectangle { anchors.fill: parent; color: "white" }
+        ShellShape { x: 10; y: 0; width: 200; height: 60; fillColor: "black" }
+        Rectangle { y: 64; width: parent.width; height: 36; color: "black" }
+        PearlSurface { x: 10; y: 70; width: 80; height: 24 }
+    )",
+                false, {220, 100});
+    const QImage image = scene.window->grabWindow();
+    // Kept beside the test program, to be looked at.
+    image.save(QStringLiteral("smooth-edges.png"));
+    // The notch's lower-left corner (24 points round) on white and the left
+    // end of the pearl capsule on black.
+    EXPECT_GT(partlyCovered(image, QRect(10 + 14, 60 - 24, 24, 24)), 8);
+    EXPECT_GT(partlyCovered(image, QRect(10, 70, 12, 24)), 6);
+}

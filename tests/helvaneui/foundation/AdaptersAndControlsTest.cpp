@@ -148,8 +148,10 @@ TEST(SegmentedControlState, HoverEndsOnTheHalfEnteredWhateverTheEventOrder) {
 TEST(SegmentedControlState, HalfLooks) {
     EXPECT_EQ(SegmentedControlState::labelWeight(true), QFont::DemiBold);
     EXPECT_EQ(SegmentedControlState::labelWeight(false), QFont::Medium);
-    EXPECT_TRUE(SegmentedControlState::usesPrimary(false, true));
-    EXPECT_FALSE(SegmentedControlState::usesPrimary(false, false));
+    EXPECT_EQ(SegmentedControlState::labelColor(false, true), Palette::dark().primary);
+    EXPECT_EQ(SegmentedControlState::labelColor(true, false), Palette::dark().primary);
+    EXPECT_EQ(SegmentedControlState::labelColor(false, false), Palette::dark().secondary)
+        << "the track is dark under every scheme, so are its labels' colours";
     EXPECT_EQ(SegmentedControlState::hoverFillOpacity(false, true), 0.065);
     EXPECT_EQ(SegmentedControlState::hoverFillOpacity(true, true), 0) << "hovering the selected half shows nothing";
     EXPECT_EQ(SegmentedControlState::thumbOffset(200, true), 100);

@@ -4,6 +4,9 @@
 #include "OffscreenWindow.h"
 
 #include "HelvaneUI/foundation/HexColor.h"
+#include "HelvaneUI/foundation/MotionContext.h"
+#include "HelvaneUI/foundation/ShadowImage.h"
+#include "HelvaneUI/foundation/ShadowPatch.h"
 #include "support/EventLoop.h"
 
 #include <QQuickItem>
@@ -203,6 +206,18 @@ TEST(Render, AnArrivalPulsesOnANewTriggerValueOnly) {
         ASSERT_TRUE(pulse);
         arrival->setProperty("trigger", 1);
         EXPECT_EQ(pulse->property("running").toBool(), !reduced);
+        if (!reduced) {
+            const Motion spring = MotionContexts::arrivalPulse(false);
+            int phases = 0;
+            for (QObject* step : pulse->findChildren<QObject*>()) {
+                if (step->inherits("QQuickNumberAnimation")) {
+                    ++phases;
+                    EXPECT_EQ(step->property("duration").toInt(), spring.durationMs)
+                        << "out and back, each at the spring's own pace";
+                }
+            }
+            EXPECT_EQ(phases, 4);
+        }
         ASSERT_TRUE(testsupport::runUntil([&] { return !pulse->property("running").toBool(); }));
         arrival->setProperty("trigger", 1);
         EXPECT_FALSE(pulse->property("running").toBool()) << "the same value again starts nothing";
@@ -266,4 +281,105 @@ TEST(Render, ALongLabelIsCutInsideItsButtonInEveryStyle) {
         visit(button);
     }
     EXPECT_EQ(checked, 16);
+}
+
+TEST(Render, AWideShadowDrawnFromItsSmallPictureMatchesOneBlurredWhole) {
+    // A full-width button's shadow is blurred once for a short shape and
+    // stretched; drawn on white it must match the shadow blurred whole.
+    const QColor shadow = QColor::fromRgbF(0, 0, 0, 0.35f);
+    OffscreenWindow scene(R"(
+        Rectangle { anchors.fill: parent; color: "white" }
+        SoftShadow { x: 20; y: 20; width: 330; height: 44; radius: 12; blur: 8; color: Qt.rgba(0, 0, 0, 0.35) }
+    )",
+                          370, 90, {true, Scheme::dark, true, false});
+    const QImage image = scene.grab();
+    const QImage whole = ShadowImage::render(QSizeF(330, 44), 12, shadow, 8, 1);
+    const int margin = int(ShadowImage::margin(8));
+    int worst = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const int expected = qRound(255 * (1 - whole.pixelColor(x, y).alphaF()));
+            worst = std::max(worst, std::abs(image.pixelColor(20 - margin + x, 20 - margin + y).red() - expected));
+        }
+    }
+    EXPECT_LE(worst, 3);
+}
+
+TEST(ShadowPatchPlan, OnlyShapesTooSmallForTheBandAreBlurredAtTheirSize) {
+    // Corner 12 and blur 8 (a margin of 12): the band needs 2 * (12 + 12) + 4.
+    const ShadowPatch wide = ShadowPatch::plan(QSizeF(640, 44), 12, 8, 2);
+    EXPECT_EQ(wide.blurred, QSizeF(52, 44));
+    EXPECT_EQ(wide.across.target.back(), 640 + 24);
+    EXPECT_EQ(wide.across.source.back(), 52 + 24);
+    EXPECT_EQ(wide.down.target, wide.down.source) << "the short side is drawn as blurred";
+    EXPECT_DOUBLE_EQ(wide.across.source[2] - wide.across.source[1], 0.5) << "one device pixel at 2x";
+
+    EXPECT_EQ(ShadowPatch::plan(QSizeF(600, 44), 12, 8, 1).blurred, wide.blurred)
+        << "a resize of a wide shape keeps its picture";
+    EXPECT_EQ(ShadowPatch::plan(QSizeF(30, 20), 40, 8, 1).corner, 10) << "the corner stays within the shape";
+}
+
+namespace {
+
+double luminance(const QColor& colour) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// The contrast ratio of a text colour (blended by its opacity) on a surface.
+double contrast(const QColor& text, const QColor& surface) {
+    const double alpha = text.alphaF();
+    const QColor shown = QColor::fromRgbF(float(text.redF() * alpha + surface.redF() * (1 - alpha)),
+                                          float(text.greenF() * alpha + surface.greenF() * (1 - alpha)),
+                                          float(text.blueF() * alpha + surface.blueF() * (1 - alpha)));
+    const double lighter = std::max(luminance(shown), luminance(surface));
+    const double darker = std::min(luminance(shown), luminance(surface));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+}  // namespace
+
+TEST(Render, LabelsStayReadableOnTheirSurfacesInBothSchemes) {
+    // Each control's label against the surface drawn beside it: the glass
+    // chip's lit face, the segmented control's dark track and a check
+    // ring's window background.
+    for (const Scheme scheme : {Scheme::dark, Scheme::light}) {
+        SCOPED_TRACE(scheme == Scheme::dark ? "dark" : "light");
+        OffscreenWindow scene(R"(
+            Rectangle { anchors.fill: parent; color: Environment.palette.background }
+            Column {
+                x: 10; y: 10; spacing: 10
+                StyledButton { objectName: "chip"; buttonStyle: ButtonKinds.Chip; text: "Copy" }
+                StyledButton { objectName: "icon"; buttonStyle: ButtonKinds.GlassIcon; text: "A" }
+                NotchSegmentedControl { objectName: "segments"; width: 200; first: "Cue"; second: "Words" }
+                CheckRing { objectName: "ring"; passed: 3; total: 5; size: 40 }
+            }
+        )",
+                              240, 200, {true, scheme, true, false});
+        const QImage image = scene.grab();
+        for (const char* name : {"chip", "icon", "segments", "ring"}) {
+            SCOPED_TRACE(name);
+            auto* control = qobject_cast<QQuickItem*>(scene.find(name));
+            ASSERT_NE(control, nullptr);
+            // The surface two points inside the control's left edge, halfway
+            // down, where no text is.
+            const QPointF inside = control->mapToScene(QPointF(4, control->height() / 2));
+            const QColor surface = image.pixelColor(int(inside.x()), int(inside.y()));
+            int labels = 0;
+            std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+                if (item->inherits("QQuickText") && item->isVisible() && !item->property("text").toString().isEmpty()) {
+                    ++labels;
+                    EXPECT_GE(contrast(item->property("color").value<QColor>(), surface), 4.5)
+                        << qPrintable(item->property("text").toString());
+                }
+                for (QQuickItem* child : item->childItems()) {
+                    visit(child);
+                }
+            };
+            visit(control);
+            EXPECT_GT(labels, 0);
+        }
+    }
 }

@@ -1,0 +1,368 @@
+#include "Cuewell/prompter/CallHearing.h"
+
+#include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/ai/PrompterKeys.h"
+#include "Cuewell/hearing/BothEars.h"
+#include "Cuewell/hearing/LiveTranscriber.h"
+#include "Cuewell/hearing/PrompterLanguage.h"
+#include "Cuewell/hearing/ReadEar.h"
+#include "Cuewell/hearing/Recognizer.h"
+#include "Cuewell/hearing/ScribeTranscriber.h"
+#include "Cuewell/hearing/SoundLevel.h"
+#include "Cuewell/hearing/TwoLanguages.h"
+#include "Cuewell/prompter/Microphone.h"
+#include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/PrompterStatus.h"
+#include "Platform/audio/PulseConnection.h"
+#include "Platform/log/AppLog.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+const QString elevenLabs = QStringLiteral("elevenlabs");
+
+}  // namespace
+
+CallHearing::Engines CallHearing::Engines::standard() {
+    Engines engines;
+    engines.authorize = [] { return Recognizer::authorizeIfNeeded(); };
+    engines.elevenKey = [] { return PrompterKeys::get(elevenLabs); };
+    engines.supports = [](const QString& locale) { return LiveTranscriber::supports(locale); };
+    engines.scribe = [](const QString& key, const QStringList& languages, double quiet, TextHandler segment,
+                        TextHandler partial, TextHandler language, TextHandler failed) -> std::shared_ptr<Hearing> {
+        return ScribeTranscriber::make(key, languages, quiet, std::move(segment), std::move(partial),
+                                       std::move(language), std::move(failed));
+    };
+    engines.twoLanguages = [](const QStringList& pair, const QString& start, double quiet, TextHandler segment,
+                              TextHandler partial, TextHandler language) -> std::shared_ptr<Hearing> {
+        return TwoLanguages::make(pair, start, quiet, std::move(segment), std::move(partial), std::move(language));
+    };
+    engines.live = [](const QString& locale, double quiet, TextHandler segment,
+                      TextHandler partial) -> std::shared_ptr<Hearing> {
+        return LiveTranscriber::make(locale, quiet, std::move(segment), std::move(partial));
+    };
+    engines.onDeviceProblem = [](const QString& locale) { return PrompterLanguage::onDeviceProblem(locale); };
+    engines.readEar = [](const QString& locale, double quiet, TranscriptHandler transcript, TextHandler segment) {
+        return ReadEar::make(locale, quiet, std::move(transcript), std::move(segment));
+    };
+    engines.capture = [](AudioTap& tap) -> platform::Outcome<> {
+        auto connection = platform::PulseConnection::open(QStringLiteral("Tavro call"));
+        if (!connection) {
+            return connection.error();
+        }
+        return tap.start(std::move(connection).value());
+    };
+    return engines;
+}
+
+CallHearing::CallHearing(Prompter& prompter)
+    : prompter_(prompter),
+      engines_(Engines::standard()),
+      gate_(std::make_shared<EchoGate>()),
+      tap_(std::make_unique<AudioTap>()),
+      microphone_(std::make_unique<Microphone>(prompter, *this)) {}
+
+CallHearing::~CallHearing() {
+    tap_->stop();
+    if (them_) {
+        them_->stop();
+    }
+    microphone_.reset();
+}
+
+QCoro::Task<> CallHearing::startListening() {
+    if (capturing_) {
+        co_return;
+    }
+    const QPointer<Prompter> self(&prompter_);
+    const bool allowed = co_await engines_.authorize();
+    if (!self) {
+        co_return;
+    }
+    if (!allowed) {
+        prompter_.setStatus(PrompterStatus::speechNotAllowed(PrompterHost::appName));
+        prompter_.turnListenOff();
+        co_return;
+    }
+
+    const QStringList pair = prompter_.pair();
+    const bool isAuto = prompter_.isAuto();
+    if (isAuto) {
+        if (!pair.contains(prompter_.spoken())) {
+            prompter_.setSpoken(pair.front());
+        }
+    } else {
+        prompter_.setSpoken(pair.contains(prompter_.language()) ? prompter_.language() : prompter_.mine());
+    }
+
+    scribeKey_.reset();
+    const bool wantsCloud = prompter_.engine() == elevenLabs;
+    if (wantsCloud && !prompter_.scribeDown_) {
+        const std::optional<QString> key = co_await engines_.elevenKey();
+        if (!self) {
+            co_return;
+        }
+        scribeKey_ = key;
+    }
+    if (wantsCloud && !scribeKey_) {
+        prompter_.setStatus(PrompterStatus::noElevenKeyYet());
+    }
+
+    bothSides_ = scribeKey_ || engines_.supports(prompter_.spoken());
+    hearsBoth_ = false;
+    if (isAuto && !scribeKey_ && bothSides_) {
+        hearsBoth_ =
+            std::all_of(pair.cbegin(), pair.cend(), [&](const QString& one) { return engines_.supports(one); });
+    }
+    if (isAuto && !scribeKey_ && !hearsBoth_) {
+        prompter_.setSpoken(prompter_.mine());
+        bothSides_ = engines_.supports(prompter_.mine());
+        prompter_.setStatus(PrompterStatus::oneLanguageOnly(PrompterLanguage::native(prompter_.mine(), false)));
+    }
+    // Every engine on this computer runs on the same on-device models: a
+    // language without one is heard only through the cloud. Say so instead
+    // of listening to nothing.
+    if (!bothSides_) {
+        prompter_.setStatus(engines_.onDeviceProblem(prompter_.spoken()));
+        prompter_.turnListenOff();
+        co_return;
+    }
+
+    const bool captured = co_await startSystemAudio();
+    if (!self) {
+        co_return;
+    }
+    if (!captured) {
+        prompter_.turnListenOff();
+        co_return;
+    }
+    microphone_->start();
+    const QString sides = scribeKey_ ? QStringLiteral("the call and the microphone (ElevenLabs Scribe)")
+                                     : QStringLiteral("the call and the microphone (on-device transcriber)");
+    const QString language = isAuto ? QStringLiteral("auto from ") + prompter_.spoken() : prompter_.language();
+    AppLog::info(QStringLiteral("prompter: hearing ") + sides + QStringLiteral(", ") + language);
+    if (prompter_.status() && prompter_.status()->startsWith(QStringLiteral("Not listening"))) {
+        prompter_.setStatus(PrompterStatus::listening());
+    }
+}
+
+QCoro::Task<bool> CallHearing::startSystemAudio() {
+    const QPointer<Prompter> self(&prompter_);
+    const auto held = [self](auto method) {
+        return [self, method](const QString& text) {
+            if (self) {
+                method(*self, text);
+            }
+        };
+    };
+    const TextHandler segment = held([](Prompter& p, const QString& text) { p.transcript_.theySaid(text); });
+    const TextHandler partial = held([](Prompter& p, const QString& text) { p.transcript_.callPartial(text); });
+    const TextHandler language = held([](Prompter& p, const QString& text) { p.hearing_->heardLanguage(text); });
+    const bool instant = prompter_.instant();
+    const QStringList pair = prompter_.pair();
+    const QString spoken = prompter_.spoken();
+
+    std::shared_ptr<Hearing> engine;
+    if (scribeKey_) {
+        const TextHandler failed = held([](Prompter& p, const QString& why) { p.hearing_->scribeFailed(why); });
+        engine = engines_.scribe(*scribeKey_, prompter_.isAuto() ? pair : QStringList{spoken},
+                                 instant ? scribeQuietInstant : scribeQuiet, segment, partial, language, failed);
+    } else if (hearsBoth_) {
+        engine =
+            engines_.twoLanguages(pair, spoken, instant ? callQuietInstant : callQuiet, segment, partial, language);
+    } else {
+        engine = engines_.live(spoken, instant ? callQuietInstant : callQuiet, segment, partial);
+    }
+    engine->setOnError(hearingError(QStringLiteral("call")));
+    if (them_) {
+        them_->stop();
+    }
+    them_ = engine;
+
+    tap_->stop();
+    tap_->setOnBuffer(audioSink(them_, gate_));
+    // A recording that dies by itself takes the call's engine down with it:
+    // nothing would feed it again.
+    std::weak_ptr<Hearing> heard = them_;
+    tap_->setOnFailure([self, heard](const QString& reason) {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, heard, reason] {
+                if (!self) {
+                    return;
+                }
+                AppLog::info(QStringLiteral("prompter: the call's sound stopped (") + reason + u')');
+                self->hearing_->capturing_ = false;
+                if (const auto engine = heard.lock()) {
+                    engine->stop();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    const platform::Outcome<> started = engines_.capture(*tap_);
+    if (!started) {
+        AppLog::info(QStringLiteral("prompter: the call's sound cannot be recorded (") + started.error().message +
+                     u')');
+        // The cloud engine keeps its connection open for nothing otherwise.
+        if (scribeKey_) {
+            them_->stop();
+        }
+        prompter_.setStatus(PrompterStatus::cannotHearCall(PrompterHost::appName, started.error().message));
+        co_return false;
+    }
+    capturing_ = true;
+    co_return true;
+}
+
+void CallHearing::stopListening() {
+    if (capturing_) {
+        tap_->stop();
+        capturing_ = false;
+    }
+    const bool micOn = prompter_.micOn();
+    if (them_ && micOn) {
+        AppLog::info(QStringLiteral("prompter: the call came back into the microphone at %1%")
+                         .arg(double(gate_->coupling()) * 100, 0, 'f', 0));
+    }
+    if (micOn) {
+        const float floor = microphone_->floor();
+        AppLog::info(QStringLiteral("prompter: the microphone's quiet %1 dB; the user counted above %2 dB")
+                         .arg(double(floor), 0, 'f', 0)
+                         .arg(double(Microphone::threshold(floor)), 0, 'f', 0));
+    }
+    if (them_) {
+        them_->stop();
+        them_.reset();
+    }
+    microphone_->stop();
+    prompter_.setHeard(QString());
+    if (prompter_.active()) {
+        prompter_.setStatus(PrompterStatus::notListening());
+    }
+}
+
+std::shared_ptr<Hearing> CallHearing::makeMe() {
+    const QPointer<Prompter> self(&prompter_);
+    const QString spoken = prompter_.spoken();
+    TextHandler readerSegment;
+    if (!scribeKey_) {
+        readerSegment = [self](const QString& text) {
+            if (self) {
+                self->transcript_.iSaid(text);
+            }
+        };
+    }
+    readEar_ = engines_.readEar(
+        spoken, readerQuiet,
+        [self](const QString& text, int generation) {
+            if (self) {
+                self->transcript_.burn(text, generation, QStringLiteral("apple"));
+            }
+        },
+        readerSegment);
+    expecting_.clear();
+    AppLog::info(QStringLiteral("prompter: following the reader with the on-device recognizer (") + spoken +
+                 QStringLiteral(", ") +
+                 (readEar_->onDevice() ? QStringLiteral("on this computer") : QStringLiteral("not available")) + u')');
+    std::shared_ptr<Hearing> engine = readEar_;
+    if (scribeKey_) {
+        const bool both = prompter_.mode() == QStringLiteral("meeting") && prompter_.isAuto();
+        const auto scribe = engines_.scribe(
+            *scribeKey_, both ? prompter_.pair() : QStringList{spoken}, userScribeQuiet,
+            [self](const QString& text) {
+                if (self) {
+                    self->transcript_.scribeSaid(text);
+                }
+            },
+            [self](const QString& text) {
+                if (self) {
+                    self->transcript_.scribeHears(text);
+                }
+            },
+            {}, {});
+        engine = std::make_shared<BothEars>(readEar_, scribe);
+    }
+    engine->setOnError(hearingError(QStringLiteral("microphone")));
+    me_ = engine;
+    prompter_.transcript_.expectWords();
+    return engine;
+}
+
+void CallHearing::forgetMe() {
+    if (me_) {
+        me_->stop();
+        me_.reset();
+    }
+    readEar_.reset();
+}
+
+void CallHearing::heardLanguage(const QString& language) {
+    if (language == prompter_.spoken()) {
+        return;
+    }
+    prompter_.setSpoken(language);
+    prompter_.remember();
+    AppLog::info(QStringLiteral("prompter: the call is in ") + language + QStringLiteral(" now"));
+    prompter_.note(QStringLiteral("(The call is now in ") + PrompterLanguage::name(language) + QStringLiteral(".)"));
+    if (!scribeKey_) {
+        microphone_->restart(QStringLiteral("the call's language changed"));
+    }
+}
+
+void CallHearing::scribeFailed(const QString& why) {
+    if (!scribeKey_ || !prompter_.active() || !prompter_.listen()) {
+        return;
+    }
+    AppLog::info(QStringLiteral("prompter: ") + why + QStringLiteral("; hearing on this computer"));
+    stopListening();
+    prompter_.scribeDown_ = true;
+    const QPointer<Prompter> self(&prompter_);
+    [](QPointer<Prompter> self, QString why) -> QCoro::Task<> {
+        if (!self) {
+            co_return;
+        }
+        co_await self->hearing_->startListening();
+        if (self) {
+            self->setStatus(PrompterStatus::cloudDown(why));
+        }
+    }(self, why);
+}
+
+Hearing::ErrorHandler CallHearing::hearingError(const QString& side) {
+    struct Count {
+        std::mutex lock;
+        long long errors = 0;
+    };
+    auto count = std::make_shared<Count>();
+    return [count, side](const HearingError& error) {
+        long long number = 0;
+        {
+            std::lock_guard guard(count->lock);
+            number = ++count->errors;
+        }
+        if (number > 3 && number % 100 != 0) {
+            return;
+        }
+        AppLog::info(QStringLiteral("prompter: hearing (%1) error #%2: %3 %4 %5")
+                         .arg(side)
+                         .arg(number)
+                         .arg(error.domain)
+                         .arg(error.code)
+                         .arg(error.message));
+    };
+}
+
+AudioTap::BufferHandler CallHearing::audioSink(std::weak_ptr<Hearing> engine, std::shared_ptr<EchoGate> gate) {
+    return [engine = std::move(engine), gate = std::move(gate)](const platform::AudioBuffer& buffer) {
+        if (gate) {
+            gate->call(soundLevel(buffer));
+        }
+        if (const auto heard = engine.lock()) {
+            heard->append(buffer);
+        }
+    };
+}

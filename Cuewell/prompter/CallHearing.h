@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Cuewell/hearing/AudioTap.h"
+#include "Cuewell/hearing/EchoGate.h"
+#include "Cuewell/hearing/Hearing.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Microphone;
+class Prompter;
+class ReadEar;
+
+// Hears a call for the session: chooses the engine that hears the other side
+// (the cloud transcriber with the user's ElevenLabs key, the two-language
+// engine or the live transcriber), records what the
+// computer plays and feeds it to that engine, and makes the engine that hears
+// the user for the microphone. When the cloud engine gives up, the rest of
+// the session is heard on this computer. GUI thread only, but for the audio
+// that flows from the sound server's thread into the engines.
+class CallHearing {
+public:
+    using TextHandler = std::function<void(const QString&)>;
+    using TranscriptHandler = std::function<void(const QString&, int)>;
+
+    // How engines are made and the call's sound is recorded; tests replace
+    // them with fakes.
+    struct Engines {
+        std::function<QCoro::Task<bool>()> authorize;
+        std::function<QCoro::Task<std::optional<QString>>()> elevenKey;
+        // Whether the live transcriber serves a language on this computer.
+        std::function<bool(const QString&)> supports;
+        std::function<std::shared_ptr<Hearing>(const QString& key, const QStringList& languages, double quiet,
+                                               TextHandler segment, TextHandler partial, TextHandler language,
+                                               TextHandler failed)>
+            scribe;
+        std::function<std::shared_ptr<Hearing>(const QStringList& pair, const QString& start, double quiet,
+                                               TextHandler segment, TextHandler partial, TextHandler language)>
+            twoLanguages;
+        std::function<std::shared_ptr<Hearing>(const QString& locale, double quiet, TextHandler segment,
+                                               TextHandler partial)>
+            live;
+        // What to tell the user of a language no engine here can hear.
+        std::function<QString(const QString&)> onDeviceProblem;
+        std::function<std::shared_ptr<ReadEar>(const QString& locale, double quiet, TranscriptHandler transcript,
+                                               TextHandler segment)>
+            readEar;
+        // Starts recording the call's sound into the tap.
+        std::function<platform::Outcome<>(AudioTap&)> capture;
+
+        // The real engines and the default output's monitor.
+        static Engines standard();
+    };
+
+    // Seconds of quiet after which an engine closes a phrase.
+    static constexpr double callQuiet = 0.9;
+    static constexpr double callQuietInstant = 0.7;
+    static constexpr double scribeQuiet = 0.8;
+    static constexpr double scribeQuietInstant = 0.6;
+    static constexpr double readerQuiet = 0.9;
+    static constexpr double userScribeQuiet = 0.8;
+
+    explicit CallHearing(Prompter& prompter);
+    ~CallHearing();
+    CallHearing(const CallHearing&) = delete;
+    CallHearing& operator=(const CallHearing&) = delete;
+
+    Engines& engines() { return engines_; }
+
+    // Starts hearing the call (and the microphone when both sides are
+    // heard); nothing while the call is heard already.
+    QCoro::Task<> startListening();
+    // Makes the engine of the other side and starts recording the call's
+    // sound; false (with the reason logged) when the recording cannot start.
+    QCoro::Task<bool> startSystemAudio();
+    void stopListening();
+    // The engine that hears the user; made each time the microphone starts.
+    std::shared_ptr<Hearing> makeMe();
+    // The call-side engine heard the call change language.
+    void heardLanguage(const QString& language);
+    // The cloud engine gave up, for the reason given in a sentence.
+    void scribeFailed(const QString& why);
+    // The error handler of one side's engine: it logs the first three errors
+    // and then every hundredth. Callable on any thread.
+    static Hearing::ErrorHandler hearingError(const QString& side);
+    // What feeds the call's sound to its engine, through the echo gate.
+    static AudioTap::BufferHandler audioSink(std::weak_ptr<Hearing> engine, std::shared_ptr<EchoGate> gate);
+
+    // The microphone is heard as well as the call.
+    bool bothSides() const { return bothSides_; }
+    // The call is heard in both of its languages at once.
+    bool hearsBoth() const { return hearsBoth_; }
+    // The call's sound is being recorded now.
+    bool capturesCall() const { return capturing_; }
+    const std::optional<QString>& scribeKey() const { return scribeKey_; }
+    const std::shared_ptr<Hearing>& them() const { return them_; }
+    const std::shared_ptr<Hearing>& me() const { return me_; }
+    const std::shared_ptr<ReadEar>& readEar() const { return readEar_; }
+    const QString& expecting() const { return expecting_; }
+    const std::shared_ptr<EchoGate>& gate() const { return gate_; }
+    Microphone& microphone() { return *microphone_; }
+    AudioTap& tap() { return *tap_; }
+
+private:
+    friend class Microphone;
+
+    void forgetMe();
+
+    Prompter& prompter_;
+    Engines engines_;
+    std::shared_ptr<EchoGate> gate_;
+    std::unique_ptr<AudioTap> tap_;
+    std::unique_ptr<Microphone> microphone_;
+    bool capturing_ = false;
+    std::shared_ptr<Hearing> them_;
+    std::shared_ptr<Hearing> me_;
+    bool bothSides_ = false;
+    bool hearsBoth_ = false;
+    std::optional<QString> scribeKey_;
+    std::shared_ptr<ReadEar> readEar_;
+    QString expecting_;
+};

@@ -1,0 +1,222 @@
+#include "Cuewell/prompter/Microphone.h"
+
+#include "Cuewell/hearing/SoundLevel.h"
+#include "Cuewell/prompter/CallHearing.h"
+#include "Cuewell/prompter/Prompter.h"
+#include "Platform/audio/PulseConnection.h"
+#include "Platform/log/AppLog.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+std::chrono::nanoseconds uptime() {
+    return platform::Clock::shared().uptime();
+}
+
+}  // namespace
+
+void Microphone::Relay::post(std::function<void(Microphone&)> work) {
+    std::lock_guard guard(lock);
+    if (!target) {
+        return;
+    }
+    Microphone* microphone = target;
+    QMetaObject::invokeMethod(
+        target, [microphone, work = std::move(work)] { work(*microphone); }, Qt::QueuedConnection);
+}
+
+Microphone::Microphone(Prompter& prompter, CallHearing& hearing)
+    : prompter_(prompter), hearing_(hearing), relay_(std::make_shared<Relay>()) {
+    relay_->target = this;
+    open = &Microphone::openDefault;
+    watch = [](std::function<void()> changed) -> std::unique_ptr<platform::PulseInputWatch> {
+        auto started = platform::PulseInputWatch::start(std::move(changed));
+        if (!started) {
+            AppLog::info(QStringLiteral("prompter: ") + started.error().message);
+            return nullptr;
+        }
+        return std::move(started).value();
+    };
+}
+
+Microphone::~Microphone() {
+    {
+        std::lock_guard guard(relay_->lock);
+        relay_->target = nullptr;
+    }
+    watch_.reset();
+    if (stream_) {
+        stream_->stop();
+    }
+}
+
+platform::Result<std::unique_ptr<platform::PulseRecordStream>> Microphone::openDefault(Tap tap) {
+    auto connection = platform::PulseConnection::open(QStringLiteral("Tavro microphone"));
+    if (!connection) {
+        return connection.error();
+    }
+    // The server hands over what it has; the engines take even pieces.
+    auto pending = std::make_shared<QList<float>>();
+    auto even = [tap = std::move(tap), pending](const platform::AudioBuffer& buffer) {
+        pending->append(buffer.samples());
+        while (pending->size() >= framesPerBuffer) {
+            tap(platform::AudioBuffer(sampleRate, 1, pending->mid(0, framesPerBuffer)));
+            pending->remove(0, framesPerBuffer);
+        }
+    };
+    const platform::PulseRecordStream::Format format{sampleRate, 1, framesPerBuffer * 1000 / sampleRate};
+    return platform::PulseRecordStream::open(std::move(connection).value(), QString(),
+                                             QStringLiteral("Tavro microphone"), format, std::move(even));
+}
+
+void Microphone::start() {
+    const auto now = uptime();
+    if (prompter_.testMic) {
+        prompter_.setMicOn(true);
+        prompter_.micAt_ = now;
+        const auto engine = hearing_.makeMe();
+        prompter_.testMic(tap(engine, levelSink(), hearing_.gate()));
+        return;
+    }
+    const auto engine = hearing_.makeMe();
+    auto opened = open(tap(engine, levelSink(), hearing_.gate()));
+    if (opened) {
+        stream_ = std::move(opened).value();
+        prompter_.setMicOn(true);
+        prompter_.micAt_ = now;
+        AppLog::info(QStringLiteral("prompter: microphone %1 Hz, 1 ch").arg(sampleRate));
+    } else {
+        // Nothing will feed the user's engine.
+        hearing_.me_->stop();
+        hearing_.me_.reset();
+        AppLog::info(QStringLiteral("prompter: microphone unavailable (") + opened.error().message +
+                     QStringLiteral("); lines fade by time"));
+    }
+    const std::shared_ptr<Relay> relay = relay_;
+    watch_ = watch([relay] {
+        relay->post([](Microphone& microphone) { microphone.restart(QStringLiteral("the microphone changed")); });
+    });
+    checking_.cancel();
+    checking_ = platform::Clock::shared().every(1s, this, [this] { check(); });
+}
+
+void Microphone::stop() {
+    watch_.reset();
+    checking_.cancel();
+    if (stream_) {
+        stream_->stop();
+        stream_.reset();
+    }
+    hearing_.forgetMe();
+    prompter_.setMicOn(false);
+    prompter_.setMicLevel(0);
+    prompter_.setMicVoice(false);
+}
+
+void Microphone::restart(const QString& why) {
+    if (!prompter_.active() || !prompter_.listen() || !hearing_.bothSides()) {
+        return;
+    }
+    restartAt_ = uptime();
+    stop();
+    AppLog::info(QStringLiteral("prompter: ") + why + QStringLiteral("; listening to the microphone again"));
+    start();
+}
+
+void Microphone::check() {
+    const auto now = uptime();
+    const auto heardAt = prompter_.micAt_;
+    if (!prompter_.micOn() || !heardAt || now - *heardAt <= silentFor) {
+        return;
+    }
+    if (restartAt_ && now - *restartAt_ <= restartsApart) {
+        return;
+    }
+    restart(QStringLiteral("no sound from the microphone for 3 s"));
+}
+
+Microphone::Tap Microphone::tap(std::weak_ptr<Hearing> engine, LevelSink level, std::shared_ptr<EchoGate> gate) {
+    return [engine = std::move(engine), level = std::move(level),
+            gate = std::move(gate)](const platform::AudioBuffer& buffer) {
+        const float loudness = soundLevel(buffer);
+        if (!gate) {
+            if (const auto heard = engine.lock()) {
+                heard->append(buffer);
+            }
+            if (level) {
+                level(loudness, true);
+            }
+            return;
+        }
+        for (const EchoGate::Item& item : gate->mic(buffer, loudness)) {
+            if (const auto heard = engine.lock()) {
+                // The engine keeps an unbroken timeline: the call's own sound
+                // reaches it as silence of the same length.
+                heard->append(item.voice ? item.buffer : item.buffer.silenced());
+            }
+            if (level) {
+                level(item.level, item.voice);
+            }
+        }
+    };
+}
+
+Microphone::LevelSink Microphone::levelSink() {
+    struct Window {
+        std::mutex lock;
+        std::optional<std::chrono::nanoseconds> reported;
+        float peak = 0;
+        bool voice = false;
+    };
+    auto window = std::make_shared<Window>();
+    return [window, relay = relay_](float level, bool voice) {
+        const auto now = uptime();
+        float peak = 0;
+        bool anyVoice = false;
+        {
+            std::lock_guard guard(window->lock);
+            window->peak = std::max(window->peak, level);
+            window->voice = window->voice || voice;
+            if (window->reported && now - *window->reported <= reportEvery) {
+                return;
+            }
+            peak = window->peak;
+            anyVoice = window->voice;
+            window->reported = now;
+            window->peak = 0;
+            window->voice = false;
+        }
+        relay->post([peak, anyVoice](Microphone& microphone) { microphone.heard(peak, anyVoice); });
+    };
+}
+
+float Microphone::threshold(float floor) {
+    return std::clamp(floor + 8.0f, -58.0f, -45.0f);
+}
+
+void Microphone::heard(float level, bool voice) {
+    const float db = 20.0f * std::log10(std::max(level, 0.00001f));
+    prompter_.setMicLevel(std::clamp((db + 50.0f) / 38.0f, 0.0f, 1.0f));
+    floor_ += (db - floor_) * (db < floor_ ? 0.5f : 0.001f);
+    const bool speaking = voice && db > threshold(floor_);
+    prompter_.setMicVoice(speaking);
+    const auto now = uptime();
+    prompter_.micAt_ = now;
+    if (speaking) {
+        userVoiceAt_ = now;
+    }
+    constexpr auto quarter = 250ms;
+    constexpr qsizetype kept = 20;
+    if (!loud_.isEmpty() && now - loud_.last().at < quarter) {
+        loud_.last().db = std::max(loud_.last().db, db);
+        return;
+    }
+    loud_.append({now, db});
+    if (loud_.size() > kept) {
+        loud_.remove(0, loud_.size() - kept);
+    }
+}

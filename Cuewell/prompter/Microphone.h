@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Cuewell/hearing/EchoGate.h"
+#include "Cuewell/hearing/Hearing.h"
+#include "Platform/audio/PulseInputWatch.h"
+#include "Platform/audio/PulseRecordStream.h"
+#include "Platform/clock/Clock.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class CallHearing;
+class Prompter;
+
+// The user's side of a call: records the default input, passes every buffer
+// through the echo gate to the engine that hears the user (what the gate
+// takes for the call's own sound reaches it as silence), and turns the
+// levels into the meter, the voice signal and the noise floor. It starts
+// again when the input changes or stops delivering. GUI thread, but for the
+// audio path, which runs on the sound server's thread.
+class Microphone : public QObject {
+public:
+    using Tap = std::function<void(const platform::AudioBuffer&)>;
+    using LevelSink = std::function<void(float level, bool voice)>;
+    using Open = std::function<platform::Result<std::unique_ptr<platform::PulseRecordStream>>(Tap)>;
+    using Watch = std::function<std::unique_ptr<platform::PulseInputWatch>(std::function<void()>)>;
+
+    // The loudest level of a quarter second.
+    struct Loud {
+        std::chrono::nanoseconds at;
+        float db = 0;
+        bool operator==(const Loud&) const = default;
+    };
+
+    static constexpr int sampleRate = 16000;
+    static constexpr int framesPerBuffer = 1024;
+    static constexpr std::chrono::milliseconds reportEvery{66};
+    static constexpr std::chrono::seconds silentFor{3};
+    static constexpr std::chrono::seconds restartsApart{10};
+
+    Microphone(Prompter& prompter, CallHearing& hearing);
+    ~Microphone() override;
+
+    // How the input is recorded and watched; tests replace them.
+    Open open;
+    Watch watch;
+
+    void start();
+    void stop();
+    // Starts the microphone again, for the reason given, while both sides
+    // of a call are heard.
+    void restart(const QString& why);
+    // Starts again a microphone that delivered nothing for 3 s.
+    void check();
+
+    // What takes each buffer of the input.
+    static Tap tap(std::weak_ptr<Hearing> engine, LevelSink level, std::shared_ptr<EchoGate> gate);
+    // Coalesces the levels of the audio thread into one report per 0.066 s
+    // for `heard`; callable on any thread.
+    LevelSink levelSink();
+    // One coalesced report.
+    void heard(float level, bool voice);
+
+    // The learnt noise floor in dB, and the level above which the user
+    // counts as speaking for a floor.
+    float floor() const { return floor_; }
+    static float threshold(float floor);
+    const QList<Loud>& loudness() const { return loud_; }
+    std::optional<std::chrono::nanoseconds> userVoiceAt() const { return userVoiceAt_; }
+    std::optional<std::chrono::nanoseconds> restartedAt() const { return restartAt_; }
+
+    // The default input, in buffers of `framesPerBuffer` frames.
+    static platform::Result<std::unique_ptr<platform::PulseRecordStream>> openDefault(Tap tap);
+
+private:
+    // Hands work from the sound server's threads to this object while it
+    // lives.
+    struct Relay {
+        std::mutex lock;
+        Microphone* target = nullptr;
+        void post(std::function<void(Microphone&)> work);
+    };
+
+    Prompter& prompter_;
+    CallHearing& hearing_;
+    std::shared_ptr<Relay> relay_;
+    std::unique_ptr<platform::PulseRecordStream> stream_;
+    std::unique_ptr<platform::PulseInputWatch> watch_;
+    platform::ScheduledWork checking_;
+    float floor_ = -45;
+    QList<Loud> loud_;
+    std::optional<std::chrono::nanoseconds> userVoiceAt_;
+    std::optional<std::chrono::nanoseconds> restartAt_;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Platform/clock/Clock.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class Prompter;
+
+// Looks at the user's screen during a call: once when the user asks for a
+// comment, and every 4 s while watching, when it offers a comment on a screen
+// that changed and came to rest (never twice within 12 s). Looks are small
+// JPEG files in the agents' working folder, used in turn as "screen-1.jpg",
+// "screen-2.jpg", "screen-0.jpg"; a tiny grey thumbnail tells whether the
+// screen changed. GUI thread only.
+class ScreenLooks : public QObject {
+public:
+    // The newest stored look: its file and its thumbnail.
+    struct Shot {
+        QString path;
+        QByteArray thumb;
+        bool operator==(const Shot&) const = default;
+    };
+
+    static constexpr std::chrono::milliseconds lookEvery{4000};
+    static constexpr std::chrono::seconds commentsApart{12};
+    // Thumbnails closer than this show the same screen.
+    static constexpr double sameScreen = 0.03;
+    static constexpr int thumbWidth = 32;
+    static constexpr int thumbHeight = 18;
+    static constexpr int pictureWidth = 1280;
+    static constexpr int jpegQuality = 60;
+
+    explicit ScreenLooks(Prompter& prompter);
+
+    // Where a request for a screen comment goes: the instruction and the
+    // picture's file.
+    std::function<void(const QString& instruction, const QStringList& images)> send;
+
+    void startWatching();
+    void stopWatching();
+    bool watching() const { return timer_.isPending(); }
+    // The user asks for a comment on the screen now.
+    void commentOnScreen();
+    // The picture to attach to a message: the newest look when the AI has
+    // not seen it yet.
+    QStringList freshShot();
+    // One run of the watcher.
+    void tick();
+    // Takes one look; true when a new one was stored.
+    bool grabScreen(bool force);
+
+    // How different two thumbnails are, from 0 (equal) to 1.
+    static double difference(const QByteArray& a, const QByteArray& b);
+
+    const std::optional<Shot>& shot() const { return shot_; }
+    int shots() const { return shots_; }
+    bool screenMoved() const { return screenMoved_; }
+
+private:
+    void comment(const QString& instruction);
+
+    Prompter& prompter_;
+    platform::ScheduledWork timer_;
+    std::optional<Shot> shot_;
+    std::optional<QByteArray> shotSent_;
+    int shots_ = 0;
+    bool screenMoved_ = false;
+    std::optional<std::chrono::nanoseconds> lastComment_;
+    bool screenDenied_ = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Holds the place of the transcript lines, the turn detection, the reader
+// following and the message to the AI, which are not built yet. The hearing
+// of the call hands them what it hears; each operation has the interface the
+// session calls and does nothing visible.
+class TranscriptStandIn {
+public:
+    // A finished phrase of the other side, and its unfinished words.
+    void theySaid(const QString& text);
+    void callPartial(const QString& text);
+    // A finished phrase of the user, from the on-device ear or the cloud.
+    void iSaid(const QString& text);
+    void scribeSaid(const QString& text);
+    void scribeHears(const QString& text);
+    // The whole transcript of the reader's ear, with its generation.
+    void burn(const QString& text, int generation, const QString& source);
+    // Tells the reader's ear again which words to expect.
+    void expectWords();
+    // Sends one message of a kind to the AI with pictures.
+    void send(const QString& text, const QString& kind, const QStringList& images);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Cuewell/ai/PrompterHost.h"
+
+// The screen looks of the call session as the desktop gives them: the whole
+// screen without the program's windows, 1,280 pixels wide, with its grey
+// thumbnail and a JPEG of quality 60.
+class ScreenGrab {
+public:
+    static platform::Result<PrompterHost::ScreenLook> take();
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The lit card surface's fixed look: a near-black fill, a white sheen from
+// top to bottom (multiplied by the surface's strength), a tint glowing from
+// the top-leading corner and a fine inner border brighter at the top.
+class LitSurfaceLook : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QColor base READ base CONSTANT)
+    Q_PROPERTY(double sheenTop MEMBER sheenTop CONSTANT)
+    Q_PROPERTY(double sheenBottom MEMBER sheenBottom CONSTANT)
+    Q_PROPERTY(double tintOpacity MEMBER tintOpacity CONSTANT)
+    Q_PROPERTY(double tintReach MEMBER tintReach CONSTANT)
+    Q_PROPERTY(double borderTop MEMBER borderTop CONSTANT)
+    Q_PROPERTY(double borderBottom MEMBER borderBottom CONSTANT)
+    Q_PROPERTY(double borderWidth MEMBER borderWidth CONSTANT)
+    Q_PROPERTY(double radius MEMBER radius CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    static QColor base() { return QColor(0x0E, 0x0E, 0x10); }
+    static constexpr double sheenTop = 0.075;
+    static constexpr double sheenBottom = 0.028;
+    static constexpr double tintOpacity = 0.16;
+    static constexpr double tintReach = 260;
+    static constexpr double borderTop = 0.13;
+    static constexpr double borderBottom = 0.035;
+    static constexpr double borderWidth = 0.75;
+    // The corner radius of a surface that is given none.
+    static constexpr double radius = 12;
+};

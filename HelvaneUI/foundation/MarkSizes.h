@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The fixed sizes, opacities and timings of the small marks: the status
+// pill, the spinner, the live dot's highlight and the check ring.
+class MarkSizes : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(double pillPaddingH MEMBER pillPaddingH CONSTANT)
+    Q_PROPERTY(double pillPaddingV MEMBER pillPaddingV CONSTANT)
+    Q_PROPERTY(double pillSpacing MEMBER pillSpacing CONSTANT)
+    Q_PROPERTY(double pillSymbolSize MEMBER pillSymbolSize CONSTANT)
+    Q_PROPERTY(double pillTextSize MEMBER pillTextSize CONSTANT)
+    Q_PROPERTY(double pillFillOpacity MEMBER pillFillOpacity CONSTANT)
+    Q_PROPERTY(double pillBorderOpacity MEMBER pillBorderOpacity CONSTANT)
+    Q_PROPERTY(double pillBorderWidth MEMBER pillBorderWidth CONSTANT)
+    Q_PROPERTY(double spinnerSize MEMBER spinnerSize CONSTANT)
+    Q_PROPERTY(double spinnerLineWidth MEMBER spinnerLineWidth CONSTANT)
+    Q_PROPERTY(double spinnerSweep MEMBER spinnerSweep CONSTANT)
+    Q_PROPERTY(int spinnerTurnMs MEMBER spinnerTurnMs CONSTANT)
+    Q_PROPERTY(double dotSize MEMBER dotSize CONSTANT)
+    Q_PROPERTY(double ringSize MEMBER ringSize CONSTANT)
+    Q_PROPERTY(double dotHighlightShare MEMBER dotHighlightShare CONSTANT)
+    Q_PROPERTY(double dotHighlightShift MEMBER dotHighlightShift CONSTANT)
+    Q_PROPERTY(double ringLineWidth MEMBER ringLineWidth CONSTANT)
+    Q_PROPERTY(double ringTrackOpacity MEMBER ringTrackOpacity CONSTANT)
+    Q_PROPERTY(double ringTextShare MEMBER ringTextShare CONSTANT)
+    Q_PROPERTY(double ringTextOpacity MEMBER ringTextOpacity CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    // The status pill: room around its row, the symbol and text sizes, and
+    // the fill and border drawn in its colour at these opacities.
+    static constexpr double pillPaddingH = 7;
+    static constexpr double pillPaddingV = 2.5;
+    static constexpr double pillSpacing = 3;
+    static constexpr double pillSymbolSize = 8.5;
+    static constexpr double pillTextSize = 11;
+    static constexpr double pillFillOpacity = 0.13;
+    static constexpr double pillBorderOpacity = 0.18;
+    static constexpr double pillBorderWidth = 0.5;
+
+    // The spinner: an arc over 70 % of a circle turning once per 0.9 s.
+    static constexpr double spinnerSize = 12;
+    static constexpr double spinnerLineWidth = 1.5;
+    static constexpr double spinnerSweep = 360 * 0.7;
+    static constexpr int spinnerTurnMs = 900;
+
+    // The sizes a live dot and a check ring take unless given one.
+    static constexpr double dotSize = 8;
+    static constexpr double ringSize = 28;
+
+    // The live dot's highlight: its diameter as a share of the dot's, moved
+    // up and left by this share of the dot.
+    static constexpr double dotHighlightShare = 0.45;
+    static constexpr double dotHighlightShift = 0.12;
+
+    // The check ring's line, its faint full track, and the passed count
+    // inside as a share of the ring's size.
+    static constexpr double ringLineWidth = 2.5;
+    static constexpr double ringTrackOpacity = 0.08;
+    static constexpr double ringTextShare = 0.32;
+    static constexpr double ringTextOpacity = 0.9;
+};
