@@ -25,6 +25,9 @@ public:
     std::optional<QStringList> optionalStrings(QStringView key);
     // The member itself, which must be present and not null.
     const WireValue* value(QStringView key);
+    // The member of an optional key: nullptr when it is missing or null (or
+    // reading has already failed).
+    const WireValue* optionalValue(QStringView key) { return present(key); }
 
     // Records a failure of the caller's own reading (an unknown enumeration
     // value, say) against the key.
