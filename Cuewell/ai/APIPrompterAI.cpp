@@ -1,8 +1,8 @@
 #include "Cuewell/ai/APIPrompterAI.h"
 
+#include "Cuewell/ai/AILogging.h"
 #include "Cuewell/ai/Completion.h"
 #include "Platform/clock/Clock.h"
-#include "Platform/log/AppLog.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -65,10 +65,10 @@ QCoro::Task<platform::Outcome<AIFailure>> APIPrompterAI::start(QString rules, QS
     const auto logReady = [this, began](const QString& answer) {
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::milliseconds>(platform::Clock::shared().uptime() - began);
-        AppLog::info(QStringLiteral("prompter: %1 %2 ready in %3 ms (%4 chars)")
-                         .arg(name(), model_)
-                         .arg(elapsed.count())
-                         .arg(characterCount(answer)));
+        qCInfo(lcAI).noquote() << QStringLiteral("prompter: %1 %2 ready in %3 ms (%4 chars)")
+                                      .arg(name(), model_)
+                                      .arg(elapsed.count())
+                                      .arg(characterCount(answer));
     };
 
     auto first = co_await complete(warmUp);
@@ -83,8 +83,8 @@ QCoro::Task<platform::Outcome<AIFailure>> APIPrompterAI::start(QString rules, QS
     if (!refused || refused->kind() != APIError::Kind::http || refused->status() != 400 || plain_) {
         co_return first.error();
     }
-    AppLog::info(QStringLiteral("prompter: %1 %2 refused the speed settings (%3); plain requests")
-                     .arg(name(), model_, refused->detail().value_or(QStringLiteral("400"))));
+    qCInfo(lcAI).noquote() << QStringLiteral("prompter: %1 %2 refused the speed settings (%3); plain requests")
+                                  .arg(name(), model_, refused->detail().value_or(QStringLiteral("400")));
     plain_ = true;
     history_.clear();
     auto second = co_await complete(warmUp);

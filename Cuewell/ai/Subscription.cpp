@@ -1,11 +1,11 @@
 #include "Cuewell/ai/Subscription.h"
 
+#include "Cuewell/ai/AILogging.h"
 #include "Cuewell/ai/ClaudeVoice.h"
 #include "Cuewell/ai/Completion.h"
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "Platform/clock/Clock.h"
-#include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
 #include "Platform/process/ChildProcess.h"
 
@@ -138,14 +138,15 @@ QCoro::Task<> Subscription::attempt(quint64 number, std::function<void()> then) 
         if (step.error().cancelled) {
             setPhase({});
         } else {
-            AppLog::info(QStringLiteral("subscription: ") + provider_.rawValue() + QStringLiteral(" failed"));
+            qCInfo(lcAI).noquote() << QStringLiteral("subscription: ") + provider_.rawValue() +
+                                          QStringLiteral(" failed");
             setPhase(Phase::failed(step.error().said));
         }
         co_return;
     }
     setSignedIn(true);
     setPhase({});
-    AppLog::info(QStringLiteral("subscription: ") + provider_.rawValue() + QStringLiteral(" ready"));
+    qCInfo(lcAI).noquote() << QStringLiteral("subscription: ") + provider_.rawValue() + QStringLiteral(" ready");
     if (then) {
         then();
     }
@@ -182,7 +183,8 @@ QCoro::Task<Subscription::Step> Subscription::waitForManualInstall(quint64 numbe
     const std::weak_ptr<bool> alive = life_;
     // Without npm the user installs the tool the vendor's way; the attempt
     // waits for it to appear.
-    AppLog::info(QStringLiteral("subscription: ") + provider_.rawValue() + QStringLiteral(" needs installing by hand"));
+    qCInfo(lcAI).noquote() << QStringLiteral("subscription: ") + provider_.rawValue() +
+                                  QStringLiteral(" needs installing by hand");
     if (show) {
         show(provider_ == Provider::claude ? claudeSetupPage : codexSetupPage);
     }
@@ -342,7 +344,7 @@ void Subscription::look(const QString& folder, int count) {
             if (show) {
                 show(*address);
             }
-            AppLog::info(QStringLiteral("subscription: claude's page opened"));
+            qCInfo(lcAI).noquote() << QStringLiteral("subscription: claude's page opened");
             return;
         }
     }
@@ -351,7 +353,7 @@ void Subscription::look(const QString& folder, int count) {
         page_ = byHand_;
         setPhase({Phase::Kind::waiting, {}});
         useCode();
-        AppLog::info(QStringLiteral("subscription: claude's page opened, with a code"));
+        qCInfo(lcAI).noquote() << QStringLiteral("subscription: claude's page opened, with a code");
         return;
     }
     if (count >= pageLooks - 1) {

@@ -1,6 +1,6 @@
 #include "Cuewell/hearing/AudioTap.h"
 
-#include "Platform/log/AppLog.h"
+#include "Cuewell/hearing/HearingLogging.h"
 
 platform::Outcome<> AudioTap::start(std::shared_ptr<platform::PulseConnection> connection) {
     stop();
@@ -111,7 +111,8 @@ void AudioTap::followDefault() {
     const auto monitor = connection_->defaultSinkMonitor();
     if (!monitor) {
         if (giveUp(monitor.error().message)) {
-            AppLog::info(QStringLiteral("prompter: the call can no longer be heard: ") + monitor.error().message);
+            qCInfo(lcHearing).noquote() << QStringLiteral("prompter: the call can no longer be heard: ") +
+                                               monitor.error().message;
         }
         return;
     }
@@ -123,7 +124,8 @@ void AudioTap::followDefault() {
     }
     auto opened = record(monitor.value());
     if (!opened) {
-        AppLog::info(QStringLiteral("prompter: the call's new output can't be heard: ") + opened.error().message);
+        qCInfo(lcHearing).noquote() << QStringLiteral("prompter: the call's new output can't be heard: ") +
+                                           opened.error().message;
         giveUp(opened.error().message);
         return;
     }
@@ -144,8 +146,8 @@ void AudioTap::followDefault() {
     if (old) {
         old->stop();
     }
-    AppLog::info(
-        QStringLiteral("prompter: the call is heard from %1 now (the default output changed)").arg(monitor.value()));
+    qCInfo(lcHearing).noquote()
+        << QStringLiteral("prompter: the call is heard from %1 now (the default output changed)").arg(monitor.value());
 }
 
 void AudioTap::stop() {

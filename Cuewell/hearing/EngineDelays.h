@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
-// The waits of the speech engines, given in seconds.
+// The waits of the speech engines.
 namespace enginedelays {
 
-// Seconds as the clock's milliseconds, rounded.
-inline platform::Milliseconds milliseconds(double seconds) {
-    return platform::Milliseconds(std::llround(seconds * 1000));
+// A wait as the clock's milliseconds, rounded.
+inline platform::Milliseconds milliseconds(platform::Seconds wait) {
+    return std::chrono::round<platform::Milliseconds>(wait);
 }
 
 // The wait before a new task after `errorsInARow` failures in a row: `first`
 // after one, doubling with each further one, never more than 10 seconds, so
 // a recogniser that keeps failing is not hammered.
-inline double afterErrors(double first, int errorsInARow) {
-    return std::min(first * std::pow(2.0, errorsInARow - 1), 10.0);
+inline platform::Seconds afterErrors(platform::Seconds first, int errorsInARow) {
+    return std::min(first * std::pow(2.0, errorsInARow - 1), platform::Seconds(10.0));
 }
 
 }  // namespace enginedelays

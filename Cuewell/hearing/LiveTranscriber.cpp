@@ -20,8 +20,8 @@ QString trimmedAll(const QString& text) {
 
 }  // namespace
 
-std::shared_ptr<LiveTranscriber> LiveTranscriber::make(const QString& locale, double quietAfter, TextHandler segment,
-                                                       TextHandler partial, ScoredHandler scored,
+std::shared_ptr<LiveTranscriber> LiveTranscriber::make(const QString& locale, platform::Seconds quietAfter,
+                                                       TextHandler segment, TextHandler partial, ScoredHandler scored,
                                                        Recognition::Source source) {
     std::shared_ptr<LiveTranscriber> engine(new LiveTranscriber(
         locale, quietAfter, std::move(segment), std::move(partial), std::move(scored), std::move(source)));
@@ -31,8 +31,8 @@ std::shared_ptr<LiveTranscriber> LiveTranscriber::make(const QString& locale, do
     return engine;
 }
 
-LiveTranscriber::LiveTranscriber(const QString& locale, double quietAfter, TextHandler segment, TextHandler partial,
-                                 ScoredHandler scored, Recognition::Source source)
+LiveTranscriber::LiveTranscriber(const QString& locale, platform::Seconds quietAfter, TextHandler segment,
+                                 TextHandler partial, ScoredHandler scored, Recognition::Source source)
     : locale_(locale),
       quietAfter_(quietAfter),
       segment_(std::move(segment)),
@@ -308,11 +308,12 @@ void LiveTranscriber::heard(const Result& result, int generation) {
     }
     waiting_.cancel();
     std::weak_ptr<LiveTranscriber> weak = weak_from_this();
-    waiting_ = platform::Clock::shared().after(milliseconds(quietAfter_ + 0.6), context_.get(), [weak] {
-        if (auto self = weak.lock()) {
-            self->finalizeNow();
-        }
-    });
+    waiting_ =
+        platform::Clock::shared().after(milliseconds(quietAfter_ + platform::Seconds(0.6)), context_.get(), [weak] {
+            if (auto self = weak.lock()) {
+                self->finalizeNow();
+            }
+        });
 }
 
 void LiveTranscriber::score(const QString& phrase, const QList<Run>& runs, const Span& range, double origin) {
@@ -380,7 +381,7 @@ void LiveTranscriber::failed(const HearingError& error, int generation) {
     }
     errors_.report(error);
     std::weak_ptr<LiveTranscriber> weak = weak_from_this();
-    platform::Clock::shared().after(milliseconds(std::min(failures, 10)), context_.get(), [weak] {
+    platform::Clock::shared().after(milliseconds(platform::Seconds(std::min(failures, 10))), context_.get(), [weak] {
         if (auto self = weak.lock()) {
             self->begin();
         }

@@ -57,8 +57,8 @@ public:
     using TextHandler = std::function<void(const QString&)>;
     using ScoredHandler = std::function<void(const QString& text, double confidence, Span sound)>;
 
-    static std::shared_ptr<LiveTranscriber> make(const QString& locale, double quietAfter, TextHandler segment,
-                                                 TextHandler partial, ScoredHandler scored = {},
+    static std::shared_ptr<LiveTranscriber> make(const QString& locale, platform::Seconds quietAfter,
+                                                 TextHandler segment, TextHandler partial, ScoredHandler scored = {},
                                                  Recognition::Source source = Recognition::onDevice());
     ~LiveTranscriber() override;
 
@@ -87,7 +87,7 @@ public:
     static Result resultOf(const platform::SpeechResult& result);
 
 private:
-    LiveTranscriber(const QString& locale, double quietAfter, TextHandler segment, TextHandler partial,
+    LiveTranscriber(const QString& locale, platform::Seconds quietAfter, TextHandler segment, TextHandler partial,
                     ScoredHandler scored, Recognition::Source source);
     void begin();
     void heard(const Result& result, int generation);
@@ -97,7 +97,7 @@ private:
     void score(const QString& phrase, const QList<Run>& runs, const Span& range, double origin);
 
     const QString locale_;
-    const double quietAfter_;
+    const platform::Seconds quietAfter_;
     const TextHandler segment_;
     const TextHandler partial_;
     const ScoredHandler scored_;

@@ -6,7 +6,7 @@ OnDeviceRecognition::OnDeviceRecognition(const platform::SpeechModel& model, con
                                          Handlers handlers) {
     platform::SpeechStream::Options options;
     options.hints = request.hints;
-    options.limitSeconds = request.limitSeconds;
+    options.limit = request.limit;
     auto onEnd = handlers.onEnd;
     stream_ = platform::SpeechStream::start(
         model, options, std::move(handlers.onResult), [onEnd](const std::optional<platform::Failure>& failure) {

@@ -10,13 +10,14 @@ namespace {
 
 using enginedelays::milliseconds;
 
-constexpr double afterError = 0.15;
+constexpr platform::Seconds afterError{0.15};
 constexpr int mostHints = 100;
 
 }  // namespace
 
-std::shared_ptr<ReadEar> ReadEar::make(const QString& locale, double quietAfter, TranscriptHandler transcript,
-                                       SegmentHandler segment, Recognition::Source source) {
+std::shared_ptr<ReadEar> ReadEar::make(const QString& locale, platform::Seconds quietAfter,
+                                       TranscriptHandler transcript, SegmentHandler segment,
+                                       Recognition::Source source) {
     std::shared_ptr<ReadEar> ear(
         new ReadEar(locale, quietAfter, std::move(transcript), std::move(segment), std::move(source)));
     std::weak_ptr<ReadEar> weak = ear;
@@ -31,7 +32,7 @@ std::shared_ptr<ReadEar> ReadEar::make(const QString& locale, double quietAfter,
         });
     }
     ear->begin();
-    ear->renew_ = platform::Clock::shared().every(milliseconds(renewSeconds), ear->context_.get(), [weak] {
+    ear->renew_ = platform::Clock::shared().every(milliseconds(renewAfter), ear->context_.get(), [weak] {
         if (auto self = weak.lock()) {
             self->restart();
         }
@@ -39,8 +40,8 @@ std::shared_ptr<ReadEar> ReadEar::make(const QString& locale, double quietAfter,
     return ear;
 }
 
-ReadEar::ReadEar(const QString& locale, double quietAfter, TranscriptHandler transcript, SegmentHandler segment,
-                 Recognition::Source source)
+ReadEar::ReadEar(const QString& locale, platform::Seconds quietAfter, TranscriptHandler transcript,
+                 SegmentHandler segment, Recognition::Source source)
     : locale_(locale),
       quietAfter_(quietAfter),
       transcript_(std::move(transcript)),
@@ -169,7 +170,7 @@ void ReadEar::failure(const HearingError& error, int generation) {
     }
     errors_.report(error);
     ++errorsInARow_;
-    const double delay = enginedelays::afterErrors(afterError, errorsInARow_);
+    const platform::Seconds delay = enginedelays::afterErrors(afterError, errorsInARow_);
     std::weak_ptr<ReadEar> weak = weak_from_this();
     retry_.cancel();
     retry_ = platform::Clock::shared().after(milliseconds(delay), context_.get(), [weak] {

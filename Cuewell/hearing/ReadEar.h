@@ -27,10 +27,10 @@ public:
     using TranscriptHandler = std::function<void(const QString& text, int generation)>;
     using SegmentHandler = std::function<void(const QString&)>;
 
-    static constexpr double renewSeconds = 50;
+    static constexpr platform::Seconds renewAfter{50};
 
-    static std::shared_ptr<ReadEar> make(const QString& locale, double quietAfter, TranscriptHandler transcript,
-                                         SegmentHandler segment = {},
+    static std::shared_ptr<ReadEar> make(const QString& locale, platform::Seconds quietAfter,
+                                         TranscriptHandler transcript, SegmentHandler segment = {},
                                          Recognition::Source source = Recognition::onDevice());
     ~ReadEar() override;
 
@@ -51,7 +51,7 @@ public:
     void stop() override;
 
 private:
-    ReadEar(const QString& locale, double quietAfter, TranscriptHandler transcript, SegmentHandler segment,
+    ReadEar(const QString& locale, platform::Seconds quietAfter, TranscriptHandler transcript, SegmentHandler segment,
             Recognition::Source source);
     void begin();
     void result(const QString& text, bool final, int generation);
@@ -60,7 +60,7 @@ private:
     void restart();
 
     const QString locale_;
-    const double quietAfter_;
+    const platform::Seconds quietAfter_;
     const TranscriptHandler transcript_;
     const SegmentHandler segment_;
     const Recognition::Source source_;

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,9 +21,9 @@ public:
         QString locale;
         // Words to expect next.
         QStringList hints;
-        // Seconds of audio after which the recognition ends by itself; 0 for
+        // The audio after which the recognition ends by itself; zero for
         // never.
-        double limitSeconds = 0;
+        std::chrono::duration<double> limit{0};
     };
     // Called on any thread. `onEnd` comes once: without an error when the
     // audio ended, with one when the recognition failed.

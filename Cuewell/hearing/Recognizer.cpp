@@ -21,11 +21,11 @@ QString dropFirst(const QString& text, qsizetype n) {
     return n < qsizetype(starts.size()) ? text.mid(starts[size_t(n)]) : QString();
 }
 
-constexpr double afterEnd = 0.1;
+constexpr platform::Seconds afterEnd{0.1};
 
 }  // namespace
 
-std::shared_ptr<Recognizer> Recognizer::make(const QString& locale, double quietAfter, TextHandler segment,
+std::shared_ptr<Recognizer> Recognizer::make(const QString& locale, platform::Seconds quietAfter, TextHandler segment,
                                              TextHandler partial, Recognition::Source source) {
     std::shared_ptr<Recognizer> recognizer(
         new Recognizer(locale, quietAfter, std::move(segment), std::move(partial), std::move(source)));
@@ -46,7 +46,7 @@ std::shared_ptr<Recognizer> Recognizer::make(const QString& locale, double quiet
     return recognizer;
 }
 
-Recognizer::Recognizer(const QString& locale, double quietAfter, TextHandler segment, TextHandler partial,
+Recognizer::Recognizer(const QString& locale, platform::Seconds quietAfter, TextHandler segment, TextHandler partial,
                        Recognition::Source source)
     : locale_(locale),
       quietAfter_(quietAfter),
@@ -148,7 +148,7 @@ void Recognizer::commit() {
     }
 }
 
-void Recognizer::restart(double delaySeconds) {
+void Recognizer::restart(platform::Seconds delay) {
     std::shared_ptr<Recognition> request;
     {
         std::lock_guard guard(mutex_);
@@ -161,7 +161,7 @@ void Recognizer::restart(double delaySeconds) {
     ++task_;  // results of the ended task are no longer news
     next_.cancel();
     std::weak_ptr<Recognizer> weak = weak_from_this();
-    next_ = platform::Clock::shared().after(milliseconds(delaySeconds), context_.get(), [weak] {
+    next_ = platform::Clock::shared().after(milliseconds(delay), context_.get(), [weak] {
         if (auto self = weak.lock()) {
             self->begin();
         }

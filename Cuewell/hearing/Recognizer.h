@@ -28,7 +28,7 @@ class Recognizer final : public Hearing, public std::enable_shared_from_this<Rec
 public:
     using TextHandler = std::function<void(const QString&)>;
 
-    static std::shared_ptr<Recognizer> make(const QString& locale, double quietAfter, TextHandler segment,
+    static std::shared_ptr<Recognizer> make(const QString& locale, platform::Seconds quietAfter, TextHandler segment,
                                             TextHandler partial, Recognition::Source source = Recognition::onDevice());
     ~Recognizer() override;
 
@@ -40,16 +40,16 @@ public:
     void stop() override;
 
 private:
-    Recognizer(const QString& locale, double quietAfter, TextHandler segment, TextHandler partial,
+    Recognizer(const QString& locale, platform::Seconds quietAfter, TextHandler segment, TextHandler partial,
                Recognition::Source source);
     void begin();
     void result(const QString& text, bool final, int task);
     void failure(const HearingError& error, int task);
     void commit();
-    void restart(double delaySeconds);
+    void restart(platform::Seconds delay);
 
     const QString locale_;
-    const double quietAfter_;
+    const platform::Seconds quietAfter_;
     const TextHandler segment_;
     const TextHandler partial_;
     const Recognition::Source source_;

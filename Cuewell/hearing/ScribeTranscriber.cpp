@@ -1,11 +1,11 @@
 #include "Cuewell/hearing/ScribeTranscriber.h"
 
 #include "Cuewell/hearing/ElevenLabsHost.h"
+#include "Cuewell/hearing/HearingLogging.h"
 #include "Cuewell/hearing/MainThread.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "HelvaneKit/following/ReadAlong.h"
 #include "Platform/audio/Resampler.h"
-#include "Platform/log/AppLog.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,8 +30,9 @@ bool hasLetterOrNumber(const QString& text) {
 }  // namespace
 
 std::shared_ptr<ScribeTranscriber> ScribeTranscriber::make(const QString& key, const QStringList& languages,
-                                                           double quiet, TextHandler segment, TextHandler partial,
-                                                           TextHandler language, TextHandler failed) {
+                                                           platform::Seconds quiet, TextHandler segment,
+                                                           TextHandler partial, TextHandler language,
+                                                           TextHandler failed) {
     std::shared_ptr<ScribeTranscriber> engine(new ScribeTranscriber(
         key, languages, quiet, std::move(segment), std::move(partial), std::move(language), std::move(failed)));
     engine->connectNow();
@@ -44,7 +45,7 @@ std::shared_ptr<ScribeTranscriber> ScribeTranscriber::make(const QString& key, c
     return engine;
 }
 
-ScribeTranscriber::ScribeTranscriber(const QString& key, const QStringList& languages, double quiet,
+ScribeTranscriber::ScribeTranscriber(const QString& key, const QStringList& languages, platform::Seconds quiet,
                                      TextHandler segment, TextHandler partial, TextHandler language, TextHandler failed)
     : key_(key),
       languages_(languages),
@@ -78,7 +79,7 @@ QUrl ScribeTranscriber::url() const {
     query.addQueryItem(QStringLiteral("model_id"), QStringLiteral("scribe_v3_live"));
     query.addQueryItem(QStringLiteral("audio_format"), QStringLiteral("pcm_16000"));
     query.addQueryItem(QStringLiteral("commit_strategy"), QStringLiteral("vad"));
-    query.addQueryItem(QStringLiteral("vad_silence_threshold_secs"), QString::asprintf("%.1f", quiet_));
+    query.addQueryItem(QStringLiteral("vad_silence_threshold_secs"), QString::asprintf("%.1f", quiet_.count()));
     query.addQueryItem(QStringLiteral("include_language_detection"), QStringLiteral("true"));
     if (!languages_.isEmpty()) {
         query.addQueryItem(QStringLiteral("language_code"), code(languages_.first()));
@@ -176,7 +177,8 @@ void ScribeTranscriber::connectNow() {
 }
 
 void ScribeTranscriber::dropped(qsizetype size) {
-    AppLog::info(QStringLiteral("prompter: ElevenLabs sent an oversized message (%1 long); dropped").arg(size));
+    qCInfo(lcHearing).noquote()
+        << QStringLiteral("prompter: ElevenLabs sent an oversized message (%1 long); dropped").arg(size);
 }
 
 void ScribeTranscriber::handle(const QString& message) {
@@ -202,8 +204,8 @@ void ScribeTranscriber::handle(const QString& message) {
             std::lock_guard guard(lock_);
             retries_ = 0;
         }
-        AppLog::info(
-            QStringLiteral("prompter: ElevenLabs Scribe listening (%1)").arg(languages_.join(QStringLiteral(", "))));
+        qCInfo(lcHearing).noquote()
+            << QStringLiteral("prompter: ElevenLabs Scribe listening (%1)").arg(languages_.join(QStringLiteral(", ")));
         return;
     }
     if (type == QLatin1String("partial_transcript")) {
@@ -258,7 +260,7 @@ void ScribeTranscriber::handle(const QString& message) {
         said = object.value(QStringLiteral("message")).toString();
     }
     said = said.left(200);
-    AppLog::info(QStringLiteral("prompter: ElevenLabs ") + type + QLatin1Char(' ') + said);
+    qCInfo(lcHearing).noquote() << QStringLiteral("prompter: ElevenLabs ") + type + QLatin1Char(' ') + said;
     onError_.report({QStringLiteral("elevenlabs"), 1, type + QLatin1Char(' ') + said});
     if (type.contains(QLatin1String("auth")) || type.contains(QLatin1String("quota")) ||
         type.contains(QLatin1String("terms")) || type.contains(QLatin1String("unauthorized"))) {
@@ -379,7 +381,8 @@ void ScribeTranscriber::closed(QWebSocket* connection, int errorCode) {
     }
     connection->deleteLater();
     if (n <= 3) {
-        AppLog::info(QStringLiteral("prompter: ElevenLabs connection ended (%1), again #%2").arg(errorCode).arg(n));
+        qCInfo(lcHearing).noquote()
+            << QStringLiteral("prompter: ElevenLabs connection ended (%1), again #%2").arg(errorCode).arg(n);
     }
     if (n == 5) {
         giveUp(QStringLiteral("ElevenLabs can't be reached"));

@@ -38,9 +38,9 @@ public:
     // `language` is told the configured identifier when the spoken language
     // changes; `failed` is told once, with a sentence for the user, when the
     // engine gives up.
-    static std::shared_ptr<ScribeTranscriber> make(const QString& key, const QStringList& languages, double quiet,
-                                                   TextHandler segment, TextHandler partial, TextHandler language = {},
-                                                   TextHandler failed = {});
+    static std::shared_ptr<ScribeTranscriber> make(const QString& key, const QStringList& languages,
+                                                   platform::Seconds quiet, TextHandler segment, TextHandler partial,
+                                                   TextHandler language = {}, TextHandler failed = {});
     ~ScribeTranscriber() override;
     ScribeTranscriber(const ScribeTranscriber&) = delete;
     ScribeTranscriber& operator=(const ScribeTranscriber&) = delete;
@@ -70,7 +70,7 @@ public:
     static constexpr qsizetype refusedMessage = 64'000'000;
 
 private:
-    ScribeTranscriber(const QString& key, const QStringList& languages, double quiet, TextHandler segment,
+    ScribeTranscriber(const QString& key, const QStringList& languages, platform::Seconds quiet, TextHandler segment,
                       TextHandler partial, TextHandler language, TextHandler failed);
 
     void connectNow();
@@ -84,7 +84,7 @@ private:
 
     const QString key_;
     const QStringList languages_;
-    const double quiet_;
+    const platform::Seconds quiet_;
     const TextHandler segment_;
     const TextHandler partial_;
     const TextHandler language_;

@@ -5,14 +5,14 @@
 
 #include <QPointer>
 
-std::shared_ptr<TwoLanguages> TwoLanguages::make(const QStringList& pair, const QString& start, double quiet,
+std::shared_ptr<TwoLanguages> TwoLanguages::make(const QStringList& pair, const QString& start, platform::Seconds quiet,
                                                  TextHandler segment, TextHandler partial, TextHandler language,
                                                  Recognition::Source source) {
     return make(pair, start, quiet, std::move(segment), std::move(partial), std::move(language), std::move(source),
                 platform::LanguageRecognizer::standard());
 }
 
-std::shared_ptr<TwoLanguages> TwoLanguages::make(const QStringList& pair, const QString& start, double quiet,
+std::shared_ptr<TwoLanguages> TwoLanguages::make(const QStringList& pair, const QString& start, platform::Seconds quiet,
                                                  TextHandler segment, TextHandler partial, TextHandler language,
                                                  Recognition::Source source,
                                                  const platform::LanguageRecognizer& recognizer) {

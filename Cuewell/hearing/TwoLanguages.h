@@ -3,6 +3,7 @@
 #include "Cuewell/hearing/Hearing.h"
 #include "Cuewell/hearing/LanguageJudge.h"
 #include "Cuewell/hearing/Recognition.h"
+#include "Platform/clock/Clock.h"
 
 #include <QStringList>
 
@@ -27,10 +28,10 @@ class TwoLanguages final : public Hearing, public std::enable_shared_from_this<T
 public:
     using TextHandler = LanguageJudge::TextHandler;
 
-    static std::shared_ptr<TwoLanguages> make(const QStringList& pair, const QString& start, double quiet,
+    static std::shared_ptr<TwoLanguages> make(const QStringList& pair, const QString& start, platform::Seconds quiet,
                                               TextHandler segment, TextHandler partial, TextHandler language,
                                               Recognition::Source source = Recognition::onDevice());
-    static std::shared_ptr<TwoLanguages> make(const QStringList& pair, const QString& start, double quiet,
+    static std::shared_ptr<TwoLanguages> make(const QStringList& pair, const QString& start, platform::Seconds quiet,
                                               TextHandler segment, TextHandler partial, TextHandler language,
                                               Recognition::Source source,
                                               const platform::LanguageRecognizer& recognizer);

@@ -1,13 +1,13 @@
 #include "Cuewell/hearing/VoiceOut.h"
 
 #include "Cuewell/hearing/ElevenLabsHost.h"
+#include "Cuewell/hearing/HearingLogging.h"
 #include "HelvaneKit/text/Graphemes.h"
 #include "HelvaneKit/text/SpacesAndTabs.h"
 #include "Platform/audio/PulseConnection.h"
 #include "Platform/audio/PulsePlaybackStream.h"
 #include "Platform/audio/PulseRecordStream.h"
 #include "Platform/audio/VirtualMicrophone.h"
-#include "Platform/log/AppLog.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
@@ -113,9 +113,10 @@ std::optional<QString> VoiceOut::start() {
     output_ = std::move(output.value());
     player_ = std::move(player.value());
     device_ = name;
-    AppLog::info(QStringLiteral("prompter: my voice on \u2014 the microphone goes through to %1 (%2 Hz)")
-                     .arg(name)
-                     .arg(microphoneRate));
+    qCInfo(lcHearing).noquote() << QStringLiteral(
+                                       "prompter: my voice on \u2014 the microphone goes through to %1 (%2 Hz)")
+                                       .arg(name)
+                                       .arg(microphoneRate);
     return std::nullopt;
 }
 
@@ -126,7 +127,7 @@ void VoiceOut::stop() {
     player_.reset();
     connection_.reset();
     device_.reset();
-    AppLog::info(QStringLiteral("prompter: my voice off"));
+    qCInfo(lcHearing).noquote() << QStringLiteral("prompter: my voice off");
 }
 
 void VoiceOut::say(const QString& text, const QString& key, const QString& voice,
@@ -171,7 +172,7 @@ void VoiceOut::say(const QString& text, const QString& key, const QString& voice
         }
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status != 200) {
-            AppLog::info(QStringLiteral("prompter: my voice: ElevenLabs answered %1").arg(status));
+            qCInfo(lcHearing).noquote() << QStringLiteral("prompter: my voice: ElevenLabs answered %1").arg(status);
             job_->refused = true;
         }
     });

@@ -12,9 +12,9 @@
 #include "Cuewell/hearing/TwoLanguages.h"
 #include "Cuewell/prompter/Microphone.h"
 #include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterStatus.h"
 #include "Platform/audio/PulseConnection.h"
-#include "Platform/log/AppLog.h"
 
 #include <QPointer>
 
@@ -32,21 +32,23 @@ CallHearing::Engines CallHearing::Engines::standard() {
     engines.authorize = [] { return Recognizer::authorizeIfNeeded(); };
     engines.elevenKey = [] { return PrompterKeys::get(elevenLabs); };
     engines.supports = [](const QString& locale) { return LiveTranscriber::supports(locale); };
-    engines.scribe = [](const QString& key, const QStringList& languages, double quiet, TextHandler segment,
+    engines.scribe = [](const QString& key, const QStringList& languages, platform::Seconds quiet, TextHandler segment,
                         TextHandler partial, TextHandler language, TextHandler failed) -> std::shared_ptr<Hearing> {
         return ScribeTranscriber::make(key, languages, quiet, std::move(segment), std::move(partial),
                                        std::move(language), std::move(failed));
     };
-    engines.twoLanguages = [](const QStringList& pair, const QString& start, double quiet, TextHandler segment,
-                              TextHandler partial, TextHandler language) -> std::shared_ptr<Hearing> {
+    engines.twoLanguages = [](const QStringList& pair, const QString& start, platform::Seconds quiet,
+                              TextHandler segment, TextHandler partial,
+                              TextHandler language) -> std::shared_ptr<Hearing> {
         return TwoLanguages::make(pair, start, quiet, std::move(segment), std::move(partial), std::move(language));
     };
-    engines.live = [](const QString& locale, double quiet, TextHandler segment,
+    engines.live = [](const QString& locale, platform::Seconds quiet, TextHandler segment,
                       TextHandler partial) -> std::shared_ptr<Hearing> {
         return LiveTranscriber::make(locale, quiet, std::move(segment), std::move(partial));
     };
     engines.onDeviceProblem = [](const QString& locale) { return PrompterLanguage::onDeviceProblem(locale); };
-    engines.readEar = [](const QString& locale, double quiet, TranscriptHandler transcript, TextHandler segment) {
+    engines.readEar = [](const QString& locale, platform::Seconds quiet, TranscriptHandler transcript,
+                         TextHandler segment) {
         return ReadEar::make(locale, quiet, std::move(transcript), std::move(segment));
     };
     engines.capture = [](AudioTap& tap) -> platform::Outcome<> {
@@ -144,7 +146,7 @@ QCoro::Task<> CallHearing::startListening() {
     const QString sides = scribeKey_ ? QStringLiteral("the call and the microphone (ElevenLabs Scribe)")
                                      : QStringLiteral("the call and the microphone (on-device transcriber)");
     const QString language = isAuto ? QStringLiteral("auto from ") + prompter_.spoken() : prompter_.language();
-    AppLog::info(QStringLiteral("prompter: hearing ") + sides + QStringLiteral(", ") + language);
+    qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: hearing ") + sides + QStringLiteral(", ") + language;
     if (prompter_.status() && prompter_.status()->startsWith(QStringLiteral("Not listening"))) {
         prompter_.setStatus(PrompterStatus::listening());
     }
@@ -195,7 +197,7 @@ QCoro::Task<bool> CallHearing::startSystemAudio() {
                 if (!self) {
                     return;
                 }
-                AppLog::info(QStringLiteral("prompter: the call's sound stopped (") + reason + u')');
+                qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: the call's sound stopped (") + reason + u')';
                 self->hearing_->capturing_ = false;
                 if (const auto engine = heard.lock()) {
                     engine->stop();
@@ -205,8 +207,8 @@ QCoro::Task<bool> CallHearing::startSystemAudio() {
     });
     const platform::Outcome<> started = engines_.capture(*tap_);
     if (!started) {
-        AppLog::info(QStringLiteral("prompter: the call's sound cannot be recorded (") + started.error().message +
-                     u')');
+        qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: the call's sound cannot be recorded (") +
+                                            started.error().message + u')';
         // The cloud engine keeps its connection open for nothing otherwise.
         if (scribeKey_) {
             them_->stop();
@@ -225,14 +227,15 @@ void CallHearing::stopListening() {
     }
     const bool micOn = prompter_.micOn();
     if (them_ && micOn) {
-        AppLog::info(QStringLiteral("prompter: the call came back into the microphone at %1%")
-                         .arg(double(gate_->coupling()) * 100, 0, 'f', 0));
+        qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: the call came back into the microphone at %1%")
+                                            .arg(double(gate_->coupling()) * 100, 0, 'f', 0);
     }
     if (micOn) {
         const float floor = microphone_->floor();
-        AppLog::info(QStringLiteral("prompter: the microphone's quiet %1 dB; the user counted above %2 dB")
-                         .arg(double(floor), 0, 'f', 0)
-                         .arg(double(Microphone::threshold(floor)), 0, 'f', 0));
+        qCInfo(lcPrompter).noquote() << QStringLiteral(
+                                            "prompter: the microphone's quiet %1 dB; the user counted above %2 dB")
+                                            .arg(double(floor), 0, 'f', 0)
+                                            .arg(double(Microphone::threshold(floor)), 0, 'f', 0);
     }
     if (them_) {
         them_->stop();
@@ -265,9 +268,11 @@ std::shared_ptr<Hearing> CallHearing::makeMe() {
         },
         readerSegment);
     expecting_.clear();
-    AppLog::info(QStringLiteral("prompter: following the reader with the on-device recognizer (") + spoken +
-                 QStringLiteral(", ") +
-                 (readEar_->onDevice() ? QStringLiteral("on this computer") : QStringLiteral("not available")) + u')');
+    qCInfo(lcPrompter).noquote() << (QStringLiteral("prompter: following the reader with the on-device recognizer (") +
+                                     spoken + QStringLiteral(", ") +
+                                     (readEar_->onDevice() ? QStringLiteral("on this computer")
+                                                           : QStringLiteral("not available")) +
+                                     u')');
     std::shared_ptr<Hearing> engine = readEar_;
     if (scribeKey_) {
         const bool both = prompter_.mode() == QStringLiteral("meeting") && prompter_.isAuto();
@@ -306,7 +311,7 @@ void CallHearing::heardLanguage(const QString& language) {
     }
     prompter_.setSpoken(language);
     prompter_.remember();
-    AppLog::info(QStringLiteral("prompter: the call is in ") + language + QStringLiteral(" now"));
+    qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: the call is in ") + language + QStringLiteral(" now");
     prompter_.note(QStringLiteral("(The call is now in ") + PrompterLanguage::name(language) + QStringLiteral(".)"));
     if (!scribeKey_) {
         microphone_->restart(QStringLiteral("the call's language changed"));
@@ -317,7 +322,7 @@ void CallHearing::scribeFailed(const QString& why) {
     if (!scribeKey_ || !prompter_.active() || !prompter_.listen()) {
         return;
     }
-    AppLog::info(QStringLiteral("prompter: ") + why + QStringLiteral("; hearing on this computer"));
+    qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + why + QStringLiteral("; hearing on this computer");
     stopListening();
     prompter_.scribeDown_ = true;
     const QPointer<Prompter> self(&prompter_);
@@ -347,12 +352,12 @@ Hearing::ErrorHandler CallHearing::hearingError(const QString& side) {
         if (number > 3 && number % 100 != 0) {
             return;
         }
-        AppLog::info(QStringLiteral("prompter: hearing (%1) error #%2: %3 %4 %5")
-                         .arg(side)
-                         .arg(number)
-                         .arg(error.domain)
-                         .arg(error.code)
-                         .arg(error.message));
+        qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: hearing (%1) error #%2: %3 %4 %5")
+                                            .arg(side)
+                                            .arg(number)
+                                            .arg(error.domain)
+                                            .arg(error.code)
+                                            .arg(error.message);
     };
 }
 

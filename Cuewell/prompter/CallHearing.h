@@ -3,6 +3,7 @@
 #include "Cuewell/hearing/AudioTap.h"
 #include "Cuewell/hearing/EchoGate.h"
 #include "Cuewell/hearing/Hearing.h"
+#include "Platform/clock/Clock.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -35,20 +36,20 @@ public:
         std::function<QCoro::Task<std::optional<QString>>()> elevenKey;
         // Whether the live transcriber serves a language on this computer.
         std::function<bool(const QString&)> supports;
-        std::function<std::shared_ptr<Hearing>(const QString& key, const QStringList& languages, double quiet,
-                                               TextHandler segment, TextHandler partial, TextHandler language,
-                                               TextHandler failed)>
+        std::function<std::shared_ptr<Hearing>(const QString& key, const QStringList& languages,
+                                               platform::Seconds quiet, TextHandler segment, TextHandler partial,
+                                               TextHandler language, TextHandler failed)>
             scribe;
-        std::function<std::shared_ptr<Hearing>(const QStringList& pair, const QString& start, double quiet,
+        std::function<std::shared_ptr<Hearing>(const QStringList& pair, const QString& start, platform::Seconds quiet,
                                                TextHandler segment, TextHandler partial, TextHandler language)>
             twoLanguages;
-        std::function<std::shared_ptr<Hearing>(const QString& locale, double quiet, TextHandler segment,
+        std::function<std::shared_ptr<Hearing>(const QString& locale, platform::Seconds quiet, TextHandler segment,
                                                TextHandler partial)>
             live;
         // What to tell the user of a language no engine here can hear.
         std::function<QString(const QString&)> onDeviceProblem;
-        std::function<std::shared_ptr<ReadEar>(const QString& locale, double quiet, TranscriptHandler transcript,
-                                               TextHandler segment)>
+        std::function<std::shared_ptr<ReadEar>(const QString& locale, platform::Seconds quiet,
+                                               TranscriptHandler transcript, TextHandler segment)>
             readEar;
         // Starts recording the call's sound into the tap.
         std::function<platform::Outcome<>(AudioTap&)> capture;
@@ -57,13 +58,13 @@ public:
         static Engines standard();
     };
 
-    // Seconds of quiet after which an engine closes a phrase.
-    static constexpr double callQuiet = 0.9;
-    static constexpr double callQuietInstant = 0.7;
-    static constexpr double scribeQuiet = 0.8;
-    static constexpr double scribeQuietInstant = 0.6;
-    static constexpr double readerQuiet = 0.9;
-    static constexpr double userScribeQuiet = 0.8;
+    // The quiet after which an engine closes a phrase.
+    static constexpr platform::Seconds callQuiet{0.9};
+    static constexpr platform::Seconds callQuietInstant{0.7};
+    static constexpr platform::Seconds scribeQuiet{0.8};
+    static constexpr platform::Seconds scribeQuietInstant{0.6};
+    static constexpr platform::Seconds readerQuiet{0.9};
+    static constexpr platform::Seconds userScribeQuiet{0.8};
 
     explicit CallHearing(Prompter& prompter);
     ~CallHearing();

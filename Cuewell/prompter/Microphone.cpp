@@ -3,8 +3,8 @@
 #include "Cuewell/hearing/SoundLevel.h"
 #include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/PrompterLogging.h"
 #include "Platform/audio/PulseConnection.h"
-#include "Platform/log/AppLog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +36,7 @@ Microphone::Microphone(Prompter& prompter, CallHearing& hearing)
     watch = [](std::function<void()> changed) -> std::unique_ptr<platform::PulseInputWatch> {
         auto started = platform::PulseInputWatch::start(std::move(changed));
         if (!started) {
-            AppLog::info(QStringLiteral("prompter: ") + started.error().message);
+            qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + started.error().message;
             return nullptr;
         }
         return std::move(started).value();
@@ -88,13 +88,13 @@ void Microphone::start() {
         stream_ = std::move(opened).value();
         prompter_.setMicOn(true);
         prompter_.micAt_ = now;
-        AppLog::info(QStringLiteral("prompter: microphone %1 Hz, 1 ch").arg(sampleRate));
+        qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: microphone %1 Hz, 1 ch").arg(sampleRate);
     } else {
         // Nothing will feed the user's engine.
         hearing_.me_->stop();
         hearing_.me_.reset();
-        AppLog::info(QStringLiteral("prompter: microphone unavailable (") + opened.error().message +
-                     QStringLiteral("); lines fade by time"));
+        qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: microphone unavailable (") + opened.error().message +
+                                            QStringLiteral("); lines fade by time");
     }
     const std::shared_ptr<Relay> relay = relay_;
     watch_ = watch([relay] {
@@ -123,7 +123,8 @@ void Microphone::restart(const QString& why) {
     }
     restartAt_ = uptime();
     stop();
-    AppLog::info(QStringLiteral("prompter: ") + why + QStringLiteral("; listening to the microphone again"));
+    qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + why +
+                                        QStringLiteral("; listening to the microphone again");
     start();
 }
 

@@ -1,7 +1,7 @@
 #include "Cuewell/prompter/PanelPointer.h"
 
+#include "Cuewell/prompter/PrompterLogging.h"
 #include "Platform/defaults/Defaults.h"
-#include "Platform/log/AppLog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -231,8 +231,8 @@ void PanelPointer::pin(bool bottom) {
         // The pointer is near the top after dragging the panel up.
         quietUntil_ = platform::Clock::shared().uptime() + quietAfterRelease;
     }
-    AppLog::info(QStringLiteral("prompter: ") +
-                 (bottom ? QStringLiteral("pinned to the bottom") : QStringLiteral("back at the top")));
+    qCInfo(lcPrompter).noquote() << (QStringLiteral("prompter: ") + (bottom ? QStringLiteral("pinned to the bottom")
+                                                                            : QStringLiteral("back at the top")));
     dock(bottom);
 }
 

@@ -8,6 +8,7 @@
 #include "Cuewell/prompter/PanelMover.h"
 #include "Cuewell/prompter/PanelPointer.h"
 #include "Cuewell/prompter/PrompterFallback.h"
+#include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterPanel.h"
 #include "Cuewell/prompter/PrompterPreflight.h"
 #include "Cuewell/prompter/PrompterSignIn.h"
@@ -17,7 +18,6 @@
 #include "HelvaneKit/following/ReadAlong.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
-#include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
 
 #include <QDir>
@@ -492,8 +492,9 @@ void Prompter::positionPanel(bool animated) {
     setPlacement(chosen);
     if (loggedPlacement_ != chosen) {
         loggedPlacement_ = chosen;
-        AppLog::info(QStringLiteral("prompter: ") + chosen.rawValue() + QStringLiteral(" on ") + onScreen->name +
-                     QStringLiteral(" (") + PrompterPlacement::describe(*onScreen) + QStringLiteral(")"));
+        qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + chosen.rawValue() + QStringLiteral(" on ") +
+                                            onScreen->name + QStringLiteral(" (") +
+                                            PrompterPlacement::describe(*onScreen) + QStringLiteral(")");
     }
     const QRectF frame = place(QSizeF(openWidth(), strip()), onScreen->frame);
     mover_->move(*panel_, frame, animated, docked_, shown_);
@@ -677,7 +678,8 @@ void Prompter::remember() {
     }
     defaults_.set(key("files"), paths);
     if (!defaults_.stored()) {
-        AppLog::info(QStringLiteral("prompter: the settings could not be saved to ") + defaults_.filePath());
+        qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: the settings could not be saved to ") +
+                                            defaults_.filePath();
     }
 }
 
@@ -838,7 +840,8 @@ QString Prompter::makeWorkingFolder() const {
     // what is wrong when they start.
     const auto made = platform::Places::ensurePrivateDir(folder);
     if (!made.ok()) {
-        AppLog::info(QStringLiteral("prompter: the working folder could not be made (") + made.error().message + u')');
+        qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: the working folder could not be made (") +
+                                            made.error().message + u')';
     }
     return folder;
 }
@@ -897,12 +900,12 @@ QCoro::Task<> Prompter::start() {
         co_return;
     }
     passagesSent_.clear();
-    AppLog::info(
-        QStringLiteral("prompter files: %1, %2 chars, %3 passages, %4")
-            .arg(library.documents().size())
-            .arg(library.characters())
-            .arg(library.passages().size())
-            .arg(library.budget() < library.characters() ? QStringLiteral("searched") : QStringLiteral("whole")));
+    qCInfo(lcPrompter).noquote() << (QStringLiteral("prompter files: %1, %2 chars, %3 passages, %4")
+                                         .arg(library.documents().size())
+                                         .arg(library.characters())
+                                         .arg(library.passages().size())
+                                         .arg(library.budget() < library.characters() ? QStringLiteral("searched")
+                                                                                      : QStringLiteral("whole")));
     const std::optional<QString> cuesIn =
         cuesMine_ ? std::optional<QString>(PrompterLanguage::name(mine_)) : std::nullopt;
     callRules_ = parts_.rules(language_, pair(), brief_, library.promptText(), cuesIn, talk_, whoIAm_, work_);
@@ -939,8 +942,8 @@ QCoro::Task<> Prompter::start() {
         if (!reason) {
             reason = description;
         }
-        AppLog::info(QStringLiteral("prompter: ") + candidate.rawValue() + QStringLiteral(" couldn't start (") +
-                     description + u')');
+        qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + candidate.rawValue() +
+                                            QStringLiteral(" couldn't start (") + description + u')';
         if (i + 1 == candidates.size()) {
             setStatus(PrompterStatus::couldNotStart(*reason));
             setStarting(false);
@@ -980,12 +983,13 @@ QCoro::Task<> Prompter::start() {
         checkUp();
     }
     const auto yesNo = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
-    AppLog::info(QStringLiteral("prompter started (%1, %2, %3, listen %4, watch %5, %6 files, brief %7 chars)")
-                     .arg(language_, startedAs.rawValue(),
-                          instant_ ? QStringLiteral("instant") : QStringLiteral("assist"), yesNo(listen_),
-                          yesNo(watch_))
-                     .arg(context_.size())
-                     .arg(brief_.size()));
+    qCInfo(lcPrompter).noquote() << (QStringLiteral(
+                                         "prompter started (%1, %2, %3, listen %4, watch %5, %6 files, brief %7 chars)")
+                                         .arg(language_, startedAs.rawValue(),
+                                              instant_ ? QStringLiteral("instant") : QStringLiteral("assist"),
+                                              yesNo(listen_), yesNo(watch_))
+                                         .arg(context_.size())
+                                         .arg(brief_.size()));
 }
 
 void Prompter::startSession() {
@@ -1014,7 +1018,7 @@ void Prompter::wire(std::unique_ptr<PrompterAI> backEnd, PrompterModel model) {
         if (!self || !wired || self->ai_.get() != wired.data()) {
             return;
         }
-        AppLog::info(QStringLiteral("prompter: the AI failed in the call (") + text + u')');
+        qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: the AI failed in the call (") + text + u')';
         self->aiDown_ = true;
         if (self->asked_ && self->asked_->turn == self->newest_) {
             self->parts_.bridge(self->newest_);
@@ -1034,7 +1038,7 @@ void Prompter::cancelStart() {
         launching_ = nullptr;
     }
     setStatus(std::nullopt);
-    AppLog::info(QStringLiteral("prompter start cancelled"));
+    qCInfo(lcPrompter).noquote() << QStringLiteral("prompter start cancelled");
 }
 
 void Prompter::checkUp() {
@@ -1090,9 +1094,10 @@ void Prompter::reportCheck(const std::optional<QString>& previous) {
         !listen_ || !hearing_->bothSides() || (micOn_ && micAt_ && now - *micAt_ < std::chrono::seconds(1));
     const QString answer =
         checkTook_ ? QString::number(*checkTook_, 'f', 1) + QStringLiteral(" s") : QStringLiteral("no answer");
-    AppLog::info(QStringLiteral("prompter check: AI ") + answer + QStringLiteral(", microphone ") +
-                 (microphoneOk ? QStringLiteral("ok") : QStringLiteral("silent")) + QStringLiteral(", call ") +
-                 (hearing_->capturesCall() ? QStringLiteral("ok") : QStringLiteral("off")));
+    qCInfo(lcPrompter).noquote() << (QStringLiteral("prompter check: AI ") + answer + QStringLiteral(", microphone ") +
+                                     (microphoneOk ? QStringLiteral("ok") : QStringLiteral("silent")) +
+                                     QStringLiteral(", call ") +
+                                     (hearing_->capturesCall() ? QStringLiteral("ok") : QStringLiteral("off")));
     if (!checkTook_) {
         aiDown_ = true;
         setStatus(PrompterStatus::notAnswering(title));
@@ -1159,7 +1164,7 @@ void Prompter::stop() {
     checkWatch_.cancel();
     readyRevert_.cancel();
     positionPanel(false);
-    AppLog::info(QStringLiteral("prompter stopped"));
+    qCInfo(lcPrompter).noquote() << QStringLiteral("prompter stopped");
 }
 
 void Prompter::hide() {

@@ -3,8 +3,8 @@
 #include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterStatus.h"
-#include "Platform/log/AppLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +60,7 @@ bool ScreenLooks::grabScreen(bool force) {
     const auto refused = [&](const QString& reason) {
         if (!screenDenied_) {
             screenDenied_ = true;
-            AppLog::info(QStringLiteral("prompter: no look at the screen (") + reason + u')');
+            qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: no look at the screen (") + reason + u')';
             prompter_.setStatus(PrompterStatus::noScreenLooks(PrompterHost::appName, reason));
         }
         return false;

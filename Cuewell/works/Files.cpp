@@ -4,7 +4,7 @@
 #include "Cuewell/works/UnpackedFolder.h"
 #include "Cuewell/works/UsualPlaces.h"
 #include "Cuewell/works/WorkbookText.h"
-#include "Platform/log/AppLog.h"
+#include "Cuewell/works/WorksLogging.h"
 
 #include <QFileInfo>
 
@@ -66,7 +66,7 @@ std::optional<QStringList> Files::read(const QString& path) {
 QStringList Files::sheets(const QString& path) {
     auto pages = WorkbookText::pages(path);
     if (!pages.ok()) {
-        AppLog::info(QStringLiteral("files: ") + pages.error().message);
+        qCInfo(lcWorks).noquote() << QStringLiteral("files: ") + pages.error().message;
         return {};
     }
     return pages.value();

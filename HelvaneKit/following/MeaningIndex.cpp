@@ -11,7 +11,8 @@
 #include <optional>
 #include <vector>
 
-// Touched only on the worker thread, except `closing`.
+// Touched only on the worker thread, except `closing`. Without an embedder
+// (a fit that found too few passages) nothing is embedded.
 struct MeaningIndex::State {
     std::shared_ptr<const platform::Embedder> embedder;
     QList<int> ids;
@@ -20,6 +21,9 @@ struct MeaningIndex::State {
     std::atomic<bool> closing{false};
 
     std::optional<std::vector<float>> vector(const QString& text) const {
+        if (!embedder) {
+            return std::nullopt;
+        }
         const int dimension = embedder->dimension();
         std::vector<float> sum(size_t(std::max(dimension, 0)), 0.0f);
         for (const platform::Embedder::Vector& token :
@@ -102,8 +106,7 @@ struct MeaningIndex::State {
     }
 };
 
-MeaningIndex::MeaningIndex(std::shared_ptr<const platform::Embedder> embedder) : state_(std::make_shared<State>()) {
-    state_->embedder = std::move(embedder);
+MeaningIndex::MeaningIndex() : state_(std::make_shared<State>()) {
     // One worker thread makes the index's executor serial.
     worker_.setMaxThreadCount(1);
 }
@@ -117,15 +120,28 @@ std::unique_ptr<MeaningIndex> MeaningIndex::create(std::shared_ptr<const platfor
     if (!embedder) {
         return nullptr;
     }
-    return std::unique_ptr<MeaningIndex>(new MeaningIndex(std::move(embedder)));
+    std::unique_ptr<MeaningIndex> index(new MeaningIndex);
+    index->state_->embedder = std::move(embedder);
+    return index;
 }
 
-std::unique_ptr<MeaningIndex> MeaningIndex::fitted(const QList<CallLibrary::Passage>& passages) {
+std::unique_ptr<MeaningIndex> MeaningIndex::fitting(const QList<CallLibrary::Passage>& passages) {
+    std::unique_ptr<MeaningIndex> index(new MeaningIndex);
     QStringList texts;
     for (qsizetype i = 0; i < passages.size() && i < maximumPassages; ++i) {
-        texts.append(Graphemes::left(passages[i].text, embeddedCharacters));
+        texts.append(passages[i].text);
     }
-    return create(platform::LatentSemanticEmbedder::fit(texts));
+    // Queued first on the serial worker, so every later operation finds the
+    // model in place. The texts are cut on the worker too.
+    index->worker_.start([state = index->state_, texts] {
+        QStringList cut;
+        cut.reserve(texts.size());
+        for (const QString& text : texts) {
+            cut.append(Graphemes::left(text, embeddedCharacters));
+        }
+        state->embedder = platform::LatentSemanticEmbedder::fit(cut);
+    });
+    return index;
 }
 
 template <typename T, typename Work>
@@ -141,6 +157,10 @@ QFuture<T> MeaningIndex::enqueue(Work work) const {
         promise->finish();
     });
     return future;
+}
+
+QFuture<bool> MeaningIndex::hasModel() const {
+    return enqueue<bool>([state = state_] { return state->embedder != nullptr; });
 }
 
 QFuture<int> MeaningIndex::count() const {

@@ -34,14 +34,20 @@ public:
     // An empty index over the embedder; nothing without one.
     static std::unique_ptr<MeaningIndex> create(std::shared_ptr<const platform::Embedder> embedder);
     // An empty index whose model is fitted on the passages (the first
-    // 4,000); nothing when they are too few for a model. Costly: call it
-    // off the GUI thread.
-    static std::unique_ptr<MeaningIndex> fitted(const QList<CallLibrary::Passage>& passages);
+    // 4,000) as its worker's first piece of work, so the caller's thread
+    // never waits on the fit; operations asked for meanwhile run after it.
+    // When the passages are too few for a model the index stays empty:
+    // `add` keeps nothing and `search` finds nothing (see `hasModel`).
+    // Destroying the index waits for a fit under way (about a second for
+    // 4,000 passages).
+    static std::unique_ptr<MeaningIndex> fitting(const QList<CallLibrary::Passage>& passages);
 
     ~MeaningIndex();
     MeaningIndex(const MeaningIndex&) = delete;
     MeaningIndex& operator=(const MeaningIndex&) = delete;
 
+    // Whether the index has a model to embed with (after the fit, if any).
+    QFuture<bool> hasModel() const;
     // Number of indexed passages.
     QFuture<int> count() const;
     // Embeds and appends the passages, then recomputes the mean; a
@@ -53,7 +59,7 @@ public:
 private:
     struct State;
 
-    explicit MeaningIndex(std::shared_ptr<const platform::Embedder> embedder);
+    MeaningIndex();
 
     template <typename T, typename Work>
     QFuture<T> enqueue(Work work) const;

@@ -1,12 +1,11 @@
 import QtQuick
 import HelvaneUI
 
-// The animation of a motion context ("notchMorph", "hover", "tab", "alert",
-// "resultArrival", "approval", "handoff", "listUpdate"): its spring, or the
-// short ease-in-out when the user asked for less motion. For Behaviors:
-// `Behavior on x { MotionAnimation { context: "tab" } }`.
+// The animation of a motion context (`MotionContexts.Tab`, ...): its spring,
+// or the short ease-in-out when the user asked for less motion. For
+// Behaviors: `Behavior on x { MotionAnimation { context: MotionContexts.Tab } }`.
 NumberAnimation {
-    property string context
+    required property int context
     readonly property motion motion: MotionContexts.animation(context, reduceMotion)
     // Pass the item's `Environment.reduceMotion` to follow its window.
     property bool reduceMotion: Environment.reduceMotion

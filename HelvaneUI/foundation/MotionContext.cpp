@@ -113,14 +113,17 @@ MotionTransition transition(MotionContext context, bool reduceMotion) {
 
 }  // namespace motioncontext
 
-Motion MotionContexts::animation(const QString& context, bool reduceMotion) {
-    const auto known = motioncontext::fromRawValue(context);
-    return known ? motioncontext::animation(*known, reduceMotion) : Motion::none();
+MotionContext MotionContexts::contextOf(Context context) {
+    // Both enumerations list the contexts in one order.
+    return motioncontext::allCases().at(qsizetype(context));
 }
 
-MotionTransition MotionContexts::transition(const QString& context, bool reduceMotion) {
-    const auto known = motioncontext::fromRawValue(context);
-    return known ? motioncontext::transition(*known, reduceMotion) : MotionTransition{};
+Motion MotionContexts::animation(Context context, bool reduceMotion) {
+    return motioncontext::animation(contextOf(context), reduceMotion);
+}
+
+MotionTransition MotionContexts::transition(Context context, bool reduceMotion) {
+    return motioncontext::transition(contextOf(context), reduceMotion);
 }
 
 Motion MotionContexts::arrivalPulse(bool reduceMotion, bool isStaticRender) {

@@ -72,7 +72,8 @@ MotionTransition transition(MotionContext context, bool reduceMotion);
 
 }  // namespace motioncontext
 
-// The same for QML: a view names its context by its raw value.
+// The same for QML: a view names its context from the enumeration here
+// (`MotionContexts.Tab`), in the order of the contexts above.
 class MotionContexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -81,9 +82,21 @@ class MotionContexts : public QObject {
 public:
     using QObject::QObject;
 
-    // An unknown name gives no animation (and no transition).
-    Q_INVOKABLE static Motion animation(const QString& context, bool reduceMotion);
-    Q_INVOKABLE static MotionTransition transition(const QString& context, bool reduceMotion);
+    enum class Context {
+        NotchMorph,
+        Hover,
+        Tab,
+        Alert,
+        ResultArrival,
+        Approval,
+        Handoff,
+        ListUpdate
+    };
+    Q_ENUM(Context)
+
+    static MotionContext contextOf(Context context);
+    Q_INVOKABLE static Motion animation(Context context, bool reduceMotion);
+    Q_INVOKABLE static MotionTransition transition(Context context, bool reduceMotion);
     Q_PROPERTY(double arrivalScale READ arrivalScale CONSTANT)
     Q_PROPERTY(double arrivalBrightness READ arrivalBrightness CONSTANT)
 

@@ -43,7 +43,7 @@ Item {
 
         Sparkline {
             objectName: "thumbSparkline"
-            visible: root.look.visual === "sparkline"
+            visible: root.look.visual === ResultThumbs.Sparkline
             x: 0.14 * root.size
             y: 0.24 * root.size
             width: root.size - 2 * x
@@ -53,7 +53,7 @@ Item {
         }
         CheckRing {
             objectName: "thumbRing"
-            visible: root.look.visual === "checkRing"
+            visible: root.look.visual === ResultThumbs.CheckRing
             anchors.centerIn: parent
             size: 0.72 * root.size
             passed: root.look.passed
@@ -61,7 +61,7 @@ Item {
         }
         Text {
             objectName: "thumbMetric"
-            visible: root.look.visual === "metric"
+            visible: root.look.visual === ResultThumbs.Metric
             anchors.fill: parent
             anchors.margins: 4
             textFormat: Text.PlainText
@@ -79,7 +79,7 @@ Item {
         }
         Symbol {
             objectName: "thumbSymbol"
-            visible: root.look.visual === "symbol"
+            visible: root.look.visual === ResultThumbs.Symbol
             anchors.centerIn: parent
             name: visible ? root.look.symbol : "sparkle"
             size: root.look.fontSize

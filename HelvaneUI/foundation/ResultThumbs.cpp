@@ -6,18 +6,18 @@
 
 namespace {
 
-QString visualName(ResultThumbLook::Visual visual) {
+ResultThumbs::Visual forQml(ResultThumbLook::Visual visual) {
     switch (visual) {
     case ResultThumbLook::Visual::sparkline:
-        return QStringLiteral("sparkline");
+        return ResultThumbs::Visual::Sparkline;
     case ResultThumbLook::Visual::checkRing:
-        return QStringLiteral("checkRing");
+        return ResultThumbs::Visual::CheckRing;
     case ResultThumbLook::Visual::metric:
-        return QStringLiteral("metric");
+        return ResultThumbs::Visual::Metric;
     case ResultThumbLook::Visual::symbol:
         break;
     }
-    return QStringLiteral("symbol");
+    return ResultThumbs::Visual::Symbol;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ QVariantMap ResultThumbs::look(const QVariant& content, const QString& kind, dou
     for (const std::optional<double>& value : look.values) {
         values << (value ? QVariant(*value) : QVariant::fromValue(nullptr));
     }
-    return {{QStringLiteral("visual"), visualName(look.visual)},
+    return {{QStringLiteral("visual"), int(forQml(look.visual))},
             {QStringLiteral("values"), values},
             {QStringLiteral("passed"), look.passed},
             {QStringLiteral("total"), look.total},

@@ -16,7 +16,15 @@ class ResultThumbs : public QObject {
 public:
     using QObject::QObject;
 
-    // {visual: "sparkline" | "checkRing" | "metric" | "symbol", values,
-    // passed, total, text, fontSize, symbol}
+    // What the thumbnail draws, named for QML (`ResultThumbs.Sparkline`).
+    enum class Visual {
+        Sparkline,
+        CheckRing,
+        Metric,
+        Symbol
+    };
+    Q_ENUM(Visual)
+
+    // {visual: a Visual, values, passed, total, text, fontSize, symbol}
     Q_INVOKABLE static QVariantMap look(const QVariant& content, const QString& kind, double size);
 };

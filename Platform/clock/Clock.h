@@ -14,6 +14,8 @@ class QObject;
 namespace platform {
 
 using Milliseconds = std::chrono::milliseconds;
+// Durations that need fractions of a second (quiet spans, retry delays).
+using Seconds = std::chrono::duration<double>;
 
 // A handle to delayed or repeating work. Copies share one piece of work;
 // dropping the handle does not cancel it.

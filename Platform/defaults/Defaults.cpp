@@ -1,6 +1,6 @@
 #include "Platform/defaults/Defaults.h"
 
-#include "Platform/log/AppLog.h"
+#include "Platform/defaults/DefaultsLogging.h"
 #include "Platform/places/Places.h"
 
 #include <QFile>
@@ -53,7 +53,8 @@ void dropDecodedValues(const QString& filePath) {
     if (rewritten.open(QIODevice::WriteOnly) && rewritten.write(kept) == kept.size() && rewritten.commit()) {
         QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    AppLog::info(QStringLiteral("settings: left out %1 values of a kind Tavro never writes").arg(dropped));
+    qCInfo(lcDefaults).noquote()
+        << QStringLiteral("settings: left out %1 values of a kind Tavro never writes").arg(dropped);
 }
 
 }  // namespace
@@ -152,7 +153,7 @@ void Defaults::save() {
     saveFailedSaid_ = true;
     const QString sentence = QStringLiteral("Tavro couldn't save its settings (is the disk full?); changes last "
                                             "only until it quits.");
-    AppLog::info(QStringLiteral("settings: couldn't write ") + settings_->fileName());
+    qCInfo(lcDefaults).noquote() << QStringLiteral("settings: couldn't write ") + settings_->fileName();
     emit saveFailed(sentence);
 }
 

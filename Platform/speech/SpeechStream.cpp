@@ -65,9 +65,9 @@ bool SpeechStream::isCancelled() const {
     return cancelled_;
 }
 
-double SpeechStream::droppedSeconds() const {
+std::chrono::duration<double> SpeechStream::dropped() const {
     std::lock_guard guard(mutex_);
-    return dropped_;
+    return std::chrono::duration<double>(dropped_);
 }
 
 void SpeechStream::push(Item item) {
@@ -81,7 +81,7 @@ void SpeechStream::push(Item item) {
         }
         queue_.push_back(std::move(item));
         // Too far behind: the oldest audio becomes a gap of the same length.
-        const auto limit = size_t(options_.backlogSeconds * sampleRate);
+        const auto limit = size_t(options_.backlog.count() * sampleRate);
         for (auto it = queue_.begin(); queuedSamples_ > limit && it != queue_.end(); ++it) {
             if (auto* audio = std::get_if<Audio>(&*it)) {
                 queuedSamples_ -= audio->samples.size();
@@ -156,7 +156,7 @@ void SpeechStream::run(SpeechModel model) {
             for (size_t at = 0; at < audio->samples.size() && !ended && !isCancelled(); at += kPiece) {
                 const size_t count = std::min(kPiece, audio->samples.size() - at);
                 decode(*decoder, audio->samples.data() + at, count);
-                if (options_.limitSeconds > 0 && decoded_ >= options_.limitSeconds) {
+                if (options_.limit.count() > 0 && decoded_ >= options_.limit.count()) {
                     finishUtterance(*decoder);
                     ended = true;
                 }
@@ -209,7 +209,7 @@ void SpeechStream::decode(SphinxDecoder& decoder, const std::int16_t* samples, s
         return;
     }
     heardSpeech_ = heardSpeech_ || speaking;
-    if (decoded_ - utteranceStart_ >= options_.longestUtterance) {
+    if (decoded_ - utteranceStart_ >= options_.longestUtterance.count()) {
         finishUtterance(decoder);
         beginUtterance(decoder);
         return;

@@ -5,6 +5,7 @@
 #include "Platform/speech/SpeechModels.h"
 #include "Platform/speech/SpeechResult.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -26,7 +27,7 @@ class SphinxDecoder;
 // appended to this stream.
 //
 // The queue of audio waiting for the decoder is bounded: when the decoder
-// falls behind by more than `Options::backlogSeconds`, the oldest audio is
+// falls behind by more than `Options::backlog`, the oldest audio is
 // dropped (the clock still counts it) rather than growing without end.
 //
 // Results and the end are reported on the decoder's thread; once `cancel`
@@ -38,13 +39,13 @@ public:
     struct Options {
         // Words to expect (see SphinxDecoder::setHints).
         QStringList hints;
-        // The stream ends itself, as if its audio had ended, after this many
-        // seconds of audio; 0 for never.
-        double limitSeconds = 0;
+        // The stream ends itself, as if its audio had ended, after this much
+        // audio; zero for never.
+        std::chrono::duration<double> limit{0};
         // Audio waiting for the decoder beyond this is dropped, oldest first.
-        double backlogSeconds = 20;
+        std::chrono::duration<double> backlog{20};
         // An utterance that runs this long is ended where it stands.
-        double longestUtterance = 30;
+        std::chrono::duration<double> longestUtterance{30};
     };
     using ResultHandler = std::function<void(const SpeechResult&)>;
     // Called once when the stream ends by itself: after its audio ended (no
@@ -67,7 +68,7 @@ public:
     // Stops at once; no result or end is reported after it returns.
     void cancel();
     // Seconds of audio dropped because the decoder fell behind.
-    double droppedSeconds() const;
+    std::chrono::duration<double> dropped() const;
 
 private:
     struct Audio {

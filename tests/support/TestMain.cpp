@@ -1,8 +1,11 @@
 // The main of every test program: a private home, the Qt application object,
-// warnings that fail tests, and defaults that start empty for each test.
+// warnings that fail tests, the product's routing of every logging category
+// into its log (silent unless a test points the log at a file), and defaults
+// that start empty for each test.
 
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
+#include "Platform/log/LogRouting.h"
 #include "Platform/process/ProcessHygiene.h"
 #include "support/EventLoop.h"
 #include "support/TempHome.h"
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
     }
     testsupport::TempHome home;
     testsupport::installWarningHandler();
+    platform::routeMessagesToLog();
 
     TestApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

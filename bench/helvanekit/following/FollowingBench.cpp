@@ -114,7 +114,7 @@ void callLibrarySearch(benchmark::State& state) {
 void meaningIndexFitAndAdd(benchmark::State& state) {
     const CallLibrary library(files(int(state.range(0))), 1000);
     for (auto _ : state) {
-        const auto index = MeaningIndex::fitted(library.passages());
+        const auto index = MeaningIndex::fitting(library.passages());
         index->add(library.passages()).waitForFinished();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -122,7 +122,7 @@ void meaningIndexFitAndAdd(benchmark::State& state) {
 
 void meaningIndexSearch(benchmark::State& state) {
     const CallLibrary library(files(int(state.range(0))), 1000);
-    const auto index = MeaningIndex::fitted(library.passages());
+    const auto index = MeaningIndex::fitting(library.passages());
     index->add(library.passages()).waitForFinished();
     const QString said = QStringLiteral("What did the revenue forecast say about pricing for the next quarter and "
                                         "the hiring plan of the support team");

@@ -72,7 +72,7 @@ void BM_OnDeviceRealTimeFactor(benchmark::State& state) {
         int words = 0;
         const double before = cpuSeconds();
         platform::SpeechStream::Options options;
-        options.backlogSeconds = 120;
+        options.backlog = std::chrono::duration<double>(120);
         auto stream = platform::SpeechStream::start(
             *model, options,
             [&](const platform::SpeechResult& result) {

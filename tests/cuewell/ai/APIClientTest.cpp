@@ -3,6 +3,7 @@
 #include "fakes/sse/FakeSSEServer.h"
 #include "fakes/sse/ProviderStreams.h"
 #include "support/EventLoop.h"
+#include "support/LoopWatch.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -92,10 +93,12 @@ TEST_F(APIClientTest, WarmsUpWithTheRulesAndKeepsTheExchange) {
 
 TEST_F(APIClientTest, StreamsATurnAsAGrowingTextAndFinishesOnce) {
     streamReply({QStringLiteral("Hel"), QStringLiteral("lo "), QStringLiteral("there")});
+    testsupport::LoopWatch watch;
     client.send(1, QStringLiteral("Say hello"), {});
     EXPECT_TRUE(client.busy());
     EXPECT_EQ(client.turn(), 1);
     ASSERT_TRUE(settled());
+    EXPECT_TRUE(watch.keptTurning()) << "longest pause " << watch.longestPause().count() << " ms";
     EXPECT_EQ(
         texts,
         (QList<Report>{{1, QStringLiteral("Hel")}, {1, QStringLiteral("Hello ")}, {1, QStringLiteral("Hello there")}}));

@@ -24,7 +24,8 @@ struct Scored {
 // An engine on fake recognitions, with everything it reports written down.
 class LiveTranscriberTest : public ::testing::Test {
 protected:
-    std::shared_ptr<LiveTranscriber> make(double quiet = 0.9, const QString& locale = QStringLiteral("en-US")) {
+    std::shared_ptr<LiveTranscriber> make(platform::Seconds quiet = platform::Seconds(0.9),
+                                          const QString& locale = QStringLiteral("en-US")) {
         engine = LiveTranscriber::make(
             locale, quiet, [this](const QString& text) { events.append(QStringLiteral("segment:") + text); },
             [this](const QString& text) { events.append(QStringLiteral("partial:") + text); },
@@ -103,7 +104,7 @@ TEST_F(LiveTranscriberTest, WordsAlreadyDeliveredAreNotDeliveredAgain) {
 }
 
 TEST_F(LiveTranscriberTest, QuietAfterTheLastNewWordsForcesThePhraseToEnd) {
-    make(0.9);
+    make(platform::Seconds(0.9));
     testsupport::drainEvents();
     auto recognition = recognitions.last();
     deliver(speech({{"so", 0.0, 0.3, 0.9}}, false, 0.0, 0.3));
@@ -217,7 +218,7 @@ TEST_F(LiveTranscriberTest, AfterStopNoAudioGoesOnAndFailuresAreSilent) {
 }
 
 TEST_F(LiveTranscriberTest, ALanguageWithoutAModelSaysOnceHowItCanBeHeard) {
-    make(0.9, QStringLiteral("tr-TR"));
+    make(platform::Seconds(0.9), QStringLiteral("tr-TR"));
     testsupport::drainEvents();
     clock.advance(platform::Milliseconds(120000));
     testsupport::drainEvents();
@@ -252,7 +253,7 @@ TEST(LiveTranscriberSpeechTest, SpokenWordsBecomePartialsAndAScoredPhraseOnTheSt
     QList<Scored> scored;
     QList<double> phraseEnds;
     auto engine = LiveTranscriber::make(
-        QStringLiteral("en-US"), 0.9, [&](const QString& text) { segments.append(text); },
+        QStringLiteral("en-US"), platform::Seconds(0.9), [&](const QString& text) { segments.append(text); },
         [&](const QString& text) { partials.append(text); },
         [&](const QString& text, double confidence, Span sound) {
             scored.append({text, confidence, sound});

@@ -17,7 +17,7 @@ class ReadEarTest : public ::testing::Test {
 protected:
     void make(const QString& locale = QStringLiteral("en-US")) {
         ear = ReadEar::make(
-            locale, 0.8,
+            locale, platform::Seconds(0.8),
             [this](const QString& text, int generation) {
                 transcripts.append({text, generation});
             },
@@ -213,7 +213,7 @@ TEST(ReadEarSpeechTest, ReadingAloudGivesGrowingTranscriptsOfOneGeneration) {
     QList<std::pair<QString, int>> transcripts;
     QStringList segments;
     auto ear = ReadEar::make(
-        QStringLiteral("en-US"), 0.6,
+        QStringLiteral("en-US"), platform::Seconds(0.6),
         [&](const QString& text, int generation) {
             transcripts.append({text, generation});
         },

@@ -20,7 +20,7 @@ class RecognizerTest : public ::testing::Test {
 protected:
     void make(const QString& locale = QStringLiteral("en-US")) {
         recognizer = Recognizer::make(
-            locale, 0.9, [this](const QString& text) { segments.append(text); },
+            locale, platform::Seconds(0.9), [this](const QString& text) { segments.append(text); },
             [this](const QString& text) { partials.append(text); }, recognitions.source());
         recognizer->setOnError([this](const HearingError& error) { errors.append(error); });
     }
@@ -42,7 +42,7 @@ protected:
 TEST_F(RecognizerTest, QuietCommitsTheNewWordsAndLaterTextStartsAfterThem) {
     make();
     ASSERT_EQ(recognitions.started.size(), 1);
-    EXPECT_EQ(recognitions.last()->request.limitSeconds, 0) << "one task runs until it is stopped";
+    EXPECT_EQ(recognitions.last()->request.limit.count(), 0) << "one task runs until it is stopped";
     hear(saying(QStringLiteral("good morning")));
     clock.advance(Milliseconds(900));
     EXPECT_EQ(segments, QStringList{QStringLiteral("good morning")});
@@ -149,7 +149,7 @@ TEST(RecognizerSpeechTest, SpokenWordsBecomeASegmentAfterTheQuietTime) {
     QStringList segments;
     QStringList partials;
     auto recognizer = Recognizer::make(
-        QStringLiteral("en-US"), 0.7, [&](const QString& text) { segments.append(text); },
+        QStringLiteral("en-US"), platform::Seconds(0.7), [&](const QString& text) { segments.append(text); },
         [&](const QString& text) { partials.append(text); });
     const auto speech = testsupport::spokenAudio(QStringLiteral("Please tell me about the budget"));
     // Audio at the rate a microphone gives, converted on the way in.
@@ -184,7 +184,8 @@ TEST(RecognizerSpeechTest, ALongCallKeepsEveryUtteranceWhole) {
     };
     QStringList segments;
     auto recognizer = Recognizer::make(
-        QStringLiteral("en-US"), 0.9, [&](const QString& text) { segments.append(text); }, {}, counted);
+        QStringLiteral("en-US"), platform::Seconds(0.9), [&](const QString& text) { segments.append(text); }, {},
+        counted);
     const auto speech = testsupport::spokenAudio(QStringLiteral("Thank you for joining the meeting today"));
     ASSERT_GT(speech.duration(), 1.8);
     auto feed = [&](const platform::AudioBuffer& audio) {

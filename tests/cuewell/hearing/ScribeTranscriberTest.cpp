@@ -63,7 +63,7 @@ protected:
 
     std::shared_ptr<ScribeTranscriber> start(const QStringList& languages, double quiet = 0.8) {
         engine = ScribeTranscriber::make(
-            QStringLiteral("sk-test-key"), languages, quiet,
+            QStringLiteral("sk-test-key"), languages, platform::Seconds(quiet),
             [this](const QString& text) { heard.events.append(QStringLiteral("segment: ") + text); },
             [this](const QString& text) { heard.events.append(QStringLiteral("partial: ") + text); },
             [this](const QString& id) { heard.events.append(QStringLiteral("language: ") + id); },
@@ -110,7 +110,8 @@ TEST(ScribeWire, Endpoints) {
         {{"pt_BR", "TR-tr"}, 0.75, fixed.arg("0.8", "pt") + "&secondary_languages=tr"},
     };
     for (const Case& c : cases) {
-        auto engine = ScribeTranscriber::make(QStringLiteral("secret"), c.languages, c.quiet, {}, {});
+        auto engine =
+            ScribeTranscriber::make(QStringLiteral("secret"), c.languages, platform::Seconds(c.quiet), {}, {});
         const QUrl url = engine->url();
         EXPECT_EQ(url.scheme(), QStringLiteral("wss"));
         EXPECT_EQ(url.host(), QStringLiteral("api.elevenlabs.io"));

@@ -14,7 +14,8 @@ class TwoLanguagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine = TwoLanguages::make(
-            {"en-US", "tr-TR"}, "en-US", 0.9, [this](const QString& text) { events.append("segment: " + text); },
+            {"en-US", "tr-TR"}, "en-US", platform::Seconds(0.9),
+            [this](const QString& text) { events.append("segment: " + text); },
             [this](const QString& text) { events.append("partial: " + text); },
             [this](const QString& id) { events.append("language: " + id); }, recognitions.source(), recognizer);
         testsupport::drainEvents();

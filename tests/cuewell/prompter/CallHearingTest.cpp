@@ -254,7 +254,7 @@ TEST_F(CallHearingTest, TheEngineOfTheCallFollowsTheKeyTheLanguagesAndWhatThisCo
         const auto& call = fakes.made.front();
         EXPECT_EQ(call->kind, kind);
         EXPECT_EQ(call->languages, row.languages);
-        EXPECT_DOUBLE_EQ(call->quiet, row.quiet);
+        EXPECT_DOUBLE_EQ(call->quiet.count(), row.quiet);
         EXPECT_EQ(session.hearing().them(), call);
         EXPECT_TRUE(session.hearing().capturesCall());
         EXPECT_TRUE(session.listen());
@@ -264,7 +264,7 @@ TEST_F(CallHearingTest, TheEngineOfTheCallFollowsTheKeyTheLanguagesAndWhatThisCo
         if (row.key) {
             const auto users = fakes.of(QStringLiteral("scribe"));
             ASSERT_EQ(users.size(), 2);
-            EXPECT_DOUBLE_EQ(users.at(1)->quiet, 0.8);
+            EXPECT_DOUBLE_EQ(users.at(1)->quiet.count(), 0.8);
             EXPECT_EQ(users.at(1)->languages, row.languages);
             EXPECT_FALSE(users.at(1)->failed);
         } else {

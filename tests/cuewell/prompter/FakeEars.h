@@ -19,7 +19,7 @@ class FakeEar final : public Hearing {
 public:
     QString kind;
     QStringList languages;
-    double quiet = 0;
+    platform::Seconds quiet{0};
     CallHearing::TextHandler segment;
     CallHearing::TextHandler partial;
     CallHearing::TextHandler language;
@@ -69,7 +69,7 @@ public:
         engines.elevenKey = [this]() -> QCoro::Task<std::optional<QString>> { co_return key; };
         engines.supports = [this](const QString& locale) { return supported.contains(locale); };
         engines.onDeviceProblem = [](const QString& locale) { return QStringLiteral("no model for ") + locale; };
-        engines.scribe = [this](const QString&, const QStringList& languages, double quiet,
+        engines.scribe = [this](const QString&, const QStringList& languages, platform::Seconds quiet,
                                 CallHearing::TextHandler segment, CallHearing::TextHandler partial,
                                 CallHearing::TextHandler language, CallHearing::TextHandler failed) {
             auto ear = make(QStringLiteral("scribe"), languages, quiet);
@@ -79,7 +79,7 @@ public:
             ear->failed = std::move(failed);
             return ear;
         };
-        engines.twoLanguages = [this](const QStringList& pair, const QString& start, double quiet,
+        engines.twoLanguages = [this](const QStringList& pair, const QString& start, platform::Seconds quiet,
                                       CallHearing::TextHandler segment, CallHearing::TextHandler partial,
                                       CallHearing::TextHandler language) {
             QStringList languages = pair;
@@ -90,15 +90,15 @@ public:
             ear->language = std::move(language);
             return ear;
         };
-        engines.live = [this](const QString& locale, double quiet, CallHearing::TextHandler segment,
+        engines.live = [this](const QString& locale, platform::Seconds quiet, CallHearing::TextHandler segment,
                               CallHearing::TextHandler partial) {
             auto ear = make(QStringLiteral("live"), {locale}, quiet);
             ear->segment = std::move(segment);
             ear->partial = std::move(partial);
             return ear;
         };
-        engines.readEar = [this](const QString& locale, double quiet, CallHearing::TranscriptHandler transcript,
-                                 CallHearing::TextHandler segment) {
+        engines.readEar = [this](const QString& locale, platform::Seconds quiet,
+                                 CallHearing::TranscriptHandler transcript, CallHearing::TextHandler segment) {
             Recognition::Source source;
             source.serves = [](const QString&) { return true; };
             source.start = [this](const Recognition::Request& request,
@@ -131,7 +131,7 @@ public:
     }
 
 private:
-    std::shared_ptr<FakeEar> make(const QString& kind, const QStringList& languages, double quiet) {
+    std::shared_ptr<FakeEar> make(const QString& kind, const QStringList& languages, platform::Seconds quiet) {
         auto ear = std::make_shared<FakeEar>();
         ear->kind = kind;
         ear->languages = languages;

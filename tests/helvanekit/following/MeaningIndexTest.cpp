@@ -173,7 +173,12 @@ TEST(MeaningIndex, ACancelledAddStopsBeforeTheNextPassage) {
 }
 
 TEST(MeaningIndex, FittedOnTheCallsOwnPassages) {
-    EXPECT_EQ(MeaningIndex::fitted(passages({"engine fuel", "oven flour"})), nullptr);
+    // Too few passages for a model: an index that keeps and finds nothing.
+    const auto tooFew = MeaningIndex::fitting(passages({"engine fuel", "oven flour"}));
+    tooFew->add(passages({"engine fuel", "oven flour"})).waitForFinished();
+    EXPECT_FALSE(tooFew->hasModel().result());
+    EXPECT_EQ(counted(*tooFew), 0);
+    EXPECT_EQ(searched(*tooFew, "engine", 5), QList<int>{});
 
     // Two topics; only some engine passages hold the word "motor".
     const QStringList engine = {"engine", "fuel", "piston", "gear", "torque", "exhaust", "valve", "cylinder"};
@@ -191,9 +196,11 @@ TEST(MeaningIndex, FittedOnTheCallsOwnPassages) {
         texts.append(words.join(u' '));
     }
     const QList<Passage> all = passages(texts);
-    const auto index = MeaningIndex::fitted(all);
-    ASSERT_NE(index, nullptr);
+    // The fit runs on the index's worker, and the add queued behind it
+    // finds the model in place.
+    const auto index = MeaningIndex::fitting(all);
     index->add(all).waitForFinished();
+    EXPECT_TRUE(index->hasModel().result());
     // "motor" occurs in few passages; the other engine passages share its
     // meaning and rank above every baking passage.
     const QList<int> found = searched(*index, "motor", 20);

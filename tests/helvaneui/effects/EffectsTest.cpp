@@ -7,6 +7,7 @@
 #include "HelvaneUI/foundation/MotionContext.h"
 #include "HelvaneUI/foundation/ThemeRoot.h"
 #include "HelvaneUI/foundation/WindowEnvironment.h"
+#include "support/Artefacts.h"
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
 
@@ -142,8 +143,8 @@ TEST(SmoothEdges, TheNotchCornerAndAPearlCapsuleAreAntialiasedUnderTheHardwareRe
     )",
                 false, {220, 100});
     const QImage image = scene.window->grabWindow();
-    // Kept beside the test program, to be looked at.
-    image.save(QStringLiteral("smooth-edges.png"));
+    EXPECT_TRUE(
+        image.save(testsupport::artefactPath(QStringLiteral("helvaneui-effects"), QStringLiteral("smooth-edges"))));
     // The notch's lower-left corner (24 points round) on white and the left
     // end of the pearl capsule on black.
     EXPECT_GT(partlyCovered(image, QRect(10 + 14, 60 - 24, 24, 24)), 8);

@@ -7,11 +7,10 @@
 #include "HelvaneKit/results/ResultContent.h"
 #include "HelvaneUI/foundation/ButtonStyles.h"
 #include "HelvaneUI/foundation/NeedsYouLooks.h"
+#include "support/Artefacts.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -22,11 +21,9 @@ namespace {
 
 using Scheme = platform::DesktopAppearance::ColorScheme;
 
-// Pictures of the views, for people to look at; never in the source tree.
+// Pictures of the views, for people to look at.
 QString artefact(const QString& name) {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/helvaneui-foundation");
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    return testsupport::artefactPath(QStringLiteral("helvaneui-foundation"), name);
 }
 
 const QByteArray everyView = R"(

@@ -224,6 +224,23 @@ TEST(Render, AnArrivalPulsesOnANewTriggerValueOnly) {
     }
 }
 
+TEST(Render, AMotionAnimationTakesItsContextsSpringOrTheReducedEase) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        OffscreenWindow scene(R"(Rectangle {
+            width: 20; height: 10
+            Behavior on x { MotionAnimation { objectName: "move"; context: MotionContexts.Alert } }
+        })",
+                              40, 20, {true, Scheme::dark, false, reduced});
+        QObject* move = scene.find("move");
+        ASSERT_TRUE(move);
+        const Motion expected = MotionContexts::animation(MotionContexts::Context::Alert, reduced);
+        EXPECT_EQ(move->property("duration").toInt(), expected.durationMs);
+        EXPECT_EQ(move->property("duration").toInt(),
+                  reduced ? 180 : motioncontext::animation(MotionContext::alert).durationMs);
+    }
+}
+
 TEST(Render, AButtonShadowIsBlurredBelowItAndFadesWithDistance) {
     // A primary button on white: its shadow is black at 0.35, radius 8 and
     // 3 points down, so below the button the grey lightens step by step to

@@ -109,7 +109,7 @@ TEST(ResultThumb, SymbolsOfTheKinds) {
 TEST(ResultThumb, QmlReadsTheContentItHolds) {
     const QVariant held = QVariant::fromValue(content({{"t", {report({true, true})}}}));
     const QVariantMap look = ResultThumbs::look(held, QStringLiteral("qa"), 40);
-    EXPECT_EQ(look.value(QStringLiteral("visual")).toString(), QStringLiteral("checkRing"));
+    EXPECT_EQ(look.value(QStringLiteral("visual")).toInt(), int(ResultThumbs::Visual::CheckRing));
     EXPECT_EQ(look.value(QStringLiteral("passed")).toInt(), 2);
     EXPECT_EQ(ResultThumbs::look(QVariant(), QStringLiteral("qa"), 40).value(QStringLiteral("symbol")).toString(),
               QStringLiteral("checkmark.rectangle.stack"));

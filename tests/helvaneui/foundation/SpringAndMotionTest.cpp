@@ -5,6 +5,8 @@
 #include "HelvaneUI/foundation/ShellMotion.h"
 #include "HelvaneUI/foundation/SpringCurve.h"
 
+#include <QMetaEnum>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -122,8 +124,16 @@ TEST(MotionContext, SpringsRangesAndTransitions) {
 }
 
 TEST(MotionContext, QmlNamesAndTheArrivalPulse) {
-    EXPECT_EQ(MotionContexts::animation("tab", false), motioncontext::animation(MotionContext::tab));
-    EXPECT_FALSE(MotionContexts::animation("nothing", false).animated);
+    // QML's enumeration names every context, in the same order.
+    ASSERT_EQ(QMetaEnum::fromType<MotionContexts::Context>().keyCount(), motioncontext::allCases().size());
+    for (int i = 0; i < motioncontext::allCases().size(); ++i) {
+        const auto named = MotionContexts::Context(i);
+        const MotionContext context = motioncontext::allCases().at(i);
+        EXPECT_EQ(QString::fromLatin1(QMetaEnum::fromType<MotionContexts::Context>().valueToKey(i)).toLower(),
+                  motioncontext::rawValue(context).toLower());
+        EXPECT_EQ(MotionContexts::animation(named, false), motioncontext::animation(context));
+        EXPECT_EQ(MotionContexts::transition(named, true), motioncontext::transition(context, true));
+    }
     EXPECT_FALSE(MotionContexts::arrivalPulse(true).animated) << "no pulse under reduced motion";
     EXPECT_EQ(MotionContexts::arrivalPulse(false).response, 0.36);
     EXPECT_EQ(MotionContexts::arrivalPulse(false).damping, 0.8);

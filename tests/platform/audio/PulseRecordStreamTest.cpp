@@ -2,6 +2,7 @@
 #include "Platform/audio/PulseConnection.h"
 #include "PulseTestServer.h"
 #include "support/EventLoop.h"
+#include "support/LoopWatch.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -99,6 +100,9 @@ TEST_F(PulseRecordStreamTest, RecordsWhatTheOutputPlaysAtTheRateAskedFor) {
     ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
     auto record = std::move(opened).value();
     EXPECT_EQ(record->sourceName(), monitor.value());
+    // Recording runs on the sound server's own thread; the GUI thread only
+    // waits, so its loop keeps turning.
+    testsupport::LoopWatch watch;
 
     QTemporaryDir folder;
     QProcess player;
@@ -110,6 +114,7 @@ TEST_F(PulseRecordStreamTest, RecordsWhatTheOutputPlaysAtTheRateAskedFor) {
         return std::count_if(heard.begin(), heard.end(), [](float s) { return std::fabs(s) > 0.3f; });
     };
     ASSERT_TRUE(testsupport::runUntil([&] { return loudSamples() > 2000; }, realWork));
+    EXPECT_TRUE(watch.keptTurning()) << "longest pause " << watch.longestPause().count() << " ms";
     ASSERT_TRUE(player.waitForFinished());
     record->stop();
 

@@ -79,6 +79,7 @@ TEST_P(KeyStoreContract, ATimerNeverFiresInsideAKeyLookup) {
         firedInside += inside ? 1 : 0;
     });
     timer.start();
+    testsupport::LoopWatch watch;
     for (int round = 0; round < 5; ++round) {
         inside = true;
         auto reading = store().read(service, "gemini");
@@ -88,6 +89,7 @@ TEST_P(KeyStoreContract, ATimerNeverFiresInsideAKeyLookup) {
         EXPECT_TRUE(await(std::move(writing)).ok());
     }
     EXPECT_EQ(firedInside, 0);
+    EXPECT_TRUE(watch.keptTurning()) << "longest pause " << watch.longestPause().count() << " ms";
     EXPECT_TRUE(await(store().remove(service, "gemini")).value());
 }
 

@@ -33,18 +33,14 @@ TEST(LogRouting, OurInformationAsWrittenAndEveryWarningWithItsSource) {
     }
 }
 
-// The installed handler writes a category's message into the log file and
-// hands it on to the handler before it.
+// The handler every test program installs, as the app does, writes a
+// category's message into the log file and hands it on to the handler
+// before it (the test harness, which would fail the test on a warning).
 TEST(LogRouting, TheInstalledHandlerWritesIntoTheLog) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("app.log"));
     AppLog::useFile(file);
-    const QtMessageHandler testHarness = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(testHarness);
-
-    platform::routeMessagesToLog();
     qCInfo(lcRoutingTest).noquote() << QStringLiteral("prompter stopped");
-    qInstallMessageHandler(testHarness);
     AppLog::flush();
     AppLog::useFile(QString());
 

@@ -140,7 +140,7 @@ TEST(SpeechStreamTest, EndOfAudioGivesTheLastWordsThenTheEnd) {
 TEST(SpeechStreamTest, ALimitedStreamEndsItself) {
     Heard heard;
     SpeechStream::Options options;
-    options.limitSeconds = 1.0;
+    options.limit = std::chrono::duration<double>(1.0);
     auto stream = heard.start(options);
     feed(*stream, quietAudio(3.0));
     ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
@@ -162,7 +162,7 @@ TEST(SpeechStreamTest, AModelThatCannotLoadEndsWithAFailure) {
 TEST(SpeechStreamTest, AStalledDecoderDropsTheOldestAudioButKeepsTheClock) {
     Heard heard;
     SpeechStream::Options options;
-    options.backlogSeconds = 5.0;
+    options.backlog = std::chrono::duration<double>(5.0);
     // The first result holds the decoder until the test has appended far
     // more audio than the backlog allows.
     std::promise<void> release;
@@ -185,7 +185,7 @@ TEST(SpeechStreamTest, AStalledDecoderDropsTheOldestAudioButKeepsTheClock) {
     }
     stream->append(speech);
     stream->endAudio();
-    EXPECT_GT(stream->droppedSeconds(), 20.0);
+    EXPECT_GT(stream->dropped().count(), 20.0);
     release.set_value();
 
     ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));

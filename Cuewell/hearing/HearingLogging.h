@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Messages of the hearing engines ("tavro.hearing").
+Q_DECLARE_LOGGING_CATEGORY(lcHearing)

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Messages of the settings file ("tavro.defaults").
+Q_DECLARE_LOGGING_CATEGORY(lcDefaults)
