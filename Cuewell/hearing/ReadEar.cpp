@@ -115,7 +115,7 @@ void ReadEar::begin() {
                 self->failure(error, generation);
             }
         });
-    auto request = source_.start(Recognition::Request{locale_, hints, 0}, std::move(handlers));
+    auto request = source_.start(Recognition::Request{locale_, hints, {}}, std::move(handlers));
     std::lock_guard guard(mutex_);
     if (generation == generation_ && !stopped_) {
         request_ = std::move(request);

@@ -83,7 +83,7 @@ void Recognizer::begin() {
                 self->failure(error, task);
             }
         });
-    auto request = source_.start(Recognition::Request{locale_, {}, 0}, std::move(handlers));
+    auto request = source_.start(Recognition::Request{locale_, {}, {}}, std::move(handlers));
     std::lock_guard guard(mutex_);
     request_ = std::move(request);
     input_.reset();

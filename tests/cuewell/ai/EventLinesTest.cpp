@@ -65,21 +65,30 @@ TEST(EventLines, SaysWhenTheOpenLinePassesItsLimit) {
 // pieces is read in one pass: well under a second in an optimised build and
 // a few in a sanitised one, where the earlier rescan of the whole open line
 // on every piece took 37 s optimised. The bound keeps a wide margin both ways.
-TEST(EventLines, ReadsA40MegabyteLineInOnePass) {
-    const qsizetype size = 40 * 1024 * 1024;
+// A long line is read in one pass: each piece is looked at once, not the
+// whole line again on every arrival. Judged by how the time grows from an
+// 8 MB line to a 40 MB one (about five times in one pass, twenty-five times
+// when every arrival rescans), so a loaded machine does not fail it.
+qint64 millisecondsToReadALineOf(qsizetype size) {
     const QByteArray piece(64 * 1024, 'x');
     EventLines lines(size + 1);
     QElapsedTimer timer;
     timer.start();
     for (qsizetype sent = 0; sent < size; sent += piece.size()) {
         lines.append(piece);
-        ASSERT_FALSE(lines.next().has_value());
+        EXPECT_FALSE(lines.next().has_value());
     }
     lines.append("\n");
     const auto line = lines.next();
-    ASSERT_TRUE(line.has_value());
-    EXPECT_EQ(line->size(), size);
-    EXPECT_LT(timer.elapsed(), 15'000);
+    EXPECT_TRUE(line.has_value());
+    EXPECT_EQ(line ? line->size() : 0, size);
+    return timer.elapsed();
+}
+
+TEST(EventLines, ReadsA40MegabyteLineInOnePass) {
+    const qint64 small = millisecondsToReadALineOf(8 * 1024 * 1024);
+    const qint64 large = millisecondsToReadALineOf(40 * 1024 * 1024);
+    EXPECT_LT(large, 12 * std::max<qint64>(small, 25)) << small << " ms for 8 MB, " << large << " ms for 40 MB";
 }
 
 }  // namespace
