@@ -1,6 +1,7 @@
 // The main of the conversation view tests: a GUI application on the offscreen
 // platform and warnings that fail tests, without the platform's UI modules.
 
+#include "support/TempHome.h"
 #include "support/WarningGuard.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    testsupport::TempHome home;
     testsupport::installWarningHandler();
     QGuiApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
