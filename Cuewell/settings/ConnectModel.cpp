@@ -221,7 +221,11 @@ QCoro::Task<> ConnectModel::store(Provider provider, QString key) {
         setTrouble(provider, sentence);
     } else {
         // The refused key is still stored: say so instead of hiding it.
-        setTrouble(provider, (sentence ? *sentence + u' ' : QString()) + restored.error().message);
+        QString why = restored.error().message;
+        if (!why.isEmpty()) {
+            why[0] = why[0].toLower();
+        }
+        setTrouble(provider, (sentence ? *sentence + u' ' : QString()) + u"The key could not be taken back: "_s + why);
     }
     setCheck(provider, Check::idle());
     bump();

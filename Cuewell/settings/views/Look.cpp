@@ -75,8 +75,8 @@ Motion Look::spring() {
     return motion;
 }
 
-AppButtonLook Look::button(AppButtonKinds::Style style, bool pressed, bool enabled) {
-    return AppButtonLook::of(style, pressed, enabled);
+AppButtonLook Look::button(int style, bool pressed, bool enabled) {
+    return AppButtonLook::of(AppButtonKinds::Style(style), pressed, enabled);
 }
 
 AppCardLook Look::cardLook(bool highlighted) {

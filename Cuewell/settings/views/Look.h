@@ -51,7 +51,8 @@ public:
     static QColor pearlBottom();
     static Motion spring();
 
-    Q_INVOKABLE static AppButtonLook button(AppButtonKinds::Style style, bool pressed, bool enabled);
+    // The style as QML holds it, an AppButtonKinds.Style number.
+    Q_INVOKABLE static AppButtonLook button(int style, bool pressed, bool enabled);
     Q_INVOKABLE static AppCardLook cardLook(bool highlighted);
     Q_INVOKABLE static AppPillLook pill(const QColor& color);
     Q_INVOKABLE static AppMarkLook mark(double side);

@@ -128,6 +128,7 @@ TEST_F(ConnectModelTest, AKeyTheProviderRefusesIsTakenBackWithTheReason) {
 }
 
 TEST_F(ConnectModelTest, AKeychainThatWillNotTakeTheKeyBackIsSaid) {
+    ASSERT_TRUE(testsupport::await(Connections::setKey(Provider::openai, keyOf(30, u'o'))).ok());
     answerOpenAI(401);
     QObject::connect(&server, &fakes::FakeSSEServer::requestReceived, &server, [this] {
         if (server.requests().last().target.endsWith("/responses")) {
@@ -137,7 +138,8 @@ TEST_F(ConnectModelTest, AKeychainThatWillNotTakeTheKeyBackIsSaid) {
     const QString refused = keyOf(32, u'r');
     model.paste(refused, Provider::openai);
     ASSERT_TRUE(runUntil([&] { return model.revision() == 2; }));
-    EXPECT_EQ(model.trouble(Provider::openai), refusedSentence + " The keychain refused to remove the key.");
+    EXPECT_EQ(model.trouble(Provider::openai),
+              refusedSentence + " The key could not be taken back: the keychain refused to keep the key.");
     EXPECT_EQ(Connections::key(Provider::openai), refused);
 }
 

@@ -44,6 +44,9 @@ SettingsScene::SettingsScene(const QByteArray& items, int width, int height, con
     window_->show();
     window_->contentItem()->setSize(QSizeF(width, height));
     testsupport::runUntil([this] { return window_->isExposed(); });
+    // Typing reaches the focused field of the active window only.
+    window_->requestActivate();
+    testsupport::runUntil([this] { return window_->isActive(); }, std::chrono::seconds(2));
     testsupport::drainEvents();
 }
 

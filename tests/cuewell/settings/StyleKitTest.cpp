@@ -42,12 +42,12 @@ TEST(StyleKit, ButtonsDimGlowShrinkAndTintAsTheirStateSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.style) << (c.pressed ? " pressed" : "") << (c.enabled ? "" : " off"));
-        const AppButtonLook look = Look::button(c.style, c.pressed, c.enabled);
+        const AppButtonLook look = Look::button(int(c.style), c.pressed, c.enabled);
         EXPECT_DOUBLE_EQ(look.opacity, c.opacity);
         EXPECT_DOUBLE_EQ(look.scale, c.scale);
         EXPECT_NEAR(look.glow.alphaF(), c.glow, 0.005);
     }
-    const AppButtonLook primary = Look::button(Style::Primary, false, true);
+    const AppButtonLook primary = Look::button(int(Style::Primary), false, true);
     EXPECT_EQ(primary.foreground, QColor(12, 12, 14));
     EXPECT_EQ(primary.height, 36);
     EXPECT_EQ(primary.paddingH, 20);
@@ -57,13 +57,13 @@ TEST(StyleKit, ButtonsDimGlowShrinkAndTintAsTheirStateSays) {
     EXPECT_EQ(primary.pressMotion.response, 0.2);
     EXPECT_EQ(primary.pressMotion.damping, 0.7);
 
-    EXPECT_EQ(Look::button(Style::Secondary, false, true).fill, white(0.08));
-    EXPECT_EQ(Look::button(Style::Secondary, true, true).fill, white(0.14));
-    EXPECT_EQ(Look::button(Style::Secondary, false, true).stroke, white(0.08));
-    EXPECT_EQ(Look::button(Style::Secondary, false, true).height, 32);
-    EXPECT_FALSE(Look::button(Style::Secondary, true, true).pressMotion.animated);
-    EXPECT_NEAR(Look::button(Style::Link, true, true).foreground.alphaF(), 0.6, 0.005);
-    EXPECT_EQ(Look::button(Style::Link, false, true).foreground, QColor(166, 166, 176));
+    EXPECT_EQ(Look::button(int(Style::Secondary), false, true).fill, white(0.08));
+    EXPECT_EQ(Look::button(int(Style::Secondary), true, true).fill, white(0.14));
+    EXPECT_EQ(Look::button(int(Style::Secondary), false, true).stroke, white(0.08));
+    EXPECT_EQ(Look::button(int(Style::Secondary), false, true).height, 32);
+    EXPECT_FALSE(Look::button(int(Style::Secondary), true, true).pressMotion.animated);
+    EXPECT_NEAR(Look::button(int(Style::Link), true, true).foreground.alphaF(), 0.6, 0.005);
+    EXPECT_EQ(Look::button(int(Style::Link), false, true).foreground, QColor(166, 166, 176));
 }
 
 TEST(StyleKit, CardsPillsAndTheMarkFollowTheirNumbers) {
