@@ -48,10 +48,6 @@ QString logged(const AIFailure& failure, Provider provider) {
     return KeyScrub::apply(text, known);
 }
 
-bool blank(const QString& text) {
-    return text.trimmed().isEmpty();
-}
-
 }  // namespace
 
 QString ConnectModel::testRules() {
@@ -132,9 +128,15 @@ QCoro::Task<bool> ConnectModel::run(Provider provider) {
     const auto folder = platform::Places::makePrivateTempDir(u"cuewell-test"_s);
     platform::Clock& clock = platform::Clock::shared();
     const std::chrono::nanoseconds began = clock.uptime();
-    const platform::Outcome<AIFailure> started = co_await backEnd->start(testRules(), folder ? *folder : QString());
+    // Named, not temporaries: the arguments of an awaited call live in this frame.
+    const QString rules = testRules();
+    const QString home = folder ? *folder : QString();
+    const platform::Outcome<AIFailure> started = co_await backEnd->start(rules, home);
     const double seconds = std::chrono::duration<double>(clock.uptime() - began).count();
     backEnd->stop();
+    // The start may have ended inside the back-end's own callback, which is
+    // still on the stack: the back-end goes once it has returned.
+    backEnd.release()->deleteLater();
     if (folder) {
         QDir(*folder).removeRecursively();
     }

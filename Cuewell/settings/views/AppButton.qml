@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import HelvaneUI
+import Cuewell
 
 // A button in one of the application's styles (`AppButtonKinds.Primary`,
 // `Secondary`, `Link`). Its label stays on one line at its full width: the

@@ -1,4 +1,5 @@
 import QtQuick
+import Cuewell
 
 // The card of a group of settings or facts: its content padded on every
 // side, on a rounded fill with a hairline; brighter when highlighted. It

@@ -1,4 +1,5 @@
 import QtQuick
+import Cuewell
 
 // The application's mark: three bars on a black rounded square.
 Item {
@@ -27,6 +28,9 @@ Item {
         spacing: root.look.barGap
         Repeater {
             model: root.look.barWidths.length
+            // Qt 6.4's linter does not see the ids of the enclosing file
+            // inside an inline delegate; they resolve at run time.
+            // qmllint disable unqualified
             Rectangle {
                 required property int index
                 objectName: "bar" + index

@@ -1,5 +1,6 @@
 import QtQuick
 import HelvaneUI
+import Cuewell
 
 // A short coloured state label: a dot and the text on a capsule tinted in
 // the same colour.

@@ -1,5 +1,6 @@
 import QtQuick
 import HelvaneUI
+import Cuewell
 
 // A text of the application's screens at a point size, in the look's main
 // text colour unless told otherwise; on one line unless it wraps.

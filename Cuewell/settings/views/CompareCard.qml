@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import HelvaneUI
+import Cuewell
 
 // How the models of the user's plans did in our measurement: one row per
 // model, fastest first, with a bar of how soon the first words came and the
@@ -38,6 +39,9 @@ ColumnLayout {
         spacing: root.compare.rowSpacing
         Repeater {
             model: root.compare.rows
+                // Qt 6.4's linter does not see the ids of the enclosing file
+                // inside an inline delegate; they resolve at run time.
+                // qmllint disable unqualified
             AppButton {
                 id: row
                 required property var modelData
@@ -108,10 +112,12 @@ ColumnLayout {
                         text: row.modelData.right
                         size: root.compare.rightSize
                         color: Look.soft
-                        ToolTip.text: root.compare.rightHelp
-                        ToolTip.visible: rightHover.hovered
-                        HoverHandler {
-                            id: rightHover
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.NoButton
+                            ToolTip.text: root.compare.rightHelp
+                            ToolTip.visible: containsMouse
                         }
                     }
                 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Cuewell
 
 // The provider cards through which the user links an AI, one above the
 // other; the view adds no margin of its own.

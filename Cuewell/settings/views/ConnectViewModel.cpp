@@ -20,3 +20,11 @@ ProviderCardModel* ConnectViewModel::card(Provider provider) const {
     }
     return nullptr;
 }
+
+QVariantList ConnectViewModel::cardList() const {
+    QVariantList list;
+    for (ProviderCardModel* card : cards_) {
+        list.append(QVariant::fromValue(card));
+    }
+    return list;
+}

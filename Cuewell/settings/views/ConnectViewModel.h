@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -20,7 +21,7 @@ class ConnectViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Connect views are made by their window.")
-    Q_PROPERTY(QList<ProviderCardModel*> cards READ cards CONSTANT)
+    Q_PROPERTY(QVariantList cards READ cardList CONSTANT)
     Q_PROPERTY(double spacing MEMBER spacing CONSTANT)
 
 public:
@@ -33,6 +34,7 @@ public:
                      QObject* parent = nullptr);
 
     QList<ProviderCardModel*> cards() const { return cards_; }
+    QVariantList cardList() const;
     ProviderCardModel* card(Provider provider) const;
 
 signals:

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import HelvaneUI
+import Cuewell
 
 // A one-line field with a paste button. The text belongs to the caller:
 // `edited` reports typing, `use` hands the text on (Return, or the button).

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import HelvaneUI
+import Cuewell
 
 // The card of one AI provider: a header (mark, name, status, "Connected",
 // chevron) that opens the body, where the user links the provider through
@@ -216,6 +217,9 @@ AppCard {
                 spacing: ConnectSizes.stepSpacing
                 Repeater {
                     model: root.card.steps
+                    // Qt 6.4's linter does not see the ids of the enclosing file
+                    // inside an inline delegate; they resolve at run time.
+                    // qmllint disable unqualified
                     RowLayout {
                         id: step
                         required property var modelData

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import HelvaneUI
+import Cuewell
 
 // The settings window's content: the sidebar of tabs and the selected tab's
 // page, always dark, 720 points wide and as high as the window.
@@ -49,6 +50,9 @@ Rectangle {
 
                 Repeater {
                     model: root.settings.tabs
+                    // Qt 6.4's linter does not see the ids of the enclosing file
+                    // inside an inline delegate; they resolve at run time.
+                    // qmllint disable unqualified
                     AppButton {
                         id: tabRow
                         required property var modelData
@@ -68,9 +72,8 @@ Rectangle {
                             spacing: SettingsSizes.rowSpacing
                             Item {
                                 implicitWidth: SettingsSizes.rowSymbolFrame
-                                implicitHeight: glyph.implicitHeight
+                                implicitHeight: SettingsSizes.rowSize
                                 Symbol {
-                                    id: glyph
                                     anchors.centerIn: parent
                                     name: tabRow.modelData.symbol
                                     size: SettingsSizes.rowSize

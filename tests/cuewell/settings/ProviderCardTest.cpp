@@ -310,7 +310,7 @@ TEST_F(ProviderCardTest, TheCodeFieldTakesTheCodeOnlyForClaude) {
     EXPECT_FALSE(useCode->isVisible());
     QQuickItem* field = scene.find("codeField");
     ASSERT_TRUE(field->isVisible());
-    QQuickItem* input = field->findChild<QQuickItem*>("input");
+    QQuickItem* input = findItem(field, "input");
     input->forceActiveFocus();
     for (QChar c : QStringLiteral("a1b2")) {
         key(scene.window(), 0, QString(c));
@@ -322,14 +322,16 @@ TEST_F(ProviderCardTest, TheCodeFieldTakesTheCodeOnlyForClaude) {
 
 TEST_F(ProviderCardTest, PasteTakesTheClipboardWithoutShowingItAndSaveRefusesWhatIsNoKey) {
     ConnectViewModel view(model, Provider::openai, signIns);
+    // ChatGPT offers the plan first; the user switches to a key.
+    view.card(Provider::openai)->switchKind();
     SettingsScene scene(R"(
         ProviderCard { objectName: "card"; width: 520; card: openaiCard }
     )",
                         560, 700, {{"openaiCard", QVariant::fromValue(view.card(Provider::openai))}});
     QQuickItem* field = scene.find("keyField");
     ASSERT_TRUE(field && field->isVisible());
-    QQuickItem* input = field->findChild<QQuickItem*>("input");
-    QQuickItem* button = field->findChild<QQuickItem*>("pasteButton");
+    QQuickItem* input = findItem(field, "input");
+    QQuickItem* button = findItem(field, "pasteButton");
     EXPECT_EQ(input->property("echoMode").toInt(), 2) << "a secret field";
     EXPECT_EQ(button->property("text").toString(), "Paste");
 

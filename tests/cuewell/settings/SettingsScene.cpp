@@ -53,7 +53,22 @@ SettingsScene::SettingsScene(const QByteArray& items, int width, int height, con
 SettingsScene::~SettingsScene() = default;
 
 QQuickItem* SettingsScene::find(const char* objectName) const {
-    return window_->contentItem()->findChild<QQuickItem*>(QString::fromLatin1(objectName));
+    return findItem(window_->contentItem(), QString::fromLatin1(objectName));
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+    if (!root) {
+        return nullptr;
+    }
+    if (root->objectName() == objectName) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, objectName)) {
+            return found;
+        }
+    }
+    return root->findChild<QQuickItem*>(objectName);
 }
 
 QImage SettingsScene::grab() {

@@ -29,5 +29,9 @@ private:
     std::unique_ptr<QQuickWindow> window_;
 };
 
+// The first item of that name under the root, in the visual tree as well as
+// among QObject children (a repeater's items are only in the former).
+QQuickItem* findItem(QQuickItem* root, const QString& objectName);
+
 // Whether two colours agree within a few steps per channel.
 bool nearColour(const QColor& actual, const QColor& expected, int tolerance = 3);

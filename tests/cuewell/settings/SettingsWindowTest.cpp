@@ -3,6 +3,7 @@
 // named tab on the test run's display.
 
 #include "LinkedApps.h"
+#include "SettingsScene.h"
 
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/prompter/Prompter.h"
@@ -127,7 +128,7 @@ TEST_F(SettingsWindowTest, TheWindowOpensOnTheNamedTabAndItsSidebarSwitchesPages
     EXPECT_EQ(item->height(), 560);
     EXPECT_TRUE(model.counting());
 
-    const auto find = [&](const char* name) { return item->findChild<QQuickItem*>(QString::fromLatin1(name)); };
+    const auto find = [&](const char* name) { return findItem(item, QString::fromLatin1(name)); };
     EXPECT_EQ(find("pageTitle")->property("text").toString(), "General");
     EXPECT_TRUE(find("placeholder")->isVisible());
     EXPECT_FALSE(find("aiPage")->isVisible());

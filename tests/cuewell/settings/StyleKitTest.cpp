@@ -129,8 +129,9 @@ TEST(StyleKit, ThePiecesDrawAtTheirSizesInAWindow) {
     const QRectF square = scene.place(mark);
     const QRectF bars = scene.place(scene.find("bars"));
     EXPECT_DOUBLE_EQ(bars.height(), 45);
-    EXPECT_DOUBLE_EQ(bars.center().y(), square.center().y());
-    EXPECT_DOUBLE_EQ(bars.center().x(), square.center().x());
+    // Centred, to the half point that placing on whole pixels may take.
+    EXPECT_NEAR(bars.center().y(), square.center().y(), 0.5);
+    EXPECT_NEAR(bars.center().x(), square.center().x(), 0.5);
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = "bar" + QByteArray::number(i);
         QQuickItem* bar = scene.find(name.constData());
