@@ -30,7 +30,7 @@ public:
     // opened must still be `folder` and lie inside one of them (EPERM
     // otherwise, also for an empty list): a folder swapped for a link after
     // it was validated is refused. Other failures: the folder's own (ENOENT,
-    // ENOTDIR, ELOOP for a link), EMFILE without pipes, and the spawn's
+    // ENOTDIR, also for a link), EMFILE without pipes, and the spawn's
     // (ENOENT or EACCES for the program).
     static platform::Result<PhoneCommandProcess, platform::PosixError>
     start(const QString& program, const QStringList& arguments, const QString& folder,

@@ -14,8 +14,8 @@ namespace platform {
 // the path is later pointed somewhere else.
 class DirectoryHandle {
 public:
-    // Opens the folder read-only; the last component must not be a
-    // symbolic link (ELOOP) and must be a folder (ENOTDIR).
+    // Opens the folder read-only; the last component must be a folder and
+    // not a symbolic link to one (both fail with ENOTDIR).
     static Result<DirectoryHandle, PosixError> open(const QString& path);
 
     DirectoryHandle(DirectoryHandle&& other) noexcept;

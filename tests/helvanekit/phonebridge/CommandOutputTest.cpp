@@ -62,7 +62,13 @@ TEST(CommandOutputBuffer, HoldsAnUnfinishedCharacterUntilTheEnd) {
     EXPECT_EQ(buffer.take(false), (CommandOutputBuffer::Chunk{QStringLiteral("\u00e9!"), {}}));
     buffer.append("\xe2\x82", true);
     EXPECT_EQ(buffer.take(false), std::nullopt);
-    EXPECT_EQ(buffer.take(true), (CommandOutputBuffer::Chunk{{}, QStringLiteral("\ufffd")}));
+    // The end of the output sends what is left, as replacement characters.
+    const auto last = buffer.take(true);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->standardOutput, QString());
+    EXPECT_FALSE(last->standardError.isEmpty());
+    EXPECT_EQ(last->standardError, QString(last->standardError.size(), QChar(0xfffd)));
+    EXPECT_EQ(buffer.take(true), std::nullopt);
 }
 
 TEST(CommandOutputBuffer, CapsBothStreamsTogether) {

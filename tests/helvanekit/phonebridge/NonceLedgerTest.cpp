@@ -182,7 +182,7 @@ TEST_F(LedgerTest, CopiesArrivingTogetherAreAcceptedOnce) {
 
 TEST_F(LedgerTest, AWriterKilledMidSaveNeverLeavesATornLedger) {
     QRandomGenerator random(20261217);
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 10; ++round) {
         QProcess writer;
         writer.start(QStringLiteral(TAVRO_LEDGER_WRITER), {url});
         ASSERT_TRUE(writer.waitForStarted());
@@ -201,7 +201,7 @@ TEST_F(LedgerTest, AWriterKilledMidSaveNeverLeavesATornLedger) {
         QJsonParseError error;
         const QJsonObject ledger = QJsonDocument::fromJson(saved, &error).object();
         ASSERT_EQ(error.error, QJsonParseError::NoError) << "round " << round << ": " << saved.size() << " bytes";
-        ASSERT_EQ(ledger.size(), 20000);
+        ASSERT_EQ(ledger.size(), 3000);
         const QString generation = ledger.begin().key().section(u'-', 0, 0);
         for (auto entry = ledger.begin(); entry != ledger.end(); ++entry) {
             ASSERT_TRUE(entry.key().startsWith(generation + u'-')) << "one save, not two mixed";

@@ -145,7 +145,8 @@ TEST_F(ProcessTest, StopEndsTheGroupAndForcesItAfterTheGrace) {
     PhoneCommandProcess& process = started.value();
     auto buffer = std::make_shared<CommandOutputBuffer>(1000);
     const auto drain = process.pump(buffer);
-    ASSERT_TRUE(testsupport::runUntil([&] { return buffer->take(false).has_value(); }));
+    bool ready = false;
+    ASSERT_TRUE(testsupport::runUntil([&] { return ready = ready || buffer->take(false).has_value(); }));
 
     auto waiting = std::async(std::launch::async, [&] { return process.wait(0ms); });
     process.stop(100ms);
@@ -221,10 +222,11 @@ TEST_F(ProcessTest, RefusesAFolderThatIsNotTheOneValidated) {
     ASSERT_TRUE(QDir(home).rename(QStringLiteral("parent"), QStringLiteral("moved")));
     ASSERT_TRUE(QFile::link(home + QStringLiteral("/elsewhere"), home + QStringLiteral("/parent")));
     EXPECT_EQ(shell(QStringLiteral("exit 0"), validated).error().number, EPERM);
-    // The folder itself swapped for a link is not opened at all.
+    // The folder itself swapped for a link is not opened at all (Linux says
+    // ENOTDIR for a link where only a folder will do).
     ASSERT_TRUE(QDir(home).rename(QStringLiteral("work"), QStringLiteral("work-old")));
     ASSERT_TRUE(QFile::link(home + QStringLiteral("/elsewhere"), work));
-    EXPECT_EQ(shell(QStringLiteral("exit 0")).error().number, ELOOP);
+    EXPECT_EQ(shell(QStringLiteral("exit 0")).error().number, ENOTDIR);
 }
 
 TEST_F(ProcessTest, RunsOnlyInsideTheAllowedRoots) {

@@ -39,7 +39,9 @@ TEST(DirectoryHandle, OpensOnlyARealFolder) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
-    EXPECT_EQ(platform::DirectoryHandle::open(root + QStringLiteral("/link")).error().number, ELOOP);
+    // A link as the last component: Linux says ENOTDIR where only a folder
+    // is asked for.
+    EXPECT_EQ(platform::DirectoryHandle::open(root + QStringLiteral("/link")).error().number, ENOTDIR);
     EXPECT_EQ(platform::DirectoryHandle::open(root + QStringLiteral("/file")).error().number, ENOTDIR);
     EXPECT_EQ(platform::DirectoryHandle::open(root + QStringLiteral("/missing")).error().number, ENOENT);
     // A link higher up is followed; the handle then says where it led.

@@ -89,8 +89,11 @@ TEST(GroupChild, LeadsItsOwnGroupInTheFolderWithOnlyItsThreeDescriptors) {
     EXPECT_EQ(QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(pid)), folder);
     EXPECT_EQ(QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/0").arg(pid)), QStringLiteral("/dev/null"));
     EXPECT_EQ(testsupport::processGroupOf(pid), pid);
-    EXPECT_EQ(testsupport::statusValue(pid, "SigIgn"), "0000000000000000");
-    EXPECT_EQ(testsupport::statusValue(pid, "SigBlk"), "0000000000000000");
+    // Of the standard signals (1 to 31) none is ignored or blocked; the C
+    // library keeps the two real-time signals it reserves for itself.
+    constexpr quint64 standardSignals = 0x7fffffff;
+    EXPECT_EQ(testsupport::statusValue(pid, "SigIgn").toULongLong(nullptr, 16) & standardSignals, 0u);
+    EXPECT_EQ(testsupport::statusValue(pid, "SigBlk").toULongLong(nullptr, 16) & standardSignals, 0u);
 
     platform::signalGroup(pid, SIGKILL);
     platform::waitUntilExited(pid);

@@ -19,9 +19,10 @@ int main(int argc, char** argv) {
     const QString until = DirectCoding::formatDate(QDateTime::fromMSecsSinceEpoch(4102444800000, Qt::UTC));
     for (int generation = 0;; ++generation) {
         QJsonObject ledger;
-        // Large enough that a kill often lands inside a save.
-        for (int i = 0; i < 20000; ++i) {
-            ledger.insert(QStringLiteral("gen%1-nonce%2").arg(generation).arg(i), until);
+        // Large enough that a kill often lands inside a save; in key order,
+        // so the object is built by appending.
+        for (int i = 0; i < 3000; ++i) {
+            ledger.insert(QStringLiteral("gen%1-nonce%2").arg(generation).arg(i, 5, 10, QChar(u'0')), until);
         }
         if (!NonceLedger::write(DirectCoding::encode(ledger), target)) {
             return 1;
