@@ -26,6 +26,13 @@ TEST(PresentationValidator, VersionAndIdentityRejectBeforeAnyBlock) {
     EXPECT_EQ(result.resultId, "r-0001");
     EXPECT_EQ(result.revision, 3);
 
+    // All three descriptor-wide issues, in their order.
+    wrong.layout = QString(PresentationValidator::maxInlineBytes, u'x');
+    const qsizetype size = CanonicalJson::write(wrong.toWire())->size();
+    EXPECT_EQ(validated(wrong).issues,
+              (QStringList{"schema_version 2 unsupported", "descriptor does not match result r-0001 r3",
+                           QStringLiteral("inline payload %1 B > 256 KiB").arg(size)}));
+
     PresentationDescriptor otherResult = descriptor({});
     otherResult.resultId = "r-0002";
     EXPECT_EQ(validated(otherResult).issues, (QStringList{"descriptor does not match result r-0001 r3"}));
