@@ -15,7 +15,8 @@
 // the phone, and records the person's answer once as "<id>.res.json". Every
 // call reads the folder afresh; answers are published whole by a hard link
 // and never replace an answer that is there, so the folder must be on a
-// filesystem with hard links (on FAT or exFAT no answer can be written).
+// filesystem with hard links: on FAT or exFAT every answer fails as
+// `notFound`.
 class ApprovalFolder {
 public:
     // How long a request stays open after its creation time.
