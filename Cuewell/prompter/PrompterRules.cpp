@@ -1,8 +1,11 @@
 #include "Cuewell/prompter/PrompterRules.h"
 
 #include "Cuewell/hearing/PrompterLanguage.h"
+#include "Cuewell/works/DocumentText.h"
+#include "Cuewell/works/TextFileReading.h"
 #include "HelvaneKit/following/ReadAlong.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -185,4 +188,15 @@ QString PrompterRules::afterReading(const QString& heard, const QString& script,
         words = words.mid(*end);
     }
     return words.mid(std::max<qsizetype>(0, words.size() - 60)).join(u' ');
+}
+
+QString PrompterRules::plainText(const QString& path) {
+    return TextFileReading::read(path).value_or(QString());
+}
+
+QString PrompterRules::contextText(const QString& path) {
+    if (QFileInfo(path).suffix().toLower() == u"pdf") {
+        return DocumentText::pdfPages(path).join(u'\n');
+    }
+    return plainText(path);
 }

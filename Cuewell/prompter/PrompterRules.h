@@ -9,7 +9,8 @@
 
 // The conversation with the AI of a call, as text: the system prompt that
 // every back-end of the call starts with, and the small readings of its
-// replies. Pure functions of their arguments, usable from any thread.
+// replies and of the user's script files. Usable from any thread; the
+// readings of files block.
 class PrompterRules {
 public:
     // The user's standing description and a work's notes are cut to this.
@@ -39,6 +40,12 @@ public:
     // Whether an answer means there is nothing to show: it opens with a
     // dash, or it is a short text that ends with one.
     static bool nothing(const QString& text);
+
+    // The text of a file read as plain text; empty when it is not text.
+    static QString plainText(const QString& path);
+    // The text of a script file: a PDF's pages one after another, any
+    // other file as plain text.
+    static QString contextText(const QString& path);
 
     // What was heard in a room after the reader's last three words of the
     // script, at most 60 words.

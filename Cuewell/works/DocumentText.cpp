@@ -169,8 +169,10 @@ QString DocumentText::packagedText(const QString& path, const QString& part) {
         return {};
     }
     pugi::xml_document xml;
-    // The parser never loads a DTD or an external entity.
-    if (!xml.load_buffer(unzip.said.constData(), unzip.said.size(), pugi::parse_default | pugi::parse_ws_pcdata)) {
+    // The parser never loads a DTD or an external entity. Whitespace between
+    // elements is layout; a run of only spaces is kept.
+    if (!xml.load_buffer(unzip.said.constData(), unzip.said.size(),
+                         pugi::parse_default | pugi::parse_ws_pcdata_single)) {
         return {};
     }
     QString text;
@@ -184,9 +186,10 @@ QString DocumentText::rtfText(const QString& path) {
     if (converted.code != 0) {
         return {};
     }
-    // unrtf opens its text output with "###" comment lines and a rule.
+    // unrtf opens its text output with "###" comment lines, a blank line
+    // and a rule.
     QStringList lines = converted.text().split(u'\n');
-    while (!lines.isEmpty() && (lines.front().startsWith(QStringLiteral("###")) ||
+    while (!lines.isEmpty() && (lines.front().startsWith(QStringLiteral("###")) || lines.front().trimmed().isEmpty() ||
                                 lines.front().startsWith(QStringLiteral("-----------------")))) {
         lines.removeFirst();
     }

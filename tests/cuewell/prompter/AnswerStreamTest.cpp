@@ -60,7 +60,9 @@ TEST_F(AnswerStream, TheStripKeepsTheNewestSixtyRows) {
     ASSERT_EQ(prompter.lines().size(), 60);
     EXPECT_EQ(prompter.lines().front().text, "Answer 2");
     EXPECT_EQ(prompter.lines().back().text, "Answer 61");
-    EXPECT_LE(prompter.settled().size(), 41);
+    // Settled times of rows that left the strip are dropped.
+    EXPECT_EQ(prompter.settled().size(), 60);
+    EXPECT_FALSE(prompter.settled().contains(rowOf(1)));
 }
 
 TEST_F(AnswerStream, APrivateQuestionShowsAtOnceAndTakesTheStage) {
@@ -126,26 +128,32 @@ TEST_F(AnswerStream, AnAnswerWaitsUntilTheLineOnStageHadTimeToBeRead) {
     EXPECT_EQ(prompter.focusStep(), 0);
 }
 
-TEST_F(AnswerStream, TheStageFallsBackToTheNewestLineAndADroppedLineFreesIt) {
+TEST_F(AnswerStream, ALineStillBeingWrittenHoldsTheStageUntilItIsRead) {
     EXPECT_EQ(prompter.onStage(), std::nullopt);
     assist();
-    partial(1, "Still being written");
+    final(1, "First answer");
     assist();
-    final(2, "Waits: the line on stage has no settled time");
+    final(2, "Second answer");
+    assist();
+    partial(3, "Third, still being written");
+    EXPECT_EQ(prompter.waiting(), rowOf(3));
+    // Put the unfinished answer on stage, the second one waiting.
+    prompter.setStage(rowOf(3));
+    prompter.setWaiting(rowOf(2));
     clock.advance(20s);
     emit prompter.heartbeat();
-    EXPECT_EQ(prompter.stage(), rowOf(1));
-    EXPECT_EQ(prompter.waiting(), rowOf(2));
+    EXPECT_EQ(prompter.stage(), rowOf(3));
 
     // A line marked read frees the stage at once.
     QList<Prompter::Line> lines = prompter.lines();
-    lines.front().done = true;
+    lines.back().done = true;
     prompter.setLines(lines);
     emit prompter.heartbeat();
     EXPECT_EQ(prompter.stage(), rowOf(2));
 
+    // A stage whose line left the strip shows the newest line.
     prompter.setStage(QUuid::createUuid());
-    EXPECT_EQ(prompter.onStage()->id, rowOf(2));
+    EXPECT_EQ(prompter.onStage()->id, rowOf(3));
 }
 
 TEST_F(AnswerStream, AStoppedSessionChecksNothingOnItsHeartbeat) {

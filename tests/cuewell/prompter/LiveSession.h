@@ -3,6 +3,7 @@
 #include "Cuewell/prompter/Prompter.h"
 #include "FakeBackEnds.h"
 #include "Platform/defaults/Defaults.h"
+#include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
 #include <QTemporaryDir>
@@ -18,12 +19,14 @@ class LiveSession : public ::testing::Test {
 protected:
     void SetUp() override {
         prompter.home = [this] { return QUrl::fromLocalFile(folder.filePath(QStringLiteral("home"))); };
-        prompter.restore();
         prompter.setListen(false);
         prompter.setWatch(false);
         prompter.start();
-        clock.advance(std::chrono::milliseconds(0));
-        ASSERT_TRUE(prompter.active());
+        // The start may await the files' library, built on another thread.
+        ASSERT_TRUE(testsupport::runUntil([this] {
+            clock.advance(std::chrono::milliseconds(0));
+            return prompter.active();
+        }));
         // The start-up check is answered and its status gone.
         clock.advance(std::chrono::seconds(10));
     }

@@ -1,6 +1,9 @@
 #include "Cuewell/prompter/PrompterRules.h"
 #include "Cuewell/prompter/Prompter.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +137,21 @@ TEST(PrompterRules, AnExplanationReplyIsSplitIntoItsThreeLines) {
     // A line that merely begins like a label is words, not a label.
     EXPECT_EQ(Prompter::explained("WANT: a discount\nSaying no costs them"),
               (Explained{"a discount", "Saying no costs them", ""}));
+}
+
+TEST(PrompterRules, AScriptFileIsReadAsTextWhateverItsEncoding) {
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    EXPECT_EQ(PrompterRules::plainText(write("talk.txt", "Merhaba \xFD\xFE\xF0")), QString::fromUtf8("Merhaba ışğ"));
+    EXPECT_EQ(PrompterRules::plainText(write("talk.bin", QByteArray("a\0b", 3))), "");
+    EXPECT_EQ(PrompterRules::contextText(write("talk.md", "# Talk\nHello")), "# Talk\nHello");
+    EXPECT_EQ(PrompterRules::contextText(write("broken.pdf", "not a pdf")), "");
+    EXPECT_EQ(PrompterRules::plainText(folder.filePath("absent.txt")), "");
 }
 
 }  // namespace

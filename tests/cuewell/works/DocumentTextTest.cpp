@@ -74,6 +74,12 @@ TEST(DocumentText, EachKindOfDocumentGivesItsText) {
     ASSERT_EQ(rtfPages.size(), 1);
     EXPECT_EQ(rtfPages[0].simplified(), "Dear team, We start on Monday.");
 
+    // Without a Word 97 file at hand: catdoc passes a file that is not one
+    // through as text.
+    const QString doc = folder + "/old.doc";
+    worksfixture::write(doc, "Plain words in a doc\nsecond line\n");
+    EXPECT_EQ(DocumentText::pages(doc), QStringList{"Plain words in a doc\nsecond line"});
+
     const QString html = folder + "/page.html";
     worksfixture::write(
         html, R"(<html><head><title>Not body</title><script src="http://127.0.0.1:9/x.js">var secret = 1;</script>
