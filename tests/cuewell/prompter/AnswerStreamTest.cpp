@@ -1,8 +1,5 @@
 #include "Cuewell/prompter/PrompterStage.h"
 #include "LiveSession.h"
-#include "support/EventLoop.h"
-
-#include <QSignalSpy>
 
 using namespace std::chrono_literals;
 
