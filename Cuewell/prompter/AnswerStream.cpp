@@ -109,13 +109,14 @@ void AnswerStream::streamed(int turn, const QString& text, bool final) {
 void AnswerStream::show(int turn, const QString& text) {
     Prompter& p = prompter_;
     if (const auto row = p.lineOf_.constFind(turn); row != p.lineOf_.cend()) {
-        const auto line = std::find_if(p.lines_.begin(), p.lines_.end(),
+        const auto line = std::find_if(p.lines_.cbegin(), p.lines_.cend(),
                                        [&](const Prompter::Line& candidate) { return candidate.id == *row; });
-        if (line != p.lines_.end()) {
+        if (line != p.lines_.cend()) {
+            // Chunks carry the whole text so far: the row's text is replaced,
+            // in place, without comparing the strip row by row.
             if (line->text != text) {
-                QList<Prompter::Line> lines = p.lines_;
-                lines[line - p.lines_.begin()].text = text;
-                p.setLines(lines);
+                p.lines_[line - p.lines_.cbegin()].text = text;
+                emit p.linesChanged();
             }
             return;
         }

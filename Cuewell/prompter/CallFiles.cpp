@@ -88,7 +88,8 @@ void CallFiles::addContext(const QList<QUrl>& files) {
 
 QCoro::Task<> CallFiles::unpackThenAdd(QString archive) {
     const QPointer<Prompter> self(&prompter_);
-    const PrompterHost::Unpacked unpacked = co_await PrompterHost::unpack(archive);
+    QCoro::Task<PrompterHost::Unpacked> unpacking = PrompterHost::unpack(archive);
+    const PrompterHost::Unpacked unpacked = co_await std::move(unpacking);
     if (!self) {
         co_return;
     }
@@ -148,9 +149,13 @@ QCoro::Task<> CallFiles::readForMeaning(CallLibrary library) {
     const QPointer<Prompter> self(&prompter_);
     const quint64 generation = generation_;
     const QList<CallLibrary::Passage> passages = library.passages().mid(0, MeaningIndex::maximumPassages);
-    // Fitting the model of the index is itself long work.
-    std::shared_ptr<MeaningIndex> index = co_await QtConcurrent::run(
-        [passages] { return std::shared_ptr<MeaningIndex>(MeaningIndex::fitted(passages)); });
+    // Fitting the model of the index is itself long work. Every awaited
+    // future is a named local: GCC 12 destroys a temporary in a co_await
+    // operand twice.
+    QFuture<std::shared_ptr<MeaningIndex>> fitting =
+        QtConcurrent::run([passages] { return std::shared_ptr<MeaningIndex>(MeaningIndex::fitted(passages)); });
+    std::shared_ptr<MeaningIndex> index = co_await fitting;
+
     if (!self || generation != generation_ || !index) {
         co_return;
     }
@@ -158,11 +163,13 @@ QCoro::Task<> CallFiles::readForMeaning(CallLibrary library) {
     p.meaning_ = index;
     const auto began = platform::Clock::shared().uptime();
     reading_ = index->add(passages);
-    co_await QFuture<void>(reading_);
+    QFuture<void> adding = reading_;
+    co_await adding;
     if (!self || generation != generation_ || reading_.isCanceled()) {
         co_return;
     }
-    const int count = co_await index->count();
+    QFuture<int> counting = index->count();
+    const int count = co_await counting;
     if (!self) {
         co_return;
     }

@@ -615,7 +615,8 @@ QList<QUrl> Prompter::allFiles() const {
 }
 
 QCoro::Task<CallLibrary> Prompter::currentLibrary() {
-    co_return co_await files_->currentLibrary();
+    QCoro::Task<CallLibrary> reading = files_->currentLibrary();
+    co_return co_await std::move(reading);
 }
 
 void Prompter::send(Kind kind, const QString& text, const std::optional<QString>& question, const QStringList& images) {
@@ -632,6 +633,10 @@ std::optional<Prompter::Line> Prompter::onStage() const {
 
 void Prompter::showNext() {
     staging_->showNext();
+}
+
+void Prompter::backToScript() {
+    parts_.backToScript();
 }
 
 void Prompter::readerVoiceMoved() {

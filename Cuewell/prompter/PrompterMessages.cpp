@@ -59,7 +59,10 @@ QCoro::Task<> PrompterMessages::searchThenDeliver(int turn, QString text, QStrin
     const std::shared_ptr<MeaningIndex> meaning = p.meaning_;
     QList<int> ids;
     if (!toMatch.isEmpty()) {
-        ids = co_await meaning->search(toMatch, meaningPassages, excluded);
+        // A named future: GCC 12 destroys a temporary in a co_await operand
+        // twice.
+        QFuture<QList<int>> searching = meaning->search(toMatch, meaningPassages, excluded);
+        ids = co_await searching;
     }
     if (!self || !backEnd || p.ai_.get() != backEnd.data() || p.turn_ != turn) {
         co_return;

@@ -13,3 +13,5 @@ QCoro::Task<> SessionPartsStandIn::startScript() {
 }
 
 void SessionPartsStandIn::endScript() {}
+
+void SessionPartsStandIn::backToScript() {}

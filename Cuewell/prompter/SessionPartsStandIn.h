@@ -19,7 +19,9 @@ public:
     bool rescuing() const { return false; }
     void endRescue();
 
-    // Script mode.
+    // Script mode, and the return to the script after an answer to the
+    // room.
     QCoro::Task<> startScript();
     void endScript();
+    void backToScript();
 };

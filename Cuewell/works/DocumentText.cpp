@@ -144,6 +144,13 @@ QStringList DocumentText::pages(const QString& path) {
 }
 
 QStringList DocumentText::pdfPages(const QString& path) {
+    // A file that is not a PDF, or a damaged one, gives no pages; poppler's
+    // own complaints about it are not the user's concern.
+    static const bool quiet = [] {
+        Poppler::setDebugErrorFunction([](const QString&, const QVariant&) {}, QVariant());
+        return true;
+    }();
+    Q_UNUSED(quiet);
     const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
     if (!document || document->isLocked()) {
         return {};
