@@ -1,0 +1,3 @@
+#include "Cuewell/settings/SettingsLogging.h"
+
+Q_LOGGING_CATEGORY(lcSettings, "tavro.settings")

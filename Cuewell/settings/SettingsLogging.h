@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Messages of the settings and the connecting of providers ("tavro.settings").
+Q_DECLARE_LOGGING_CATEGORY(lcSettings)
