@@ -1,3 +1,4 @@
+#include "Cuewell/ai/AgentLeftovers.h"
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/views/NotchPanel.h"
@@ -44,6 +45,8 @@ int main(int argc, char* argv[]) {
     // The agents need the login shell's search path; learn it while the
     // user is still looking at the menu.
     LoginEnvironment::start();
+    // A crash may have left the agents' rules files and sign-in folders.
+    AgentLeftovers::sweep();
     PrompterHost::makePanel = &NotchPanel::make;
     PrompterHost::grabScreen = [] { return ScreenGrab::take(); };
     if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
