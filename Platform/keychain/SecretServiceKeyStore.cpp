@@ -162,19 +162,33 @@ Result<OwnedItems> unlockedItems(SecretService* service, const Attributes& item,
     return std::move(found.value());
 }
 
-Result<std::optional<QByteArray>> lookUp(const Attributes& item, const SharedCall& call) {
-    auto service = serviceFor(*call);
+// The keychain and the items with the attributes, each unlocked.
+struct Found {
+    OwnedService service;
+    OwnedItems items;
+};
+
+Result<Found> findUnlocked(const Attributes& item, Call& call) {
+    auto service = serviceFor(call);
     if (!service.ok()) {
         return service.error();
     }
-    auto found = unlockedItems(service.value().get(), item, *call);
+    auto items = unlockedItems(service.value().get(), item, call);
+    if (!items.ok()) {
+        return items.error();
+    }
+    return Found{std::move(service.value()), std::move(items.value())};
+}
+
+Result<std::optional<QByteArray>> lookUp(const Attributes& item, const SharedCall& call) {
+    auto found = findUnlocked(item, *call);
     if (!found.ok()) {
         return found.error();
     }
-    if (!found.value()) {
+    if (!found.value().items) {
         return std::optional<QByteArray>();
     }
-    SecretItem* first = SECRET_ITEM(found.value()->data);
+    SecretItem* first = SECRET_ITEM(found.value().items->data);
     GError* raw = nullptr;
     secret_item_load_secret_sync(first, call->cancellable, &raw);
     const OwnedError error(raw);
@@ -214,22 +228,19 @@ Outcome<> openDefaultCollection(SecretService* service, Call& call) {
 }
 
 Outcome<> store(const Attributes& item, const QByteArray& secret, const QString& label, const SharedCall& call) {
-    auto service = serviceFor(*call);
-    if (!service.ok()) {
-        return service.error();
-    }
-    // A replaced secret keeps the label of its item.
-    auto found = unlockedItems(service.value().get(), item, *call);
+    auto found = findUnlocked(item, *call);
     if (!found.ok()) {
         return found.error();
     }
+    SecretService* service = found.value().service.get();
+    // A replaced secret keeps the label of its item.
     QByteArray name = label.toUtf8();
-    if (found.value()) {
-        gchar* text = secret_item_get_label(SECRET_ITEM(found.value()->data));
+    if (found.value().items) {
+        gchar* text = secret_item_get_label(SECRET_ITEM(found.value().items->data));
         name = QByteArray(text);
         g_free(text);
     }
-    if (const Outcome<> opened = openDefaultCollection(service.value().get(), *call); !opened.ok()) {
+    if (const Outcome<> opened = openDefaultCollection(service, *call); !opened.ok()) {
         return opened;
     }
     const OwnedAttributes attributes(secret_attributes_build(itemSchema(), "service", item.service.constData(),
@@ -237,8 +248,8 @@ Outcome<> store(const Attributes& item, const QByteArray& secret, const QString&
     SecretValue* value = secret_value_new(secret.constData(), gssize(secret.size()), "application/octet-stream");
     GError* raw = nullptr;
     const gboolean stored =
-        secret_service_store_sync(service.value().get(), itemSchema(), attributes.get(), SECRET_COLLECTION_DEFAULT,
-                                  name.constData(), value, call->cancellable, &raw);
+        secret_service_store_sync(service, itemSchema(), attributes.get(), SECRET_COLLECTION_DEFAULT, name.constData(),
+                                  value, call->cancellable, &raw);
     secret_value_unref(value);
     const OwnedError error(raw);
     if (!stored || error) {
@@ -248,18 +259,14 @@ Outcome<> store(const Attributes& item, const QByteArray& secret, const QString&
 }
 
 Result<bool> clear(const Attributes& item, const SharedCall& call) {
-    auto service = serviceFor(*call);
-    if (!service.ok()) {
-        return service.error();
-    }
-    auto found = unlockedItems(service.value().get(), item, *call);
+    auto found = findUnlocked(item, *call);
     if (!found.ok()) {
         return found.error();
     }
-    if (!found.value()) {
+    if (!found.value().items) {
         return false;
     }
-    for (GList* entry = found.value().get(); entry; entry = entry->next) {
+    for (GList* entry = found.value().items.get(); entry; entry = entry->next) {
         GError* raw = nullptr;
         const gboolean deleted = secret_item_delete_sync(SECRET_ITEM(entry->data), call->cancellable, &raw);
         const OwnedError error(raw);

@@ -40,7 +40,7 @@ public:
         // (a network that drops the answer).
         bool drop = false;
         // A "Location" header (for a redirect), when not empty.
-        QByteArray location;
+        QByteArray location = {};
     };
 
     FakeSSEServer();

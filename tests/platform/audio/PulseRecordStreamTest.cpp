@@ -95,6 +95,11 @@ TEST(PulseConnectionTest, AServerThatStopsAnsweringFailsEachRequestInTime) {
     QProcess server;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), folder.path());
+    // A server of its own beside the test run's: without a session bus it
+    // claims no bus name the other one holds.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.remove(QStringLiteral("DISPLAY"));
     server.setProcessEnvironment(environment);
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server.start(QStringLiteral("pulseaudio"),
