@@ -9,6 +9,7 @@ StatusItem::StatusItem(const QIcon& icon, const QString& toolTip, QObject* paren
     : QObject(parent), menu_(std::make_unique<QMenu>()), icon_(new QSystemTrayIcon(icon, this)) {
     icon_->setToolTip(toolTip);
     icon_->setContextMenu(menu_.get());
+    connect(menu_.get(), &QMenu::aboutToShow, this, &StatusItem::aboutToShow);
     // A left click opens the same menu, as a menu-bar item does.
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger) {
@@ -18,15 +19,6 @@ StatusItem::StatusItem(const QIcon& icon, const QString& toolTip, QObject* paren
 }
 
 StatusItem::~StatusItem() = default;
-
-void StatusItem::addAction(const QString& title, std::function<void()> triggered) {
-    QAction* action = menu_->addAction(title);
-    connect(action, &QAction::triggered, this, [triggered = std::move(triggered)] { triggered(); });
-}
-
-void StatusItem::addSeparator() {
-    menu_->addSeparator();
-}
 
 void StatusItem::show() {
     icon_->show();

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class QMenu;
@@ -21,12 +20,17 @@ public:
     explicit StatusItem(const QIcon& icon, const QString& toolTip, QObject* parent = nullptr);
     ~StatusItem() override;
 
-    void addAction(const QString& title, std::function<void()> triggered);
-    void addSeparator();
+    // The item's menu, for filling; cleared and filled again each time it
+    // is about to open (`aboutToShow`).
+    QMenu& menu() { return *menu_; }
     void show();
 
     // False when the desktop has no tray to show the item in.
     static bool desktopHasTray();
+
+signals:
+    // The menu is about to open.
+    void aboutToShow();
 
 private:
     std::unique_ptr<QMenu> menu_;
