@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QAction;
 class QMenu;
 class QSystemTrayIcon;
 
@@ -23,6 +24,8 @@ public:
     // The item's menu, for filling; cleared and filled again each time it
     // is about to open (`aboutToShow`).
     QMenu& menu() { return *menu_; }
+    // Adds an item showing exactly `title`, "&" included.
+    QAction* addItem(const QString& title);
     void show();
 
     // False when the desktop has no tray to show the item in.
@@ -34,6 +37,9 @@ signals:
 
 private:
     std::unique_ptr<QMenu> menu_;
+    // The item is shown through the StatusNotifierItem protocol, whose
+    // menus take "_" for the access key, rather than the XEmbed tray.
+    bool notifierTray_ = false;
     QSystemTrayIcon* icon_;
 };
 

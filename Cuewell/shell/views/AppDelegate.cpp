@@ -49,6 +49,9 @@ AppDelegate::AppDelegate(platform::Defaults& defaults, QObject* parent)
     terminate = [] { QCoreApplication::quit(); };
     openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     exit = [](int code) { QCoreApplication::exit(code); };
+    // The QML modules are built into the program; Qt 6.4 does not look in
+    // their resource folder by itself.
+    engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
     defineWindows();
 }
 
@@ -218,14 +221,11 @@ void AppDelegate::menuNeedsUpdate() {
 void AppDelegate::routeShortcuts() {
     const QPointer<AppDelegate> self(this);
     ShortcutsStandIn& shortcuts = ShortcutsStandIn::shared();
+    // The explain shortcut reaches the prompter once its explanations are
+    // built; until then only the open shortcut has an action.
     shortcuts.pressed = [self](ShortcutsStandIn::Action action) {
-        if (!self) {
-            return;
-        }
-        if (action == ShortcutsStandIn::Action::open) {
+        if (self && action == ShortcutsStandIn::Action::open) {
             self->togglePrompter();
-        } else {
-            self->prompter().explain();
         }
     };
     shortcuts.live = true;

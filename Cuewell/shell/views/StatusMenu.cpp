@@ -23,12 +23,14 @@ void StatusMenu::show() {
 void StatusMenu::fill(const QList<StatusMenuEntry>& entries) {
     QMenu& menu = item_->menu();
     menu.clear();
+    titles_.clear();
     for (const StatusMenuEntry& entry : entries) {
+        titles_.append(entry.title);
         if (entry.separator) {
             menu.addSeparator();
             continue;
         }
-        QAction* action = menu.addAction(entry.title);
+        QAction* action = item_->addItem(entry.title);
         if (!entry.action) {
             action->setEnabled(false);
             continue;
@@ -41,9 +43,5 @@ void StatusMenu::fill(const QList<StatusMenuEntry>& entries) {
 }
 
 QStringList StatusMenu::titles() const {
-    QStringList titles;
-    for (const QAction* action : item_->menu().actions()) {
-        titles.append(action->isSeparator() ? QString() : action->text());
-    }
-    return titles;
+    return titles_;
 }

@@ -23,7 +23,7 @@ public:
     void show();
     // Empties the menu and fills it with the entries.
     void fill(const QList<StatusMenuEntry>& entries);
-    // The titles of the menu's items as shown, separators as empty texts.
+    // The titles of the menu's items, separators as empty texts.
     QStringList titles() const;
 
 signals:
@@ -33,4 +33,5 @@ signals:
 private:
     std::function<void(StatusMenuAction)> act_;
     platform::StatusItem* item_;
+    QStringList titles_;
 };

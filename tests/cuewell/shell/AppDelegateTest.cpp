@@ -53,7 +53,9 @@ protected:
         QCoro::waitFor(delegate->launch(environment));
         clock.advance(0ms);
     }
-    void linkClaudeByKey() { QCoro::waitFor(Connections::setKey(Provider::claude, QStringLiteral("sk-ant-test"))); }
+    void linkClaudeByKey() {
+        ASSERT_TRUE(QCoro::waitFor(Connections::setKey(Provider::claude, QStringLiteral("sk-ant-test"))).ok());
+    }
     QString log() {
         AppLog::flush();
         QFile file(folder.filePath("app.log"));

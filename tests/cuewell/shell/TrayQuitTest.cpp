@@ -37,7 +37,10 @@ void collectLabels(const QDBusArgument& layout, QMap<QString, int>& labels) {
     layout.endArray();
     layout.endStructure();
     if (properties.contains(QStringLiteral("label"))) {
-        labels.insert(properties.value(QStringLiteral("label")).toString(), id);
+        // As a tray host shows it: "_" marks the access key, "__" is one "_".
+        QString label = properties.value(QStringLiteral("label")).toString();
+        label.replace(QStringLiteral("__"), QStringLiteral("\x01")).remove(u'_').replace(u'\x01', u'_');
+        labels.insert(label, id);
     }
 }
 
@@ -62,6 +65,12 @@ class TrayProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(watcher.isServing()) << "the test run's session bus is needed";
+        // The program's windows draw without OpenGL here: Mesa's driver,
+        // unloaded at exit, would leave allocations the leak check cannot
+        // name.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        program.setProcessEnvironment(environment);
         program.setProgram(QStringLiteral(TAVRO_BINARY));
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start();
