@@ -61,9 +61,6 @@ inline QString hideTitle() {
 }
 
 // The keyed windows.
-inline QString settingsTitle() {
-    return QStringLiteral("Tavro Settings");
-}
 inline QString setupTitle() {
     return QStringLiteral("Welcome to Tavro");
 }

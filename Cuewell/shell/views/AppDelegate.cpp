@@ -3,6 +3,8 @@
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/prompter/views/ScreenGrab.h"
+#include "Cuewell/settings/views/SettingsModel.h"
+#include "Cuewell/settings/views/SettingsWindow.h"
 #include "Cuewell/shell/Brand.h"
 #include "Cuewell/shell/ConsoleModes.h"
 #include "Cuewell/shell/LaunchRules.h"
@@ -388,7 +390,22 @@ void AppDelegate::defineWindows() {
         return KeyedWindows::Kind{title, size, PlaceholderPage::source(),
                                   [title] { return PlaceholderPage::properties(title); }, replace};
     };
-    windows_.define(QStringLiteral("settings"), placeholder(ShellTexts::settingsTitle(), {720, 560}, true));
+    // The settings window gets a new model on the requested page each time
+    // it opens; the model goes with its window.
+    windows_.define(SettingsWindow::key(), {SettingsWindow::title(), SettingsWindow::size(), SettingsWindow::view(),
+                                            [this] {
+                                                auto* model =
+                                                    new SettingsModel(settingsTab_, connect_, prompter_, nullptr,
+                                                                      SettingsModel::defaultHeight, this);
+                                                settingsModel_ = model;
+                                                return SettingsWindow::properties(model);
+                                            },
+                                            true});
+    connect(&windows_, &KeyedWindows::closed, this, [this](const QString& key) {
+        if (key == SettingsWindow::key() && settingsModel_ && !windows_.window(key)) {
+            settingsModel_->deleteLater();
+        }
+    });
     windows_.define(QStringLiteral("setup"), placeholder(ShellTexts::setupTitle(), {640, 620}, false));
     windows_.define(QStringLiteral("work"), placeholder(ShellTexts::workTitle(), {600, 600}, true));
     windows_.define(QStringLiteral("flow"), placeholder(ShellTexts::flowTitle(), {620, 620}, true));
@@ -397,7 +414,7 @@ void AppDelegate::defineWindows() {
 
 void AppDelegate::showSettings(SettingsTab tab) {
     settingsTab_ = tab;
-    windows_.present(QStringLiteral("settings"));
+    windows_.present(SettingsWindow::key());
 }
 
 void AppDelegate::openYou() {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Cuewell/prompter/Prompter.h"
-#include "Cuewell/shell/ConnectModelStandIn.h"
+#include "Cuewell/settings/ConnectModel.h"
+#include "Cuewell/settings/views/SettingsTab.h"
 #include "Cuewell/shell/HookTarget.h"
 #include "Cuewell/shell/HoverOpenStandIn.h"
 #include "Cuewell/shell/IntroStandIn.h"
@@ -39,15 +40,6 @@ class Defaults;
 class AppDelegate : public QObject, public HookTarget {
     Q_OBJECT
 public:
-    // The pages of the settings window.
-    enum class SettingsTab {
-        ai,
-        you,
-        permissions,
-        general,
-        privacy
-    };
-
     // The address the help entry writes to (a setting).
     static inline QString supportAddress = QStringLiteral("support@tavro.app");
 
@@ -67,7 +59,7 @@ public:
 
     // The objects.
     Prompter& prompter() { return prompter_; }
-    ConnectModelStandIn& connectModel() { return connect_; }
+    ConnectModel& connectModel() { return connect_; }
     UpdaterStandIn& updater() { return updater_; }
     StatusMenu* status() const { return status_.get(); }
     KeyedWindows& windows() { return windows_; }
@@ -138,7 +130,7 @@ private:
 
     // The Part's object graph, in its order.
     Prompter prompter_;
-    ConnectModelStandIn connect_;
+    ConnectModel connect_;
     UpdaterStandIn updater_;
     std::unique_ptr<StatusMenu> status_;
     KeyedWindows windows_;
@@ -153,6 +145,8 @@ private:
 
     OldNameStandIn oldName_;
     SettingsTab settingsTab_ = SettingsTab::ai;
+    // The model of the open settings window.
+    QPointer<QObject> settingsModel_;
     std::optional<QString> backFrom_;
     bool ended_ = false;
 };

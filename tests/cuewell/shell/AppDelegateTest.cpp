@@ -186,7 +186,7 @@ TEST_F(Launch, OpeningWithNoAILinkedShowsTheAIPageOfTheSettings) {
     EXPECT_FALSE(delegate->prompter().shown());
     EXPECT_EQ(delegate->windows().keys(), QStringList{"settings"});
     EXPECT_EQ(delegate->windows().window("settings")->title(), "Tavro Settings");
-    EXPECT_EQ(delegate->settingsTab(), AppDelegate::SettingsTab::ai);
+    EXPECT_EQ(delegate->settingsTab(), SettingsTab::ai);
 }
 
 TEST_F(Launch, OpeningWithTheSavedModelsProviderGoneTakesTheFirstOfferedModel) {
