@@ -1,9 +1,9 @@
 #include "HelvaneKit/conversation/PresentationStore.h"
 
-#include "HelvaneKit/canvas/ReplyText.h"
 #include "HelvaneKit/conversation/GuiThread.h"
 #include "HelvaneKit/conversation/MessageListModel.h"
 #include "HelvaneKit/text/Graphemes.h"
+#include "HelvaneKit/text/Scalars.h"
 #include "Platform/clock/Clock.h"
 
 #include <utility>
@@ -11,6 +11,21 @@
 namespace {
 
 const QString fence = QStringLiteral("```");
+
+// The text without Unicode white space (line breaks included) at either end.
+// Every white-space character lies in the Basic Multilingual Plane, so the
+// ends are read one code unit at a time.
+QString trimmedWhiteSpace(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && Scalars::isWhitespace(text.at(start).unicode())) {
+        ++start;
+    }
+    while (end > start && Scalars::isWhitespace(text.at(end - 1).unicode())) {
+        --end;
+    }
+    return text.sliced(start, end - start);
+}
 
 }  // namespace
 
@@ -113,7 +128,7 @@ platform::Result<ConversationMessage, PresentationError> PresentationStore::subm
     if (const std::optional<qsizetype> earlier = repeatedSubmission()) {
         return messages_.at(*earlier);
     }
-    const QString trimmed = ReplyText::trimmedWithLineEnds(draft_).toString();
+    const QString trimmed = trimmedWhiteSpace(draft_);
     if (trimmed.isEmpty() && draftAttachments_.isEmpty()) {
         return PresentationError{PresentationError::emptyDraft};
     }

@@ -4,6 +4,42 @@ namespace {
 
 using namespace std::chrono_literals;
 
+TEST_F(StoreTest, ScriptedConversationFromDraftToAnswer) {
+    store->select(brackwell());
+    store->setDraft(QStringLiteral("\u3000Summarise the call\u2028"), Surface::notch, false);
+    const ConversationMessage asked = store->submit().value();
+    EXPECT_EQ(asked.text, QStringLiteral("Summarise the call"));
+    EXPECT_EQ(store->turnInFlight(), asked);
+    EXPECT_FALSE(store->latestReply());
+
+    clock.advance(1s);
+    store->reconcile(asked.clientRequestId, QStringLiteral("m1"), 3, MessageDelivery::accepted);
+    store->reconcile(asked.clientRequestId, QStringLiteral("m1"), 4, MessageDelivery::working);
+    store->setLiveStatus(QStringLiteral("Reading the transcript"));
+    store->addStep(QStringLiteral("Reading"), asked.clientRequestId);
+    EXPECT_EQ(store->liveSteps(), QStringList{QStringLiteral("Reading")});
+
+    clock.advance(1s);
+    store->setStreaming(QStringLiteral("m1"), QStringLiteral("The call"), brackwell());
+    EXPECT_EQ(store->latestReply()->delivery, MessageDelivery::working);
+    store->setStreaming(QStringLiteral("m1"), QStringLiteral("The call agreed on Friday."), brackwell());
+    ASSERT_TRUE(store->turnInFlight());
+    EXPECT_EQ(store->turnInFlight()->delivery, MessageDelivery::working);
+
+    store->appendAssistant(
+        reply(QStringLiteral("m2"), QStringLiteral("The call agreed on Friday."), QStringLiteral("m1")));
+    store->endStreaming(QStringLiteral("m1"));
+    store->reconcile(asked.clientRequestId, QStringLiteral("m1"), 6, MessageDelivery::completed);
+    EXPECT_FALSE(store->turnInFlight());
+    EXPECT_FALSE(store->liveStatus());
+    EXPECT_EQ(store->takeSteps(asked.clientRequestId), QStringList{QStringLiteral("Reading")});
+    ASSERT_EQ(store->messages().size(), 2);
+    EXPECT_TRUE(store->latestReply()->answers(store->messages().constFirst()));
+    EXPECT_EQ(store->messages().constFirst().eventSeq, 6);
+    store->advanceReadCursor(6);
+    EXPECT_EQ(store->readCursor(), 6);
+}
+
 TEST_F(StoreTest, ReconcileOnlyMovesForward) {
     struct Case {
         MessageDelivery from;

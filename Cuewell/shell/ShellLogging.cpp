@@ -1,0 +1,3 @@
+#include "Cuewell/shell/ShellLogging.h"
+
+Q_LOGGING_CATEGORY(lcShell, "tavro.shell")

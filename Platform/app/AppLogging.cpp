@@ -1,0 +1,3 @@
+#include "Platform/app/AppLogging.h"
+
+Q_LOGGING_CATEGORY(lcApp, "tavro.app")
