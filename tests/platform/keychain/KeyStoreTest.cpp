@@ -1,6 +1,7 @@
 #include "Platform/keychain/MemoryKeyStore.h"
 #include "Platform/keychain/SecretServiceKeyStore.h"
 #include "support/Await.h"
+#include "support/LoopWatch.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
