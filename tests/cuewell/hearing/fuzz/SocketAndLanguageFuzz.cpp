@@ -67,8 +67,9 @@ int main(int argc, char** argv) {
     testsupport::FuzzRun run(argc, argv);
     long long heard = 0;
     const auto count = [&heard](const QString&) { ++heard; };
-    const auto transcriber = ScribeTranscriber::make(
-        QStringLiteral("key"), {QStringLiteral("en-US"), QStringLiteral("tr-TR")}, 0.8, count, count, count, count);
+    const auto transcriber =
+        ScribeTranscriber::make(QStringLiteral("key"), {QStringLiteral("en-US"), QStringLiteral("tr-TR")},
+                                platform::Seconds(0.8), count, count, count, count);
     transcriber->setOnError([](const HearingError&) {});
     const int result = run.run("cuewell_hearing", [&](long long input) {
         if (input % 64 == 0) {
