@@ -88,6 +88,7 @@ public:
     void setContent(const ResultContent& content);
     void apply(const ReceiptOp& op, const QString& resultId);
     void revoke(const QString& resultId);
+    // Removes the project's results; results without a project stay.
     void revokeProject(const QString& projectId);
 
     // The rows the filter admits whose title, summary, kind or project name

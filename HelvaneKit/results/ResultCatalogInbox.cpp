@@ -56,6 +56,9 @@ QList<ResultCatalog::InboxRow> ResultCatalog::inboxRows(InboxFilter filter, cons
 bool ResultCatalog::priorityOrder(const InboxRow& first, const InboxRow& second) {
     const ResultRecord& a = first.record;
     const ResultRecord& b = second.record;
+    if (WireText::equal(a.resultId, b.resultId)) {
+        return false;
+    }
     if (a.isUnread() != b.isUnread()) {
         return a.isUnread();
     }

@@ -117,8 +117,10 @@ TEST(ResultInboxOrder, UnreadThenNeedsYouThenPinnedThenTimeThenId) {
     }
     EXPECT_EQ(ids(catalog.inboxRows(Filter::all, {}, {})),
               QStringList({"pinned-old", "new", "failed", "later", "a-read", "b-read"}));
-    const auto one = row(record("same"));
-    EXPECT_FALSE(ResultCatalog::priorityOrder(one, one));
+    ResultRecord pinnedSame = record("same");
+    pinnedSame.receipt.pinned = true;
+    EXPECT_FALSE(ResultCatalog::priorityOrder(row(pinnedSame), row(record("same"))));
+    EXPECT_FALSE(ResultCatalog::priorityOrder(row(record("same")), row(pinnedSame)));
 }
 
 TEST(ResultInboxGroup, ByProjectAndDayInOrderOfFirstAppearance) {
