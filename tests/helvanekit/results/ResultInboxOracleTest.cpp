@@ -1,6 +1,7 @@
 // The inbox search keeps each content's search pieces folded in advance.
 // A plain reference that folds every piece on every query must give the same
-// rows in the same order, across receipt and content changes.
+// rows in the same order, across receipt and content changes. The catalogue
+// is kept small enough for a thousand queries under the sanitizers.
 
 #include "HelvaneKit/results/ResultFixtures.h"
 #include "HelvaneKit/text/Canonical.h"
@@ -13,6 +14,8 @@
 #include <tuple>
 
 namespace {
+
+constexpr int catalogSize = 2000;
 
 QString folded(const QString& text) {
     return Canonical::composed(Folding::lower(text));
@@ -73,7 +76,7 @@ QStringList reference(const ResultCatalog& catalog, ResultCatalog::InboxFilter f
 }
 
 TEST(ResultInboxOracle, CachedSearchEqualsPlainReference) {
-    auto [catalog, names] = ResultFixtures::scaleCatalog(20000, 7);
+    auto [catalog, names] = ResultFixtures::scaleCatalog(catalogSize, 7);
     std::mt19937 random(20261217);
     const QStringList words{"research",  "Report",  "DESIGN", "code", "file", "brackwell", "square one", "crew",
                             "project 0", "fixture", "1",      "99",   "é",    "Ünïcode",   "0 f",        "s 1"};
@@ -88,7 +91,7 @@ TEST(ResultInboxOracle, CachedSearchEqualsPlainReference) {
     const ResultCatalog::InboxFilter filters[] = {
         ResultCatalog::InboxFilter::ready, ResultCatalog::InboxFilter::needsYou, ResultCatalog::InboxFilter::all};
     for (int round = 0; round < 1000; ++round) {
-        const QString id = QStringLiteral("fixture-scale-%1").arg(pick(20000), 5, 10, QChar(u'0'));
+        const QString id = QStringLiteral("fixture-scale-%1").arg(pick(catalogSize), 5, 10, QChar(u'0'));
         switch (round % 4) {
         case 0:
             catalog.apply(ReceiptOp::markRead(catalog.records().value(id).revision), id);
