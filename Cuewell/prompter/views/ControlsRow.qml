@@ -21,6 +21,9 @@ Item {
 
         Repeater {
             model: root.controls.chips
+            // Qt 6.4's linter does not see the ids of the enclosing file inside an
+            // inline delegate; they resolve at run time.
+            // qmllint disable unqualified
             Row {
                 id: entry
                 required property var modelData
@@ -34,6 +37,7 @@ Item {
                     color: root.controls.dividerColour
                 }
                 Chip {
+                    id: chip
                     anchors.verticalCenter: parent.verticalCenter
                     text: entry.modelData.title
                     symbol: entry.modelData.symbol
@@ -41,7 +45,7 @@ Item {
                     keys: entry.modelData.keys
                     bare: root.bare
                     onClicked: root.model.press(entry.modelData.press)
-                    onHoveredChanged: root.model.tell(hovered, entry.modelData.hintKey)
+                    onHoveredChanged: root.model.tell(chip.hovered, entry.modelData.hintKey)
                 }
             }
         }
@@ -55,8 +59,9 @@ Item {
             color: root.controls.fieldColour
 
             HoverHandler {
+                id: askHover
                 enabled: !root.Environment.isStaticRender
-                onHoveredChanged: root.model.tell(hovered, "ask")
+                onHoveredChanged: root.model.tell(askHover.hovered, "ask")
             }
 
             Row {
@@ -84,9 +89,15 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - askSymbol.width - parent.spacing
                     placeholder: root.controls.askPlaceholder
-                    text: root.model.question
-                    onTextChanged: root.model.question = text
+                    onTextChanged: root.model.question = ask.text
                     onSubmitted: root.model.submitQuestion()
+                }
+                // The field shows the question the model holds: a submit
+                // empties both at once.
+                Binding {
+                    target: ask
+                    property: "text"
+                    value: root.model.question
                 }
             }
         }

@@ -29,14 +29,18 @@ Item {
     // other, stand in for the blurred wide stroke.
     Repeater {
         model: root.frame.glowLayers || []
+        // Qt 6.4's linter does not see the ids of the enclosing file inside an
+        // inline delegate; they resolve at run time.
+        // qmllint disable unqualified
         Shape {
+            id: glowStroke
             required property var modelData
             anchors.fill: parent
-            opacity: modelData.opacity
+            opacity: glowStroke.modelData.opacity
             ShapePath {
                 fillColor: "transparent"
                 strokeColor: PanelLook.accent
-                strokeWidth: modelData.width
+                strokeWidth: glowStroke.modelData.width
                 capStyle: ShapePath.RoundCap
                 joinStyle: ShapePath.RoundJoin
                 PathSvg { path: root.path }

@@ -74,12 +74,15 @@ Item {
 
             Repeater {
                 model: root.focusLook.rows
+                // Qt 6.4's linter does not see the ids of the enclosing file inside an
+                // inline delegate; they resolve at run time.
+                // qmllint disable unqualified
                 Item {
                     id: focusRow
                     required property var modelData
                     width: parent ? parent.width : 0
-                    height: Math.max(PanelLook.focusMinRowHeight, words.implicitHeight) + modelData.spaceAbove
-                    opacity: modelData.opacity
+                    height: Math.max(PanelLook.focusMinRowHeight, words.implicitHeight) + focusRow.modelData.spaceAbove
+                    opacity: focusRow.modelData.opacity
                     Row {
                         id: words
                         y: focusRow.modelData.spaceAbove
@@ -88,10 +91,11 @@ Item {
                         Repeater {
                             model: focusRow.modelData.words
                             Text {
+                                id: word
                                 required property var modelData
                                 textFormat: Text.PlainText
-                                text: modelData.text
-                                color: modelData.colour
+                                text: word.modelData.text
+                                color: word.modelData.colour
                                 font.family: Fonts.family
                                 font.pixelSize: Math.round(focusRow.modelData.size)
                                 font.weight: Font.DemiBold
@@ -154,13 +158,17 @@ Item {
 
             Repeater {
                 model: root.focusLook.chips
+                // Qt 6.4's linter does not see the ids of the enclosing file inside an
+                // inline delegate; they resolve at run time.
+                // qmllint disable unqualified
                 Chip {
+                    id: chip
                     required property var modelData
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                    text: modelData.title
-                    symbol: modelData.symbol
-                    on: modelData.on
-                    onClicked: root.model.press(modelData.press)
+                    text: chip.modelData.title
+                    symbol: chip.modelData.symbol
+                    on: chip.modelData.on
+                    onClicked: root.model.press(chip.modelData.press)
                 }
             }
             StyledButton {

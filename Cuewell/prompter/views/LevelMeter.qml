@@ -28,12 +28,13 @@ Item {
         Repeater {
             model: PanelControls.bars(root.level, root.voice)
             Rectangle {
+                id: bar
                 required property var modelData
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 width: PanelControls.barWidth
-                height: modelData.height
+                height: bar.modelData.height
                 radius: width / 2
-                color: modelData.colour
+                color: bar.modelData.colour
             }
         }
     }

@@ -17,14 +17,18 @@ Item {
         spacing: PanelLook.rowSpacing
         Repeater {
             model: root.controls.scriptChips
+            // Qt 6.4's linter does not see the ids of the enclosing file inside an
+            // inline delegate; they resolve at run time.
+            // qmllint disable unqualified
             Chip {
+                id: chip
                 required property var modelData
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                text: modelData.title
-                symbol: modelData.symbol
-                on: modelData.on
+                text: chip.modelData.title
+                symbol: chip.modelData.symbol
+                on: chip.modelData.on
                 bare: root.bare
-                onClicked: root.model.press(modelData.press)
+                onClicked: root.model.press(chip.modelData.press)
             }
         }
         PlainText {

@@ -29,14 +29,18 @@ Item {
         width: root.width
         Repeater {
             model: root.pieces
+            // Qt 6.4's linter does not see the ids of the enclosing file inside an
+            // inline delegate; they resolve at run time.
+            // qmllint disable unqualified
             Text {
+                id: piece
                 required property var modelData
                 height: root.lineHeight
-                rightPadding: modelData.spaceAfter ? metrics.advanceWidth(" ") : 0
+                rightPadding: piece.modelData.spaceAfter ? metrics.advanceWidth(" ") : 0
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
-                text: modelData.text
-                color: modelData.colour
+                text: piece.modelData.text
+                color: piece.modelData.colour
                 font: metrics.font
             }
         }

@@ -9,6 +9,8 @@
 #include "Cuewell/prompter/views/PanelControls.h"
 #include "Cuewell/prompter/views/StripTexts.h"
 
+#include <QFont>
+
 #include <gtest/gtest.h>
 
 namespace {
