@@ -66,6 +66,15 @@ QString Folding::lower(QStringView text) {
     });
 }
 
+QString Folding::upper(QStringView text) {
+    if (ascii(text)) {
+        return text.toString().toUpper();
+    }
+    return mapped(text, [](UChar* out, int32_t capacity, const UChar* in, int32_t length, UErrorCode* status) {
+        return u_strToUpper(out, capacity, in, length, "", status);
+    });
+}
+
 QString Folding::caseAndDiacritics(QStringView text) {
     if (ascii(text)) {
         return text.toString().toLower();

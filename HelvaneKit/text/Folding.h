@@ -11,6 +11,9 @@ public:
     // Lower case by the default Unicode case mapping.
     static QString lower(QStringView text);
 
+    // Upper case by the default Unicode case mapping (ß gives SS).
+    static QString upper(QStringView text);
+
     // Case-insensitive and diacritic-insensitive form: accents and other
     // combining marks are removed, case is folded, and the result is
     // lower-cased and composed again (Ş gives s, ö gives o).

@@ -24,3 +24,17 @@ bool Scalars::isLetterOrMark(char32_t scalar) {
 bool Scalars::isWhitespace(char32_t scalar) {
     return u_isUWhiteSpace(UChar32(scalar));
 }
+
+bool Scalars::isLetterMarkOrNumber(char32_t scalar) {
+    const uint32_t mask = U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK;
+    return (U_GET_GC_MASK(UChar32(scalar)) & mask) != 0;
+}
+
+bool Scalars::isSpaceSeparator(char32_t scalar) {
+    return u_charType(UChar32(scalar)) == U_SPACE_SEPARATOR;
+}
+
+bool Scalars::isLineOrParagraphSeparator(char32_t scalar) {
+    const int8_t type = u_charType(UChar32(scalar));
+    return type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
+}

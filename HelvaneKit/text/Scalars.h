@@ -15,4 +15,13 @@ public:
 
     // Unicode White_Space.
     static bool isWhitespace(char32_t scalar);
+
+    // General category letter (L*), mark (M*) or number (N*).
+    static bool isLetterMarkOrNumber(char32_t scalar);
+
+    // General category space separator (Zs).
+    static bool isSpaceSeparator(char32_t scalar);
+
+    // General category line separator (Zl) or paragraph separator (Zp).
+    static bool isLineOrParagraphSeparator(char32_t scalar);
 };
