@@ -1,5 +1,6 @@
 #include "Cuewell/prompter/views/PrompterViewModel.h"
 
+#include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/views/ControlChips.h"
 #include "Cuewell/prompter/views/ExplanationLook.h"
@@ -7,14 +8,17 @@
 #include "Cuewell/prompter/views/LineLook.h"
 #include "Cuewell/prompter/views/PanelColours.h"
 #include "Cuewell/prompter/views/PanelFrame.h"
+#include "Cuewell/prompter/views/ScriptDrop.h"
 #include "Cuewell/prompter/views/SessionCallsStandIn.h"
 #include "Cuewell/prompter/views/StripTexts.h"
 #include "Cuewell/prompter/views/WaterDrop.h"
 #include "HelvaneUI/foundation/SymbolName.h"
 #include "Platform/clock/Clock.h"
 
+#include <QFutureWatcher>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -106,6 +110,11 @@ QVariantMap focusOf(const PrompterViewState& state) {
         focus.insert(QStringLiteral("explanation"), ExplanationLook::of(*state.explanation, true).toVariant());
     }
     return focus;
+}
+
+// Files dropped now are read as the script: script mode, before the call.
+bool beforeScript(const Prompter& prompter) {
+    return prompter.mode() == QStringLiteral("script") && !prompter.active();
 }
 
 QVariantMap waterOf(const PrompterViewState& state, QPointF last) {
@@ -275,5 +284,38 @@ void PrompterViewModel::take(const QList<QUrl>& files) {
     if (!prompter_) {
         return;
     }
-    sessioncallsstandin::addContext(*prompter_, files);
+    Prompter& prompter = *prompter_;
+    QStringList paths;
+    for (const QUrl& file : files) {
+        paths.append(file.toLocalFile());
+    }
+    if (!beforeScript(prompter)) {
+        sessioncallsstandin::addContext(prompter, files);
+        return;
+    }
+    if (PrompterHost::takeDeck && PrompterHost::takeDeck(prompter, paths)) {
+        return;
+    }
+    // The files are read off the GUI thread, so a large or binary drop never
+    // holds up the panel; the script changes only if the session is still
+    // before its start in script mode when the reading ends.
+    auto* reading = new QFutureWatcher<QStringList>(this);
+    connect(reading, &QFutureWatcher<QStringList>::finished, this, [this, reading, files] {
+        reading->deleteLater();
+        if (!prompter_) {
+            return;
+        }
+        if (beforeScript(*prompter_)) {
+            const scriptdrop::Outcome outcome = scriptdrop::join(prompter_->script(), reading->result());
+            if (outcome.script) {
+                prompter_->setScript(*outcome.script);
+                prompter_->setStatus(std::nullopt);
+            } else {
+                prompter_->setStatus(outcome.status);
+            }
+        }
+        sessioncallsstandin::addContext(*prompter_, files);
+        emit dropRead();
+    });
+    reading->setFuture(QtConcurrent::run([paths] { return scriptdrop::textsOf(paths); }));
 }

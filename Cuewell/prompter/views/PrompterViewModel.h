@@ -63,7 +63,9 @@ public:
     Q_INVOKABLE void advanceFocus();
     // A drag carrying files is over the panel, or not.
     Q_INVOKABLE void setTarget(bool over);
-    // Files dropped on the panel.
+    // Files dropped on the panel: in script mode before a call their text
+    // joins the script (read off the GUI thread); they always become
+    // documents of the call, unless the host takes them as a slide deck.
     Q_INVOKABLE void take(const QList<QUrl>& files);
 
     // How long the drop highlight holds after a drop.
@@ -77,6 +79,8 @@ signals:
     void explanationChanged();
     void waterChanged();
     void questionChanged();
+    // The files of a drop in script mode were read and their text handled.
+    void dropRead();
 
 private slots:
     void refreshFromSession();

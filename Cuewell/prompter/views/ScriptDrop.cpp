@@ -1,5 +1,9 @@
 #include "Cuewell/prompter/views/ScriptDrop.h"
 
+#include "Cuewell/works/TextFileReading.h"
+
+#include <QFile>
+
 namespace scriptdrop {
 
 QString noText() {
@@ -22,6 +26,28 @@ Outcome join(const QString& script, const QStringList& texts) {
         parts.prepend(current);
     }
     return {parts.join(QStringLiteral("\n\n")), std::nullopt};
+}
+
+QString textOf(const QString& path) {
+    QFile file(path);
+    if (file.size() > largest || !file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    // Read one byte past the limit, so a file that grew since its size was
+    // asked is still refused rather than cut.
+    const QByteArray bytes = file.read(largest + 1);
+    if (bytes.size() > largest) {
+        return {};
+    }
+    return TextFileReading::decode(bytes).value_or(QString());
+}
+
+QStringList textsOf(const QStringList& paths) {
+    QStringList texts;
+    for (const QString& path : paths) {
+        texts.append(textOf(path));
+    }
+    return texts;
 }
 
 }  // namespace scriptdrop
