@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import HelvaneUI
+import Cuewell
 
 // A small capsule toggle of the prompter's panel: a symbol, a title and
 // optionally the key text, drawn lit while `on`. With `bare` the chip shows
@@ -16,48 +17,43 @@ T.AbstractButton {
     readonly property var look: PanelControls.chip(on, bare, fixedWidth > 0)
 
     hoverEnabled: !Environment.isStaticRender
-    leftPadding: look.paddingH
-    rightPadding: look.paddingH
+    // A chip of fixed width centres its content in it.
+    leftPadding: fixedWidth > 0 ? (fixedWidth - implicitContentWidth) / 2 : look.paddingH
+    rightPadding: fixedWidth > 0 ? 0 : look.paddingH
     topPadding: look.paddingV
     bottomPadding: look.paddingV
     implicitWidth: fixedWidth > 0 ? fixedWidth : implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.name: text
 
-    contentItem: Item {
-        implicitWidth: label.implicitWidth
-        implicitHeight: label.implicitHeight
-        Row {
-            id: label
-            anchors.centerIn: parent
-            spacing: root.look.spacing
-            Symbol {
-                anchors.verticalCenter: parent.verticalCenter
-                name: root.symbol
-                size: root.look.symbolSize
-                color: root.look.foreground
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.look.showTitle
-                textFormat: Text.PlainText
-                text: root.text
-                color: root.look.foreground
-                font.family: Fonts.family
-                font.pixelSize: Math.round(root.look.titleSize)
-                font.weight: root.look.titleWeight
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.look.showTitle && root.keys.length > 0
-                textFormat: Text.PlainText
-                text: root.keys
-                color: root.look.foreground
-                opacity: root.look.keysOpacity
-                font.family: Fonts.family
-                font.pixelSize: Math.round(root.look.keysSize)
-                font.weight: root.look.titleWeight
-            }
+    contentItem: Row {
+        spacing: root.look.spacing
+        Symbol {
+            anchors.verticalCenter: parent.verticalCenter
+            name: root.symbol
+            size: root.look.symbolSize
+            color: root.look.foreground
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.look.showTitle
+            textFormat: Text.PlainText
+            text: root.text
+            color: root.look.foreground
+            font.family: Fonts.family
+            font.pixelSize: Math.round(root.look.titleSize)
+            font.weight: root.look.titleWeight
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.look.showTitle && root.keys.length > 0
+            textFormat: Text.PlainText
+            text: root.keys
+            color: root.look.foreground
+            opacity: root.look.keysOpacity
+            font.family: Fonts.family
+            font.pixelSize: Math.round(root.look.keysSize)
+            font.weight: root.look.titleWeight
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import HelvaneUI
+import Cuewell
 
 // The controls row of a call in meeting mode: the four switches, a thin
 // divider, Look once and Explain, the private question field and the

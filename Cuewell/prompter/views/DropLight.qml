@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import HelvaneUI
+import Cuewell
 
 // The drop highlight: the panel's edge glows pale blue under a white line
 // while files are dragged over it, and a moment after a drop.

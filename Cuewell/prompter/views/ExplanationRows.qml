@@ -1,5 +1,6 @@
 import QtQuick
 import HelvaneUI
+import Cuewell
 
 // The rows of one explanation: what they want, why, and the words to say
 // after "Say"; the waiting sentence until a want arrives. Centred, never

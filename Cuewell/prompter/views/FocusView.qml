@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import HelvaneUI
+import Cuewell
 
 // The large read-along rows right under the camera, and the bottom bar with
 // the microphone, the language, Next, the Explain and Focus chips and the

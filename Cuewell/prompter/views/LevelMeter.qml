@@ -1,5 +1,6 @@
 import QtQuick
 import HelvaneUI
+import Cuewell
 
 // The microphone meter: five bars lit with the level while listening, a
 // crossed-out microphone while not; 20 by 14 points either way.

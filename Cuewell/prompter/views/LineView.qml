@@ -1,5 +1,6 @@
 import QtQuick
 import HelvaneUI
+import Cuewell
 
 // One line of the live strip, drawn as its kind asks: the exact words to
 // read, a cue or comment after its symbol, or a reply under "You asked: ".

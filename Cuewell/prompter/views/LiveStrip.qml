@@ -1,5 +1,6 @@
 import QtQuick
 import HelvaneUI
+import Cuewell
 
 // The live strip of a call: the line to say (or the large explanation, or
 // the waiting sentence), the status row with the microphone, the language

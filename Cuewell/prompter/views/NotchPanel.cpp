@@ -45,6 +45,10 @@ void NotchPanel::host(Prompter& prompter) {
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Cuewell/prompter/views/PrompterView.qml")),
                             QQmlComponent::PreferSynchronous);
+    if (!component.isReady()) {
+        qCWarning(prompterViews) << "The prompter's view did not load:" << component.errorString();
+        return;
+    }
     QObject* made =
         component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model_.get())}});
     view_.reset(qobject_cast<QQuickItem*>(made));

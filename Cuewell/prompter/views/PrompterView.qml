@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import HelvaneUI
+import Cuewell
 
 // The prompter's notch panel: the black panel grown out of the camera
 // housing (or floating as an island, or docked at the bottom edge), its rim,

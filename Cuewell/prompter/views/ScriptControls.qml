@@ -1,5 +1,6 @@
 import QtQuick
 import HelvaneUI
+import Cuewell
 
 // The row under the strip in script mode: Focus, "They asked" while the
 // room can be answered, the part counter, and the engine that hears.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import HelvaneUI
+import Cuewell
 
 // One part of the panel's two-part switch: its symbol and title, dark on
 // the pill while chosen.

@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
+import Cuewell
 
 // A two-part switch of the prompter's panel: a white pill slides to the
 // chosen part. Pressing a part calls `pick` with false for the first part

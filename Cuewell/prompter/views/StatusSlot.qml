@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
+import Cuewell
 
 // The status slot of the live strip: the help of the control under the
 // pointer, the button that puts the waiting line on stage, or the status.
@@ -26,16 +26,23 @@ Item {
         font.weight: Font.Medium
     }
 
-    T.AbstractButton {
+    Item {
         id: next
         objectName: "nextButton"
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
+        height: nextRow.implicitHeight
         visible: root.strip.slot === PanelKinds.NextButton
-        implicitHeight: contentItem.implicitHeight
+        Accessible.role: Accessible.Button
         Accessible.name: root.strip.nextLabel
-        onClicked: root.model.press(PanelKinds.Next)
-        contentItem: Row {
+
+        TapHandler {
+            onTapped: root.model.press(PanelKinds.Next)
+        }
+
+        Row {
+            id: nextRow
+            width: parent.width
             spacing: PanelLook.nextSpacing
             PlainText {
                 id: nextLabel
@@ -50,7 +57,7 @@ Item {
             }
             PlainText {
                 anchors.verticalCenter: parent.verticalCenter
-                width: next.width - nextLabel.width - parent.spacing
+                width: nextRow.width - nextLabel.width - nextRow.spacing
                 text: root.strip.nextText
                 maximumLineCount: 1
                 wrapMode: Text.NoWrap

@@ -1,5 +1,6 @@
 import QtQuick
 import HelvaneUI
+import Cuewell
 
 // The see-through water around the pointer: a soft hole that trails the
 // pointer like a drop of water and melts into the bottom edge near it. The

@@ -39,6 +39,10 @@ PanelRender::PanelRender(PrompterViewModel& model, Look look, QSize size) : engi
     environment->setStaticRender(look.isStatic);
     QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Cuewell/prompter/views/PrompterView.qml")),
                             QQmlComponent::PreferSynchronous);
+    if (!component.isReady()) {
+        ADD_FAILURE() << qPrintable(component.errorString());
+        return;
+    }
     QObject* made = component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&model)}});
     EXPECT_TRUE(made) << qPrintable(component.errorString());
     view_ = qobject_cast<QQuickItem*>(made);

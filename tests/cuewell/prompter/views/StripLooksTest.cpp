@@ -331,7 +331,7 @@ TEST(PanelControls, LevelBarsLightWithTheLevel) {
     }
     const QList<PanelControls::Bar> full = PanelControls::levelBars(1, true);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(full[i].height, 8 + 2 * i);
+        EXPECT_DOUBLE_EQ(full[i].height, 8 + 2 * i);
         EXPECT_EQ(full[i].colour, panelcolours::said());
     }
 }
