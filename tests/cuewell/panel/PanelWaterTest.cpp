@@ -36,7 +36,20 @@ protected:
         const qreal ratio = window->devicePixelRatio();
         return picture.pixelColor(int(inWindow.x() * ratio), int(inWindow.y() * ratio));
     }
-    QQuickItem* panelItem() const { return window->contentItem()->findChild<QQuickItem*>(QStringLiteral("panel")); }
+    QQuickItem* panelItem() const { return itemNamed(window->contentItem(), QStringLiteral("panel")); }
+
+    // The view is laid into the window's items, not among its objects.
+    static QQuickItem* itemNamed(QQuickItem* item, const QString& name) {
+        if (item->objectName() == name) {
+            return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = itemNamed(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
 
     Prompter prompter{platform::Defaults::standard()};
     platform::NotchPanelWindow* window = nullptr;
@@ -51,12 +64,16 @@ TEST_F(PanelWater, TheHoleOpensUnderThePointerOnTheGpu) {
     ASSERT_TRUE(testsupport::runUntil([&] { return window->isExposed() && prompter.shown(); }));
     ASSERT_NE(window->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
     ASSERT_TRUE(panelItem());
-    ASSERT_TRUE(testsupport::runUntil([&] { return panelItem()->height() > 100; }));
+    // The panel has grown to its open size.
+    ASSERT_TRUE(testsupport::runUntil([&] { return panelItem()->width() == 820 && panelItem()->height() > 100; }));
 
     const QPointF over(300, 60);
     const QPointF away(700, 40);
     ASSERT_TRUE(testsupport::runUntil([&] { return pixelAt(window->grabWindow(), over).alpha() == 255; }));
 
+    // The session moves the water with the real pointer; this test places
+    // it itself.
+    prompter.stopWatchingPointer();
     prompter.setWater(over);
     ASSERT_TRUE(testsupport::runUntil([&] { return pixelAt(window->grabWindow(), over).alpha() == 0; }));
     const QImage holed = window->grabWindow();
