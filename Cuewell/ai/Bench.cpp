@@ -1,5 +1,7 @@
 #include "Cuewell/ai/Bench.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 const QList<Bench>& Bench::all() {
@@ -17,4 +19,34 @@ const QList<Bench>& Bench::all() {
         {u"gpt-6-astra"_s, u"GPT-6 Astra"_s, 1.93, 10.69, 24, 24, std::nullopt, 0},
     };
     return table;
+}
+
+QString Bench::plus() const {
+    if (first <= 1.0) {
+        return u"Starts at once"_s;
+    }
+    if (first <= 1.4 && worst < 1.8) {
+        return u"Steady"_s;
+    }
+    if (first <= 1.4) {
+        return u"Quick"_s;
+    }
+    return u"On your ChatGPT plan"_s;
+}
+
+std::optional<QString> Bench::minus() const {
+    if (saved && *saved < savedOf) {
+        return u"Weaker beyond your files"_s;
+    }
+    if (worst > 10) {
+        // std::round takes halves away from zero.
+        return u"Once kept us waiting "_s + QString::number(qint64(std::round(worst))) + u" s"_s;
+    }
+    if (model == u"opus"_s) {
+        return u"Uses the most of your plan"_s;
+    }
+    if (first > 1.4) {
+        return u"A moment later"_s;
+    }
+    return std::nullopt;
 }

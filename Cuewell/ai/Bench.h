@@ -21,4 +21,9 @@ struct Bench {
 
     // The built-in measurements, fastest first.
     static const QList<Bench>& all();
+
+    // The row's strength and its weakness (none when it has none), as the
+    // model comparison shows them.
+    QString plus() const;
+    std::optional<QString> minus() const;
 };

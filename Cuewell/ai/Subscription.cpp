@@ -312,8 +312,9 @@ void Subscription::heard(const QString& piece) {
         return;
     }
     if (provider_ == Provider::claude) {
-        if (!byHand_ || *byHand_ == *address) {
+        if (!byHand_) {
             byHand_ = address;
+            emit byHandChanged();
         }
     } else if (!page_ || *page_ == *address) {
         page_ = address;

@@ -101,6 +101,8 @@ signals:
     void phaseChanged();
     void signedInChanged();
     void asksCodeChanged();
+    // The by-hand page became known (takesCode may have changed).
+    void byHandChanged();
 
 private:
     struct Trouble {

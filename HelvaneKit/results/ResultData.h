@@ -1,48 +1,69 @@
 #pragma once
 
-#include <QList>
-#include <QMetaType>
-#include <QString>
+#include "HelvaneKit/results/ApprovalCardData.h"
+#include "HelvaneKit/results/BeforeAfterData.h"
+#include "HelvaneKit/results/CollaborationGraph.h"
+#include "HelvaneKit/results/ConnectionReceiptData.h"
+#include "HelvaneKit/results/DiagnosticsData.h"
+#include "HelvaneKit/results/DraftCarouselData.h"
+#include "HelvaneKit/results/FilePreviewData.h"
+#include "HelvaneKit/results/MetricData.h"
+#include "HelvaneKit/results/NarrativeData.h"
+#include "HelvaneKit/results/PlanData.h"
+#include "HelvaneKit/results/ResearchData.h"
+#include "HelvaneKit/results/SeriesData.h"
+#include "HelvaneKit/results/StatusData.h"
+#include "HelvaneKit/results/TableData.h"
+#include "HelvaneKit/results/TestReportData.h"
 
-#include <optional>
+#include <QList>
+
 #include <variant>
 
-// A data series of a result: its points in order; a point without a value
-// is a gap.
-struct SeriesData {
-    struct Point {
-        std::optional<double> y;
-        bool operator==(const Point&) const = default;
-    };
-    QList<Point> points;
-    bool operator==(const SeriesData&) const = default;
-};
-
-// The checks of a test run, each passed, failed or without a result.
-struct TestReportData {
-    struct Check {
-        std::optional<bool> passed;
-        bool operator==(const Check&) const = default;
-    };
-    QList<Check> checks;
-    bool operator==(const TestReportData&) const = default;
-};
-
-// A comparison of before and after, with how many of its checks passed.
-struct BeforeAfterData {
-    int checksPassed = 0;
-    int checksTotal = 0;
-    bool operator==(const BeforeAfterData&) const = default;
-};
-
-// One headline figure, already formatted as shown.
-struct MetricData {
-    QString value;
-    bool operator==(const MetricData&) const = default;
-};
-
-// The typed payload of a result: one record per kind.
+// One typed payload of a result, of one of seventeen cases. Payloads live in
+// memory only: nothing writes or reads them. Two payloads are equal when they
+// are the same case with equal contents; a metric never equals a group
+// holding that one figure.
 struct ResultData {
-    std::variant<SeriesData, TestReportData, BeforeAfterData, MetricData> payload;
-    bool operator==(const ResultData&) const = default;
+    // The cases in their fixed order; the position is what a hash starts with.
+    enum class Case {
+        metric,
+        series,
+        beforeAfter,
+        plan,
+        collaboration,
+        research,
+        drafts,
+        approval,
+        diagnostics,
+        table,
+        metricGroup,
+        status,
+        narrative,
+        citations,
+        file,
+        testReport,
+        connectionReceipt
+    };
+
+    using Payload = std::variant<MetricData, SeriesData, BeforeAfterData, PlanData, CollaborationGraph, ResearchData,
+                                 DraftCarouselData, ApprovalCardData, DiagnosticsData, TableData, QList<MetricData>,
+                                 StatusData, NarrativeData, QList<ResearchData::Source>, FilePreviewData,
+                                 TestReportData, ConnectionReceiptData>;
+
+    Payload payload;
+
+    Case kind() const { return Case(payload.index()); }
+
+    friend bool operator==(const ResultData& a, const ResultData& b) {
+        return a.payload.index() == b.payload.index() &&
+               std::visit(
+                   [&b]<typename T>(const T& mine) { return fieldwise::Field<T>::equal(mine, std::get<T>(b.payload)); },
+                   a.payload);
+    }
+    friend size_t qHash(const ResultData& data, size_t seed = 0) {
+        seed = qHash(data.payload.index(), seed);
+        return std::visit([seed]<typename T>(const T& payload) { return fieldwise::Field<T>::hash(payload, seed); },
+                          data.payload);
+    }
 };

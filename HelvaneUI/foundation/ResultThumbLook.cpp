@@ -42,8 +42,8 @@ ResultThumbLook ResultThumbLook::of(const std::optional<ResultContent>& content,
     }
     if (const auto* comparison = firstOf<BeforeAfterData>(content); comparison && comparison->checksTotal > 0) {
         look.visual = Visual::checkRing;
-        look.passed = comparison->checksPassed;
-        look.total = comparison->checksTotal;
+        look.passed = int(comparison->checksPassed);
+        look.total = int(comparison->checksTotal);
         return look;
     }
     if (const auto* metric = firstOf<MetricData>(content)) {

@@ -64,32 +64,33 @@ QByteArray ledger(int lines) {
     return text;
 }
 
-void reportPeak(benchmark::State& state, std::size_t before) {
+// Runs the work in the benchmark's loop and reports the heap's peak above
+// what was in use before.
+template <typename Work>
+void measured(benchmark::State& state, Work work) {
+    const std::size_t before = AllocationMeter::inUse();
+    AllocationMeter::resetPeak();
+    for (auto _ : state) {
+        work();
+    }
     state.counters["peak_bytes"] = double(AllocationMeter::peak() - before);
+}
+
+void parseAndPreview(const QString& text) {
+    const std::vector<ReplySegment> segments = ReplyDoc::parse(text);
+    benchmark::DoNotOptimize(ReplyDoc::preview(segments, 480));
 }
 
 void ParseAndPreviewReply(benchmark::State& state) {
     const QString text = reply(state.range(0) * 1024);
-    const std::size_t before = AllocationMeter::inUse();
-    AllocationMeter::resetPeak();
-    for (auto _ : state) {
-        const std::vector<ReplySegment> segments = ReplyDoc::parse(text);
-        benchmark::DoNotOptimize(ReplyDoc::preview(segments, 480));
-    }
-    reportPeak(state, before);
+    measured(state, [&] { parseAndPreview(text); });
     state.SetBytesProcessed(state.iterations() * text.toUtf8().size());
 }
 BENCHMARK(ParseAndPreviewReply)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void ParseAndPreviewTable(benchmark::State& state) {
     const QString text = table(int(state.range(0)));
-    const std::size_t before = AllocationMeter::inUse();
-    AllocationMeter::resetPeak();
-    for (auto _ : state) {
-        const std::vector<ReplySegment> segments = ReplyDoc::parse(text);
-        benchmark::DoNotOptimize(ReplyDoc::preview(segments, 480));
-    }
-    reportPeak(state, before);
+    measured(state, [&] { parseAndPreview(text); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ParseAndPreviewTable)->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -98,12 +99,8 @@ void CostMonth(benchmark::State& state) {
     const QByteArray text = ledger(int(state.range(0)));
     const CostSummary::Calendar calendar{"gregorian", "America/New_York", "en_US"};
     const QDateTime now = QDateTime::fromString(QStringLiteral("2026-03-15T12:00:00Z"), Qt::ISODate);
-    const std::size_t before = AllocationMeter::inUse();
-    AllocationMeter::resetPeak();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(CostSummary::month(text, QStringLiteral("apollo"), now, calendar));
-    }
-    reportPeak(state, before);
+    measured(state,
+             [&] { benchmark::DoNotOptimize(CostSummary::month(text, QStringLiteral("apollo"), now, calendar)); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(CostMonth)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);

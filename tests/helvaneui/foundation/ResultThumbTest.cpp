@@ -12,7 +12,7 @@ using Visual = ResultThumbLook::Visual;
 SeriesData series(const QList<std::optional<double>>& values) {
     SeriesData data;
     for (const auto& value : values) {
-        data.points << SeriesData::Point{value};
+        data.points << SeriesData::Point(QString(), value, QString());
     }
     return data;
 }
@@ -20,9 +20,13 @@ SeriesData series(const QList<std::optional<double>>& values) {
 TestReportData report(const QList<std::optional<bool>>& results) {
     TestReportData data;
     for (const auto& passed : results) {
-        data.checks << TestReportData::Check{passed};
+        data.checks << TestReportData::Check(QString(), QString(), passed, std::nullopt);
     }
     return data;
+}
+
+BeforeAfterData comparison(qint64 passed, qint64 total) {
+    return BeforeAfterData(std::nullopt, std::nullopt, {}, {}, {}, false, passed, total);
 }
 
 ResultContent content(const QList<std::pair<const char*, ResultData>>& payloads) {
@@ -43,7 +47,7 @@ TEST(ResultThumb, TheVisualFollowsWhatTheResultCarries) {
         int passed = 0;
         int total = 0;
     };
-    const ResultData metric{MetricData{QStringLiteral("98%")}};
+    const ResultData metric{MetricData({}, QStringLiteral("98%"), {}, {})};
     const std::vector<Case> cases{
         {"no content", std::nullopt, Visual::symbol},
         {"two points are no line", content({{"s", {series({1, 2})}}}), Visual::symbol},
@@ -53,9 +57,8 @@ TEST(ResultThumb, TheVisualFollowsWhatTheResultCarries) {
          Visual::checkRing, 2, 4},
         {"checks without results", content({{"t", {report({std::nullopt, std::nullopt})}}}), Visual::checkRing, 0, 2},
         {"an empty report falls through", content({{"t", {report({})}}, {"m", metric}}), Visual::metric},
-        {"before and after with no checks is skipped", content({{"b", {BeforeAfterData{0, 0}}}}), Visual::symbol},
-        {"before and after with checks", content({{"b", {BeforeAfterData{3, 5}}}, {"m", metric}}), Visual::checkRing, 3,
-         5},
+        {"before and after with no checks is skipped", content({{"b", {comparison(0, 0)}}}), Visual::symbol},
+        {"before and after with checks", content({{"b", {comparison(3, 5)}}, {"m", metric}}), Visual::checkRing, 3, 5},
         {"a metric alone", content({{"m", metric}}), Visual::metric},
         {"only the first series is considered",
          content({{"a", {series({1, 2})}}, {"b", {series({1, 2, 3})}}, {"c", metric}}), Visual::metric},
@@ -73,7 +76,8 @@ TEST(ResultThumb, TheVisualFollowsWhatTheResultCarries) {
 
 TEST(ResultThumb, MetricAndSymbolSizes) {
     const auto metricOf = [](const char* value) {
-        return ResultThumbLook::of(content({{"m", {MetricData{QString::fromUtf8(value)}}}}), QString(), 100);
+        return ResultThumbLook::of(content({{"m", {MetricData({}, QString::fromUtf8(value), {}, {})}}}), QString(),
+                                   100);
     };
     EXPECT_DOUBLE_EQ(metricOf("98%").fontSize, 34);
     EXPECT_DOUBLE_EQ(metricOf("1.2k").fontSize, 26);

@@ -1,0 +1,263 @@
+#include "Cuewell/settings/ConnectModel.h"
+
+#include "Cuewell/ai/APIPrompterAI.h"
+#include "Cuewell/ai/Connections.h"
+#include "Cuewell/ai/PrompterAI.h"
+#include "Cuewell/ai/PrompterModel.h"
+#include "Cuewell/settings/KeyScrub.h"
+#include "Cuewell/settings/ProviderWords.h"
+#include "Platform/clock/Clock.h"
+#include "Platform/log/AppLog.h"
+#include "Platform/places/Places.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <chrono>
+#include <variant>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString linkWord(Provider provider) {
+    const std::optional<LinkKind> link = Connections::link(provider);
+    return link ? rawValue(*link) : u"none"_s;
+}
+
+// The sentence the user sees: the command-line back-ends' own, else the
+// one the API clients give every failure.
+QString reason(const AIFailure& failure, Provider provider) {
+    if (const auto* error = std::get_if<PrompterAIError>(&failure)) {
+        return error->errorDescription();
+    }
+    return APIPrompterAI::say(failure, ProviderWords::of(provider).displayName);
+}
+
+// The failure as the log keeps it: its description and what the provider
+// said, with anything shaped like a key taken out.
+QString logged(const AIFailure& failure, Provider provider) {
+    QString text = describe(failure);
+    if (const auto* error = std::get_if<APIError>(&failure); error && error->detail()) {
+        text += u": "_s + *error->detail();
+    }
+    QStringList known;
+    if (const auto key = Connections::key(provider)) {
+        known.append(*key);
+    }
+    return KeyScrub::apply(text, known);
+}
+
+}  // namespace
+
+QString ConnectModel::testRules() {
+    return u"You are being tested by Tavro. Answer in at most five words."_s;
+}
+
+ConnectModel::ConnectModel(QObject* parent) : QObject(parent) {}
+
+ConnectModel::~ConnectModel() {
+    life_.reset();
+}
+
+std::optional<QString> ConnectModel::draft(Provider provider) const {
+    const auto found = drafts_.constFind(provider);
+    if (found == drafts_.constEnd()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+void ConnectModel::setDraft(Provider provider, const QString& text) {
+    if (drafts_.contains(provider) && drafts_.value(provider) == text) {
+        return;
+    }
+    drafts_.insert(provider, text);
+    emit draftsChanged();
+}
+
+std::optional<QString> ConnectModel::trouble(Provider provider) const {
+    const auto found = trouble_.constFind(provider);
+    if (found == trouble_.constEnd()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+void ConnectModel::setCheck(Provider provider, const Check& check) {
+    if (checks_.contains(provider) && checks_.value(provider) == check) {
+        return;
+    }
+    checks_.insert(provider, check);
+    emit checksChanged();
+}
+
+void ConnectModel::setTrouble(Provider provider, const std::optional<QString>& text) {
+    if (trouble(provider) == text) {
+        return;
+    }
+    if (text) {
+        trouble_.insert(provider, *text);
+    } else {
+        trouble_.remove(provider);
+    }
+    emit troubleChanged();
+}
+
+void ConnectModel::bump() {
+    ++revision_;
+    emit revisionChanged();
+}
+
+QCoro::Task<> ConnectModel::test(Provider provider) {
+    co_await run(provider);
+}
+
+QCoro::Task<bool> ConnectModel::run(Provider provider) {
+    const std::weak_ptr<bool> alive = life_;
+    const QList<PrompterModel> models = provider.choices();
+    if (models.isEmpty()) {
+        co_return false;
+    }
+    setCheck(provider, Check::running());
+    refused_.remove(provider);
+
+    std::unique_ptr<PrompterAI> backEnd = models.first().make();
+    // A private folder of its own for each test; an agent that cannot have
+    // one says so when it starts.
+    const auto folder = platform::Places::makePrivateTempDir(u"cuewell-test"_s);
+    platform::Clock& clock = platform::Clock::shared();
+    const std::chrono::nanoseconds began = clock.uptime();
+    // Named, not temporaries: the arguments of an awaited call live in this frame.
+    const QString rules = testRules();
+    const QString home = folder ? *folder : QString();
+    const platform::Outcome<AIFailure> started = co_await backEnd->start(rules, home);
+    const double seconds = std::chrono::duration<double>(clock.uptime() - began).count();
+    backEnd->stop();
+    // The start may have ended inside the back-end's own callback, which is
+    // still on the stack: the back-end goes once it has returned.
+    backEnd.release()->deleteLater();
+    if (folder) {
+        QDir(*folder).removeRecursively();
+    }
+    if (alive.expired()) {
+        co_return false;
+    }
+
+    const QString head = u"test "_s + provider.rawValue() + u" ("_s + linkWord(provider) + u"): "_s;
+    if (started) {
+        setCheck(provider, Check::ok(QString::asprintf("Works \u2014 answered in %.1f s", seconds)));
+        AppLog::info(head + QString::asprintf("ok in %.1f s", seconds));
+        co_return false;
+    }
+    const AIFailure& failure = started.error();
+    AppLog::info(head + u"failed \u2014 "_s + logged(failure, provider));
+    const bool refused = Connections::link(provider) == LinkKind::key && APIPrompterAI::badKey(failure);
+    if (refused) {
+        refused_.insert(provider);
+    }
+    setCheck(provider, Check::failed(reason(failure, provider)));
+    co_return refused;
+}
+
+void ConnectModel::paste(const QString& text, Provider provider) {
+    const QString trimmed = text.trimmed();
+    const bool accepted = trimmed.size() >= 20 && trimmed.size() <= 400 &&
+                          std::none_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isSpace(); }) &&
+                          !trimmed.contains(u"://"_s);
+    if (!accepted) {
+        setTrouble(provider, u"That isn't a key. On "_s + ProviderWords::of(provider).keySite +
+                                 u", press the copy button next to the new key, then paste here."_s);
+        return;
+    }
+    setTrouble(provider, std::nullopt);
+    setDraft(provider, trimmed);
+    save(provider);
+}
+
+void ConnectModel::save(Provider provider) {
+    const QString key = drafts_.value(provider).trimmed();
+    if (key.isEmpty()) {
+        return;
+    }
+    store(provider, key);
+}
+
+QCoro::Task<> ConnectModel::store(Provider provider, QString key) {
+    const std::weak_ptr<bool> alive = life_;
+    const std::optional<QString> old = Connections::key(provider);
+    const platform::Outcome<> kept = co_await Connections::setKey(provider, key);
+    if (alive.expired()) {
+        co_return;
+    }
+    if (!kept) {
+        // The draft stays, so Save can try again once the keychain is back.
+        setTrouble(provider, kept.error().message);
+        co_return;
+    }
+    Connections::choose(provider, LinkKind::key);
+    setDraft(provider, QString());
+    setTrouble(provider, std::nullopt);
+    bump();
+
+    if (provider == Provider::openai) {
+        co_await Connections::discoverOpenAIModel(key);
+        if (alive.expired()) {
+            co_return;
+        }
+    }
+    // Only this test's own refusal takes the key back, and only while the
+    // key it tried is still the one stored.
+    const bool refused = co_await run(provider);
+    if (alive.expired() || !refused || Connections::key(provider) != key) {
+        co_return;
+    }
+    const Check latest = check(provider);
+    const std::optional<QString> sentence =
+        latest.kind == Check::Kind::failed ? std::optional<QString>(latest.text) : std::nullopt;
+    const platform::Outcome<> restored = co_await Connections::setKey(provider, old);
+    if (alive.expired()) {
+        co_return;
+    }
+    if (restored) {
+        setTrouble(provider, sentence);
+    } else {
+        // The refused key is still stored: say so instead of hiding it.
+        QString why = restored.error().message;
+        if (!why.isEmpty()) {
+            why[0] = why[0].toLower();
+        }
+        setTrouble(provider, (sentence ? *sentence + u' ' : QString()) + u"The key could not be taken back: "_s + why);
+    }
+    setCheck(provider, Check::idle());
+    bump();
+}
+
+void ConnectModel::forget(Provider provider) {
+    remove(provider);
+}
+
+QCoro::Task<> ConnectModel::remove(Provider provider) {
+    const std::weak_ptr<bool> alive = life_;
+    const platform::Outcome<> removed = co_await Connections::setKey(provider, std::nullopt);
+    if (alive.expired()) {
+        co_return;
+    }
+    if (!removed) {
+        setTrouble(provider, removed.error().message);
+    }
+    setCheck(provider, Check::idle());
+    bump();
+}
+
+void ConnectModel::use(Provider provider, LinkKind kind) {
+    Connections::choose(provider, kind);
+    setCheck(provider, Check::idle());
+    bump();
+}
+
+void ConnectModel::connected(Provider provider) {
+    use(provider, LinkKind::app);
+    emit frontWanted();
+    test(provider);
+}

@@ -1,0 +1,194 @@
+#include "Cuewell/settings/views/ProviderCardModel.h"
+
+#include "Cuewell/ai/Connections.h"
+#include "Cuewell/ai/StoredKeys.h"
+#include "Cuewell/ai/Subscription.h"
+#include "Cuewell/settings/ConnectModel.h"
+#include "Cuewell/settings/ProviderSignIn.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+ProviderCardModel::ProviderCardModel(Provider provider, ConnectModel& model, ProviderSignIn* signIn, bool open,
+                                     QObject* parent)
+    : QObject(parent), provider_(provider), model_(model), signIn_(signIn), open_(open) {
+    inputs_.provider = provider;
+    inputs_.hasSignIn = signIn != nullptr;
+    readLinks();
+    connect(&model_, &ConnectModel::revisionChanged, this, [this] {
+        readLinks();
+        refresh();
+    });
+    connect(&StoredKeys::shared(), &StoredKeys::changed, this, [this] {
+        readLinks();
+        refresh();
+    });
+    connect(&model_, &ConnectModel::checksChanged, this, &ProviderCardModel::refresh);
+    connect(&model_, &ConnectModel::troubleChanged, this, &ProviderCardModel::refresh);
+    connect(&model_, &ConnectModel::draftsChanged, this, &ProviderCardModel::draftChanged);
+    if (signIn_) {
+        // Installing the app changes whether it is found.
+        connect(signIn_, &ProviderSignIn::changed, this, [this] {
+            readLinks();
+            refresh();
+        });
+    }
+    refresh();
+}
+
+void ProviderCardModel::readLinks() {
+    inputs_.link = Connections::link(provider_);
+    inputs_.app = Connections::app(provider_).has_value();
+    inputs_.chosen = Connections::chosen(provider_);
+    inputs_.keyStored = Connections::key(provider_).has_value();
+}
+
+void ProviderCardModel::refresh() {
+    if (signIn_) {
+        inputs_.phase = signIn_->phase();
+        inputs_.signedIn = signIn_->signedIn();
+        inputs_.asksCode = signIn_->asksCode();
+        inputs_.takesCode = signIn_->takesCode();
+    }
+    inputs_.check = model_.hasCheck(provider_) ? std::optional(model_.check(provider_)) : std::nullopt;
+    inputs_.trouble = model_.trouble(provider_);
+    const ProviderCardFace face = ProviderCardFace::of(inputs_);
+    if (face == face_) {
+        return;
+    }
+    face_ = face;
+    emit faceChanged();
+}
+
+QVariantList ProviderCardModel::steps() const {
+    QVariantList steps;
+    for (const ProviderCardFace::Step& step : face_.steps) {
+        steps.append(QVariantMap{{u"number"_s, step.number}, {u"text"_s, step.text}, {u"button"_s, step.button}});
+    }
+    return steps;
+}
+
+QString ProviderCardModel::draft() const {
+    return model_.draft(provider_).value_or(QString());
+}
+
+QString ProviderCardModel::pillText() {
+    return u"Connected"_s;
+}
+
+QString ProviderCardModel::cancelText() {
+    return u"Cancel"_s;
+}
+
+QString ProviderCardModel::pageAgainText() {
+    return u"Open the page again"_s;
+}
+
+QString ProviderCardModel::useCodeText() {
+    return u"It didn't come back? Use a code"_s;
+}
+
+QString ProviderCardModel::codeHint() {
+    return u"The code from the page"_s;
+}
+
+QString ProviderCardModel::continueText() {
+    return u"Continue"_s;
+}
+
+QString ProviderCardModel::keySavedText() {
+    return u"Key saved in this Mac's Keychain"_s;
+}
+
+QString ProviderCardModel::removeText() {
+    return u"Remove"_s;
+}
+
+QString ProviderCardModel::saveText() {
+    return u"Save"_s;
+}
+
+QString ProviderCardModel::testText() {
+    return u"Test"_s;
+}
+
+void ProviderCardModel::toggle() {
+    open_ = !open_;
+    emit openChanged();
+}
+
+void ProviderCardModel::switchKind() {
+    model_.use(provider_, face_.shownKind == LinkKind::key ? LinkKind::app : LinkKind::key);
+}
+
+void ProviderCardModel::signIn() {
+    if (!signIn_) {
+        return;
+    }
+    const QPointer<ConnectModel> model(&model_);
+    const Provider provider = provider_;
+    signIn_->signIn([model, provider] {
+        if (model) {
+            model->connected(provider);
+        }
+    });
+}
+
+void ProviderCardModel::cancel() {
+    if (signIn_) {
+        signIn_->cancel();
+    }
+}
+
+void ProviderCardModel::openPageAgain() {
+    if (!signIn_) {
+        return;
+    }
+    if (const auto page = signIn_->page()) {
+        signIn_->show(*page);
+    }
+}
+
+void ProviderCardModel::useCode() {
+    if (signIn_) {
+        signIn_->useCode();
+    }
+}
+
+void ProviderCardModel::giveCode(const QString& code) {
+    if (signIn_) {
+        signIn_->give(code);
+    }
+}
+
+void ProviderCardModel::openKeyPage() {
+    if (Subscription::show) {
+        Subscription::show(provider_.keyPage());
+    }
+}
+
+void ProviderCardModel::editDraft(const QString& text) {
+    model_.setDraft(provider_, text);
+}
+
+void ProviderCardModel::saveKey(const QString& text) {
+    model_.paste(text, provider_);
+}
+
+void ProviderCardModel::remove() {
+    model_.forget(provider_);
+}
+
+void ProviderCardModel::test() {
+    model_.test(provider_);
+}
+
+void ProviderCardModel::appeared() {
+    if (!signIn_) {
+        return;
+    }
+    // The look belongs to the sign-in, which outlives the card.
+    signIn_->look();
+}

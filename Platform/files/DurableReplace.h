@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Platform/files/PosixError.h"
+#include "Platform/result/Result.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Replaces the target's contents so that a reader, or the file after a
+// crash, holds either the old contents or the complete new ones: the bytes
+// go to the given temporary file (mode 0600, created exclusively), which is
+// flushed to storage and renamed over the target; then the folder itself is
+// flushed, so the rename survives a crash too. On failure the temporary file
+// is removed and the target is untouched.
+Outcome<PosixError> replaceDurably(const QString& target, const QString& temporary, const QByteArray& bytes);
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#include "Platform/process/GroupChild.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// NUL-terminated texts with the pointer array exec wants.
+class TextVector {
+public:
+    void add(QByteArray text) { texts_.push_back(std::move(text)); }
+    char* const* pointers() {
+        pointers_.clear();
+        for (QByteArray& text : texts_) {
+            pointers_.push_back(text.data());
+        }
+        pointers_.push_back(nullptr);
+        return pointers_.data();
+    }
+
+private:
+    std::vector<QByteArray> texts_;
+    std::vector<char*> pointers_;
+};
+
+struct SpawnSetup {
+    posix_spawn_file_actions_t actions{};
+    posix_spawnattr_t attributes{};
+    SpawnSetup() {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attributes);
+    }
+    ~SpawnSetup() {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+};
+
+void closeBoth(const int (&fds)[2]) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+}
+
+}  // namespace
+
+Result<GroupChild, PosixError> GroupChild::spawn(const QString& program, const QStringList& arguments,
+                                                 const QMap<QString, QString>& environment,
+                                                 const DirectoryHandle& folder) {
+    int output[2] = {-1, -1};
+    int error[2] = {-1, -1};
+    if (::pipe2(output, O_CLOEXEC) != 0) {
+        return PosixError::of(EMFILE);
+    }
+    if (::pipe2(error, O_CLOEXEC) != 0) {
+        closeBoth(output);
+        return PosixError::of(EMFILE);
+    }
+
+    SpawnSetup setup;
+    posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&setup.actions, output[1], 1);
+    posix_spawn_file_actions_adddup2(&setup.actions, error[1], 2);
+    posix_spawn_file_actions_addfchdir_np(&setup.actions, folder.descriptor());
+    posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
+
+    // A new group led by the child; every signal at its default and none
+    // blocked, whatever this program ignores (SIGPIPE) or its thread blocks.
+    sigset_t defaults;
+    sigfillset(&defaults);
+    sigset_t unblocked;
+    sigemptyset(&unblocked);
+    posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setpgroup(&setup.attributes, 0);
+    posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
+    posix_spawnattr_setsigmask(&setup.attributes, &unblocked);
+
+    const QByteArray path = QFile::encodeName(program);
+    TextVector argv;
+    argv.add(path);
+    for (const QString& argument : arguments) {
+        argv.add(argument.toUtf8());
+    }
+    TextVector envp;
+    for (auto entry = environment.cbegin(); entry != environment.cend(); ++entry) {
+        envp.add(entry.key().toUtf8() + '=' + entry.value().toUtf8());
+    }
+
+    pid_t pid = -1;
+    const int spawned =
+        ::posix_spawn(&pid, path.constData(), &setup.actions, &setup.attributes, argv.pointers(), envp.pointers());
+    ::close(output[1]);
+    ::close(error[1]);
+    if (spawned != 0) {
+        ::close(output[0]);
+        ::close(error[0]);
+        return PosixError::of(spawned);
+    }
+    return GroupChild{pid, output[0], error[0]};
+}
+
+void waitUntilExited(pid_t child) {
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+    }
+}
+
+int reapStatus(pid_t child) {
+    int status = 0;
+    pid_t reaped = -1;
+    do {
+        reaped = ::waitpid(child, &status, 0);
+    } while (reaped < 0 && errno == EINTR);
+    if (reaped < 0) {
+        return -1;
+    }
+    if (WIFSIGNALED(status)) {
+        return 128 + WTERMSIG(status);
+    }
+    return WEXITSTATUS(status);
+}
+
+void signalGroup(pid_t group, int signalNumber) {
+    if (group > 0) {
+        ::kill(-group, signalNumber);
+    }
+}
+
+}  // namespace platform

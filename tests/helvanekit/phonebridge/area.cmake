@@ -1,0 +1,13 @@
+# The ledger writer that the crash tests kill mid-save is a program of its
+# own, run as a child process.
+get_target_property(phonebridge_sources ${TEST_TARGET} SOURCES)
+list(FILTER phonebridge_sources EXCLUDE REGEX "/writer/")
+set_property(TARGET ${TEST_TARGET} PROPERTY SOURCES ${phonebridge_sources})
+
+add_executable(helvanekit_phonebridge_ledger_writer ${CMAKE_CURRENT_LIST_DIR}/writer/LedgerWriter.cpp)
+tavro_strict(helvanekit_phonebridge_ledger_writer)
+target_include_directories(helvanekit_phonebridge_ledger_writer PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(helvanekit_phonebridge_ledger_writer PRIVATE helvanekit)
+add_dependencies(${TEST_TARGET} helvanekit_phonebridge_ledger_writer)
+target_compile_definitions(${TEST_TARGET} PRIVATE
+    TAVRO_LEDGER_WRITER="$<TARGET_FILE:helvanekit_phonebridge_ledger_writer>")

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+
+#include <sys/types.h>
+
+namespace testsupport {
+
+// What /proc says about a process, for tests of real child processes.
+
+// The state letter ("R", "S", "Z", ...), nothing once the process is gone.
+inline std::optional<char> processState(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    if (close < 0 || close + 2 >= text.size()) {
+        return std::nullopt;
+    }
+    return text[close + 2];
+}
+
+// Still running: neither gone nor a zombie waiting to be reaped.
+inline bool processRuns(pid_t pid) {
+    const std::optional<char> state = processState(pid);
+    return state && *state != 'Z' && *state != 'X';
+}
+
+// The fields of /proc/<pid>/stat after the command name, from the state on.
+inline QList<QByteArray> statFields(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2).trimmed().split(' ');
+}
+
+inline pid_t processGroupOf(pid_t pid) {
+    const QList<QByteArray> fields = statFields(pid);
+    return fields.size() > 2 ? pid_t(fields[2].toInt()) : -1;
+}
+
+// The numbers of the process's open descriptors, sorted.
+inline QStringList openDescriptors(pid_t pid) {
+    QStringList names = QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    return names;
+}
+
+// A line of /proc/<pid>/status ("SigIgn", "SigBlk", "VmRSS"), its value.
+inline QByteArray statusValue(pid_t pid, const QByteArray& key) {
+    QFile status(pid > 0 ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key + ':')) {
+            return line.mid(key.size() + 1).trimmed();
+        }
+    }
+    return {};
+}
+
+// This process's resident memory in kilobytes.
+inline qint64 residentKilobytes() {
+    return statusValue(0, "VmRSS").split(' ').value(0).toLongLong();
+}
+
+}  // namespace testsupport
