@@ -4,16 +4,22 @@
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/ai/PrompterKeys.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
+#include "Cuewell/prompter/AnswerStream.h"
+#include "Cuewell/prompter/CallFiles.h"
 #include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/PanelMover.h"
 #include "Cuewell/prompter/PanelPointer.h"
 #include "Cuewell/prompter/PrompterFallback.h"
+#include "Cuewell/prompter/PrompterMessages.h"
 #include "Cuewell/prompter/PrompterPanel.h"
 #include "Cuewell/prompter/PrompterPreflight.h"
+#include "Cuewell/prompter/PrompterRules.h"
 #include "Cuewell/prompter/PrompterSignIn.h"
+#include "Cuewell/prompter/PrompterStage.h"
 #include "Cuewell/prompter/PrompterStatus.h"
 #include "Cuewell/prompter/ScreenLooks.h"
 #include "Cuewell/prompter/SpokenAnswers.h"
+#include "HelvaneKit/following/MeaningIndex.h"
 #include "HelvaneKit/following/ReadAlong.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
@@ -37,7 +43,12 @@ Prompter::Prompter(platform::Defaults& defaults, QObject* parent)
       pointer_(std::make_unique<PanelPointer>(*this, defaults)),
       hearing_(std::make_unique<CallHearing>(*this)),
       voice_(std::make_unique<SpokenAnswers>(*this)),
-      looks_(std::make_unique<ScreenLooks>(*this)) {
+      looks_(std::make_unique<ScreenLooks>(*this)),
+      files_(std::make_unique<CallFiles>(*this)),
+      answers_(std::make_unique<AnswerStream>(*this)),
+      staging_(std::make_unique<PrompterStage>(*this)),
+      messages_(std::make_unique<PrompterMessages>(*this)) {
+    connect(this, &Prompter::heartbeat, this, [this] { staging_->checkStage(); });
     focusStepAt_ = platform::Clock::shared().now();
     pinned_ = defaults_.flag(QStringLiteral("prompter.pinnedBottom"));
     whoIAm_ = defaults_.string(QStringLiteral("prompter.whoIAm"));
@@ -398,8 +409,9 @@ Prompter::Explained Prompter::explained(const QString& text) {
                 say.chop(1);
             }
             parts.say = say;
-        } else if (upper.startsWith(QStringLiteral("WANT")) || upper.startsWith(QStringLiteral("WHY")) ||
-                   upper.startsWith(QStringLiteral("SAY"))) {
+        } else if (QStringLiteral("WANT").startsWith(upper) || QStringLiteral("WHY").startsWith(upper) ||
+                   QStringLiteral("SAY").startsWith(upper)) {
+            // A label still being written while the answer streams.
             continue;
         } else if (parts.want.isEmpty()) {
             parts.want = line;
@@ -573,7 +585,62 @@ void Prompter::setContext(const QList<QUrl>& value) {
     }
     context_ = value;
     emit contextChanged();
-    parts_.readFiles();
+    files_->indexFiles();
+}
+
+void Prompter::addContext(const QList<QUrl>& files) {
+    files_->addContext(files);
+}
+
+void Prompter::setWork(const std::optional<PrompterWork>& value) {
+    const QList<QUrl> before = work_ ? work_->files : QList<QUrl>();
+    assign(work_, value, &Prompter::workChanged);
+    if ((value ? value->files : QList<QUrl>()) != before) {
+        files_->indexFiles();
+    }
+}
+
+void Prompter::indexFiles() {
+    files_->indexFiles();
+}
+
+QList<QUrl> Prompter::allFiles() const {
+    QList<QUrl> files = work_ ? work_->files : QList<QUrl>();
+    for (const QUrl& file : context_) {
+        if (!files.contains(file)) {
+            files.append(file);
+        }
+    }
+    return files;
+}
+
+QCoro::Task<CallLibrary> Prompter::currentLibrary() {
+    QCoro::Task<CallLibrary> reading = files_->currentLibrary();
+    co_return co_await std::move(reading);
+}
+
+void Prompter::send(Kind kind, const QString& text, const std::optional<QString>& question, const QStringList& images) {
+    messages_->send(kind, text, question, images);
+}
+
+void Prompter::streamed(int turn, const QString& text, bool final) {
+    answers_->streamed(turn, text, final);
+}
+
+std::optional<Prompter::Line> Prompter::onStage() const {
+    return staging_->onStage();
+}
+
+void Prompter::showNext() {
+    staging_->showNext();
+}
+
+void Prompter::backToScript() {
+    parts_.backToScript();
+}
+
+void Prompter::readerVoiceMoved() {
+    voiceAt_ = platform::Clock::shared().now();
 }
 
 void Prompter::restore() {
@@ -892,7 +959,7 @@ QCoro::Task<> Prompter::start() {
     const PrompterModel chosen = model_;
     setStatus(PrompterStatus::startingModel(PrompterFallback::title(chosen)));
 
-    const CallLibrary library = co_await parts_.currentLibrary(PrompterHost::filesWhole(chosen));
+    const CallLibrary library = co_await files_->currentLibrary();
     if (gone()) {
         co_return;
     }
@@ -905,7 +972,14 @@ QCoro::Task<> Prompter::start() {
             .arg(library.budget() < library.characters() ? QStringLiteral("searched") : QStringLiteral("whole")));
     const std::optional<QString> cuesIn =
         cuesMine_ ? std::optional<QString>(PrompterLanguage::name(mine_)) : std::nullopt;
-    callRules_ = parts_.rules(language_, pair(), brief_, library.promptText(), cuesIn, talk_, whoIAm_, work_);
+    callRules_ = PrompterRules::rules({.language = language_,
+                                       .pair = pair(),
+                                       .brief = brief_,
+                                       .files = library.promptText(),
+                                       .cuesIn = cuesIn,
+                                       .talk = talk_,
+                                       .whoIAm = whoIAm_,
+                                       .work = work_});
     callLog_.clear();
     aiDown_ = false;
 
@@ -1004,7 +1078,7 @@ void Prompter::wire(std::unique_ptr<PrompterAI> backEnd, PrompterModel model) {
             if (turn == -1) {
                 self->checkAnswered();
             } else {
-                self->parts_.streamed(turn, text, final);
+                self->answers_->streamed(turn, text, final);
             }
         };
     };
@@ -1016,6 +1090,9 @@ void Prompter::wire(std::unique_ptr<PrompterAI> backEnd, PrompterModel model) {
         }
         AppLog::info(QStringLiteral("prompter: the AI failed in the call (") + text + u')');
         self->aiDown_ = true;
+        // The held call instruction goes with the rescue's next message, not
+        // when some later answer ends.
+        self->callWaiting_ = false;
         if (self->asked_ && self->asked_->turn == self->newest_) {
             self->parts_.bridge(self->newest_);
         }

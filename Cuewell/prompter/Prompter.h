@@ -9,6 +9,7 @@
 #include "Cuewell/prompter/PrompterWork.h"
 #include "Cuewell/prompter/SessionPartsStandIn.h"
 #include "Cuewell/prompter/TranscriptStandIn.h"
+#include "HelvaneKit/following/CallLibrary.h"
 #include "HelvaneKit/following/ProviderKind.h"
 #include "Platform/audio/AudioBuffer.h"
 #include "Platform/clock/Clock.h"
@@ -34,11 +35,16 @@
 #include <memory>
 #include <optional>
 
+class AnswerStream;
+class CallFiles;
 class CallHearing;
+class MeaningIndex;
 class PanelMover;
 class PanelPointer;
 class PrompterAI;
+class PrompterMessages;
 class PrompterPanel;
+class PrompterStage;
 class ScreenLooks;
 class SpokenAnswers;
 namespace platform {
@@ -381,6 +387,27 @@ public:
     void addContext(const QList<QUrl>& files);
     void setWork(const std::optional<PrompterWork>& value);
     void indexFiles();
+    // The work's files in their order, then the other prepared files.
+    QList<QUrl> allFiles() const;
+    // The library of the current files, once read; the library the next
+    // start uses.
+    QCoro::Task<CallLibrary> currentLibrary();
+    const std::optional<CallLibrary>& library() const { return library_; }
+    // The meaning index of the library's passages, only while the files
+    // are too long to send whole.
+    const std::shared_ptr<MeaningIndex>& meaning() const { return meaning_; }
+
+    // Messages to the AI: the instruction line as a new turn of that kind,
+    // with the user's own question and screenshot files.
+    void send(Kind kind, const QString& text, const std::optional<QString>& question = std::nullopt,
+              const QStringList& images = {});
+    // One chunk of a turn's answer (the back-end's text and done callbacks).
+    void streamed(int turn, const QString& text, bool final);
+    // The newest turn sent, and the row of each answered turn.
+    int newest() const { return newest_; }
+    const QHash<int, QUuid>& lineOf() const { return lineOf_; }
+    // When each row's answer was complete.
+    const QHash<QUuid, QDateTime>& settled() const { return settled_; }
 
     // Spoken answers.
     void setSpeakAsMe(bool value);
@@ -392,7 +419,13 @@ public:
     void commentOnScreen();
 
     // The stage, script parts and answers during a talk.
+    // The line on stage, or the newest line when none is.
+    std::optional<Line> onStage() const;
+    // Puts the waiting line on stage.
     void showNext();
+    // The reader's voice moved the line on stage just now; the stage is held
+    // for a moment after.
+    void readerVoiceMoved();
     void nextScriptPart();
     void answerTheRoom();
     void backToScript();
@@ -503,8 +536,12 @@ signals:
     void heartbeat();
 
 private:
+    friend class AnswerStream;
+    friend class CallFiles;
     friend class CallHearing;
     friend class Microphone;
+    friend class PrompterMessages;
+    friend class PrompterStage;
     friend class ScreenLooks;
     friend class SpokenAnswers;
 
@@ -616,10 +653,20 @@ private:
     std::unique_ptr<CallHearing> hearing_;
     std::unique_ptr<SpokenAnswers> voice_;
     std::unique_ptr<ScreenLooks> looks_;
+    std::unique_ptr<CallFiles> files_;
+    std::unique_ptr<AnswerStream> answers_;
+    std::unique_ptr<PrompterStage> staging_;
+    std::unique_ptr<PrompterMessages> messages_;
+    std::optional<CallLibrary> library_;
+    std::shared_ptr<MeaningIndex> meaning_;
 
     bool restored_ = false;
     bool scribeDown_ = false;
     QDateTime focusStepAt_;
+    // When the reader's voice last moved the line on stage, and when the
+    // answer to the room came on stage.
+    QDateTime voiceAt_;
+    QDateTime talkAnswerAt_;
 
     // The session's back-end and the messages sent to it.
     std::unique_ptr<PrompterAI> ai_;

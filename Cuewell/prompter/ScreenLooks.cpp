@@ -37,7 +37,7 @@ platform::Outcome<> writePrivately(const QString& path, const QByteArray& data) 
 
 ScreenLooks::ScreenLooks(Prompter& prompter) : prompter_(prompter) {
     send = [this](const QString& instruction, const QStringList& images) {
-        prompter_.transcript_.send(instruction, QStringLiteral("screen"), images);
+        prompter_.send(PrompterKind::screen, instruction, std::nullopt, images);
     };
 }
 

@@ -1,18 +1,6 @@
 #include "Cuewell/prompter/SessionPartsStandIn.h"
 
-void SessionPartsStandIn::readFiles() {}
-
-QCoro::Task<CallLibrary> SessionPartsStandIn::currentLibrary(qsizetype budget) {
-    co_return CallLibrary({}, budget);
-}
-
-QString SessionPartsStandIn::rules(const QString&, const QStringList&, const QString&, const QString&,
-                                   const std::optional<QString>&, const QString&, const QString&,
-                                   const std::optional<PrompterWork>&) const {
-    return {};
-}
-
-void SessionPartsStandIn::streamed(int, const QString&, bool) {}
+void SessionPartsStandIn::watchOver(int) {}
 
 void SessionPartsStandIn::bridge(int) {}
 
@@ -25,3 +13,5 @@ QCoro::Task<> SessionPartsStandIn::startScript() {
 }
 
 void SessionPartsStandIn::endScript() {}
+
+void SessionPartsStandIn::backToScript() {}

@@ -14,4 +14,10 @@ void TranscriptStandIn::burn(const QString&, int, const QString&) {}
 
 void TranscriptStandIn::expectWords() {}
 
-void TranscriptStandIn::send(const QString&, const QString&, const QStringList&) {}
+void TranscriptStandIn::askCall() {}
+
+void TranscriptStandIn::checkTurn() {}
+
+void TranscriptStandIn::moveGuess() {}
+
+void TranscriptStandIn::stepFocus() {}

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // Holds the place of the transcript lines, the turn detection, the reader
-// following and the message to the AI, which are not built yet. The hearing
+// following and the read-along focus rows, which are not built yet. The hearing
 // of the call hands them what it hears; each operation has the interface the
 // session calls and does nothing visible.
 class TranscriptStandIn {
@@ -20,6 +20,11 @@ public:
     void burn(const QString& text, int generation, const QString& source);
     // Tells the reader's ear again which words to expect.
     void expectWords();
-    // Sends one message of a kind to the AI with pictures.
-    void send(const QString& text, const QString& kind, const QStringList& images);
+    // Sends the call instruction that waited for an answer to end.
+    void askCall();
+    // The turn check and the paced lit point of every heartbeat, and the
+    // step of the read-along focus rows.
+    void checkTurn();
+    void moveGuess();
+    void stepFocus();
 };

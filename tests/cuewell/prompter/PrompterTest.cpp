@@ -223,7 +223,7 @@ TEST(PrompterExplained, AReplySplitsIntoWantWhyAndSay) {
         {QStringLiteral("WANT: a lower price\nwhy: budget is tight\nSay: \u201CWe can phase it.\u201D"),
          {QStringLiteral("a lower price"), QStringLiteral("budget is tight"), QStringLiteral("We can phase it.")}},
         {QStringLiteral("They want proof.\n\nIt failed before.\nAgain, twice.\nWANTS more\nSAY: \"Here.\""),
-         {QStringLiteral("They want proof."), QStringLiteral("It failed before. Again, twice."),
+         {QStringLiteral("They want proof."), QStringLiteral("It failed before. Again, twice. WANTS more"),
           QStringLiteral("Here.")}},
         {QString(), {}},
     };

@@ -1,2 +1,4 @@
 # One test starts a real fake agent as a child process.
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_FAKE_AGENTS="${CMAKE_SOURCE_DIR}/tests/fakes/agents")
+# The answer stream is also fed by a real API-key client over a local socket.
+target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes)

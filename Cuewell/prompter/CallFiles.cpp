@@ -1,0 +1,194 @@
+#include "Cuewell/prompter/CallFiles.h"
+
+#include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/works/DocumentText.h"
+#include "HelvaneKit/following/MeaningIndex.h"
+#include "Platform/clock/Clock.h"
+#include "Platform/log/AppLog.h"
+
+#include <QCoro/QCoroFuture>
+#include <QFileInfo>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+bool isArchive(const QUrl& file) {
+    return QFileInfo(file.fileName()).suffix().toLower() == u"zip";
+}
+
+QFuture<CallLibrary> build(const QList<QUrl>& files, qsizetype budget) {
+    return QtConcurrent::run([files, budget] { return CallFiles::library(files, budget); });
+}
+
+}  // namespace
+
+CallFiles::~CallFiles() {
+    reading_.cancel();
+}
+
+qsizetype CallFiles::budget() const {
+    return PrompterHost::filesWhole ? PrompterHost::filesWhole(prompter_.model_) : 260'000;
+}
+
+QStringList CallFiles::pages(const QString& path) {
+    if (QFileInfo(path).suffix().toLower() == u"pdf") {
+        return DocumentText::pdfPages(path);
+    }
+    if (PrompterHost::readFile) {
+        if (const auto read = PrompterHost::readFile(path); read && !read->isEmpty()) {
+            return *read;
+        }
+    }
+    return DocumentText::pages(path);
+}
+
+CallLibrary CallFiles::library(const QList<QUrl>& files, qsizetype budget) {
+    QList<CallLibrary::Document> documents;
+    for (const QUrl& file : files) {
+        CallLibrary::Document document{file.fileName(), pages(file.toLocalFile())};
+        if (document.characters() > 0) {
+            documents.append(std::move(document));
+        }
+    }
+    return CallLibrary(documents, budget);
+}
+
+void CallFiles::addContext(const QList<QUrl>& files) {
+    Prompter& p = prompter_;
+    QStringList unread;
+    for (const QUrl& file : files) {
+        if (p.context_.contains(file)) {
+            continue;
+        }
+        if (isArchive(file)) {
+            if (!PrompterHost::unpack) {
+                unread.append(file.fileName());
+            }
+            continue;
+        }
+        QList<QUrl> context = p.context_;
+        context.append(file);
+        p.setContext(context);
+    }
+    p.remember();
+    if (!unread.isEmpty()) {
+        // Without the host's unpacking an archive would be read as bytes.
+        p.setStatus(unread.join(QStringLiteral(", ")) + QStringLiteral(": archives aren't read yet."));
+    }
+    if (PrompterHost::unpack) {
+        for (const QUrl& file : files) {
+            if (isArchive(file)) {
+                unpackThenAdd(file.toLocalFile());
+            }
+        }
+    }
+}
+
+QCoro::Task<> CallFiles::unpackThenAdd(QString archive) {
+    const QPointer<Prompter> self(&prompter_);
+    QCoro::Task<PrompterHost::Unpacked> unpacking = PrompterHost::unpack(archive);
+    const PrompterHost::Unpacked unpacked = co_await std::move(unpacking);
+    if (!self) {
+        co_return;
+    }
+    if (unpacked.trouble) {
+        self->setStatus(*unpacked.trouble);
+        co_return;
+    }
+    self->setStatus(std::nullopt);
+    QList<QUrl> files;
+    for (const QString& path : unpacked.files) {
+        files.append(QUrl::fromLocalFile(path));
+    }
+    addContext(files);
+}
+
+void CallFiles::indexFiles() {
+    // A build under way is not cancelled: it runs to its end and its
+    // library is dropped, because its files are no longer the current ones.
+    const QList<QUrl> files = prompter_.allFiles();
+    QFuture<CallLibrary> running = build(files, budget());
+    indexing_ = running;
+    storeWhenBuilt(running, files);
+}
+
+QCoro::Task<> CallFiles::storeWhenBuilt(QFuture<CallLibrary> running, QList<QUrl> files) {
+    const QPointer<Prompter> self(&prompter_);
+    const CallLibrary library = co_await running;
+    if (!self || self->allFiles() != files) {
+        co_return;
+    }
+    Prompter& p = *self;
+    p.library_ = library;
+    reading_.cancel();
+    p.meaning_.reset();
+    ++generation_;
+    if (library.budget() < library.characters()) {
+        readForMeaning(library);
+    }
+    Prompter::FileSizes sizes;
+    QSet<QUrl> unreadable;
+    for (const QUrl& file : files) {
+        const auto document =
+            std::find_if(library.documents().cbegin(), library.documents().cend(),
+                         [&](const CallLibrary::Document& candidate) { return candidate.name == file.fileName(); });
+        if (document != library.documents().cend()) {
+            sizes.insert(file, document->size());
+        } else {
+            unreadable.insert(file);
+        }
+    }
+    p.setFileSizes(sizes);
+    p.setUnreadable(unreadable);
+    p.setFilesSummary(library.summary());
+}
+
+QCoro::Task<> CallFiles::readForMeaning(CallLibrary library) {
+    const QPointer<Prompter> self(&prompter_);
+    const quint64 generation = generation_;
+    const QList<CallLibrary::Passage> passages = library.passages().mid(0, MeaningIndex::maximumPassages);
+    // Fitting the model of the index is itself long work. Every awaited
+    // future is a named local: GCC 12 destroys a temporary in a co_await
+    // operand twice.
+    QFuture<std::shared_ptr<MeaningIndex>> fitting =
+        QtConcurrent::run([passages] { return std::shared_ptr<MeaningIndex>(MeaningIndex::fitted(passages)); });
+    std::shared_ptr<MeaningIndex> index = co_await fitting;
+
+    if (!self || generation != generation_ || !index) {
+        co_return;
+    }
+    Prompter& p = *self;
+    p.meaning_ = index;
+    const auto began = platform::Clock::shared().uptime();
+    reading_ = index->add(passages);
+    QFuture<void> adding = reading_;
+    co_await adding;
+    if (!self || generation != generation_ || reading_.isCanceled()) {
+        co_return;
+    }
+    QFuture<int> counting = index->count();
+    const int count = co_await counting;
+    if (!self) {
+        co_return;
+    }
+    const std::chrono::duration<double> took = platform::Clock::shared().uptime() - began;
+    AppLog::info(
+        QStringLiteral("prompter files: %1 passages read for meaning in %2 s").arg(count).arg(took.count(), 0, 'f', 0));
+}
+
+QCoro::Task<CallLibrary> CallFiles::currentLibrary() {
+    const QPointer<Prompter> self(&prompter_);
+    if (!indexing_ && prompter_.allFiles().isEmpty()) {
+        // Nothing to read: no need to leave the GUI thread.
+        prompter_.library_ = CallLibrary({}, budget());
+        co_return *prompter_.library_;
+    }
+    QFuture<CallLibrary> running = indexing_ ? *indexing_ : build(prompter_.allFiles(), budget());
+    CallLibrary library = co_await running;
+    if (self) {
+        self->library_ = library;
+    }
+    co_return library;
+}
