@@ -228,7 +228,7 @@ void PrompterViewModel::press(int what) {
         return;
     case PanelKinds::Press::TheyAsked:
         if (prompter.talkAnswer()) {
-            sessioncallsstandin::backToScript(prompter);
+            prompter.backToScript();
         } else {
             sessioncallsstandin::answerTheRoom(prompter);
         }
@@ -237,7 +237,7 @@ void PrompterViewModel::press(int what) {
         if (prompter.mode() == QStringLiteral("script")) {
             sessioncallsstandin::nextScriptPart(prompter);
         } else {
-            sessioncallsstandin::showNext(prompter);
+            prompter.showNext();
         }
         return;
     case PanelKinds::Press::Stop:
@@ -290,7 +290,7 @@ void PrompterViewModel::take(const QList<QUrl>& files) {
         paths.append(file.toLocalFile());
     }
     if (!beforeScript(prompter)) {
-        sessioncallsstandin::addContext(prompter, files);
+        prompter.addContext(files);
         return;
     }
     if (PrompterHost::takeDeck && PrompterHost::takeDeck(prompter, paths)) {
@@ -314,7 +314,7 @@ void PrompterViewModel::take(const QList<QUrl>& files) {
                 prompter_->setStatus(outcome.status);
             }
         }
-        sessioncallsstandin::addContext(*prompter_, files);
+        prompter_->addContext(files);
         emit dropRead();
     });
     reading->setFuture(QtConcurrent::run([paths] { return scriptdrop::textsOf(paths); }));

@@ -1,8 +1,10 @@
 #include "Cuewell/prompter/views/ScriptDrop.h"
 
+#include "Cuewell/works/DocumentText.h"
 #include "Cuewell/works/TextFileReading.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace scriptdrop {
 
@@ -29,6 +31,9 @@ Outcome join(const QString& script, const QStringList& texts) {
 }
 
 QString textOf(const QString& path) {
+    if (QFileInfo(path).suffix().toLower() == QStringLiteral("pdf")) {
+        return DocumentText::pdfPages(path).join(u'\n');
+    }
     QFile file(path);
     if (file.size() > largest || !file.open(QIODevice::ReadOnly)) {
         return {};

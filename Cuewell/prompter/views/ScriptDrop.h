@@ -11,7 +11,7 @@
 // and says so.
 namespace scriptdrop {
 
-// A file larger than this is no script: it gives no text, unread.
+// A plain text file larger than this is no script: it gives no text, unread.
 constexpr qint64 largest = 8 * 1024 * 1024;
 
 struct Outcome {
@@ -27,9 +27,10 @@ QString noText();
 // The script after a drop of files whose texts (in drop order) are given.
 Outcome join(const QString& script, const QStringList& texts);
 
-// The text of one dropped file: plain text decoded by its byte order mark,
-// as UTF-8 or as Windows-1254; empty for a file that cannot be read, holds
-// a zero byte (binary) or is larger than `largest`. Runs on any thread.
+// The text of one dropped file: a PDF's text, or plain text decoded by its
+// byte order mark, as UTF-8 or as Windows-1254; empty for a file that
+// cannot be read, a plain file that holds a zero byte (binary) or is larger
+// than `largest`. Runs on any thread.
 QString textOf(const QString& path);
 // The texts of dropped files, in drop order.
 QStringList textsOf(const QStringList& paths);

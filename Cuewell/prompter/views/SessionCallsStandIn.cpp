@@ -5,12 +5,9 @@ namespace sessioncallsstandin {
 void ask(Prompter&, const QString&) {}
 void explain(Prompter&) {}
 void closeExplanation(Prompter&) {}
-void showNext(Prompter&) {}
 void nextScriptPart(Prompter&) {}
 void answerTheRoom(Prompter&) {}
-void backToScript(Prompter&) {}
 void focusAdvance(Prompter&) {}
-void addContext(Prompter&, const QList<QUrl>&) {}
 
 QList<Prompter::FocusRow> focusRows(const Prompter&) {
     return {};

@@ -7,21 +7,17 @@
 #include <QUrl>
 
 // The session operations the panel's view calls that the session does not
-// carry yet: explanations and private questions, the stage and script
-// parts, the read-along rows and answers during a talk, and the call's
-// files. Each keeps its call in place and does nothing visible; the view
+// carry yet: explanations and private questions, script parts, the
+// read-along rows and answering the room during a talk. Each keeps its call in place and does nothing visible; the view
 // calls the session's own operation once it exists.
 namespace sessioncallsstandin {
 
 void ask(Prompter& prompter, const QString& question);
 void explain(Prompter& prompter);
 void closeExplanation(Prompter& prompter);
-void showNext(Prompter& prompter);
 void nextScriptPart(Prompter& prompter);
 void answerTheRoom(Prompter& prompter);
-void backToScript(Prompter& prompter);
 void focusAdvance(Prompter& prompter);
-void addContext(Prompter& prompter, const QList<QUrl>& files);
 QList<Prompter::FocusRow> focusRows(const Prompter& prompter);
 bool canAnswerInTalk(const Prompter& prompter);
 
