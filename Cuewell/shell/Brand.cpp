@@ -3,6 +3,9 @@
 #ifndef TAVRO_APP_IDENTIFIER
 #define TAVRO_APP_IDENTIFIER ""
 #endif
+#ifndef TAVRO_VERSION
+#define TAVRO_VERSION ""
+#endif
 
 QString Brand::identifier() {
     return QStringLiteral(TAVRO_APP_IDENTIFIER);
@@ -15,6 +18,11 @@ QString Brand::folder() {
 
 QString Brand::folder(const QString& identifier) {
     return identifier == QLatin1String(releaseIdentifier) ? QStringLiteral("Tavro") : QStringLiteral("Tavro dev");
+}
+
+QString Brand::version() {
+    const QString version = QStringLiteral(TAVRO_VERSION);
+    return version.isEmpty() ? QStringLiteral("dev") : version;
 }
 
 std::optional<QUrl> Brand::updates() {

@@ -21,6 +21,9 @@ public:
     // The folder name the rule gives for an identifier.
     static QString folder(const QString& identifier);
 
+    // The version of this build ("0.1.0"); "dev" when the build has none.
+    static QString version();
+
     // The default base address of the update feed, ending in "/".
     static std::optional<QUrl> updates();
 };

@@ -1,20 +1,23 @@
+#include "Cuewell/ai/AgentLeftovers.h"
 #include "Cuewell/ai/LoginEnvironment.h"
-#include "Cuewell/ai/PrompterHost.h"
-#include "Cuewell/prompter/views/NotchPanel.h"
-#include "Cuewell/prompter/views/ScreenGrab.h"
 #include "Cuewell/shell/Brand.h"
-#include "Cuewell/shell/views/ShellTexts.h"
-#include "Cuewell/shell/views/StatusMenu.h"
+#include "Cuewell/shell/ConsoleModes.h"
+#include "Cuewell/shell/ShellTexts.h"
+#include "Cuewell/shell/views/AppDelegate.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/app/DisplaySession.h"
+#include "Platform/app/SingleInstance.h"
 #include "Platform/app/StatusItem.h"
+#include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
 #include "Platform/log/LogRouting.h"
 #include "Platform/places/Places.h"
 #include "Platform/process/ProcessHygiene.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <QQmlEngineExtensionPlugin>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -27,6 +30,15 @@ int main(int argc, char* argv[]) {
     // shipped application's.
     platform::Places::setProductFolder(Brand::folder());
     platform::routeMessagesToLog();
+
+    // The harness's console modes take over the process before any
+    // application exists; none of them is part of this build yet.
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (const auto mode = ConsoleModes::console(environment)) {
+        std::fprintf(stderr, "%s\n", qPrintable(ShellTexts::modeNotInThisBuild(*mode)));
+        return 2;
+    }
+
     // Panels at the top centre, the global pointer and the input shapes need
     // X11; on a Wayland desktop the program runs through XWayland.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -39,20 +51,35 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(ShellTexts::productName());
+    QApplication::setApplicationVersion(Brand::version());
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // One instance per user session: a second start asks the first to open.
+    platform::SingleInstance instance(platform::SingleInstance::pathFor(Brand::folder()));
+    if (instance.claim() == platform::SingleInstance::Claim::forwarded) {
+        std::fprintf(stderr, "%s\n", qPrintable(ShellTexts::alreadyRunning()));
+        return 0;
+    }
+
     platform::quitOnTerminationSignals(application);
     // The agents need the login shell's search path; learn it while the
     // user is still looking at the menu.
     LoginEnvironment::start();
-    PrompterHost::makePanel = &NotchPanel::make;
-    PrompterHost::grabScreen = [] { return ScreenGrab::take(); };
+    // A crash may have left the agents' rules files and sign-in folders.
+    AgentLeftovers::sweep();
     if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(fonts.error().message));
     }
 
-    StatusMenu statusMenu;
-    QObject::connect(&statusMenu, &StatusMenu::quitRequested, &application, &QApplication::quit);
-    statusMenu.show();
+    // The prompter takes its call languages from the hooks when it is made,
+    // so they are in place before the delegate makes it; the launch sets the
+    // same values again as its first step.
+    AppDelegate::installHooks();
+    AppDelegate delegate(platform::Defaults::standard());
+    QObject::connect(&instance, &platform::SingleInstance::reopenRequested, &delegate, &AppDelegate::reopen);
+    QObject::connect(&application, &QApplication::aboutToQuit, &delegate, &AppDelegate::willTerminate);
+    // The launch runs once the event loop turns, as a started application.
+    QTimer::singleShot(0, &delegate, [&delegate, environment] { delegate.launch(environment); });
     if (!platform::StatusItem::desktopHasTray()) {
         std::fprintf(stderr, "%s\n", qPrintable(ShellTexts::noTrayNotice()));
     }

@@ -5,11 +5,6 @@ void CommandWatch::markExited() {
     exited_ = true;
 }
 
-bool CommandWatch::exited() const {
-    const std::lock_guard<std::mutex> hold(lock_);
-    return exited_;
-}
-
 bool CommandWatch::timeOutUnlessExited() {
     const std::lock_guard<std::mutex> hold(lock_);
     if (exited_) {

@@ -12,7 +12,6 @@ class CommandWatch {
 public:
     // The waiter, once the child is reaped.
     void markExited();
-    bool exited() const;
 
     // The timer: marks the time-out and returns true, unless the child has
     // already exited (then the time limit came too late and nothing is

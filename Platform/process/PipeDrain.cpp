@@ -47,9 +47,4 @@ bool PipeDrain::waitFinished(std::chrono::milliseconds timeout) {
     return changed_.wait_for(hold, timeout, [this] { return running_ == 0; });
 }
 
-bool PipeDrain::finished() {
-    const std::lock_guard<std::mutex> hold(lock_);
-    return running_ == 0;
-}
-
 }  // namespace platform

@@ -31,7 +31,6 @@ public:
     // Blocks until every reader has ended or the time is up; true when all
     // ended.
     bool waitFinished(std::chrono::milliseconds timeout);
-    bool finished();
 
 private:
     void readToEnd(const Pipe& pipe);

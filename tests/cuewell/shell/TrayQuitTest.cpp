@@ -1,6 +1,7 @@
 // The real program, started as a child process on the test run's display
-// and session bus: its tray item reaches the desktop's tray host, its menu
-// offers "Quit Tavro", and choosing it (or SIGTERM) ends it with code 0.
+// and session bus: its tray item reaches the desktop's tray host with the
+// status menu's items, choosing "Quit Tavro" (or SIGTERM) ends it with
+// code 0, and a second start asks the running one to open and ends with 0.
 
 #include "fakes/statusnotifier/FakeStatusNotifierWatcher.h"
 #include "support/EventLoop.h"
@@ -36,7 +37,10 @@ void collectLabels(const QDBusArgument& layout, QMap<QString, int>& labels) {
     layout.endArray();
     layout.endStructure();
     if (properties.contains(QStringLiteral("label"))) {
-        labels.insert(properties.value(QStringLiteral("label")).toString(), id);
+        // As a tray host shows it: "_" marks the access key, "__" is one "_".
+        QString label = properties.value(QStringLiteral("label")).toString();
+        label.replace(QStringLiteral("__"), QStringLiteral("\x01")).remove(u'_').replace(u'\x01', u'_');
+        labels.insert(label, id);
     }
 }
 
@@ -61,6 +65,12 @@ class TrayProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(watcher.isServing()) << "the test run's session bus is needed";
+        // The program's windows draw without OpenGL here: Mesa's driver,
+        // unloaded at exit, would leave allocations the leak check cannot
+        // name.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        program.setProcessEnvironment(environment);
         program.setProgram(QStringLiteral(TAVRO_BINARY));
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start();
@@ -74,6 +84,26 @@ protected:
             program.waitForFinished();
         }
     }
+    // The menu's labels and ids as the tray host reads them after telling
+    // the program the menu is about to open.
+    QMap<QString, int> menuLabels() {
+        const QString service = watcher.registeredItems().constFirst();
+        const auto menuPath = property(service, QStringLiteral("/StatusNotifierItem"),
+                                       QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Menu"))
+                                  .value<QDBusObjectPath>();
+        menu = {service, menuPath.path()};
+        const QString menuInterface = QStringLiteral("com.canonical.dbusmenu");
+        call(service, menuPath.path(), menuInterface, QStringLiteral("AboutToShow"), {0});
+        const QDBusMessage layout =
+            call(service, menuPath.path(), menuInterface, QStringLiteral("GetLayout"), {0, -1, QStringList()});
+        QMap<QString, int> labels;
+        if (layout.type() != QDBusMessage::ReplyMessage) {
+            ADD_FAILURE() << qPrintable(layout.errorMessage());
+            return labels;
+        }
+        collectLabels(layout.arguments().at(1).value<QDBusArgument>(), labels);
+        return labels;
+    }
     bool exitsCleanly() {
         testsupport::runUntil([&] { return program.state() == QProcess::NotRunning; });
         return program.state() == QProcess::NotRunning && program.exitStatus() == QProcess::NormalExit &&
@@ -82,30 +112,43 @@ protected:
 
     fakes::FakeStatusNotifierWatcher watcher;
     QProcess program;
+    // The D-Bus service and path of the program's menu.
+    std::pair<QString, QString> menu;
 };
 
 }  // namespace
 
-TEST_F(TrayProgram, QuitInTheTrayMenuEndsTheProgramWithCodeZero) {
-    const QString service = watcher.registeredItems().constFirst();
-    const QString itemPath = QStringLiteral("/StatusNotifierItem");
-    const QString itemInterface = QStringLiteral("org.kde.StatusNotifierItem");
-    const auto menuPath = property(service, itemPath, itemInterface, QStringLiteral("Menu")).value<QDBusObjectPath>();
-    ASSERT_FALSE(menuPath.path().isEmpty());
+TEST_F(TrayProgram, TheTrayMenuOffersTheStatusMenuOfAFirstStart) {
+    const QMap<QString, int> labels = menuLabels();
+    for (const QString title : {"Open Prompter", "Finish Setup…", "Settings…", "What It Can Do", "What's New",
+                                "Help & Support", "Quit Tavro"}) {
+        EXPECT_TRUE(labels.contains(title))
+            << qPrintable(title) << " missing; menu items: " << labels.keys().join(u", ").toStdString();
+    }
+}
 
-    const QString menuInterface = QStringLiteral("com.canonical.dbusmenu");
-    const QDBusMessage layout =
-        call(service, menuPath.path(), menuInterface, QStringLiteral("GetLayout"), {0, -1, QStringList()});
-    ASSERT_EQ(layout.type(), QDBusMessage::ReplyMessage) << qPrintable(layout.errorMessage());
-    QMap<QString, int> labels;
-    collectLabels(layout.arguments().at(1).value<QDBusArgument>(), labels);
+TEST_F(TrayProgram, QuitInTheTrayMenuEndsTheProgramWithCodeZero) {
+    const QMap<QString, int> labels = menuLabels();
     ASSERT_TRUE(labels.contains(QStringLiteral("Quit Tavro")))
         << "menu items: " << labels.keys().join(u", ").toStdString();
-
-    call(service, menuPath.path(), menuInterface, QStringLiteral("Event"),
+    call(menu.first, menu.second, QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"),
          {labels.value(QStringLiteral("Quit Tavro")), QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)),
           0u});
     EXPECT_TRUE(exitsCleanly());
+}
+
+TEST_F(TrayProgram, ASecondStartAsksTheFirstToOpenAndEndsWithCodeZero) {
+    QProcess second;
+    second.setProgram(QStringLiteral(TAVRO_BINARY));
+    second.start();
+    ASSERT_TRUE(second.waitForStarted());
+    ASSERT_TRUE(testsupport::runUntil([&] { return second.state() == QProcess::NotRunning; }))
+        << "the second start kept running";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().contains("already running"));
+    EXPECT_EQ(program.state(), QProcess::Running) << "the first start goes on";
+    EXPECT_EQ(watcher.registeredItems().size(), 1) << "only one tray item";
 }
 
 TEST_F(TrayProgram, TerminationSignalQuitsCleanly) {

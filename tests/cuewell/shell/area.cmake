@@ -1,5 +1,13 @@
-# Starts the real program as a child on the test run's X display.
+# Starts the real program as a child on the test run's X display, and opens
+# the program's windows there.
 target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes Qt6::DBus)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_BINARY="$<TARGET_FILE:tavro>")
 add_dependencies(${TEST_TARGET} tavro)
 tavro_test_needs_display(${TEST_TARGET})
+# The windows draw through Mesa's software driver, kept loaded until the
+# leak check as in the panel's tests.
+find_file(TAVRO_MESA_SWRAST swrast_dri.so
+    PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/panel/KeepGlDriver.cpp)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TAVRO_MESA_SWRAST}")
+target_link_libraries(${TEST_TARGET} PRIVATE ${CMAKE_DL_LIBS})

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+
+// The words the application shell shows and logs, kept in one place.
+namespace ShellTexts {
+
+inline QString productName() {
+    return QStringLiteral("Tavro");
+}
+inline QString noTrayNotice() {
+    return QStringLiteral("Tavro: this desktop shows no tray, so Tavro's menu is not visible. "
+                          "Press Ctrl+C here to quit.");
+}
+
+// The status menu.
+inline QString openPrompter() {
+    return QStringLiteral("Open Prompter");
+}
+inline QString hidePrompter() {
+    return QStringLiteral("Hide Prompter");
+}
+inline QString downloading(const QString& version) {
+    return QStringLiteral("Downloading update ") + version + QStringLiteral("…");
+}
+inline QString installsAfterCall(const QString& version) {
+    return QStringLiteral("Update ") + version + QStringLiteral(" installs after this call");
+}
+inline QString updateAndRestart(const QString& version) {
+    return QStringLiteral("Update to ") + version + QStringLiteral(" and restart");
+}
+inline QString installing(const QString& version) {
+    return QStringLiteral("Installing ") + version + QStringLiteral("…");
+}
+inline QString updateFailed(const QString& version, const QString& message) {
+    return QStringLiteral("Update ") + version + QStringLiteral(" failed: ") + message;
+}
+inline QString tryUpdateAgain() {
+    return QStringLiteral("Try the update again");
+}
+inline QString finishSetup() {
+    return QStringLiteral("Finish Setup…");
+}
+inline QString settings() {
+    return QStringLiteral("Settings…");
+}
+inline QString whatItCanDo() {
+    return QStringLiteral("What It Can Do");
+}
+inline QString whatsNew() {
+    return QStringLiteral("What's New");
+}
+inline QString helpAndSupport() {
+    return QStringLiteral("Help & Support");
+}
+inline QString quitTitle() {
+    return QStringLiteral("Quit Tavro");
+}
+inline QString hideTitle() {
+    return QStringLiteral("Hide Tavro");
+}
+
+// The keyed windows.
+inline QString setupTitle() {
+    return QStringLiteral("Welcome to Tavro");
+}
+inline QString workTitle() {
+    return QStringLiteral("Work");
+}
+inline QString flowTitle() {
+    return QStringLiteral("Your talk");
+}
+inline QString notesTitle() {
+    return QStringLiteral("What's New");
+}
+// What a window says while the screen it will hold is not in this build.
+inline QString notInThisBuild() {
+    return QStringLiteral("This screen is not part of this build yet.");
+}
+
+// The log.
+inline QString started(const QString& version) {
+    return QStringLiteral("Tavro ") + version + QStringLiteral(" started");
+}
+inline QString backAfterUpdate(const QString& from, const QString& to) {
+    return QStringLiteral("back after the update from ") + from + QStringLiteral(" to ") + to;
+}
+
+// The console.
+inline QString modeNotInThisBuild(const QString& variable) {
+    return QStringLiteral("Tavro: ") + variable + QStringLiteral(" is not part of this build.");
+}
+inline QString alreadyRunning() {
+    return QStringLiteral("Tavro is already running; it was asked to open.");
+}
+
+}  // namespace ShellTexts

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Cuewell/shell/ShortcutsStandIn.h"
+#include "Cuewell/shell/UpdaterStandIn.h"
+
+#include <QList>
+#include <QString>
+#include <Qt>
+
+#include <optional>
+
+// What the status menu's items do.
+enum class StatusMenuAction {
+    togglePrompter,
+    updateNow,
+    finishSetup,
+    settingsFromMenu,
+    playTour,
+    showNotes,
+    help,
+    quit
+};
+
+// One line of the status menu: a separator, a disabled text (no action) or
+// an item with its action and key equivalent (a key name, empty for none,
+// and its modifiers).
+struct StatusMenuEntry {
+    bool separator = false;
+    QString title;
+    std::optional<StatusMenuAction> action;
+    QString key;
+    Qt::KeyboardModifiers modifiers;
+
+    static StatusMenuEntry line() { return {true, {}, std::nullopt, {}, {}}; }
+    bool operator==(const StatusMenuEntry&) const = default;
+};
+
+// What the status menu shows depends on.
+struct StatusMenuState {
+    // The prompter's panel is open; a call session runs.
+    bool shown = false;
+    bool active = false;
+    // "cuewell.onboarded".
+    bool onboarded = false;
+    // The newer release found and where its update has got to.
+    std::optional<UpdaterStandIn::Release> available;
+    std::optional<UpdaterStandIn::Phase> phase;
+    // The open action's shortcut when it is switched on and set.
+    std::optional<ShortcutsStandIn::Shortcut> openShortcut;
+};
+
+// The status menu for a state, from top to bottom.
+QList<StatusMenuEntry> statusMenuModel(const StatusMenuState& state);
+
+// The key equivalent a shortcut shows in a menu: its key name in lower case
+// with its modifiers (command is Ctrl here, option Alt, control Meta), or
+// none when the name is not exactly one character.
+std::optional<std::pair<QString, Qt::KeyboardModifiers>> keyEquivalent(const ShortcutsStandIn::Shortcut& shortcut);

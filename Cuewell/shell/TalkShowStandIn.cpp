@@ -1,0 +1,5 @@
+#include "Cuewell/shell/TalkShowStandIn.h"
+
+bool TalkShowStandIn::take(const QStringList&) {
+    return false;
+}

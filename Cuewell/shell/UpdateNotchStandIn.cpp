@@ -1,0 +1,7 @@
+#include "Cuewell/shell/UpdateNotchStandIn.h"
+
+void UpdateNotchStandIn::back(const QStringList&) {}
+
+QCoro::Task<> UpdateNotchStandIn::close() {
+    co_return;
+}

@@ -1,0 +1,498 @@
+#include "Cuewell/shell/views/AppDelegate.h"
+
+#include "Cuewell/ai/Connections.h"
+#include "Cuewell/prompter/views/NotchPanel.h"
+#include "Cuewell/prompter/views/ScreenGrab.h"
+#include "Cuewell/settings/views/SettingsModel.h"
+#include "Cuewell/settings/views/SettingsWindow.h"
+#include "Cuewell/shell/Brand.h"
+#include "Cuewell/shell/ConsoleModes.h"
+#include "Cuewell/shell/LaunchRules.h"
+#include "Cuewell/shell/ShellHooks.h"
+#include "Cuewell/shell/ShellTexts.h"
+#include "Cuewell/shell/ShortcutsStandIn.h"
+#include "Cuewell/shell/StatusMenuModel.h"
+#include "Cuewell/shell/views/PlaceholderPage.h"
+#include "Cuewell/shell/views/StatusMenu.h"
+#include "Platform/app/KeyedWindow.h"
+#include "Platform/clock/Clock.h"
+#include "Platform/defaults/Defaults.h"
+#include "Platform/log/AppLog.h"
+#include "Platform/places/Places.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QPropertyAnimation>
+
+#include <chrono>
+#include <cstdio>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+AppDelegate* running = nullptr;
+
+// The setup window fades out over this long when setup ends.
+constexpr int setupFadeMilliseconds = 200;
+// The update notes show this long after the launch.
+constexpr platform::Milliseconds notesDelay{800};
+
+}  // namespace
+
+AppDelegate::AppDelegate(platform::Defaults& defaults, QObject* parent)
+    : QObject(parent),
+      defaults_(defaults),
+      prompter_(defaults),
+      updater_(defaults),
+      windows_(prompter_, engine_),
+      tour_(defaults) {
+    terminate = [] { QCoreApplication::quit(); };
+    openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    exit = [](int code) { QCoreApplication::exit(code); };
+    // The QML modules are built into the program; Qt 6.4 does not look in
+    // their resource folder by itself.
+    engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    defineWindows();
+}
+
+AppDelegate::~AppDelegate() {
+    if (running == this) {
+        running = nullptr;
+        HookTarget::setShared(nullptr);
+    }
+}
+
+AppDelegate* AppDelegate::shared() {
+    return running;
+}
+
+void AppDelegate::installHooks() {
+    ShellHooks::install();
+    PrompterHost::makePanel = &NotchPanel::make;
+    PrompterHost::grabScreen = [] { return ScreenGrab::take(); };
+}
+
+TalkShowStandIn& AppDelegate::show() {
+    if (!show_) {
+        show_ = std::make_unique<TalkShowStandIn>();
+    }
+    return *show_;
+}
+
+WorksStandIn& AppDelegate::works() {
+    if (!works_) {
+        works_ = std::make_unique<WorksStandIn>();
+    }
+    return *works_;
+}
+
+HoverOpenStandIn& AppDelegate::hover() {
+    if (!hover_) {
+        hover_ = std::make_unique<HoverOpenStandIn>(defaults_);
+    }
+    return *hover_;
+}
+
+// Launch ---------------------------------------------------------------------
+
+QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
+    const QPointer<AppDelegate> self(this);
+    installHooks();
+    prompter_.home = [] {
+        return QUrl::fromLocalFile(QDir(platform::Places::xdgDataHome()).filePath(Brand::folder()) + u'/');
+    };
+    running = this;
+    HookTarget::setShared(this);
+    installMenu();
+    oldName_.moveFolders();
+    // Whether a provider is linked by key decides the migration and the
+    // first screen, so the keys are read before either.
+    co_await Connections::load();
+    if (!self) {
+        co_return;
+    }
+    LaunchRules::migrateModel(defaults_, [](Provider provider) { return Connections::link(provider); });
+    AppLog::info(ShellTexts::started(Brand::version()));
+    if (const auto mode = ConsoleModes::inApp(environment)) {
+        std::fprintf(stderr, "%s\n", qPrintable(ShellTexts::modeNotInThisBuild(*mode)));
+        exit(2);
+        co_return;
+    }
+    if (oldName_.moveApp()) {
+        co_return;
+    }
+    show().restore();
+    show().onOpenFlow = [self] {
+        if (self) {
+            self->showFlow();
+        }
+    };
+    works().onEdit = [self](QUuid id) {
+        if (self) {
+            self->showWork(id);
+        }
+    };
+    makeStatusItem();
+    routeShortcuts();
+    watchCalls();
+    hover().start();
+    connectUpdater();
+    updater_.start();
+    chooseFirstScreen();
+}
+
+void AppDelegate::installMenu() {
+    // Linux has no global menu bar: the main menu's commands are shortcuts
+    // of every window of the program; text editing keys are the toolkit's.
+    const QPointer<AppDelegate> self(this);
+    windows_.setCommands({
+        [self] {
+            if (self) {
+                self->showSettings(SettingsTab::general);
+            }
+        },
+        [self] {
+            if (self) {
+                self->terminate();
+            }
+        },
+    });
+}
+
+void AppDelegate::makeStatusItem() {
+    const QPointer<AppDelegate> self(this);
+    status_ = std::make_unique<StatusMenu>([self](StatusMenuAction action) {
+        if (!self) {
+            return;
+        }
+        switch (action) {
+        case StatusMenuAction::togglePrompter:
+            self->togglePrompter();
+            break;
+        case StatusMenuAction::updateNow:
+            self->updateNow();
+            break;
+        case StatusMenuAction::finishSetup:
+            self->showSetup();
+            break;
+        case StatusMenuAction::settingsFromMenu:
+            self->showSettings(SettingsTab::ai);
+            break;
+        case StatusMenuAction::playTour:
+            self->playTour();
+            break;
+        case StatusMenuAction::showNotes:
+            self->showNotes();
+            break;
+        case StatusMenuAction::help:
+            self->help();
+            break;
+        case StatusMenuAction::quit:
+            self->quit();
+            break;
+        }
+    });
+    connect(status_.get(), &StatusMenu::opening, this, &AppDelegate::menuNeedsUpdate);
+    menuNeedsUpdate();
+    status_->show();
+}
+
+void AppDelegate::menuNeedsUpdate() {
+    if (!status_) {
+        return;
+    }
+    const QDateTime now = platform::Clock::shared().now();
+    if (!updater_.lastCheck || updater_.lastCheck->secsTo(now) > 60) {
+        updater_.check();
+    }
+    ShortcutsStandIn& shortcuts = ShortcutsStandIn::shared();
+    StatusMenuState state;
+    state.shown = prompter_.shown();
+    state.active = prompter_.active();
+    state.onboarded = defaults_.flag(QStringLiteral("cuewell.onboarded"));
+    state.available = updater_.available;
+    state.phase = updater_.phase;
+    if (shortcuts.on(ShortcutsStandIn::Action::open)) {
+        state.openShortcut = shortcuts.keys(ShortcutsStandIn::Action::open);
+    }
+    status_->fill(statusMenuModel(state));
+}
+
+void AppDelegate::routeShortcuts() {
+    const QPointer<AppDelegate> self(this);
+    ShortcutsStandIn& shortcuts = ShortcutsStandIn::shared();
+    // The explain shortcut reaches the prompter once its explanations are
+    // built; until then only the open shortcut has an action.
+    shortcuts.pressed = [self](ShortcutsStandIn::Action action) {
+        if (self && action == ShortcutsStandIn::Action::open) {
+            self->togglePrompter();
+        }
+    };
+    shortcuts.live = true;
+    shortcuts.sync();
+}
+
+void AppDelegate::watchCalls() {
+    const auto follow = [this] {
+        ShortcutsStandIn& shortcuts = ShortcutsStandIn::shared();
+        if (shortcuts.inCall != prompter_.active()) {
+            shortcuts.inCall = prompter_.active();
+            shortcuts.sync();
+        }
+    };
+    follow();
+    connect(&prompter_, &Prompter::activeChanged, this, follow, Qt::QueuedConnection);
+}
+
+void AppDelegate::connectUpdater() {
+    const QPointer<AppDelegate> self(this);
+    updateNotch_.onUpdate = [self] {
+        if (self) {
+            self->updater_.updateNow();
+        }
+    };
+}
+
+void AppDelegate::chooseFirstScreen() {
+    const std::optional<QString> from = updater_.justUpdated();
+    if (from) {
+        AppLog::info(ShellTexts::backAfterUpdate(*from, UpdaterStandIn::current()));
+    }
+    const bool onboarded = defaults_.flag(QStringLiteral("cuewell.onboarded"));
+    const QStringList unseen = tour_.unseen();
+    switch (LaunchRules::firstScreen(from.has_value(), onboarded, !unseen.isEmpty())) {
+    case LaunchRules::FirstScreen::updateNotes: {
+        const QPointer<AppDelegate> self(this);
+        backFrom_ = from;
+        platform::Clock::shared().after(notesDelay, this, [self, version = *from] {
+            if (self) {
+                self->updateNotch_.back(UpdaterStandIn::notes(version));
+            }
+        });
+        break;
+    }
+    case LaunchRules::FirstScreen::setup:
+        showSetup();
+        break;
+    case LaunchRules::FirstScreen::tour: {
+        const QPointer<AppDelegate> self(this);
+        tour_.play(unseen, false, false, std::nullopt, [self](std::optional<QSizeF>) {
+            if (self) {
+                self->openMarkedByHover();
+            }
+        });
+        break;
+    }
+    case LaunchRules::FirstScreen::prompter:
+        openMarkedByHover();
+        break;
+    }
+}
+
+void AppDelegate::openMarkedByHover() {
+    openPrompter();
+    if (hover().enabled()) {
+        hover().openedByHover = true;
+        hover().touched = false;
+    }
+}
+
+// Opening, toggling and stopping --------------------------------------------
+
+void AppDelegate::openPrompter() {
+    if (talkNotch_.showing()) {
+        if (talkNotch_.hasModel()) {
+            talkNotch_.unfold();
+        }
+        return;
+    }
+    if (updateNotch_.showing()) {
+        const QPointer<AppDelegate> self(this);
+        [](QPointer<AppDelegate> self) -> QCoro::Task<> {
+            co_await self->updateNotch_.close();
+            if (self) {
+                self->openPrompter();
+            }
+        }(self);
+        return;
+    }
+    if (!Connections::anyConnected()) {
+        showSettings(SettingsTab::ai);
+        return;
+    }
+    // The model to compare is the saved one, so the settings are read first.
+    prompter_.restore();
+    const QList<PrompterModel> choices = Connections::choices();
+    if (!choices.contains(prompter_.model()) && !choices.isEmpty()) {
+        prompter_.setModel(choices.constFirst());
+        prompter_.setSignInNeeded(std::nullopt);
+        prompter_.remember();
+    }
+    prompter_.show();
+}
+
+void AppDelegate::togglePrompter() {
+    if (intro_.showing()) {
+        intro_.skip();
+        return;
+    }
+    if (tour_.showing()) {
+        tour_.close();
+        return;
+    }
+    if (prompter_.shown()) {
+        prompter_.hide();
+        return;
+    }
+    openPrompter();
+}
+
+void AppDelegate::hoverOpen() {
+    if (!defaults_.flag(QStringLiteral("cuewell.onboarded"))) {
+        return;
+    }
+    if (intro_.showing() || tour_.showing() || talkNotch_.showing() || updateNotch_.showing()) {
+        return;
+    }
+    openPrompter();
+}
+
+void AppDelegate::reopen() {
+    if (defaults_.flag(QStringLiteral("cuewell.onboarded"))) {
+        openPrompter();
+    } else {
+        showSetup();
+    }
+}
+
+void AppDelegate::quit() {
+    willTerminate();
+    terminate();
+}
+
+void AppDelegate::willTerminate() {
+    // Quitting from the menu ends here twice (the menu, then the end of the
+    // application); the call stops and the settings are saved only once, so
+    // nothing written after that first save is overwritten.
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    prompter_.hide();
+}
+
+// Keyed windows --------------------------------------------------------------
+
+void AppDelegate::defineWindows() {
+    const auto placeholder = [](const QString& title, QSize size, bool replace) {
+        return KeyedWindows::Kind{title, size, PlaceholderPage::source(),
+                                  [title] { return PlaceholderPage::properties(title); }, replace};
+    };
+    // The settings window gets a new model on the requested page each time
+    // it opens; the model goes with its window.
+    windows_.define(SettingsWindow::key(), {SettingsWindow::title(), SettingsWindow::size(), SettingsWindow::view(),
+                                            [this] {
+                                                auto* model =
+                                                    new SettingsModel(settingsTab_, connect_, prompter_, nullptr,
+                                                                      SettingsModel::defaultHeight, this);
+                                                settingsModel_ = model;
+                                                return SettingsWindow::properties(model);
+                                            },
+                                            true});
+    connect(&windows_, &KeyedWindows::closed, this, [this](const QString& key) {
+        if (key == SettingsWindow::key() && settingsModel_ && !windows_.window(key)) {
+            settingsModel_->deleteLater();
+        }
+    });
+    windows_.define(QStringLiteral("setup"), placeholder(ShellTexts::setupTitle(), {640, 620}, false));
+    windows_.define(QStringLiteral("work"), placeholder(ShellTexts::workTitle(), {600, 600}, true));
+    windows_.define(QStringLiteral("flow"), placeholder(ShellTexts::flowTitle(), {620, 620}, true));
+    windows_.define(QStringLiteral("notes"), placeholder(ShellTexts::notesTitle(), {520, 560}, false));
+}
+
+void AppDelegate::showSettings(SettingsTab tab) {
+    settingsTab_ = tab;
+    windows_.present(SettingsWindow::key());
+}
+
+void AppDelegate::openYou() {
+    showSettings(SettingsTab::you);
+}
+
+void AppDelegate::showSetup() {
+    const QString key = QStringLiteral("setup");
+    if (windows_.bringForward(key)) {
+        return;
+    }
+    auto* onboarding = new OnboardingStandIn(this);
+    if (!defaults_.flag(QStringLiteral("cuewell.onboarded"))) {
+        const int step = defaults_.integer(QStringLiteral("cuewell.setupStep"));
+        onboarding->step = step >= 0 && step <= 4 ? step : 0;
+    }
+    if (onboarding_) {
+        onboarding_->deleteLater();
+    }
+    onboarding_ = onboarding;
+    const QPointer<AppDelegate> self(this);
+    onboarding->onFinish = [self](bool introduction) {
+        if (self) {
+            self->setupFinished(introduction);
+        }
+    };
+    windows_.present(key);
+}
+
+void AppDelegate::setupFinished(bool) {
+    platform::KeyedWindow* setup = windows_.window(QStringLiteral("setup"));
+    if (setup == nullptr) {
+        openPrompter();
+        return;
+    }
+    auto* fade = new QPropertyAnimation(setup, "opacity", setup);
+    fade->setDuration(setupFadeMilliseconds);
+    fade->setEndValue(0.0);
+    const QPointer<AppDelegate> self(this);
+    connect(fade, &QPropertyAnimation::finished, this, [self, setup] {
+        setup->close();
+        if (self) {
+            self->openPrompter();
+        }
+    });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void AppDelegate::showWork(QUuid) {
+    windows_.present(QStringLiteral("work"));
+}
+
+void AppDelegate::showFlow() {
+    // The flow editor needs a deck with a flow; without one nothing opens.
+    if (!show().hasDeck()) {
+        return;
+    }
+    windows_.present(QStringLiteral("flow"));
+}
+
+void AppDelegate::showNotes() {
+    windows_.present(QStringLiteral("notes"));
+}
+
+// The menus' other commands --------------------------------------------------
+
+void AppDelegate::updateNow() {
+    updater_.updateNow();
+}
+
+void AppDelegate::playTour() {
+    tour_.play(TourStandIn::scenes(), false, true, std::nullopt, {});
+}
+
+void AppDelegate::help() {
+    const QUrl mail(QStringLiteral("mailto:") + supportAddress + QStringLiteral("?subject=Tavro%20") +
+                    Brand::version());
+    if (mail.isValid()) {
+        openUrl(mail);
+    }
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/settings/ConnectModel.h"
+#include "Cuewell/settings/views/SettingsTab.h"
+#include "Cuewell/shell/HookTarget.h"
+#include "Cuewell/shell/HoverOpenStandIn.h"
+#include "Cuewell/shell/IntroStandIn.h"
+#include "Cuewell/shell/OldNameStandIn.h"
+#include "Cuewell/shell/OnboardingStandIn.h"
+#include "Cuewell/shell/TalkNotchStandIn.h"
+#include "Cuewell/shell/TalkShowStandIn.h"
+#include "Cuewell/shell/TourStandIn.h"
+#include "Cuewell/shell/UpdateNotchStandIn.h"
+#include "Cuewell/shell/UpdaterStandIn.h"
+#include "Cuewell/shell/WorksStandIn.h"
+#include "Cuewell/shell/views/KeyedWindows.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QProcessEnvironment>
+#include <QQmlEngine>
+#include <QUrl>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+
+class StatusMenu;
+namespace platform {
+class Defaults;
+}
+
+// The application: it owns every long-lived object for the whole run,
+// wires them together at launch in a fixed order and chooses the first
+// screen; it runs the status menu's and the windows' commands, opens,
+// toggles and stops the prompter, and keeps one window per key. One exists
+// per process; GUI thread only.
+class AppDelegate : public QObject, public HookTarget {
+    Q_OBJECT
+public:
+    // The address the help entry writes to (a setting).
+    static inline QString supportAddress = QStringLiteral("support@tavro.app");
+
+    // The objects of the run, on the given user defaults. Reads no setting
+    // and shows nothing.
+    explicit AppDelegate(platform::Defaults& defaults, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // The running application's delegate from the launch on; none before.
+    static AppDelegate* shared();
+
+    // Fills the prompter's host hooks, the window layer's among them.
+    static void installHooks();
+    // The launch sequence; `environment` says which test mode, if any, takes
+    // it over. Ends when the first screen is chosen.
+    QCoro::Task<> launch(QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
+
+    // The objects.
+    Prompter& prompter() { return prompter_; }
+    ConnectModel& connectModel() { return connect_; }
+    UpdaterStandIn& updater() { return updater_; }
+    StatusMenu* status() const { return status_.get(); }
+    KeyedWindows& windows() { return windows_; }
+    OnboardingStandIn* onboarding() const { return onboarding_; }
+    IntroStandIn& intro() { return intro_; }
+    TourStandIn& tour() { return tour_; }
+    TalkNotchStandIn& talkNotch() { return talkNotch_; }
+    UpdateNotchStandIn& updateNotch() { return updateNotch_; }
+    TalkShowStandIn& show() override;
+    WorksStandIn& works() override;
+    HoverOpenStandIn& hover();
+    // Whether a lazily made object exists yet.
+    bool hasShow() const { return show_ != nullptr; }
+    bool hasWorks() const { return works_ != nullptr; }
+    bool hasHover() const { return hover_ != nullptr; }
+    // The page the settings window was last opened on.
+    SettingsTab settingsTab() const { return settingsTab_; }
+    // The update notes page was asked for, with the version updated from.
+    std::optional<QString> backAfterUpdateFrom() const { return backFrom_; }
+
+    // Opening, toggling and stopping the prompter.
+    void openPrompter();
+    void togglePrompter();
+    // The pointer rested on the notch.
+    void hoverOpen();
+    // Another start of the program asked this one to open.
+    void reopen();
+    // "Quit Tavro": stops the prompter, then asks the application to end.
+    void quit();
+    // The application is about to end: a call still running stops and the
+    // session settings are saved, once for the run.
+    void willTerminate();
+
+    // The keyed windows.
+    void showSettings(SettingsTab tab);
+    void showSetup();
+    void showWork(QUuid id);
+    void showFlow();
+    void showNotes();
+    void openYou() override;
+
+    // The menus' other commands.
+    void updateNow();
+    void playTour();
+    void help();
+    // The status menu is about to open: fills it from the current state.
+    void menuNeedsUpdate();
+
+    // What asks the application to end, opens a URL and ends the process
+    // with a code (tests replace them).
+    std::function<void()> terminate;
+    std::function<void(const QUrl&)> openUrl;
+    std::function<void(int)> exit;
+
+private:
+    void installMenu();
+    void makeStatusItem();
+    void routeShortcuts();
+    void watchCalls();
+    void connectUpdater();
+    void chooseFirstScreen();
+    void openMarkedByHover();
+    void setupFinished(bool introduction);
+    void defineWindows();
+
+    platform::Defaults& defaults_;
+    QQmlEngine engine_;
+
+    // The Part's object graph, in its order.
+    Prompter prompter_;
+    ConnectModel connect_;
+    UpdaterStandIn updater_;
+    std::unique_ptr<StatusMenu> status_;
+    KeyedWindows windows_;
+    QPointer<OnboardingStandIn> onboarding_;
+    IntroStandIn intro_;
+    TourStandIn tour_;
+    TalkNotchStandIn talkNotch_;
+    UpdateNotchStandIn updateNotch_;
+    std::unique_ptr<TalkShowStandIn> show_;
+    std::unique_ptr<WorksStandIn> works_;
+    std::unique_ptr<HoverOpenStandIn> hover_;
+
+    OldNameStandIn oldName_;
+    SettingsTab settingsTab_ = SettingsTab::ai;
+    // The model of the open settings window.
+    QPointer<QObject> settingsModel_;
+    std::optional<QString> backFrom_;
+    bool ended_ = false;
+};

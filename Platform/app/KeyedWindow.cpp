@@ -1,0 +1,63 @@
+#include "Platform/app/KeyedWindow.h"
+
+#include <QEvent>
+#include <QPropertyAnimation>
+#include <QQmlError>
+#include <QScreen>
+
+namespace platform {
+
+KeyedWindow::KeyedWindow(QQmlEngine* engine, const QUrl& source, const QVariantMap& properties, const Look& look)
+    : QQuickView(engine, nullptr) {
+    setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowCloseButtonHint);
+    setTitle(look.title);
+    setColor(look.background);
+    setResizeMode(QQuickView::SizeRootObjectToView);
+    setMinimumSize(look.size);
+    setMaximumSize(look.size);
+    resize(look.size);
+    setInitialProperties(properties);
+    setSource(source);
+}
+
+void KeyedWindow::centre() {
+    if (QScreen* home = screen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(home->availableGeometry().center());
+        setPosition(frame.topLeft());
+    }
+}
+
+void KeyedWindow::open() {
+    setOpacity(0);
+    bringForward();
+    auto* fade = new QPropertyAnimation(this, "opacity", this);
+    fade->setDuration(fadeInMilliseconds);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void KeyedWindow::bringForward() {
+    show();
+    raise();
+    requestActivate();
+}
+
+QString KeyedWindow::loadErrors() const {
+    QStringList lines;
+    for (const QQmlError& error : errors()) {
+        lines.append(error.toString());
+    }
+    return lines.join(u'\n');
+}
+
+bool KeyedWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        emit aboutToClose();
+    }
+    return QQuickView::event(event);
+}
+
+}  // namespace platform

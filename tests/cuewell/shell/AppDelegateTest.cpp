@@ -1,0 +1,284 @@
+// The application against a temporary home, with no AI linked unless a test
+// links one in memory: what the launch sets up and in which part of it a
+// test mode takes over, the first screen it chooses, opening and toggling
+// the prompter, and quitting during a call.
+
+#include "Cuewell/shell/views/AppDelegate.h"
+#include "Cuewell/ai/Connections.h"
+#include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/shell/Brand.h"
+#include "Cuewell/shell/HookTarget.h"
+#include "Cuewell/shell/ShortcutsStandIn.h"
+#include "Cuewell/shell/views/StatusMenu.h"
+#include "Platform/app/KeyedWindow.h"
+#include "Platform/defaults/Defaults.h"
+#include "Platform/log/AppLog.h"
+#include "Platform/places/Places.h"
+#include "support/EventLoop.h"
+#include "support/FakeClock.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class Launch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("CUEWELL_BARE", "1");
+        Connections::forgetBareMode();
+        ShortcutsStandIn::shared() = ShortcutsStandIn();
+        AppLog::useFile(folder.filePath("app.log"));
+        delegate = std::make_unique<AppDelegate>(defaults);
+        delegate->terminate = [this] { ++terminations; };
+        delegate->exit = [this](int code) { exitCode = code; };
+        delegate->openUrl = [this](const QUrl& url) { opened.append(url); };
+    }
+    void TearDown() override {
+        delegate.reset();
+        testsupport::drainEvents();
+        AppLog::useFile({});
+        PrompterHost::makePanel = nullptr;
+        qunsetenv("CUEWELL_BARE");
+        Connections::forgetBareMode();
+    }
+
+    void launch(const QProcessEnvironment& environment = {}) {
+        QCoro::waitFor(delegate->launch(environment));
+        clock.advance(0ms);
+    }
+    void linkClaudeByKey() {
+        ASSERT_TRUE(QCoro::waitFor(Connections::setKey(Provider::claude, QStringLiteral("sk-ant-test"))).ok());
+    }
+    QString log() {
+        AppLog::flush();
+        QFile file(folder.filePath("app.log"));
+        file.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(file.readAll());
+    }
+
+    testsupport::FakeClock clock;
+    QTemporaryDir folder;
+    platform::Defaults& defaults = platform::Defaults::standard();
+    std::unique_ptr<AppDelegate> delegate;
+    int terminations = 0;
+    std::optional<int> exitCode;
+    QList<QUrl> opened;
+};
+
+}  // namespace
+
+TEST_F(Launch, MakingTheDelegateReadsAndShowsNothing) {
+    EXPECT_EQ(AppDelegate::shared(), nullptr);
+    EXPECT_EQ(delegate->status(), nullptr);
+    EXPECT_TRUE(delegate->windows().keys().isEmpty());
+    EXPECT_FALSE(delegate->hasShow() || delegate->hasWorks() || delegate->hasHover());
+    EXPECT_EQ(delegate->onboarding(), nullptr);
+    EXPECT_FALSE(delegate->prompter().shown());
+    EXPECT_TRUE(defaults.keys().isEmpty());
+}
+
+TEST_F(Launch, AFirstLaunchSetsEverythingUpAndOpensSetup) {
+    launch();
+    EXPECT_EQ(AppDelegate::shared(), delegate.get());
+    EXPECT_EQ(HookTarget::shared(), delegate.get());
+    EXPECT_EQ(PrompterHost::appName, "Tavro");
+    EXPECT_TRUE(PrompterHost::makePanel);
+    EXPECT_EQ(delegate->prompter().home(),
+              QUrl::fromLocalFile(QDir(platform::Places::xdgDataHome()).filePath(Brand::folder()) + "/"));
+    EXPECT_TRUE(defaults.flag("cuewell.sonnetFirst"));
+    EXPECT_TRUE(log().contains("Tavro " + Brand::version() + " started"));
+    EXPECT_EQ(exitCode, std::nullopt);
+
+    ASSERT_NE(delegate->status(), nullptr);
+    EXPECT_EQ(delegate->status()->titles(),
+              (QStringList{"Open Prompter", "", "Finish Setup…", "Settings…", "What It Can Do", "What's New",
+                           "Help & Support", "", "Quit Tavro"}));
+    EXPECT_TRUE(ShortcutsStandIn::shared().live);
+    EXPECT_EQ(ShortcutsStandIn::shared().syncs(), 1);
+    EXPECT_TRUE(delegate->hasShow() && delegate->hasWorks() && delegate->hasHover());
+    EXPECT_TRUE(delegate->hover().started());
+
+    EXPECT_EQ(delegate->windows().keys(), QStringList{"setup"});
+    EXPECT_EQ(delegate->windows().window("setup")->title(), "Welcome to Tavro");
+    ASSERT_NE(delegate->onboarding(), nullptr);
+    EXPECT_EQ(delegate->onboarding()->step, 0);
+    EXPECT_FALSE(delegate->prompter().shown());
+}
+
+TEST_F(Launch, AnInAppTestModeTakesOverRightAfterTheLogLine) {
+    defaults.set("prompter.model", "haiku");
+    QProcessEnvironment environment;
+    environment.insert("CUEWELL_SNAPSHOT", "1");
+    launch(environment);
+    // The steps up to the log line ran...
+    EXPECT_EQ(AppDelegate::shared(), delegate.get());
+    EXPECT_TRUE(defaults.flag("cuewell.sonnetFirst"));
+    EXPECT_EQ(defaults.string("prompter.model"), "haiku");
+    EXPECT_TRUE(log().contains(" started"));
+    // ...the mode ended the run, and none of the later steps ran.
+    EXPECT_EQ(exitCode, 2);
+    EXPECT_EQ(delegate->status(), nullptr);
+    EXPECT_FALSE(delegate->hasShow() || delegate->hasWorks() || delegate->hasHover());
+    EXPECT_FALSE(ShortcutsStandIn::shared().live);
+    EXPECT_TRUE(delegate->windows().keys().isEmpty());
+}
+
+TEST_F(Launch, ASavedSetupStepIsWhereSetupResumes) {
+    defaults.set("cuewell.setupStep", 3);
+    launch();
+    ASSERT_NE(delegate->onboarding(), nullptr);
+    EXPECT_EQ(delegate->onboarding()->step, 3);
+}
+
+TEST_F(Launch, RightAfterAnUpdateTheNotesComeAfterSetupIsDone) {
+    defaults.set("cuewell.onboarded", true);
+    defaults.set("cuewell.updatedFrom", "0.0.9");
+    linkClaudeByKey();
+    launch();
+    EXPECT_TRUE(log().contains("back after the update from 0.0.9 to " + UpdaterStandIn::current()));
+    EXPECT_FALSE(defaults.contains("cuewell.updatedFrom"));
+    EXPECT_EQ(delegate->backAfterUpdateFrom(), "0.0.9");
+    EXPECT_TRUE(delegate->windows().keys().isEmpty());
+    clock.advance(1s);
+    EXPECT_FALSE(delegate->prompter().shown()) << "neither the tour nor the prompter opens";
+}
+
+TEST_F(Launch, RightAfterAnUpdateBeforeSetupIsDoneSetupOpens) {
+    defaults.set("cuewell.updatedFrom", "0.0.9");
+    launch();
+    EXPECT_EQ(delegate->windows().keys(), QStringList{"setup"});
+    EXPECT_EQ(delegate->backAfterUpdateFrom(), std::nullopt);
+}
+
+TEST_F(Launch, OnboardedWithUnseenScenesTheTourRunsThenThePrompterOpensAsIfByHover) {
+    defaults.set("cuewell.onboarded", true);
+    defaults.set("cuewell.tour.seen", QStringList{"answers", "reading"});
+    linkClaudeByKey();
+    EXPECT_EQ(delegate->tour().unseen(), (QStringList{"explain", "screen", "presentation", "yours"}));
+    launch();
+    EXPECT_TRUE(delegate->prompter().shown());
+    EXPECT_TRUE(delegate->hover().openedByHover);
+    EXPECT_FALSE(delegate->hover().touched);
+    EXPECT_TRUE(delegate->windows().keys().isEmpty());
+}
+
+TEST_F(Launch, OnboardedWithEverySceneSeenThePrompterOpensMarkedOnlyWhenHoverOpenIsOn) {
+    defaults.set("cuewell.onboarded", true);
+    defaults.set("cuewell.tour.seen", QStringList{"answers", "reading", "explain", "screen", "presentation", "yours"});
+    defaults.set("cuewell.hoverOpen", false);
+    linkClaudeByKey();
+    launch();
+    EXPECT_TRUE(delegate->prompter().shown());
+    EXPECT_FALSE(delegate->hover().openedByHover);
+}
+
+TEST_F(Launch, OpeningWithNoAILinkedShowsTheAIPageOfTheSettings) {
+    defaults.set("cuewell.onboarded", true);
+    defaults.set("cuewell.tour.seen", QStringList{"answers", "reading", "explain", "screen", "presentation", "yours"});
+    launch();
+    EXPECT_FALSE(delegate->prompter().shown());
+    EXPECT_EQ(delegate->windows().keys(), QStringList{"settings"});
+    EXPECT_EQ(delegate->windows().window("settings")->title(), "Tavro Settings");
+    EXPECT_EQ(delegate->settingsTab(), SettingsTab::ai);
+}
+
+TEST_F(Launch, OpeningWithTheSavedModelsProviderGoneTakesTheFirstOfferedModel) {
+    defaults.set("prompter.model", "codex");
+    linkClaudeByKey();
+    launch();
+    delegate->windows().close("setup");
+    testsupport::drainEvents();
+    delegate->openPrompter();
+    clock.advance(0ms);
+    EXPECT_EQ(delegate->prompter().model(), PrompterModel::haiku);
+    EXPECT_EQ(defaults.string("prompter.model"), "haiku");
+    EXPECT_TRUE(delegate->prompter().shown());
+}
+
+TEST_F(Launch, ToggleHoverAndReopenFollowSetupAndWhatIsOpen) {
+    linkClaudeByKey();
+    launch();
+    delegate->windows().close("setup");
+    testsupport::drainEvents();
+    // Before setup is finished, resting on the notch opens nothing and a
+    // second start of the program opens setup.
+    delegate->hoverOpen();
+    clock.advance(0ms);
+    EXPECT_FALSE(delegate->prompter().shown());
+    delegate->reopen();
+    EXPECT_EQ(delegate->windows().keys(), QStringList{"setup"});
+    delegate->windows().close("setup");
+    testsupport::drainEvents();
+
+    defaults.set("cuewell.onboarded", true);
+    delegate->hoverOpen();
+    clock.advance(0ms);
+    EXPECT_TRUE(delegate->prompter().shown());
+    delegate->togglePrompter();
+    EXPECT_FALSE(delegate->prompter().shown());
+    delegate->reopen();
+    clock.advance(0ms);
+    EXPECT_TRUE(delegate->prompter().shown());
+}
+
+TEST_F(Launch, QuittingDuringACallStopsItAndSavesTheSettingsOnce) {
+    defaults.set("cuewell.onboarded", true);
+    defaults.set("cuewell.tour.seen", QStringList{"answers", "reading", "explain", "screen", "presentation", "yours"});
+    linkClaudeByKey();
+    launch();
+    Prompter& prompter = delegate->prompter();
+    ASSERT_TRUE(prompter.shown());
+    prompter.setBrief("Quarterly numbers with Dana");
+    prompter.setActive(true);
+
+    delegate->quit();
+    EXPECT_FALSE(prompter.active());
+    EXPECT_EQ(terminations, 1);
+    EXPECT_EQ(defaults.string("prompter.brief"), "Quarterly numbers with Dana");
+
+    // The end of the application comes after the menu's quit; it must not
+    // write the settings again over what changed since.
+    defaults.remove("prompter.brief");
+    delegate->willTerminate();
+    EXPECT_FALSE(defaults.contains("prompter.brief"));
+}
+
+TEST_F(Launch, TheStatusMenuChecksForUpdatesAtMostOnceAMinute) {
+    launch();
+    const auto first = delegate->updater().lastCheck;
+    ASSERT_TRUE(first.has_value());
+    clock.advance(30s);
+    delegate->menuNeedsUpdate();
+    EXPECT_EQ(delegate->updater().lastCheck, first);
+    clock.advance(31s);
+    delegate->menuNeedsUpdate();
+    EXPECT_GT(*delegate->updater().lastCheck, *first);
+}
+
+TEST_F(Launch, StartingACallMakesTheExplainKeyLiveAndEndingItTakesItAway) {
+    ShortcutsStandIn::Shortcut keys{14, ShortcutsStandIn::command | ShortcutsStandIn::shift, "E"};
+    ShortcutsStandIn::shared().setKeys(ShortcutsStandIn::Action::explain, keys);
+    launch();
+    EXPECT_TRUE(ShortcutsStandIn::shared().registered().isEmpty());
+    delegate->prompter().setActive(true);
+    testsupport::drainEvents();
+    EXPECT_EQ(ShortcutsStandIn::shared().registered(), QList{ShortcutsStandIn::Action::explain});
+    delegate->prompter().setActive(false);
+    testsupport::drainEvents();
+    EXPECT_TRUE(ShortcutsStandIn::shared().registered().isEmpty());
+}
+
+TEST_F(Launch, HelpWritesToSupportWithTheVersionInTheSubject) {
+    launch();
+    delegate->help();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().toString(QUrl::FullyEncoded),
+              "mailto:support@tavro.app?subject=Tavro%20" + Brand::version());
+}
