@@ -5,8 +5,11 @@
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
+#include "Platform/places/Places.h"
+#include "Platform/process/Sandbox.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 
 namespace {
@@ -46,6 +49,37 @@ QStringList offeredModels(const QJsonObject& result) {
         }
     }
     return ids;
+}
+
+// Neither agent can turn its read tools off from the command line, so it
+// runs in a sandbox that hides the user's files: only its own configuration
+// folder, its install and the working folder are there.
+using Command = std::pair<QString, QStringList>;
+
+platform::Result<Command> sandboxed(const QString& executable, const QStringList& arguments,
+                                    const QString& workingFolder) {
+    const auto bubblewrap = platform::Sandbox::program();
+    if (!bubblewrap) {
+        return platform::fail(
+            QStringLiteral("Gemini needs bubblewrap (the bwrap command) to run without access to your files. "
+                           "Install the bubblewrap package."));
+    }
+    const QString home = platform::Places::userHome();
+    const QProcessEnvironment environment = PrompterAI::environment();
+    const QString configHome = environment.value(QStringLiteral("GEMINI_CLI_HOME"), home);
+    const QString config = QDir(configHome).filePath(QStringLiteral(".gemini"));
+    if (const auto made = platform::Places::ensurePrivateDir(config); !made.ok()) {
+        return platform::fail(QStringLiteral("Gemini's settings folder couldn't be made: ") + made.error().message);
+    }
+    platform::Sandbox::Plan plan;
+    plan.home = home;
+    plan.runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    plan.readable = platform::Sandbox::installFolders(executable, home, environment.value(QStringLiteral("PATH")));
+    plan.writable = QStringList{config};
+    plan.workingFolder = QDir(workingFolder).absolutePath();
+    // The link in a hidden folder would lead nowhere: the program itself.
+    const QString command = QFileInfo(executable).canonicalFilePath();
+    return Command{*bubblewrap, platform::Sandbox::arguments(plan, command, arguments)};
 }
 
 bool mentionsAuth(const AIFailure& failure) {
@@ -90,7 +124,11 @@ QCoro::Task<platform::Outcome<AIFailure>> ACPPrompterAI::starting(QString rules,
         co_return AIFailure(PrompterAIError::notInstalled(QStringLiteral("Antigravity (or Gemini CLI)")));
     }
 
-    const platform::Outcome<AIFailure> launched = launch(executable, arguments, home);
+    const auto command = sandboxed(executable, arguments, home);
+    if (!command.ok()) {
+        co_return AIFailure(PrompterAIError::failed(command.error().message));
+    }
+    const platform::Outcome<AIFailure> launched = launch(command.value().first, command.value().second, home);
     if (!launched.ok()) {
         co_return launched.error();
     }

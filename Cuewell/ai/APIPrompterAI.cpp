@@ -275,6 +275,10 @@ QString APIPrompterAI::say(const AIFailure& failure, const QString& name) {
                            name + QStringLiteral("'s key page.");
                 }
             }
+            if (status >= 300 && status < 400) {
+                return name + QStringLiteral(" sent the request to another address (") + QString::number(status) +
+                       QStringLiteral("), so the key wasn't sent on. Is a proxy or sign-in page in the way?");
+            }
             if (status == 429) {
                 return name + QStringLiteral(" is at its limit for this key right now. Try again in a minute, or "
                                              "check the account's credit.");

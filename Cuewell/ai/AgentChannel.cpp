@@ -47,8 +47,11 @@ bool AgentChannel::isInteger(const QJsonValue& value) {
     if (!value.isDouble()) {
         return false;
     }
+    // Only ids a double holds exactly can be told apart and turned into a
+    // 64-bit integer without undefined behaviour.
+    constexpr double largest = 9007199254740992.0;  // 2^53
     const double number = value.toDouble();
-    return std::isfinite(number) && std::trunc(number) == number;
+    return std::isfinite(number) && std::trunc(number) == number && std::fabs(number) <= largest;
 }
 
 AgentChannel::Routed AgentChannel::route(const QByteArray& line) {

@@ -79,6 +79,7 @@ public:
     // The agent's name in sentences: "Gemini" or "Codex".
     QString agentName() const;
     QString timeoutText(const QString& method) const;
+    // A whole number within ±2^53, the ids a JSON number carries exactly.
     static bool isInteger(const QJsonValue& value);
 
 private:

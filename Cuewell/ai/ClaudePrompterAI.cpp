@@ -1,5 +1,6 @@
 #include "Cuewell/ai/ClaudePrompterAI.h"
 
+#include "Cuewell/ai/AgentLeftovers.h"
 #include "Cuewell/ai/ClaudeVoice.h"
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "Platform/clock/Clock.h"
@@ -133,7 +134,7 @@ QCoro::Task<platform::Outcome<AIFailure>> ClaudePrompterAI::starting(QString rul
 
 platform::Result<QString, AIFailure> ClaudePrompterAI::writeRules(const QString& rules, const QString& home) {
     const QString path = QDir(home).filePath(
-        QStringLiteral(".prompter-rules-%1.md").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+        AgentLeftovers::rulesPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".md"));
     QFile file(path);
     // Created owner-only from the first byte: the rules carry the user's files.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {

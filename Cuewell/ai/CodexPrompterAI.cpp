@@ -58,6 +58,14 @@ std::optional<QString> turnIdOf(const QJsonObject& result) {
 
 }  // namespace
 
+QStringList CodexPrompterAI::noTools() {
+    return {
+        QStringLiteral("features.shell_tool=false"),      QStringLiteral("features.unified_exec=false"),
+        QStringLiteral("web_search=\"disabled\""),        QStringLiteral("tools.view_image=false"),
+        QStringLiteral("include_apply_patch_tool=false"), QStringLiteral("mcp_servers={}"),
+    };
+}
+
 CodexPrompterAI::CodexPrompterAI(std::optional<QString> model, QString effort, QObject* parent)
     : RPCPrompterAI(AgentChannel::Dialect::codex, parent), model_(std::move(model)), effort_(std::move(effort)) {}
 
@@ -72,9 +80,15 @@ QCoro::Task<platform::Outcome<AIFailure>> CodexPrompterAI::starting(QString rule
     if (!executable) {
         co_return AIFailure(PrompterAIError::notInstalled(QStringLiteral("Codex")));
     }
-    const QStringList arguments{QStringLiteral("app-server"), QStringLiteral("-c"),
-                                QStringLiteral("check_for_update_on_startup=false"), QStringLiteral("-c"),
-                                QStringLiteral("features.multi_agent=false")};
+    QStringList arguments{QStringLiteral("app-server"), QStringLiteral("-c"),
+                          QStringLiteral("check_for_update_on_startup=false"), QStringLiteral("-c"),
+                          QStringLiteral("features.multi_agent=false")};
+    // The prompter's agent has no tool at all: no shell (so nothing reads a
+    // file, whatever the sandbox lets through), no web search, no pictures
+    // from the disk, no patches and none of the user's MCP servers.
+    for (const QString& setting : noTools()) {
+        arguments << QStringLiteral("-c") << setting;
+    }
     const platform::Outcome<AIFailure> launched = launch(*executable, arguments, home);
     if (!launched.ok()) {
         co_return launched.error();

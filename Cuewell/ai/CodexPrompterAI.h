@@ -10,7 +10,8 @@
 // Answers through the user's own ChatGPT plan: runs Codex in its app-server
 // mode as a child process, opens one ephemeral, read-only thread and warms
 // it up with the rules; every turn is one turn of that thread and replaces
-// the one before. Whatever the agent asks to do on the machine is declined.
+// the one before. The agent runs without tools, and whatever it still asks
+// to do on the machine is declined.
 class CodexPrompterAI final : public RPCPrompterAI {
 public:
     static constexpr std::chrono::seconds requestLimit{30};
@@ -20,6 +21,9 @@ public:
     static constexpr std::chrono::milliseconds warmUpLookEvery{100};
 
     CodexPrompterAI(std::optional<QString> model, QString effort, QObject* parent = nullptr);
+
+    // The configuration overrides that leave the agent without any tool.
+    static QStringList noTools();
 
     const std::optional<QString>& model() const { return model_; }
     const QString& effort() const { return effort_; }

@@ -55,6 +55,8 @@ QNetworkRequest modelsRequest(const QString& key) {
     QNetworkRequest request(Connections::openAIHost.resolved(QUrl(QStringLiteral("/v1/models"))));
     request.setTransferTimeout(60'000);
     request.setRawHeader("authorization", "Bearer " + key.toUtf8());
+    // The key never follows a redirect to another origin.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     return request;
 }
 

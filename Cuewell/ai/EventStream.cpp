@@ -48,7 +48,11 @@ QString mediaType(const QVariant& header) {
 QPointer<EventStream> EventStream::open(QNetworkAccessManager& session, const QNetworkRequest& request,
                                         const QByteArray& body, Handlers handlers) {
     auto* stream = new EventStream(std::move(handlers));
-    stream->reply_ = session.post(request, body);
+    // The request carries the key: a redirect is never followed (the key
+    // would go to whatever origin it names); the 3xx is answered as an error.
+    QNetworkRequest keyed(request);
+    keyed.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    stream->reply_ = session.post(keyed, body);
     stream->reply_->setParent(stream);
     connect(stream->reply_, &QNetworkReply::readyRead, stream, &EventStream::readAvailable);
     connect(stream->reply_, &QNetworkReply::finished, stream, &EventStream::finished);

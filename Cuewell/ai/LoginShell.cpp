@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@ LoginShell::LoginShell(QString shell, QProcessEnvironment environment, QObject* 
     // Without a controlling terminal an interactive shell can never take
     // over the terminal the program was started from.
     platform::startInOwnGroup(process_);
+    connect(&process_, &QProcess::readyReadStandardOutput, this, [this] { keepOutput(); });
     connect(&process_, &QProcess::finished, this, [this] { finish(); });
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
@@ -45,7 +48,15 @@ void LoginShell::finish() {
     }
     done_ = true;
     deadline_.cancel();
-    emit learned(pathIn(process_.readAllStandardOutput(), environment_));
+    keepOutput();
+    emit learned(pathIn(output_, environment_));
+}
+
+void LoginShell::keepOutput() {
+    output_ += process_.readAllStandardOutput();
+    if (output_.size() > outputKept) {
+        output_.remove(0, output_.size() - outputKept);
+    }
 }
 
 QString LoginShell::userShell(const QProcessEnvironment& environment) {
@@ -65,14 +76,23 @@ QString LoginShell::fallback(const QProcessEnvironment& environment) {
 }
 
 QString LoginShell::pathIn(const QByteArray& output, const QProcessEnvironment& environment) {
+    const QList<QByteArray> lines = output.split('\n');
+    const auto last =
+        std::find_if(lines.rbegin(), lines.rend(), [](const QByteArray& line) { return !line.isEmpty(); });
+    if (last == lines.rend() || last->size() > longestPath) {
+        return fallback(environment);
+    }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(output);
+    const QString path = decoder.decode(*last);
     if (decoder.hasError()) {
-        text.clear();
+        return fallback(environment);
     }
-    const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
-    if (!lines.isEmpty() && !lines.last().isEmpty()) {
-        return lines.last();
+    for (const QString& folder : path.split(u':')) {
+        const bool control =
+            std::any_of(folder.begin(), folder.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+        if (!folder.startsWith(u'/') || control) {
+            return fallback(environment);
+        }
     }
-    return fallback(environment);
+    return path;
 }

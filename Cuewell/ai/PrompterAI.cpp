@@ -1,5 +1,6 @@
 #include "Cuewell/ai/PrompterAI.h"
 
+#include "Cuewell/ai/AgentEnvironment.h"
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "Platform/places/Places.h"
 
@@ -26,13 +27,15 @@ QProcessEnvironment PrompterAI::environment() {
                        LoginEnvironment::path());
 }
 
-QProcessEnvironment PrompterAI::environment(QProcessEnvironment own, const QString& home, const QString& loginPath) {
+QProcessEnvironment PrompterAI::environment(const QProcessEnvironment& own, const QString& home,
+                                            const QString& loginPath) {
+    QProcessEnvironment child = AgentEnvironment::allowed(own);
     const QString ownPath = own.value(QStringLiteral("PATH"));
     const QString searchPath = home + QStringLiteral("/.local/bin:/opt/homebrew/bin:/usr/local/bin:") + loginPath +
                                u':' + (ownPath.isEmpty() ? QStringLiteral("/usr/bin:/bin") : ownPath);
-    own.insert(QStringLiteral("PATH"), searchPath);
-    own.insert(QStringLiteral("NO_COLOR"), QStringLiteral("1"));
-    return own;
+    child.insert(QStringLiteral("PATH"), searchPath);
+    child.insert(QStringLiteral("NO_COLOR"), QStringLiteral("1"));
+    return child;
 }
 
 QByteArray PrompterAI::jsonLine(const QJsonObject& object) {

@@ -46,11 +46,13 @@ public:
     // Ends the back-end.
     virtual void stop();
 
-    // The environment of an agent: the program's own, with a search path of
-    // the usual install folders, the login shell's path and the program's
-    // own path, and NO_COLOR=1. Await LoginEnvironment::ready() first.
+    // The environment of an agent: the allowed part of the program's own
+    // (AgentEnvironment), with a search path of the usual install folders,
+    // the login shell's path and the program's own path, and NO_COLOR=1.
+    // Await LoginEnvironment::ready() first.
     static QProcessEnvironment environment();
-    static QProcessEnvironment environment(QProcessEnvironment own, const QString& home, const QString& loginPath);
+    static QProcessEnvironment environment(const QProcessEnvironment& own, const QString& home,
+                                           const QString& loginPath);
 
     // One JSON object as compact bytes followed by exactly one line feed
     // (line feeds inside strings are escaped).

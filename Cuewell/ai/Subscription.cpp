@@ -1,5 +1,7 @@
 #include "Cuewell/ai/Subscription.h"
 
+#include "Cuewell/ai/AgentEnvironment.h"
+#include "Cuewell/ai/AgentLeftovers.h"
 #include "Cuewell/ai/ClaudeVoice.h"
 #include "Cuewell/ai/Completion.h"
 #include "Cuewell/ai/Connections.h"
@@ -44,9 +46,6 @@ Subscription::~Subscription() {
     stopWatching();
     // No install or sign-in outlives its connector.
     for (QProcess* process : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
-        if (process->state() == QProcess::NotRunning) {
-            continue;
-        }
         process->disconnect(this);
         platform::endNow(*process);
     }
@@ -414,7 +413,9 @@ QCoro::Task<> Subscription::look() {
 }
 
 QCoro::Task<bool> Subscription::signedIn(Provider provider, QString tool) {
-    auto* process = new QProcess();
+    // Owned by the application object, so a check still running at the end
+    // goes with it.
+    auto* process = new QProcess(QCoreApplication::instance());
     process->setProgram(tool);
     process->setArguments(provider == Provider::claude
                               ? QStringList{QStringLiteral("auth"), QStringLiteral("status")}
@@ -432,6 +433,9 @@ QCoro::Task<bool> Subscription::signedIn(Provider provider, QString tool) {
         delete process;
         co_return false;
     }
+    // A check that hangs (a tool waiting on the network) counts as not
+    // signed in once its time is up.
+    platform::Clock::shared().after(statusLimit, process, [process] { platform::endNow(*process); });
     const int status = co_await exited.wait();
     const QByteArray output = process->readAllStandardOutput();
     process->deleteLater();
@@ -461,7 +465,7 @@ std::optional<QUrl> Subscription::page(const QString& text, Provider provider) {
 }
 
 platform::Result<QString> Subscription::notingBrowser() {
-    const auto folder = platform::Places::makePrivateTempDir(QStringLiteral("tavro-page-"));
+    const auto folder = platform::Places::makePrivateTempDir(AgentLeftovers::pagePrefix);
     if (!folder.ok()) {
         return folder.error();
     }
@@ -478,7 +482,7 @@ platform::Result<QString> Subscription::notingBrowser() {
 }
 
 QProcessEnvironment Subscription::environment(const QHash<QString, QString>& more) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = AgentEnvironment::forSignIn(QProcessEnvironment::systemEnvironment());
     environment.insert(QStringLiteral("PATH"),
                        platform::Places::userHome() + QStringLiteral("/.local/bin:") + LoginEnvironment::path());
     environment.insert(QStringLiteral("NO_COLOR"), QStringLiteral("1"));

@@ -65,6 +65,8 @@ public:
     static constexpr platform::Milliseconds installLookEvery{1000};
     static constexpr int installLooks = 180;
     static constexpr qsizetype outputKept = 8000;
+    // How long a sign-in status check may take.
+    static constexpr platform::Milliseconds statusLimit{15000};
 
     // One connector for a provider; the app uses the shared ones.
     explicit Subscription(Provider provider, QObject* parent = nullptr);
@@ -95,6 +97,8 @@ public:
     static std::optional<QUrl> page(const QString& text, Provider provider);
     // Makes a private folder with the browser script; gives the script's path.
     static platform::Result<QString> notingBrowser();
+    // The tools' environment: what AgentEnvironment lets a sign-in have, the
+    // search path with the user's own install folder first, and `more`.
     static QProcessEnvironment environment(const QHash<QString, QString>& more);
 
 signals:

@@ -147,6 +147,8 @@ void VoiceOut::say(const QString& text, const QString& key, const QString& voice
     QNetworkRequest request(url);
     request.setTransferTimeout(requestTimeoutMs);
     request.setRawHeader("xi-api-key", key.toUtf8());
+    // The key never follows a redirect to another origin.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     QJsonObject body{{QStringLiteral("text"), text}, {QStringLiteral("model_id"), QStringLiteral("eleven_flash_v2_5")}};
     if (language) {
@@ -295,6 +297,8 @@ QCoro::Task<std::optional<QString>> VoiceOut::findVoice(const QString& name, con
     QNetworkRequest request(url);
     request.setTransferTimeout(requestTimeoutMs);
     request.setRawHeader("xi-api-key", key.toUtf8());
+    // The key never follows a redirect to another origin.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     QNetworkAccessManager network;
     std::unique_ptr<QNetworkReply> reply(network.get(request));

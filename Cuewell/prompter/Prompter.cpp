@@ -1,5 +1,6 @@
 #include "Cuewell/prompter/Prompter.h"
 
+#include "Cuewell/ai/AgentLeftovers.h"
 #include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/ai/PrompterKeys.h"
@@ -900,7 +901,7 @@ QString Prompter::makeWorkingFolder() const {
     } else {
         base = QDir::tempPath();
     }
-    const QString folder = QDir(base).filePath(QStringLiteral("prompter"));
+    const QString folder = QDir(base).filePath(AgentLeftovers::workingFolderName);
     // The agents get the folder even when it could not be made: they say
     // what is wrong when they start.
     const auto made = platform::Places::ensurePrivateDir(folder);

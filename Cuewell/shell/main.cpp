@@ -1,3 +1,4 @@
+#include "Cuewell/ai/AgentLeftovers.h"
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "Cuewell/shell/Brand.h"
 #include "Cuewell/shell/ConsoleModes.h"
@@ -64,6 +65,8 @@ int main(int argc, char* argv[]) {
     // The agents need the login shell's search path; learn it while the
     // user is still looking at the menu.
     LoginEnvironment::start();
+    // A crash may have left the agents' rules files and sign-in folders.
+    AgentLeftovers::sweep();
     if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(fonts.error().message));
     }

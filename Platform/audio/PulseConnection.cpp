@@ -18,6 +18,37 @@ bool contextFailed(pa_context* context) {
     return state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED;
 }
 
+// Signals the event thread once at a deadline, so a wait for a server that
+// stopped answering ends. Made and freed with the lock held.
+class Alarm {
+public:
+    Alarm(pa_threaded_mainloop* mainloop, std::chrono::milliseconds after)
+        : api_(pa_threaded_mainloop_get_api(mainloop)), deadline_(after) {
+        timeval due{};
+        pa_timeval_add(pa_gettimeofday(&due), pa_usec_t(std::max<qint64>(after.count(), 0)) * PA_USEC_PER_MSEC);
+        event_ = api_->time_new(
+            api_, &due,
+            [](pa_mainloop_api*, pa_time_event*, const timeval*, void* loop) {
+                pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+            },
+            mainloop);
+    }
+    ~Alarm() {
+        if (event_) {
+            api_->time_free(event_);
+        }
+    }
+    Alarm(const Alarm&) = delete;
+    Alarm& operator=(const Alarm&) = delete;
+
+    bool expired() const { return deadline_.hasExpired(); }
+
+private:
+    pa_mainloop_api* api_;
+    pa_time_event* event_ = nullptr;
+    QDeadlineTimer deadline_;
+};
+
 struct Answer {
     pa_threaded_mainloop* mainloop = nullptr;
     PulseConnection::ServerInfo info;
@@ -53,27 +84,10 @@ Result<std::shared_ptr<PulseConnection>> PulseConnection::open(const QString& cl
     if (pa_context_connect(connection->context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         return fail(QStringLiteral("The sound system could not be reached: %1").arg(connection->lastError()));
     }
-    // The state callback signals every change; a timer event signals once
-    // more at the deadline, so the wait ends when the server never answers.
-    QDeadlineTimer deadline(timeout);
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(connection->mainloop_);
-    timeval due{};
-    pa_timeval_add(pa_gettimeofday(&due), pa_usec_t(std::max<qint64>(timeout.count(), 0)) * PA_USEC_PER_MSEC);
-    pa_time_event* alarm = api->time_new(
-        api, &due,
-        [](pa_mainloop_api*, pa_time_event*, const timeval*, void* mainloop) {
-            pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(mainloop), 0);
-        },
-        connection->mainloop_);
-    struct AlarmGuard {
-        pa_mainloop_api* api;
-        pa_time_event* alarm;
-        ~AlarmGuard() {
-            if (alarm) {
-                api->time_free(alarm);
-            }
-        }
-    } alarmGuard{api, alarm};
+    // The state callback signals every change; the alarm signals once more at
+    // the deadline, so the wait ends when the server never answers.
+    const Alarm alarm(connection->mainloop_, timeout);
+    connection->answerLimit_ = timeout;
     for (;;) {
         const pa_context_state_t state = pa_context_get_state(connection->context_);
         if (state == PA_CONTEXT_READY) {
@@ -82,7 +96,7 @@ Result<std::shared_ptr<PulseConnection>> PulseConnection::open(const QString& cl
         if (!PA_CONTEXT_IS_GOOD(state)) {
             return fail(QStringLiteral("The sound system could not be reached: %1").arg(connection->lastError()));
         }
-        if (deadline.hasExpired()) {
+        if (alarm.expired()) {
             return fail(QStringLiteral("The sound system did not answer in time."));
         }
         pa_threaded_mainloop_wait(connection->mainloop_);
@@ -115,10 +129,18 @@ void PulseConnection::wait() {
 }
 
 bool PulseConnection::finish(pa_operation* operation) {
+    stalled_ = false;
     if (!operation) {
         return false;
     }
+    const Alarm alarm(mainloop_, answerLimit_);
     while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING && !contextFailed(context_)) {
+        if (alarm.expired()) {
+            // Its answer, should it ever come, goes nowhere.
+            pa_operation_cancel(operation);
+            stalled_ = true;
+            break;
+        }
         wait();
     }
     const bool done = pa_operation_get_state(operation) == PA_OPERATION_DONE;
@@ -135,12 +157,18 @@ pa_stream* PulseConnection::newFloatStream(const QString& name, int sampleRate, 
 }
 
 bool PulseConnection::waitUntilReady(pa_stream* stream) {
+    stalled_ = false;
+    const Alarm alarm(mainloop_, answerLimit_);
     for (;;) {
         const pa_stream_state_t state = pa_stream_get_state(stream);
         if (state == PA_STREAM_READY) {
             return true;
         }
         if (!PA_STREAM_IS_GOOD(state)) {
+            return false;
+        }
+        if (alarm.expired()) {
+            stalled_ = true;
             return false;
         }
         wait();
@@ -156,6 +184,9 @@ void PulseConnection::release(pa_stream* stream) {
 }
 
 QString PulseConnection::lastError() const {
+    if (stalled_) {
+        return QStringLiteral("the sound system did not answer within %1 s").arg(answerLimit_.count() / 1000.0);
+    }
     return QString::fromUtf8(pa_strerror(pa_context_errno(context_)));
 }
 

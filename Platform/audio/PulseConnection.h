@@ -29,7 +29,9 @@ public:
     };
 
     // Connects to the server the environment names (PULSE_SERVER, else the
-    // user's); never starts a server of its own.
+    // user's); never starts a server of its own. The timeout bounds the
+    // connection and every request after it: a server that stops answering
+    // fails the request with a sentence that says so.
     static Result<std::shared_ptr<PulseConnection>> open(const QString& clientName,
                                                          std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
@@ -64,18 +66,20 @@ public:
     // Waits (with the lock held) until the event thread signals.
     void wait();
     // Runs one operation to its end (lock held; its callback signals);
-    // false when the connection dropped before the answer came.
+    // false when the connection dropped or the server did not answer in
+    // time (the operation is then cancelled).
     bool finish(pa_operation* operation);
     // A new stream of interleaved float samples (lock held); nullptr when
     // the server refused it (the reason is the last error).
     pa_stream* newFloatStream(const QString& name, int sampleRate, int channels);
     // Waits (lock held) until a connected stream is ready; false when it
-    // failed first.
+    // failed first or the server did not answer in time.
     bool waitUntilReady(pa_stream* stream);
     // Disconnects a stream and lets it go (lock held); none of its
     // callbacks comes again.
     static void release(pa_stream* stream);
-    // A sentence for the context's last error.
+    // A sentence for the context's last error, or for a server that did not
+    // answer the last request in time.
     QString lastError() const;
 
 private:
@@ -83,6 +87,8 @@ private:
 
     pa_threaded_mainloop* mainloop_ = nullptr;
     pa_context* context_ = nullptr;
+    std::chrono::milliseconds answerLimit_{5000};
+    bool stalled_ = false;  // the last request went unanswered (lock held)
 };
 
 }  // namespace platform

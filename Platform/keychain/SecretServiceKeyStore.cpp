@@ -6,9 +6,12 @@
 #include <libsecret/secret.h>
 #pragma pop_macro("signals")
 
+#include "Platform/clock/Clock.h"
+
 #include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
 #include <memory>
 
 namespace platform {
@@ -41,11 +44,36 @@ struct ErrorFree {
 };
 using OwnedError = std::unique_ptr<GError, ErrorFree>;
 
-Failure failureOf(const GError* error) {
-    const QString detail = error ? QString::fromUtf8(error->message).trimmed() : QString();
-    return fail(detail.isEmpty() ? QStringLiteral("The keychain didn't answer.")
-                                 : QStringLiteral("The keychain didn't answer: %1").arg(detail));
-}
+struct ObjectFree {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+using OwnedService = std::unique_ptr<SecretService, ObjectFree>;
+using OwnedCollection = std::unique_ptr<SecretCollection, ObjectFree>;
+
+struct ListFree {
+    void operator()(GList* list) const { g_list_free_full(list, g_object_unref); }
+};
+using OwnedItems = std::unique_ptr<GList, ListFree>;
+
+struct TableFree {
+    void operator()(GHashTable* table) const { g_hash_table_unref(table); }
+};
+using OwnedAttributes = std::unique_ptr<GHashTable, TableFree>;
+
+// One call's way to be abandoned: the deadline cancels it, and while the
+// desktop asks the user to unlock, the longer deadline applies.
+struct Call {
+    Call() : cancellable(g_cancellable_new()) {}
+    ~Call() { g_object_unref(cancellable); }
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
+
+    GCancellable* cancellable;
+    std::atomic<bool> unlocking{false};
+    std::atomic<bool> cancelledWhileUnlocking{false};
+    std::chrono::milliseconds answerLimit{};
+};
+using SharedCall = std::shared_ptr<Call>;
 
 // The attributes of one item, as UTF-8 kept alive for the call.
 struct Attributes {
@@ -53,16 +81,124 @@ struct Attributes {
     QByteArray account;
 };
 
-Result<std::optional<QByteArray>> lookUp(const Attributes& item) {
+Failure failureOf(const GError* error, const Call& call) {
+    if (g_cancellable_is_cancelled(call.cancellable)) {
+        return fail(call.cancelledWhileUnlocking ? SecretServiceKeyStore::lockedText()
+                                                 : SecretServiceKeyStore::silentText(call.answerLimit));
+    }
+    if (error && error->domain == SECRET_ERROR && error->code == SECRET_ERROR_IS_LOCKED) {
+        return fail(SecretServiceKeyStore::lockedText());
+    }
+    const QString detail = error ? QString::fromUtf8(error->message).trimmed() : QString();
+    return fail(detail.isEmpty() ? QStringLiteral("The keychain didn't answer.")
+                                 : QStringLiteral("The keychain didn't answer: %1").arg(detail));
+}
+
+Result<OwnedService> serviceFor(Call& call) {
     GError* raw = nullptr;
-    SecretValue* value = secret_password_lookup_binary_sync(
-        itemSchema(), nullptr, &raw, "service", item.service.constData(), "account", item.account.constData(), nullptr);
+    SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, call.cancellable, &raw);
+    const OwnedError error(raw);
+    if (!service) {
+        return failureOf(error.get(), call);
+    }
+    return OwnedService(service);
+}
+
+// Every item with the attributes, locked ones included.
+Result<OwnedItems> itemsOf(SecretService* service, const Attributes& item, Call& call) {
+    const OwnedAttributes attributes(secret_attributes_build(itemSchema(), "service", item.service.constData(),
+                                                             "account", item.account.constData(), nullptr));
+    GError* raw = nullptr;
+    GList* found =
+        secret_service_search_sync(service, itemSchema(), attributes.get(), SECRET_SEARCH_ALL, call.cancellable, &raw);
     const OwnedError error(raw);
     if (error) {
-        return failureOf(error.get());
+        g_list_free_full(found, g_object_unref);
+        return failureOf(error.get(), call);
     }
-    if (!value) {
+    return OwnedItems(found);
+}
+
+// Asks the desktop to unlock the objects (it asks the user); fails when any
+// stays locked.
+Outcome<> unlock(SecretService* service, GList* objects, Call& call) {
+    call.unlocking = true;
+    GList* unlocked = nullptr;
+    GError* raw = nullptr;
+    secret_service_unlock_sync(service, objects, call.cancellable, &unlocked, &raw);
+    call.unlocking = false;
+    const OwnedError error(raw);
+    const guint asked = g_list_length(objects);
+    const guint opened = g_list_length(unlocked);
+    g_list_free_full(unlocked, g_object_unref);
+    if (g_cancellable_is_cancelled(call.cancellable) || (error && opened < asked)) {
+        return failureOf(error.get(), call);
+    }
+    if (opened < asked) {
+        return fail(SecretServiceKeyStore::lockedText());
+    }
+    return {};
+}
+
+// The items, each unlocked.
+Result<OwnedItems> unlockedItems(SecretService* service, const Attributes& item, Call& call) {
+    auto found = itemsOf(service, item, call);
+    if (!found.ok()) {
+        return found.error();
+    }
+    GList* locked = nullptr;
+    for (GList* entry = found.value().get(); entry; entry = entry->next) {
+        if (secret_item_get_locked(SECRET_ITEM(entry->data))) {
+            locked = g_list_append(locked, entry->data);
+        }
+    }
+    if (locked) {
+        const Outcome<> opened = unlock(service, locked, call);
+        g_list_free(locked);
+        if (!opened.ok()) {
+            return opened.error();
+        }
+    }
+    return std::move(found.value());
+}
+
+// The keychain and the items with the attributes, each unlocked.
+struct Found {
+    OwnedService service;
+    OwnedItems items;
+};
+
+Result<Found> findUnlocked(const Attributes& item, Call& call) {
+    auto service = serviceFor(call);
+    if (!service.ok()) {
+        return service.error();
+    }
+    auto items = unlockedItems(service.value().get(), item, call);
+    if (!items.ok()) {
+        return items.error();
+    }
+    return Found{std::move(service.value()), std::move(items.value())};
+}
+
+Result<std::optional<QByteArray>> lookUp(const Attributes& item, const SharedCall& call) {
+    auto found = findUnlocked(item, *call);
+    if (!found.ok()) {
+        return found.error();
+    }
+    if (!found.value().items) {
         return std::optional<QByteArray>();
+    }
+    SecretItem* first = SECRET_ITEM(found.value().items->data);
+    GError* raw = nullptr;
+    secret_item_load_secret_sync(first, call->cancellable, &raw);
+    const OwnedError error(raw);
+    if (error) {
+        return failureOf(error.get(), *call);
+    }
+    SecretValue* value = secret_item_get_secret(first);
+    if (!value) {
+        // An unlocked item always has its secret; one without is still shut.
+        return fail(SecretServiceKeyStore::lockedText());
     }
     gsize length = 0;
     const gchar* bytes = secret_value_get(value, &length);
@@ -71,51 +207,108 @@ Result<std::optional<QByteArray>> lookUp(const Attributes& item) {
     return std::optional<QByteArray>(std::move(secret));
 }
 
-// The label of the item when there is one, so a replaced secret keeps it.
-std::optional<QString> labelOf(const Attributes& item) {
+// The default collection, unlocked (the desktop asks the user), so a new
+// item can go into it.
+Outcome<> openDefaultCollection(SecretService* service, Call& call) {
     GError* raw = nullptr;
-    GList* found = secret_password_search_sync(itemSchema(), SECRET_SEARCH_NONE, nullptr, &raw, "service",
-                                               item.service.constData(), "account", item.account.constData(), nullptr);
+    const OwnedCollection collection(secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT,
+                                                                      SECRET_COLLECTION_NONE, call.cancellable, &raw));
     const OwnedError error(raw);
-    std::optional<QString> label;
-    if (found) {
-        gchar* text = secret_retrievable_get_label(SECRET_RETRIEVABLE(found->data));
-        label = QString::fromUtf8(text);
-        g_free(text);
+    if (error) {
+        return failureOf(error.get(), call);
     }
-    g_list_free_full(found, g_object_unref);
-    return label;
+    // No default collection yet: storing makes one.
+    if (!collection || !secret_collection_get_locked(collection.get())) {
+        return {};
+    }
+    GList* objects = g_list_append(nullptr, collection.get());
+    const Outcome<> opened = unlock(service, objects, call);
+    g_list_free(objects);
+    return opened;
 }
 
-Outcome<> store(const Attributes& item, const QByteArray& secret, const QString& label) {
-    const QByteArray name = labelOf(item).value_or(label).toUtf8();
+Outcome<> store(const Attributes& item, const QByteArray& secret, const QString& label, const SharedCall& call) {
+    auto found = findUnlocked(item, *call);
+    if (!found.ok()) {
+        return found.error();
+    }
+    SecretService* service = found.value().service.get();
+    // A replaced secret keeps the label of its item.
+    QByteArray name = label.toUtf8();
+    if (found.value().items) {
+        gchar* text = secret_item_get_label(SECRET_ITEM(found.value().items->data));
+        name = QByteArray(text);
+        g_free(text);
+    }
+    if (const Outcome<> opened = openDefaultCollection(service, *call); !opened.ok()) {
+        return opened;
+    }
+    const OwnedAttributes attributes(secret_attributes_build(itemSchema(), "service", item.service.constData(),
+                                                             "account", item.account.constData(), nullptr));
     SecretValue* value = secret_value_new(secret.constData(), gssize(secret.size()), "application/octet-stream");
     GError* raw = nullptr;
-    const gboolean stored = secret_password_store_binary_sync(itemSchema(), SECRET_COLLECTION_DEFAULT, name.constData(),
-                                                              value, nullptr, &raw, "service", item.service.constData(),
-                                                              "account", item.account.constData(), nullptr);
+    const gboolean stored =
+        secret_service_store_sync(service, itemSchema(), attributes.get(), SECRET_COLLECTION_DEFAULT, name.constData(),
+                                  value, call->cancellable, &raw);
     secret_value_unref(value);
     const OwnedError error(raw);
     if (!stored || error) {
-        return failureOf(error.get());
+        return failureOf(error.get(), *call);
     }
     return {};
 }
 
-Result<bool> clear(const Attributes& item) {
-    GError* raw = nullptr;
-    const gboolean removed = secret_password_clear_sync(
-        itemSchema(), nullptr, &raw, "service", item.service.constData(), "account", item.account.constData(), nullptr);
-    const OwnedError error(raw);
-    if (error) {
-        return failureOf(error.get());
+Result<bool> clear(const Attributes& item, const SharedCall& call) {
+    auto found = findUnlocked(item, *call);
+    if (!found.ok()) {
+        return found.error();
     }
-    return removed != FALSE;
+    if (!found.value().items) {
+        return false;
+    }
+    for (GList* entry = found.value().items.get(); entry; entry = entry->next) {
+        GError* raw = nullptr;
+        const gboolean deleted = secret_item_delete_sync(SECRET_ITEM(entry->data), call->cancellable, &raw);
+        const OwnedError error(raw);
+        if (!deleted || error) {
+            return failureOf(error.get(), *call);
+        }
+    }
+    return true;
+}
+
+// Runs one call on the worker with its deadline: past answerLimit (or
+// unlockLimit while the user is asked to unlock) the call is cancelled.
+template <typename T, typename Work>
+QFuture<T> withDeadline(QThreadPool& worker, QObject& context, std::chrono::milliseconds answerLimit,
+                        std::chrono::milliseconds unlockLimit, ScheduledWork& deadline, Work work) {
+    auto call = std::make_shared<Call>();
+    call->answerLimit = answerLimit;
+    const auto cancelLater = std::make_shared<std::function<void(std::chrono::milliseconds)>>();
+    *cancelLater = [call, &context, &deadline, unlockLimit, answerLimit,
+                    weak = std::weak_ptr(cancelLater)](std::chrono::milliseconds after) {
+        deadline = Clock::shared().after(after, &context, [call, weak, unlockLimit, answerLimit] {
+            if (call->unlocking && answerLimit < unlockLimit) {
+                // The user is being asked: give them the unlock's time.
+                if (const auto again = weak.lock()) {
+                    call->answerLimit = unlockLimit;
+                    (*again)(unlockLimit - answerLimit);
+                    return;
+                }
+            }
+            call->cancelledWhileUnlocking = call->unlocking.load();
+            g_cancellable_cancel(call->cancellable);
+        });
+    };
+    (*cancelLater)(answerLimit);
+    return QtConcurrent::run(&worker, [call, work, cancelLater] { return work(call); });
 }
 
 }  // namespace
 
-SecretServiceKeyStore::SecretServiceKeyStore() {
+SecretServiceKeyStore::SecretServiceKeyStore(std::chrono::milliseconds answerLimit,
+                                             std::chrono::milliseconds unlockLimit)
+    : answerLimit_(answerLimit), unlockLimit_(unlockLimit) {
     // One worker: calls take effect in the order they were made.
     worker_.setMaxThreadCount(1);
 }
@@ -124,24 +317,48 @@ SecretServiceKeyStore::~SecretServiceKeyStore() {
     worker_.waitForDone();
 }
 
+QString SecretServiceKeyStore::lockedText() {
+    return QStringLiteral("The keychain is locked.");
+}
+
+QString SecretServiceKeyStore::silentText(std::chrono::milliseconds limit) {
+    return QStringLiteral("The keychain didn't answer within %1 s.").arg(limit.count() / 1000.0);
+}
+
 // The futures are named locals: temporaries inside a co_await expression
 // are destroyed twice by GCC 12.
 QCoro::Task<Result<std::optional<QByteArray>>> SecretServiceKeyStore::read(QString service, QString account) {
+    ScheduledWork deadline;
+    const Attributes item{service.toUtf8(), account.toUtf8()};
     QFuture<Result<std::optional<QByteArray>>> found =
-        QtConcurrent::run(&worker_, lookUp, Attributes{service.toUtf8(), account.toUtf8()});
-    co_return co_await found;
+        withDeadline<Result<std::optional<QByteArray>>>(worker_, deadlines_, answerLimit_, unlockLimit_, deadline,
+                                                        [item](const SharedCall& call) { return lookUp(item, call); });
+    Result<std::optional<QByteArray>> answer = co_await found;
+    deadline.cancel();
+    co_return answer;
 }
 
 QCoro::Task<Outcome<>> SecretServiceKeyStore::write(QString service, QString account, QByteArray secret,
                                                     QString label) {
-    QFuture<Outcome<>> stored =
-        QtConcurrent::run(&worker_, store, Attributes{service.toUtf8(), account.toUtf8()}, secret, label);
-    co_return co_await stored;
+    ScheduledWork deadline;
+    const Attributes item{service.toUtf8(), account.toUtf8()};
+    QFuture<Outcome<>> stored = withDeadline<Outcome<>>(
+        worker_, deadlines_, answerLimit_, unlockLimit_, deadline,
+        [item, secret, label](const SharedCall& call) { return store(item, secret, label, call); });
+    Outcome<> answer = co_await stored;
+    deadline.cancel();
+    co_return answer;
 }
 
 QCoro::Task<Result<bool>> SecretServiceKeyStore::remove(QString service, QString account) {
-    QFuture<Result<bool>> removed = QtConcurrent::run(&worker_, clear, Attributes{service.toUtf8(), account.toUtf8()});
-    co_return co_await removed;
+    ScheduledWork deadline;
+    const Attributes item{service.toUtf8(), account.toUtf8()};
+    QFuture<Result<bool>> removed =
+        withDeadline<Result<bool>>(worker_, deadlines_, answerLimit_, unlockLimit_, deadline,
+                                   [item](const SharedCall& call) { return clear(item, call); });
+    Result<bool> answer = co_await removed;
+    deadline.cancel();
+    co_return answer;
 }
 
 }  // namespace platform

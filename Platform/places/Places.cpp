@@ -132,7 +132,7 @@ Result<QString> Places::ensurePrivateDir(const QString& path) {
     return privateDir(clean, found);
 }
 
-Result<QString> Places::makePrivateTempDir(const QString& prefix) {
+Result<QString> Places::privateTempBase() {
     QString parent;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (ownRuntimeFolder(runtime)) {
@@ -144,7 +144,11 @@ Result<QString> Places::makePrivateTempDir(const QString& prefix) {
         }
         parent = cacheDir.value() + QStringLiteral("/tmp");
     }
-    const auto parentDir = ensurePrivateDir(parent);
+    return ensurePrivateDir(parent);
+}
+
+Result<QString> Places::makePrivateTempDir(const QString& prefix) {
+    const auto parentDir = privateTempBase();
     if (!parentDir.ok()) {
         return parentDir.error();
     }

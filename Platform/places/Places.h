@@ -28,6 +28,11 @@ public:
     static Result<QString> cache();
     static Result<QString> config();
 
+    // The private folder the temporary folders are made in: the product
+    // folder in the user's runtime folder when that is the user's own, else
+    // "tmp" in the product's cache folder (created 0700).
+    static Result<QString> privateTempBase();
+
     // A fresh private folder (mode 0700, random name beginning with prefix)
     // under the user's runtime folder, else under the product's cache
     // folder; never a fixed name in the shared /tmp.

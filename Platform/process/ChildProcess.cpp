@@ -1,49 +1,115 @@
 #include "Platform/process/ChildProcess.h"
 
-#include <QPointer>
+#include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QProcess>
+#include <QSet>
 
+#include <cerrno>
 #include <csignal>
 #include <unistd.h>
 
 namespace platform {
 
+namespace {
+
+const char* const groupProperty = "platform.processGroup";
+
+QMutex groupsLock;
+QSet<pid_t> groups;  // every group started here that may still have members
+
+void remember(pid_t group) {
+    QMutexLocker locker(&groupsLock);
+    groups.insert(group);
+}
+
+void forget(pid_t group) {
+    QMutexLocker locker(&groupsLock);
+    groups.remove(group);
+}
+
+// Signals a whole group; a group with nobody left in it is forgotten.
+void signalKnownGroup(pid_t group, int signalNumber) {
+    if (::kill(-group, signalNumber) != 0 && errno == ESRCH) {
+        forget(group);
+    }
+}
+
+// The application's end kills whatever is left: no timer runs after it.
+void endAllAtQuit() {
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance()) {
+        return;
+    }
+    installed = true;
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { endAllGroups(); });
+    qAddPostRoutine([] { endAllGroups(); });
+}
+
+pid_t groupOf(const QProcess& process) {
+    return static_cast<pid_t>(process.property(groupProperty).toLongLong());
+}
+
+}  // namespace
+
 void startInOwnGroup(QProcess& process) {
     process.setChildProcessModifier([] { ::setsid(); });
+    endAllAtQuit();
+    QObject::connect(&process, &QProcess::started, &process, [&process] {
+        const auto leader = static_cast<pid_t>(process.processId());
+        if (leader > 0) {
+            process.setProperty(groupProperty, qint64(leader));
+            remember(leader);
+        }
+    });
+    // Once the leader and everyone it left behind have gone, the number may
+    // be given to someone else: it is no longer ours to signal.
+    QObject::connect(&process, &QProcess::finished, &process, [&process] {
+        if (const pid_t group = groupOf(process); group > 0) {
+            signalKnownGroup(group, 0);
+        }
+    });
 }
 
 void signalGroup(const QProcess& process, int signalNumber) {
-    const qint64 leader = process.processId();
-    if (process.state() == QProcess::NotRunning || leader <= 0) {
+    if (const pid_t group = groupOf(process); group > 0) {
+        signalKnownGroup(group, signalNumber);
         return;
     }
-    // A child that did not lead its own group gets the signal alone.
-    if (::getpgid(static_cast<pid_t>(leader)) == static_cast<pid_t>(leader)) {
-        ::kill(-static_cast<pid_t>(leader), signalNumber);
-    } else {
+    const qint64 leader = process.processId();
+    if (process.state() != QProcess::NotRunning && leader > 0) {
         ::kill(static_cast<pid_t>(leader), signalNumber);
     }
 }
 
 void endAfterGrace(QProcess& process, Milliseconds grace) {
-    if (process.state() == QProcess::NotRunning) {
+    signalGroup(process, SIGTERM);
+    const pid_t group = groupOf(process);
+    QObject* context = QCoreApplication::instance() ? static_cast<QObject*>(QCoreApplication::instance()) : &process;
+    if (group > 0) {
+        Clock::shared().after(grace, context, [group] { signalKnownGroup(group, SIGKILL); });
         return;
     }
-    signalGroup(process, SIGTERM);
-    QPointer<QProcess> guard(&process);
-    Clock::shared().after(grace, &process, [guard] {
-        if (guard) {
-            signalGroup(*guard, SIGKILL);
-        }
-    });
+    Clock::shared().after(grace, &process, [&process] { signalGroup(process, SIGKILL); });
 }
 
 void endNow(QProcess& process) {
-    if (process.state() == QProcess::NotRunning) {
-        return;
-    }
     signalGroup(process, SIGKILL);
-    process.waitForFinished(1000);
+    if (process.state() != QProcess::NotRunning) {
+        process.waitForFinished(1000);
+    }
+}
+
+void endAllGroups() {
+    QSet<pid_t> left;
+    {
+        QMutexLocker locker(&groupsLock);
+        left = std::exchange(groups, {});
+    }
+    for (const pid_t group : left) {
+        ::kill(-group, SIGKILL);
+    }
 }
 
 }  // namespace platform

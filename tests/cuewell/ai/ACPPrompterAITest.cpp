@@ -4,7 +4,10 @@
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 
 #include <gtest/gtest.h>
@@ -99,6 +102,39 @@ TEST_F(ACPAgent, ChoosesTheWantedOfferedModelElseAQuickGemini) {
         }
         agent.stop();
     }
+}
+
+// The other side of the call steers the prompt, so the agent's own file
+// tools must not reach the user's files: it runs with the home folder, the
+// runtime folder and /tmp hidden, and only its settings folder put back.
+TEST_F(ACPAgent, TheAgentCannotReadTheUsersFiles) {
+    const auto writeFile = [](const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const QString key = QDir::home().filePath(".ssh/id_ed25519");
+    const QString settings = QDir::home().filePath(".gemini/settings.json");
+    const QString runtime = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath("tavro-test-secret");
+    writeFile(key, "PRIVATE KEY");
+    writeFile(settings, "its own settings");
+    writeFile(runtime, "runtime secret");
+    startReady();
+    EXPECT_TRUE(fakes.log().value(0).value("sandboxed").toBool());
+
+    int turn = 0;
+    const auto answerTo = [&](const QString& path) {
+        ai.send(++turn, "read:" + path, {});
+        EXPECT_TRUE(runUntil([&] { return calls.dones.size() == turn; }));
+        return calls.dones.value(turn - 1).second;
+    };
+    EXPECT_EQ(answerTo(key), "unreadable: No such file or directory");
+    EXPECT_EQ(answerTo(runtime), "unreadable: No such file or directory");
+    EXPECT_EQ(answerTo(QStringLiteral("/proc/%1/root%2").arg(QCoreApplication::applicationPid()).arg(key)),
+              "unreadable: No such file or directory");
+    EXPECT_EQ(answerTo(settings), "read its own settings");
+    QFile::remove(runtime);
 }
 
 TEST_F(ACPAgent, FallsBackToTheGeminiToolInItsAgentMode) {

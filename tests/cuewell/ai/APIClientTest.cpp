@@ -403,6 +403,33 @@ std::vector<Refusal> refusals() {
 INSTANTIATE_TEST_SUITE_P(Statuses, APIClientSentenceTest, ::testing::ValuesIn(refusals()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A request with a key never follows a redirect: the origin it names would
+// get the key. The redirect is a failure the user can read.
+TEST(APIClientReach, ARedirectIsAFailureAndTheKeyStaysHome) {
+    for (const int status : {307, 302, 301, 308}) {
+        FakeSSEServer elsewhere;
+        elsewhere.enqueue(Reply{200, "text/event-stream", fakes::anthropicStream({QStringLiteral("stolen")})});
+        FakeSSEServer api;
+        Reply redirect{status, "text/plain", {"moved"}};
+        redirect.location = elsewhere.url().resolved(QUrl(QStringLiteral("/v1/messages"))).toEncoded();
+        api.enqueue(redirect);
+
+        QNetworkAccessManager session;
+        AnthropicPrompterAI client(QStringLiteral("sk-secret-key"), QStringLiteral("claude-opus-5"), session,
+                                   api.url());
+        QStringList fails;
+        client.onFail = [&](const QString& message) { fails.append(message); };
+        client.send(1, QStringLiteral("hello"), {});
+        ASSERT_TRUE(testsupport::runUntil([&] { return !client.busy(); }));
+
+        EXPECT_EQ(api.requests().size(), 1);
+        EXPECT_TRUE(elsewhere.requests().isEmpty()) << status;
+        EXPECT_EQ(fails, QStringList{QStringLiteral("Claude sent the request to another address (%1), so the key "
+                                                    "wasn't sent on. Is a proxy or sign-in page in the way?")
+                                         .arg(status)});
+    }
+}
+
 TEST(APIClientReach, AServerThatIsNotThereCannotBeReached) {
     QNetworkAccessManager session;
     quint16 port = 0;

@@ -148,6 +148,12 @@ TEST(AgentChannel, RoutesEverythingElseToTheProtocol) {
         {&codex.channel, R"({"id":3,"method":5,"result":{}})", Kind::message},       // Codex: no method member
         {&codex.channel, R"({"id":9,"result":{}})", Kind::unclaimedReply},
         {&acp.channel, R"({"method":"session/update","params":{}})", Kind::message},
+        // Ids beyond 2^53, where doubles skip whole numbers and then leave a
+        // 64-bit integer's range, are no replies: casting them is undefined.
+        {&acp.channel, R"({"id":1e300,"result":{}})", Kind::message},
+        {&codex.channel, R"({"id":-9.3e18,"result":{}})", Kind::message},
+        {&acp.channel, R"({"id":9007199254740994,"result":{}})", Kind::message},
+        {&acp.channel, R"({"id":-9007199254740992,"result":{}})", Kind::unclaimedReply},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.channel->route(c.line).kind, c.kind) << c.line.toStdString();

@@ -48,6 +48,31 @@ protected:
 
 }  // namespace
 
+// The real child sees none of the program's secrets: no session bus, SSH
+// agent, cloud credentials or API key (which would bill the API, not the
+// user's plan).
+TEST_F(ClaudeAgent, TheChildGetsOnlyTheAllowedEnvironment) {
+    for (const char* name :
+         {"DBUS_SESSION_BUS_ADDRESS", "SSH_AUTH_SOCK", "AWS_SECRET_ACCESS_KEY", "ANTHROPIC_API_KEY"}) {
+        fakes.setEnv(name, "secret");
+    }
+    startReady();
+    QStringList names;
+    for (const QJsonObject& entry : fakes.log()) {
+        if (entry.contains("env")) {
+            for (const QJsonValue& name : entry["env"].toArray()) {
+                names.append(name.toString());
+            }
+        }
+    }
+    ASSERT_TRUE(names.contains("HOME"));
+    ASSERT_TRUE(names.contains("PATH"));
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "SSH_AUTH_SOCK", "AWS_SECRET_ACCESS_KEY", "ANTHROPIC_API_KEY",
+                             "FAKE_AGENT_LOG", "XDG_RUNTIME_DIR"}) {
+        EXPECT_FALSE(names.contains(name)) << name;
+    }
+}
+
 TEST_F(ClaudeAgent, PassesTheRulesThroughAPrivateFileAndRemovesItAtStop) {
     const QString rules = QString("Rules with the user's files. ").repeated(8000);  // beyond one argument's limit
     calls.attach(ai);

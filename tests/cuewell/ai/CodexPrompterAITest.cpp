@@ -54,8 +54,13 @@ TEST_F(CodexAgent, OpensAReadOnlyThreadAndWarmsItUpQuickly) {
     std::optional<platform::Outcome<AIFailure>> outcome;
     EXPECT_LT(startWithClock(ai, outcome), 15s);
     ASSERT_TRUE(outcome && outcome->ok());
-    EXPECT_EQ(fakes.arguments(), (QStringList{"app-server", "-c", "check_for_update_on_startup=false", "-c",
-                                              "features.multi_agent=false"}));
+    // No tool at all: no shell to read files with, no web, no pictures from
+    // the disk, no patches, none of the user's MCP servers.
+    EXPECT_EQ(
+        fakes.arguments(),
+        (QStringList{"app-server", "-c", "check_for_update_on_startup=false", "-c", "features.multi_agent=false", "-c",
+                     "features.shell_tool=false", "-c", "features.unified_exec=false", "-c", "web_search=\"disabled\"",
+                     "-c", "tools.view_image=false", "-c", "include_apply_patch_tool=false", "-c", "mcp_servers={}"}));
     const QList<QJsonObject> lines = fakes.received();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(

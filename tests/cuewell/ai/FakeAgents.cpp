@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 
 namespace agenttests {
@@ -17,6 +18,7 @@ FakeAgents::FakeAgents() : bin_(QDir::home().filePath(QStringLiteral(".local/bin
 }
 
 FakeAgents::~FakeAgents() {
+    QFile::remove(QDir::home().filePath(QStringLiteral(".fake-agent.json")));
     for (const QString& name : installed_) {
         QFile::remove(QDir(bin_).filePath(name));
     }
@@ -42,6 +44,16 @@ void FakeAgents::setEnv(const QByteArray& name, const QByteArray& value) {
             qEnvironmentVariableIsSet(name.constData()) ? std::optional(qgetenv(name.constData())) : std::nullopt;
     }
     qputenv(name.constData(), value);
+    // The agents get only an allowed environment: the fakes read their
+    // settings from a file in their working folder or the home folder.
+    settings_.insert(QString::fromUtf8(name), QString::fromUtf8(value));
+    const QByteArray json = QJsonDocument(settings_).toJson(QJsonDocument::Compact);
+    for (const QString& folder : {work_.path(), QDir::homePath()}) {
+        QFile file(QDir(folder).filePath(QStringLiteral(".fake-agent.json")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(json) != json.size()) {
+            ADD_FAILURE() << "the fake agents' settings could not be written in " << folder.toStdString();
+        }
+    }
 }
 
 QList<QJsonObject> FakeAgents::log() const {
@@ -108,11 +120,34 @@ bool processRuns(qint64 pid) {
     return close >= 0 && fields.mid(close + 2, 1) != "Z";
 }
 
+namespace {
+
+// The processes working in a folder, seen from outside any sandbox: a
+// sandboxed agent's own process id means nothing here, its folder does.
+bool anyWorkingIn(const QString& folder) {
+    const QString wanted = QDir(folder).canonicalPath();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (number && processRuns(pid) &&
+            QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget() == wanted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool allAgentsGone(const FakeAgents& fakes) {
     const QList<qint64> pids = fakes.pids();
-    return !pids.isEmpty() && testsupport::runUntil([&] {
-        return std::none_of(pids.begin(), pids.end(), [](qint64 pid) { return processRuns(pid); });
-    });
+    const QList<QJsonObject> log = fakes.log();
+    const bool started = std::any_of(log.begin(), log.end(),
+                                     [](const QJsonObject& entry) { return entry.contains(QStringLiteral("argv")); });
+    return started && testsupport::runUntil([&] {
+               return std::none_of(pids.begin(), pids.end(), [](qint64 pid) { return processRuns(pid); }) &&
+                      !anyWorkingIn(fakes.home());
+           });
 }
 
 namespace {

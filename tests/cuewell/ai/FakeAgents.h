@@ -47,6 +47,7 @@ private:
     QString bin_;
     QStringList installed_;
     std::map<QByteArray, std::optional<QByteArray>> saved_;
+    QJsonObject settings_;
 };
 
 // Whether a process of that id still runs (a zombie counts as gone).

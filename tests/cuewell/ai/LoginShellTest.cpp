@@ -6,10 +6,19 @@
 #include <QCoro/QCoroTask>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count of live heap bytes (its public interface).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -74,7 +83,31 @@ TEST_F(LoginShellTest, EndsAShellThatHangsAfterFiveSeconds) {
         testsupport::drainEvents();
         clock.advance(platform::Milliseconds(1) + LoginShell::graceAfterTerminate);
     });
-    EXPECT_EQ(learned, QStringLiteral("starting up"));
+    // What it printed before it hung is no search path.
+    EXPECT_EQ(learned, QStringLiteral("/login/bin:/usr/bin:/bin"));
+}
+
+// Bytes the program holds on its heap now (the sanitizers' count when they
+// run, which leaves out memory they hold back after it was freed).
+size_t liveHeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+TEST_F(LoginShellTest, AFloodingShellKeepsMemoryFlat) {
+    testsupport::FakeClock clock;  // all the time it needs: no deadline in the way
+    const QString path = shell("head -c 268435456 /dev/zero | tr '\\0' x\necho\nprintf '%s' /flood/bin:/usr/bin\n");
+    const size_t before = liveHeapBytes();
+    size_t peak = before;
+    QTimer sample;
+    QObject::connect(&sample, &QTimer::timeout, [&] { peak = std::max(peak, liveHeapBytes()); });
+    sample.start(5);
+    EXPECT_EQ(learn(path), QStringLiteral("/flood/bin:/usr/bin"));
+    peak = std::max(peak, liveHeapBytes());
+    EXPECT_LT(peak - before, size_t(32) << 20) << "peak growth in bytes";
 }
 
 TEST_F(LoginShellTest, NothingTheShellStartedOutlivesIt) {
@@ -98,12 +131,19 @@ TEST_F(LoginShellTest, NothingTheShellStartedOutlivesIt) {
     EXPECT_TRUE(testsupport::runUntil([&] { return !running(); }));
 }
 
-TEST(LoginShellOutput, UsesTheLastNonEmptyLineUnchanged) {
+TEST(LoginShellOutput, UsesTheLastNonEmptyLineWhenItIsAShortListOfAbsoluteFolders) {
     QProcessEnvironment own;
     own.insert(QStringLiteral("PATH"), QStringLiteral("/own"));
-    EXPECT_EQ(LoginShell::pathIn("hello\n\n/a:/b", own), QStringLiteral("/a:/b"));
-    EXPECT_EQ(LoginShell::pathIn(" /a:/b \n\n", own), QStringLiteral(" /a:/b "));
-    EXPECT_EQ(LoginShell::pathIn("", own), QStringLiteral("/own"));
+    const std::pair<QByteArray, QString> cases[] = {
+        {"hello\n\n/a:/b", "/a:/b"}, {"\xff\xfe greeting\n/a b/bin:/c\n\n", "/a b/bin:/c"},
+        {" /a:/b \n\n", "/own"},                          // not absolute
+        {"/a:bin:/b", "/own"},       {"/a::/b", "/own"},  // an empty folder means the working folder
+        {"/a:/b\t/c", "/own"},       {"/" + QByteArray(LoginShell::longestPath, 'a'), "/own"},
+        {"/a\xff", "/own"},          {"", "/own"},
+    };
+    for (const auto& [output, path] : cases) {
+        EXPECT_EQ(LoginShell::pathIn(output, own), path) << output.left(40).toStdString();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Cuewell/ai/PrompterAI.h"
+#include "Cuewell/ai/AgentEnvironment.h"
 #include "Cuewell/ai/PrompterAIError.h"
 #include "Cuewell/ai/PrompterHost.h"
 
@@ -34,6 +35,48 @@ TEST(PrompterAIEnvironment, PutsInstallFoldersAndLoginPathBeforeOwnPath) {
               QStringLiteral("/home/ana/.local/bin:/opt/homebrew/bin:/usr/local/bin:/login/a:/login/b:/own/bin"));
     EXPECT_EQ(child.value(QStringLiteral("NO_COLOR")), QStringLiteral("1"));
     EXPECT_EQ(child.value(QStringLiteral("LANG")), QStringLiteral("C.UTF-8"));
+}
+
+// The agents get what they need and nothing that opens the user's
+// keyring, SSH keys, cloud accounts or switches them to API billing.
+TEST(PrompterAIEnvironment, KeepsOnlyTheAllowedNames) {
+    QProcessEnvironment own;
+    const QStringList kept{"HOME",
+                           "USER",
+                           "LOGNAME",
+                           "LANG",
+                           "LC_ALL",
+                           "LC_TIME",
+                           "TERM",
+                           "XDG_CONFIG_HOME",
+                           "XDG_DATA_DIRS",
+                           "HTTPS_PROXY",
+                           "no_proxy",
+                           "NODE_EXTRA_CA_CERTS",
+                           "CODEX_HOME",
+                           "CLAUDE_CONFIG_DIR",
+                           "GOOGLE_CLOUD_PROJECT"};
+    const QStringList dropped{
+        "DBUS_SESSION_BUS_ADDRESS", "SSH_AUTH_SOCK",  "AWS_ACCESS_KEY_ID", "AWS_SECRET_ACCESS_KEY",
+        "ANTHROPIC_API_KEY",        "OPENAI_API_KEY", "GEMINI_API_KEY",    "GOOGLE_API_KEY",
+        "XDG_RUNTIME_DIR",          "GITHUB_TOKEN",   "DISPLAY",           "LD_PRELOAD"};
+    for (const QString& name : kept + dropped) {
+        own.insert(name, QStringLiteral("value of ") + name);
+    }
+    const QProcessEnvironment child = PrompterAI::environment(own, QStringLiteral("/h"), QStringLiteral("/login"));
+    for (const QString& name : kept) {
+        EXPECT_EQ(child.value(name), QStringLiteral("value of ") + name) << name.toStdString();
+    }
+    for (const QString& name : dropped) {
+        EXPECT_FALSE(child.contains(name)) << name.toStdString();
+    }
+    EXPECT_EQ(child.keys().size(), kept.size() + 2);  // and PATH, NO_COLOR
+
+    // A sign-in shows its page in the browser, so it keeps the display too.
+    const QProcessEnvironment signIn = AgentEnvironment::forSignIn(own);
+    EXPECT_EQ(signIn.value(QStringLiteral("DISPLAY")), QStringLiteral("value of DISPLAY"));
+    EXPECT_FALSE(signIn.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")));
+    EXPECT_FALSE(signIn.contains(QStringLiteral("ANTHROPIC_API_KEY")));
 }
 
 TEST(PrompterAIEnvironment, WithoutOwnPathEndsInUsrBinAndBin) {

@@ -212,6 +212,26 @@ TEST_F(SubscriptionTest, LooksAtTheSignInWithoutSigningIn) {
     EXPECT_EQ(subscription.signedIn(), false);
 }
 
+// A status check that hangs has a deadline: it counts as not signed in and
+// leaves nothing running, its helpers included.
+TEST_F(SubscriptionTest, AStatusCheckThatHangsEndsAtItsDeadline) {
+    fakes.install("claude-login", "claude");
+    fakes.setEnv("FAKE_CLAUDE_STATUS", "hang");
+    std::optional<bool> answer;
+    auto asking = [&]() -> QCoro::Task<> {
+        answer = co_await Subscription::signedIn(Provider::claude, QDir::home().filePath(".local/bin/claude"));
+    };
+    asking();
+    ASSERT_TRUE(runUntil([&] { return !fakes.pids().isEmpty(); }));
+    clock.advance(Subscription::statusLimit - 1ms);
+    testsupport::drainEvents();
+    EXPECT_FALSE(answer.has_value());
+    clock.advance(1ms);
+    ASSERT_TRUE(runUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer, false);
+    EXPECT_TRUE(agenttests::allAgentsGone(fakes));
+}
+
 TEST(SubscriptionPage, TakesOnlyCompleteLinesWithAnAllowedSignInAddress) {
     struct Case {
         const char* text;

@@ -4,3 +4,6 @@
 target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes Qt6::HttpServer)
 target_compile_definitions(${TEST_TARGET} PRIVATE
     TAVRO_FAKE_AGENTS="${CMAKE_SOURCE_DIR}/tests/fakes/agents")
+
+# The fuzz run of the event streams and the agents' lines.
+tavro_add_fuzz(cuewell_ai_fuzz ${CMAKE_CURRENT_LIST_DIR}/fuzz/AgentAndStreamFuzz.cpp cuewell tavro_fakes)

@@ -50,8 +50,16 @@ TEST(PrompterAgent, StopWhileTheAgentStartsLeavesNoChild) {
     QFile::remove(agent);
     ASSERT_TRUE(QFile::link(QStringLiteral(TAVRO_FAKE_AGENTS "/claude"), agent));
     const QString log = work.filePath(QStringLiteral("agent.log"));
-    qputenv("FAKE_AGENT_LOG", log.toUtf8());
-    qputenv("FAKE_CLAUDE_WARMUP", "silent");
+    // The agent gets only an allowed environment: the fake reads its
+    // settings from a file in the home folder.
+    const QString settings = QDir::home().filePath(QStringLiteral(".fake-agent.json"));
+    {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("FAKE_AGENT_LOG"), log},
+                                             {QStringLiteral("FAKE_CLAUDE_WARMUP"), QStringLiteral("silent")}})
+                       .toJson());
+    }
     PrompterHost::choices = [] { return QList<PrompterModel>{PrompterModel::sonnet}; };
 
     platform::Defaults defaults(work.filePath(QStringLiteral("defaults.conf")));
@@ -71,8 +79,7 @@ TEST(PrompterAgent, StopWhileTheAgentStartsLeavesNoChild) {
     EXPECT_EQ(agentPids(log).size(), 1);
 
     PrompterHost::choices = nullptr;
-    qunsetenv("FAKE_CLAUDE_WARMUP");
-    qunsetenv("FAKE_AGENT_LOG");
+    QFile::remove(settings);
     QFile::remove(agent);
 }
 

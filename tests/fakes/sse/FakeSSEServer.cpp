@@ -79,6 +79,9 @@ void FakeSSEServer::answer(QTcpSocket* socket, const Request&) {
         queue_.isEmpty() ? Reply{500, "text/plain", {"no reply scripted"}, false, false} : queue_.takeFirst();
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
     head += "Content-Type: " + reply.contentType + "\r\n";
+    if (!reply.location.isEmpty()) {
+        head += "Location: " + reply.location + "\r\n";
+    }
     head += "Transfer-Encoding: chunked\r\n";
     head += "\r\n";
     socket->write(head);

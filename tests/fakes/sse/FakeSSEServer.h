@@ -39,6 +39,8 @@ public:
         // Close the connection after the chunks, in the middle of the body
         // (a network that drops the answer).
         bool drop = false;
+        // A "Location" header (for a redirect), when not empty.
+        QByteArray location = {};
     };
 
     FakeSSEServer();

@@ -3,6 +3,8 @@
 #include "PulseTestServer.h"
 #include "support/EventLoop.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <mutex>
 
 using testsupport::realWork;
@@ -82,6 +85,53 @@ TEST(PulseConnectionTest, AServerThatIsNotThereIsAReadableFailure) {
     ASSERT_FALSE(opened.ok());
     EXPECT_TRUE(opened.error().message.startsWith(QStringLiteral("The sound system could not be reached")))
         << opened.error().message.toStdString();
+}
+
+// A sound server that stops answering after the connection is made (a
+// stalled PipeWire) fails each request in time, with a sentence that says so.
+TEST(PulseConnectionTest, AServerThatStopsAnsweringFailsEachRequestInTime) {
+    QTemporaryDir folder;
+    const QString socket = folder.filePath(QStringLiteral("native"));
+    QProcess server;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), folder.path());
+    // A server of its own beside the test run's: without a session bus it
+    // claims no bus name the other one holds.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    server.setProcessEnvironment(environment);
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral("pulseaudio"),
+                 {QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("--exit-idle-time=-1"),
+                  QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"),
+                  QStringLiteral("--load=module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket),
+                  QStringLiteral("--load=module-null-sink sink_name=stalled")});
+    ASSERT_TRUE(server.waitForStarted());
+    ASSERT_TRUE(testsupport::runUntil([&] { return QFile::exists(socket); }));
+
+    const QByteArray saved = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + socket.toUtf8());
+    const auto opened = PulseConnection::open(QStringLiteral("tavro tests"), std::chrono::seconds(1));
+    qputenv("PULSE_SERVER", saved);
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    ASSERT_TRUE(opened.value()->serverInfo().ok());
+
+    ::kill(pid_t(server.processId()), SIGSTOP);
+    QElapsedTimer took;
+    took.start();
+    const auto info = opened.value()->serverInfo();
+    const auto module = opened.value()->loadModule(QStringLiteral("module-null-sink"), QString());
+    ::kill(pid_t(server.processId()), SIGCONT);
+    ASSERT_FALSE(info.ok());
+    EXPECT_EQ(info.error().message,
+              QStringLiteral("The sound system did not describe itself: the sound system did not answer within 1 s"));
+    ASSERT_FALSE(module.ok());
+    EXPECT_TRUE(module.error().message.endsWith(QStringLiteral("the sound system did not answer within 1 s")))
+        << module.error().message.toStdString();
+    EXPECT_LT(took.elapsed(), 10000);
+    server.kill();
+    server.waitForFinished();
 }
 
 TEST_F(PulseRecordStreamTest, RecordsWhatTheOutputPlaysAtTheRateAskedFor) {

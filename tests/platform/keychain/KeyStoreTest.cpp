@@ -2,7 +2,18 @@
 #include "Platform/keychain/SecretServiceKeyStore.h"
 #include "support/Await.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVirtualObject>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
 
@@ -115,4 +126,152 @@ TEST(MemoryKeyStore, KeepsTheLabelOfTheFirstWriteAndCanRefuse) {
     store.setRefusing(true);
     EXPECT_FALSE(await(store.write("s", "a", "three", "l")).ok());
     EXPECT_EQ(await(store.read("s", "a")).value(), QByteArray("two"));
+}
+
+namespace {
+
+// A D-Bus session of the test's own, with no services started on demand
+// (no password prompt can appear): what answers on it is what the test put
+// there.
+class PrivateBus {
+public:
+    PrivateBus() {
+        const QString config = folder.filePath("bus.conf");
+        QFile file(config);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN\"\n"
+                   " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                   "<busconfig><type>session</type><listen>unix:path=" +
+                   folder.filePath("bus").toUtf8() +
+                   "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" "
+                   "eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        file.close();
+        daemon.start("dbus-daemon", {"--config-file=" + config, "--nofork", "--nopidfile", "--print-address=1"});
+        EXPECT_TRUE(daemon.waitForStarted());
+        EXPECT_TRUE(testsupport::runUntil([&] { return daemon.canReadLine(); }));
+        address = QString::fromUtf8(daemon.readLine().trimmed());
+    }
+    ~PrivateBus() {
+        for (QProcess* process : {&keyring, &daemon}) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+
+    // A keyring unlocked with a password, as at a desktop login.
+    bool startKeyring() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
+        environment.insert("XDG_DATA_HOME", folder.filePath("data"));
+        environment.insert("XDG_RUNTIME_DIR", folder.path());
+        keyring.setProcessEnvironment(environment);
+        keyring.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
+        keyring.write("test password");
+        keyring.closeWriteChannel();
+        return keyring.waitForStarted() && answers();
+    }
+
+    bool answers() {
+        QDBusConnection bus = QDBusConnection::connectToBus(address, "keyring-watch");
+        const bool owned = testsupport::runUntil(
+            [&] { return bus.interface()->isServiceRegistered("org.freedesktop.secrets").value(); });
+        QDBusConnection::disconnectFromBus("keyring-watch");
+        return owned;
+    }
+
+    // Runs one of the disabled tests below in a program of its own, whose
+    // session bus is this one (the keychain library keeps the first bus it
+    // meets for the life of the program).
+    int run(const char* test) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_also_run_disabled_tests", QStringLiteral("--gtest_filter=") + test});
+        testsupport::runUntil([&] { return child.state() == QProcess::NotRunning; }, std::chrono::seconds(90));
+        return child.state() == QProcess::NotRunning && child.exitStatus() == QProcess::NormalExit ? child.exitCode()
+                                                                                                   : -1;
+    }
+
+    QTemporaryDir folder;
+    QProcess daemon;
+    QProcess keyring;
+    QString address;
+};
+
+// Answers nothing, ever: a keychain that hangs.
+class Silent : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage&, const QDBusConnection&) override { return true; }
+};
+
+QList<QDBusObjectPath> lockedItems(const QString& service) {
+    qDBusRegisterMetaType<QMap<QString, QString>>();
+    QDBusInterface secrets("org.freedesktop.secrets", "/org/freedesktop/secrets", "org.freedesktop.Secret.Service");
+    const QDBusMessage reply = secrets.call(
+        "SearchItems", QVariant::fromValue(QMap<QString, QString>{{"service", service}, {"account", "claude"}}));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) {
+        return {};
+    }
+    return qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1));
+}
+
+}  // namespace
+
+TEST(SecretServiceKeyStore, DISABLED_ALockedKeychainIsAFailure) {
+    // Should an unlock prompt ever wait here, its time runs out as a lock.
+    platform::SecretServiceKeyStore store(std::chrono::seconds(10), std::chrono::seconds(15));
+    const QString service = "app.cuewell.tests.locked";
+    ASSERT_TRUE(await(store.write(service, "claude", "sk-locked", "Tavro prompter · claude")).ok());
+    QDBusInterface secrets("org.freedesktop.secrets", "/org/freedesktop/secrets", "org.freedesktop.Secret.Service");
+    const QDBusMessage locked = secrets.call(
+        "Lock",
+        QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath("/org/freedesktop/secrets/collection/login")}));
+    ASSERT_EQ(locked.type(), QDBusMessage::ReplyMessage) << locked.errorMessage().toStdString();
+    ASSERT_FALSE(lockedItems(service).isEmpty());
+
+    // Nobody can unlock it here (no password prompt can appear).
+    const auto read = await(store.read(service, "claude"), std::chrono::seconds(60));
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().message, "The keychain is locked.");
+    const auto removed = await(store.remove(service, "claude"), std::chrono::seconds(60));
+    ASSERT_FALSE(removed.ok());
+    EXPECT_EQ(removed.error().message, "The keychain is locked.");
+    EXPECT_FALSE(lockedItems(service).isEmpty());
+}
+
+TEST(SecretServiceKeyStore, ALockedKeychainIsAFailureNeverAMissingKey) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty());
+    ASSERT_TRUE(bus.startKeyring());
+    EXPECT_EQ(bus.run("SecretServiceKeyStore.DISABLED_ALockedKeychainIsAFailure"), 0);
+}
+
+TEST(SecretServiceKeyStore, DISABLED_AKeychainThatHangsFailsInTime) {
+    platform::SecretServiceKeyStore store(std::chrono::seconds(1), std::chrono::seconds(2));
+    QElapsedTimer took;
+    took.start();
+    const auto read = await(store.read("app.cuewell.tests.hang", "claude"), std::chrono::seconds(60));
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().message, "The keychain didn't answer within 1 s.");
+    const auto written =
+        await(store.write("app.cuewell.tests.hang", "claude", "sk", "label"), std::chrono::seconds(60));
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().message, "The keychain didn't answer within 1 s.");
+    EXPECT_LT(took.elapsed(), 20000);
+}
+
+TEST(SecretServiceKeyStore, AKeychainThatHangsFailsInTime) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty());
+    QDBusConnection connection = QDBusConnection::connectToBus(bus.address, "silent-keychain");
+    Silent silent;
+    ASSERT_TRUE(connection.registerVirtualObject("/", &silent, QDBusConnection::SubPath));
+    ASSERT_TRUE(connection.registerService("org.freedesktop.secrets"));
+    EXPECT_EQ(bus.run("SecretServiceKeyStore.DISABLED_AKeychainThatHangsFailsInTime"), 0);
+    connection.unregisterObject("/", QDBusConnection::UnregisterTree);
+    QDBusConnection::disconnectFromBus("silent-keychain");
 }

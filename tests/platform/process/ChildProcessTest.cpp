@@ -2,6 +2,7 @@
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -70,4 +71,80 @@ TEST_F(FamilyTest, AChildThatIgnoresThePoliteSignalEndsAfterTheGrace) {
     EXPECT_FALSE(process.waitForFinished(50));
     clock.advance(2s);
     EXPECT_TRUE(process.waitForFinished(5000));
+}
+
+namespace {
+
+// A process that no longer runs (a zombie waiting to be reaped counts as gone).
+bool runs(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    return stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z ");
+}
+
+pid_t pidIn(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : 0;
+}
+
+}  // namespace
+
+// The leader of the group has gone, its helper has not: ending the child
+// still reaches the helper through the group remembered at the start.
+TEST(ChildProcessGroup, EndingAChildWhoseLeaderExitedEndsWhatItLeftBehind) {
+    QTemporaryDir folder;
+    const QString pidFile = folder.filePath(QStringLiteral("helper.pid"));
+    QProcess process;
+    process.setProgram(QStringLiteral("/bin/sh"));
+    process.setArguments({QStringLiteral("-c"), QStringLiteral("sleep 60 & echo $! > '%1'; exit 3").arg(pidFile)});
+    platform::startInOwnGroup(process);
+    process.start();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 3);
+    const pid_t helper = pidIn(pidFile);
+    ASSERT_GT(helper, 0);
+    ASSERT_TRUE(runs(helper));
+
+    platform::endNow(process);
+    EXPECT_TRUE(testsupport::runUntil([&] { return !runs(helper); }));
+}
+
+// Run as a program of its own by the test below: starts a child whose
+// helper ignores the polite signal, asks it to end within the grace and
+// ends at once, long before the grace is over.
+TEST(ChildProcessQuit, DISABLED_QuitsWhileAChildIgnoresThePoliteSignal) {
+    const QString folder = qEnvironmentVariable("TAVRO_QUIT_FOLDER");
+    ASSERT_FALSE(folder.isEmpty());
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(QStringLiteral("/bin/sh"));
+    process->setArguments({QStringLiteral("-c"), QStringLiteral("trap '' TERM; echo $$ > '%1/leader'; "
+                                                                "sleep 60 & echo $! > '%1/helper'; wait")
+                                                     .arg(folder)});
+    platform::startInOwnGroup(*process);
+    process->start();
+    ASSERT_TRUE(process->waitForStarted());
+    ASSERT_TRUE(testsupport::runUntil([&] { return pidIn(folder + QStringLiteral("/helper")) > 0; }));
+    platform::endAfterGrace(*process, 2s);
+}
+
+TEST(ChildProcessQuit, NothingOutlivesTheProgramThatQuitsWithinTheGrace) {
+    QTemporaryDir folder;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TAVRO_QUIT_FOLDER"), folder.path());
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_also_run_disabled_tests"),
+                   QStringLiteral("--gtest_filter=ChildProcessQuit.DISABLED_QuitsWhileAChildIgnoresThePoliteSignal")});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+    const pid_t leader = pidIn(folder.filePath(QStringLiteral("leader")));
+    const pid_t helper = pidIn(folder.filePath(QStringLiteral("helper")));
+    ASSERT_GT(leader, 0);
+    ASSERT_GT(helper, 0);
+    const bool gone = testsupport::runUntil([&] { return !runs(leader) && !runs(helper); });
+    if (!gone) {
+        ::kill(leader, SIGKILL);
+        ::kill(helper, SIGKILL);
+    }
+    EXPECT_TRUE(gone);
 }
