@@ -1,10 +1,16 @@
 #include "Cuewell/prompter/views/NotchPanel.h"
 
+#include "Cuewell/prompter/views/PrompterViewModel.h"
+#include "Cuewell/prompter/views/PrompterViewsLogging.h"
 #include "Platform/app/ScreenInfo.h"
 #include "Platform/app/X11Desktop.h"
 #include "Platform/defaults/Defaults.h"
 
 #include <QCursor>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
 
 NotchPanel::NotchPanel(platform::Defaults& defaults) : defaults_(defaults) {
     window_.onButton = [this](platform::NotchPanelWindow::Button button, QPointF at, bool onText) {
@@ -26,8 +32,33 @@ NotchPanel::NotchPanel(platform::Defaults& defaults) : defaults_(defaults) {
 
 NotchPanel::~NotchPanel() = default;
 
-std::unique_ptr<PrompterPanel> NotchPanel::make(Prompter&) {
-    return std::make_unique<NotchPanel>(platform::Defaults::standard());
+std::unique_ptr<PrompterPanel> NotchPanel::make(Prompter& prompter) {
+    auto panel = std::make_unique<NotchPanel>(platform::Defaults::standard());
+    panel->host(prompter);
+    return panel;
+}
+
+void NotchPanel::host(Prompter& prompter) {
+    view_.reset();
+    model_ = std::make_unique<PrompterViewModel>(prompter);
+    engine_ = std::make_unique<QQmlEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Cuewell/prompter/views/PrompterView.qml")),
+                            QQmlComponent::PreferSynchronous);
+    if (!component.isReady()) {
+        qCWarning(prompterViews) << "The prompter's view did not load:" << component.errorString();
+        return;
+    }
+    QObject* made =
+        component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model_.get())}});
+    view_.reset(qobject_cast<QQuickItem*>(made));
+    if (!view_) {
+        delete made;
+        qCWarning(prompterViews) << "The prompter's view did not load:" << component.errorString();
+        return;
+    }
+    view_->setParentItem(window_.panelItem());
+    QQmlProperty(view_.get(), QStringLiteral("anchors.fill")).write(QVariant::fromValue(window_.panelItem()));
 }
 
 QRectF NotchPanel::frame() const {

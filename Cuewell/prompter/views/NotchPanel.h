@@ -6,6 +6,9 @@
 #include <memory>
 
 class Prompter;
+class PrompterViewModel;
+class QQmlEngine;
+class QQuickItem;
 namespace platform {
 class Defaults;
 }
@@ -17,8 +20,12 @@ public:
     explicit NotchPanel(platform::Defaults& defaults);
     ~NotchPanel() override;
 
-    // The host hook that gives a prompter its panel.
+    // The host hook that gives a prompter its panel, showing the prompter's
+    // view.
     static std::unique_ptr<PrompterPanel> make(Prompter& prompter);
+
+    // Lays the prompter's view over that session into the panel.
+    void host(Prompter& prompter);
 
     // The window, where the prompter's view is laid into `panelItem()`.
     platform::NotchPanelWindow& window() { return window_; }
@@ -39,4 +46,8 @@ public:
 private:
     platform::Defaults& defaults_;
     platform::NotchPanelWindow window_;
+    // The view and what it stands on, dropped view first.
+    std::unique_ptr<PrompterViewModel> model_;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickItem> view_;
 };

@@ -1,0 +1,144 @@
+import QtQuick
+import HelvaneUI
+import Cuewell
+
+// The live strip of a call: the line to say (or the large explanation, or
+// the waiting sentence), the status row with the microphone, the language
+// and the status slot, the chips, and the stop and close buttons.
+Item {
+    id: root
+
+    property PrompterViewModel model: PrompterViewModel {}
+    readonly property var strip: model.strip
+
+    Row {
+        anchors.fill: parent
+        spacing: PanelLook.stripSpacing
+
+        Item {
+            id: left
+            width: parent.width - right.width - parent.spacing
+            height: parent.height
+
+            Column {
+                id: mainLine
+                width: parent.width
+                spacing: PanelLook.leftSpacing
+
+                ExplanationRows {
+                    visible: root.strip.main === PanelKinds.LargeExplanation
+                    x: PanelLook.explanationIndent
+                    width: parent.width - PanelLook.explanationIndent
+                    look: root.strip.explanation || ({})
+                }
+
+                PlainText {
+                    visible: root.strip.main === PanelKinds.StageLine && root.strip.notice.length > 0
+                    width: parent.width
+                    text: root.strip.notice
+                    maximumLineCount: 1
+                    wrapMode: Text.NoWrap
+                    color: PanelLook.accent
+                    font.family: Fonts.family
+                    font.pixelSize: Math.round(PanelLook.noticeSize)
+                    font.weight: Font.DemiBold
+                }
+
+                LineView {
+                    id: line
+                    objectName: "stageLine"
+                    visible: root.strip.main === PanelKinds.StageLine
+                    width: parent.width
+                    opacity: root.strip.lineOpacity
+                    look: root.strip.line || ({})
+                }
+
+                PlainText {
+                    visible: root.strip.main === PanelKinds.Waiting
+                    width: parent.width
+                    text: root.strip.waiting
+                    maximumLineCount: 2
+                    color: Environment.palette.secondary
+                    font.family: Fonts.family
+                    font.pixelSize: Math.round(PanelLook.waitingSize)
+                    font.weight: Font.Medium
+                }
+            }
+
+            Column {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                spacing: PanelLook.leftSpacing
+
+                Row {
+                    width: parent.width
+                    height: PanelLook.focusBarHeight
+                    spacing: PanelLook.statusSpacing
+
+                    LevelMeter {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: root.strip.listen
+                        level: root.strip.meter.level
+                        on: root.strip.meter.on
+                        voice: root.strip.meter.voice
+                    }
+                    PlainText {
+                        id: tag
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: root.strip.listen
+                        text: root.strip.language
+                        wrapMode: Text.NoWrap
+                        color: Environment.palette.muted
+                        font.family: Fonts.family
+                        font.pixelSize: Math.round(PanelLook.tagSize)
+                        font.weight: Font.Bold
+                    }
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !root.strip.listen
+                        width: PanelLook.dotSize
+                        height: PanelLook.dotSize
+                        radius: width / 2
+                        color: Environment.palette.muted
+                    }
+                    StatusSlot {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - x
+                        model: root.model
+                    }
+                }
+
+                ControlsRow {
+                    visible: root.strip.meeting
+                    width: parent.width
+                    model: root.model
+                    bare: root.strip.chipsBare
+                }
+                ScriptControls {
+                    visible: !root.strip.meeting
+                    width: parent.width
+                    model: root.model
+                    bare: root.strip.chipsBare
+                }
+            }
+        }
+
+        Column {
+            id: right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: PanelLook.rightSpacing
+            StyledButton {
+                buttonStyle: ButtonKinds.Quiet
+                symbol: "stop.fill"
+                Accessible.name: PanelLook.stopLabel
+                onClicked: root.model.press(PanelKinds.Stop)
+            }
+            StyledButton {
+                buttonStyle: ButtonKinds.Quiet
+                symbol: "xmark"
+                Accessible.name: PanelLook.closeLabel
+                onClicked: root.model.press(PanelKinds.Close)
+            }
+        }
+    }
+}

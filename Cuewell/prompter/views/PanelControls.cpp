@@ -1,0 +1,76 @@
+#include "Cuewell/prompter/views/PanelControls.h"
+
+#include "Cuewell/prompter/views/PanelColours.h"
+#include "HelvaneUI/foundation/Palette.h"
+
+#include <QFont>
+
+#include <algorithm>
+
+QList<PanelControls::Bar> PanelControls::levelBars(double level, bool voice) {
+    QList<Bar> bars;
+    for (int i = 0; i < barCount; ++i) {
+        const double threshold = double(i) / barCount;
+        Bar bar;
+        if (level > threshold) {
+            bar.lit = true;
+            bar.colour = voice ? panelcolours::said() : panelcolours::white(0.45);
+            bar.height = (2.0 * i + 4) * std::min(5 * (level - threshold), 1.0) + 4;
+        } else {
+            bar.colour = panelcolours::white(0.18);
+            bar.height = unlitHeight;
+        }
+        bars.append(bar);
+    }
+    return bars;
+}
+
+QVariantList PanelControls::bars(double level, bool voice) {
+    QVariantList list;
+    for (const Bar& bar : levelBars(level, voice)) {
+        list.append(QVariantMap{{QStringLiteral("height"), bar.height}, {QStringLiteral("colour"), bar.colour}});
+    }
+    return list;
+}
+
+QVariantMap PanelControls::chip(bool on, bool bare, bool fixedWidth) {
+    // The chip stands on the black panel in every colour scheme, so its
+    // quiet label takes the dark palette's secondary colour.
+    return {
+        {QStringLiteral("foreground"), on ? QColor(Qt::black) : Palette::dark().secondary},
+        {QStringLiteral("fill"), on ? panelcolours::white() : panelcolours::white(0.08)},
+        {QStringLiteral("paddingH"), fixedWidth ? 0.0 : 9.0},
+        {QStringLiteral("paddingV"), 4.0},
+        {QStringLiteral("spacing"), 4.0},
+        {QStringLiteral("symbolSize"), 9.5},
+        {QStringLiteral("titleSize"), 11.0},
+        {QStringLiteral("titleWeight"), int(QFont::DemiBold)},
+        {QStringLiteral("keysSize"), 9.5},
+        {QStringLiteral("keysOpacity"), 0.55},
+        {QStringLiteral("showTitle"), !bare},
+    };
+}
+
+QVariantMap PanelControls::segment(bool on) {
+    return {
+        {QStringLiteral("foreground"), on ? QColor(Qt::black) : Palette::dark().secondary},
+        {QStringLiteral("paddingH"), 9.0},
+        {QStringLiteral("paddingV"), 3.0},
+        {QStringLiteral("spacing"), 4.0},
+        {QStringLiteral("symbolSize"), 9.0},
+        {QStringLiteral("titleSize"), 11.0},
+        {QStringLiteral("titleWeight"), int(QFont::DemiBold)},
+    };
+}
+
+QVariantMap PanelControls::segmentedTrack() {
+    return {
+        {QStringLiteral("pill"), panelcolours::white()},
+        {QStringLiteral("fill"), panelcolours::white(0.08)},
+        {QStringLiteral("inset"), 2.0},
+    };
+}
+
+QColor PanelControls::micOffColour() {
+    return panelcolours::micOff();
+}

@@ -1,0 +1,111 @@
+#include "Cuewell/prompter/views/PanelFrame.h"
+
+#include <array>
+
+namespace {
+
+double cutOn(const PrompterViewState& state, Prompter::Side side) {
+    return state.open == side ? state.cut : 0;
+}
+
+}  // namespace
+
+PanelFrame PanelFrame::of(const PrompterViewState& state) {
+    PanelFrame frame;
+    frame.width = state.active && state.focus ? narrowWidth : wideWidth;
+    frame.size = state.shown ? QSizeF(frame.width, state.strip) : state.closedSize;
+    frame.bottomAligned = state.docked;
+    frame.fill = state.water ? fillOpacityWithWater : fillOpacity;
+    frame.rim = state.island || state.docked;
+    frame.rimOpacity = frame.rim ? (state.island ? rimOpacityIsland : rimOpacityDocked) : 0;
+    frame.sideMarginNow = state.island ? sideMarginIsland : sideMargin;
+    frame.contentWidth = frame.width - state.cut;
+    frame.contentShift = (cutOn(state, Prompter::Side::left) - cutOn(state, Prompter::Side::right)) / 2;
+    frame.contentOpacity = state.shown ? 1 : 0;
+    frame.contentHeight = state.strip;
+    frame.inset = state.inset;
+    frame.upsideDown = state.docked && !state.island;
+    if (!frame.upsideDown) {
+        frame.strip.left = state.shown ? cutOn(state, Prompter::Side::left) : 0;
+        frame.strip.right = state.shown ? cutOn(state, Prompter::Side::right) : 0;
+        frame.strip.island = state.island;
+        frame.strip.round = state.shown ? roundOpen : roundClosed;
+    }
+    if (state.island || state.cut > 0) {
+        frame.dropEdge = PanelKinds::DropEdge::Outline;
+    } else {
+        frame.dropEdge = state.docked ? PanelKinds::DropEdge::RimUpsideDown : PanelKinds::DropEdge::Rim;
+    }
+    frame.dropOpacity = state.target || state.caught ? 1 : 0;
+    frame.dropMotion = state.target ? Motion::easeOut(0.14) : Motion::easeInOut(0.4);
+    if (!state.shown) {
+        frame.face = PanelKinds::Face::Closed;
+    } else if (!state.active) {
+        frame.face = PanelKinds::Face::Setup;
+    } else {
+        frame.face = state.focus ? PanelKinds::Face::Focus : PanelKinds::Face::Live;
+    }
+    frame.explanationUnder = state.active && state.explanation && state.explainsUnder;
+    return frame;
+}
+
+QVariantList PanelFrame::glowLayers() {
+    // A stroke `glowWidth` wide blurred by `glowBlur` fades over the blur's
+    // reach on both sides: three strokes, the widest faintest, add up to
+    // `glowOpacity` along the line.
+    QVariantList layers;
+    const std::array<double, 3> reach{1.0, 0.5, 0.0};
+    const std::array<double, 3> share{0.25, 0.35, 0.4};
+    for (std::size_t i = 0; i < reach.size(); ++i) {
+        layers.append(QVariantMap{{QStringLiteral("width"), glowWidth + 2 * glowBlur * reach[i]},
+                                  {QStringLiteral("opacity"), glowOpacity * share[i]}});
+    }
+    return layers;
+}
+
+Motion PanelFrame::sizeMotion() {
+    return Motion::spring(0.4, 1.0);
+}
+
+Motion PanelFrame::contentIn() {
+    return Motion::easeOut(0.1);
+}
+
+Motion PanelFrame::contentOut() {
+    return Motion::curve(0.42, 0, 1, 1, 0.18);
+}
+
+QVariantMap PanelFrame::toVariant() const {
+    return {
+        {QStringLiteral("width"), width},
+        {QStringLiteral("frameWidth"), size.width()},
+        {QStringLiteral("frameHeight"), size.height()},
+        {QStringLiteral("strip"), contentHeight},
+        {QStringLiteral("inset"), inset},
+        {QStringLiteral("bottomAligned"), bottomAligned},
+        {QStringLiteral("fill"), fill},
+        {QStringLiteral("rim"), rim},
+        {QStringLiteral("rimOpacity"), rimOpacity},
+        {QStringLiteral("rimWidth"), rimWidth},
+        {QStringLiteral("sideMargin"), sideMarginNow},
+        {QStringLiteral("bottomMargin"), bottomMargin},
+        {QStringLiteral("contentWidth"), contentWidth},
+        {QStringLiteral("contentShift"), contentShift},
+        {QStringLiteral("contentOpacity"), contentOpacity},
+        {QStringLiteral("upsideDown"), upsideDown},
+        {QStringLiteral("stripLeft"), strip.left},
+        {QStringLiteral("stripRight"), strip.right},
+        {QStringLiteral("stripIsland"), strip.island},
+        {QStringLiteral("stripRound"), strip.round},
+        {QStringLiteral("dropEdge"), int(dropEdge)},
+        {QStringLiteral("dropOpacity"), dropOpacity},
+        {QStringLiteral("dropMotion"), QVariant::fromValue(dropMotion)},
+        {QStringLiteral("face"), int(face)},
+        {QStringLiteral("explanationUnder"), explanationUnder},
+        {QStringLiteral("explanationBand"), explanationBand},
+        {QStringLiteral("liveSpacing"), liveSpacing},
+        {QStringLiteral("glowLayers"), glowLayers()},
+        {QStringLiteral("edgeWidth"), edgeWidth},
+        {QStringLiteral("edgeOpacity"), edgeOpacity},
+    };
+}

@@ -1,0 +1,20 @@
+#include "Cuewell/prompter/views/PanelLook.h"
+
+#include "Cuewell/prompter/views/PanelColours.h"
+#include "Cuewell/prompter/views/PanelFrame.h"
+
+QColor PanelLook::accent() {
+    return panelcolours::paleBlue();
+}
+
+Motion PanelLook::sizeMotion() {
+    return PanelFrame::sizeMotion();
+}
+
+Motion PanelLook::contentIn() {
+    return PanelFrame::contentIn();
+}
+
+Motion PanelLook::contentOut() {
+    return PanelFrame::contentOut();
+}

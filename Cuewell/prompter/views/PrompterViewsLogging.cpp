@@ -1,0 +1,3 @@
+#include "Cuewell/prompter/views/PrompterViewsLogging.h"
+
+Q_LOGGING_CATEGORY(prompterViews, "tavro.prompter")

@@ -1,0 +1,66 @@
+import QtQuick
+import HelvaneUI
+import Cuewell
+
+// The see-through water around the pointer: a soft hole that trails the
+// pointer like a drop of water and melts into the bottom edge near it. The
+// panel takes `effect` as its layer's effect while `active`. The hole needs
+// a shader; Qt Quick's software renderer, which runs none, leaves the panel
+// whole.
+Item {
+    id: root
+
+    property var water: ({ on: false, x: 0, y: 0 })
+    readonly property bool runs: GraphicsInfo.shaderType === GraphicsInfo.RhiShader
+                                 && !Environment.isStaticRender
+    readonly property motion headMotion: WaterMotion.head(Environment.reduceMotion)
+    readonly property motion tailMotion: WaterMotion.tail(Environment.reduceMotion)
+
+    property real size: water.on ? 1 : 0
+    property real headX: water.x
+    property real headY: water.y
+    property real tailX: headX
+    property real tailY: headY
+
+    Behavior on size {
+        enabled: root.headMotion.animated
+        NumberAnimation { duration: root.headMotion.duration; easing: root.headMotion.easing }
+    }
+    Behavior on headX {
+        enabled: root.headMotion.animated
+        NumberAnimation { duration: root.headMotion.duration; easing: root.headMotion.easing }
+    }
+    Behavior on headY {
+        enabled: root.headMotion.animated
+        NumberAnimation { duration: root.headMotion.duration; easing: root.headMotion.easing }
+    }
+    Behavior on tailX {
+        enabled: root.tailMotion.animated
+        NumberAnimation { duration: root.tailMotion.duration; easing: root.tailMotion.easing }
+    }
+    Behavior on tailY {
+        enabled: root.tailMotion.animated
+        NumberAnimation { duration: root.tailMotion.duration; easing: root.tailMotion.easing }
+    }
+
+    readonly property bool active: runs && size > WaterMotion.gone
+    readonly property Component effect: Component {
+        ShaderEffect {
+            // The effect is an inline component: Qt 6.4's linter does not see
+            // the ids of the enclosing file there; they resolve at run time.
+            // qmllint disable unqualified
+            readonly property size viewSize: Qt.size(width, height)
+            readonly property point head: Qt.point(root.headX, root.headY)
+            readonly property point tail: Qt.point(root.tailX, root.tailY)
+            readonly property real size: root.size
+            readonly property real blur: WaterMotion.blur
+            readonly property real rimEdge: WaterMotion.rimEdge
+            readonly property real holeEdge: WaterMotion.holeEdge
+            readonly property real rimOpacity: WaterMotion.rimOpacity
+            readonly property real bandTop: height + WaterMotion.bandGap
+            readonly property real bandHeight: WaterMotion.bandHeight
+            // qmllint enable unqualified
+            fragmentShader: "shaders/water.frag.qsb"
+        }
+    }
+}

@@ -1,0 +1,179 @@
+// The panel's frame, outline and drop highlight, the strip's shape and the
+// water's point rules, with the values the panel must produce.
+
+#include "Cuewell/prompter/views/PanelFrame.h"
+#include "Cuewell/prompter/views/StripShape.h"
+#include "Cuewell/prompter/views/WaterDrop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PrompterViewState openLive() {
+    PrompterViewState state;
+    state.shown = true;
+    state.active = true;
+    state.strip = 120;
+    return state;
+}
+
+}  // namespace
+
+TEST(PanelFrame, WidthFollowsFocusOnlyDuringASession) {
+    PrompterViewState state = openLive();
+    EXPECT_EQ(PanelFrame::of(state).width, 820);
+    EXPECT_EQ(PanelFrame::of(state).face, PanelKinds::Face::Live);
+    state.focus = true;
+    EXPECT_EQ(PanelFrame::of(state).width, 380);
+    EXPECT_EQ(PanelFrame::of(state).face, PanelKinds::Face::Focus);
+    EXPECT_EQ(PanelFrame::of(state).size, QSizeF(380, 120));
+    state.active = false;
+    EXPECT_EQ(PanelFrame::of(state).width, 820);
+    EXPECT_EQ(PanelFrame::of(state).face, PanelKinds::Face::Setup);
+}
+
+TEST(PanelFrame, AClosedPanelTakesItsClosedSizeWithoutCuts) {
+    PrompterViewState state = openLive();
+    state.shown = false;
+    state.closedSize = QSizeF(190, 32);
+    state.open = Prompter::Side::left;
+    state.cut = 100;
+    const PanelFrame frame = PanelFrame::of(state);
+    EXPECT_EQ(frame.face, PanelKinds::Face::Closed);
+    EXPECT_EQ(frame.size, QSizeF(190, 32));
+    EXPECT_EQ(frame.contentOpacity, 0);
+    EXPECT_FALSE(frame.upsideDown);
+    EXPECT_EQ(frame.strip, (StripShape{0, 0, false, 18}));
+}
+
+TEST(PanelFrame, PlacementsChooseOutlineRimAndDropEdge) {
+    struct Case {
+        const char* name;
+        bool island;
+        bool docked;
+        double cut;
+        bool rim;
+        double rimOpacity;
+        bool upsideDown;
+        PanelKinds::DropEdge edge;
+        double margin;
+    };
+    const Case cases[] = {
+        {"notch", false, false, 0, false, 0, false, PanelKinds::DropEdge::Rim, 32},
+        {"notch with a cut", false, false, 60, false, 0, false, PanelKinds::DropEdge::Outline, 32},
+        {"docked at the notch", false, true, 0, true, 0.14, true, PanelKinds::DropEdge::RimUpsideDown, 32},
+        {"island", true, false, 0, true, 0.12, false, PanelKinds::DropEdge::Outline, 22},
+        {"island docked", true, true, 0, true, 0.12, false, PanelKinds::DropEdge::Outline, 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrompterViewState state = openLive();
+        state.island = c.island;
+        state.docked = c.docked;
+        state.cut = c.cut;
+        const PanelFrame frame = PanelFrame::of(state);
+        EXPECT_EQ(frame.rim, c.rim);
+        EXPECT_DOUBLE_EQ(frame.rimOpacity, c.rimOpacity);
+        EXPECT_EQ(frame.upsideDown, c.upsideDown);
+        EXPECT_EQ(frame.dropEdge, c.edge);
+        EXPECT_EQ(frame.sideMarginNow, c.margin);
+        EXPECT_EQ(frame.bottomAligned, c.docked);
+        EXPECT_EQ(frame.strip.island, c.island && !c.upsideDown);
+    }
+}
+
+TEST(PanelFrame, AnOpenSideNarrowsAndMovesTheContent) {
+    PrompterViewState state = openLive();
+    state.cut = 100;
+    state.open = Prompter::Side::left;
+    PanelFrame frame = PanelFrame::of(state);
+    EXPECT_EQ(frame.contentWidth, 720);
+    EXPECT_EQ(frame.contentShift, 50);
+    EXPECT_EQ(frame.strip.left, 100);
+    EXPECT_EQ(frame.strip.right, 0);
+    EXPECT_EQ(frame.strip.round, 28);
+    state.open = Prompter::Side::right;
+    frame = PanelFrame::of(state);
+    EXPECT_EQ(frame.contentShift, -50);
+    EXPECT_EQ(frame.strip.left, 0);
+    EXPECT_EQ(frame.strip.right, 100);
+}
+
+TEST(PanelFrame, WaterThinsTheFillAndDropsLightTheEdge) {
+    PrompterViewState state = openLive();
+    EXPECT_EQ(PanelFrame::of(state).fill, 1.0);
+    state.water = QPointF(200, 40);
+    EXPECT_EQ(PanelFrame::of(state).fill, 0.74);
+
+    EXPECT_EQ(PanelFrame::of(state).dropOpacity, 0);
+    state.target = true;
+    EXPECT_EQ(PanelFrame::of(state).dropOpacity, 1);
+    EXPECT_EQ(PanelFrame::of(state).dropMotion, Motion::easeOut(0.14));
+    state.target = false;
+    state.caught = true;
+    EXPECT_EQ(PanelFrame::of(state).dropOpacity, 1);
+    EXPECT_EQ(PanelFrame::of(state).dropMotion, Motion::easeInOut(0.4));
+}
+
+TEST(PanelFrame, ExplanationsSitUnderTheStripOnlyWhenPlacedThere) {
+    PrompterViewState state = openLive();
+    state.explanation = QStringLiteral("WANT: a date");
+    EXPECT_FALSE(PanelFrame::of(state).explanationUnder);
+    state.explainsUnder = true;
+    EXPECT_TRUE(PanelFrame::of(state).explanationUnder);
+    state.active = false;
+    EXPECT_FALSE(PanelFrame::of(state).explanationUnder);
+}
+
+TEST(StripShape, KeepsFortyPointsAndRoundsTheIslandToACapsule) {
+    const QRectF rect(0, 0, 100, 40);
+    EXPECT_EQ((StripShape{50, 40, false, 28}).working(rect), QRectF(50, 0, 40, 40));
+    EXPECT_EQ((StripShape{10, 20, false, 28}).working(rect), QRectF(10, 0, 70, 40));
+    // An island lower than twice its round gets corners of half its height:
+    // its left edge at mid-height is the outline's leftmost point.
+    const QPainterPath capsule = StripShape{0, 0, true, 28}.path(rect);
+    EXPECT_EQ(capsule.boundingRect(), rect);
+    EXPECT_TRUE(capsule.contains(QPointF(1, 20)));
+    EXPECT_FALSE(capsule.contains(QPointF(3, 3)));
+    // The notch outline spans the working rectangle.
+    EXPECT_EQ((StripShape{100, 0, false, 28}).path(QRectF(0, 0, 400, 80)).boundingRect().left(), 100);
+}
+
+TEST(StripShape, TheDockedOutlineIsTheNotchUpsideDown) {
+    const QRectF rect(0, 0, 400, 80);
+    const QPainterPath upright = StripShape{}.path(rect);
+    const QPainterPath turned = StripShape::upsideDown(rect);
+    // Upright, the shoulders flare along the top edge; turned, along the
+    // bottom.
+    EXPECT_TRUE(upright.contains(QPointF(12, 2)));
+    EXPECT_FALSE(upright.contains(QPointF(12, 78)));
+    EXPECT_TRUE(turned.contains(QPointF(388, 78)));
+    EXPECT_FALSE(turned.contains(QPointF(388, 2)));
+}
+
+TEST(WaterDrop, RemembersWhereThePointerLeft) {
+    const QPointF origin;
+    const QPointF a(10, 20);
+    const QPointF b(30, 40);
+    EXPECT_EQ(WaterDrop::remember(std::nullopt, a, origin), a);
+    EXPECT_EQ(WaterDrop::remember(a, b, a), b);
+    EXPECT_EQ(WaterDrop::remember(b, std::nullopt, a), b);
+    EXPECT_EQ(WaterDrop::remember(std::nullopt, std::nullopt, b), b);
+    EXPECT_EQ(WaterDrop::point(std::nullopt, b), b);
+    EXPECT_EQ(WaterDrop::point(a, b), a);
+}
+
+TEST(WaterDrop, ARestingDropIsOneOvalOfThreeEllipses) {
+    const QPointF at(100, 30);
+    const QList<WaterDrop::Blob> blobs = WaterDrop::blobs(at, at, 1);
+    ASSERT_EQ(blobs.size(), 3);
+    EXPECT_EQ(blobs[0], (WaterDrop::Blob{at, 128, 50}));
+    EXPECT_EQ(blobs[1], (WaterDrop::Blob{at, 96, 42}));
+    EXPECT_EQ(blobs[2], (WaterDrop::Blob{at, 78, 34}));
+    const QList<WaterDrop::Blob> moving = WaterDrop::blobs(QPointF(100, 0), QPointF(0, 0), 0.5);
+    EXPECT_EQ(moving[1], (WaterDrop::Blob{QPointF(50, 0), 48, 21}));
+    EXPECT_EQ(WaterDrop::band(400, 80), QRectF(0, 84, 400, 60));
+    EXPECT_FALSE(WaterDrop::headMotion(true).animated);
+    EXPECT_EQ(WaterDrop::headMotion(false), Motion::spring(0.16, 0.8));
+    EXPECT_EQ(WaterDrop::tailMotion(false), Motion::spring(0.5, 0.7));
+}

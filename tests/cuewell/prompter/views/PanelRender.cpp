@@ -1,0 +1,90 @@
+#include "PanelRender.h"
+
+#include "HelvaneUI/foundation/Fonts.h"
+#include "HelvaneUI/foundation/WindowEnvironment.h"
+#include "support/EventLoop.h"
+#include "support/QmlLoading.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlComponent>
+#include <QSGRendererInterface>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The panel's renders read their pixels back, so Qt Quick draws with its
+// software renderer in this program; it must be chosen before the first
+// window exists.
+class SoftwareQuick : public ::testing::Environment {
+    void SetUp() override { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+};
+
+[[maybe_unused]] ::testing::Environment* const softwareQuick = ::testing::AddGlobalTestEnvironment(new SoftwareQuick);
+
+}  // namespace
+
+PanelRender::PanelRender(PrompterViewModel& model, Look look, QSize size) : engine_(testsupport::makeQmlEngine()) {
+    EXPECT_TRUE(Fonts::loadBundledFamily().ok());
+    window_ = std::make_unique<QQuickWindow>();
+    window_->resize(size);
+    window_->setColor(desktop());
+    // The notch panel is drawn dark by design and installs no theme: the
+    // desktop's scheme must not change it.
+    WindowEnvironment* environment = WindowEnvironment::of(window_.get());
+    environment->setColorScheme(look.scheme);
+    environment->setStaticRender(look.isStatic);
+    QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Cuewell/prompter/views/PrompterView.qml")),
+                            QQmlComponent::PreferSynchronous);
+    if (!component.isReady()) {
+        ADD_FAILURE() << qPrintable(component.errorString());
+        return;
+    }
+    QObject* made = component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&model)}});
+    EXPECT_TRUE(made) << qPrintable(component.errorString());
+    view_ = qobject_cast<QQuickItem*>(made);
+    if (view_) {
+        view_->setParent(window_->contentItem());
+        view_->setParentItem(window_->contentItem());
+        view_->setSize(QSizeF(size));
+    }
+    window_->show();
+    testsupport::drainEvents();
+}
+
+PanelRender::~PanelRender() = default;
+
+QImage PanelRender::grab() {
+    testsupport::drainEvents();
+    return window_->grabWindow();
+}
+
+QQuickItem* PanelRender::find(const char* objectName) const {
+    return window_->contentItem()->findChild<QQuickItem*>(QString::fromLatin1(objectName));
+}
+
+QString PanelRender::keep(const QImage& picture, const QString& name) {
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/prompter-view");
+    QDir().mkpath(folder);
+    const QString path = folder + u'/' + name + QStringLiteral(".png");
+    EXPECT_TRUE(picture.save(path)) << qPrintable(path);
+    return path;
+}
+
+int pixelsNear(const QImage& picture, const QColor& colour, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) <= tolerance &&
+                std::abs(pixel.green() - colour.green()) <= tolerance &&
+                std::abs(pixel.blue() - colour.blue()) <= tolerance) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}

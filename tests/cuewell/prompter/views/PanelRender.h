@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Cuewell/prompter/views/PrompterViewModel.h"
+#include "Platform/app/DesktopAppearance.h"
+
+#include <QColor>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+
+#include <memory>
+
+// The prompter's panel view drawn in a window of its own by Qt Quick's
+// software renderer, over a grey desktop, so its pixels can be read back.
+class PanelRender {
+public:
+    struct Look {
+        platform::DesktopAppearance::ColorScheme scheme = platform::DesktopAppearance::ColorScheme::dark;
+        bool isStatic = false;
+    };
+
+    PanelRender(PrompterViewModel& model, Look look, QSize size = QSize(900, 240));
+    ~PanelRender();
+
+    QImage grab();
+    QQuickItem* find(const char* objectName) const;
+    // Saves a picture among the test run's artefacts in the build folder and
+    // answers where.
+    static QString keep(const QImage& picture, const QString& name);
+
+    // The desktop under the panel.
+    static QColor desktop() { return QColor(0x80, 0x80, 0x80); }
+
+private:
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickWindow> window_;
+    QQuickItem* view_ = nullptr;
+};
+
+// How many pixels of a picture lie within a few steps of a colour.
+int pixelsNear(const QImage& picture, const QColor& colour, int tolerance = 12);

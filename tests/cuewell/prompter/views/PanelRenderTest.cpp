@@ -1,0 +1,187 @@
+// The panel's faces drawn offscreen from scripted sessions, dark and light,
+// live and still, without a QML warning. Each picture is kept among the
+// test run's artefacts to be looked at; the checks read a few pixels.
+
+#include "PanelRender.h"
+#include "Cuewell/prompter/views/PanelColours.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Scheme = platform::DesktopAppearance::ColorScheme;
+
+Prompter::Line lineOf(PrompterKind kind, const QString& text, int read = 0, int heard = 0) {
+    Prompter::Line line = Prompter::Line::make(text, kind);
+    line.read = read;
+    line.heardTo = heard;
+    return line;
+}
+
+PrompterViewState live() {
+    PrompterViewState state;
+    state.shown = true;
+    state.active = true;
+    state.strip = 150;
+    state.inset = 32;
+    state.micOn = true;
+    state.micLevel = 0.5f;
+    state.micVoice = true;
+    state.running = PrompterModel::sonnet;
+    state.heard = QStringLiteral("and what would the first quarter cost us");
+    return state;
+}
+
+struct Scene {
+    QString name;
+    PrompterViewState state;
+};
+
+QList<Scene> scenes() {
+    QList<Scene> all;
+    PrompterViewState closed;
+    closed.closedSize = QSizeF(190, 32);
+    all.append({QStringLiteral("closed"), closed});
+
+    const std::pair<PrompterKind, const char*> kinds[] = {
+        {PrompterKind::say, "We can start in May and keep the first quarter at the pilot price."},
+        {PrompterKind::note, "Anchor on the pilot price, then offer the May start"},
+        {PrompterKind::reply, "Around forty thousand for the first year, by their last filing."},
+        {PrompterKind::screen, "Their slide shows churn at 4 %, up from 2 % last year"},
+        {PrompterKind::explain, "They want a firm start date before their board meets"},
+    };
+    for (const auto& [kind, text] : kinds) {
+        PrompterViewState state = live();
+        state.shownLine = lineOf(kind, QString::fromUtf8(text), 4, 7);
+        if (kind == PrompterKind::reply) {
+            state.shownLine->question = QStringLiteral("what's their budget?");
+        }
+        all.append({QStringLiteral("live-") + prompterkind::rawValue(kind), state});
+    }
+
+    PrompterViewState waiting = live();
+    waiting.instant = true;
+    all.append({QStringLiteral("live-waiting"), waiting});
+
+    PrompterViewState back = live();
+    back.back = 2;
+    back.shownLine = lineOf(PrompterKind::say, QStringLiteral("Two lines back: the pilot ends in June."));
+    back.next = lineOf(PrompterKind::note, QStringLiteral("Ask when their board meets"));
+    all.append({QStringLiteral("scrolled-back-next"), back});
+
+    PrompterViewState focus = live();
+    focus.focus = true;
+    focus.strip = 190;
+    focus.focusRows = {
+        {QStringLiteral("a0"), {QStringLiteral("We"), QStringLiteral("can"), QStringLiteral("start")}, 2, 3, false},
+        {QStringLiteral("a1"), {QStringLiteral("in"), QStringLiteral("May")}, 0, 0, false},
+        {QStringLiteral("b0"), {QStringLiteral("Ask"), QStringLiteral("about"), QStringLiteral("June")}, 0, 0, true},
+    };
+    focus.next = lineOf(PrompterKind::say, QStringLiteral("Ask about June"));
+    all.append({QStringLiteral("focus-rows"), focus});
+
+    const QString explanation = QStringLiteral(
+        "WANT: A firm start date\nWHY: Their board meets on Monday\nSAY: \"We can commit to the fourth of May\"");
+    PrompterViewState under = live();
+    under.strip = 230;
+    under.shownLine = lineOf(PrompterKind::note, QStringLiteral("Offer the May start"));
+    under.explanation = explanation;
+    under.explainsUnder = true;
+    all.append({QStringLiteral("explanation-under"), under});
+
+    PrompterViewState over = live();
+    over.shownLine = lineOf(PrompterKind::note, QStringLiteral("Offer the May start"));
+    over.explanation = explanation;
+    all.append({QStringLiteral("explanation-over"), over});
+    return all;
+}
+
+struct LookCase {
+    const char* name;
+    PanelRender::Look look;
+};
+
+const LookCase looks[] = {
+    {"dark", {Scheme::dark, false}},
+    {"light", {Scheme::light, false}},
+    {"dark-static", {Scheme::dark, true}},
+    {"light-static", {Scheme::light, true}},
+};
+
+}  // namespace
+
+TEST(PanelRender, EveryFaceDrawsInEveryLook) {
+    for (const LookCase& look : looks) {
+        for (const Scene& scene : scenes()) {
+            SCOPED_TRACE(scene.name.toStdString() + " " + look.name);
+            PrompterViewModel model;
+            model.script(scene.state);
+            PanelRender render(model, look.look, QSize(900, 260));
+            const QImage picture = render.grab();
+            PanelRender::keep(picture, scene.name + u'-' + QString::fromLatin1(look.name));
+            // The panel is black on the grey desktop in either scheme.
+            const QSizeF size = scene.state.shown ? QSizeF(820, scene.state.strip) : scene.state.closedSize;
+            const int centre = picture.width() / 2;
+            EXPECT_EQ(picture.pixelColor(centre, 2), QColor(Qt::black));
+            EXPECT_EQ(picture.pixelColor(centre, int(size.height()) + 6), PanelRender::desktop());
+            EXPECT_EQ(picture.pixelColor(centre - int(size.width() / 2) - 6, 2), PanelRender::desktop());
+        }
+    }
+}
+
+TEST(PanelRender, ReadingColoursAndTheNextButtonShow) {
+    for (const Scene& scene : scenes()) {
+        PrompterViewModel model;
+        model.script(scene.state);
+        PanelRender render(model, {});
+        const QImage picture = render.grab();
+        if (scene.name == u"live-say" || scene.name == u"focus-rows") {
+            EXPECT_GT(pixelsNear(picture, panelcolours::said()), 20) << qPrintable(scene.name);
+            EXPECT_GT(pixelsNear(picture, panelcolours::voice()), 20) << qPrintable(scene.name);
+        }
+        if (scene.name == u"scrolled-back-next" || scene.name == u"focus-rows") {
+            EXPECT_GT(pixelsNear(picture, panelcolours::paleBlue()), 20) << qPrintable(scene.name);
+        }
+        if (scene.name == u"closed") {
+            EXPECT_EQ(pixelsNear(picture, panelcolours::paleBlue()), 0);
+        }
+    }
+}
+
+TEST(PanelRender, FacesFollowTheSession) {
+    PrompterViewModel model;
+    PrompterViewState state = live();
+    model.script(state);
+    PanelRender render(model, {});
+    QQuickItem* strip = render.find("liveStrip");
+    QQuickItem* focus = render.find("focusView");
+    QQuickItem* under = render.find("explanationUnder");
+    ASSERT_TRUE(strip && focus && under);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_FALSE(focus->isVisible());
+    EXPECT_FALSE(under->isVisible());
+    state.focus = true;
+    model.script(state);
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_TRUE(focus->isVisible());
+    state.focus = false;
+    state.explanation = QString();
+    state.explainsUnder = true;
+    model.script(state);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_TRUE(under->isVisible());
+}
+
+TEST(PanelRender, AStillPictureHasNoDropTarget) {
+    PrompterViewModel model;
+    model.script(live());
+    PanelRender render(model, {Scheme::dark, true});
+    int targets = 0;
+    for (QQuickItem* item : render.find("panel")->parentItem()->childItems()) {
+        if (item->inherits("QQuickDropArea")) {
+            ++targets;
+            EXPECT_FALSE(item->isEnabled());
+        }
+    }
+    EXPECT_EQ(targets, 1);
+}
