@@ -117,6 +117,9 @@ public:
     static QString searchQuery(const QString& query);
 
 private:
+    // The inbox's priority order of two records.
+    static bool recordGoesFirst(const ResultRecord& a, const ResultRecord& b);
+
     QHash<QString, ResultRecord> records_;
     QHash<QString, ResultContent> content_;
     // Per result id: the content's title and summary in search form, joined

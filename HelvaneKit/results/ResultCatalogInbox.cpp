@@ -6,6 +6,7 @@
 #include "HelvaneKit/results/TextOrder.h"
 
 #include <algorithm>
+#include <vector>
 
 QList<ResultCatalog::InboxRow> ResultCatalog::inboxRows(InboxFilter filter, const QString& query,
                                                         const QHash<QString, QString>& projectNames) const {
@@ -40,30 +41,38 @@ QList<ResultCatalog::InboxRow> ResultCatalog::inboxRows(InboxFilter filter, cons
         return haystack.contains(q);
     };
 
-    QList<InboxRow> rows;
+    // Ordering the records before making rows moves pointers, not rows.
+    std::vector<const ResultRecord*> kept;
     for (const ResultRecord& record : records_) {
-        if (!admits(filter, record) || (!q.isEmpty() && !found(record))) {
-            continue;
+        if (admits(filter, record) && (q.isEmpty() || found(record))) {
+            kept.push_back(&record);
         }
-        const auto content = content_.constFind(record.resultId);
-        rows.append(
-            InboxRow(record, content == content_.constEnd() ? std::nullopt : std::optional<ResultContent>(*content)));
     }
-    std::stable_sort(rows.begin(), rows.end(), priorityOrder);
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const ResultRecord* a, const ResultRecord* b) { return recordGoesFirst(*a, *b); });
+    QList<InboxRow> rows;
+    rows.reserve(qsizetype(kept.size()));
+    for (const ResultRecord* record : kept) {
+        const auto content = content_.constFind(record->resultId);
+        rows.append(
+            InboxRow(*record, content == content_.constEnd() ? std::nullopt : std::optional<ResultContent>(*content)));
+    }
     return rows;
 }
 
 bool ResultCatalog::priorityOrder(const InboxRow& first, const InboxRow& second) {
-    const ResultRecord& a = first.record;
-    const ResultRecord& b = second.record;
-    if (WireText::equal(a.resultId, b.resultId)) {
+    return recordGoesFirst(first.record, second.record);
+}
+
+bool ResultCatalog::recordGoesFirst(const ResultRecord& a, const ResultRecord& b) {
+    if (a.resultId == b.resultId) {
         return false;
     }
     if (a.isUnread() != b.isUnread()) {
         return a.isUnread();
     }
-    if (first.needsYou() != second.needsYou()) {
-        return first.needsYou();
+    if (needsYou(a) != needsYou(b)) {
+        return needsYou(a);
     }
     if (a.receipt.pinned != b.receipt.pinned) {
         return a.receipt.pinned;
