@@ -113,17 +113,24 @@ MotionTransition transition(MotionContext context, bool reduceMotion) {
 
 }  // namespace motioncontext
 
-MotionContext MotionContexts::contextOf(Context context) {
-    // Both enumerations list the contexts in one order.
-    return motioncontext::allCases().at(qsizetype(context));
+std::optional<MotionContext> MotionContexts::contextOf(Context context) {
+    // Both enumerations list the contexts in one order; QML may pass any
+    // number, and one that names no context gives none.
+    const auto index = qsizetype(context);
+    if (index < 0 || index >= motioncontext::allCases().size()) {
+        return std::nullopt;
+    }
+    return motioncontext::allCases().at(index);
 }
 
 Motion MotionContexts::animation(Context context, bool reduceMotion) {
-    return motioncontext::animation(contextOf(context), reduceMotion);
+    const auto known = contextOf(context);
+    return known ? motioncontext::animation(*known, reduceMotion) : Motion::none();
 }
 
 MotionTransition MotionContexts::transition(Context context, bool reduceMotion) {
-    return motioncontext::transition(contextOf(context), reduceMotion);
+    const auto known = contextOf(context);
+    return known ? motioncontext::transition(*known, reduceMotion) : MotionTransition{};
 }
 
 Motion MotionContexts::arrivalPulse(bool reduceMotion, bool isStaticRender) {

@@ -94,7 +94,7 @@ public:
     };
     Q_ENUM(Context)
 
-    static MotionContext contextOf(Context context);
+    static std::optional<MotionContext> contextOf(Context context);
     Q_INVOKABLE static Motion animation(Context context, bool reduceMotion);
     Q_INVOKABLE static MotionTransition transition(Context context, bool reduceMotion);
     Q_PROPERTY(double arrivalScale READ arrivalScale CONSTANT)

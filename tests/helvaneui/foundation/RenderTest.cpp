@@ -227,9 +227,13 @@ TEST(Render, AnArrivalPulsesOnANewTriggerValueOnly) {
 TEST(Render, AMotionAnimationTakesItsContextsSpringOrTheReducedEase) {
     for (const bool reduced : {false, true}) {
         SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        // The animation follows its item's window, as its callers pass it.
         OffscreenWindow scene(R"(Rectangle {
+            id: box
             width: 20; height: 10
-            Behavior on x { MotionAnimation { objectName: "move"; context: MotionContexts.Alert } }
+            MotionAnimation {
+                objectName: "move"; context: MotionContexts.Alert; reduceMotion: box.Environment.reduceMotion
+            }
         })",
                               40, 20, {true, Scheme::dark, false, reduced});
         QObject* move = scene.find("move");

@@ -134,6 +134,7 @@ TEST(MotionContext, QmlNamesAndTheArrivalPulse) {
         EXPECT_EQ(MotionContexts::animation(named, false), motioncontext::animation(context));
         EXPECT_EQ(MotionContexts::transition(named, true), motioncontext::transition(context, true));
     }
+    EXPECT_FALSE(MotionContexts::animation(MotionContexts::Context(-1), false).animated) << "no context, no motion";
     EXPECT_FALSE(MotionContexts::arrivalPulse(true).animated) << "no pulse under reduced motion";
     EXPECT_EQ(MotionContexts::arrivalPulse(false).response, 0.36);
     EXPECT_EQ(MotionContexts::arrivalPulse(false).damping, 0.8);

@@ -101,7 +101,7 @@ TEST_P(KeyStoreContract, ATimerNeverFiresInsideAKeyLookup) {
         EXPECT_TRUE(await(std::move(writing)).ok());
     }
     EXPECT_EQ(firedInside, 0);
-    EXPECT_TRUE(watch.keptTurning()) << "longest pause " << watch.longestPause().count() << " ms";
+    EXPECT_LT(watch.longestPause(), testsupport::LoopWatch::longestPauseAllowed);
     EXPECT_TRUE(await(store().remove(service, "gemini")).value());
 }
 
