@@ -9,6 +9,7 @@
 #include <QRasterWindow>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cstdio>
 #include <unistd.h>
@@ -28,8 +29,15 @@ protected:
         QPainter painter(this);
         painter.fillRect(QRect(QPoint(0, 0), size()), colour_);
         painter.end();
-        std::printf("painted %s\n", colour_.name().toLatin1().constData());
-        std::fflush(stdout);
+        // The picture reaches the X server when the backing store is flushed,
+        // after this returns; say "painted" only once a round trip shows the
+        // server has it, or a grab taken at once may still read black.
+        const QByteArray name = colour_.name().toLatin1();
+        QTimer::singleShot(0, this, [name] {
+            QGuiApplication::sync();
+            std::printf("painted %s\n", name.constData());
+            std::fflush(stdout);
+        });
     }
 
 private:
