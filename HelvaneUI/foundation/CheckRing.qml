@@ -21,7 +21,7 @@ Item {
         anchors.fill: parent
         ShapePath {
             fillColor: "transparent"
-            strokeColor: Qt.rgba(1, 1, 1, MarkSizes.ringTrackOpacity)
+            strokeColor: MarkSizes.ringTrack
             strokeWidth: MarkSizes.ringLineWidth
             PathAngleArc {
                 centerX: root.size / 2; centerY: root.size / 2
@@ -48,7 +48,6 @@ Item {
         font.family: Fonts.family
         font.pixelSize: Math.round(MarkSizes.ringTextShare * root.size)
         font.weight: Font.DemiBold
-        color: Qt.rgba(root.Environment.palette.primary.r, root.Environment.palette.primary.g,
-                       root.Environment.palette.primary.b, MarkSizes.ringTextOpacity)
+        color: MarkSizes.ringText(root.Environment.palette.primary)
     }
 }

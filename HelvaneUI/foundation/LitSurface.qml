@@ -22,8 +22,8 @@ Item {
         anchors.fill: parent
         radius: root.radius
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, LitSurfaceLook.sheenTop * root.strength) }
-            GradientStop { position: 1; color: Qt.rgba(1, 1, 1, LitSurfaceLook.sheenBottom * root.strength) }
+            GradientStop { position: 0; color: LitSurfaceLook.sheenTopColor(root.strength) }
+            GradientStop { position: 1; color: LitSurfaceLook.sheenBottomColor(root.strength) }
         }
     }
     SmoothShape {
@@ -34,10 +34,7 @@ Item {
             fillGradient: RadialGradient {
                 centerX: 0; centerY: 0; centerRadius: LitSurfaceLook.tintReach
                 focalX: 0; focalY: 0; focalRadius: 0
-                GradientStop {
-                    position: 0
-                    color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, LitSurfaceLook.tintOpacity)
-                }
+                GradientStop { position: 0; color: LitSurfaceLook.tintGlow(root.tint) }
                 GradientStop { position: 1; color: "transparent" }
             }
             PathSvg { path: ShapePaths.roundedRect(root.width, root.height, root.radius) }
@@ -50,8 +47,8 @@ Item {
             fillRule: ShapePath.OddEvenFill
             fillGradient: LinearGradient {
                 x1: 0; y1: 0; x2: 0; y2: root.height
-                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, LitSurfaceLook.borderTop) }
-                GradientStop { position: 1; color: Qt.rgba(1, 1, 1, LitSurfaceLook.borderBottom) }
+                GradientStop { position: 0; color: LitSurfaceLook.borderTopColor }
+                GradientStop { position: 1; color: LitSurfaceLook.borderBottomColor }
             }
             PathSvg { path: ShapePaths.innerBorder(root.width, root.height, root.radius, LitSurfaceLook.borderWidth) }
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HelvaneUI/foundation/LookColour.h"
+
 #include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -12,12 +14,9 @@ class LitSurfaceLook : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QColor base READ base CONSTANT)
-    Q_PROPERTY(double sheenTop MEMBER sheenTop CONSTANT)
-    Q_PROPERTY(double sheenBottom MEMBER sheenBottom CONSTANT)
-    Q_PROPERTY(double tintOpacity MEMBER tintOpacity CONSTANT)
     Q_PROPERTY(double tintReach MEMBER tintReach CONSTANT)
-    Q_PROPERTY(double borderTop MEMBER borderTop CONSTANT)
-    Q_PROPERTY(double borderBottom MEMBER borderBottom CONSTANT)
+    Q_PROPERTY(QColor borderTopColor READ borderTopColor CONSTANT)
+    Q_PROPERTY(QColor borderBottomColor READ borderBottomColor CONSTANT)
     Q_PROPERTY(double borderWidth MEMBER borderWidth CONSTANT)
     Q_PROPERTY(double radius MEMBER radius CONSTANT)
 
@@ -34,4 +33,12 @@ public:
     static constexpr double borderWidth = 0.75;
     // The corner radius of a surface that is given none.
     static constexpr double radius = 12;
+
+    // The sheen's white at its top and bottom for a surface's strength.
+    Q_INVOKABLE static QColor sheenTopColor(double strength) { return lookcolour::white(sheenTop * strength); }
+    Q_INVOKABLE static QColor sheenBottomColor(double strength) { return lookcolour::white(sheenBottom * strength); }
+    // The tint's glow where it is strongest.
+    Q_INVOKABLE static QColor tintGlow(const QColor& tint) { return lookcolour::withOpacity(tint, tintOpacity); }
+    static QColor borderTopColor() { return lookcolour::white(borderTop); }
+    static QColor borderBottomColor() { return lookcolour::white(borderBottom); }
 };

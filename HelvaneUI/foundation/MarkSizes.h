@@ -1,5 +1,8 @@
 #pragma once
 
+#include "HelvaneUI/foundation/LookColour.h"
+
+#include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,8 +17,6 @@ class MarkSizes : public QObject {
     Q_PROPERTY(double pillSpacing MEMBER pillSpacing CONSTANT)
     Q_PROPERTY(double pillSymbolSize MEMBER pillSymbolSize CONSTANT)
     Q_PROPERTY(double pillTextSize MEMBER pillTextSize CONSTANT)
-    Q_PROPERTY(double pillFillOpacity MEMBER pillFillOpacity CONSTANT)
-    Q_PROPERTY(double pillBorderOpacity MEMBER pillBorderOpacity CONSTANT)
     Q_PROPERTY(double pillBorderWidth MEMBER pillBorderWidth CONSTANT)
     Q_PROPERTY(double spinnerSize MEMBER spinnerSize CONSTANT)
     Q_PROPERTY(double spinnerLineWidth MEMBER spinnerLineWidth CONSTANT)
@@ -26,9 +27,8 @@ class MarkSizes : public QObject {
     Q_PROPERTY(double dotHighlightShare MEMBER dotHighlightShare CONSTANT)
     Q_PROPERTY(double dotHighlightShift MEMBER dotHighlightShift CONSTANT)
     Q_PROPERTY(double ringLineWidth MEMBER ringLineWidth CONSTANT)
-    Q_PROPERTY(double ringTrackOpacity MEMBER ringTrackOpacity CONSTANT)
+    Q_PROPERTY(QColor ringTrack READ ringTrack CONSTANT)
     Q_PROPERTY(double ringTextShare MEMBER ringTextShare CONSTANT)
-    Q_PROPERTY(double ringTextOpacity MEMBER ringTextOpacity CONSTANT)
 
 public:
     using QObject::QObject;
@@ -65,4 +65,18 @@ public:
     static constexpr double ringTrackOpacity = 0.08;
     static constexpr double ringTextShare = 0.32;
     static constexpr double ringTextOpacity = 0.9;
+
+    // The pill's fill and border in its colour.
+    Q_INVOKABLE static QColor pillFill(const QColor& colour) {
+        return lookcolour::withOpacity(colour, pillFillOpacity);
+    }
+    Q_INVOKABLE static QColor pillBorder(const QColor& colour) {
+        return lookcolour::withOpacity(colour, pillBorderOpacity);
+    }
+    // The ring's faint full track, and its count in the palette's primary
+    // text colour, slightly softened.
+    static QColor ringTrack() { return lookcolour::white(ringTrackOpacity); }
+    Q_INVOKABLE static QColor ringText(const QColor& primary) {
+        return lookcolour::withOpacity(primary, ringTextOpacity);
+    }
 };

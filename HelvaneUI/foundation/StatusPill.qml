@@ -15,9 +15,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: Qt.rgba(root.color.r, root.color.g, root.color.b, MarkSizes.pillFillOpacity)
+        color: MarkSizes.pillFill(root.color)
         border.width: MarkSizes.pillBorderWidth
-        border.color: Qt.rgba(root.color.r, root.color.g, root.color.b, MarkSizes.pillBorderOpacity)
+        border.color: MarkSizes.pillBorder(root.color)
     }
     Row {
         id: row

@@ -2,6 +2,7 @@
 
 #include "Cuewell/prompter/Prompter.h"
 #include "HelvaneUI/foundation/HexColor.h"
+#include "HelvaneUI/foundation/LookColour.h"
 
 namespace panelcolours {
 
@@ -18,7 +19,7 @@ QColor voice() {
 }
 
 QColor white(double opacity) {
-    return QColor::fromRgbF(1, 1, 1, float(opacity));
+    return lookcolour::white(opacity);
 }
 
 QColor micOff() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "HelvaneUI/foundation/LookColour.h"
+
+#include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -29,7 +32,7 @@ class ConnectSizes : public QObject {
     Q_PROPERTY(double stepHeight MEMBER stepHeight CONSTANT)
     Q_PROPERTY(double stepCircle MEMBER stepCircle CONSTANT)
     Q_PROPERTY(double stepNumberSize MEMBER stepNumberSize CONSTANT)
-    Q_PROPERTY(double stepCircleOpacity MEMBER stepCircleOpacity CONSTANT)
+    Q_PROPERTY(QColor stepCircleColor READ stepCircleColor CONSTANT)
     Q_PROPERTY(double stepTextSize MEMBER stepTextSize CONSTANT)
     Q_PROPERTY(double keySymbolSize MEMBER keySymbolSize CONSTANT)
 
@@ -57,6 +60,7 @@ public:
     static constexpr double stepCircle = 20;
     static constexpr double stepNumberSize = 11;
     static constexpr double stepCircleOpacity = 0.1;
+    static QColor stepCircleColor() { return lookcolour::white(stepCircleOpacity); }
     static constexpr double stepTextSize = 13;
     static constexpr double keySymbolSize = 11;
 };

@@ -1,14 +1,8 @@
 #include "Cuewell/settings/views/Look.h"
 
-namespace {
+#include "HelvaneUI/foundation/LookColour.h"
 
-QColor white(double opacity) {
-    QColor color(255, 255, 255);
-    color.setAlphaF(float(opacity));
-    return color;
-}
-
-}  // namespace
+using lookcolour::white;
 
 QColor Look::window() {
     static const QColor color(12, 12, 14);

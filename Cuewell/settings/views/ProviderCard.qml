@@ -230,7 +230,7 @@ AppCard {
                             implicitWidth: ConnectSizes.stepCircle
                             implicitHeight: ConnectSizes.stepCircle
                             radius: width / 2
-                            color: Qt.rgba(1, 1, 1, ConnectSizes.stepCircleOpacity)
+                            color: ConnectSizes.stepCircleColor
                             AppText {
                                 anchors.centerIn: parent
                                 text: step.modelData.number

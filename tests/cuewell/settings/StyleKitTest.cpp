@@ -3,6 +3,7 @@
 
 #include "SettingsScene.h"
 
+#include "Cuewell/settings/views/ConnectSizes.h"
 #include "Cuewell/settings/views/Look.h"
 #include "support/EventLoop.h"
 
@@ -86,6 +87,8 @@ TEST(StyleKit, CardsPillsAndTheMarkFollowTheirNumbers) {
     EXPECT_DOUBLE_EQ(mark.columnHeight, 45);
     EXPECT_EQ(mark.strokeWidth, 1);
     EXPECT_EQ(Look::mark(200).strokeWidth, 1);
+
+    EXPECT_EQ(ConnectSizes::stepCircleColor(), white(0.1));
 
     EXPECT_EQ(Look::spring().response, 0.42);
     EXPECT_EQ(Look::spring().damping, 0.86);
