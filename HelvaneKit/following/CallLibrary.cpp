@@ -5,12 +5,9 @@
 #include "HelvaneKit/text/Scalars.h"
 
 #include <QLocale>
-#include <QPromise>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -209,20 +206,6 @@ QStringList CallLibrary::chunks(const QString& page, qsizetype size) {
         emitCurrent();
     }
     return result;
-}
-
-QFuture<CallLibrary> CallLibrary::built(const QList<Document>& documents, qsizetype budget) {
-    // A promise of our own on the shared pool rather than QtConcurrent,
-    // which would add a module and could run the work on a thread that
-    // waits for the future.
-    auto promise = std::make_shared<QPromise<CallLibrary>>();
-    QFuture<CallLibrary> future = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, documents, budget] {
-        promise->addResult(CallLibrary(documents, budget));
-        promise->finish();
-    });
-    return future;
 }
 
 CallLibrary::CallLibrary(const QList<Document>& documents, qsizetype budget) : budget_(budget) {

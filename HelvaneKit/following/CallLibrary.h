@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -13,8 +12,8 @@
 // The files given to a call as plain text, cut into passages of at most 900
 // characters, with the statistics of a BM25 keyword index over them. An
 // immutable value: built once, read from any thread. Building one from a
-// call's files takes a noticeable moment, so the session builds it with
-// `built`, off its own thread.
+// call's files takes a noticeable moment, so the session builds it off the
+// GUI thread, together with reading the files.
 class CallLibrary {
 public:
     struct Document {
@@ -41,8 +40,6 @@ public:
     static constexpr qsizetype passageSize = 900;
 
     CallLibrary(const QList<Document>& documents, qsizetype budget);
-    // The same library, built on a worker thread; the future holds it.
-    static QFuture<CallLibrary> built(const QList<Document>& documents, qsizetype budget);
 
     const QList<Document>& documents() const { return documents_; }
     const QList<Passage>& passages() const { return passages_; }

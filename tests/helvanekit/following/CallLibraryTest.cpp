@@ -46,17 +46,6 @@ TEST(CallLibrary, KeepsDocumentsWithCharacters) {
     EXPECT_TRUE(library.promptText().contains("### blank.txt"));
 }
 
-TEST(CallLibrary, BuiltOnAWorkerIsTheSameLibrary) {
-    const QList<Document> documents = {Document{"one.txt", {"Alpha text about engines"}},
-                                       Document{"deck.pdf", {"First page", "Second page on fuel"}}};
-    QFuture<CallLibrary> building = CallLibrary::built(documents, 500);
-    const CallLibrary direct(documents, 500);
-    const CallLibrary built = building.result();
-    EXPECT_EQ(built.passages(), direct.passages());
-    EXPECT_EQ(built.budget(), 500);
-    EXPECT_EQ(built.search("fuel", 3), direct.search("fuel", 3));
-}
-
 TEST(CallLibrary, PageNumbersMatchTheDocument) {
     const CallLibrary library({Document{"one.txt", {"Alpha text"}}, Document{"deck.pdf", {"First", " ", "Third"}}}, 0);
     EXPECT_EQ(pagesOf(library), (QList<std::optional<int>>{std::nullopt, 1, 3}));
