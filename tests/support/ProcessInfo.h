@@ -6,7 +6,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include <sys/types.h>
 
@@ -26,6 +28,20 @@ inline std::optional<char> processState(pid_t pid) {
         return std::nullopt;
     }
     return text[close + 2];
+}
+
+// Waits until the process sleeps ("S"), which a freshly started program that
+// blocks in a sleep reaches only once its loader has closed the files it
+// opened to start; false if it does not within the time given.
+inline bool waitUntilSleeping(pid_t pid, std::chrono::milliseconds within) {
+    const auto end = std::chrono::steady_clock::now() + within;
+    while (processState(pid) != 'S') {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 // Still running: neither gone nor a zombie waiting to be reaped.

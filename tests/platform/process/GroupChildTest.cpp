@@ -85,6 +85,9 @@ TEST(GroupChild, LeadsItsOwnGroupInTheFolderWithOnlyItsThreeDescriptors) {
     ASSERT_TRUE(drain);
     const pid_t pid = started.child.pid;
 
+    // Right after the spawn the child's loader may still hold the library
+    // files it reads; what the child inherited stays open for good.
+    EXPECT_TRUE(testsupport::waitUntilSleeping(pid, 10s));
     EXPECT_EQ(testsupport::openDescriptors(pid), (QStringList{"0", "1", "2"}));
     EXPECT_EQ(QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(pid)), folder);
     EXPECT_EQ(QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/0").arg(pid)), QStringLiteral("/dev/null"));
