@@ -33,3 +33,7 @@ Recognition::Source Recognition::onDevice() {
     };
     return source;
 }
+
+QString Recognition::onDeviceName() {
+    return QStringLiteral("On-device");
+}

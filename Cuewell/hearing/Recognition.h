@@ -53,6 +53,9 @@ public:
     };
     // The on-device recogniser (pocketsphinx with the installed models).
     static Source onDevice();
+    // What the user is shown as the engine that hears while the on-device
+    // recogniser does.
+    static QString onDeviceName();
 
     // The audio format every recognition takes.
     static constexpr double sampleRate = 16000;

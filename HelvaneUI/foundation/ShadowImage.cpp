@@ -53,9 +53,16 @@ double ShadowImage::margin(double blurRadius) {
 }
 
 QImage ShadowImage::render(QSizeF shape, double cornerRadius, const QColor& color, double blurRadius, double scale) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), shape), cornerRadius, cornerRadius);
+    return render(path, shape, color, blurRadius, scale);
+}
+
+QImage ShadowImage::render(const QPainterPath& shape, QSizeF area, const QColor& color, double blurRadius,
+                           double scale) {
     const double edge = margin(blurRadius);
-    const QSize size(static_cast<int>(std::ceil((shape.width() + 2 * edge) * scale)),
-                     static_cast<int>(std::ceil((shape.height() + 2 * edge) * scale)));
+    const QSize size(static_cast<int>(std::ceil((area.width() + 2 * edge) * scale)),
+                     static_cast<int>(std::ceil((area.height() + 2 * edge) * scale)));
     if (size.isEmpty()) {
         return {};
     }
@@ -65,9 +72,8 @@ QImage ShadowImage::render(QSizeF shape, double cornerRadius, const QColor& colo
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(scale, scale);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(QPointF(edge, edge), shape), cornerRadius, cornerRadius);
-        painter.fillPath(path, Qt::black);
+        painter.translate(edge, edge);
+        painter.fillPath(shape, Qt::black);
     }
     const int width = size.width();
     const int height = size.height();

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainterPath>
 #include <QSizeF>
 
 // A soft shadow as a picture: a rounded rectangle of the given size filled
@@ -12,4 +13,7 @@ struct ShadowImage {
     static double margin(double blurRadius);
     // `scale` is the device pixel ratio; the picture carries it.
     static QImage render(QSizeF shape, double cornerRadius, const QColor& color, double blurRadius, double scale);
+    // The same for any shape drawn in a box of the size `area`: the path
+    // filled, blurred, in a picture with the margin around the box.
+    static QImage render(const QPainterPath& shape, QSizeF area, const QColor& color, double blurRadius, double scale);
 };

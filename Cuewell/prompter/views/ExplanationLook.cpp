@@ -44,6 +44,7 @@ QVariantMap ExplanationLook::toVariant() const {
         {QStringLiteral("labelSize"), labelSize},
         {QStringLiteral("sayLabelSpacing"), sayLabelSpacing},
         {QStringLiteral("maxLines"), maxLines},
+        {QStringLiteral("minScale"), minScale},
         {QStringLiteral("sayColour"), panelcolours::paleBlue()},
     };
 }

@@ -23,6 +23,8 @@ struct ExplanationLook {
     static constexpr double labelSize = 10.5;
     static constexpr double sayLabelSpacing = 7;
     static constexpr int maxLines = 2;
+    // A text may shrink this far to fit its two lines.
+    static constexpr double minScale = 0.8;
 
     static QString sayLabel();
     static ExplanationLook of(const QString& text, bool large);

@@ -28,6 +28,7 @@ Item {
             text: root.look.want || ""
             size: root.look.wantSize || 22
             weight: Font.DemiBold
+            smallest: root.look.minScale || 1
             color: Environment.palette.primary
         }
         ExplanationText {
@@ -35,6 +36,7 @@ Item {
             text: root.look.why || ""
             size: root.look.whySize || 15
             weight: Font.Medium
+            smallest: root.look.minScale || 1
             color: Environment.palette.secondary
         }
         Item {
@@ -58,10 +60,12 @@ Item {
                 }
                 ExplanationText {
                     id: say
-                    width: Math.min(implicitWidth, rows.width - label.width - sayRow.spacing)
+                    room: rows.width - label.width - sayRow.spacing
+                    width: Math.min(implicitWidth, room)
                     text: root.look.say || ""
                     size: root.look.saySize || 17
                     weight: Font.DemiBold
+                    smallest: root.look.minScale || 1
                     color: root.look.sayColour || PanelLook.accent
                 }
             }
@@ -71,6 +75,7 @@ Item {
             text: root.look.waiting || ""
             size: root.look.waitingSize || 18
             weight: Font.Medium
+            smallest: root.look.minScale || 1
             color: Environment.palette.muted
         }
     }

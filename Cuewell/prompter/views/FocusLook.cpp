@@ -50,12 +50,16 @@ QVariantList FocusLook::toVariant(const QList<Row>& rows) {
     QVariantList list;
     for (const Row& row : rows) {
         QVariantList words;
+        QStringList texts;
         for (const Word& word : row.words) {
             words.append(QVariantMap{{QStringLiteral("text"), word.text},
                                      {QStringLiteral("colour"), SpokenText::colour(word.tone)}});
+            texts.append(word.text);
         }
         list.append(QVariantMap{{QStringLiteral("id"), row.id},
                                 {QStringLiteral("words"), words},
+                                {QStringLiteral("texts"), texts},
+                                {QStringLiteral("minScale"), minScale},
                                 {QStringLiteral("size"), row.size},
                                 {QStringLiteral("opacity"), row.opacity},
                                 {QStringLiteral("spaceAbove"), row.spaceAbove}});

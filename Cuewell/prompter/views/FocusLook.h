@@ -34,6 +34,8 @@ struct FocusLook {
     static constexpr double wordSpacing = 7;
     static constexpr double rowSpacing = 1;
     static constexpr double minRowHeight = 29;
+    // A row may shrink this far to fit its one line.
+    static constexpr double minScale = 0.7;
 
     // The tone of word `index` of a row.
     static PanelKinds::WordTone tone(const Prompter::FocusRow& row, int index);

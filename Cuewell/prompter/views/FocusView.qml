@@ -11,6 +11,7 @@ Item {
 
     property PrompterViewModel model: PrompterViewModel {}
     readonly property var focusLook: model.focus
+    readonly property bool moves: !Environment.reduceMotion && !Environment.isStaticRender
 
     Item {
         id: reading
@@ -73,33 +74,98 @@ Item {
                 }
             }
 
-            Repeater {
-                model: root.focusLook.rows
+            ListView {
+                id: rowList
+                objectName: "focusRows"
+                width: parent.width
+                height: contentHeight
+                interactive: false
+                spacing: PanelLook.focusRowSpacing
+                model: KeyedRows {
+                    key: "id"
+                    values: root.focusLook.rows
+                }
+
+                // A row that arrives fades in from the bottom edge, one that
+                // leaves fades out over the top edge, and the rest slide.
+                add: Transition {
+                    enabled: root.moves
+                    NumberAnimation {
+                        property: "opacity"
+                        from: 0
+                        to: 1
+                        duration: PanelLook.rowsMotion.duration
+                        easing: PanelLook.rowsMotion.easing
+                    }
+                    NumberAnimation {
+                        property: "y"
+                        from: reading.height
+                        duration: PanelLook.rowsMotion.duration
+                        easing: PanelLook.rowsMotion.easing
+                    }
+                }
+                remove: Transition {
+                    enabled: root.moves
+                    NumberAnimation {
+                        property: "opacity"
+                        to: 0
+                        duration: PanelLook.rowsMotion.duration
+                        easing: PanelLook.rowsMotion.easing
+                    }
+                    NumberAnimation {
+                        property: "y"
+                        to: -PanelLook.focusMinRowHeight
+                        duration: PanelLook.rowsMotion.duration
+                        easing: PanelLook.rowsMotion.easing
+                    }
+                }
+                displaced: Transition {
+                    enabled: root.moves
+                    NumberAnimation {
+                        property: "y"
+                        duration: PanelLook.rowsMotion.duration
+                        easing: PanelLook.rowsMotion.easing
+                    }
+                }
+
                 // Qt 6.4's linter does not see the ids of the enclosing file inside an
                 // inline delegate; they resolve at run time.
                 // qmllint disable unqualified
-                Item {
+                delegate: Item {
                     id: focusRow
-                    required property var modelData
-                    width: parent ? parent.width : 0
-                    height: Math.max(PanelLook.focusMinRowHeight, words.implicitHeight) + focusRow.modelData.spaceAbove
-                    opacity: focusRow.modelData.opacity
+                    required property var value
+                    width: rowList.width
+                    height: Math.max(PanelLook.focusMinRowHeight, words.implicitHeight) + focusRow.value.spaceAbove
                     Row {
                         id: words
-                        y: focusRow.modelData.spaceAbove
+                        y: focusRow.value.spaceAbove
                         anchors.horizontalCenter: parent.horizontalCenter
+                        opacity: focusRow.value.opacity
                         spacing: PanelLook.focusWordSpacing
                         Repeater {
-                            model: focusRow.modelData.words
+                            model: KeyedRows {
+                                values: focusRow.value.words
+                            }
                             Text {
                                 id: word
-                                required property var modelData
+                                required property var value
                                 textFormat: Text.PlainText
-                                text: word.modelData.text
-                                color: word.modelData.colour
+                                text: word.value.text
+                                color: word.value.colour
                                 font.family: Fonts.family
-                                font.pixelSize: Math.round(focusRow.modelData.size)
+                                font.pixelSize: TextFit.row(focusRow.value.texts, focusRow.value.size, Font.DemiBold,
+                                                            rowList.width, PanelLook.focusWordSpacing,
+                                                            focusRow.value.minScale)
                                 font.weight: Font.DemiBold
+
+                                // The lit words move on smoothly as the voice is heard.
+                                Behavior on color {
+                                    enabled: root.moves
+                                    ColorAnimation {
+                                        duration: PanelLook.progressMotion.duration
+                                        easing: PanelLook.progressMotion.easing
+                                    }
+                                }
                             }
                         }
                     }
@@ -175,14 +241,22 @@ Item {
             StyledButton {
                 anchors.verticalCenter: parent.verticalCenter
                 buttonStyle: ButtonKinds.Quiet
-                symbol: "stop.fill"
+                contentItem: Symbol {
+                    name: "stop.fill"
+                    size: PanelLook.focusStopSymbolSize
+                    color: Environment.palette.secondary
+                }
                 Accessible.name: PanelLook.stopLabel
                 onClicked: root.model.press(PanelKinds.Stop)
             }
             StyledButton {
                 anchors.verticalCenter: parent.verticalCenter
                 buttonStyle: ButtonKinds.Quiet
-                symbol: "xmark"
+                contentItem: Symbol {
+                    name: "xmark"
+                    size: PanelLook.focusStopSymbolSize
+                    color: Environment.palette.secondary
+                }
                 Accessible.name: PanelLook.closeLabel
                 onClicked: root.model.press(PanelKinds.Close)
             }

@@ -14,6 +14,7 @@ LineLook LineLook::of(const Prompter::Line& line, int back) {
         look.textWeight = QFont::DemiBold;
         look.maxLines = 2;
         look.lineSpacing = 3;
+        look.entryScale = readingEntryScale;
         look.spoken = SpokenText::of(line, back == 0);
         return look;
     case PrompterKind::note:
@@ -51,5 +52,6 @@ QVariantMap LineLook::toVariant() const {
         {QStringLiteral("lineSpacing"), lineSpacing},   {QStringLiteral("header"), header},
         {QStringLiteral("headerSize"), headerSize},     {QStringLiteral("markSpacing"), markSpacing},
         {QStringLiteral("replySpacing"), replySpacing}, {QStringLiteral("pieces"), spoken.piecesVariant()},
+        {QStringLiteral("entryScale"), entryScale},
     };
 }

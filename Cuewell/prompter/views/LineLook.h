@@ -18,6 +18,9 @@ struct LineLook {
     int textWeight = 600;
     int maxLines = 2;
     double lineSpacing = 0;
+    // A new line enters growing from this scale, anchored at its top
+    // leading corner (1: it only fades in).
+    double entryScale = 1;
     // The reply's header, one line at 10.5 points medium.
     QString header;
     SpokenText spoken;

@@ -8,6 +8,8 @@ Item {
     id: root
 
     property var look: ({})
+    // How far the text may shrink to fit its lines (1: never).
+    property real minScale: 1
     readonly property int drawing: look.drawing === undefined ? PanelKinds.Reading : look.drawing
 
     implicitWidth: column.implicitWidth
@@ -47,6 +49,7 @@ Item {
                 size: root.look.textSize || 22
                 weight: root.look.textWeight || Font.DemiBold
                 maxLines: root.look.maxLines || 2
+                smallest: root.minScale
                 extraSpacing: root.look.lineSpacing || 0
             }
         }

@@ -10,6 +10,7 @@ Item {
 
     property PrompterViewModel model: PrompterViewModel {}
     readonly property var strip: model.strip
+    readonly property bool moves: !Environment.reduceMotion && !Environment.isStaticRender
 
     Row {
         anchors.fill: parent
@@ -44,13 +45,64 @@ Item {
                     font.weight: Font.DemiBold
                 }
 
-                LineView {
-                    id: line
+                ListView {
+                    id: stage
                     objectName: "stageLine"
                     visible: root.strip.main === PanelKinds.StageLine
                     width: parent.width
+                    height: contentHeight
+                    interactive: false
                     opacity: root.strip.lineOpacity
-                    look: root.strip.line || ({})
+                    model: KeyedRows {
+                        key: "id"
+                        values: root.strip.stage
+                    }
+                    // The line that enters, the one now on stage, grows from
+                    // this scale.
+                    readonly property real entryScale: root.strip.stage.length > 0
+                                                       ? root.strip.stage[0].look.entryScale : 1
+
+                    // A new line fades in (a line to read also grows in from
+                    // its top leading corner) as the old one fades out in
+                    // its place.
+                    add: Transition {
+                        enabled: root.moves
+                        NumberAnimation {
+                            property: "opacity"
+                            from: 0
+                            to: 1
+                            duration: PanelLook.lineMotion.duration
+                            easing: PanelLook.lineMotion.easing
+                        }
+                        NumberAnimation {
+                            property: "scale"
+                            from: stage.entryScale
+                            to: 1
+                            duration: PanelLook.lineMotion.duration
+                            easing: PanelLook.lineMotion.easing
+                        }
+                    }
+                    remove: Transition {
+                        enabled: root.moves
+                        NumberAnimation {
+                            property: "opacity"
+                            to: 0
+                            duration: PanelLook.lineMotion.duration
+                            easing: PanelLook.lineMotion.easing
+                        }
+                    }
+
+                    // Qt 6.4's linter does not see the ids of the enclosing file inside an
+                    // inline delegate; they resolve at run time.
+                    // qmllint disable unqualified
+                    delegate: LineView {
+                        id: line
+                        required property var value
+                        width: stage.width
+                        transformOrigin: Item.TopLeft
+                        minScale: root.strip.lineMinScale
+                        look: line.value.look
+                    }
                 }
 
                 PlainText {
@@ -129,13 +181,21 @@ Item {
             spacing: PanelLook.rightSpacing
             StyledButton {
                 buttonStyle: ButtonKinds.Quiet
-                symbol: "stop.fill"
+                contentItem: Symbol {
+                    name: "stop.fill"
+                    size: PanelLook.stopSymbolSize
+                    color: Environment.palette.secondary
+                }
                 Accessible.name: PanelLook.stopLabel
                 onClicked: root.model.press(PanelKinds.Stop)
             }
             StyledButton {
                 buttonStyle: ButtonKinds.Quiet
-                symbol: "xmark"
+                contentItem: Symbol {
+                    name: "xmark"
+                    size: PanelLook.stopSymbolSize
+                    color: Environment.palette.secondary
+                }
                 Accessible.name: PanelLook.closeLabel
                 onClicked: root.model.press(PanelKinds.Close)
             }

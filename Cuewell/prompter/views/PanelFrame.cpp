@@ -1,7 +1,5 @@
 #include "Cuewell/prompter/views/PanelFrame.h"
 
-#include <array>
-
 namespace {
 
 double cutOn(const PrompterViewState& state, Prompter::Side side) {
@@ -49,20 +47,6 @@ PanelFrame PanelFrame::of(const PrompterViewState& state) {
     return frame;
 }
 
-QVariantList PanelFrame::glowLayers() {
-    // A stroke `glowWidth` wide blurred by `glowBlur` fades over the blur's
-    // reach on both sides: three strokes, the widest faintest, add up to
-    // `glowOpacity` along the line.
-    QVariantList layers;
-    const std::array<double, 3> reach{1.0, 0.5, 0.0};
-    const std::array<double, 3> share{0.25, 0.35, 0.4};
-    for (std::size_t i = 0; i < reach.size(); ++i) {
-        layers.append(QVariantMap{{QStringLiteral("width"), glowWidth + 2 * glowBlur * reach[i]},
-                                  {QStringLiteral("opacity"), glowOpacity * share[i]}});
-    }
-    return layers;
-}
-
 Motion PanelFrame::sizeMotion() {
     return Motion::spring(0.4, 1.0);
 }
@@ -104,7 +88,6 @@ QVariantMap PanelFrame::toVariant() const {
         {QStringLiteral("explanationUnder"), explanationUnder},
         {QStringLiteral("explanationBand"), explanationBand},
         {QStringLiteral("liveSpacing"), liveSpacing},
-        {QStringLiteral("glowLayers"), glowLayers()},
         {QStringLiteral("edgeWidth"), edgeWidth},
         {QStringLiteral("edgeOpacity"), edgeOpacity},
     };

@@ -29,7 +29,8 @@ struct PanelFrame {
     static constexpr double explanationBand = 86;
     static constexpr double roundOpen = 28;
     static constexpr double roundClosed = 18;
-    // The drop highlight: a pale blue glow under a white edge.
+    // The drop highlight: a pale blue glow (a wide stroke, blurred) under a
+    // white edge.
     static constexpr double glowWidth = 22;
     static constexpr double glowBlur = 12;
     static constexpr double glowOpacity = 0.5;
@@ -66,9 +67,6 @@ struct PanelFrame {
     // The fades of the content when the open side changes.
     static Motion contentIn();
     static Motion contentOut();
-
-    // The glow of the drop highlight, as strokes drawn one over the other.
-    static QVariantList glowLayers();
 
     QVariantMap toVariant() const;
 

@@ -43,6 +43,8 @@ class PanelLook : public QObject {
     Q_PROPERTY(double modelSize MEMBER modelSize CONSTANT)
     Q_PROPERTY(double partSize MEMBER partSize CONSTANT)
     Q_PROPERTY(double engineSize MEMBER engineSize CONSTANT)
+    Q_PROPERTY(double stopSymbolSize MEMBER stopSymbolSize CONSTANT)
+    Q_PROPERTY(double focusStopSymbolSize MEMBER focusStopSymbolSize CONSTANT)
     Q_PROPERTY(QString stopLabel READ stopLabel CONSTANT)
     Q_PROPERTY(QString closeLabel READ closeLabel CONSTANT)
     Q_PROPERTY(double focusSpacing MEMBER focusSpacing CONSTANT)
@@ -86,6 +88,10 @@ public:
     static constexpr double tagSize = 9.5;
     static constexpr double dotSize = 6;
     static constexpr double explanationIndent = 34;
+    // The stop and close symbols at the strip's end, and in the focus
+    // view's bar.
+    static constexpr double stopSymbolSize = 10;
+    static constexpr double focusStopSymbolSize = 9;
     // What the stop and close buttons say to assistive technology.
     static QString stopLabel() { return QStringLiteral("Stop"); }
     static QString closeLabel() { return QStringLiteral("Close"); }

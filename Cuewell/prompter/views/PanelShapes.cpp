@@ -1,5 +1,6 @@
 #include "Cuewell/prompter/views/PanelShapes.h"
 
+#include "Cuewell/prompter/views/PanelKinds.h"
 #include "Cuewell/prompter/views/StripShape.h"
 #include "HelvaneUI/foundation/SvgPathText.h"
 
@@ -30,4 +31,26 @@ QString PanelShapes::rim(double width, double height, bool upsideDown) {
         return {};
     }
     return svgPathText(StripShape::rim(QRectF(0, 0, width, height), upsideDown));
+}
+
+QString PanelShapes::drop(double width, double height, const QVariantMap& frame) {
+    if (!drawable(width, height)) {
+        return {};
+    }
+    return svgPathText(dropPath(QSizeF(width, height), frame));
+}
+
+QPainterPath PanelShapes::dropPath(QSizeF size, const QVariantMap& frame) {
+    const QRectF rect(QPointF(0, 0), size);
+    const auto edge = PanelKinds::DropEdge(frame.value(QStringLiteral("dropEdge")).toInt());
+    if (edge != PanelKinds::DropEdge::Outline) {
+        return StripShape::rim(rect, edge == PanelKinds::DropEdge::RimUpsideDown);
+    }
+    if (frame.value(QStringLiteral("upsideDown")).toBool()) {
+        return StripShape::upsideDown(rect);
+    }
+    const StripShape strip{
+        frame.value(QStringLiteral("stripLeft")).toDouble(), frame.value(QStringLiteral("stripRight")).toDouble(),
+        frame.value(QStringLiteral("stripIsland")).toBool(), frame.value(QStringLiteral("stripRound")).toDouble()};
+    return strip.path(rect);
 }

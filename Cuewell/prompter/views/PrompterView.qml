@@ -37,6 +37,31 @@ Item {
     Water {
         id: water
         water: root.model.water
+        outline: outlineMask
+    }
+
+    // The outline's coverage, which the panel's layer is clipped to where
+    // shaders run.
+    Shape {
+        id: outlineShape
+        x: panel.x
+        y: panel.y
+        width: panel.width
+        height: panel.height
+        visible: water.runs
+        ShapePath {
+            fillColor: PanelLook.edge
+            strokeColor: "transparent"
+            PathSvg { path: root.outline }
+        }
+    }
+    ShaderEffectSource {
+        id: outlineMask
+        visible: false
+        width: panel.width
+        height: panel.height
+        sourceItem: water.runs ? outlineShape : null
+        hideSource: true
     }
 
     Item {
@@ -46,8 +71,10 @@ Item {
         y: root.frame.bottomAligned ? root.height - height : 0
         width: root.frame.frameWidth
         height: root.frame.frameHeight
+        // The rectangle clips where no shader runs; the layer's effect clips
+        // to the outline's curves where one does.
         clip: true
-        layer.enabled: water.active
+        layer.enabled: water.runs
         layer.effect: water.effect
 
         Behavior on width {
@@ -148,11 +175,11 @@ Item {
                 }
             }
         }
-    }
 
-    DropLight {
-        anchors.fill: panel
-        frame: root.frame
+        DropLight {
+            anchors.fill: parent
+            frame: root.frame
+        }
     }
 
     LiveFileDrop {

@@ -22,14 +22,15 @@
 
 namespace {
 
-template <typename T>
-void update(T& field, const T& value, QObject* owner, void (PrompterViewModel::*changed)()) {
-    if (field == value) {
-        return;
-    }
-    field = value;
-    emit(static_cast<PrompterViewModel*>(owner)->*changed)();
-}
+using Read = SessionReads::Read;
+using Reads = SessionReads::Reads;
+
+// One part of a look: the values it shows, computed from the groups of the
+// state it reads, and only again when one of them changed.
+struct Piece {
+    Reads reads;
+    QVariantMap (*of)(const PrompterViewState&);
+};
 
 QVariantMap meterOf(const PrompterViewState& state) {
     return {{QStringLiteral("level"), double(state.micLevel)},
@@ -37,23 +38,38 @@ QVariantMap meterOf(const PrompterViewState& state) {
             {QStringLiteral("voice"), state.micVoice}};
 }
 
-QVariantMap stripOf(const PrompterViewState& state) {
-    QVariantMap strip;
+// The strip's main line: the large explanation, the line on stage (with
+// the notice of a step back), or the waiting sentence.
+QVariantMap mainLineOf(const PrompterViewState& state) {
     PanelKinds::MainLine main = PanelKinds::MainLine::Waiting;
+    QVariantMap explanation;
+    // The line on stage as a list of none or one, identified by the line's
+    // id: a new line enters as the old one leaves.
+    QVariantList stage;
     if (state.explanation && !state.explainsUnder) {
         main = PanelKinds::MainLine::LargeExplanation;
-        strip.insert(QStringLiteral("explanation"), ExplanationLook::of(*state.explanation, true).toVariant());
+        explanation = ExplanationLook::of(*state.explanation, true).toVariant();
     } else if (state.shownLine) {
         main = PanelKinds::MainLine::StageLine;
-        strip.insert(QStringLiteral("line"), LineLook::of(*state.shownLine, state.back).toVariant());
-        strip.insert(QStringLiteral("lineId"), state.shownLine->id.toString(QUuid::WithoutBraces));
-        strip.insert(QStringLiteral("lineRead"), state.shownLine->read);
+        stage.append(QVariantMap{{QStringLiteral("id"), state.shownLine->id.toString(QUuid::WithoutBraces)},
+                                 {QStringLiteral("look"), LineLook::of(*state.shownLine, state.back).toVariant()}});
     }
-    strip.insert(QStringLiteral("main"), int(main));
-    strip.insert(QStringLiteral("waiting"), striptexts::waiting(state));
-    strip.insert(QStringLiteral("notice"), state.back > 0 ? striptexts::backNotice(state.back) : QString());
-    strip.insert(QStringLiteral("lineOpacity"), state.back > 0 ? LineLook::steppedBackOpacity : 1.0);
-    strip.insert(QStringLiteral("lineMinScale"), state.open ? LineLook::narrowedScale : 1.0);
+    return {
+        {QStringLiteral("main"), int(main)},
+        {QStringLiteral("explanation"), explanation},
+        {QStringLiteral("stage"), stage},
+        {QStringLiteral("notice"), state.back > 0 ? striptexts::backNotice(state.back) : QString()},
+        {QStringLiteral("lineOpacity"), state.back > 0 ? LineLook::steppedBackOpacity : 1.0},
+        {QStringLiteral("lineMinScale"), state.open ? LineLook::narrowedScale : 1.0},
+    };
+}
+
+QVariantMap waitingOf(const PrompterViewState& state) {
+    return {{QStringLiteral("waiting"), striptexts::waiting(state)}};
+}
+
+// The status slot: a hover hint, the Next button or the status line.
+QVariantMap statusSlotOf(const PrompterViewState& state) {
     const std::optional<QString> hint = striptexts::hint(state);
     PanelKinds::StatusSlot slot = PanelKinds::StatusSlot::StatusText;
     if (hint) {
@@ -61,19 +77,34 @@ QVariantMap stripOf(const PrompterViewState& state) {
     } else if (state.next) {
         slot = PanelKinds::StatusSlot::NextButton;
     }
-    strip.insert(QStringLiteral("slot"), int(slot));
-    strip.insert(QStringLiteral("hint"), hint.value_or(QString()));
-    strip.insert(QStringLiteral("nextLabel"), striptexts::nextLabel(state.talkAnswer));
-    strip.insert(QStringLiteral("nextText"), state.next ? state.next->text : QString());
-    strip.insert(QStringLiteral("status"), striptexts::status(state));
-    strip.insert(QStringLiteral("listen"), state.listen);
-    strip.insert(QStringLiteral("language"), striptexts::languageTag(state.spoken));
-    strip.insert(QStringLiteral("meter"), meterOf(state));
-    strip.insert(QStringLiteral("meeting"), state.mode == QStringLiteral("meeting"));
-    strip.insert(QStringLiteral("chipsBare"), state.open.has_value());
-    strip.insert(QStringLiteral("accent"), panelcolours::paleBlue());
-    return strip;
+    return {
+        {QStringLiteral("slot"), int(slot)},
+        {QStringLiteral("hint"), hint.value_or(QString())},
+        {QStringLiteral("nextLabel"), striptexts::nextLabel(state.talkAnswer)},
+        {QStringLiteral("nextText"), state.next ? state.next->text : QString()},
+        {QStringLiteral("status"), striptexts::status(state)},
+    };
 }
+
+QVariantMap listeningOf(const PrompterViewState& state) {
+    return {{QStringLiteral("listen"), state.listen},
+            {QStringLiteral("language"), striptexts::languageTag(state.spoken)},
+            {QStringLiteral("meter"), meterOf(state)}};
+}
+
+QVariantMap stripChipsOf(const PrompterViewState& state) {
+    return {{QStringLiteral("meeting"), state.mode == QStringLiteral("meeting")},
+            {QStringLiteral("chipsBare"), state.open.has_value()},
+            {QStringLiteral("accent"), panelcolours::paleBlue()}};
+}
+
+const Piece stripPieces[] = {
+    {Read::explanation | Read::line | Read::panel, mainLineOf},
+    {Read::switches, waitingOf},
+    {Read::own | Read::next | Read::switches | Read::talk | Read::status, statusSlotOf},
+    {Read::switches | Read::mic, listeningOf},
+    {Read::status | Read::panel, stripChipsOf},
+};
 
 QVariantMap controlsOf(const PrompterViewState& state) {
     return {
@@ -90,26 +121,89 @@ QVariantMap controlsOf(const PrompterViewState& state) {
     };
 }
 
-QVariantMap focusOf(const PrompterViewState& state) {
+const Piece controlsPieces[] = {
+    {Read::switches | Read::panel | Read::explanation | Read::status | Read::talk, controlsOf},
+};
+
+// The read-along column: the note of a step back, the large explanation in
+// place of the rows, the empty word, or the rows.
+QVariantMap focusColumnOf(const PrompterViewState& state) {
     const bool large = state.explanation && !state.explainsUnder;
     const QList<Prompter::FocusRow> rows = large ? QList<Prompter::FocusRow>() : state.focusRows;
-    QVariantMap focus{
+    return {
         {QStringLiteral("backNote"), state.back > 0 ? striptexts::backNote(state.back) : QString()},
         {QStringLiteral("rows"), FocusLook::toVariant(FocusLook::rows(rows))},
         {QStringLiteral("empty"), rows.isEmpty() && !large
                                       ? (state.listen ? QStringLiteral("Listening…") : QStringLiteral("Focus"))
                                       : QString()},
-        {QStringLiteral("hasNext"), state.next.has_value()},
-        {QStringLiteral("nextLabel"), striptexts::nextLabel(state.talkAnswer)},
-        {QStringLiteral("language"), striptexts::languageTag(state.spoken)},
-        {QStringLiteral("meter"), meterOf(state)},
-        {QStringLiteral("chips"), controlchips::toVariant(controlchips::focusBar(state))},
-        {QStringLiteral("accent"), panelcolours::paleBlue()},
+        {QStringLiteral("explanation"),
+         large ? ExplanationLook::of(*state.explanation, true).toVariant() : QVariantMap()},
     };
-    if (large) {
-        focus.insert(QStringLiteral("explanation"), ExplanationLook::of(*state.explanation, true).toVariant());
+}
+
+QVariantMap focusNextOf(const PrompterViewState& state) {
+    return {{QStringLiteral("hasNext"), state.next.has_value()},
+            {QStringLiteral("nextLabel"), striptexts::nextLabel(state.talkAnswer)}};
+}
+
+QVariantMap focusMeterOf(const PrompterViewState& state) {
+    return {{QStringLiteral("language"), striptexts::languageTag(state.spoken)},
+            {QStringLiteral("meter"), meterOf(state)}};
+}
+
+QVariantMap focusChipsOf(const PrompterViewState& state) {
+    return {{QStringLiteral("chips"), controlchips::toVariant(controlchips::focusBar(state))},
+            {QStringLiteral("accent"), panelcolours::paleBlue()}};
+}
+
+const Piece focusPieces[] = {
+    {Read::line | Read::rows | Read::explanation | Read::switches, focusColumnOf},
+    {Read::next | Read::talk, focusNextOf},
+    {Read::mic, focusMeterOf},
+    {Read::explanation | Read::panel, focusChipsOf},
+};
+
+QVariantMap frameOf(const PrompterViewState& state) {
+    return PanelFrame::of(state).toVariant();
+}
+
+const Piece framePieces[] = {
+    {Read::panel | Read::water | Read::explanation | Read::own, frameOf},
+};
+
+QVariantMap explanationOf(const PrompterViewState& state) {
+    return state.explanation ? ExplanationLook::of(*state.explanation, false).toVariant() : QVariantMap();
+}
+
+const Piece explanationPieces[] = {
+    {Read::explanation, explanationOf},
+};
+
+// Computes again the pieces of a look that read any of `reads`, and
+// notifies once when any value it shows changed.
+template <std::size_t count>
+void refreshLook(QVariantMap& look, const Piece (&pieces)[count], const PrompterViewState& state, Reads reads,
+                 PrompterViewModel* owner, void (PrompterViewModel::*changed)()) {
+    bool differs = false;
+    for (const Piece& piece : pieces) {
+        if (!(piece.reads & reads)) {
+            continue;
+        }
+        const QVariantMap values = piece.of(state);
+        for (auto value = values.cbegin(); value != values.cend(); ++value) {
+            auto now = look.find(value.key());
+            if (now == look.end()) {
+                look.insert(value.key(), value.value());
+                differs = true;
+            } else if (*now != value.value()) {
+                *now = value.value();
+                differs = true;
+            }
+        }
     }
-    return focus;
+    if (differs) {
+        emit(owner->*changed)();
+    }
 }
 
 // Files dropped now are read as the script: script mode, before the call.
@@ -127,12 +221,12 @@ QVariantMap waterOf(const PrompterViewState& state, QPointF last) {
 }  // namespace
 
 PrompterViewModel::PrompterViewModel(QObject* parent) : QObject(parent) {
-    refresh();
+    refresh(SessionReads::all());
 }
 
 PrompterViewModel::PrompterViewModel(Prompter& prompter, QObject* parent) : QObject(parent), prompter_(&prompter) {
     follow();
-    refresh();
+    refresh(SessionReads::all());
 }
 
 void PrompterViewModel::follow() {
@@ -141,38 +235,48 @@ void PrompterViewModel::follow() {
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         if (property.hasNotifySignal()) {
+            readsBySignal_[property.notifySignalIndex()] |= SessionReads::of(property.name());
             connect(prompter_, property.notifySignal(), this, refreshing);
         }
     }
 }
 
 void PrompterViewModel::refreshFromSession() {
-    refresh();
+    refresh(readsBySignal_.value(senderSignalIndex(), SessionReads::all()));
 }
 
 void PrompterViewModel::script(const PrompterViewState& state) {
     scripted_ = true;
     scriptedState_ = state;
-    refresh();
+    refresh(SessionReads::all());
 }
 
-void PrompterViewModel::refresh() {
-    PrompterViewState state = scripted_ || !prompter_ ? scriptedState_ : PrompterViewState::of(*prompter_);
-    state.target = state.target || target_;
-    state.caught = state.caught || caught_;
-    if (!state.hint) {
-        state.hint = hint_;
+void PrompterViewModel::refresh(SessionReads::Reads reads) {
+    const std::optional<QPointF> water = state_.water;
+    if (scripted_ || !prompter_) {
+        state_ = scriptedState_;
+    } else {
+        state_.read(*prompter_, reads);
     }
-    const QPointF last = WaterDrop::remember(state_.water, state.water, last_);
-    state_ = state;
-    last_ = last;
-    update(frame_, PanelFrame::of(state).toVariant(), this, &PrompterViewModel::frameChanged);
-    update(strip_, stripOf(state), this, &PrompterViewModel::stripChanged);
-    update(controls_, controlsOf(state), this, &PrompterViewModel::controlsChanged);
-    update(focus_, focusOf(state), this, &PrompterViewModel::focusChanged);
-    update(explanation_, state.explanation ? ExplanationLook::of(*state.explanation, false).toVariant() : QVariantMap(),
-           this, &PrompterViewModel::explanationChanged);
-    update(water_, waterOf(state, last_), this, &PrompterViewModel::waterChanged);
+    // The view's own state joins what the session (or the script) shows.
+    const PrompterViewState& base = scripted_ || !prompter_ ? scriptedState_ : PrompterViewState();
+    state_.target = base.target || target_;
+    state_.caught = base.caught || caught_;
+    state_.hint = base.hint ? base.hint : hint_;
+    last_ = WaterDrop::remember(water, state_.water, last_);
+
+    refreshLook(frame_, framePieces, state_, reads, this, &PrompterViewModel::frameChanged);
+    refreshLook(strip_, stripPieces, state_, reads, this, &PrompterViewModel::stripChanged);
+    refreshLook(controls_, controlsPieces, state_, reads, this, &PrompterViewModel::controlsChanged);
+    refreshLook(focus_, focusPieces, state_, reads, this, &PrompterViewModel::focusChanged);
+    refreshLook(explanation_, explanationPieces, state_, reads, this, &PrompterViewModel::explanationChanged);
+    if (reads & Read::water) {
+        const QVariantMap water = waterOf(state_, last_);
+        if (water_ != water) {
+            water_ = water;
+            emit waterChanged();
+        }
+    }
 }
 
 void PrompterViewModel::setQuestion(const QString& question) {
@@ -188,7 +292,7 @@ void PrompterViewModel::setHint(const std::optional<QString>& hint) {
         return;
     }
     hint_ = hint;
-    refresh();
+    refresh(Read::own);
 }
 
 void PrompterViewModel::tell(bool on, const QString& key) {
@@ -268,7 +372,7 @@ void PrompterViewModel::setTarget(bool over) {
         return;
     }
     target_ = over;
-    refresh();
+    refresh(Read::own);
 }
 
 void PrompterViewModel::take(const QList<QUrl>& files) {
@@ -276,10 +380,10 @@ void PrompterViewModel::take(const QList<QUrl>& files) {
         return;
     }
     caught_ = true;
-    refresh();
+    refresh(Read::own);
     platform::Clock::shared().after(caughtFor, this, [this] {
         caught_ = false;
-        refresh();
+        refresh(Read::own);
     });
     if (!prompter_) {
         return;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Cuewell/prompter/views/PrompterViewState.h"
+#include "Cuewell/prompter/views/SessionReads.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -87,10 +89,14 @@ private slots:
 
 private:
     void follow();
-    void refresh();
+    // Reads the groups `reads` again and computes the looks that show them.
+    void refresh(SessionReads::Reads reads);
     void setHint(const std::optional<QString>& hint);
 
     QPointer<Prompter> prompter_;
+    // What a change signalled by each of the session's notify signals
+    // reaches.
+    QHash<int, SessionReads::Reads> readsBySignal_;
     bool scripted_ = false;
     PrompterViewState scriptedState_;
     PrompterViewState state_;

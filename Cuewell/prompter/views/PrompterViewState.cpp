@@ -6,41 +6,70 @@
 
 PrompterViewState PrompterViewState::of(Prompter& prompter) {
     PrompterViewState state;
-    state.shown = prompter.shown();
-    state.active = prompter.active();
-    state.focus = prompter.focus();
-    state.docked = prompter.docked();
-    state.island = prompter.placement() == PrompterPlacement::island;
-    state.open = prompter.open();
-    state.water = prompter.water();
-    state.strip = prompter.strip();
-    state.closedSize = prompter.closedSize();
-    state.cut = prompter.cut();
-    state.inset = prompter.inset();
-    state.mode = prompter.mode();
-    state.status = prompter.status();
-    state.explanation = prompter.explanation();
-    state.explainsUnder = prompter.explainsUnder();
-    state.shownLine = prompter.shownLine();
-    state.next = prompter.next();
-    state.back = prompter.back();
-    state.talkAnswer = prompter.talkAnswer().has_value();
-    state.listen = prompter.listen();
-    state.instant = prompter.instant();
-    state.watch = prompter.watch();
-    state.heard = prompter.heard();
-    state.scriptPart = prompter.scriptPart();
-    state.scriptPartCount = prompter.scriptPartCount();
-    state.spoken = prompter.spoken();
-    state.micLevel = prompter.micLevel();
-    state.micOn = prompter.micOn();
-    state.micVoice = prompter.micVoice();
-    state.thinking = prompter.thinking();
-    state.running = prompter.running();
-    state.canAnswerInTalk = sessioncallsstandin::canAnswerInTalk(prompter);
-    state.scribe = prompter.hearing().scribeKey().has_value();
-    state.focusRows = sessioncallsstandin::focusRows(prompter);
-    state.tidy = PrompterHost::tidy;
-    state.explainKeys = PrompterHost::explainKeys ? PrompterHost::explainKeys() : std::nullopt;
+    state.read(prompter, SessionReads::all());
     return state;
+}
+
+void PrompterViewState::read(Prompter& prompter, SessionReads::Reads reads) {
+    using Read = SessionReads::Read;
+    if (reads & Read::panel) {
+        shown = prompter.shown();
+        active = prompter.active();
+        focus = prompter.focus();
+        docked = prompter.docked();
+        island = prompter.placement() == PrompterPlacement::island;
+        open = prompter.open();
+        strip = prompter.strip();
+        closedSize = prompter.closedSize();
+        cut = prompter.cut();
+        inset = prompter.inset();
+        tidy = PrompterHost::tidy;
+    }
+    if (reads & Read::water) {
+        water = prompter.water();
+    }
+    if (reads & Read::line) {
+        shownLine = prompter.shownLine();
+        back = prompter.back();
+    }
+    if (reads & Read::next) {
+        next = prompter.next();
+    }
+    if (reads & Read::rows) {
+        focusRows = sessioncallsstandin::focusRows(prompter);
+    }
+    if (reads & Read::talk) {
+        talkAnswer = prompter.talkAnswer().has_value();
+        canAnswerInTalk = sessioncallsstandin::canAnswerInTalk(prompter);
+    }
+    if (reads & Read::status) {
+        mode = prompter.mode();
+        status = prompter.status();
+        heard = prompter.heard();
+        scriptPart = prompter.scriptPart();
+        scriptPartCount = prompter.scriptPartCount();
+    }
+    if (reads & Read::switches) {
+        listen = prompter.listen();
+        instant = prompter.instant();
+        watch = prompter.watch();
+        thinking = prompter.thinking();
+        running = prompter.running();
+        explainKeys = PrompterHost::explainKeys ? PrompterHost::explainKeys() : std::nullopt;
+    }
+    // The engine that hears is not observed: it is read again whenever
+    // anything the rows that name it show changes.
+    if (reads & (Read::panel | Read::talk | Read::status | Read::switches)) {
+        scribe = prompter.hearing().scribeKey().has_value();
+    }
+    if (reads & Read::explanation) {
+        explanation = prompter.explanation();
+        explainsUnder = prompter.explainsUnder();
+    }
+    if (reads & Read::mic) {
+        micLevel = prompter.micLevel();
+        micOn = prompter.micOn();
+        micVoice = prompter.micVoice();
+        spoken = prompter.spoken();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "Cuewell/ai/PrompterModel.h"
 #include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/views/SessionReads.h"
 
 #include <QList>
 #include <QPointF>
@@ -67,6 +68,8 @@ struct PrompterViewState {
     // The session's values and the host's hooks now; the view's own state
     // is left at its initial values.
     static PrompterViewState of(Prompter& prompter);
+    // Reads again the groups `reads` of the session's values.
+    void read(Prompter& prompter, SessionReads::Reads reads);
 
     bool operator==(const PrompterViewState&) const = default;
 };

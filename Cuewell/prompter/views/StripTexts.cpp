@@ -1,6 +1,7 @@
 #include "Cuewell/prompter/views/StripTexts.h"
 
 #include "Cuewell/hearing/PrompterLanguage.h"
+#include "Cuewell/hearing/Recognition.h"
 
 #include <QLocale>
 
@@ -127,7 +128,7 @@ QString modelShortName(PrompterModel model) {
 }
 
 QString engineName(bool scribe) {
-    return scribe ? QStringLiteral("ElevenLabs") : QStringLiteral("Apple");
+    return scribe ? QStringLiteral("ElevenLabs") : Recognition::onDeviceName();
 }
 
 QString askPlaceholder() {

@@ -4,13 +4,16 @@ import Cuewell
 
 // The see-through water around the pointer: a soft hole that trails the
 // pointer like a drop of water and melts into the bottom edge near it. The
-// panel takes `effect` as its layer's effect while `active`. The hole needs
-// a shader; Qt Quick's software renderer, which runs none, leaves the panel
-// whole.
+// panel takes `effect` as its layer's effect while the effect `runs`; the
+// same pass clips the panel to the outline `outline` covers (a texture
+// provider of the panel's size). The effect needs a shader; Qt Quick's
+// software renderer, which runs none, leaves the panel whole and clipped to
+// its rectangle.
 Item {
     id: root
 
     property var water: ({ on: false, x: 0, y: 0 })
+    property Item outline
     readonly property bool runs: GraphicsInfo.shaderType === GraphicsInfo.RhiShader
                                  && !Environment.isStaticRender
     readonly property motion headMotion: WaterMotion.head(Environment.reduceMotion)
@@ -43,7 +46,6 @@ Item {
         NumberAnimation { duration: root.tailMotion.duration; easing: root.tailMotion.easing }
     }
 
-    readonly property bool active: runs && size > WaterMotion.gone
     readonly property Component effect: Component {
         ShaderEffect {
             // The effect is an inline component: Qt 6.4's linter does not see
@@ -52,13 +54,15 @@ Item {
             readonly property size viewSize: Qt.size(width, height)
             readonly property point head: Qt.point(root.headX, root.headY)
             readonly property point tail: Qt.point(root.tailX, root.tailY)
-            readonly property real size: root.size
+            // A drop that has shrunk away cuts no hole and draws no rim.
+            readonly property real size: root.size > WaterMotion.gone ? root.size : 0
             readonly property real blur: WaterMotion.blur
             readonly property real rimEdge: WaterMotion.rimEdge
             readonly property real holeEdge: WaterMotion.holeEdge
             readonly property real rimOpacity: WaterMotion.rimOpacity
             readonly property real bandTop: height + WaterMotion.bandGap
             readonly property real bandHeight: WaterMotion.bandHeight
+            readonly property Item outline: root.outline
             // qmllint enable unqualified
             fragmentShader: "shaders/water.frag.qsb"
         }

@@ -4,7 +4,9 @@
 // the panel's bottom edge are blurred together, then cut at two thresholds.
 // Above the lower one a faint white rim lies over the panel; above the
 // higher one the panel is cut away, so what lies beneath shows through.
-// Coordinates are the panel's points; the layer is premultiplied.
+// Last, everything is clipped to the panel's outline, whose coverage the
+// mask carries in its alpha. Coordinates are the panel's points; the layer
+// is premultiplied.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -25,6 +27,7 @@ layout(std140, binding = 0) uniform buf {
 };
 
 layout(binding = 1) uniform sampler2D source;
+layout(binding = 2) uniform sampler2D outline;
 
 // The coverage of an ellipse blurred by `blur`, from its approximate
 // signed distance.
@@ -52,5 +55,5 @@ void main() {
 
     vec4 panel = texture(source, qt_TexCoord0);
     vec4 rimmed = vec4(rim) + panel * (1.0 - rim);
-    fragColor = rimmed * (1.0 - hole) * qt_Opacity;
+    fragColor = rimmed * (1.0 - hole) * texture(outline, qt_TexCoord0).a * qt_Opacity;
 }

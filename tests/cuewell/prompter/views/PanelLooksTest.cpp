@@ -1,6 +1,7 @@
 // The panel's frame, outline and drop highlight, the strip's shape and the
 // water's point rules, with the values the panel must produce.
 
+#include "Cuewell/prompter/views/DropGlow.h"
 #include "Cuewell/prompter/views/PanelFrame.h"
 #include "Cuewell/prompter/views/StripShape.h"
 #include "Cuewell/prompter/views/WaterDrop.h"
@@ -176,4 +177,36 @@ TEST(WaterDrop, ARestingDropIsOneOvalOfThreeEllipses) {
     EXPECT_FALSE(WaterDrop::headMotion(true).animated);
     EXPECT_EQ(WaterDrop::headMotion(false), Motion::spring(0.16, 0.8));
     EXPECT_EQ(WaterDrop::tailMotion(false), Motion::spring(0.5, 0.7));
+}
+
+TEST(DropGlow, IsOneBlurredStrokeFadingAwayFromTheLine) {
+    // An island panel: the glow follows its rounded outline.
+    QVariantMap frame{{QStringLiteral("dropEdge"), int(PanelKinds::DropEdge::Outline)},
+                      {QStringLiteral("stripIsland"), true},
+                      {QStringLiteral("stripRound"), 28.0}};
+    const QSizeF panel(400, 120);
+    const QImage glow = DropGlow::picture(panel, frame, 1);
+    const double margin = DropGlow::margin();
+    ASSERT_EQ(glow.size(), QSize(int(panel.width() + 2 * margin), int(panel.height() + 2 * margin)));
+    // Along the middle of the top edge, from the line outward: strongest on
+    // the line, at most the glow's opacity, fading smoothly with no step
+    // where a stroke would end, and still lit past the stroke's half width.
+    const int x = glow.width() / 2;
+    const int line = int(margin);
+    auto alphaAt = [&](int y) { return qAlpha(glow.pixel(x, y)); };
+    EXPECT_LE(alphaAt(line), qRound(255 * PanelFrame::glowOpacity) + 1);
+    EXPECT_GT(alphaAt(line), 255 * PanelFrame::glowOpacity * 0.7);
+    EXPECT_GT(alphaAt(line - int(PanelFrame::glowWidth / 2) - 4), 0);
+    int previous = alphaAt(line);
+    for (int y = line - 1; y >= 0; --y) {
+        EXPECT_LE(alphaAt(y), previous) << y;
+        EXPECT_LE(previous - alphaAt(y), 12) << y;
+        previous = alphaAt(y);
+    }
+    EXPECT_LE(alphaAt(0), 2);
+    // Pale blue throughout.
+    const QColor colour = QColor::fromRgba(qUnpremultiply(glow.pixel(x, line)));
+    EXPECT_NEAR(colour.red(), 200, 3);
+    EXPECT_NEAR(colour.green(), 216, 3);
+    EXPECT_NEAR(colour.blue(), 246, 3);
 }

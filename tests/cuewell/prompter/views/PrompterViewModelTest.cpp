@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class ViewOverSession : public ::testing::Test {
@@ -34,7 +36,9 @@ TEST_F(ViewOverSession, TheStripFollowsTheSessionAndNotifiesOnRealChanges) {
     prompter.setLines({line});
     prompter.setStage(line.id);
     EXPECT_EQ(model.strip().value("main").toInt(), int(PanelKinds::MainLine::StageLine));
-    EXPECT_EQ(model.strip().value("lineId").toString(), line.id.toString(QUuid::WithoutBraces));
+    const QVariantList stage = model.strip().value("stage").toList();
+    ASSERT_EQ(stage.size(), 1);
+    EXPECT_EQ(stage.at(0).toMap().value("id").toString(), line.id.toString(QUuid::WithoutBraces));
 
     const qsizetype stripChanges = strip.size();
     const qsizetype frameChanges = frame.size();
@@ -95,4 +99,75 @@ TEST_F(ViewOverSession, ADropLightsTheEdgeForAMoment) {
     EXPECT_EQ(model.frame().value("dropOpacity").toDouble(), 1);
     clock.advance(std::chrono::milliseconds(1));
     EXPECT_EQ(model.frame().value("dropOpacity").toDouble(), 0);
+}
+
+TEST_F(ViewOverSession, AStreamingLineRecomputesOnlyWhatShowsIt) {
+    prompter.setActive(true);
+    prompter.setShown(true);
+    Prompter::Line line = Prompter::Line::make(QString(), PrompterKind::say);
+    prompter.setStage(line.id);
+    QSignalSpy strip(&model, &PrompterViewModel::stripChanged);
+    QSignalSpy frame(&model, &PrompterViewModel::frameChanged);
+    QSignalSpy controls(&model, &PrompterViewModel::controlsChanged);
+    QSignalSpy explanation(&model, &PrompterViewModel::explanationChanged);
+    QSignalSpy water(&model, &PrompterViewModel::waterChanged);
+    for (int i = 0; i < 5; ++i) {
+        line.text += QStringLiteral("word%1 ").arg(i);
+        prompter.setLines({line});
+    }
+    EXPECT_EQ(strip.size(), 5);
+    EXPECT_EQ(frame.size() + controls.size() + explanation.size() + water.size(), 0);
+    prompter.setMicLevel(0.4f);
+    EXPECT_EQ(strip.size(), 6);
+    EXPECT_EQ(frame.size() + controls.size(), 0);
+}
+
+TEST_F(ViewOverSession, LooksRecomputedPieceByPieceMatchLooksComputedWhole) {
+    // Every kind of change, one after another, each recomputing only what
+    // it reaches; at each step a view made afresh over the same session
+    // shows the same.
+    const Prompter::Line first = Prompter::Line::make(QStringLiteral("We can start in May"), PrompterKind::say);
+    Prompter::Line second = Prompter::Line::make(QStringLiteral("Ask when their board meets"), PrompterKind::note);
+    // Listening and screen watching change before the call, where they
+    // only store the choice.
+    const std::function<void()> steps[] = {
+        [&] { prompter.setListen(!prompter.listen()); },
+        [&] { prompter.setWatch(!prompter.watch()); },
+        [&] { prompter.setActive(true); },
+        [&] { prompter.setShown(true); },
+        [&] {
+            prompter.setLines({first, second});
+        },
+        [&] { prompter.setStage(second.id); },
+        [&] { prompter.setBack(1); },
+        [&] { prompter.setWaiting(second.id); },
+        [&] { prompter.setHeard(QStringLiteral("and the budget")); },
+        [&] { prompter.setStatus(QStringLiteral("Screen watching paused")); },
+        [&] { prompter.setThinking(true); },
+        [&] { prompter.setRunning(PrompterModel::codex); },
+        [&] { prompter.setExplanation(QStringLiteral("WANT: a date")); },
+        [&] { prompter.setExplainsUnder(true); },
+        [&] { prompter.setOpen(Prompter::Side::left); },
+        [&] { prompter.setWater(QPointF(120, 40)); },
+        [&] { prompter.setMicOn(true); },
+        [&] { prompter.setSpoken(QStringLiteral("tr-TR")); },
+        [&] { prompter.setFocus(true); },
+        [&] {
+            second.read = 2;
+            prompter.setLines({first, second});
+        },
+        [&] { prompter.setBack(0); },
+        [&] { prompter.setPlacement(PrompterPlacement::island); },
+    };
+    int step = 0;
+    for (const auto& change : steps) {
+        SCOPED_TRACE(step++);
+        change();
+        PrompterViewModel fresh(prompter);
+        EXPECT_EQ(model.frame(), fresh.frame());
+        EXPECT_EQ(model.strip(), fresh.strip());
+        EXPECT_EQ(model.controls(), fresh.controls());
+        EXPECT_EQ(model.focus(), fresh.focus());
+        EXPECT_EQ(model.explanation(), fresh.explanation());
+    }
 }

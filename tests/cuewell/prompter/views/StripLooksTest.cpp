@@ -109,6 +109,7 @@ TEST(StripTexts, SmallLabelsOfTheRows) {
     EXPECT_EQ(striptexts::modelShortName(PrompterModel::haiku), u"Haiku");
     EXPECT_EQ(striptexts::modelShortName(PrompterModel::codex), u"Codex");
     EXPECT_EQ(striptexts::engineName(true), u"ElevenLabs");
+    EXPECT_EQ(striptexts::engineName(false), u"On-device");
     EXPECT_EQ(striptexts::askPlaceholder(), u"Ask privately…");
     EXPECT_EQ(striptexts::askedHeader(QStringLiteral("their budget?")), u"You asked: their budget?");
     EXPECT_EQ(striptexts::askedHeader(std::nullopt), u"You asked: ");
