@@ -1,6 +1,8 @@
 #include "Cuewell/shell/views/AppDelegate.h"
 
 #include "Cuewell/ai/Connections.h"
+#include "Cuewell/onboarding/views/OnboardingViewModel.h"
+#include "Cuewell/onboarding/views/SetupWindow.h"
 #include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/prompter/views/ScreenGrab.h"
 #include "Cuewell/settings/views/SettingsModel.h"
@@ -406,7 +408,18 @@ void AppDelegate::defineWindows() {
             settingsModel_->deleteLater();
         }
     });
-    windows_.define(QStringLiteral("setup"), placeholder(ShellTexts::setupTitle(), {640, 620}, false));
+    // The setup window shows the setup model made just before it opens;
+    // the model goes when its window closes.
+    windows_.define(
+        SetupWindow::key(),
+        {SetupWindow::title(), SetupWindow::size(), SetupWindow::view(),
+         [this] { return SetupWindow::properties(new OnboardingViewModel(*onboarding_, nullptr, onboarding_)); },
+         false});
+    connect(&windows_, &KeyedWindows::closed, this, [this](const QString& key) {
+        if (key == SetupWindow::key() && onboarding_ && !windows_.window(key)) {
+            onboarding_->deleteLater();
+        }
+    });
     windows_.define(QStringLiteral("work"), placeholder(ShellTexts::workTitle(), {600, 600}, true));
     windows_.define(QStringLiteral("flow"), placeholder(ShellTexts::flowTitle(), {620, 620}, true));
     windows_.define(QStringLiteral("notes"), placeholder(ShellTexts::notesTitle(), {520, 560}, false));
@@ -422,19 +435,17 @@ void AppDelegate::openYou() {
 }
 
 void AppDelegate::showSetup() {
-    const QString key = QStringLiteral("setup");
+    const QString key = SetupWindow::key();
     if (windows_.bringForward(key)) {
         return;
-    }
-    auto* onboarding = new OnboardingStandIn(this);
-    if (!defaults_.flag(QStringLiteral("cuewell.onboarded"))) {
-        const int step = defaults_.integer(QStringLiteral("cuewell.setupStep"));
-        onboarding->step = step >= 0 && step <= 4 ? step : 0;
     }
     if (onboarding_) {
         onboarding_->deleteLater();
     }
+    auto* onboarding = new Onboarding(prompter_, defaults_, Permissions::systemLook(), this);
+    onboarding->resume();
     onboarding_ = onboarding;
+    onboarding->openShortcut = [] { return ShortcutsStandIn::shared().title(ShortcutsStandIn::Action::open); };
     const QPointer<AppDelegate> self(this);
     onboarding->onFinish = [self](bool introduction) {
         if (self) {
@@ -444,23 +455,52 @@ void AppDelegate::showSetup() {
     windows_.present(key);
 }
 
-void AppDelegate::setupFinished(bool) {
-    platform::KeyedWindow* setup = windows_.window(QStringLiteral("setup"));
+void AppDelegate::setupFinished(bool introduction) {
+    const QPointer<AppDelegate> self(this);
+    const auto goOn = [self, introduction] {
+        if (!self) {
+            return;
+        }
+        if (introduction && !self->prompter_.active()) {
+            self->afterSetup();
+        } else {
+            self->openPrompter();
+        }
+    };
+    platform::KeyedWindow* setup = windows_.window(SetupWindow::key());
     if (setup == nullptr) {
-        openPrompter();
+        goOn();
         return;
     }
     auto* fade = new QPropertyAnimation(setup, "opacity", setup);
     fade->setDuration(setupFadeMilliseconds);
     fade->setEndValue(0.0);
-    const QPointer<AppDelegate> self(this);
-    connect(fade, &QPropertyAnimation::finished, this, [self, setup] {
+    connect(fade, &QPropertyAnimation::finished, this, [setup, goOn] {
         setup->close();
-        if (self) {
-            self->openPrompter();
-        }
+        setup->setOpacity(1.0);
+        goOn();
     });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void AppDelegate::afterSetup() {
+    prompter_.hide();
+    const QPointer<AppDelegate> self(this);
+    intro_.play(true, [self](std::optional<QSizeF> introSize) {
+        if (!self) {
+            return;
+        }
+        self->tour_.play(TourStandIn::scenes(), true, true, introSize, [self](std::optional<QSizeF> tourSize) {
+            if (!self) {
+                return;
+            }
+            self->talkNotch_.open(tourSize, [self] {
+                if (self) {
+                    self->openPrompter();
+                }
+            });
+        });
+    });
 }
 
 void AppDelegate::showWork(QUuid) {
