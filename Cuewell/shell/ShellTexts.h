@@ -61,9 +61,6 @@ inline QString hideTitle() {
 }
 
 // The keyed windows.
-inline QString workTitle() {
-    return QStringLiteral("Work");
-}
 inline QString flowTitle() {
     return QStringLiteral("Your talk");
 }
