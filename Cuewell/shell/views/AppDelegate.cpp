@@ -521,7 +521,6 @@ void AppDelegate::afterSetup() {
         });
     });
 }
-}
 
 void AppDelegate::showWork(QUuid id) {
     // The open editor closes first, then the new one is made for its window.
