@@ -1246,6 +1246,11 @@ void Prompter::stop() {
 }
 
 void Prompter::hide() {
+    // An already hidden prompter has nothing to save: saving again would
+    // write the settings back after the user removed them.
+    if (!shown_ && !active_ && !starting_) {
+        return;
+    }
     if (active_ || starting_) {
         stop();
     }
