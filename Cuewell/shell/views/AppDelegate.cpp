@@ -241,17 +241,11 @@ void AppDelegate::menuNeedsUpdate() {
 void AppDelegate::routeShortcuts() {
     const QPointer<AppDelegate> self(this);
     ShortcutsStandIn& shortcuts = ShortcutsStandIn::shared();
+    // The explain shortcut reaches the prompter once its explanations are
+    // built; until then only the open shortcut has an action.
     shortcuts.pressed = [self](ShortcutsStandIn::Action action) {
-        if (!self) {
-            return;
-        }
-        switch (action) {
-        case ShortcutsStandIn::Action::open:
+        if (self && action == ShortcutsStandIn::Action::open) {
             self->togglePrompter();
-            break;
-        case ShortcutsStandIn::Action::explain:
-            self->prompter_.explain();
-            break;
         }
     };
     shortcuts.live = true;
@@ -715,8 +709,12 @@ AppActions AppDelegate::actions() {
 QCoro::Task<> AppDelegate::showLog() {
     const QPointer<AppDelegate> self(this);
     const QString path = AppLog::url();
-    const platform::FileManager::Revealed revealed = co_await platform::FileManager::reveal(
-        path, [self](const QUrl& folder) { return self && self->openUrl(folder); });
+    // Named before the co_await: the compiler destroys a lambda made inside
+    // a co_await expression twice.
+    const std::function<bool(const QUrl&)> openFolder = [self](const QUrl& folder) {
+        return self && self->openUrl(folder);
+    };
+    const platform::FileManager::Revealed revealed = co_await platform::FileManager::reveal(path, openFolder);
     if (self && revealed == platform::FileManager::Revealed::failed) {
         self->warn(ShellTexts::logTitle(), ShellTexts::logNotShown(path));
     }

@@ -125,6 +125,11 @@ TEST_F(Removing, ExactlyTheProgramsThingsGoTheCallStopsFirstAndTheNextStartIsAFi
     defaults->set("cuewell.works", "[]");
 
     launch(*delegate);
+    // The launch looked under the program's own service and found no AI.
+    delegate->windows().close("settings");
+    testsupport::drainEvents();
+    delegate->openPrompter();
+    clock.advance(0ms);
     Prompter& prompter = delegate->prompter();
     ASSERT_TRUE(prompter.shown()) << "Claude is linked by the stored key";
     prompter.setBrief("Quarterly numbers with Dana");
