@@ -1,0 +1,27 @@
+#include "Cuewell/shell/PrompterWorkSession.h"
+
+#include "Cuewell/prompter/Prompter.h"
+
+bool PrompterWorkSession::active() const {
+    return prompter_.active();
+}
+
+QString PrompterWorkSession::brief() const {
+    return prompter_.brief();
+}
+
+void PrompterWorkSession::setBrief(const QString& brief) {
+    prompter_.setBrief(brief);
+}
+
+void PrompterWorkSession::remember() {
+    prompter_.remember();
+}
+
+void PrompterWorkSession::setWork(const std::optional<CallWork>& work) {
+    if (!work) {
+        prompter_.setWork(std::nullopt);
+        return;
+    }
+    prompter_.setWork(PrompterWork{work->name, work->notes, work->files});
+}
