@@ -7,10 +7,15 @@ bool PrompterWorkSession::active() const {
 }
 
 QString PrompterWorkSession::brief() const {
+    // A work may be picked before the prompter was ever opened in this run;
+    // its saved brief is read first, so the swap neither takes an empty
+    // brief for the plain one nor is undone when the prompter opens.
+    prompter_.restore();
     return prompter_.brief();
 }
 
 void PrompterWorkSession::setBrief(const QString& brief) {
+    prompter_.restore();
     prompter_.setBrief(brief);
 }
 

@@ -10,6 +10,9 @@
 #include "Cuewell/shell/HookTarget.h"
 #include "Cuewell/shell/ShortcutsStandIn.h"
 #include "Cuewell/shell/views/StatusMenu.h"
+#include "Cuewell/works/views/WorkEditorModel.h"
+#include "Cuewell/works/views/WorkRowModel.h"
+#include "Cuewell/works/views/WorkWindow.h"
 #include "Platform/app/KeyedWindow.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
@@ -20,6 +23,7 @@
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -38,7 +42,10 @@ protected:
         delegate = std::make_unique<AppDelegate>(defaults);
         delegate->terminate = [this] { ++terminations; };
         delegate->exit = [this](int code) { exitCode = code; };
-        delegate->openUrl = [this](const QUrl& url) { opened.append(url); };
+        delegate->openUrl = [this](const QUrl& url) {
+            opened.append(url);
+            return true;
+        };
     }
     void TearDown() override {
         delegate.reset();
@@ -164,8 +171,8 @@ TEST_F(Launch, OnboardedWithUnseenScenesTheTourRunsThenThePrompterOpensAsIfByHov
     EXPECT_EQ(delegate->tour().unseen(), (QStringList{"explain", "screen", "presentation", "yours"}));
     launch();
     EXPECT_TRUE(delegate->prompter().shown());
-    EXPECT_TRUE(delegate->hover().openedByHover);
-    EXPECT_FALSE(delegate->hover().touched);
+    EXPECT_TRUE(delegate->hover().openedByHover());
+    EXPECT_FALSE(delegate->hover().touched());
     EXPECT_TRUE(delegate->windows().keys().isEmpty());
 }
 
@@ -176,7 +183,7 @@ TEST_F(Launch, OnboardedWithEverySceneSeenThePrompterOpensMarkedOnlyWhenHoverOpe
     linkClaudeByKey();
     launch();
     EXPECT_TRUE(delegate->prompter().shown());
-    EXPECT_FALSE(delegate->hover().openedByHover);
+    EXPECT_FALSE(delegate->hover().openedByHover());
 }
 
 TEST_F(Launch, OpeningWithNoAILinkedShowsTheAIPageOfTheSettings) {
@@ -275,10 +282,61 @@ TEST_F(Launch, StartingACallMakesTheExplainKeyLiveAndEndingItTakesItAway) {
     EXPECT_TRUE(ShortcutsStandIn::shared().registered().isEmpty());
 }
 
+TEST_F(Launch, TheExplainKeyOpensAndClosesTheExplanationOfACall) {
+    launch();
+    delegate->prompter().setActive(true);
+    ShortcutsStandIn::shared().pressed(ShortcutsStandIn::Action::explain);
+    EXPECT_EQ(delegate->prompter().explanation(), QString());
+    ShortcutsStandIn::shared().pressed(ShortcutsStandIn::Action::explain);
+    EXPECT_EQ(delegate->prompter().explanation(), std::nullopt);
+    delegate->prompter().setActive(false);
+}
+
 TEST_F(Launch, HelpWritesToSupportWithTheVersionInTheSubject) {
     launch();
     delegate->help();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().toString(QUrl::FullyEncoded),
               "mailto:support@tavro.app?subject=Tavro%20" + Brand::version());
+}
+
+TEST_F(Launch, TheWorkRowOpensTheWorkWindowAndItsEditorActsOnTheOneStore) {
+    defaults.set("prompter.brief", "plain");
+    launch();
+    const PrompterHost::View view = PrompterHost::workRow(delegate->prompter());
+    EXPECT_EQ(view.source, WorkWindow::rowView());
+    auto* row = qobject_cast<WorkRowModel*>(view.model.data());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(PrompterHost::workRow(delegate->prompter()).model, view.model) << "one row for the run";
+
+    row->add();
+    ASSERT_EQ(delegate->works().all().size(), 1);
+    const QUuid id = delegate->works().all().at(0).id;
+    platform::KeyedWindow* window = delegate->windows().window("work");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->title(), "Work");
+    EXPECT_EQ(window->size(), QSize(600, 600));
+    EXPECT_EQ(window->loadErrors(), "");
+    auto* editor = qobject_cast<WorkEditorModel*>(window->rootObject()->property("editor").value<QObject*>());
+    ASSERT_NE(editor, nullptr);
+    editor->setName("Ferlo");
+    editor->pressDone();
+    testsupport::drainEvents();
+    EXPECT_EQ(delegate->windows().window("work"), nullptr);
+    EXPECT_EQ(delegate->works().current(), id);
+    ASSERT_TRUE(delegate->prompter().work().has_value());
+    EXPECT_EQ(delegate->prompter().work()->name, "Ferlo");
+    // The prompter had not been opened: its saved brief became the plain
+    // brief, and the work's own (empty) brief is what it saves now.
+    EXPECT_EQ(defaults.string("cuewell.plainBrief"), "plain");
+    EXPECT_EQ(defaults.string("prompter.brief"), "");
+    delegate->openPrompter();
+    EXPECT_EQ(delegate->prompter().brief(), "");
+
+    // A new work closed while still blank leaves no trace.
+    row->add();
+    ASSERT_EQ(delegate->works().all().size(), 2);
+    delegate->windows().close("work");
+    testsupport::drainEvents();
+    EXPECT_EQ(delegate->works().all().size(), 1);
 }

@@ -2,6 +2,7 @@
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/works/FolderLook.h"
 #include "Cuewell/works/Works.h"
+#include "Cuewell/works/views/FileIcon.h"
 #include "Cuewell/works/views/FolderSectionsModel.h"
 #include "Cuewell/works/views/WorkEditorModel.h"
 #include "Cuewell/works/views/WorkRowModel.h"
@@ -259,4 +260,14 @@ TEST_F(WorkEditorTest, TheFolderPanelAddsTheTickedDocumentsInTheAIsOrder) {
     PrompterHost::makeAI = nullptr;
     qunsetenv("CUEWELL_BARE");
     Connections::forgetBareMode();
+}
+
+TEST_F(WorkEditorTest, FileIconsAreNamedByTheFilesTypeMostSpecificFirst) {
+    const QUrl pdf = file("offer.pdf");
+    EXPECT_EQ(FileIcon::iconNames(pdf.toLocalFile()).constFirst(), "application-pdf");
+    EXPECT_EQ(FileIcon::iconNames(pdf.toLocalFile()).constLast(), "text-x-generic");
+    EXPECT_EQ(FileIcon::iconNames(folder).constFirst(), "inode-directory");
+    EXPECT_EQ(FileIcon::iconNames(folder + "/gone.docx").constFirst(),
+              "application-vnd.openxmlformats-officedocument.wordprocessingml.document")
+        << "a file that is gone is typed by its name";
 }
