@@ -14,7 +14,7 @@
 #include <memory>
 
 // The desktop's scheme and whether the view is drawn as a still picture.
-struct SetupLook {
+struct SceneLook {
     platform::DesktopAppearance::ColorScheme scheme = platform::DesktopAppearance::ColorScheme::dark;
     bool isStatic = false;
 };
@@ -24,12 +24,12 @@ struct SetupLook {
 // test names, so its items can be measured, pressed and its pixels read.
 class SetupScene {
 public:
-    using Look = SetupLook;
+    using Look = SceneLook;
 
-    SetupScene(const QUrl& view, const QVariantMap& properties, QSize size, Look look = SetupLook());
+    SetupScene(const QUrl& view, const QVariantMap& properties, QSize size, Look look = SceneLook());
     // QML text whose root item fills the window; `context` names objects
     // the text reaches.
-    SetupScene(const QByteArray& items, const QVariantMap& context, QSize size, Look look = SetupLook());
+    SetupScene(const QByteArray& items, const QVariantMap& context, QSize size, Look look = SceneLook());
     ~SetupScene();
 
     QQuickWindow* window() const { return window_.get(); }
