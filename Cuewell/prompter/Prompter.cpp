@@ -882,10 +882,13 @@ void Prompter::nextLanguage() {
 std::optional<QString> Prompter::scriptLanguage() const {
     constexpr qsizetype fewestWords = 3;
     constexpr qsizetype lookedAt = 2000;
-    if (ReadAlong::plainWords(script_).size() < fewestWords) {
+    // Only the opening is looked at, so a long script costs no more than a
+    // short one: the setup card asks on every change of the script.
+    const QString opening = script_.left(lookedAt);
+    if (ReadAlong::plainWords(opening).size() < fewestWords) {
         return std::nullopt;
     }
-    return PrompterLanguage::of(script_.left(lookedAt), pair());
+    return PrompterLanguage::of(opening, pair());
 }
 
 // The session
@@ -1246,6 +1249,11 @@ void Prompter::stop() {
 }
 
 void Prompter::hide() {
+    // An already hidden prompter has nothing to save: saving again would
+    // write the settings back after the user removed them.
+    if (!shown_ && !active_ && !starting_) {
+        return;
+    }
     if (active_ || starting_) {
         stop();
     }

@@ -14,21 +14,26 @@
 
 #include <algorithm>
 #include <random>
-#include <tuple>
 
 namespace {
 
 constexpr int catalogSize = 20000;
 
-// Folding is a pure function of the text; remembering each answer lets the
-// reference fold every distinct text once over a thousand queries.
+// Folding is a pure function of the text: the reference remembers each
+// answer under the address of the text's characters, so that a lookup hashes
+// a pointer rather than the text. The answer holds the text itself, so the
+// address cannot be reused by another text while the answer is remembered.
 const QString& folded(const QString& text) {
-    static QHash<QString, QString> answers;
-    auto answer = answers.constFind(text);
-    if (answer == answers.constEnd()) {
-        answer = answers.insert(text, Canonical::composed(Folding::lower(text)));
+    struct Answer {
+        QString text;
+        QString folded;
+    };
+    static QHash<const QChar*, Answer> answers;
+    auto answer = answers.find(text.constData());
+    if (answer == answers.end() || answer->text.size() != text.size()) {
+        answer = answers.insert(text.constData(), {text, Canonical::composed(Folding::lower(text))});
     }
-    return *answer;
+    return answer->folded;
 }
 
 QString trimmedQuery(const QString& query) {
@@ -47,9 +52,9 @@ QString trimmedQuery(const QString& query) {
 QStringList reference(const ResultCatalog& catalog, ResultCatalog::InboxFilter filter, const QString& query,
                       const QHash<QString, QString>& names) {
     const QString q = trimmedQuery(query);
-    // The inbox order as one tuple: read after unread, not needing the user
-    // after needing, unpinned after pinned, the later update first, then
-    // the lower id.
+    // The inbox order: read after unread, not needing the user after
+    // needing, unpinned after pinned, the later update first, then the lower
+    // id (the ids and times here are ASCII, whose unit order is text order).
     struct Kept {
         bool read;
         bool noNeed;
@@ -83,9 +88,20 @@ QStringList reference(const ResultCatalog& catalog, ResultCatalog::InboxFilter f
                 {!record.isUnread(), !needsYou, !record.receipt.pinned, &record.updatedAt, &record.resultId});
         }
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) {
-        return std::tie(a.read, a.noNeed, a.unpinned, *b.updatedAt, *a.id) <
-               std::tie(b.read, b.noNeed, b.unpinned, *a.updatedAt, *b.id);
+    std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) {
+        if (a.read != b.read) {
+            return b.read;
+        }
+        if (a.noNeed != b.noNeed) {
+            return b.noNeed;
+        }
+        if (a.unpinned != b.unpinned) {
+            return b.unpinned;
+        }
+        if (const int updated = a.updatedAt->compare(*b.updatedAt); updated != 0) {
+            return updated > 0;
+        }
+        return a.id->compare(*b.id) < 0;
     });
     QStringList ids;
     ids.reserve(qsizetype(kept.size()));
