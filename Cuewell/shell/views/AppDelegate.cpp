@@ -252,11 +252,17 @@ void AppDelegate::menuNeedsUpdate() {
 void AppDelegate::routeShortcuts() {
     const QPointer<AppDelegate> self(this);
     ShortcutsStandIn& shortcuts = ShortcutsStandIn::shared();
-    // The explain shortcut reaches the prompter once its explanations are
-    // built; until then only the open shortcut has an action.
     shortcuts.pressed = [self](ShortcutsStandIn::Action action) {
-        if (self && action == ShortcutsStandIn::Action::open) {
+        if (!self) {
+            return;
+        }
+        switch (action) {
+        case ShortcutsStandIn::Action::open:
             self->togglePrompter();
+            return;
+        case ShortcutsStandIn::Action::explain:
+            self->prompter_.explain();
+            return;
         }
     };
     shortcuts.live = true;

@@ -282,6 +282,16 @@ TEST_F(Launch, StartingACallMakesTheExplainKeyLiveAndEndingItTakesItAway) {
     EXPECT_TRUE(ShortcutsStandIn::shared().registered().isEmpty());
 }
 
+TEST_F(Launch, TheExplainKeyOpensAndClosesTheExplanationOfACall) {
+    launch();
+    delegate->prompter().setActive(true);
+    ShortcutsStandIn::shared().pressed(ShortcutsStandIn::Action::explain);
+    EXPECT_EQ(delegate->prompter().explanation(), QString());
+    ShortcutsStandIn::shared().pressed(ShortcutsStandIn::Action::explain);
+    EXPECT_EQ(delegate->prompter().explanation(), std::nullopt);
+    delegate->prompter().setActive(false);
+}
+
 TEST_F(Launch, HelpWritesToSupportWithTheVersionInTheSubject) {
     launch();
     delegate->help();
