@@ -61,9 +61,6 @@ inline QString hideTitle() {
 }
 
 // The keyed windows.
-inline QString setupTitle() {
-    return QStringLiteral("Welcome to Tavro");
-}
 inline QString flowTitle() {
     return QStringLiteral("Your talk");
 }
@@ -73,6 +70,43 @@ inline QString notesTitle() {
 // What a window says while the screen it will hold is not in this build.
 inline QString notInThisBuild() {
     return QStringLiteral("This screen is not part of this build yet.");
+}
+
+// Why an update waits.
+inline QString callRunning() {
+    return QStringLiteral("a call is running");
+}
+inline QString prompterOpen() {
+    return QStringLiteral("the prompter is open");
+}
+inline QString introductionPlaying() {
+    return QStringLiteral("the introduction is playing");
+}
+inline QString windowOpen(const QString& title) {
+    return title + QStringLiteral(" is open");
+}
+
+// Removing everything and showing the log.
+inline QString removeTitle() {
+    return QStringLiteral("Tavro couldn't remove everything");
+}
+inline QString keyNotRemoved(const QString& account) {
+    return QStringLiteral("The key for ") + account + QStringLiteral(" is still in the keyring: ");
+}
+inline QString settingsNotRemoved(const QString& path) {
+    return QStringLiteral("The settings file is still there: ") + path;
+}
+inline QString folderNotRemoved(const QString& path) {
+    return QStringLiteral("The folder is still there: ") + path;
+}
+inline QString removeLeftovers() {
+    return QStringLiteral("Remove what is left by hand; Tavro quits now.");
+}
+inline QString logTitle() {
+    return QStringLiteral("Tavro's log");
+}
+inline QString logNotShown(const QString& path) {
+    return QStringLiteral("No file manager could show the log. It is at ") + path;
 }
 
 // The log.

@@ -220,11 +220,12 @@ QVariantMap waterOf(const PrompterViewState& state, QPointF last) {
 
 }  // namespace
 
-PrompterViewModel::PrompterViewModel(QObject* parent) : QObject(parent) {
+PrompterViewModel::PrompterViewModel(QObject* parent) : QObject(parent), setup_(new SetupCardModel(this)) {
     refresh(SessionReads::all());
 }
 
-PrompterViewModel::PrompterViewModel(Prompter& prompter, QObject* parent) : QObject(parent), prompter_(&prompter) {
+PrompterViewModel::PrompterViewModel(Prompter& prompter, QObject* parent)
+    : QObject(parent), prompter_(&prompter), setup_(new SetupCardModel(prompter, this)) {
     follow();
     refresh(SessionReads::all());
 }
@@ -325,10 +326,10 @@ void PrompterViewModel::press(int what) {
         prompter.commentOnScreen();
         return;
     case PanelKinds::Press::Explain:
-        sessioncallsstandin::explain(prompter);
+        prompter.explain();
         return;
     case PanelKinds::Press::CloseExplanation:
-        sessioncallsstandin::closeExplanation(prompter);
+        prompter.closeExplanation();
         return;
     case PanelKinds::Press::TheyAsked:
         if (prompter.talkAnswer()) {
@@ -357,7 +358,7 @@ void PrompterViewModel::submitQuestion() {
     const QString typed = question_;
     setQuestion(QString());
     if (prompter_) {
-        sessioncallsstandin::ask(*prompter_, typed);
+        prompter_->ask(typed);
     }
 }
 
@@ -372,6 +373,7 @@ void PrompterViewModel::setTarget(bool over) {
         return;
     }
     target_ = over;
+    setup_->setTarget(over);
     refresh(Read::own);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Cuewell/prompter/views/PrompterViewState.h"
 #include "Cuewell/prompter/views/SessionReads.h"
+#include "Cuewell/prompter/views/SetupCardModel.h"
 
 #include <QHash>
 #include <QList>
@@ -34,6 +35,7 @@ class PrompterViewModel : public QObject {
     Q_PROPERTY(QVariantMap explanation READ explanation NOTIFY explanationChanged)
     Q_PROPERTY(QVariantMap water READ water NOTIFY waterChanged)
     Q_PROPERTY(QString question READ question WRITE setQuestion NOTIFY questionChanged)
+    Q_PROPERTY(SetupCardModel* setup READ setup CONSTANT)
 
 public:
     explicit PrompterViewModel(QObject* parent = nullptr);
@@ -53,6 +55,8 @@ public:
     QVariantMap water() const { return water_; }
     QString question() const { return question_; }
     void setQuestion(const QString& question);
+    // The setup card before a call.
+    SetupCardModel* setup() const { return setup_; }
 
     // A press on a control (`PanelKinds::Press`).
     Q_INVOKABLE void press(int what);
@@ -106,6 +110,7 @@ private:
     bool caught_ = false;
     std::optional<QString> hint_;
     QString question_;
+    SetupCardModel* setup_ = nullptr;
 
     QVariantMap frame_;
     QVariantMap strip_;
