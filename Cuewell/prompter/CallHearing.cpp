@@ -14,6 +14,7 @@
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterStatus.h"
+#include "Cuewell/prompter/ReaderFollowing.h"
 #include "Platform/audio/PulseConnection.h"
 
 #include <QPointer>
@@ -263,7 +264,7 @@ std::shared_ptr<Hearing> CallHearing::makeMe() {
         spoken, readerQuiet,
         [self](const QString& text, int generation) {
             if (self) {
-                self->transcript_.burn(text, generation, QStringLiteral("apple"));
+                self->reader_->burn(text, generation, QStringLiteral("apple"));
             }
         },
         readerSegment);
@@ -293,7 +294,7 @@ std::shared_ptr<Hearing> CallHearing::makeMe() {
     }
     engine->setOnError(hearingError(QStringLiteral("microphone")));
     me_ = engine;
-    prompter_.transcript_.expectWords();
+    prompter_.reader_->expectWords();
     return engine;
 }
 

@@ -38,6 +38,7 @@
 class AnswerStream;
 class CallFiles;
 class CallHearing;
+class FocusRows;
 class MeaningIndex;
 class PanelMover;
 class PanelPointer;
@@ -45,8 +46,11 @@ class PrompterAI;
 class PrompterMessages;
 class PrompterPanel;
 class PrompterStage;
+class ReaderFollowing;
 class ScreenLooks;
+class ScriptMode;
 class SpokenAnswers;
+class TalkAnswers;
 namespace platform {
 class Defaults;
 }
@@ -297,6 +301,10 @@ public:
 
     // Hearing the call and the microphone, spoken answers and screen looks.
     CallHearing& hearing() { return *hearing_; }
+    // Following the reader's voice, script parts and answers in a talk.
+    ReaderFollowing& reader() { return *reader_; }
+    ScriptMode& scriptMode() { return *scriptMode_; }
+    TalkAnswers& talkAnswers() { return *talkAnswers_; }
     SpokenAnswers& spokenAnswers() { return *voice_; }
     ScreenLooks& screenLooks() { return *looks_; }
 
@@ -427,6 +435,8 @@ public:
     // for a moment after.
     void readerVoiceMoved();
     void nextScriptPart();
+    // Jumps to a script part (from 0); the parts from there are read again.
+    void showPart(int index);
     void answerTheRoom();
     void backToScript();
     void focusAdvance();
@@ -539,11 +549,15 @@ private:
     friend class AnswerStream;
     friend class CallFiles;
     friend class CallHearing;
+    friend class FocusRows;
     friend class Microphone;
     friend class PrompterMessages;
     friend class PrompterStage;
+    friend class ReaderFollowing;
     friend class ScreenLooks;
+    friend class ScriptMode;
     friend class SpokenAnswers;
+    friend class TalkAnswers;
 
     template <typename T>
     void assign(T& field, const T& value, void (Prompter::*changed)()) {
@@ -657,6 +671,10 @@ private:
     std::unique_ptr<AnswerStream> answers_;
     std::unique_ptr<PrompterStage> staging_;
     std::unique_ptr<PrompterMessages> messages_;
+    std::unique_ptr<ScriptMode> scriptMode_;
+    std::unique_ptr<ReaderFollowing> reader_;
+    std::unique_ptr<FocusRows> focusRows_;
+    std::unique_ptr<TalkAnswers> talkAnswers_;
     std::optional<CallLibrary> library_;
     std::shared_ptr<MeaningIndex> meaning_;
 

@@ -7,11 +7,3 @@ void SessionPartsStandIn::bridge(int) {}
 void SessionPartsStandIn::rescue(const QString&) {}
 
 void SessionPartsStandIn::endRescue() {}
-
-QCoro::Task<> SessionPartsStandIn::startScript() {
-    co_return;
-}
-
-void SessionPartsStandIn::endScript() {}
-
-void SessionPartsStandIn::backToScript() {}

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QCoro/QCoroTask>
 #include <QString>
 
 // Holds the place of the session's parts that are not built yet: the
-// watchdog, bridge line and rescue of a back-end that does not answer, and
-// script mode. Each operation has the interface the session calls and does
-// nothing visible.
+// watchdog, bridge line and rescue of a back-end that does not answer. Each
+// operation has the interface the session calls and does nothing visible.
 class SessionPartsStandIn {
 public:
     // Looks after the answer of a turn just sent.
@@ -18,10 +16,4 @@ public:
     void rescue(const QString& reason);
     bool rescuing() const { return false; }
     void endRescue();
-
-    // Script mode, and the return to the script after an answer to the
-    // room.
-    QCoro::Task<> startScript();
-    void endScript();
-    void backToScript();
 };

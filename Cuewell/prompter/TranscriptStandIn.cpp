@@ -10,14 +10,6 @@ void TranscriptStandIn::scribeSaid(const QString&) {}
 
 void TranscriptStandIn::scribeHears(const QString&) {}
 
-void TranscriptStandIn::burn(const QString&, int, const QString&) {}
-
-void TranscriptStandIn::expectWords() {}
-
 void TranscriptStandIn::askCall() {}
 
 void TranscriptStandIn::checkTurn() {}
-
-void TranscriptStandIn::moveGuess() {}
-
-void TranscriptStandIn::stepFocus() {}

@@ -230,12 +230,12 @@ void PrompterViewModel::press(int what) {
         if (prompter.talkAnswer()) {
             prompter.backToScript();
         } else {
-            sessioncallsstandin::answerTheRoom(prompter);
+            prompter.answerTheRoom();
         }
         return;
     case PanelKinds::Press::Next:
         if (prompter.mode() == QStringLiteral("script")) {
-            sessioncallsstandin::nextScriptPart(prompter);
+            prompter.nextScriptPart();
         } else {
             prompter.showNext();
         }
@@ -259,7 +259,7 @@ void PrompterViewModel::submitQuestion() {
 
 void PrompterViewModel::advanceFocus() {
     if (prompter_) {
-        sessioncallsstandin::focusAdvance(*prompter_);
+        prompter_->focusAdvance();
     }
 }
 

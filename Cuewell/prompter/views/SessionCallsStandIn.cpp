@@ -5,16 +5,5 @@ namespace sessioncallsstandin {
 void ask(Prompter&, const QString&) {}
 void explain(Prompter&) {}
 void closeExplanation(Prompter&) {}
-void nextScriptPart(Prompter&) {}
-void answerTheRoom(Prompter&) {}
-void focusAdvance(Prompter&) {}
-
-QList<Prompter::FocusRow> focusRows(const Prompter&) {
-    return {};
-}
-
-bool canAnswerInTalk(const Prompter&) {
-    return false;
-}
 
 }  // namespace sessioncallsstandin

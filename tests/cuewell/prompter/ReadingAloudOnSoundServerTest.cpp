@@ -1,0 +1,80 @@
+#include "Cuewell/prompter/CallHearing.h"
+#include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/ScriptMode.h"
+#include "OwnSoundServer.h"
+#include "Platform/defaults/Defaults.h"
+#include "fakes/SpokenAudio.h"
+#include "support/EventLoop.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Plays audio into the default output of the sound server.
+class Speaker {
+public:
+    explicit Speaker(const platform::AudioBuffer& audio) {
+        player_.start(QStringLiteral("pacat"),
+                      {"--playback", "--raw", "--format=float32le", "--rate=16000", "--channels=1"});
+        const QList<float>& samples = audio.samples();
+        player_.write(reinterpret_cast<const char*>(samples.constData()), samples.size() * qsizetype(sizeof(float)));
+        player_.closeWriteChannel();
+    }
+    ~Speaker() {
+        if (!player_.waitForFinished(30000)) {
+            player_.kill();
+            player_.waitForFinished();
+        }
+    }
+
+private:
+    QProcess player_;
+};
+
+// The whole way of a talk read aloud: espeak-ng reads the script into the
+// room, the microphone (the room's null sink) hears it, the on-device
+// recogniser turns it into words and the session follows the reader.
+TEST(ReadingAloudOnSoundServer, TheRealRecogniserFollowsAScriptReadAloud) {
+    OwnSoundServer server;
+    ASSERT_TRUE(server.started()) << "pulseaudio did not start";
+    ASSERT_TRUE(OwnSoundServer::pactl({"load-module", "module-null-sink", "sink_name=tavro_room"}));
+    ASSERT_TRUE(OwnSoundServer::pactl({"set-default-sink", "tavro_room"}));
+    ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "tavro_room.monitor"}));
+
+    QTemporaryDir folder;
+    platform::Defaults defaults(folder.filePath(QStringLiteral("defaults.conf")));
+    Prompter prompter(defaults);
+    prompter.setLanguages(QStringLiteral("en-US"), std::nullopt);
+    prompter.hearing().engines().authorize = []() -> QCoro::Task<bool> { co_return true; };
+    const QStringList parts{QStringLiteral("Today we launch the new version of our product"),
+                            QStringLiteral("It helps small teams plan their week together")};
+    prompter.outline = Prompter::Outline{parts.join(u' '), parts};
+    prompter.setScript(parts.join(u' '));
+    prompter.setMode(QStringLiteral("script"));
+    prompter.start();
+    ASSERT_TRUE(testsupport::runUntil([&] { return !prompter.starting(); }));
+    ASSERT_TRUE(prompter.active()) << prompter.status().value_or(QString()).toStdString();
+    ASSERT_TRUE(prompter.micOn());
+    const QUuid first = *prompter.stage();
+
+    {
+        Speaker reader(testsupport::joined(
+            {testsupport::spokenAudio(parts.join(QStringLiteral(". "))), testsupport::quietAudio(1.5)}));
+        EXPECT_TRUE(testsupport::runUntil([&] { return prompter.scriptPart() == 2; }, testsupport::realWork));
+    }
+    const ScriptFollower& follower = *prompter.scriptMode().follower();
+    EXPECT_GE(follower.read(), 9) << "followed to word " << follower.read();
+    bool firstDone = false;
+    for (const Prompter::Line& line : prompter.lines()) {
+        if (line.id == first) {
+            firstDone = line.done;
+        }
+    }
+    EXPECT_TRUE(firstDone);
+    prompter.stop();
+}
+
+}  // namespace
