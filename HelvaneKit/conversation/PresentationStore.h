@@ -4,6 +4,8 @@
 #include "HelvaneKit/conversation/ConversationMessage.h"
 #include "HelvaneKit/conversation/DictationTicket.h"
 #include "HelvaneKit/conversation/DraftAttachment.h"
+#include "HelvaneKit/conversation/HomeExchange.h"
+#include "HelvaneKit/conversation/HomeFocus.h"
 #include "HelvaneKit/conversation/MessageListModel.h"
 #include "HelvaneKit/conversation/PlanPreview.h"
 #include "HelvaneKit/conversation/PresentationError.h"
@@ -87,6 +89,8 @@ public:
     using IdGenerator = std::function<QString()>;
     using SaveAttachmentText = std::function<std::optional<QString>(const QString&)>;
     using UserSubmit = std::function<void(const ConversationMessage&)>;
+    using HomeFocus = ::HomeFocus;
+    using Exchange = HomeExchange;
 
     // Turns wait this long for an answer before they are failed.
     static constexpr std::chrono::seconds answerWindow{900};
@@ -232,6 +236,13 @@ public:
     std::optional<ConversationMessage> latestReply() const;
     void expireStaleTurns();
     void advanceReadCursor(qint64 to);
+
+    // The notch home. The earlier exchanges come oldest first; a negative
+    // limit gives none. The reply shown depends on the focus alone.
+    HomeFocus homeFocus(const QDateTime& since) const;
+    QList<Exchange> homeEarlier(const QDateTime& before, const QDateTime& since, const QDateTime& now,
+                                qint64 limit) const;
+    static std::optional<ConversationMessage> homeReply(const HomeFocus& focus);
 
     // Dictation and plans.
     void beginVoiceCapture();

@@ -17,7 +17,7 @@ Rectangle {
                 centerX: root.width * 0.5; centerY: -root.height * 0.1
                 centerRadius: 0.6 * Math.max(root.width, root.height)
                 focalX: centerX; focalY: centerY; focalRadius: 0
-                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.06) }
+                GradientStop { position: 0; color: SurfaceColours.backdropGlow }
                 GradientStop { position: 1; color: "transparent" }
             }
             PathSvg { path: ShapePaths.roundedRect(root.width, root.height, 0) }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelvaneUI/foundation/ButtonKinds.h"
+#include "HelvaneUI/foundation/LookColour.h"
 #include "HelvaneUI/foundation/Motion.h"
 #include "HelvaneUI/foundation/Palette.h"
 
@@ -29,6 +30,7 @@ class ButtonLook {
     Q_PROPERTY(QColor gradientBottom MEMBER gradientBottom)
     Q_PROPERTY(double litStrength MEMBER litStrength)
     Q_PROPERTY(double strokeOpacity MEMBER strokeOpacity)
+    Q_PROPERTY(QColor strokeColor READ strokeColor)
     Q_PROPERTY(QColor shadowColor MEMBER shadowColor)
     Q_PROPERTY(double shadowRadius MEMBER shadowRadius)
     Q_PROPERTY(double shadowY MEMBER shadowY)
@@ -67,6 +69,8 @@ public:
     Motion hoverMotion;
 
     int backgroundKind() const { return int(background); }
+    // The glass controls' inner stroke: white at the stroke's opacity.
+    QColor strokeColor() const { return lookcolour::white(strokeOpacity); }
 
     bool operator==(const ButtonLook&) const = default;
 };

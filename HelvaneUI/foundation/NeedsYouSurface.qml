@@ -47,14 +47,14 @@ Item {
                 strokeColor: "transparent"
                 fillGradient: LinearGradient {
                     x1: 0; y1: 0; x2: card.width; y2: card.height
-                    GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.085) }
-                    GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0.04) }
+                    GradientStop { position: 0; color: SurfaceColours.cardTop }
+                    GradientStop { position: 1; color: SurfaceColours.cardBottom }
                 }
                 PathSvg { path: ShapePaths.roundedRect(card.width, card.height, 16) }
             }
             ShapePath {
                 strokeColor: "transparent"
-                fillColor: Qt.rgba(1, 1, 1, 0.08)
+                fillColor: SurfaceColours.cardBorder
                 fillRule: ShapePath.OddEvenFill
                 PathSvg { path: ShapePaths.innerBorder(card.width, card.height, 16, 0.6) }
             }
@@ -82,7 +82,7 @@ Item {
                 radius: 11
                 blur: 6
                 offsetY: 0
-                color: Qt.rgba(NeedsYouLooks.haloColour.r, NeedsYouLooks.haloColour.g, NeedsYouLooks.haloColour.b, 0.5)
+                color: SurfaceColours.haloGlow(NeedsYouLooks.haloColour)
             }
             PearlSurface {
                 anchors.centerIn: parent

@@ -68,7 +68,7 @@ Item {
                     onClicked: root.selection = half.modelData
                     background: Rectangle {
                         radius: height / 2
-                        color: Qt.rgba(1, 1, 1, choice.hoverFillOpacity(half.selected, half.pointed))
+                        color: choice.hoverFill(half.selected, half.pointed)
                     }
                     contentItem: Text {
                         textFormat: Text.PlainText

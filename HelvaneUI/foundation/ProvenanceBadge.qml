@@ -20,7 +20,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 5
-        color: Qt.rgba(35 / 255, 35 / 255, 38 / 255, 1)
+        color: SurfaceColours.badgeFill
     }
     Text {
         id: text

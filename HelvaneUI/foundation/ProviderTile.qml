@@ -19,13 +19,13 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: root.radius
-        color: Qt.rgba(26 / 255, 26 / 255, 29 / 255, 1)
+        color: SurfaceColours.tileBase
     }
     Rectangle {
         anchors.fill: parent
         radius: root.radius
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.07) }
+            GradientStop { position: 0; color: SurfaceColours.tileSheen }
             GradientStop { position: 1; color: "transparent" }
         }
     }
@@ -36,8 +36,8 @@ Item {
             fillRule: ShapePath.OddEvenFill
             fillGradient: LinearGradient {
                 x1: 0; y1: 0; x2: 0; y2: root.size
-                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.14) }
-                GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0.04) }
+                GradientStop { position: 0; color: SurfaceColours.tileBorderTop }
+                GradientStop { position: 1; color: SurfaceColours.tileBorderBottom }
             }
             PathSvg { path: ShapePaths.innerBorder(root.size, root.size, root.radius, 0.6) }
         }
@@ -51,7 +51,7 @@ Item {
         objectName: "providerTileDot"
         visible: root.running
         active: root.running
-        color: "#8ABD9C"
+        color: SurfaceColours.tileLive
         size: 0.24 * root.size
         x: root.size - size + 0.08 * root.size
         y: root.size - size + 0.08 * root.size

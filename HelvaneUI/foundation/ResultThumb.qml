@@ -22,7 +22,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: root.radius
-        color: Qt.rgba(20 / 255, 20 / 255, 23 / 255, 1)
+        color: SurfaceColours.thumbBase
     }
     SmoothShape {
         anchors.fill: parent
@@ -31,7 +31,7 @@ Item {
             fillGradient: RadialGradient {
                 centerX: root.size / 2; centerY: 0; centerRadius: root.size
                 focalX: root.size / 2; focalY: 0; focalRadius: 0
-                GradientStop { position: 0; color: Qt.rgba(root.hue.r, root.hue.g, root.hue.b, 0.2) }
+                GradientStop { position: 0; color: SurfaceColours.thumbGlow(root.hue) }
                 GradientStop { position: 1; color: "transparent" }
             }
             PathSvg { path: ShapePaths.roundedRect(root.size, root.size, root.radius) }
@@ -69,7 +69,7 @@ Item {
             font.family: Fonts.family
             font.pixelSize: Math.max(1, root.look.fontSize)
             font.weight: Font.DemiBold
-            color: Qt.rgba(1, 1, 1, 0.92)
+            color: SurfaceColours.thumbMetric
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.HorizontalFit
@@ -90,7 +90,7 @@ Item {
         anchors.fill: parent
         ShapePath {
             strokeColor: "transparent"
-            fillColor: Qt.rgba(1, 1, 1, 0.08)
+            fillColor: SurfaceColours.thumbBorder
             fillRule: ShapePath.OddEvenFill
             PathSvg { path: ShapePaths.innerBorder(root.size, root.size, root.radius, 0.5) }
         }

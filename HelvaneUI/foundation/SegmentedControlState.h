@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HelvaneUI/foundation/LookColour.h"
+
 #include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -39,6 +41,9 @@ public:
     Q_INVOKABLE static QColor labelColor(bool selected, bool hovered);
     Q_INVOKABLE static int labelWeight(bool selected);
     Q_INVOKABLE static double hoverFillOpacity(bool selected, bool hovered) { return hovered && !selected ? 0.065 : 0; }
+    Q_INVOKABLE static QColor hoverFill(bool selected, bool hovered) {
+        return lookcolour::white(hoverFillOpacity(selected, hovered));
+    }
     Q_INVOKABLE static double thumbOffset(double rowWidth, bool selection) { return selection ? rowWidth * 0.5 : 0; }
 
 signals:

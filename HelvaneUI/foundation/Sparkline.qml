@@ -27,8 +27,8 @@ Item {
             strokeColor: "transparent"
             fillGradient: LinearGradient {
                 x1: 0; y1: 0; x2: 0; y2: root.height
-                GradientStop { position: 0; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.28) }
-                GradientStop { position: 1; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0) }
+                GradientStop { position: 0; color: SurfaceColours.sparklineFillTop(root.color) }
+                GradientStop { position: 1; color: SurfaceColours.sparklineFillBottom(root.color) }
             }
             PathSvg { path: root.geometry.fill }
         }

@@ -96,7 +96,7 @@ T.AbstractButton {
             radius: root.shapeRadius
             color: "transparent"
             border.width: 0.7
-            border.color: Qt.rgba(1, 1, 1, root.look.strokeOpacity)
+            border.color: root.look.strokeColor
             Behavior on border.color {
                 enabled: root.look.hoverMotion.animated
                 ColorAnimation { duration: root.look.hoverMotion.duration; easing: root.look.hoverMotion.easing }

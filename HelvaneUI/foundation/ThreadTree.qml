@@ -14,7 +14,7 @@ Item {
     property real indent: 26
     property real avatar: 22
     property real spacing: 12
-    property color line: Qt.rgba(1, 1, 1, 0.16)
+    property color line: SurfaceColours.threadLine
     property Component avatarDelegate
     property Component contentDelegate
 

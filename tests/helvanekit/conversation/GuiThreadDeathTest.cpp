@@ -25,6 +25,8 @@ TEST_F(StoreDeathTest, CheckedOperationsStopOffTheGuiThread) {
         {"appendAssistant", [&] { s.appendAssistant(reply(QStringLiteral("m"), QStringLiteral("t"))); }},
         {"setStreaming", [&] { s.setStreaming(QStringLiteral("r1"), QStringLiteral("t"), ProjectScope()); }},
         {"turnInFlight", [&] { (void)s.turnInFlight(); }},
+        {"homeFocus", [&] { (void)s.homeFocus(QDateTime()); }},
+        {"homeEarlier", [&] { (void)s.homeEarlier(QDateTime(), QDateTime(), QDateTime(), 1); }},
     };
     for (const auto& [name, operation] : operations) {
         EXPECT_DEATH(onWorker(operation), std::string("PresentationStore::") + name + " called off the GUI thread")

@@ -3,6 +3,8 @@
 
 #include "HelvaneUI/foundation/LitSurfaceLook.h"
 #include "HelvaneUI/foundation/MarkSizes.h"
+#include "HelvaneUI/foundation/SegmentedControlState.h"
+#include "HelvaneUI/foundation/SurfaceColours.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,38 @@ TEST(LookColours, TheLitSurfaceSheenFollowsItsStrength) {
     expectColour(LitSurfaceLook::tintGlow(tint), tint, 0.16);
     expectColour(LitSurfaceLook::borderTopColor(), Qt::white, 0.13);
     expectColour(LitSurfaceLook::borderBottomColor(), Qt::white, 0.035);
+}
+
+TEST(LookColours, TheDarkSurfacesKeepTheirHuesAndTakeTheirOpacities) {
+    const QColor hue(0x30, 0xC0, 0x60);
+    struct Case {
+        const char* name;
+        QColor actual;
+        QColor hue;
+        double opacity;
+    };
+    const Case cases[] = {
+        {"tile base", SurfaceColours::tileBase(), QColor(26, 26, 29), 1},
+        {"tile sheen", SurfaceColours::tileSheen(), Qt::white, 0.07},
+        {"tile border top", SurfaceColours::tileBorderTop(), Qt::white, 0.14},
+        {"tile border bottom", SurfaceColours::tileBorderBottom(), Qt::white, 0.04},
+        {"thumb base", SurfaceColours::thumbBase(), QColor(20, 20, 23), 1},
+        {"thumb glow", SurfaceColours::thumbGlow(hue), hue, 0.2},
+        {"thumb metric", SurfaceColours::thumbMetric(), Qt::white, 0.92},
+        {"card top", SurfaceColours::cardTop(), Qt::white, 0.085},
+        {"card bottom", SurfaceColours::cardBottom(), Qt::white, 0.04},
+        {"halo glow", SurfaceColours::haloGlow(hue), hue, 0.5},
+        {"backdrop glow", SurfaceColours::backdropGlow(), Qt::white, 0.06},
+        {"sparkline top", SurfaceColours::sparklineFillTop(hue), hue, 0.28},
+        {"sparkline bottom", SurfaceColours::sparklineFillBottom(hue), hue, 0},
+        {"thread line", SurfaceColours::threadLine(), Qt::white, 0.16},
+        {"segment hover", SegmentedControlState::hoverFill(false, true), Qt::white, 0.065},
+        {"selected segment hover", SegmentedControlState::hoverFill(true, true), Qt::white, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectColour(c.actual, c.hue, c.opacity);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// What the notch home shows of the conversation: the focus, the earlier
+// exchanges and the reply shown for a focus.
+#include "HelvaneKit/conversation/GuiThread.h"
+#include "HelvaneKit/conversation/PresentationStore.h"
+
+HomeFocus PresentationStore::homeFocus(const QDateTime& since) const {
+    requireGuiThread(this, "homeFocus");
+    return HomeFocus::of(shown(), since);
+}
+
+QList<HomeExchange> PresentationStore::homeEarlier(const QDateTime& before, const QDateTime& since,
+                                                   const QDateTime& now, qint64 limit) const {
+    requireGuiThread(this, "homeEarlier");
+    return HomeExchange::earlier(shown(), before, since, now, limit);
+}
+
+std::optional<ConversationMessage> PresentationStore::homeReply(const HomeFocus& focus) {
+    if (focus.asked || !focus.news) {
+        return focus.reply;
+    }
+    if (focus.news->author == ConversationMessage::Author::assistant) {
+        return std::nullopt;
+    }
+    return focus.newsReply;
+}
