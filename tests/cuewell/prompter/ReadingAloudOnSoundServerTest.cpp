@@ -48,9 +48,22 @@ TEST(ReadingAloudOnSoundServer, TheRealRecogniserFollowsAScriptReadAloud) {
     platform::Defaults defaults(folder.filePath(QStringLiteral("defaults.conf")));
     Prompter prompter(defaults);
     prompter.setLanguages(QStringLiteral("en-US"), std::nullopt);
-    prompter.hearing().engines().authorize = []() -> QCoro::Task<bool> { co_return true; };
-    const QStringList parts{QStringLiteral("Today we launch the new version of our product"),
-                            QStringLiteral("It helps small teams plan their week together")};
+    CallHearing::Engines& engines = prompter.hearing().engines();
+    engines.authorize = []() -> QCoro::Task<bool> { co_return true; };
+    // What the recogniser heard, to tell on a failure.
+    QStringList heard;
+    engines.readEar = [&heard](const QString& locale, platform::Seconds quiet,
+                               CallHearing::TranscriptHandler transcript, CallHearing::TextHandler segment) {
+        return CallHearing::Engines::standard().readEar(
+            locale, quiet,
+            [&heard, transcript](const QString& text, int generation) {
+                heard.append(QString::number(generation) + u':' + text);
+                transcript(text, generation);
+            },
+            std::move(segment));
+    };
+    const QStringList parts{QStringLiteral("Good morning and welcome to the meeting"),
+                            QStringLiteral("Thank you all for coming here today")};
     prompter.outline = Prompter::Outline{parts.join(u' '), parts};
     prompter.setScript(parts.join(u' '));
     prompter.setMode(QStringLiteral("script"));
@@ -66,7 +79,8 @@ TEST(ReadingAloudOnSoundServer, TheRealRecogniserFollowsAScriptReadAloud) {
         EXPECT_TRUE(testsupport::runUntil([&] { return prompter.scriptPart() == 2; }, testsupport::realWork));
     }
     const ScriptFollower& follower = *prompter.scriptMode().follower();
-    EXPECT_GE(follower.read(), 9) << "followed to word " << follower.read();
+    EXPECT_GE(follower.read(), 7) << "followed to word " << follower.read() << "; heard "
+                                  << heard.join(QStringLiteral(" | ")).toStdString();
     bool firstDone = false;
     for (const Prompter::Line& line : prompter.lines()) {
         if (line.id == first) {
