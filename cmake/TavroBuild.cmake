@@ -5,6 +5,18 @@ if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
+# lld links a sanitizer test program several times faster than GNU ld,
+# which spends most of the link copying debug sections; the link is a third
+# of a cold test build.
+include(CheckLinkerFlag)
+option(TAVRO_FAST_LINKER "Link with lld when it is installed" ON)
+if(TAVRO_FAST_LINKER)
+    check_linker_flag(CXX -fuse-ld=lld TAVRO_HAS_LLD)
+    if(TAVRO_HAS_LLD)
+        add_link_options(-fuse-ld=lld)
+    endif()
+endif()
+
 if(TAVRO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)

@@ -26,3 +26,8 @@ QCoro::Task<bool> PrompterKeys::remove(QString account) {
     const auto removed = co_await platform::KeyStore::shared().remove(PrompterHost::keychainService, account);
     co_return removed.ok() && removed.value();
 }
+
+QCoro::Task<bool> PrompterKeys::forget(QString account) {
+    const auto removed = co_await platform::KeyStore::shared().remove(PrompterHost::keychainService, account);
+    co_return removed.ok();
+}

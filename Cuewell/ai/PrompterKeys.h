@@ -20,4 +20,7 @@ public:
     // Deletes the account's item; false when there was none or the keychain
     // refused.
     static QCoro::Task<bool> remove(QString account);
+    // Deletes the account's item; true when none is left (it was deleted,
+    // or there was none), false when the keychain refused.
+    static QCoro::Task<bool> forget(QString account);
 };

@@ -912,10 +912,13 @@ void Prompter::nextLanguage() {
 std::optional<QString> Prompter::scriptLanguage() const {
     constexpr qsizetype fewestWords = 3;
     constexpr qsizetype lookedAt = 2000;
-    if (ReadAlong::plainWords(script_).size() < fewestWords) {
+    // Only the opening is looked at, so a long script costs no more than a
+    // short one: the setup card asks on every change of the script.
+    const QString opening = script_.left(lookedAt);
+    if (ReadAlong::plainWords(opening).size() < fewestWords) {
         return std::nullopt;
     }
-    return PrompterLanguage::of(script_.left(lookedAt), pair());
+    return PrompterLanguage::of(opening, pair());
 }
 
 // The session

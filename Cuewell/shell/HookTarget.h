@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Cuewell/ai/PrompterHost.h"
+
 class TalkShowStandIn;
-class WorksStandIn;
 
 // What the prompter's host hooks need of the running application. The
 // application registers itself once launched; until then (and in the
@@ -11,7 +12,9 @@ public:
     virtual ~HookTarget() = default;
 
     virtual TalkShowStandIn& show() = 0;
-    virtual WorksStandIn& works() = 0;
+    // The row of work chips for the prompter's setup card; asking for it
+    // makes the works store, which hands the current work to the prompter.
+    virtual PrompterHost::View workRow() = 0;
     // Opens the settings window on its You page.
     virtual void openYou() = 0;
 

@@ -15,8 +15,8 @@
 
 namespace {
 
-// The views of the talk and work features; none of them is in this build,
-// so each is empty.
+// The views of the talk feature, which is not in this build, and of the
+// work row while no application runs: each is empty.
 PrompterHost::View noView() {
     return {};
 }
@@ -85,12 +85,8 @@ void ShellHooks::install() {
         return target != nullptr && target->show().take(files);
     };
     PrompterHost::workRow = [](Prompter&) {
-        if (HookTarget* target = HookTarget::shared()) {
-            // Asking for the row makes the works store, which hands the
-            // current work to the prompter.
-            target->works();
-        }
-        return noView();
+        HookTarget* target = HookTarget::shared();
+        return target != nullptr ? target->workRow() : noView();
     };
     PrompterHost::readFile = [](const QString& path) { return Files::read(path); };
     PrompterHost::unpack = [](QString archive) { return unpack(std::move(archive)); };

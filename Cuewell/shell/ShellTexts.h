@@ -64,9 +64,6 @@ inline QString hideTitle() {
 inline QString setupTitle() {
     return QStringLiteral("Welcome to Tavro");
 }
-inline QString workTitle() {
-    return QStringLiteral("Work");
-}
 inline QString flowTitle() {
     return QStringLiteral("Your talk");
 }

@@ -36,8 +36,16 @@ std::optional<ResultCatalog::InboxFilter> ResultCatalog::filterNamed(const QStri
     return std::nullopt;
 }
 
+ResultCatalog::InboxRow::InboxRow() : fields_(std::make_shared<const Fields>()) {}
+
+ResultCatalog::InboxRow::InboxRow(ResultRecord record, std::optional<ResultContent> content)
+    : InboxRow(std::move(record), std::move(content), {}) {}
+
+ResultCatalog::InboxRow::InboxRow(ResultRecord record, std::optional<ResultContent> content, QString searchText)
+    : fields_(std::make_shared<const Fields>(Fields{std::move(record), std::move(content), std::move(searchText)})) {}
+
 bool ResultCatalog::InboxRow::operator==(const InboxRow& other) const {
-    return record == other.record && content == other.content;
+    return fields_ == other.fields_ || (record() == other.record() && content() == other.content());
 }
 
 QString ResultCatalog::InboxGroup::id() const {
@@ -52,6 +60,7 @@ ResultCatalog::UpsertOutcome ResultCatalog::upsert(const ResultRecord& record) {
     const auto stored = records_.find(record.resultId);
     if (stored == records_.end()) {
         records_.insert(record.resultId, record);
+        refreshRow(record.resultId, true);
         return UpsertOutcome::inserted;
     }
     const ResultRecord& old = stored.value();
@@ -65,7 +74,9 @@ ResultCatalog::UpsertOutcome ResultCatalog::upsert(const ResultRecord& record) {
     ResultRecord merged = record;
     merged.receipt.lastReadRevision = mergedReadRevision(old.receipt.lastReadRevision, record.receipt.lastReadRevision);
     merged.receipt.notificationDismissedRevision = old.receipt.notificationDismissedRevision;
+    const bool kindChanged = merged.kind != old.kind;
     stored.value() = std::move(merged);
+    refreshRow(record.resultId, kindChanged);
     return UpsertOutcome::updated;
 }
 
@@ -79,20 +90,38 @@ void ResultCatalog::setContent(const ResultContent& content) {
         return;
     }
     content_.insert(content.resultId, content);
-    contentPieces_.insert(content.resultId, searchForm(content.title) + u' ' + searchForm(content.shortSummary));
+    refreshRow(content.resultId, true);
 }
 
 void ResultCatalog::apply(const ReceiptOp& op, const QString& resultId) {
     const auto stored = records_.find(resultId);
     if (stored != records_.end()) {
         stored->apply(op);
+        refreshRow(resultId, false);
     }
 }
 
 void ResultCatalog::revoke(const QString& resultId) {
     records_.remove(resultId);
     content_.remove(resultId);
-    contentPieces_.remove(resultId);
+    rows_.remove(resultId);
+}
+
+void ResultCatalog::refreshRow(const QString& resultId, bool searchTextChanged) {
+    const ResultRecord& record = *records_.constFind(resultId);
+    const auto content = content_.constFind(resultId);
+    std::optional<ResultContent> stored =
+        content == content_.constEnd() ? std::nullopt : std::optional<ResultContent>(*content);
+    QString searchText;
+    if (!searchTextChanged) {
+        searchText = rows_.constFind(resultId)->fields_->searchText;
+    } else if (stored) {
+        searchText =
+            searchForm(stored->title) + u' ' + searchForm(stored->shortSummary) + u' ' + searchForm(record.kind);
+    } else {
+        searchText = searchForm(record.kind);
+    }
+    rows_.insert(resultId, InboxRow(record, std::move(stored), std::move(searchText)));
 }
 
 void ResultCatalog::revokeProject(const QString& projectId) {

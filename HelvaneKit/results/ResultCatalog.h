@@ -9,13 +9,15 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 // The results a device knows about: the newest record of every result with
 // the user's receipt, and at most one shown content per result. It is a
 // value: a holder copies it and replaces it when it changes. Every query
-// walks all records; the search pieces of each content are folded once,
-// when the content is stored.
+// walks all records; beside each record the catalogue keeps its inbox row,
+// whose search pieces are folded once, when the record or its content is
+// stored.
 class ResultCatalog {
 public:
     enum class UpsertOutcome {
@@ -36,19 +38,36 @@ public:
     // Only an exact raw value names a filter.
     static std::optional<InboxFilter> filterNamed(const QString& raw);
 
-    struct InboxRow {
-        InboxRow() = default;
-        InboxRow(ResultRecord record, std::optional<ResultContent> content)
-            : record(std::move(record)), content(std::move(content)) {}
+    // A record with the content stored under its id. Rows are values whose
+    // copies share one immutable block, so the inbox of a large catalogue
+    // costs a pointer a row, not a copy of every record and content.
+    class InboxRow {
+    public:
+        InboxRow();
+        InboxRow(ResultRecord record, std::optional<ResultContent> content);
 
-        ResultRecord record;
-        std::optional<ResultContent> content;
-
-        const QString& id() const { return record.resultId; }
+        const ResultRecord& record() const { return fields_->record; }
+        const std::optional<ResultContent>& content() const { return fields_->content; }
+        const QString& id() const { return fields_->record.resultId; }
         // An approval, or a failed result.
-        bool needsYou() const { return ResultCatalog::needsYou(record); }
+        bool needsYou() const { return ResultCatalog::needsYou(fields_->record); }
 
         bool operator==(const InboxRow& other) const;
+
+    private:
+        friend class ResultCatalog;
+        struct Fields {
+            ResultRecord record;
+            std::optional<ResultContent> content;
+            // The content's title and summary and the record's kind, each
+            // in search form, joined by one space: what a query searches
+            // before the project name.
+            QString searchText;
+        };
+        // A row that searches the given text.
+        InboxRow(ResultRecord record, std::optional<ResultContent> content, QString searchText);
+
+        std::shared_ptr<const Fields> fields_;
     };
 
     struct InboxGroup {
@@ -117,12 +136,13 @@ public:
     static QString searchQuery(const QString& query);
 
 private:
-    // The inbox's priority order of two records.
-    static bool recordGoesFirst(const ResultRecord& a, const ResultRecord& b);
+    // Makes the result's row again from its stored record and content; the
+    // search text is folded again only when its pieces may have changed.
+    void refreshRow(const QString& resultId, bool searchTextChanged);
 
     QHash<QString, ResultRecord> records_;
     QHash<QString, ResultContent> content_;
-    // Per result id: the content's title and summary in search form, joined
-    // by one space.
-    QHash<QString, QString> contentPieces_;
+    // Per result id: the row the inbox lists, kept in step with the two
+    // above.
+    QHash<QString, InboxRow> rows_;
 };

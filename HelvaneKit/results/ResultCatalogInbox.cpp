@@ -5,89 +5,157 @@
 #include "HelvaneKit/results/ResultCatalog.h"
 #include "HelvaneKit/results/TextOrder.h"
 
+#include <QStringMatcher>
+
 #include <algorithm>
 #include <vector>
+
+namespace {
+
+// The inbox order of rows, worked out once per row so that a sort compares
+// a rank and two texts instead of deriving them in every comparison. The
+// texts are kept as order units (TextOrder) side by side in one buffer, so
+// a comparison is a plain unit comparison over memory close together.
+class PriorityKeys {
+public:
+    struct Key {
+        // Lower goes first: unread before read, then needing the user,
+        // then pinned.
+        int rank;
+        quint32 updatedAt;
+        quint32 updatedAtSize;
+        quint32 id;
+        quint32 idSize;
+        const ResultCatalog::InboxRow* row;
+    };
+
+    // Room for the given number of rows with texts of the usual length.
+    explicit PriorityKeys(qsizetype rows) {
+        keys_.reserve(size_t(rows));
+        units_.reserve(size_t(rows) * usualUnitsPerRow);
+    }
+
+    void add(const ResultCatalog::InboxRow& row) {
+        const ResultRecord& record = row.record();
+        Key key{
+            (record.isUnread() ? 0 : 4) + (row.needsYou() ? 0 : 2) + (record.receipt.pinned ? 0 : 1), 0, 0, 0, 0, &row};
+        key.updatedAt = quint32(units_.size());
+        TextOrder::appendOrderUnits(record.updatedAt, units_);
+        key.updatedAtSize = quint32(units_.size()) - key.updatedAt;
+        key.id = quint32(units_.size());
+        TextOrder::appendOrderUnits(record.resultId, units_);
+        key.idSize = quint32(units_.size()) - key.id;
+        keys_.push_back(key);
+    }
+
+    // Stable, though the order is total for rows of distinct ids.
+    void sort() {
+        std::stable_sort(keys_.begin(), keys_.end(), [this](const Key& a, const Key& b) { return goesFirst(a, b); });
+    }
+
+    bool goesFirst(const Key& a, const Key& b) const {
+        if (a.rank != b.rank) {
+            return a.rank < b.rank;
+        }
+        if (const int updated = text(a.updatedAt, a.updatedAtSize).compare(text(b.updatedAt, b.updatedAtSize));
+            updated != 0) {
+            return updated > 0;
+        }
+        return text(a.id, a.idSize).compare(text(b.id, b.idSize)) < 0;
+    }
+
+    const std::vector<Key>& keys() const { return keys_; }
+
+private:
+    // An ISO-8601 time and an id of some twenty characters each.
+    static constexpr size_t usualUnitsPerRow = 48;
+
+    QStringView text(quint32 start, quint32 size) const { return QStringView(units_.data() + start, size); }
+
+    std::vector<Key> keys_;
+    std::vector<char16_t> units_;
+};
+
+}  // namespace
 
 QList<ResultCatalog::InboxRow> ResultCatalog::inboxRows(InboxFilter filter, const QString& query,
                                                         const QHash<QString, QString>& projectNames) const {
     const QString q = searchQuery(query);
+    // One letter is found fastest by the vectorised character search; a
+    // longer query by one matcher prepared for all rows.
+    const QStringMatcher matcher(q);
+    const auto holds = [&](const QString& text) {
+        return q.size() == 1 ? text.contains(q.front()) : matcher.indexIn(text) >= 0;
+    };
     QHash<QString, QString> nameForms;
+    bool someNameHolds = false;
     if (!q.isEmpty()) {
         for (auto it = projectNames.constBegin(); it != projectNames.constEnd(); ++it) {
-            nameForms.insert(it.key(), searchForm(it.value()));
+            const QString form = searchForm(it.value());
+            someNameHolds = someNameHolds || holds(form);
+            nameForms.insert(it.key(), form);
         }
     }
-    QHash<QString, QString> kindForms;
+    // The search text is the row's own text, then one space and the project
+    // name. A query without a space can only lie wholly inside one of the
+    // two, so only a query with a space needs them joined, and a query no
+    // name holds needs no name looked up.
+    const bool mayCrossIntoName = q.contains(u' ');
     QString haystack;
-    const auto found = [&](const ResultRecord& record) {
+    const auto found = [&](const InboxRow& row) {
+        const QString& text = row.fields_->searchText;
+        if (holds(text)) {
+            return true;
+        }
+        if (!mayCrossIntoName && !someNameHolds) {
+            return false;
+        }
+        const std::optional<QString>& projectId = row.record().projectId;
+        const auto name = projectId ? nameForms.constFind(*projectId) : nameForms.constEnd();
+        if (name == nameForms.constEnd()) {
+            return false;
+        }
+        if (!mayCrossIntoName) {
+            return holds(*name);
+        }
         haystack.resize(0);
-        const auto pieces = contentPieces_.constFind(record.resultId);
-        if (pieces != contentPieces_.constEnd()) {
-            haystack += *pieces;
-            haystack += u' ';
-        }
-        auto kind = kindForms.constFind(record.kind);
-        if (kind == kindForms.constEnd()) {
-            kind = kindForms.insert(record.kind, searchForm(record.kind));
-        }
-        haystack += *kind;
-        if (record.projectId) {
-            const auto name = nameForms.constFind(*record.projectId);
-            if (name != nameForms.constEnd()) {
-                haystack += u' ';
-                haystack += *name;
-            }
-        }
-        return haystack.contains(q);
+        haystack += text;
+        haystack += u' ';
+        haystack += *name;
+        return holds(haystack);
     };
 
-    // Ordering the records before making rows moves pointers, not rows.
-    std::vector<const ResultRecord*> kept;
-    for (const ResultRecord& record : records_) {
-        if (admits(filter, record) && (q.isEmpty() || found(record))) {
-            kept.push_back(&record);
+    // Ordering keys before making rows moves keys, not rows.
+    PriorityKeys kept(rows_.size());
+    for (const InboxRow& row : rows_) {
+        if (admits(filter, row.record()) && (q.isEmpty() || found(row))) {
+            kept.add(row);
         }
     }
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const ResultRecord* a, const ResultRecord* b) { return recordGoesFirst(*a, *b); });
+    kept.sort();
     QList<InboxRow> rows;
-    rows.reserve(qsizetype(kept.size()));
-    for (const ResultRecord* record : kept) {
-        const auto content = content_.constFind(record->resultId);
-        rows.append(
-            InboxRow(*record, content == content_.constEnd() ? std::nullopt : std::optional<ResultContent>(*content)));
+    rows.reserve(qsizetype(kept.keys().size()));
+    for (const PriorityKeys::Key& key : kept.keys()) {
+        rows.append(*key.row);
     }
     return rows;
 }
 
 bool ResultCatalog::priorityOrder(const InboxRow& first, const InboxRow& second) {
-    return recordGoesFirst(first.record, second.record);
-}
-
-bool ResultCatalog::recordGoesFirst(const ResultRecord& a, const ResultRecord& b) {
-    if (a.resultId == b.resultId) {
+    if (first.id() == second.id()) {
         return false;
     }
-    if (a.isUnread() != b.isUnread()) {
-        return a.isUnread();
-    }
-    if (needsYou(a) != needsYou(b)) {
-        return needsYou(a);
-    }
-    if (a.receipt.pinned != b.receipt.pinned) {
-        return a.receipt.pinned;
-    }
-    if (const int updated = TextOrder::compare(a.updatedAt, b.updatedAt); updated != 0) {
-        return updated > 0;
-    }
-    return TextOrder::less(a.resultId, b.resultId);
+    PriorityKeys pair(2);
+    pair.add(first);
+    pair.add(second);
+    return pair.goesFirst(pair.keys()[0], pair.keys()[1]);
 }
 
 QList<ResultCatalog::InboxGroup> ResultCatalog::group(const QList<InboxRow>& rows) {
     QList<InboxGroup> groups;
     QHash<QString, qsizetype> positions;
     for (const InboxRow& row : rows) {
-        InboxGroup opened{row.record.projectId, row.record.updatedAt.left(10), {}};
+        InboxGroup opened{row.record().projectId, row.record().updatedAt.left(10), {}};
         const QString key = opened.id();
         auto position = positions.constFind(key);
         if (position == positions.constEnd()) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 // The order of result texts (ids, kinds, timestamps): the order of the
 // Unicode scalar values of their composed (NFC) forms, which is the byte
 // order of their UTF-8. ASCII texts, the usual ids and timestamps, are
@@ -17,4 +19,10 @@ public:
 
     // Scalar order of two texts already composed.
     static int compareComposed(QStringView a, QStringView b);
+
+    // Appends the text's order units: its composed form with every code
+    // unit mapped to the rank of its scalar. Two texts compare like their
+    // order units compared unit by unit as unsigned numbers, so a sort can
+    // compare them with a plain code-unit comparison.
+    static void appendOrderUnits(const QString& text, std::vector<char16_t>& units);
 };

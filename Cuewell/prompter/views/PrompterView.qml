@@ -109,9 +109,11 @@ Item {
                 anchors.rightMargin: root.frame.sideMargin
                 anchors.bottomMargin: root.frame.bottomMargin
 
-                SetupCardStandIn {
+                SetupCard {
+                    objectName: "setupCard"
                     anchors.fill: parent
                     visible: root.frame.face === PanelKinds.Setup
+                    model: root.model.setup
                 }
 
                 Column {

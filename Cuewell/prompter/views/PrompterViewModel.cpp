@@ -126,11 +126,12 @@ QVariantMap waterOf(const PrompterViewState& state, QPointF last) {
 
 }  // namespace
 
-PrompterViewModel::PrompterViewModel(QObject* parent) : QObject(parent) {
+PrompterViewModel::PrompterViewModel(QObject* parent) : QObject(parent), setup_(new SetupCardModel(this)) {
     refresh();
 }
 
-PrompterViewModel::PrompterViewModel(Prompter& prompter, QObject* parent) : QObject(parent), prompter_(&prompter) {
+PrompterViewModel::PrompterViewModel(Prompter& prompter, QObject* parent)
+    : QObject(parent), prompter_(&prompter), setup_(new SetupCardModel(prompter, this)) {
     follow();
     refresh();
 }
@@ -268,6 +269,7 @@ void PrompterViewModel::setTarget(bool over) {
         return;
     }
     target_ = over;
+    setup_->setTarget(over);
     refresh();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cuewell/prompter/views/PrompterViewState.h"
+#include "Cuewell/prompter/views/SetupCardModel.h"
 
 #include <QList>
 #include <QObject>
@@ -32,6 +33,7 @@ class PrompterViewModel : public QObject {
     Q_PROPERTY(QVariantMap explanation READ explanation NOTIFY explanationChanged)
     Q_PROPERTY(QVariantMap water READ water NOTIFY waterChanged)
     Q_PROPERTY(QString question READ question WRITE setQuestion NOTIFY questionChanged)
+    Q_PROPERTY(SetupCardModel* setup READ setup CONSTANT)
 
 public:
     explicit PrompterViewModel(QObject* parent = nullptr);
@@ -51,6 +53,8 @@ public:
     QVariantMap water() const { return water_; }
     QString question() const { return question_; }
     void setQuestion(const QString& question);
+    // The setup card before a call.
+    SetupCardModel* setup() const { return setup_; }
 
     // A press on a control (`PanelKinds::Press`).
     Q_INVOKABLE void press(int what);
@@ -100,6 +104,7 @@ private:
     bool caught_ = false;
     std::optional<QString> hint_;
     QString question_;
+    SetupCardModel* setup_ = nullptr;
 
     QVariantMap frame_;
     QVariantMap strip_;

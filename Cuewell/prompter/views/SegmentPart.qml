@@ -17,6 +17,8 @@ T.AbstractButton {
     rightPadding: look.paddingH
     topPadding: look.paddingV
     bottomPadding: look.paddingV
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.name: text
 
     contentItem: Row {

@@ -15,6 +15,9 @@
 #include "Cuewell/shell/StatusMenuModel.h"
 #include "Cuewell/shell/views/PlaceholderPage.h"
 #include "Cuewell/shell/views/StatusMenu.h"
+#include "Cuewell/works/views/WorkEditorModel.h"
+#include "Cuewell/works/views/WorkRowModel.h"
+#include "Cuewell/works/views/WorkWindow.h"
 #include "Platform/app/KeyedWindow.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
@@ -47,7 +50,8 @@ AppDelegate::AppDelegate(platform::Defaults& defaults, QObject* parent)
       prompter_(defaults),
       updater_(defaults),
       windows_(prompter_, engine_),
-      tour_(defaults) {
+      tour_(defaults),
+      workSession_(prompter_) {
     terminate = [] { QCoreApplication::quit(); };
     openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     exit = [](int code) { QCoreApplication::exit(code); };
@@ -81,11 +85,18 @@ TalkShowStandIn& AppDelegate::show() {
     return *show_;
 }
 
-WorksStandIn& AppDelegate::works() {
+Works& AppDelegate::works() {
     if (!works_) {
-        works_ = std::make_unique<WorksStandIn>();
+        works_ = std::make_unique<Works>(defaults_, workSession_);
     }
     return *works_;
+}
+
+PrompterHost::View AppDelegate::workRow() {
+    if (!workRow_) {
+        workRow_ = new WorkRowModel(works(), this);
+    }
+    return {WorkWindow::rowView(), workRow_.data()};
 }
 
 HoverOpenStandIn& AppDelegate::hover() {
@@ -405,9 +416,17 @@ void AppDelegate::defineWindows() {
         if (key == SettingsWindow::key() && settingsModel_ && !windows_.window(key)) {
             settingsModel_->deleteLater();
         }
+        if (key == WorkWindow::key() && workEditor_) {
+            workEditor_->closed();
+            workEditor_->deleteLater();
+            workEditor_ = nullptr;
+        }
     });
     windows_.define(QStringLiteral("setup"), placeholder(ShellTexts::setupTitle(), {640, 620}, false));
-    windows_.define(QStringLiteral("work"), placeholder(ShellTexts::workTitle(), {600, 600}, true));
+    // A new editor is made each time the window opens; the one of a window
+    // that closes (or is replaced) stops its look and tidies the works.
+    windows_.define(WorkWindow::key(), {WorkWindow::title(), WorkWindow::size(), WorkWindow::view(),
+                                        [this] { return WorkWindow::properties(workEditor_.data()); }, true});
     windows_.define(QStringLiteral("flow"), placeholder(ShellTexts::flowTitle(), {620, 620}, true));
     windows_.define(QStringLiteral("notes"), placeholder(ShellTexts::notesTitle(), {520, 560}, false));
 }
@@ -463,8 +482,22 @@ void AppDelegate::setupFinished(bool) {
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void AppDelegate::showWork(QUuid) {
-    windows_.present(QStringLiteral("work"));
+void AppDelegate::showWork(QUuid id) {
+    // The open editor closes first, then the new one is made for its window.
+    windows_.close(WorkWindow::key());
+    const QPointer<AppDelegate> self(this);
+    workEditor_ = new WorkEditorModel(
+        works(), id,
+        [self] {
+            if (self) {
+                self->windows_.close(WorkWindow::key());
+            }
+        },
+        this);
+    windows_.present(WorkWindow::key());
+    if (workEditor_) {
+        workEditor_->shown();
+    }
 }
 
 void AppDelegate::showFlow() {

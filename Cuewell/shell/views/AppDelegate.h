@@ -8,13 +8,14 @@
 #include "Cuewell/shell/IntroStandIn.h"
 #include "Cuewell/shell/OldNameStandIn.h"
 #include "Cuewell/shell/OnboardingStandIn.h"
+#include "Cuewell/shell/PrompterWorkSession.h"
 #include "Cuewell/shell/TalkNotchStandIn.h"
 #include "Cuewell/shell/TalkShowStandIn.h"
 #include "Cuewell/shell/TourStandIn.h"
 #include "Cuewell/shell/UpdateNotchStandIn.h"
 #include "Cuewell/shell/UpdaterStandIn.h"
-#include "Cuewell/shell/WorksStandIn.h"
 #include "Cuewell/shell/views/KeyedWindows.h"
+#include "Cuewell/works/Works.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -28,6 +29,8 @@
 #include <memory>
 
 class StatusMenu;
+class WorkEditorModel;
+class WorkRowModel;
 namespace platform {
 class Defaults;
 }
@@ -69,7 +72,8 @@ public:
     TalkNotchStandIn& talkNotch() { return talkNotch_; }
     UpdateNotchStandIn& updateNotch() { return updateNotch_; }
     TalkShowStandIn& show() override;
-    WorksStandIn& works() override;
+    Works& works();
+    PrompterHost::View workRow() override;
     HoverOpenStandIn& hover();
     // Whether a lazily made object exists yet.
     bool hasShow() const { return show_ != nullptr; }
@@ -140,7 +144,11 @@ private:
     TalkNotchStandIn talkNotch_;
     UpdateNotchStandIn updateNotch_;
     std::unique_ptr<TalkShowStandIn> show_;
-    std::unique_ptr<WorksStandIn> works_;
+    PrompterWorkSession workSession_;
+    std::unique_ptr<Works> works_;
+    QPointer<WorkRowModel> workRow_;
+    // The editor of the open window "work".
+    QPointer<WorkEditorModel> workEditor_;
     std::unique_ptr<HoverOpenStandIn> hover_;
 
     OldNameStandIn oldName_;

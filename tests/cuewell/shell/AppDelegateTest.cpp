@@ -10,6 +10,9 @@
 #include "Cuewell/shell/HookTarget.h"
 #include "Cuewell/shell/ShortcutsStandIn.h"
 #include "Cuewell/shell/views/StatusMenu.h"
+#include "Cuewell/works/views/WorkEditorModel.h"
+#include "Cuewell/works/views/WorkRowModel.h"
+#include "Cuewell/works/views/WorkWindow.h"
 #include "Platform/app/KeyedWindow.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
@@ -20,6 +23,7 @@
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -281,4 +285,45 @@ TEST_F(Launch, HelpWritesToSupportWithTheVersionInTheSubject) {
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().toString(QUrl::FullyEncoded),
               "mailto:support@tavro.app?subject=Tavro%20" + Brand::version());
+}
+
+TEST_F(Launch, TheWorkRowOpensTheWorkWindowAndItsEditorActsOnTheOneStore) {
+    defaults.set("prompter.brief", "plain");
+    launch();
+    const PrompterHost::View view = PrompterHost::workRow(delegate->prompter());
+    EXPECT_EQ(view.source, WorkWindow::rowView());
+    auto* row = qobject_cast<WorkRowModel*>(view.model.data());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(PrompterHost::workRow(delegate->prompter()).model, view.model) << "one row for the run";
+
+    row->add();
+    ASSERT_EQ(delegate->works().all().size(), 1);
+    const QUuid id = delegate->works().all().at(0).id;
+    platform::KeyedWindow* window = delegate->windows().window("work");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->title(), "Work");
+    EXPECT_EQ(window->size(), QSize(600, 600));
+    EXPECT_EQ(window->loadErrors(), "");
+    auto* editor = qobject_cast<WorkEditorModel*>(window->rootObject()->property("editor").value<QObject*>());
+    ASSERT_NE(editor, nullptr);
+    editor->setName("Ferlo");
+    editor->pressDone();
+    testsupport::drainEvents();
+    EXPECT_EQ(delegate->windows().window("work"), nullptr);
+    EXPECT_EQ(delegate->works().current(), id);
+    ASSERT_TRUE(delegate->prompter().work().has_value());
+    EXPECT_EQ(delegate->prompter().work()->name, "Ferlo");
+    // The prompter had not been opened: its saved brief became the plain
+    // brief, and the work's own (empty) brief is what it saves now.
+    EXPECT_EQ(defaults.string("cuewell.plainBrief"), "plain");
+    EXPECT_EQ(defaults.string("prompter.brief"), "");
+    delegate->openPrompter();
+    EXPECT_EQ(delegate->prompter().brief(), "");
+
+    // A new work closed while still blank leaves no trace.
+    row->add();
+    ASSERT_EQ(delegate->works().all().size(), 2);
+    delegate->windows().close("work");
+    testsupport::drainEvents();
+    EXPECT_EQ(delegate->works().all().size(), 1);
 }

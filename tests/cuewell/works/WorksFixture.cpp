@@ -90,4 +90,17 @@ QString freshFolder(const QString& name) {
     return path;
 }
 
+QString archive(const QString& folder, const QString& name, const QList<std::pair<QString, QByteArray>>& files,
+                const QStringList& options) {
+    const QString source = freshFolder("source-" + name);
+    for (const auto& [path, contents] : files) {
+        write(source + u'/' + path, contents);
+    }
+    const QString zipPath = folder + u'/' + name + ".zip";
+    QStringList arguments = options;
+    arguments << zipPath << ".";
+    EXPECT_EQ(zip(source, arguments), 0);
+    return zipPath;
+}
+
 }  // namespace worksfixture

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // Files, folders and archives made by the works tests, with the real tools.
 namespace worksfixture {
 
@@ -22,5 +24,9 @@ void claimSize(const QString& archive, const QByteArray& entry, quint32 size);
 QStringList tree(const QString& folder);
 // A private, empty folder under the test's temporary home.
 QString freshFolder(const QString& name);
+// Zips the given files (relative paths and contents) into folder/name.zip
+// with zip's options; gives the archive's path.
+QString archive(const QString& folder, const QString& name, const QList<std::pair<QString, QByteArray>>& files,
+                const QStringList& options = {"-q", "-r"});
 
 }  // namespace worksfixture

@@ -26,15 +26,7 @@ protected:
     // paths and contents), with zip's own options.
     QString archive(const QString& name, const QList<std::pair<QString, QByteArray>>& files,
                     const QStringList& options = {"-q", "-r"}) {
-        const QString source = freshFolder("source-" + name);
-        for (const auto& [path, contents] : files) {
-            write(source + u'/' + path, contents);
-        }
-        const QString zipPath = work + u'/' + name + ".zip";
-        QStringList arguments = options;
-        arguments << zipPath << ".";
-        EXPECT_EQ(zip(source, arguments), 0);
-        return zipPath;
+        return worksfixture::archive(work, name, files, options);
     }
 
     Files::Zip refusalOf(const platform::Result<Files::Unpacked, UnpackError>& result) {

@@ -1,7 +1,10 @@
-// The inbox search keeps each content's search pieces folded in advance.
-// A plain reference that folds every piece on every query must give the same
-// rows in the same order, across receipt and content changes. The catalogue
-// is kept small enough for a thousand queries under the sanitizers.
+// The inbox search keeps each row with its search pieces folded in advance.
+// A program of its own, so that its thousand queries over twenty thousand
+// results run beside the area's other tests.
+// A plain reference that builds every search text from the stored record,
+// content and project names on every query must give the same rows in the
+// same order, across receipt and content changes, and each row must carry
+// the record and content stored now.
 
 #include "HelvaneKit/results/ResultFixtures.h"
 #include "HelvaneKit/text/Canonical.h"
@@ -11,14 +14,26 @@
 
 #include <algorithm>
 #include <random>
-#include <tuple>
 
 namespace {
 
-constexpr int catalogSize = 2000;
+constexpr int catalogSize = 20000;
 
-QString folded(const QString& text) {
-    return Canonical::composed(Folding::lower(text));
+// Folding is a pure function of the text: the reference remembers each
+// answer under the address of the text's characters, so that a lookup hashes
+// a pointer rather than the text. The answer holds the text itself, so the
+// address cannot be reused by another text while the answer is remembered.
+const QString& folded(const QString& text) {
+    struct Answer {
+        QString text;
+        QString folded;
+    };
+    static QHash<const QChar*, Answer> answers;
+    auto answer = answers.find(text.constData());
+    if (answer == answers.end() || answer->text.size() != text.size()) {
+        answer = answers.insert(text.constData(), {text, Canonical::composed(Folding::lower(text))});
+    }
+    return answer->folded;
 }
 
 QString trimmedQuery(const QString& query) {
@@ -37,42 +52,72 @@ QString trimmedQuery(const QString& query) {
 QStringList reference(const ResultCatalog& catalog, ResultCatalog::InboxFilter filter, const QString& query,
                       const QHash<QString, QString>& names) {
     const QString q = trimmedQuery(query);
-    QList<ResultRecord> kept;
+    // The inbox order: read after unread, not needing the user after
+    // needing, unpinned after pinned, the later update first, then the lower
+    // id (the ids and times here are ASCII, whose unit order is text order).
+    struct Kept {
+        bool read;
+        bool noNeed;
+        bool unpinned;
+        const QString* updatedAt;
+        const QString* id;
+    };
+    std::vector<Kept> kept;
+    QString searchText;
     for (const ResultRecord& record : catalog.records()) {
         if (!ResultCatalog::admits(filter, record)) {
             continue;
         }
-        QStringList pieces;
-        if (catalog.content().contains(record.resultId)) {
-            pieces << folded(catalog.content().value(record.resultId).title)
-                   << folded(catalog.content().value(record.resultId).shortSummary);
+        searchText.clear();
+        if (const auto content = catalog.content().constFind(record.resultId);
+            content != catalog.content().constEnd()) {
+            searchText += folded(content->title);
+            searchText += u' ';
+            searchText += folded(content->shortSummary);
+            searchText += u' ';
         }
-        pieces << folded(record.kind);
-        if (record.projectId && names.contains(*record.projectId)) {
-            pieces << folded(names.value(*record.projectId));
+        searchText += folded(record.kind);
+        if (const auto name = record.projectId ? names.constFind(*record.projectId) : names.constEnd();
+            name != names.constEnd()) {
+            searchText += u' ';
+            searchText += folded(*name);
         }
-        if (q.isEmpty() || pieces.join(u' ').contains(q)) {
-            kept.append(record);
+        if (q.isEmpty() || searchText.contains(q)) {
+            const bool needsYou = record.kind == u"approval" || record.state == ResultState::failed;
+            kept.push_back(
+                {!record.isUnread(), !needsYou, !record.receipt.pinned, &record.updatedAt, &record.resultId});
         }
     }
-    const auto key = [](const ResultRecord& r) {
-        const bool needsYou = r.kind == u"approval" || r.state == ResultState::failed;
-        return std::make_tuple(!r.isUnread(), !needsYou, !r.receipt.pinned);
-    };
-    std::sort(kept.begin(), kept.end(), [&](const ResultRecord& a, const ResultRecord& b) {
-        if (key(a) != key(b)) {
-            return key(a) < key(b);
+    std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) {
+        if (a.read != b.read) {
+            return b.read;
         }
-        if (a.updatedAt != b.updatedAt) {
-            return a.updatedAt > b.updatedAt;
+        if (a.noNeed != b.noNeed) {
+            return b.noNeed;
         }
-        return a.resultId < b.resultId;
+        if (a.unpinned != b.unpinned) {
+            return b.unpinned;
+        }
+        if (const int updated = a.updatedAt->compare(*b.updatedAt); updated != 0) {
+            return updated > 0;
+        }
+        return a.id->compare(*b.id) < 0;
     });
     QStringList ids;
-    for (const ResultRecord& record : kept) {
-        ids.append(record.resultId);
+    ids.reserve(qsizetype(kept.size()));
+    for (const Kept& record : kept) {
+        ids.append(*record.id);
     }
     return ids;
+}
+
+// The row holds what the catalogue stores under its id now.
+void expectCurrent(const ResultCatalog& catalog, const ResultCatalog::InboxRow& row) {
+    EXPECT_EQ(row.record(), catalog.records().value(row.id())) << row.id().toStdString();
+    const auto content = catalog.content().constFind(row.id());
+    EXPECT_EQ(row.content(),
+              content == catalog.content().constEnd() ? std::nullopt : std::optional<ResultContent>(*content))
+        << row.id().toStdString();
 }
 
 TEST(ResultInboxOracle, CachedSearchEqualsPlainReference) {
@@ -115,11 +160,18 @@ TEST(ResultInboxOracle, CachedSearchEqualsPlainReference) {
         }
         const QString q = query();
         const auto filter = filters[round % 3];
+        const QList<ResultCatalog::InboxRow> rows = catalog.inboxRows(filter, q, names);
         QStringList found;
-        for (const auto& row : catalog.inboxRows(filter, q, names)) {
+        for (const auto& row : rows) {
             found.append(row.id());
+            if (row.id() == id) {
+                expectCurrent(catalog, row);
+            }
         }
         ASSERT_EQ(found, reference(catalog, filter, q, names)) << "round " << round << " query " << q.toStdString();
+        for (qsizetype shown = 0; shown < std::min<qsizetype>(rows.size(), 3); ++shown) {
+            expectCurrent(catalog, rows.at(shown));
+        }
     }
 }
 

@@ -123,6 +123,45 @@ TEST(ResultInboxOrder, UnreadThenNeedsYouThenPinnedThenTimeThenId) {
     EXPECT_FALSE(ResultCatalog::priorityOrder(row(record("same")), row(pinnedSame)));
 }
 
+TEST(ResultInboxOrder, IdsInScalarOrderOfTheirComposedForm) {
+    // U+E000 and U+FFFD sort below U+1F600, though its UTF-16 units do not;
+    // e with a combining acute composes to é, which sorts after f.
+    const QStringList expected{QString::fromUtf16(u"a\uE000"), QString::fromUtf16(u"a\uFFFD"),
+                               QString::fromUtf16(u"a\U0001F600"), "f", QString::fromUtf16(u"e\u0301x")};
+    ResultCatalog catalog;
+    for (qsizetype i = expected.size() - 1; i >= 0; --i) {
+        catalog.upsert(record(expected[i]));
+    }
+    EXPECT_EQ(ids(catalog.inboxRows(Filter::all, {}, {})), expected);
+    for (qsizetype i = 0; i + 1 < expected.size(); ++i) {
+        EXPECT_TRUE(ResultCatalog::priorityOrder(row(record(expected[i])), row(record(expected[i + 1]))));
+        EXPECT_FALSE(ResultCatalog::priorityOrder(row(record(expected[i + 1])), row(record(expected[i]))));
+    }
+}
+
+TEST(ResultInboxRows, CarryWhatIsStoredNow) {
+    ResultCatalog catalog;
+    catalog.upsert(record("r1"));
+    catalog.setContent(content("r1", 1, "Quarterly figures"));
+    catalog.apply(ReceiptOp::pin(), "r1");
+    const ResultCatalog before = catalog;
+    ResultRecord approval = record("r1", 2);
+    approval.kind = QStringLiteral("approval");
+    approval.receipt.pinned = true;
+    catalog.upsert(approval);
+
+    QList<ResultCatalog::InboxRow> rows = catalog.inboxRows(Filter::all, "approval", {});
+    ASSERT_EQ(rows.size(), 1) << "found by its new kind";
+    EXPECT_EQ(rows[0].record(), catalog.records().value("r1"));
+    EXPECT_EQ(rows[0].content(), catalog.content().value("r1")) << "the older content stays";
+    EXPECT_EQ(ids(catalog.inboxRows(Filter::all, "quarterly", {})), QStringList{"r1"});
+    EXPECT_TRUE(before.inboxRows(Filter::all, "approval", {}).isEmpty()) << "a copy keeps its own rows";
+    EXPECT_TRUE(before.inboxRows(Filter::all, {}, {})[0].record().receipt.pinned);
+
+    catalog.revoke("r1");
+    EXPECT_TRUE(catalog.inboxRows(Filter::all, {}, {}).isEmpty());
+}
+
 TEST(ResultInboxGroup, ByProjectAndDayInOrderOfFirstAppearance) {
     ResultRecord late = record("late", 1, "2025-03-01T23:50:00Z");
     ResultRecord early = record("early", 1, "2025-03-01T00:10:00Z");

@@ -17,6 +17,11 @@ const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ConnectView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ProviderCard.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/SettingsView.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkAsking.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkFiles.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkFolderPanel.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkRow.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkView.qml"),
 };
 
 }  // namespace

@@ -1,0 +1,252 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import HelvaneUI
+import Cuewell
+
+// The full setup card: every choice of the call on the card itself. The
+// header holds the mode buttons, the language, focus or cues, the hearing
+// engine with the ElevenLabs key, the status, sign-in, Start and close; in
+// a call a row of answer style, listening, watching, focus, how you talk
+// and the model follows, then the brief (or the talk editor, or the earlier
+// briefs) and the row of the call's files; for a talk, the script.
+ColumnLayout {
+    id: root
+
+    property SetupCardModel model: SetupCardModel {}
+    readonly property var header: model.header
+    readonly property var full: model.full
+    readonly property var choices: model.choices
+    readonly property var options: model.options
+    readonly property var sizes: SetupLook.sizes
+    readonly property bool meeting: full.pane !== SetupKinds.Script
+
+    spacing: sizes.fullSpacing
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: root.sizes.fullHeaderSpacing
+
+        Repeater {
+            model: root.header.modes
+            // Qt 6.4's linter does not see the ids of the enclosing file inside an
+            // inline delegate; they resolve at run time.
+            // qmllint disable unqualified
+            delegate: T.AbstractButton {
+                id: modeButton
+                required property var modelData
+                objectName: "mode-" + modelData.key
+                hoverEnabled: !Environment.isStaticRender
+                leftPadding: root.sizes.modePaddingH
+                rightPadding: root.sizes.modePaddingH
+                topPadding: root.sizes.modePaddingV
+                bottomPadding: root.sizes.modePaddingV
+                implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                text: modelData.title
+                font.family: Fonts.family
+                font.pixelSize: Math.round(root.sizes.modeTitleSize)
+                font.weight: Font.DemiBold
+                Accessible.name: text
+                onClicked: root.model.chooseMode(modelData.key)
+                contentItem: Text {
+                    textFormat: Text.PlainText
+                    text: modeButton.modelData.title
+                    color: modeButton.modelData.colour
+                    font: modeButton.font
+                }
+                background: Rectangle {
+                    radius: height / 2
+                    color: modeButton.modelData.fill
+                }
+            }
+        }
+        // The choices of the header give way (clipped at their end) before
+        // the status, sign-in, Start and close do.
+        Item {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.preferredWidth: choicesRow.implicitWidth
+            implicitHeight: choicesRow.implicitHeight
+            clip: true
+
+            RowLayout {
+                id: choicesRow
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: root.sizes.fullHeaderSpacing
+
+                StyledButton {
+                    objectName: "fullLanguage"
+                    buttonStyle: ButtonKinds.Quiet
+                    text: root.full.languageTitle
+                    onClicked: root.model.nextLanguage()
+                }
+                Chip {
+                    objectName: "scriptFocus"
+                    visible: root.full.scriptFocus
+                    text: root.full.focus.title
+                    symbol: root.full.focus.symbol
+                    on: root.full.focus.on
+                    onClicked: root.model.toggleFocus()
+                }
+                Chip {
+                    objectName: "cues"
+                    visible: root.full.cues
+                    text: root.full.cuesChip.title
+                    symbol: root.full.cuesChip.symbol
+                    on: root.full.cuesChip.on
+                    onClicked: root.model.toggleCues()
+                }
+                StyledButton {
+                    objectName: "fullHearing"
+                    buttonStyle: ButtonKinds.Quiet
+                    text: root.full.hearingTitle
+                    onClicked: root.model.toggleHearing()
+                }
+                StyledButton {
+                    objectName: "fullVoice"
+                    visible: root.full.voice
+                    buttonStyle: ButtonKinds.Quiet
+                    text: root.full.voiceTitle
+                    onClicked: root.model.toggleSpeakAsMe()
+                }
+                StyledButton {
+                    objectName: "fullKeyForget"
+                    visible: root.full.keyForget
+                    buttonStyle: ButtonKinds.Quiet
+                    text: root.options.keyForgetTitle
+                    onClicked: root.model.forgetKey()
+                }
+                KeyField {
+                    objectName: "fullKeyField"
+                    visible: root.full.keyField
+                    model: root.model
+                    placeholder: root.full.keyPlaceholder
+                    fieldWidth: root.sizes.fullKeyWidth
+                    fill: root.options.keyFill
+                }
+            }
+        }
+        SetupActions {
+            Layout.fillWidth: true
+            spacing: root.sizes.fullHeaderSpacing
+            model: root.model
+        }
+    }
+
+    SetupEditor {
+        objectName: "fullScript"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: !root.meeting
+        text: root.model.script
+        placeholder: root.full.scriptPlaceholder
+        onEdited: (text) => root.model.script = text
+    }
+
+    RowLayout {
+        objectName: "meetingRow"
+        Layout.fillWidth: true
+        visible: root.meeting
+        spacing: root.sizes.meetingRowSpacing
+
+        Segmented {
+            objectName: "fullAnswers"
+            leftTitle: root.choices.assist
+            leftSymbol: root.choices.assistSymbol
+            rightTitle: root.choices.instant
+            rightSymbol: root.choices.instantSymbol
+            rightOn: root.choices.instantOn
+            onPick: (right) => root.model.pickAnswers(right)
+        }
+        Chip {
+            objectName: "fullListen"
+            text: root.full.listen.title
+            symbol: root.full.listen.symbol
+            on: root.full.listen.on
+            onClicked: root.model.toggleListen()
+        }
+        Chip {
+            objectName: "fullWatch"
+            text: root.full.watch.title
+            symbol: root.full.watch.symbol
+            on: root.full.watch.on
+            onClicked: root.model.toggleWatch()
+        }
+        Chip {
+            objectName: "fullFocus"
+            text: root.full.focus.title
+            symbol: root.full.focus.symbol
+            on: root.full.focus.on
+            onClicked: root.model.toggleFocus()
+        }
+        Chip {
+            objectName: "fullTalk"
+            text: root.full.talk.title
+            symbol: root.full.talk.symbol
+            on: root.full.talk.on
+            onClicked: root.model.toggleTalk()
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        ModelChip {
+            objectName: "fullModel"
+            model: root.model
+        }
+    }
+
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: root.meeting
+
+        PaneFade {
+            anchors.fill: parent
+            shown: root.full.pane === SetupKinds.Talk
+            SetupEditor {
+                objectName: "fullTalkEditor"
+                anchors.fill: parent
+                text: root.model.talk
+                placeholder: root.full.talkPlaceholder
+                onEdited: (text) => root.model.talk = text
+            }
+        }
+        PaneFade {
+            anchors.fill: parent
+            shown: root.full.pane === SetupKinds.Briefs
+            BriefList {
+                objectName: "fullBriefList"
+                anchors.fill: parent
+                model: root.model
+            }
+        }
+        PaneFade {
+            anchors.fill: parent
+            shown: root.full.pane === SetupKinds.Brief
+            SetupEditor {
+                objectName: "fullBrief"
+                anchors.fill: parent
+                text: root.model.brief
+                placeholder: root.full.briefPlaceholder
+                onEdited: (text) => root.model.brief = text
+            }
+        }
+        EarlierButton {
+            objectName: "fullEarlier"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            model: root.model
+            shown: root.full.earlier
+            symbol: root.full.earlierSymbol
+            colour: root.full.earlierColour
+        }
+    }
+
+    FileRow {
+        objectName: "fileRow"
+        Layout.fillWidth: true
+        visible: root.meeting
+        model: root.model
+    }
+}

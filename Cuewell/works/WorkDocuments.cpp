@@ -1,0 +1,130 @@
+#include "Cuewell/works/WorkDocuments.h"
+
+#include "Cuewell/works/Files.h"
+#include "Cuewell/works/FolderLook.h"
+#include "Cuewell/works/WorkTexts.h"
+#include "Cuewell/works/Works.h"
+
+#include <QCoro/QCoroFuture>
+#include <QFileInfo>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isArchive(const QString& path) {
+    return FolderScan::kindOf(QFileInfo(path).fileName()) == u"zip";
+}
+
+}  // namespace
+
+WorkDocuments::WorkDocuments(Works& works, QUuid id, FolderLook& look, QObject* parent)
+    : QObject(parent), works_(works), id_(id), look_(look) {}
+
+bool WorkDocuments::readableKind(const QString& path) {
+    return Files::kinds().contains(FolderScan::kindOf(QFileInfo(path).fileName()));
+}
+
+void WorkDocuments::add(const QList<QUrl>& urls) {
+    if (said_) {
+        said_.reset();
+        emit changed();
+    }
+    for (const QUrl& url : urls) {
+        const QString path = url.toLocalFile();
+        if (path.isEmpty()) {
+            continue;
+        }
+        if (isArchive(path)) {
+            ++opening_;
+            emit changed();
+            open(QPointer<WorkDocuments>(this), works_, id_, QPointer<FolderLook>(&look_), path);
+            continue;
+        }
+        const QFileInfo info(path);
+        // A document package (a bundle folder) is listed like a file.
+        if (info.isDir() && !FolderScan::packageKinds().contains(FolderScan::kindOf(info.fileName()))) {
+            look_.open(info.absoluteFilePath());
+            continue;
+        }
+        works_.add({url}, id_);
+    }
+}
+
+QCoro::Task<platform::Result<UnpackedArchive, UnpackError>> WorkDocuments::unpackInBackground(QString archive) {
+    using Outcome = platform::Result<UnpackedArchive, UnpackError>;
+    // A future's value must be default-constructible; a result is not.
+    auto promise = std::make_shared<QPromise<std::optional<Outcome>>>();
+    QFuture<std::optional<Outcome>> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, archive] {
+        promise->addResult(std::optional<Outcome>(Files::unpack(archive, Files::unpacked())));
+        promise->finish();
+    });
+    const std::optional<Outcome> outcome = co_await future;
+    co_return *outcome;
+}
+
+QCoro::Task<> WorkDocuments::open(QPointer<WorkDocuments> self, Works& works, QUuid id, QPointer<FolderLook> look,
+                                  QString archive) {
+    const QString name = QFileInfo(archive).fileName();
+    // Named before it is awaited, so no temporary spans the wait.
+    QCoro::Task<platform::Result<UnpackedArchive, UnpackError>> unpacking = unpackInBackground(archive);
+    const auto unpacked = co_await std::move(unpacking);
+    std::optional<Said> said;
+    if (unpacked.ok()) {
+        const UnpackedArchive& record = unpacked.value();
+        if (record.files.size() <= listedAtMost) {
+            QList<QUrl> urls;
+            for (const QString& file : record.files) {
+                urls.append(QUrl::fromLocalFile(file));
+            }
+            // The editor may be closed by now; the work still gets them.
+            works.add(urls, id);
+        } else if (look) {
+            look->open(record.folder);
+        }
+        said = Said{WorkTexts::unpacked(name, int(record.files.size()), record.others), false};
+    } else {
+        said = Said{Files::trouble(archive, unpacked.error()), true};
+    }
+    if (self) {
+        self->finish(said);
+    }
+}
+
+void WorkDocuments::finish(std::optional<Said> said) {
+    said_ = std::move(said);
+    --opening_;
+    emit changed();
+}
+
+void WorkDocuments::unpackListed() {
+    const std::optional<Work> work = works_.find(id_);
+    if (!work) {
+        return;
+    }
+    QList<QUrl> archives;
+    QStringList paths;
+    for (const QString& path : work->files) {
+        if (isArchive(path) && QFileInfo(path).isReadable() && !paths.contains(path)) {
+            paths.append(path);
+            archives.append(QUrl::fromLocalFile(path));
+        }
+    }
+    if (archives.isEmpty()) {
+        return;
+    }
+    works_.change(id_, [&paths](Work& edited) {
+        edited.files.removeIf([&paths](const QString& path) { return paths.contains(path); });
+    });
+    add(archives);
+}
+
+void WorkDocuments::remove(const QString& path) {
+    works_.change(id_, [&path](Work& work) { work.files.removeAll(path); });
+}

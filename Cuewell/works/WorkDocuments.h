@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Cuewell/works/ZipUnpacker.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+
+#include <optional>
+
+class FolderLook;
+class Works;
+
+// How the work editor takes documents in: files are listed in the work at
+// once (any kind; the list marks what cannot be read), a folder opens in
+// the folder look to pick from, and each zip archive is unpacked off the
+// GUI thread into the private folder of unpacked archives, its documents
+// listed (or, above 40, offered in the folder look) and its outcome said in
+// one status line. GUI thread only.
+class WorkDocuments : public QObject {
+    Q_OBJECT
+public:
+    // An archive with more documents than this opens in the folder look.
+    static constexpr int listedAtMost = 40;
+
+    // The last archive's outcome; `bad` for a refused one.
+    struct Said {
+        QString text;
+        bool bad = false;
+        bool operator==(const Said&) const = default;
+    };
+
+    WorkDocuments(Works& works, QUuid id, FolderLook& look, QObject* parent = nullptr);
+
+    // Archives being unpacked now.
+    int opening() const { return opening_; }
+    const std::optional<Said>& said() const { return said_; }
+
+    // Takes dropped or picked items in their order.
+    void add(const QList<QUrl>& urls);
+    // The editor is shown: archives already listed in the work leave the
+    // list and are unpacked.
+    void unpackListed();
+    // Takes every copy of a path out of the work; the file stays on disk.
+    void remove(const QString& path);
+
+    // The document kinds listed without a mark.
+    static bool readableKind(const QString& path);
+    // Unpacks an archive on the thread pool into the unpacked folder.
+    static QCoro::Task<platform::Result<UnpackedArchive, UnpackError>> unpackInBackground(QString archive);
+
+signals:
+    void changed();
+
+private:
+    static QCoro::Task<> open(QPointer<WorkDocuments> self, Works& works, QUuid id, QPointer<FolderLook> look,
+                              QString archive);
+    void finish(std::optional<Said> said);
+
+    Works& works_;
+    QUuid id_;
+    FolderLook& look_;
+    int opening_ = 0;
+    std::optional<Said> said_;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+// Every sentence and label the works show, in one place.
+class WorkTexts {
+public:
+    WorkTexts() = delete;
+
+    // The store and the row.
+    static QString untitled();
+    static QString addFirst();
+    static QString addTip();
+    static QString editTip();
+
+    // The folder look.
+    static QString thisMac();
+    static QString emptyFolder();
+    static QString nothingFound();
+    static QString connectFirst();
+    static QString nothingFits();
+    static QString lookHint();
+    static QString documentCount(int count);
+    static QString addChosen(int count);
+
+    // The editor.
+    static QString windowTitle();
+    static QString namePrompt();
+    static QString notesPrompt();
+    static QString filesTitle();
+    static QString filesKinds();
+    static QString addFiles();
+    static QString fromFolder();
+    static QString askPrompt();
+    static QString panelPrompt();
+    static QString find();
+    static QString cancel();
+    static QString opening();
+    static QString dropHint();
+    static QString letGo();
+    static QString gone();
+    static QString unreadable();
+    static QString remove();
+    static QString sure();
+    static QString done();
+    // "Offers.zip: 12 documents, 3 others aren't documents"
+    static QString unpacked(const QString& archive, int documents, int others);
+};

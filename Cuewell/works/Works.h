@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Cuewell/works/Work.h"
+#include "Cuewell/works/WorkSession.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+class Defaults;
+}
+
+// The one store of the user's works and of the current work. It keeps them
+// in the user defaults (written on every change), hands the current work to
+// the call session and swaps the session's brief when the user moves from
+// one work to another; a call that runs keeps its work. Stored works are
+// read one by one: a record that does not read is left out, and everything
+// stored is first copied to a backup key so no save loses it. GUI thread
+// only; one lives for the whole run.
+class Works : public QObject {
+    Q_OBJECT
+public:
+    // Where the works, the current work and the plain brief are kept.
+    static QString worksKey();
+    static QString currentKey();
+    static QString plainBriefKey();
+    // Where stored works that did not read are kept, untouched.
+    static QString unreadableKey();
+
+    using Edit = std::function<void(Work&)>;
+    // Starts the clean-up of the unpacked archives, keeping the given paths;
+    // the store does not wait for it.
+    using Tidier = std::function<void(const QStringList& keeping)>;
+
+    // Loads the stored works, settles the current one, tells the session
+    // and starts the clean-up of the unpacked archives unless some stored
+    // work did not read (its documents may lie there).
+    Works(platform::Defaults& defaults, WorkSession& session, Tidier tidier = tidyInBackground,
+          QObject* parent = nullptr);
+
+    // Tidies the folder of unpacked archives on the thread pool.
+    static void tidyInBackground(const QStringList& keeping);
+
+    const QList<Work>& all() const { return all_; }
+    std::optional<QUuid> current() const { return current_; }
+    // The work with that id, or none.
+    std::optional<Work> find(const QUuid& id) const;
+
+    // Asked to open the editor for a work; does nothing until the
+    // application sets it.
+    std::function<void(QUuid)> onEdit = [](QUuid) {};
+
+    // Appends an empty work, saves and gives its id; it does not become
+    // current.
+    QUuid make();
+    // Edits a work in place, saves, and tells the session when it is the
+    // current one; nothing for an unknown id.
+    void change(const QUuid& id, const Edit& edit);
+    // Appends the paths of urls to a work, each unless already listed.
+    void add(const QList<QUrl>& urls, const QUuid& id);
+    // Makes a work current (or none), keeping the outgoing brief with its
+    // work and giving the session the incoming one. Refused during a call.
+    void pick(const std::optional<QUuid>& id);
+    // Deletes a work; when it was current, none is picked first.
+    void remove(const QUuid& id);
+    // Removes every work whose name, notes and files are all empty.
+    void tidy();
+
+signals:
+    void allChanged();
+    void currentChanged();
+
+private:
+    // Reads the stored works; gives how many did not read.
+    int load();
+    void save();
+    void tell();
+    void setCurrent(const std::optional<QUuid>& id);
+
+    platform::Defaults& defaults_;
+    WorkSession& session_;
+    QList<Work> all_;
+    std::optional<QUuid> current_;
+};

@@ -1,0 +1,38 @@
+#include "Cuewell/works/views/FileIcon.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QMimeDatabase>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+FileIcon::FileIcon(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+
+void FileIcon::setPath(const QString& path) {
+    if (path_ != path) {
+        path_ = path;
+        emit pathChanged();
+        update();
+    }
+}
+
+QStringList FileIcon::iconNames(const QString& path) {
+    const QMimeDatabase database;
+    const QMimeType type =
+        QFileInfo(path).isDir() ? database.mimeTypeForName(u"inode/directory"_s) : database.mimeTypeForFile(path);
+    QStringList names{type.iconName(), type.genericIconName(), u"text-x-generic"_s};
+    names.removeAll(QString());
+    names.removeDuplicates();
+    return names;
+}
+
+void FileIcon::paint(QPainter* painter) {
+    for (const QString& name : iconNames(path_)) {
+        const QIcon icon = QIcon::fromTheme(name);
+        if (!icon.isNull()) {
+            icon.paint(painter, boundingRect().toRect());
+            return;
+        }
+    }
+}

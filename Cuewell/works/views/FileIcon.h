@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// The icon of a file as the desktop shows it: its type from the MIME
+// database (by content and name), drawn from the icon theme, with the
+// type's generic icon when the theme has no specific one.
+class FileIcon : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString path READ path WRITE setPath NOTIFY pathChanged)
+
+public:
+    explicit FileIcon(QQuickItem* parent = nullptr);
+
+    const QString& path() const { return path_; }
+    void setPath(const QString& path);
+
+    // The theme icon names tried for a file, most specific first.
+    static QStringList iconNames(const QString& path);
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void pathChanged();
+
+private:
+    QString path_;
+};

@@ -1,0 +1,148 @@
+#include "Cuewell/works/views/FolderSectionsModel.h"
+
+#include "Cuewell/works/FolderLook.h"
+#include "Cuewell/works/WorkTexts.h"
+#include "Cuewell/works/Works.h"
+
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+FolderSectionsModel::FolderSectionsModel(FolderLook& look, Works& works, QUuid id, std::function<QString()> name,
+                                         QObject* parent)
+    : QObject(parent), look_(look), works_(works), id_(id), name_(std::move(name)) {
+    connect(&look_, &FolderLook::changed, this, &FolderSectionsModel::lookChanged);
+}
+
+void FolderSectionsModel::setWant(const QString& want) {
+    if (want_ != want) {
+        want_ = want;
+        emit wantChanged();
+    }
+}
+
+bool FolderSectionsModel::canSearch() const {
+    return !want_.trimmed().isEmpty();
+}
+
+QString FolderSectionsModel::askPrompt() {
+    return WorkTexts::askPrompt();
+}
+
+bool FolderSectionsModel::on() const {
+    return look_.on();
+}
+
+QString FolderSectionsModel::symbol() const {
+    return look_.mac() ? u"laptopcomputer"_s : u"folder.fill"_s;
+}
+
+QString FolderSectionsModel::title() const {
+    return look_.title();
+}
+
+QString FolderSectionsModel::count() const {
+    return look_.all().isEmpty() ? QString() : WorkTexts::documentCount(int(look_.all().size()));
+}
+
+QString FolderSectionsModel::ask() const {
+    return look_.ask();
+}
+
+void FolderSectionsModel::setAsk(const QString& ask) {
+    look_.setAsk(ask);
+}
+
+bool FolderSectionsModel::busy() const {
+    return look_.busy();
+}
+
+bool FolderSectionsModel::canFind() const {
+    if (look_.ask().isEmpty()) {
+        return false;
+    }
+    return look_.mac() || !look_.all().isEmpty();
+}
+
+bool FolderSectionsModel::answered() const {
+    return look_.found() && !look_.found()->isEmpty();
+}
+
+QVariantList FolderSectionsModel::rows() const {
+    QVariantList rows;
+    if (!answered()) {
+        return rows;
+    }
+    for (const QString& path : *look_.found()) {
+        rows.append(QVariantMap{
+            {u"path"_s, path},
+            {u"label"_s, look_.path(path)},
+            {u"ticked"_s, look_.chosen().contains(path)},
+        });
+    }
+    return rows;
+}
+
+int FolderSectionsModel::ticked() const {
+    int count = 0;
+    for (const QString& path : look_.found().value_or(QStringList())) {
+        count += look_.chosen().contains(path) ? 1 : 0;
+    }
+    return count;
+}
+
+QString FolderSectionsModel::addText() const {
+    return WorkTexts::addChosen(ticked());
+}
+
+bool FolderSectionsModel::canAdd() const {
+    return ticked() > 0;
+}
+
+QString FolderSectionsModel::line() const {
+    return look_.note().value_or(WorkTexts::lookHint());
+}
+
+bool FolderSectionsModel::warns() const {
+    return look_.note().has_value();
+}
+
+QString FolderSectionsModel::panelPrompt() {
+    return WorkTexts::panelPrompt();
+}
+
+QString FolderSectionsModel::findLabel() {
+    return WorkTexts::find();
+}
+
+QString FolderSectionsModel::cancelLabel() {
+    return WorkTexts::cancel();
+}
+
+void FolderSectionsModel::search() {
+    look_.search(want_, name_(), std::nullopt);
+}
+
+void FolderSectionsModel::again() {
+    look_.again();
+}
+
+void FolderSectionsModel::cancel() {
+    look_.clear();
+}
+
+void FolderSectionsModel::tick(const QString& path, bool ticked) {
+    look_.setChosen(path, ticked);
+}
+
+void FolderSectionsModel::add() {
+    QList<QUrl> urls;
+    for (const QString& path : look_.found().value_or(QStringList())) {
+        if (look_.chosen().contains(path)) {
+            urls.append(QUrl::fromLocalFile(path));
+        }
+    }
+    works_.add(urls, id_);
+    look_.clear();
+    setWant(QString());
+}

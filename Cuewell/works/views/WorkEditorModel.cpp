@@ -1,0 +1,182 @@
+#include "Cuewell/works/views/WorkEditorModel.h"
+
+#include "Cuewell/works/FolderLook.h"
+#include "Cuewell/works/WorkDocuments.h"
+#include "Cuewell/works/WorkTexts.h"
+#include "Cuewell/works/Works.h"
+#include "Cuewell/works/views/DocumentPickers.h"
+#include "Cuewell/works/views/FolderSectionsModel.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+WorkEditorModel::WorkEditorModel(Works& works, QUuid id, std::function<void()> done, QObject* parent)
+    : QObject(parent),
+      pickFiles(DocumentPickers::files),
+      pickFolder(DocumentPickers::folder),
+      works_(works),
+      id_(id),
+      done_(std::move(done)),
+      look_(new FolderLook(this)),
+      documents_(new WorkDocuments(works, id, *look_, this)),
+      folders_(new FolderSectionsModel(
+          *look_, works, id, [this] { return name(); }, this)),
+      naming_(work().name.isEmpty()) {
+    connect(&works_, &Works::allChanged, this, &WorkEditorModel::workChanged);
+    connect(documents_, &WorkDocuments::changed, this, &WorkEditorModel::documentsChanged);
+}
+
+WorkEditorModel::~WorkEditorModel() = default;
+
+Work WorkEditorModel::work() const {
+    return works_.find(id_).value_or(Work::fresh());
+}
+
+void WorkEditorModel::setName(const QString& name) {
+    works_.change(id_, [&name](Work& work) { work.name = name; });
+}
+
+void WorkEditorModel::setNotes(const QString& notes) {
+    works_.change(id_, [&notes](Work& work) { work.notes = notes; });
+}
+
+QString WorkEditorModel::deleteLabel() const {
+    return sure_ ? WorkTexts::sure() : WorkTexts::remove();
+}
+
+void WorkEditorModel::setOver(bool over) {
+    if (over_ != over) {
+        over_ = over;
+        emit overChanged();
+    }
+}
+
+QVariantList WorkEditorModel::rows() const {
+    QVariantList rows;
+    for (const QString& path : work().files) {
+        const bool readable = QFileInfo(path).isReadable();
+        QString note;
+        if (!readable) {
+            note = WorkTexts::gone();
+        } else if (!WorkDocuments::readableKind(path)) {
+            note = WorkTexts::unreadable();
+        }
+        rows.append(QVariantMap{
+            {u"path"_s, path},
+            {u"name"_s, QFileInfo(path).fileName()},
+            {u"readable"_s, readable},
+            {u"note"_s, note},
+        });
+    }
+    return rows;
+}
+
+QString WorkEditorModel::hint() const {
+    return over_ ? WorkTexts::letGo() : WorkTexts::dropHint();
+}
+
+bool WorkEditorModel::statusShown() const {
+    return documents_->opening() > 0 || documents_->said().has_value();
+}
+
+bool WorkEditorModel::opening() const {
+    return documents_->opening() > 0;
+}
+
+QString WorkEditorModel::status() const {
+    if (opening()) {
+        return WorkTexts::opening();
+    }
+    return documents_->said() ? documents_->said()->text : QString();
+}
+
+bool WorkEditorModel::statusBad() const {
+    return !opening() && documents_->said() && documents_->said()->bad;
+}
+
+QString WorkEditorModel::namePrompt() {
+    return WorkTexts::namePrompt();
+}
+
+QString WorkEditorModel::notesPrompt() {
+    return WorkTexts::notesPrompt();
+}
+
+QString WorkEditorModel::filesTitle() {
+    return WorkTexts::filesTitle();
+}
+
+QString WorkEditorModel::filesKinds() {
+    return WorkTexts::filesKinds();
+}
+
+QString WorkEditorModel::addFiles() {
+    return WorkTexts::addFiles();
+}
+
+QString WorkEditorModel::fromFolder() {
+    return WorkTexts::fromFolder();
+}
+
+QString WorkEditorModel::doneLabel() {
+    return WorkTexts::done();
+}
+
+void WorkEditorModel::add(const QList<QUrl>& urls) {
+    documents_->add(urls);
+}
+
+void WorkEditorModel::removeFile(const QString& path) {
+    documents_->remove(path);
+}
+
+void WorkEditorModel::chooseFiles() {
+    const QPointer<WorkEditorModel> self(this);
+    pickFiles(this, [self](const QList<QUrl>& urls) {
+        if (self) {
+            self->add(urls);
+        }
+    });
+}
+
+void WorkEditorModel::chooseFolder() {
+    const QPointer<WorkEditorModel> self(this);
+    pickFolder(this, [self](const QList<QUrl>& urls) {
+        if (self && !urls.isEmpty()) {
+            self->look_->open(urls.constFirst().toLocalFile());
+        }
+    });
+}
+
+void WorkEditorModel::pressDelete() {
+    if (!sure_) {
+        sure_ = true;
+        emit sureChanged();
+        return;
+    }
+    works_.remove(id_);
+    done_();
+}
+
+void WorkEditorModel::pressDone() {
+    if (!work().blank()) {
+        works_.pick(id_);
+    }
+    done_();
+}
+
+void WorkEditorModel::shown() {
+    documents_->unpackListed();
+}
+
+void WorkEditorModel::closed() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    look_->stop();
+    works_.tidy();
+}

@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import HelvaneUI
+import Cuewell
+
+// The row of work chips in the prompter's setup card: every work as a
+// capsule, the current one lit with its pencil, then the add chip. It
+// scrolls sideways when the chips are wider than the card.
+Flickable {
+    id: root
+
+    required property WorkRowModel model
+
+    implicitHeight: WorkLook.chipHeight
+    contentWidth: chips.implicitWidth
+    contentHeight: height
+    flickableDirection: Flickable.HorizontalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    interactive: !Environment.isStaticRender
+    clip: true
+
+    Row {
+        id: chips
+        height: root.height
+        spacing: WorkLook.chipSpacing
+
+        Repeater {
+            model: root.model.chips
+
+            // Qt 6.4's linter does not see the ids of the enclosing file
+            // inside an inline delegate; they resolve at run time.
+            // qmllint disable unqualified
+            delegate: Item {
+                id: chip
+                required property var modelData
+
+                objectName: "chip"
+                anchors.verticalCenter: parent.verticalCenter
+                implicitHeight: WorkLook.chipHeight
+                implicitWidth: chipContent.implicitWidth + 2 * WorkLook.chipPadding
+
+                Rectangle {
+                    objectName: "pearl"
+                    anchors.fill: parent
+                    visible: chip.modelData.lit
+                    radius: height / 2
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: Look.pearlTop }
+                        GradientStop { position: 1; color: Look.pearlBottom }
+                    }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    visible: !chip.modelData.lit
+                    radius: height / 2
+                    color: WorkLook.unlitFill
+                }
+                MouseArea {
+                    objectName: "chipTap"
+                    anchors.fill: parent
+                    onClicked: root.model.tap(chip.modelData.id)
+                }
+
+                Row {
+                    id: chipContent
+                    anchors.centerIn: parent
+                    spacing: WorkLook.chipSpacing
+
+                    Text {
+                        objectName: "chipLabel"
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: chip.modelData.label
+                        color: chip.modelData.lit ? Look.window : Look.text
+                        font.family: Fonts.family
+                        font.pixelSize: Math.round(WorkLook.chipFont)
+                        font.weight: Font.DemiBold
+                        maximumLineCount: 1
+                        wrapMode: Text.NoWrap
+                    }
+                    Symbol {
+                        objectName: "pencil"
+                        visible: chip.modelData.lit
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "pencil"
+                        size: WorkLook.pencil
+                        color: Look.window
+
+                        MouseArea {
+                            objectName: "pencilTap"
+                            anchors.fill: parent
+                            anchors.margins: -WorkLook.gap
+                            hoverEnabled: true
+                            onClicked: root.model.edit(chip.modelData.id)
+                            ToolTip.visible: containsMouse
+                            ToolTip.text: root.model.editTip
+                        }
+                    }
+                }
+            }
+        }
+
+        T.AbstractButton {
+            id: addChip
+            objectName: "addChip"
+            anchors.verticalCenter: parent.verticalCenter
+            implicitHeight: WorkLook.chipHeight
+            implicitWidth: addContent.implicitWidth + 2 * WorkLook.addPadding
+            onClicked: root.model.add()
+            ToolTip.visible: hovered
+            ToolTip.text: root.model.addTip
+            background: Rectangle {
+                radius: height / 2
+                color: WorkLook.addFill
+            }
+            contentItem: Item {}
+
+            Row {
+                id: addContent
+                anchors.centerIn: parent
+                spacing: WorkLook.addSpacing
+
+                Symbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "plus"
+                    size: WorkLook.plus
+                    color: Look.soft
+                }
+                Text {
+                    objectName: "addLabel"
+                    visible: text.length > 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: root.model.addLabel
+                    color: Look.soft
+                    font.family: Fonts.family
+                    font.pixelSize: Math.round(WorkLook.chipFont)
+                    font.weight: Font.Medium
+                }
+            }
+        }
+    }
+}

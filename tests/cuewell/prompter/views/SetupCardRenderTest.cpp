@@ -1,0 +1,267 @@
+// The setup card drawn offscreen inside the panel over a real session and a
+// fake host: both forms, both modes and each open pane, dark and light, live
+// and still, without a QML warning. The pictures are kept among the test
+// run's artefacts; the checks read which parts show and a few pixels, and
+// press the card's buttons with the pointer.
+
+#include "PanelRender.h"
+#include "SetupHooks.h"
+
+#include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/views/PrompterViewModel.h"
+#include "Cuewell/prompter/views/SetupCardModel.h"
+#include "Platform/defaults/Defaults.h"
+#include "Platform/keychain/MemoryKeyStore.h"
+#include "support/EventLoop.h"
+#include "support/FakeClock.h"
+
+#include <QFile>
+#include <QQmlProperty>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Scheme = platform::DesktopAppearance::ColorScheme;
+
+const QSize windowSize(900, 340);
+
+struct LookCase {
+    const char* name;
+    PanelRender::Look look;
+};
+
+const LookCase looks[] = {
+    {"dark", {Scheme::dark, false}},
+    {"light", {Scheme::light, false}},
+    {"dark-static", {Scheme::dark, true}},
+    {"light-static", {Scheme::light, true}},
+};
+
+// A session before its call with the panel shown, and a host that fills the
+// card's hooks with small views of its own.
+class SetupScene {
+public:
+    explicit SetupScene(bool tidy) {
+        platform::KeyStore::setShared(&keys);
+        writeView(QStringLiteral("WorkRow.qml"),
+                  "import QtQuick\nRectangle { property QtObject model; radius: 12; color: \"#2a3b5c\" }\n");
+        writeView(QStringLiteral("DeckChip.qml"),
+                  "import QtQuick\nRectangle { property QtObject model; implicitWidth: 60; implicitHeight: 18;"
+                  " radius: 9; color: \"#5c3b2a\" }\n");
+        writeView(QStringLiteral("DeckCard.qml"),
+                  "import QtQuick\nRectangle { property QtObject model; radius: 8; color: \"#3b5c2a\" }\n");
+        writeView(QStringLiteral("DeckSources.qml"),
+                  "import QtQuick\nRectangle { property QtObject model; implicitWidth: 120; implicitHeight: 16;"
+                  " color: \"#5c2a3b\" }\n");
+        PrompterHost::tidy = tidy;
+        PrompterHost::myVoice = true;
+        PrompterHost::openYou = [] {};
+        PrompterHost::choices = [] { return QList<PrompterModel>{PrompterModel::haiku, PrompterModel::sonnet}; };
+        PrompterHost::title = [](PrompterModel) { return std::nullopt; };
+        PrompterHost::workRow = [this](Prompter&) { return PrompterHost::View{view("WorkRow.qml"), nullptr}; };
+        PrompterHost::deck = [this](Prompter&) { return PrompterHost::View{view("DeckCard.qml"), nullptr}; };
+        PrompterHost::deckChip = [this]() -> std::optional<PrompterHost::View> {
+            return PrompterHost::View{view("DeckChip.qml"), nullptr};
+        };
+        PrompterHost::deckSources = [this] { return PrompterHost::View{view("DeckSources.qml"), nullptr}; };
+        prompter.restore();
+        prompter.setLanguages(QStringLiteral("en-US"), QStringLiteral("tr-TR"));
+        prompter.setShown(true);
+        prompter.setBriefs({QStringLiteral("Acme renewal\nthey want 10 % off"), QStringLiteral("Board prep")});
+        prompter.setBrief(QStringLiteral("Pricing call with Acme. Hold the price, offer a May start."));
+        const QUrl deck = QUrl::fromLocalFile(folder.filePath(QStringLiteral("Pricing.pdf")));
+        const QUrl scan = QUrl::fromLocalFile(folder.filePath(QStringLiteral("scan.pdf")));
+        prompter.setContext({deck, scan});
+        prompter.setUnreadable({scan});
+        prompter.setFileSizes({{deck, QStringLiteral("12 pages")}});
+        prompter.setFilesSummary(QStringLiteral("All read"));
+        testsupport::drainEvents();
+    }
+    ~SetupScene() { platform::KeyStore::setShared(nullptr); }
+
+    QUrl view(const char* name) const { return QUrl::fromLocalFile(folder.filePath(QString::fromLatin1(name))); }
+
+    SetupHooks hooks;
+    testsupport::FakeClock clock;
+    platform::MemoryKeyStore keys;
+    QTemporaryDir folder;
+    platform::Defaults defaults{folder.filePath(QStringLiteral("defaults.conf"))};
+    Prompter prompter{defaults};
+
+private:
+    void writeView(const QString& name, const char* text) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+};
+
+struct Scene {
+    const char* name;
+    bool tidy;
+    // What the scene does to the session and the card before it is drawn.
+    std::function<void(Prompter&, SetupCardModel&)> arrange;
+    // The part of the card that must show.
+    const char* shows;
+};
+
+const Scene scenes[] = {
+    {"tidy-meeting", true, [](Prompter&, SetupCardModel&) {}, "briefCard"},
+    {"tidy-options", true,
+     [](Prompter& prompter, SetupCardModel& card) {
+         prompter.setEngine(QStringLiteral("elevenlabs"));
+         card.pressMoreSettings();
+     },
+     "optionsPanel"},
+    {"tidy-briefs", true, [](Prompter&, SetupCardModel& card) { card.toggleEarlier(); }, "briefList"},
+    {"tidy-talk", true,
+     [](Prompter& prompter, SetupCardModel& card) {
+         prompter.setSignInNeeded(ProviderKind::claude);
+         prompter.setStatus(QStringLiteral("Couldn't start the prompter's AI: Claude Code isn't signed in."));
+         // Without a page of the host, the talk editor opens in place.
+         PrompterHost::openYou = nullptr;
+         card.pressMoreSettings();
+         card.pressTalkOption();
+     },
+     "talkEditor"},
+    {"tidy-script", true, [](Prompter& prompter, SetupCardModel&) { prompter.setMode(QStringLiteral("script")); },
+     "scriptCard"},
+    {"full-meeting", false,
+     [](Prompter& prompter, SetupCardModel&) {
+         prompter.setEngine(QStringLiteral("elevenlabs"));
+         prompter.setHasElevenKey(true);
+     },
+     "fileRow"},
+    {"full-talk", false, [](Prompter&, SetupCardModel& card) { card.toggleTalk(); }, "fullTalkEditor"},
+    {"full-script", false,
+     [](Prompter& prompter, SetupCardModel&) {
+         prompter.setMode(QStringLiteral("script"));
+         prompter.setScript(QStringLiteral("Good morning, everyone. Today: the first quarter."));
+     },
+     "fullScript"},
+};
+
+// Whether an item and all its ancestors show.
+bool showing(const QQuickItem* item) {
+    for (; item != nullptr; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first item of that name under an item, through the item tree (the
+// items a repeater makes have no object parent to search).
+QQuickItem* findItem(QQuickItem* under, const char* name) {
+    for (QQuickItem* child : under->childItems()) {
+        if (child->objectName() == QLatin1String(name)) {
+            return child;
+        }
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void click(QQuickItem* item) {
+    ASSERT_TRUE(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
+    testsupport::drainEvents();
+}
+
+}  // namespace
+
+TEST(SetupCardRender, EveryFormModeAndPaneDrawsInEveryLook) {
+    for (const Scene& scene : scenes) {
+        for (const LookCase& look : looks) {
+            SCOPED_TRACE(std::string(scene.name) + " " + look.name);
+            SetupScene setup(scene.tidy);
+            PrompterViewModel model(setup.prompter);
+            scene.arrange(setup.prompter, *model.setup());
+            PanelRender render(model, look.look, windowSize);
+            const QImage picture = render.grab();
+            PanelRender::keep(picture,
+                              QStringLiteral("setup-%1-%2").arg(QLatin1String(scene.name), QLatin1String(look.name)));
+            QQuickItem* card = render.find("setupCard");
+            ASSERT_TRUE(card);
+            EXPECT_TRUE(showing(card));
+            EXPECT_TRUE(showing(render.find(scene.shows)));
+            EXPECT_EQ(showing(render.find("tidySetup")), scene.tidy);
+            EXPECT_EQ(showing(render.find("fullSetup")), !scene.tidy);
+            // The panel is black under the camera, the desktop grey beside it,
+            // and the card's texts and chips light it up.
+            const int centre = picture.width() / 2;
+            EXPECT_EQ(picture.pixelColor(centre, 2), QColor(Qt::black));
+            EXPECT_EQ(picture.pixelColor(10, 10), PanelRender::desktop());
+            EXPECT_GT(pixelsNear(picture, QColor(Qt::white), 40), 150);
+            // A still picture has no clock button and the model's name
+            // without a button.
+            const bool isStatic = look.look.isStatic;
+            QQuickItem* earlier = render.find(scene.tidy ? "earlier" : "fullEarlier");
+            ASSERT_TRUE(earlier);
+            if (isStatic) {
+                EXPECT_FALSE(earlier->isVisible());
+            }
+        }
+    }
+}
+
+TEST(SetupCardRender, ATypedKeyIsNeverDrawn) {
+    for (const bool isStatic : {false, true}) {
+        SetupScene setup(true);
+        setup.prompter.setEngine(QStringLiteral("elevenlabs"));
+        PrompterViewModel model(setup.prompter);
+        model.setup()->pressMoreSettings();
+        model.setup()->setElevenKey(QStringLiteral("xi-secret-key"));
+        PanelRender render(model, {Scheme::dark, isStatic}, windowSize);
+        render.grab();
+        QQuickItem* input = render.find("keyInput");
+        ASSERT_TRUE(input);
+        EXPECT_EQ(input->property("echoMode").toInt(), 2);  // TextInput.Password
+        EXPECT_FALSE(input->property("displayText").toString().contains(QStringLiteral("secret")));
+        EXPECT_EQ(input->isVisible(), !isStatic);
+    }
+}
+
+TEST(SetupCardRender, PressesOnTheCardReachTheSession) {
+    SetupScene setup(true);
+    PrompterViewModel model(setup.prompter);
+    PanelRender render(model, {}, windowSize);
+    render.grab();
+
+    click(render.find("moreSettings"));
+    EXPECT_TRUE(showing(render.find("optionsPanel")));
+    EXPECT_FALSE(showing(render.find("earlier")));
+    click(render.find("moreSettings"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !showing(render.find("optionsPanel")); }));
+    EXPECT_TRUE(showing(render.find("briefCard")));
+
+    click(render.find("earlier"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return showing(render.find("briefList")); }));
+    QQuickItem* entry = findItem(render.find("briefList"), "earlierBrief");
+    ASSERT_TRUE(entry);
+    click(entry);
+    EXPECT_EQ(setup.prompter.brief(), u"Acme renewal\nthey want 10 % off");
+
+    const PrompterModel before = setup.prompter.model();
+    click(render.find("modelChip"));
+    EXPECT_NE(setup.prompter.model(), before);
+
+    // What is typed into the brief editor is the session's brief.
+    QQuickItem* briefCard = render.find("briefCard");
+    QObject* editor = briefCard->findChild<QObject*>(QStringLiteral("editor"));
+    ASSERT_TRUE(editor);
+    QQmlProperty::write(editor, QStringLiteral("text"), QStringLiteral("A new brief"));
+    EXPECT_EQ(setup.prompter.brief(), u"A new brief");
+
+    click(findItem(briefCard, "removeFile"));
+    EXPECT_EQ(setup.prompter.context().size(), 1);
+}

@@ -1,0 +1,273 @@
+#include "Cuewell/ai/Connections.h"
+#include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/works/FolderLook.h"
+#include "Cuewell/works/Works.h"
+#include "Cuewell/works/views/FileIcon.h"
+#include "Cuewell/works/views/FolderSectionsModel.h"
+#include "Cuewell/works/views/WorkEditorModel.h"
+#include "Cuewell/works/views/WorkRowModel.h"
+#include "FakeAI.h"
+#include "FakeWorkSession.h"
+#include "Platform/defaults/Defaults.h"
+#include "WorksFixture.h"
+#include "support/Await.h"
+#include "support/EventLoop.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class WorkEditorTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    platform::Defaults defaults{dir.filePath("defaults.conf")};
+    FakeWorkSession session;
+    Works works{defaults, session, nullptr};
+    int closings = 0;
+    QString folder = worksfixture::freshFolder("editor");
+
+    std::unique_ptr<WorkEditorModel> editorFor(QUuid id) {
+        auto editor = std::make_unique<WorkEditorModel>(works, id, [this] { ++closings; });
+        editor->pickFiles = [](QObject*, std::function<void(QList<QUrl>)>) {};
+        editor->pickFolder = [](QObject*, std::function<void(QList<QUrl>)>) {};
+        return editor;
+    }
+
+    QUrl file(const QString& name) {
+        worksfixture::write(folder + "/" + name);
+        return QUrl::fromLocalFile(folder + "/" + name);
+    }
+
+    QList<std::pair<QString, QByteArray>> documents(int count) {
+        QList<std::pair<QString, QByteArray>> files;
+        for (int i = 0; i < count; ++i) {
+            files.append({QString("doc %1.pdf").arg(i), "x"});
+        }
+        return files;
+    }
+
+    static void unpacked(WorkEditorModel& editor) {
+        ASSERT_TRUE(testsupport::runUntil([&] { return !editor.opening(); }, 30s));
+    }
+};
+
+}  // namespace
+
+TEST_F(WorkEditorTest, TheRowPicksAddsAndOpensTheEditor) {
+    QList<QUuid> edited;
+    works.onEdit = [&](QUuid id) { edited.append(id); };
+    WorkRowModel row(works);
+    EXPECT_TRUE(row.chips().isEmpty());
+    EXPECT_EQ(row.addLabel(), "Add a company, client or project");
+
+    row.add();
+    ASSERT_EQ(works.all().size(), 1);
+    const QUuid id = works.all().at(0).id;
+    EXPECT_EQ(edited, QList<QUuid>{id});
+    EXPECT_EQ(works.current(), std::nullopt) << "a new work is not made current";
+    EXPECT_EQ(row.addLabel(), "");
+    QVariantMap chip = row.chips().at(0).toMap();
+    EXPECT_EQ(chip.value("label").toString(), "Untitled");
+    EXPECT_FALSE(chip.value("lit").toBool());
+
+    row.tap(chip.value("id").toString());
+    EXPECT_EQ(works.current(), id);
+    chip = row.chips().at(0).toMap();
+    EXPECT_TRUE(chip.value("lit").toBool());
+    row.edit(chip.value("id").toString());
+    EXPECT_EQ(edited.size(), 2);
+    EXPECT_EQ(works.current(), id) << "the pencil does not change the current work";
+
+    row.tap(chip.value("id").toString());
+    EXPECT_EQ(works.current(), std::nullopt);
+}
+
+TEST_F(WorkEditorTest, EveryKeystrokeIsSavedAndTheCurrentWorkReachesTheSession) {
+    const QUuid id = works.make();
+    works.pick(id);
+    auto editor = editorFor(id);
+    EXPECT_TRUE(editor->naming()) << "a new work opens in its name field";
+    editor->setName("F");
+    editor->setName("Fe");
+    EXPECT_EQ(Works(defaults, session, nullptr).find(id)->name, "Fe");
+    EXPECT_EQ(session.work()->name, "Fe");
+    editor->setNotes("Coffee machines");
+    EXPECT_EQ(works.find(id)->notes, "Coffee machines");
+    EXPECT_FALSE(editorFor(id)->naming()) << "a named work opens without the cursor in its name";
+}
+
+TEST_F(WorkEditorTest, DeleteTakesTwoPressesAndDoneMakesOnlyAFilledWorkCurrent) {
+    const QUuid id = works.make();
+    auto editor = editorFor(id);
+    EXPECT_EQ(editor->deleteLabel(), "Delete");
+    editor->pressDelete();
+    EXPECT_EQ(editor->deleteLabel(), "Really delete it?");
+    EXPECT_TRUE(works.find(id));
+    EXPECT_EQ(closings, 0);
+    editor->pressDelete();
+    EXPECT_FALSE(works.find(id));
+    EXPECT_EQ(closings, 1);
+
+    const QUuid blank = works.make();
+    auto empty = editorFor(blank);
+    empty->pressDone();
+    EXPECT_EQ(works.current(), std::nullopt);
+    empty->closed();
+    EXPECT_FALSE(works.find(blank)) << "a work left blank goes when its editor closes";
+
+    const QUuid named = works.make();
+    auto filled = editorFor(named);
+    filled->setName("Harborstead");
+    filled->pressDone();
+    EXPECT_EQ(works.current(), named);
+    EXPECT_EQ(closings, 3);
+}
+
+TEST_F(WorkEditorTest, DroppedFilesAreListedWithTheirMarks) {
+    const QUuid id = works.make();
+    auto editor = editorFor(id);
+    EXPECT_FALSE(editor->hasFiles());
+    EXPECT_EQ(editor->hint(), "Drop files here, or a folder to pick from");
+    editor->setOver(true);
+    EXPECT_EQ(editor->hint(), "Let go to add them");
+
+    const QUrl notes = file("notes.txt");
+    const QUrl pages = file("plan.pages");
+    const QUrl gone = file("gone.pdf");
+    editor->add({notes, pages, gone, notes});
+    QFile::remove(gone.toLocalFile());
+    const QVariantList rows = editor->rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.at(0).toMap().value("note").toString(), "");
+    EXPECT_EQ(rows.at(1).toMap().value("note").toString(), "can't be read");
+    EXPECT_EQ(rows.at(2).toMap().value("note").toString(), "not there any more");
+    EXPECT_FALSE(rows.at(2).toMap().value("readable").toBool());
+
+    editor->removeFile(pages.toLocalFile());
+    EXPECT_EQ(works.find(id)->files, (QStringList{notes.toLocalFile(), gone.toLocalFile()}));
+    EXPECT_TRUE(QFileInfo::exists(pages.toLocalFile()));
+}
+
+TEST_F(WorkEditorTest, APdfAZipAndAFolderGiveTheirStatusLines) {
+    const QUuid id = works.make();
+    auto editor = editorFor(id);
+    const QString offers = worksfixture::archive(
+        folder, "Offers", {{"a.pdf", "x"}, {"b.docx", "x"}, {"c.png", "x"}, {"d.png", "x"}, {"e.png", "x"}});
+    const QString sub = worksfixture::freshFolder("editor/Contracts");
+    worksfixture::write(sub + "/deal.pdf");
+    editor->add({file("brief.pdf"), QUrl::fromLocalFile(offers), QUrl::fromLocalFile(sub)});
+    EXPECT_EQ(works.find(id)->files, QStringList{folder + "/brief.pdf"}) << "the PDF is listed at once";
+    EXPECT_TRUE(editor->statusShown());
+    EXPECT_EQ(editor->status(), "Opening the zip…");
+    EXPECT_TRUE(editor->look().on()) << "a folder opens in the folder look";
+    EXPECT_EQ(editor->look().title(), "Contracts");
+    unpacked(*editor);
+    EXPECT_EQ(editor->status(), "Offers.zip: 2 documents, 3 others aren't documents");
+    EXPECT_FALSE(editor->statusBad());
+    EXPECT_EQ(works.find(id)->files.size(), 3);
+
+    const QString notes = worksfixture::archive(folder, "Notes", {{"n.txt", "x"}});
+    editor->add({QUrl::fromLocalFile(notes)});
+    unpacked(*editor);
+    EXPECT_EQ(editor->status(), "Notes.zip: 1 document");
+
+    const QString locked = worksfixture::archive(folder, "Locked", {{"a.pdf", "x"}}, {"-q", "-r", "-P", "pass"});
+    const QString pictures = worksfixture::archive(folder, "Pictures", {{"a.png", "x"}});
+    editor->add({QUrl::fromLocalFile(locked)});
+    unpacked(*editor);
+    EXPECT_EQ(editor->status(), "Locked.zip has a password. Open it first, then add what is in it.");
+    EXPECT_TRUE(editor->statusBad());
+    editor->add({QUrl::fromLocalFile(pictures)});
+    unpacked(*editor);
+    EXPECT_EQ(editor->status(), "Pictures.zip has no documents in it.");
+    EXPECT_EQ(works.find(id)->files.size(), 4);
+}
+
+TEST_F(WorkEditorTest, FortyDocumentsAreAddedAndFortyOneOpenTheFolderLook) {
+    const QUuid id = works.make();
+    auto editor = editorFor(id);
+    editor->add({QUrl::fromLocalFile(worksfixture::archive(folder, "Forty", documents(40)))});
+    unpacked(*editor);
+    EXPECT_EQ(works.find(id)->files.size(), 40);
+    EXPECT_FALSE(editor->look().on());
+
+    editor->add({QUrl::fromLocalFile(worksfixture::archive(folder, "Big", documents(41)))});
+    unpacked(*editor);
+    EXPECT_EQ(editor->status(), "Big.zip: 41 documents");
+    EXPECT_EQ(works.find(id)->files.size(), 40);
+    EXPECT_TRUE(editor->look().on());
+    ASSERT_TRUE(testsupport::runUntil([&] { return !editor->look().busy(); }, 10s));
+    EXPECT_EQ(editor->look().all().size(), 41);
+}
+
+TEST_F(WorkEditorTest, ArchivesListedInTheWorkAreUnpackedWhenItsEditorShows) {
+    const QUuid id = works.make();
+    const QString offers = worksfixture::archive(folder, "Offers", {{"a.pdf", "x"}});
+    works.add({QUrl::fromLocalFile(offers), QUrl::fromLocalFile(folder + "/Lost.zip")}, id);
+    auto editor = editorFor(id);
+    editor->shown();
+    unpacked(*editor);
+    const QStringList files = works.find(id)->files;
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files.at(0), folder + "/Lost.zip");
+    EXPECT_TRUE(files.at(1).endsWith("/Offers/a.pdf"));
+}
+
+TEST_F(WorkEditorTest, TheFolderPanelAddsTheTickedDocumentsInTheAIsOrder) {
+    qputenv("CUEWELL_BARE", "1");
+    Connections::forgetBareMode();
+    ASSERT_TRUE(testsupport::await(Connections::setKey(Provider::claude, QStringLiteral("sk-test"))).ok());
+    auto record = std::make_shared<FakeAI::Record>();
+    PrompterHost::makeAI = [record](PrompterModel) -> std::unique_ptr<PrompterAI> {
+        return std::make_unique<FakeAI>(record, QStringLiteral("3, 1, 2"));
+    };
+    const QUuid id = works.make();
+    auto editor = editorFor(id);
+    FolderSectionsModel& folders = *editor->folders();
+    for (const char* name : {"a.pdf", "b.pdf", "c.pdf"}) {
+        file(name);
+    }
+    folders.setWant("pricing");
+    editor->add({QUrl::fromLocalFile(folder)});
+    ASSERT_TRUE(testsupport::runUntil([&] { return !folders.busy(); }, 10s));
+    EXPECT_EQ(folders.count(), "3 documents");
+    EXPECT_FALSE(folders.canFind());
+    folders.setAsk("all of it");
+    EXPECT_TRUE(folders.canFind());
+    folders.again();
+    ASSERT_TRUE(testsupport::runUntil([&] { return !folders.busy(); }, 10s));
+    ASSERT_TRUE(folders.answered());
+    const QVariantList rows = folders.rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(folders.addText(), "Add 3 files");
+    const QString middle = rows.at(1).toMap().value("path").toString();
+    folders.tick(middle, false);
+    EXPECT_EQ(folders.addText(), "Add 2 files");
+    folders.add();
+    EXPECT_EQ(works.find(id)->files,
+              (QStringList{rows.at(0).toMap().value("path").toString(), rows.at(2).toMap().value("path").toString()}));
+    EXPECT_FALSE(folders.on());
+    EXPECT_EQ(folders.want(), "");
+
+    for (const QVariant& row : rows) {
+        folders.tick(row.toMap().value("path").toString(), false);
+    }
+    EXPECT_EQ(folders.addText(), "Add 0 files");
+    PrompterHost::makeAI = nullptr;
+    qunsetenv("CUEWELL_BARE");
+    Connections::forgetBareMode();
+}
+
+TEST_F(WorkEditorTest, FileIconsAreNamedByTheFilesTypeMostSpecificFirst) {
+    const QUrl pdf = file("offer.pdf");
+    EXPECT_EQ(FileIcon::iconNames(pdf.toLocalFile()).constFirst(), "application-pdf");
+    EXPECT_EQ(FileIcon::iconNames(pdf.toLocalFile()).constLast(), "text-x-generic");
+    EXPECT_EQ(FileIcon::iconNames(folder).constFirst(), "inode-directory");
+    EXPECT_EQ(FileIcon::iconNames(folder + "/gone.docx").constFirst(),
+              "application-vnd.openxmlformats-officedocument.wordprocessingml.document")
+        << "a file that is gone is typed by its name";
+}

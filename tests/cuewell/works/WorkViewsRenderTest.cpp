@@ -1,0 +1,218 @@
+// The work row, the work editor and its folder sections drawn offscreen by
+// Qt Quick's software renderer, live and as still pictures, with no QML
+// warning (any warning fails the test).
+#include "Cuewell/ai/Connections.h"
+#include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/settings/views/Look.h"
+#include "Cuewell/works/FolderLook.h"
+#include "Cuewell/works/Works.h"
+#include "Cuewell/works/views/FolderSectionsModel.h"
+#include "Cuewell/works/views/WorkEditorModel.h"
+#include "Cuewell/works/views/WorkRowModel.h"
+#include "FakeAI.h"
+#include "FakeWorkSession.h"
+#include "HelvaneUI/foundation/Fonts.h"
+#include "HelvaneUI/foundation/WindowEnvironment.h"
+#include "Platform/defaults/Defaults.h"
+#include "WorksFixture.h"
+#include "support/Await.h"
+#include "support/EventLoop.h"
+#include "support/QmlLoading.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class SoftwareQuick : public ::testing::Environment {
+    void SetUp() override { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+};
+
+[[maybe_unused]] ::testing::Environment* const softwareQuick = ::testing::AddGlobalTestEnvironment(new SoftwareQuick);
+
+// One view of the Cuewell module in an offscreen window, over a model given
+// to the QML as `subject`.
+class Scene {
+public:
+    Scene(const QByteArray& view, QObject* subject, QSize size, bool still) : engine_(testsupport::makeQmlEngine()) {
+        engine_->rootContext()->setContextProperty("subject", subject);
+        EXPECT_TRUE(Fonts::loadBundledFamily().ok());
+        window_ = std::make_unique<QQuickWindow>();
+        window_->resize(size);
+        window_->setColor(Qt::black);
+        WindowEnvironment::of(window_.get())->setStaticRender(still);
+        auto loaded = testsupport::loadQmlText(
+            *engine_,
+            "import QtQuick\nimport HelvaneUI\nimport Cuewell\nItem {\n anchors.fill: parent\n" + view + "\n}\n");
+        EXPECT_TRUE(loaded.object) << qPrintable(loaded.errors);
+        if (auto* root = qobject_cast<QQuickItem*>(loaded.object.release())) {
+            root->setParent(window_->contentItem());
+            root->setParentItem(window_->contentItem());
+        }
+        window_->show();
+        window_->contentItem()->setSize(size);
+        testsupport::drainEvents();
+    }
+
+    QQuickItem* find(const char* name) const {
+        return window_->contentItem()->findChild<QQuickItem*>(QString::fromLatin1(name));
+    }
+    // In the visual tree, where a repeater's items are, in drawing order.
+    QList<QQuickItem*> all(const char* name) const {
+        QList<QQuickItem*> found;
+        collect(window_->contentItem(), QString::fromLatin1(name), found);
+        return found;
+    }
+    QImage grab() {
+        testsupport::drainEvents();
+        return window_->grabWindow();
+    }
+
+private:
+    static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
+        if (item->objectName() == name) {
+            found.append(item);
+        }
+        for (QQuickItem* child : item->childItems()) {
+            collect(child, name, found);
+        }
+    }
+
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickWindow> window_;
+};
+
+class WorkViewsRenderTest : public ::testing::TestWithParam<bool> {
+protected:
+    QTemporaryDir dir;
+    platform::Defaults defaults{dir.filePath("defaults.conf")};
+    FakeWorkSession session;
+    Works works{defaults, session, nullptr};
+
+    bool still() const { return GetParam(); }
+};
+
+bool visible(const QQuickItem* item) {
+    return item != nullptr && item->isVisible();
+}
+
+QString textOf(const QQuickItem* item) {
+    return item != nullptr ? item->property("text").toString() : QString();
+}
+
+}  // namespace
+
+TEST_P(WorkViewsRenderTest, TheRowShowsTheAddChipAloneThenTheWorksWithTheLitOne) {
+    WorkRowModel row(works);
+    Scene empty("WorkRow { model: subject; width: 400; height: 24 }", &row, {400, 24}, still());
+    EXPECT_EQ(textOf(empty.find("addLabel")), "Add a company, client or project");
+    EXPECT_TRUE(visible(empty.find("addLabel")));
+
+    const QUuid ferlo = works.make();
+    works.change(ferlo, [](Work& work) { work.name = "Ferlo"; });
+    works.make();
+    works.pick(ferlo);
+    Scene full("WorkRow { model: subject; width: 400; height: 24 }", &row, {400, 24}, still());
+    const QList<QQuickItem*> labels = full.all("chipLabel");
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(textOf(labels.at(0)), "Ferlo");
+    EXPECT_EQ(textOf(labels.at(1)), "Untitled");
+    int pencils = 0;
+    for (QQuickItem* pencil : full.all("pencil")) {
+        pencils += pencil->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(pencils, 1) << "only the lit chip carries the pencil";
+    EXPECT_FALSE(visible(full.find("addLabel")));
+    const QImage picture = full.grab();
+    const QPoint inLit = labels.at(0)->mapToScene(QPointF(-4, 2)).toPoint();
+    EXPECT_GT(qGray(picture.pixel(inLit)), 180) << "the lit chip is drawn on the pearl";
+}
+
+TEST_P(WorkViewsRenderTest, TheEditorShowsItsFieldsDocumentsAndButtons) {
+    const QUuid id = works.make();
+    const QString folder = worksfixture::freshFolder("render");
+    worksfixture::write(folder + "/notes.txt");
+    worksfixture::write(folder + "/plan.pages");
+    works.add({QUrl::fromLocalFile(folder + "/notes.txt"), QUrl::fromLocalFile(folder + "/plan.pages"),
+               QUrl::fromLocalFile(folder + "/gone.pdf")},
+              id);
+    WorkEditorModel editor(works, id, [] {});
+    Scene scene("WorkView { editor: subject }", &editor, {600, 600}, still());
+    EXPECT_EQ(scene.find("nameField")->findChild<QQuickItem*>("placeholder")->property("text").toString(),
+              "Name it: a company, a client, a project");
+    EXPECT_TRUE(visible(scene.find("notesPlaceholder")));
+    EXPECT_TRUE(visible(scene.find("asking")));
+    EXPECT_FALSE(visible(scene.find("folderPanel")));
+    EXPECT_FALSE(visible(scene.find("statusLine")));
+    EXPECT_FALSE(visible(scene.find("dropHint")));
+    QStringList notes;
+    for (QQuickItem* note : scene.all("fileNote")) {
+        notes.append(textOf(note));
+    }
+    EXPECT_EQ(notes, (QStringList{"", "can't be read", "not there any more"}));
+    EXPECT_EQ(textOf(scene.find("doneButton")), "Done");
+    editor.pressDelete();
+    EXPECT_EQ(textOf(scene.find("deleteButton")), "Really delete it?");
+    editor.setNotes("Coffee");
+    testsupport::drainEvents();
+    EXPECT_FALSE(visible(scene.find("notesPlaceholder")));
+    const QImage picture = scene.grab();
+    EXPECT_EQ(picture.pixelColor(2, 2).rgb(), Look::window().rgb());
+}
+
+TEST_P(WorkViewsRenderTest, AnEmptyWorkShowsTheDropHint) {
+    WorkEditorModel editor(works, works.make(), [] {});
+    Scene scene("WorkView { editor: subject }", &editor, {600, 600}, still());
+    EXPECT_EQ(textOf(scene.find("dropHint")), "Drop files here, or a folder to pick from");
+    EXPECT_TRUE(visible(scene.find("dashedBorder")));
+    editor.setOver(true);
+    EXPECT_EQ(textOf(scene.find("dropHint")), "Let go to add them");
+    scene.grab();
+}
+
+TEST_P(WorkViewsRenderTest, TheFolderPanelShowsTheChecklistOrItsLine) {
+    qputenv("CUEWELL_BARE", "1");
+    Connections::forgetBareMode();
+    ASSERT_TRUE(testsupport::await(Connections::setKey(Provider::claude, QStringLiteral("sk-test"))).ok());
+    auto record = std::make_shared<FakeAI::Record>();
+    PrompterHost::makeAI = [record](PrompterModel) -> std::unique_ptr<PrompterAI> {
+        return std::make_unique<FakeAI>(record, QStringLiteral("2, 1"));
+    };
+    const QString folder = worksfixture::freshFolder("Contracts");
+    worksfixture::write(folder + "/a very long name of a contract with many words in it.pdf");
+    worksfixture::write(folder + "/b.pdf");
+    WorkEditorModel editor(works, works.make(), [] {});
+    Scene scene("WorkView { editor: subject }", &editor, {600, 600}, still());
+    editor.add({QUrl::fromLocalFile(folder)});
+    ASSERT_TRUE(testsupport::runUntil([&] { return !editor.look().busy(); }, 10s));
+    EXPECT_TRUE(testsupport::runUntil([&] { return visible(scene.find("folderPanel")); }, 5s)) << "it fades in";
+    EXPECT_FALSE(visible(scene.find("asking")));
+    EXPECT_EQ(textOf(scene.find("panelTitle")), "Contracts");
+    EXPECT_EQ(textOf(scene.find("panelCount")), "2 documents");
+    EXPECT_EQ(textOf(scene.find("panelLine")),
+              "Your AI looks at the files' names only. You see its list before anything is added.");
+    EXPECT_FALSE(scene.find("panelFind")->isEnabled());
+    scene.grab();
+
+    editor.folders()->setAsk("contracts");
+    editor.folders()->again();
+    ASSERT_TRUE(testsupport::runUntil([&] { return !editor.look().busy(); }, 10s));
+    testsupport::drainEvents();
+    EXPECT_EQ(scene.all("check").size(), 2);
+    EXPECT_EQ(textOf(scene.find("panelAdd")), "Add 2 files");
+    EXPECT_FALSE(visible(scene.find("panelLine")));
+    scene.grab();
+    PrompterHost::makeAI = nullptr;
+    qunsetenv("CUEWELL_BARE");
+    Connections::forgetBareMode();
+}
+
+INSTANTIATE_TEST_SUITE_P(LiveAndStill, WorkViewsRenderTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Still" : "Live"; });

@@ -1,0 +1,254 @@
+#include "Cuewell/works/Works.h"
+#include "FakeWorkSession.h"
+#include "Platform/defaults/Defaults.h"
+#include "WorksFixture.h"
+#include "support/WarningGuard.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class WorksStoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    platform::Defaults defaults{dir.filePath("defaults.conf")};
+    FakeWorkSession session;
+    std::optional<QStringList> kept;
+
+    std::unique_ptr<Works> open() {
+        kept.reset();
+        return std::make_unique<Works>(defaults, session, [this](const QStringList& keeping) { kept = keeping; });
+    }
+
+    QJsonArray stored() const { return QJsonDocument::fromJson(defaults.data(Works::worksKey())).array(); }
+};
+
+QJsonObject record(const QString& id, const QString& name) {
+    return {{"id", id}, {"name", name}, {"notes", ""}, {"files", QJsonArray{"/a/b.pdf"}}, {"brief", "b"}};
+}
+
+}  // namespace
+
+TEST_F(WorksStoreTest, PickingSwapsTheBriefBetweenWorksAndThePlainBrief) {
+    const QString folder = worksfixture::freshFolder("ferlo");
+    worksfixture::write(folder + "/offer.pdf");
+    auto works = open();
+    EXPECT_EQ(session.work(), std::nullopt);
+    const QUuid ferlo = works->make();
+    works->change(ferlo, [&](Work& work) {
+        work.name = "Ferlo";
+        work.notes = "  Coffee machines for offices. I'm the founder.\n";
+    });
+    works->add({QUrl::fromLocalFile(folder + "/offer.pdf"), QUrl::fromLocalFile(folder + "/gone.pdf")}, ferlo);
+    const QUuid harborstead = works->make();
+    works->change(harborstead, [](Work& work) { work.name = "Harborstead"; });
+    const QUuid brackwell = works->make();
+    works->change(brackwell, [](Work& work) { work.name = "Brackwell"; });
+    EXPECT_EQ(works->current(), std::nullopt);
+
+    session.said = "plain";
+    works->pick(ferlo);
+    EXPECT_EQ(defaults.string(Works::plainBriefKey()), "plain");
+    EXPECT_EQ(session.said, "");
+    const WorkSession::CallWork ferloCall{
+        "Ferlo", "Coffee machines for offices. I'm the founder.", {QUrl::fromLocalFile(folder + "/offer.pdf")}};
+    EXPECT_EQ(session.work(), ferloCall);
+
+    session.said = "Close the pilot";
+    works->pick(harborstead);
+    EXPECT_EQ(works->find(ferlo)->brief, "Close the pilot");
+    EXPECT_EQ(session.said, "");
+    EXPECT_EQ(session.work(), (WorkSession::CallWork{"Harborstead", "", {}}));
+
+    works->pick(ferlo);
+    EXPECT_EQ(session.said, "Close the pilot");
+    works->pick(std::nullopt);
+    EXPECT_EQ(works->find(ferlo)->brief, "Close the pilot");
+    EXPECT_EQ(session.said, "plain");
+    EXPECT_EQ(session.work(), std::nullopt);
+    EXPECT_EQ(session.remembered, 4);
+    EXPECT_FALSE(defaults.contains(Works::currentKey()));
+
+    // A second start reads back the same store.
+    works->pick(brackwell);
+    auto again = open();
+    EXPECT_EQ(again->all(), works->all());
+    EXPECT_EQ(again->current(), brackwell);
+    EXPECT_EQ(session.work(), (WorkSession::CallWork{"Brackwell", "", {}}));
+}
+
+TEST_F(WorksStoreTest, PickingTheCurrentWorkOrPickingDuringACallChangesNothing) {
+    auto works = open();
+    const QUuid id = works->make();
+    session.said = "plain";
+    works->pick(std::nullopt);
+    EXPECT_FALSE(defaults.contains(Works::plainBriefKey()));
+    works->pick(id);
+    const int remembered = session.remembered;
+    const QByteArray before = defaults.data(Works::worksKey());
+    works->pick(id);
+    session.running = true;
+    works->pick(std::nullopt);
+    EXPECT_EQ(works->current(), id);
+    EXPECT_EQ(session.remembered, remembered);
+    EXPECT_EQ(defaults.data(Works::worksKey()), before);
+}
+
+TEST_F(WorksStoreTest, ADeletedWorksBriefNeverBecomesThePlainBrief) {
+    auto works = open();
+    const QUuid ferlo = works->make();
+    const QUuid other = works->make();
+    session.said = "plain";
+    works->pick(ferlo);
+    session.said = "Close the pilot";
+    session.running = true;
+    works->remove(ferlo);
+    EXPECT_EQ(works->current(), ferlo) << "the call keeps its work";
+    EXPECT_FALSE(works->find(ferlo));
+    session.running = false;
+    works->pick(other);
+    EXPECT_EQ(defaults.string(Works::plainBriefKey()), "plain");
+    works->pick(std::nullopt);
+    EXPECT_EQ(session.said, "plain");
+}
+
+TEST_F(WorksStoreTest, StoresFiveKeysAndReadsThemStrictlyInAnyOrder) {
+    auto works = open();
+    const QUuid id = works->make();
+    works->change(id, [](Work& work) {
+        work.name = "Ferlo";
+        work.files = {"/x/ä.pdf"};
+        work.brief = "b";
+    });
+    const QJsonObject object = stored().at(0).toObject();
+    EXPECT_EQ(object.keys(), (QStringList{"brief", "files", "id", "name", "notes"}));
+    EXPECT_EQ(object.value("id").toString(), id.toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_EQ(Work::fromJson(object), works->find(id));
+
+    struct Case {
+        const char* what;
+        QJsonObject object;
+        bool reads;
+    };
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QJsonObject extra = record(uuid, "n");
+    extra.insert("colour", "red");
+    QJsonObject noBrief = record(uuid, "n");
+    noBrief.remove("brief");
+    QJsonObject numberName = record(uuid, "n");
+    numberName.insert("name", 3);
+    QJsonObject fileNumber = record(uuid, "n");
+    fileNumber.insert("files", QJsonArray{1});
+    const Case cases[] = {
+        {"all five keys", record(uuid, "n"), true},
+        {"an extra key", extra, true},
+        {"no brief", noBrief, false},
+        {"a name that is a number", numberName, false},
+        {"a file that is a number", fileNumber, false},
+        {"an id that is no UUID", record("ferlo", "n"), false},
+    };
+    for (const Case& one : cases) {
+        EXPECT_EQ(Work::fromJson(one.object).has_value(), one.reads) << one.what;
+    }
+}
+
+TEST_F(WorksStoreTest, OneBrokenRecordKeepsTheOthersAndSurvivesTheNextSave) {
+    const QString good = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QJsonObject broken = record(QUuid::createUuid().toString(QUuid::WithoutBraces), "Broken");
+    broken.remove("brief");
+    const QByteArray data = QJsonDocument(QJsonArray{record(good, "Kept"), broken}).toJson();
+    defaults.set(Works::worksKey(), data);
+    std::unique_ptr<Works> works;
+    {
+        testsupport::ExpectWarning said(QStringLiteral("could not be read"));
+        works = open();
+        EXPECT_EQ(said.seen(), 1);
+    }
+    ASSERT_EQ(works->all().size(), 1);
+    EXPECT_EQ(works->all().at(0).name, "Kept");
+    EXPECT_EQ(kept, std::nullopt) << "nothing unpacked is removed while a work does not read";
+
+    works->make();
+    EXPECT_EQ(stored().size(), 2);
+    EXPECT_EQ(defaults.data(Works::unreadableKey()), data);
+    // A later start reads every saved work and still keeps the old data.
+    auto later = open();
+    EXPECT_EQ(later->all().size(), 2);
+    EXPECT_EQ(defaults.data(Works::unreadableKey()), data);
+    EXPECT_TRUE(kept.has_value());
+}
+
+TEST_F(WorksStoreTest, StoredDataThatIsNoListReadsAsNoWorksAndIsKept) {
+    defaults.set(Works::worksKey(), QByteArray("not json"));
+    testsupport::ExpectWarning said(QStringLiteral("could not be read"));
+    auto works = open();
+    EXPECT_TRUE(works->all().isEmpty());
+    works->make();
+    EXPECT_EQ(defaults.data(Works::unreadableKey()), QByteArray("not json"));
+}
+
+TEST_F(WorksStoreTest, TheTidyStepKeepsEveryWorksFilesAndThePrompters) {
+    defaults.set("prompter.files", QStringList{"/p/dropped.pdf"});
+    auto works = open();
+    EXPECT_EQ(kept, QStringList{"/p/dropped.pdf"});
+    const QUuid id = works->make();
+    works->add({QUrl::fromLocalFile("/w/a.pdf")}, id);
+    open();
+    EXPECT_EQ(kept, (QStringList{"/w/a.pdf", "/p/dropped.pdf"}));
+
+    defaults.set(Works::worksKey(), QByteArray("[]"));
+    open();
+    EXPECT_EQ(kept, std::nullopt) << "a stored empty list starts no tidy step";
+}
+
+TEST_F(WorksStoreTest, ACurrentIdNamingNoWorkIsDroppedAtTheNextSave) {
+    defaults.set(Works::currentKey(), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    auto works = open();
+    EXPECT_EQ(works->current(), std::nullopt);
+    EXPECT_TRUE(defaults.contains(Works::currentKey()));
+    works->make();
+    EXPECT_FALSE(defaults.contains(Works::currentKey()));
+}
+
+TEST_F(WorksStoreTest, AddingListsEachPathOnceAndTidyRemovesBlankWorks) {
+    auto works = open();
+    const QUuid first = works->make();
+    const QUuid second = works->make();
+    const QUuid briefOnly = works->make();
+    works->change(briefOnly, [](Work& work) { work.brief = "only a brief"; });
+    const QUuid named = works->make();
+    works->change(named, [](Work& work) { work.name = " "; });
+    const QUrl a = QUrl::fromLocalFile("/w/a.pdf");
+    const QUrl b = QUrl::fromLocalFile("/w/b.pdf");
+    works->add({a, b, a}, first);
+    works->add({b}, first);
+    EXPECT_EQ(works->find(first)->files, (QStringList{"/w/a.pdf", "/w/b.pdf"}));
+    works->change(QUuid::createUuid(), [](Work& work) { work.name = "nobody"; });
+    EXPECT_EQ(works->all().size(), 4);
+
+    works->tidy();
+    QList<QUuid> left;
+    for (const Work& work : works->all()) {
+        left.append(work.id);
+    }
+    EXPECT_EQ(left, (QList<QUuid>{first, named}));
+    EXPECT_FALSE(works->find(second));
+}
+
+TEST_F(WorksStoreTest, EditingTellsTheSessionOnlyAboutTheCurrentWork) {
+    auto works = open();
+    const QUuid current = works->make();
+    const QUuid other = works->make();
+    works->pick(current);
+    const qsizetype told = session.told.size();
+    works->change(other, [](Work& work) { work.name = "Other"; });
+    EXPECT_EQ(session.told.size(), told);
+    works->change(current, [](Work& work) { work.name = ""; });
+    EXPECT_EQ(session.work()->name, "Untitled");
+}
