@@ -7,8 +7,6 @@
 #include "Cuewell/prompter/PrompterPanel.h"
 #include "Cuewell/prompter/PrompterPlacement.h"
 #include "Cuewell/prompter/PrompterWork.h"
-#include "Cuewell/prompter/SessionPartsStandIn.h"
-#include "Cuewell/prompter/TranscriptStandIn.h"
 #include "HelvaneKit/following/CallLibrary.h"
 #include "HelvaneKit/following/ProviderKind.h"
 #include "Platform/audio/AudioBuffer.h"
@@ -36,8 +34,11 @@
 #include <optional>
 
 class AnswerStream;
+class BackEndRescue;
 class CallFiles;
 class CallHearing;
+class CallTranscript;
+class Explanations;
 class FocusRows;
 class MeaningIndex;
 class PanelMover;
@@ -51,6 +52,7 @@ class ScreenLooks;
 class ScriptMode;
 class SpokenAnswers;
 class TalkAnswers;
+class TurnTaking;
 namespace platform {
 class Defaults;
 }
@@ -301,6 +303,10 @@ public:
 
     // Hearing the call and the microphone, spoken answers and screen looks.
     CallHearing& hearing() { return *hearing_; }
+    // The transcript, the turn-taking and the rescue of a silent back-end.
+    CallTranscript& callTranscript() { return *callTranscript_; }
+    TurnTaking& turnTaking() { return *turnTaking_; }
+    BackEndRescue& rescuer() { return *rescue_; }
     // Following the reader's voice, script parts and answers in a talk.
     ReaderFollowing& reader() { return *reader_; }
     ScriptMode& scriptMode() { return *scriptMode_; }
@@ -547,8 +553,11 @@ signals:
 
 private:
     friend class AnswerStream;
+    friend class BackEndRescue;
     friend class CallFiles;
     friend class CallHearing;
+    friend class CallTranscript;
+    friend class Explanations;
     friend class FocusRows;
     friend class Microphone;
     friend class PrompterMessages;
@@ -558,6 +567,7 @@ private:
     friend class ScriptMode;
     friend class SpokenAnswers;
     friend class TalkAnswers;
+    friend class TurnTaking;
 
     template <typename T>
     void assign(T& field, const T& value, void (Prompter::*changed)()) {
@@ -662,8 +672,6 @@ private:
     std::unique_ptr<PanelMover> mover_;
     std::unique_ptr<PanelPointer> pointer_;
     std::optional<PrompterPlacement> loggedPlacement_;
-    SessionPartsStandIn parts_;
-    TranscriptStandIn transcript_;
     std::unique_ptr<CallHearing> hearing_;
     std::unique_ptr<SpokenAnswers> voice_;
     std::unique_ptr<ScreenLooks> looks_;
@@ -671,6 +679,10 @@ private:
     std::unique_ptr<AnswerStream> answers_;
     std::unique_ptr<PrompterStage> staging_;
     std::unique_ptr<PrompterMessages> messages_;
+    std::unique_ptr<CallTranscript> callTranscript_;
+    std::unique_ptr<TurnTaking> turnTaking_;
+    std::unique_ptr<BackEndRescue> rescue_;
+    std::unique_ptr<Explanations> explanations_;
     std::unique_ptr<ScriptMode> scriptMode_;
     std::unique_ptr<ReaderFollowing> reader_;
     std::unique_ptr<FocusRows> focusRows_;

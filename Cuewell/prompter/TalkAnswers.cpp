@@ -4,6 +4,7 @@
 #include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/prompter/CallHearing.h"
+#include "Cuewell/prompter/CallTranscript.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterFallback.h"
 #include "Cuewell/prompter/PrompterLogging.h"
@@ -138,22 +139,14 @@ void TalkAnswers::heardInRoom(const QString& text, int task) {
     if (text.isEmpty()) {
         return;
     }
-    const QDateTime now = platform::Clock::shared().now();
+    const std::chrono::nanoseconds now = platform::Clock::shared().uptime();
     if (!room_.isEmpty() && room_.last().task == task &&
         (text.size() * 2 > room_.last().text.size() || room_.last().text.startsWith(text))) {
         room_.last() = Heard{task, now, text};
     } else {
         room_.append(Heard{task, now, text});
     }
-    room_.removeIf(
-        [&](const Heard& heard) { return heard.at.msecsTo(now) > std::chrono::milliseconds(memory).count(); });
-}
-
-void TalkAnswers::heardFromCall(const QString& text) {
-    recentThem_.append(Said{platform::Clock::shared().now(), text});
-    if (recentThem_.size() > keptSegments) {
-        recentThem_.remove(0, recentThem_.size() - keptSegments);
-    }
+    room_.removeIf([&](const Heard& heard) { return now - heard.at > memory; });
 }
 
 bool TalkAnswers::canAnswer() const {
@@ -165,12 +158,13 @@ void TalkAnswers::answerTheRoom() {
     if (!canAnswer()) {
         return;
     }
-    const QDateTime now = platform::Clock::shared().now();
-    for (auto said = recentThem_.crbegin(); said != recentThem_.crend(); ++said) {
+    const std::chrono::nanoseconds now = platform::Clock::shared().uptime();
+    const QList<CallTranscript::Said>& them = p.callTranscript_->recentThem();
+    for (auto said = them.crbegin(); said != them.crend(); ++said) {
         if (ReadAlong::plainWords(said->text).size() < questionWords) {
             continue;
         }
-        const bool recent = said->at.msecsTo(now) < std::chrono::milliseconds(memory).count();
+        const bool recent = now - said->at < memory;
         const bool newer = room_.isEmpty() || said->at > room_.last().at;
         if (recent && newer) {
             p.unsent_.clear();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
-#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -17,24 +16,17 @@ class Prompter;
 // GUI thread.
 class TalkAnswers {
 public:
-    // One stretch the room said, of one recognition task.
+    // One stretch the room said, of one recognition task, and when (on
+    // the clock's monotonic time, like the call's segments).
     struct Heard {
         int task = 0;
-        QDateTime at;
+        std::chrono::nanoseconds at{0};
         QString text;
         bool operator==(const Heard&) const = default;
-    };
-    // One finished segment of a call.
-    struct Said {
-        QDateTime at;
-        QString text;
-        bool operator==(const Said&) const = default;
     };
 
     // What the room said is kept this long; a call's question as well.
     static constexpr std::chrono::seconds memory{45};
-    // Finished call segments kept.
-    static constexpr qsizetype keptSegments = 30;
     // Plain words a call segment needs to be taken as a question.
     static constexpr qsizetype questionWords = 3;
     // Characters of the script the AI is given.
@@ -47,8 +39,6 @@ public:
     QCoro::Task<> readyForQuestions();
     // Keeps one text of the room's recognition task.
     void heardInRoom(const QString& text, int task);
-    // Keeps one finished segment of a call.
-    void heardFromCall(const QString& text);
     // Questions can be answered: a talk runs with an AI attached.
     bool canAnswer() const;
     // Answers the newest question: a call's, else the room's.
@@ -59,7 +49,6 @@ public:
     void forgetRoom() { room_.clear(); }
 
     const QList<Heard>& room() const { return room_; }
-    const QList<Said>& recentThem() const { return recentThem_; }
 
     // The system prompt's brief for a talk of that script and brief.
     static QString talkBrief(const QString& brief, const QString& script);
@@ -69,5 +58,4 @@ public:
 private:
     Prompter& prompter_;
     QList<Heard> room_;
-    QList<Said> recentThem_;
 };

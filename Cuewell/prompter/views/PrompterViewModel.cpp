@@ -9,7 +9,6 @@
 #include "Cuewell/prompter/views/PanelColours.h"
 #include "Cuewell/prompter/views/PanelFrame.h"
 #include "Cuewell/prompter/views/ScriptDrop.h"
-#include "Cuewell/prompter/views/SessionCallsStandIn.h"
 #include "Cuewell/prompter/views/StripTexts.h"
 #include "Cuewell/prompter/views/WaterDrop.h"
 #include "HelvaneUI/foundation/SymbolName.h"
@@ -222,10 +221,10 @@ void PrompterViewModel::press(int what) {
         prompter.commentOnScreen();
         return;
     case PanelKinds::Press::Explain:
-        sessioncallsstandin::explain(prompter);
+        prompter.explain();
         return;
     case PanelKinds::Press::CloseExplanation:
-        sessioncallsstandin::closeExplanation(prompter);
+        prompter.closeExplanation();
         return;
     case PanelKinds::Press::TheyAsked:
         if (prompter.talkAnswer()) {
@@ -254,7 +253,7 @@ void PrompterViewModel::submitQuestion() {
     const QString typed = question_;
     setQuestion(QString());
     if (prompter_) {
-        sessioncallsstandin::ask(*prompter_, typed);
+        prompter_->ask(typed);
     }
 }
 

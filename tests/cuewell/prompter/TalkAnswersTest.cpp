@@ -1,5 +1,6 @@
 #include "Cuewell/prompter/TalkAnswers.h"
 #include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/prompter/CallTranscript.h"
 #include "Cuewell/prompter/ScriptMode.h"
 #include "FakeBackEnds.h"
 #include "ScriptSession.h"
@@ -113,16 +114,16 @@ TEST_F(TalkSession, ACallsQuestionWinsWhenItIsNewerThanTheRoom) {
     TalkAnswers& answers = prompter.talkAnswers();
     answers.heardInRoom(QStringLiteral("the room asked something"), 1);
     clock.advance(1s);
-    answers.heardFromCall(QStringLiteral("is it"));
-    answers.heardFromCall(QStringLiteral("do you work on weekends"));
+    prompter.callTranscript().recordThem(QStringLiteral("is it"));
+    prompter.callTranscript().recordThem(QStringLiteral("do you work on weekends"));
     clock.advance(44s);
-    answers.heardFromCall(QStringLiteral("ok"));
+    prompter.callTranscript().recordThem(QStringLiteral("ok"));
     prompter.answerTheRoom();
     EXPECT_TRUE(lastSent().startsWith(QStringLiteral("CALL\nThem: do you work on weekends")))
         << lastSent().toStdString();
 
     // An older call question loses to the room.
-    answers.heardFromCall(QStringLiteral("do you also cut hedges"));
+    prompter.callTranscript().recordThem(QStringLiteral("do you also cut hedges"));
     clock.advance(1s);
     answers.heardInRoom(QStringLiteral("what about trees"), 2);
     prompter.answerTheRoom();

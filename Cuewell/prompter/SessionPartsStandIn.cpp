@@ -1,9 +1,0 @@
-#include "Cuewell/prompter/SessionPartsStandIn.h"
-
-void SessionPartsStandIn::watchOver(int) {}
-
-void SessionPartsStandIn::bridge(int) {}
-
-void SessionPartsStandIn::rescue(const QString&) {}
-
-void SessionPartsStandIn::endRescue() {}
