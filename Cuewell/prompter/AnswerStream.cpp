@@ -1,9 +1,11 @@
 #include "Cuewell/prompter/AnswerStream.h"
 
+#include "Cuewell/prompter/BackEndRescue.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterRules.h"
 #include "Cuewell/prompter/PrompterStage.h"
 #include "Cuewell/prompter/SpokenAnswers.h"
+#include "Cuewell/prompter/TurnTaking.h"
 #include "Platform/clock/Clock.h"
 
 #include <algorithm>
@@ -40,8 +42,8 @@ void AnswerStream::streamed(int turn, const QString& text, bool final) {
             p.asked_->wrote = now;
         }
         if (!emptyPartial) {
-            if (p.parts_.rescuing()) {
-                p.parts_.endRescue();
+            if (p.rescue_->rescuing()) {
+                p.rescue_->endRescue();
             }
             if (saysSomething && p.standIn_ && p.lineOf_.value(turn) == *p.standIn_) {
                 const QUuid substitute = *std::exchange(p.standIn_, std::nullopt);
@@ -64,7 +66,7 @@ void AnswerStream::streamed(int turn, const QString& text, bool final) {
         }
         if (p.callWaiting_) {
             p.callWaiting_ = false;
-            later(p, [](Prompter& target) { target.transcript_.askCall(); });
+            later(p, [](Prompter& target) { target.turnTaking_->askCall(); });
         }
     }
 

@@ -10,10 +10,12 @@
 #include "Cuewell/hearing/ScribeTranscriber.h"
 #include "Cuewell/hearing/SoundLevel.h"
 #include "Cuewell/hearing/TwoLanguages.h"
+#include "Cuewell/prompter/CallTranscript.h"
 #include "Cuewell/prompter/Microphone.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterStatus.h"
+#include "Cuewell/prompter/TurnTaking.h"
 #include "Platform/audio/PulseConnection.h"
 
 #include <QPointer>
@@ -161,8 +163,8 @@ QCoro::Task<bool> CallHearing::startSystemAudio() {
             }
         };
     };
-    const TextHandler segment = held([](Prompter& p, const QString& text) { p.transcript_.theySaid(text); });
-    const TextHandler partial = held([](Prompter& p, const QString& text) { p.transcript_.callPartial(text); });
+    const TextHandler segment = held([](Prompter& p, const QString& text) { p.callTranscript_->theySaid(text); });
+    const TextHandler partial = held([](Prompter& p, const QString& text) { p.turnTaking_->callPartial(text); });
     const TextHandler language = held([](Prompter& p, const QString& text) { p.hearing_->heardLanguage(text); });
     const bool instant = prompter_.instant();
     const QStringList pair = prompter_.pair();
@@ -255,7 +257,7 @@ std::shared_ptr<Hearing> CallHearing::makeMe() {
     if (!scribeKey_) {
         readerSegment = [self](const QString& text) {
             if (self) {
-                self->transcript_.iSaid(text);
+                self->callTranscript_->iSaid(text);
             }
         };
     }
@@ -280,12 +282,12 @@ std::shared_ptr<Hearing> CallHearing::makeMe() {
             *scribeKey_, both ? prompter_.pair() : QStringList{spoken}, userScribeQuiet,
             [self](const QString& text) {
                 if (self) {
-                    self->transcript_.scribeSaid(text);
+                    self->callTranscript_->scribeSaid(text);
                 }
             },
             [self](const QString& text) {
                 if (self) {
-                    self->transcript_.scribeHears(text);
+                    self->callTranscript_->scribeHears(text);
                 }
             },
             {}, {});

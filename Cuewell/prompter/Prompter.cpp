@@ -6,8 +6,11 @@
 #include "Cuewell/ai/PrompterKeys.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/prompter/AnswerStream.h"
+#include "Cuewell/prompter/BackEndRescue.h"
 #include "Cuewell/prompter/CallFiles.h"
 #include "Cuewell/prompter/CallHearing.h"
+#include "Cuewell/prompter/CallTranscript.h"
+#include "Cuewell/prompter/Explanations.h"
 #include "Cuewell/prompter/PanelMover.h"
 #include "Cuewell/prompter/PanelPointer.h"
 #include "Cuewell/prompter/PrompterFallback.h"
@@ -21,6 +24,7 @@
 #include "Cuewell/prompter/PrompterStatus.h"
 #include "Cuewell/prompter/ScreenLooks.h"
 #include "Cuewell/prompter/SpokenAnswers.h"
+#include "Cuewell/prompter/TurnTaking.h"
 #include "HelvaneKit/following/MeaningIndex.h"
 #include "HelvaneKit/following/ReadAlong.h"
 #include "Platform/clock/Clock.h"
@@ -48,7 +52,11 @@ Prompter::Prompter(platform::Defaults& defaults, QObject* parent)
       files_(std::make_unique<CallFiles>(*this)),
       answers_(std::make_unique<AnswerStream>(*this)),
       staging_(std::make_unique<PrompterStage>(*this)),
-      messages_(std::make_unique<PrompterMessages>(*this)) {
+      messages_(std::make_unique<PrompterMessages>(*this)),
+      callTranscript_(std::make_unique<CallTranscript>(*this)),
+      turnTaking_(std::make_unique<TurnTaking>(*this)),
+      rescue_(std::make_unique<BackEndRescue>(*this)),
+      explanations_(std::make_unique<Explanations>(*this)) {
     connect(this, &Prompter::heartbeat, this, [this] { staging_->checkStage(); });
     focusStepAt_ = platform::Clock::shared().now();
     pinned_ = defaults_.flag(QStringLiteral("prompter.pinnedBottom"));
@@ -59,6 +67,7 @@ Prompter::Prompter(platform::Defaults& defaults, QObject* parent)
 
 Prompter::~Prompter() {
     ++attempt_;
+    rescue_->endRescue();
     // A start still under way gives up when its back-end answers the stop.
     if (launching_) {
         launching_->stop();
@@ -1102,9 +1111,9 @@ void Prompter::wire(std::unique_ptr<PrompterAI> backEnd, PrompterModel model) {
         // when some later answer ends.
         self->callWaiting_ = false;
         if (self->asked_ && self->asked_->turn == self->newest_) {
-            self->parts_.bridge(self->newest_);
+            self->rescue_->bridge(self->newest_);
         }
-        self->parts_.rescue(QStringLiteral("it failed"));
+        self->rescue_->rescue(QStringLiteral("it failed"));
     };
     discard(std::move(ai_));
     ai_ = std::move(backEnd);
@@ -1182,7 +1191,7 @@ void Prompter::reportCheck(const std::optional<QString>& previous) {
     if (!checkTook_) {
         aiDown_ = true;
         setStatus(PrompterStatus::notAnswering(title));
-        parts_.rescue(QStringLiteral("no answer in the check"));
+        rescue_->rescue(QStringLiteral("no answer in the check"));
         return;
     }
     if (!microphoneOk) {
@@ -1225,7 +1234,7 @@ void Prompter::stop() {
     }
     parts_.endScript();
     setTalkAnswer(std::nullopt);
-    parts_.endRescue();
+    rescue_->endRescue();
     asked_.reset();
     standIn_.reset();
     callRules_.clear();
@@ -1249,6 +1258,11 @@ void Prompter::stop() {
 }
 
 void Prompter::hide() {
+    // An already hidden prompter has nothing to save: saving again would
+    // write the settings back after the user removed them.
+    if (!shown_ && !active_ && !starting_) {
+        return;
+    }
     if (active_ || starting_) {
         stop();
     }
@@ -1289,4 +1303,18 @@ QString Prompter::voiceTitle() const {
 
 void Prompter::commentOnScreen() {
     looks_->commentOnScreen();
+}
+
+// Explanations and private questions
+
+void Prompter::explain() {
+    explanations_->explain();
+}
+
+void Prompter::closeExplanation() {
+    explanations_->closeExplanation();
+}
+
+void Prompter::ask(const QString& question) {
+    explanations_->ask(question);
 }

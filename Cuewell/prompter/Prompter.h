@@ -36,8 +36,11 @@
 #include <optional>
 
 class AnswerStream;
+class BackEndRescue;
 class CallFiles;
 class CallHearing;
+class CallTranscript;
+class Explanations;
 class MeaningIndex;
 class PanelMover;
 class PanelPointer;
@@ -47,6 +50,7 @@ class PrompterPanel;
 class PrompterStage;
 class ScreenLooks;
 class SpokenAnswers;
+class TurnTaking;
 namespace platform {
 class Defaults;
 }
@@ -297,6 +301,10 @@ public:
 
     // Hearing the call and the microphone, spoken answers and screen looks.
     CallHearing& hearing() { return *hearing_; }
+    // The transcript, the turn-taking and the rescue of a silent back-end.
+    CallTranscript& callTranscript() { return *callTranscript_; }
+    TurnTaking& turnTaking() { return *turnTaking_; }
+    BackEndRescue& rescuer() { return *rescue_; }
     SpokenAnswers& spokenAnswers() { return *voice_; }
     ScreenLooks& screenLooks() { return *looks_; }
 
@@ -537,13 +545,17 @@ signals:
 
 private:
     friend class AnswerStream;
+    friend class BackEndRescue;
     friend class CallFiles;
     friend class CallHearing;
+    friend class CallTranscript;
+    friend class Explanations;
     friend class Microphone;
     friend class PrompterMessages;
     friend class PrompterStage;
     friend class ScreenLooks;
     friend class SpokenAnswers;
+    friend class TurnTaking;
 
     template <typename T>
     void assign(T& field, const T& value, void (Prompter::*changed)()) {
@@ -657,6 +669,10 @@ private:
     std::unique_ptr<AnswerStream> answers_;
     std::unique_ptr<PrompterStage> staging_;
     std::unique_ptr<PrompterMessages> messages_;
+    std::unique_ptr<CallTranscript> callTranscript_;
+    std::unique_ptr<TurnTaking> turnTaking_;
+    std::unique_ptr<BackEndRescue> rescue_;
+    std::unique_ptr<Explanations> explanations_;
     std::optional<CallLibrary> library_;
     std::shared_ptr<MeaningIndex> meaning_;
 

@@ -2,6 +2,7 @@
 
 #include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/prompter/AnswerStream.h"
+#include "Cuewell/prompter/BackEndRescue.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "HelvaneKit/following/MeaningIndex.h"
 #include "Platform/clock/Clock.h"
@@ -28,7 +29,7 @@ void PrompterMessages::send(PrompterKind kind, const QString& text, const std::o
         p.answers_->show(turn, QStringLiteral("…"));
     }
     p.asked_.reset();
-    p.parts_.watchOver(turn);
+    p.rescue_->watchOver(turn);
 
     if (p.meaning_ && p.library_ && !p.library_->fits()) {
         QString toMatch;
@@ -75,7 +76,7 @@ void PrompterMessages::deliver(int turn, const QString& text, const QStringList&
     const QString composed = message(text, alike);
     p.asked_ = Prompter::Asked{turn, composed, images, std::nullopt};
     if (p.aiDown_) {
-        p.parts_.rescue(QStringLiteral("it is down"));
+        p.rescue_->rescue(QStringLiteral("it is down"));
         return;
     }
     p.ai_->send(turn, composed, images);

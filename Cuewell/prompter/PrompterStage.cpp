@@ -3,6 +3,7 @@
 #include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/Microphone.h"
 #include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/TurnTaking.h"
 #include "HelvaneKit/following/PrompterText.h"
 #include "Platform/clock/Clock.h"
 
@@ -74,7 +75,7 @@ void PrompterStage::checkStage() {
     }
     p.transcript_.expectWords();
     p.transcript_.moveGuess();
-    p.transcript_.checkTurn();
+    p.turnTaking_->checkTurn();
     if (p.back_ > 0 && p.panel_) {
         const QPointF pointer = p.pointerForTest.value_or(p.panel_->pointer().at);
         const QRectF around = p.panel_->frame().adjusted(-backMargin, -backMargin, backMargin, backMargin);

@@ -49,6 +49,10 @@ QString PrompterStatus::silentMicrophone() {
     return QStringLiteral("No sound from your microphone. Answers still come; the words won't follow your voice.");
 }
 
+QString PrompterStatus::nobodyAnswering() {
+    return QStringLiteral("No AI is answering. Is the internet on? Trying again…");
+}
+
 QString PrompterStatus::noSoundServer(const QString& appName) {
     return appName + QStringLiteral(" can't hear: no sound server (PulseAudio or PipeWire) is running.");
 }

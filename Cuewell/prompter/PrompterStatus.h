@@ -21,6 +21,8 @@ public:
     static QString ready(const QString& title, double seconds, bool listening);
     static bool isReady(const std::optional<QString>& status);
     static QString silentMicrophone();
+    // Every spare back-end of a rescue failed.
+    static QString nobodyAnswering();
 
     static QString noSoundServer(const QString& appName);
     static QString noMicrophone();

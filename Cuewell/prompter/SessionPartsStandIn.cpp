@@ -1,13 +1,5 @@
 #include "Cuewell/prompter/SessionPartsStandIn.h"
 
-void SessionPartsStandIn::watchOver(int) {}
-
-void SessionPartsStandIn::bridge(int) {}
-
-void SessionPartsStandIn::rescue(const QString&) {}
-
-void SessionPartsStandIn::endRescue() {}
-
 QCoro::Task<> SessionPartsStandIn::startScript() {
     co_return;
 }
@@ -15,3 +7,5 @@ QCoro::Task<> SessionPartsStandIn::startScript() {
 void SessionPartsStandIn::endScript() {}
 
 void SessionPartsStandIn::backToScript() {}
+
+void SessionPartsStandIn::answerInTalk() {}

@@ -31,6 +31,7 @@ SpokenAnswers::Voice SpokenAnswers::Voice::standard() {
                    Progress progress, Done done) {
         VoiceOut::shared().say(text, key, id, language, std::move(progress), std::move(done));
     };
+    voice.hush = [] { VoiceOut::shared().hush(); };
     voice.hasDevice = [] { return VoiceOut::virtualDevice().has_value(); };
     voice.findVoice = [](const QString& name, const QString& key) { return VoiceOut::findVoice(name, key); };
     voice.elevenKey = [] { return PrompterKeys::get(QStringLiteral("elevenlabs")); };
@@ -190,4 +191,8 @@ void SpokenAnswers::ended(const QUuid& line, int words, bool whole) {
             return;
         }
     }
+}
+
+void SpokenAnswers::hush() {
+    voice.hush();
 }

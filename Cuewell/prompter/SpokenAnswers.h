@@ -31,6 +31,8 @@ public:
         std::function<void(const QString& text, const QString& key, const QString& voice,
                            const std::optional<QString>& language, Progress progress, Done done)>
             say;
+        // Stops the speech that is playing.
+        std::function<void()> hush;
         // Whether the virtual microphone exists or can be made.
         std::function<bool()> hasDevice;
         std::function<QCoro::Task<std::optional<QString>>(const QString& name, const QString& key)> findVoice;
@@ -51,6 +53,8 @@ public:
     QString title() const;
     // Speaks one answer line.
     void speak(const QUuid& line);
+    // Stops the answer being spoken: the other side talks over it.
+    void hush();
 
     // The name the user's cloned voice is found under: the first word of
     // the full name, or "Me".

@@ -75,6 +75,43 @@ inline QString notInThisBuild() {
     return QStringLiteral("This screen is not part of this build yet.");
 }
 
+// Why an update waits.
+inline QString callRunning() {
+    return QStringLiteral("a call is running");
+}
+inline QString prompterOpen() {
+    return QStringLiteral("the prompter is open");
+}
+inline QString introductionPlaying() {
+    return QStringLiteral("the introduction is playing");
+}
+inline QString windowOpen(const QString& title) {
+    return title + QStringLiteral(" is open");
+}
+
+// Removing everything and showing the log.
+inline QString removeTitle() {
+    return QStringLiteral("Tavro couldn't remove everything");
+}
+inline QString keyNotRemoved(const QString& account) {
+    return QStringLiteral("The key for ") + account + QStringLiteral(" is still in the keyring: ");
+}
+inline QString settingsNotRemoved(const QString& path) {
+    return QStringLiteral("The settings file is still there: ") + path;
+}
+inline QString folderNotRemoved(const QString& path) {
+    return QStringLiteral("The folder is still there: ") + path;
+}
+inline QString removeLeftovers() {
+    return QStringLiteral("Remove what is left by hand; Tavro quits now.");
+}
+inline QString logTitle() {
+    return QStringLiteral("Tavro's log");
+}
+inline QString logNotShown(const QString& path) {
+    return QStringLiteral("No file manager could show the log. It is at ") + path;
+}
+
 // The log.
 inline QString started(const QString& version) {
     return QStringLiteral("Tavro ") + version + QStringLiteral(" started");

@@ -1,7 +1,20 @@
 #include "Cuewell/shell/TalkNotchStandIn.h"
 
-void TalkNotchStandIn::open(std::optional<QSizeF>, const std::function<void()>& then) {
+#include <utility>
+
+void TalkNotchStandIn::open(std::optional<QSizeF> from, const std::function<void()>& then) {
+    opened.append(from);
+    if (holds) {
+        then_ = then ? then : [] {};
+        return;
+    }
     if (then) {
+        then();
+    }
+}
+
+void TalkNotchStandIn::finish() {
+    if (const auto then = std::exchange(then_, nullptr)) {
         then();
     }
 }

@@ -1,50 +1,20 @@
 #include "Platform/app/X11Desktop.h"
 
-#include <QByteArray>
-#include <QGuiApplication>
-#include <QHash>
+#include "Platform/app/XcbRequests.h"
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <iterator>
-#include <memory>
 #include <vector>
 
 namespace platform {
 namespace {
 
-xcb_connection_t* connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPointer<Reply> own(Reply* reply) {
-    return ReplyPointer<Reply>(reply, &std::free);
-}
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    // One connection, used on the GUI thread only.
-    static QHash<QByteArray, xcb_atom_t> known;
-    const QByteArray key(name);
-    if (const auto found = known.constFind(key); found != known.constEnd()) {
-        return found.value();
-    }
-    const auto reply =
-        own(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(key.size()), name), nullptr));
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    known.insert(key, value);
-    return value;
-}
-
-xcb_window_t rootWindow(xcb_connection_t* c) {
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-}
+using xcb::atom;
+using xcb::connection;
+using xcb::own;
+using xcb::rootWindow;
 
 int16_t native(int logical, qreal ratio) {
     return static_cast<int16_t>(qRound(logical * ratio));

@@ -120,7 +120,7 @@ QByteArray Defaults::data(const QString& key) const {
 }
 
 void Defaults::set(const QString& key, const QVariant& value) {
-    if (settings_->contains(key) && settings_->value(key) == value) {
+    if (wiped_ || (settings_->contains(key) && settings_->value(key) == value)) {
         return;
     }
     settings_->setValue(key, value);
@@ -133,7 +133,7 @@ bool Defaults::stored() const {
 }
 
 void Defaults::remove(const QString& key) {
-    if (!settings_->contains(key)) {
+    if (wiped_ || !settings_->contains(key)) {
         return;
     }
     settings_->remove(key);
@@ -162,12 +162,28 @@ QStringList Defaults::keys() const {
 }
 
 void Defaults::clear() {
+    if (wiped_) {
+        return;
+    }
     const QStringList stored = settings_->allKeys();
     settings_->clear();
     save();
     for (const QString& key : stored) {
         emit changed(key);
     }
+}
+
+bool Defaults::wipe() {
+    const QStringList stored = settings_->allKeys();
+    settings_->clear();
+    settings_->sync();
+    wiped_ = true;
+    const QString file = settings_->fileName();
+    const bool gone = !QFile::exists(file) || QFile::remove(file);
+    for (const QString& key : stored) {
+        emit changed(key);
+    }
+    return gone;
 }
 
 }  // namespace platform

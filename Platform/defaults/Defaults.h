@@ -43,6 +43,13 @@ public:
     // Forgets every stored value; tests start each case from nothing.
     void clear();
 
+    // Forgets every stored value and deletes the file; for the rest of the
+    // run nothing is stored any more (a later set or remove changes
+    // nothing), so whatever quitting saves cannot bring the settings back.
+    // False when the file is still there.
+    bool wipe();
+    bool wiped() const { return wiped_; }
+
 signals:
     void changed(const QString& key);
     // The file could not be written (a full disk, a lost folder): said once
@@ -55,6 +62,7 @@ private:
 
     std::unique_ptr<QSettings> settings_;
     bool saveFailedSaid_ = false;
+    bool wiped_ = false;
 };
 
 }  // namespace platform

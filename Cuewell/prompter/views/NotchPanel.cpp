@@ -98,8 +98,12 @@ bool NotchPanel::typing() const {
 }
 
 QList<PanelScreen> NotchPanel::screens() const {
+    return screensOf(defaults_);
+}
+
+QList<PanelScreen> NotchPanel::screensOf(const platform::Defaults& defaults) {
     QList<PanelScreen> screens;
-    const QList<platform::ScreenInfo::Screen> desktop = platform::ScreenInfo::screens(defaults_);
+    const QList<platform::ScreenInfo::Screen> desktop = platform::ScreenInfo::screens(defaults);
     for (const platform::ScreenInfo::Screen& info : desktop) {
         PanelScreen screen;
         screen.name = info.name;

@@ -40,6 +40,8 @@ public:
     void setIgnoresMouseEvents(bool ignores) override;
     bool typing() const override;
     QList<PanelScreen> screens() const override;
+    // The desktop's screens as the panel's rules see them.
+    static QList<PanelScreen> screensOf(const platform::Defaults& defaults);
     Pointer pointer() const override;
     bool menuIsOpen(const QRectF& over) const override;
 

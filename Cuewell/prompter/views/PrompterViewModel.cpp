@@ -222,10 +222,10 @@ void PrompterViewModel::press(int what) {
         prompter.commentOnScreen();
         return;
     case PanelKinds::Press::Explain:
-        sessioncallsstandin::explain(prompter);
+        prompter.explain();
         return;
     case PanelKinds::Press::CloseExplanation:
-        sessioncallsstandin::closeExplanation(prompter);
+        prompter.closeExplanation();
         return;
     case PanelKinds::Press::TheyAsked:
         if (prompter.talkAnswer()) {
@@ -254,7 +254,7 @@ void PrompterViewModel::submitQuestion() {
     const QString typed = question_;
     setQuestion(QString());
     if (prompter_) {
-        sessioncallsstandin::ask(*prompter_, typed);
+        prompter_->ask(typed);
     }
 }
 

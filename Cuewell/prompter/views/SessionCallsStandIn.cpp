@@ -2,9 +2,6 @@
 
 namespace sessioncallsstandin {
 
-void ask(Prompter&, const QString&) {}
-void explain(Prompter&) {}
-void closeExplanation(Prompter&) {}
 void nextScriptPart(Prompter&) {}
 void answerTheRoom(Prompter&) {}
 void focusAdvance(Prompter&) {}

@@ -7,14 +7,11 @@
 #include <QUrl>
 
 // The session operations the panel's view calls that the session does not
-// carry yet: explanations and private questions, script parts, the
-// read-along rows and answering the room during a talk. Each keeps its call in place and does nothing visible; the view
-// calls the session's own operation once it exists.
+// carry yet: script parts, the read-along rows and answering the room
+// during a talk. Each keeps its call in place and does nothing visible; the
+// view calls the session's own operation once it exists.
 namespace sessioncallsstandin {
 
-void ask(Prompter& prompter, const QString& question);
-void explain(Prompter& prompter);
-void closeExplanation(Prompter& prompter);
 void nextScriptPart(Prompter& prompter);
 void answerTheRoom(Prompter& prompter);
 void focusAdvance(Prompter& prompter);

@@ -8,24 +8,31 @@
 #include "Cuewell/shell/Brand.h"
 #include "Cuewell/shell/ConsoleModes.h"
 #include "Cuewell/shell/LaunchRules.h"
+#include "Cuewell/shell/RemoveEverything.h"
 #include "Cuewell/shell/ShellHooks.h"
 #include "Cuewell/shell/ShellLogging.h"
 #include "Cuewell/shell/ShellTexts.h"
 #include "Cuewell/shell/ShortcutsStandIn.h"
 #include "Cuewell/shell/StatusMenuModel.h"
+#include "Cuewell/shell/UpdateHold.h"
 #include "Cuewell/shell/views/PlaceholderPage.h"
 #include "Cuewell/shell/views/StatusMenu.h"
+#include "Cuewell/shell/views/X11HoverDesktop.h"
 #include "Cuewell/works/views/WorkEditorModel.h"
 #include "Cuewell/works/views/WorkRowModel.h"
 #include "Cuewell/works/views/WorkWindow.h"
 #include "Platform/app/KeyedWindow.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
+#include "Platform/desktop/ActiveWindow.h"
+#include "Platform/desktop/FileManager.h"
+#include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QMessageBox>
 #include <QPropertyAnimation>
 
 #include <chrono>
@@ -44,17 +51,20 @@ constexpr platform::Milliseconds notesDelay{800};
 
 }  // namespace
 
-AppDelegate::AppDelegate(platform::Defaults& defaults, QObject* parent)
+AppDelegate::AppDelegate(platform::Defaults& defaults, std::unique_ptr<HoverDesktop> desktop, QObject* parent)
     : QObject(parent),
       defaults_(defaults),
       prompter_(defaults),
       updater_(defaults),
       windows_(prompter_, engine_),
       tour_(defaults),
-      workSession_(prompter_) {
+      workSession_(prompter_),
+      desktop_(desktop ? std::move(desktop) : std::make_unique<X11HoverDesktop>(defaults)) {
     terminate = [] { QCoreApplication::quit(); };
-    openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     exit = [](int code) { QCoreApplication::exit(code); };
+    fullScreenInFront = [] { return platform::ActiveWindow::fullScreen(); };
+    warn = [](const QString& title, const QString& text) { QMessageBox::warning(nullptr, title, text); };
     // The QML modules are built into the program; Qt 6.4 does not look in
     // their resource folder by itself.
     engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -99,9 +109,17 @@ PrompterHost::View AppDelegate::workRow() {
     return {WorkWindow::rowView(), workRow_.data()};
 }
 
-HoverOpenStandIn& AppDelegate::hover() {
+HoverOpen& AppDelegate::hover() {
     if (!hover_) {
-        hover_ = std::make_unique<HoverOpenStandIn>(defaults_);
+        const QPointer<AppDelegate> self(this);
+        hover_ = std::make_unique<HoverOpen>(
+            prompter_,
+            [self] {
+                if (self) {
+                    self->hoverOpen();
+                }
+            },
+            defaults_, *desktop_);
     }
     return *hover_;
 }
@@ -234,11 +252,17 @@ void AppDelegate::menuNeedsUpdate() {
 void AppDelegate::routeShortcuts() {
     const QPointer<AppDelegate> self(this);
     ShortcutsStandIn& shortcuts = ShortcutsStandIn::shared();
-    // The explain shortcut reaches the prompter once its explanations are
-    // built; until then only the open shortcut has an action.
     shortcuts.pressed = [self](ShortcutsStandIn::Action action) {
-        if (self && action == ShortcutsStandIn::Action::open) {
+        if (!self) {
+            return;
+        }
+        switch (action) {
+        case ShortcutsStandIn::Action::open:
             self->togglePrompter();
+            return;
+        case ShortcutsStandIn::Action::explain:
+            self->prompter_.explain();
+            return;
         }
     };
     shortcuts.live = true;
@@ -259,9 +283,27 @@ void AppDelegate::watchCalls() {
 
 void AppDelegate::connectUpdater() {
     const QPointer<AppDelegate> self(this);
+    updater_.busyWith = [self]() -> std::optional<QString> { return self ? self->busyReason() : std::nullopt; };
     updateNotch_.onUpdate = [self] {
         if (self) {
             self->updater_.updateNow();
+        }
+    };
+    updater_.onWaiting = [self](const UpdaterStandIn::Release& release) {
+        if (self) {
+            self->sayReady(release);
+        }
+    };
+    updater_.onInstalling = [self](const UpdaterStandIn::Release& release) {
+        if (self) {
+            self->installing(release);
+        }
+    };
+    updater_.beforeRestart = [self]() -> QCoro::Task<> {
+        // The hook outlives this call; the delegate is asked for afresh.
+        const QPointer<AppDelegate> delegate = self;
+        if (delegate) {
+            co_await delegate->beforeRestart();
         }
     };
 }
@@ -305,8 +347,7 @@ void AppDelegate::chooseFirstScreen() {
 void AppDelegate::openMarkedByHover() {
     openPrompter();
     if (hover().enabled()) {
-        hover().openedByHover = true;
-        hover().touched = false;
+        hover().markOpenedByHover();
     }
 }
 
@@ -412,6 +453,7 @@ void AppDelegate::defineWindows() {
                                                 return SettingsWindow::properties(model);
                                             },
                                             true});
+    connect(&windows_, &KeyedWindows::hidingPrompter, this, [this] { placing_.cancel(); });
     connect(&windows_, &KeyedWindows::closed, this, [this](const QString& key) {
         if (key == SettingsWindow::key() && settingsModel_ && !windows_.window(key)) {
             settingsModel_->deleteLater();
@@ -463,20 +505,20 @@ void AppDelegate::showSetup() {
     windows_.present(key);
 }
 
-void AppDelegate::setupFinished(bool) {
+void AppDelegate::setupFinished(bool introduction) {
     platform::KeyedWindow* setup = windows_.window(QStringLiteral("setup"));
     if (setup == nullptr) {
-        openPrompter();
+        afterSetup(introduction);
         return;
     }
     auto* fade = new QPropertyAnimation(setup, "opacity", setup);
     fade->setDuration(setupFadeMilliseconds);
     fade->setEndValue(0.0);
     const QPointer<AppDelegate> self(this);
-    connect(fade, &QPropertyAnimation::finished, this, [self, setup] {
+    connect(fade, &QPropertyAnimation::finished, this, [self, setup, introduction] {
         setup->close();
         if (self) {
-            self->openPrompter();
+            self->afterSetup(introduction);
         }
     });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
@@ -518,14 +560,217 @@ void AppDelegate::updateNow() {
     updater_.updateNow();
 }
 
-void AppDelegate::playTour() {
-    tour_.play(TourStandIn::scenes(), false, true, std::nullopt, {});
-}
-
 void AppDelegate::help() {
     const QUrl mail(QStringLiteral("mailto:") + supportAddress + QStringLiteral("?subject=Tavro%20") +
                     Brand::version());
     if (mail.isValid()) {
         openUrl(mail);
     }
+}
+
+// Placement preview -----------------------------------------------------------
+
+void AppDelegate::showPlacement() {
+    if (prompter_.active() || !Connections::anyConnected()) {
+        if (prompter_.shown()) {
+            prompter_.positionPanel(false);
+        }
+        return;
+    }
+    if (prompter_.shown()) {
+        prompter_.hide();
+    }
+    placing_.cancel();
+    placing_ = platform::Clock::shared().after(previewLeadIn, this, [this] {
+        prompter_.show();
+        placing_ = platform::Clock::shared().after(previewTime, this, [this] {
+            if (prompter_.active()) {
+                return;
+            }
+            const PrompterPanel* panel = prompter_.panel();
+            if (panel != nullptr && panel->frame().contains(desktop_->pointer())) {
+                return;
+            }
+            prompter_.hide();
+        });
+    });
+}
+
+// Hand-offs -------------------------------------------------------------------
+
+bool AppDelegate::notchShowRunning() const {
+    return intro_.showing() || tour_.showing() || talkNotch_.showing();
+}
+
+void AppDelegate::introductionThenTour(bool goesOn, const std::function<void(std::optional<QSizeF>)>& then) {
+    prompter_.hide();
+    const QPointer<AppDelegate> self(this);
+    intro_.play(true, [self, goesOn, then](std::optional<QSizeF> introSize) {
+        if (!self) {
+            return;
+        }
+        // Each show grows out of the size the one before reached.
+        self->tour_.play(TourStandIn::scenes(), goesOn, true, introSize, [self, then](std::optional<QSizeF> tourSize) {
+            if (self) {
+                then(tourSize);
+            }
+        });
+    });
+}
+
+void AppDelegate::afterSetup(bool introduction) {
+    if (!introduction || prompter_.active()) {
+        openPrompter();
+        return;
+    }
+    const QPointer<AppDelegate> self(this);
+    introductionThenTour(true, [self](std::optional<QSizeF> tourSize) {
+        self->talkNotch_.open(tourSize, [self] {
+            if (self) {
+                self->openPrompter();
+            }
+        });
+    });
+}
+
+void AppDelegate::playTour() {
+    if (prompter_.active() || notchShowRunning()) {
+        return;
+    }
+    const QPointer<AppDelegate> self(this);
+    introductionThenTour(false, [self](std::optional<QSizeF>) { self->openPrompter(); });
+}
+
+std::optional<QString> AppDelegate::busyReason() const {
+    UpdateHold::State state;
+    state.callRunning = prompter_.active();
+    state.prompterShown = prompter_.shown();
+    state.notchShow = notchShowRunning();
+    // Setup on its welcome step holds nothing back: nothing has been
+    // entered yet.
+    const bool setupHolds = !onboarding_ || onboarding_->step > 0;
+    for (const QString& key : windows_.keys()) {
+        const platform::KeyedWindow* window = windows_.window(key);
+        if (window != nullptr && window->isVisible() && (key != u"setup" || setupHolds)) {
+            state.windows.append(window->title());
+        }
+    }
+    return UpdateHold::reason(state);
+}
+
+void AppDelegate::sayReady(const UpdaterStandIn::Release& release) {
+    if (prompter_.active() || notchShowRunning() || fullScreenInFront() ||
+        !defaults_.flag(QStringLiteral("cuewell.onboarded"))) {
+        return;
+    }
+    const QString told = QStringLiteral("cuewell.told");
+    if (defaults_.string(told) == release.version) {
+        return;
+    }
+    defaults_.set(told, release.version);
+    const UpdateNotchStandIn::Page page{UpdateNotchStandIn::Page::Kind::ready, release.version, readyHold};
+    if (!prompter_.shown()) {
+        updateNotch_.show(page);
+        return;
+    }
+    prompter_.hide();
+    const QPointer<AppDelegate> self(this);
+    platform::Clock::shared().after(readyAfterHide, this, [self, page] {
+        if (self) {
+            self->updateNotch_.show(page);
+        }
+    });
+}
+
+void AppDelegate::installing(const UpdaterStandIn::Release& release) {
+    if (prompter_.shown()) {
+        prompter_.hide();
+    }
+    if (!fullScreenInFront()) {
+        updateNotch_.show({UpdateNotchStandIn::Page::Kind::installing, release.version, std::nullopt});
+    }
+}
+
+QCoro::Task<> AppDelegate::beforeRestart() {
+    const QPointer<AppDelegate> self(this);
+    prompter_.hide();
+    constexpr platform::Milliseconds notchStays{1400};
+    constexpr platform::Milliseconds panelCloses{400};
+    co_await platform::Clock::shared().sleep(updateNotch_.showing() ? notchStays : panelCloses);
+    if (self) {
+        co_await updateNotch_.close();
+    }
+}
+
+// Settings actions ------------------------------------------------------------
+
+void AppDelegate::closeSettings() {
+    windows_.close(SettingsWindow::key());
+}
+
+AppActions AppDelegate::actions() {
+    const QPointer<AppDelegate> self(this);
+    const auto bound = [self](void (AppDelegate::*method)()) {
+        return [self, method] {
+            if (self) {
+                (self.data()->*method)();
+            }
+        };
+    };
+    AppActions made;
+    made.showSetup = [self] {
+        if (self) {
+            self->closeSettings();
+            self->showSetup();
+        }
+    };
+    made.showLog = [self] {
+        if (self) {
+            self->showLog();
+        }
+    };
+    made.removeEverything = [self] {
+        if (self) {
+            self->removeEverything();
+        }
+    };
+    made.placementChanged = bound(&AppDelegate::showPlacement);
+    made.showNotes = bound(&AppDelegate::showNotes);
+    made.showTour = [self] {
+        if (self) {
+            self->closeSettings();
+            self->playTour();
+        }
+    };
+    return made;
+}
+
+QCoro::Task<> AppDelegate::showLog() {
+    const QPointer<AppDelegate> self(this);
+    const QString path = AppLog::url();
+    // Named before the co_await: the compiler destroys a lambda made inside
+    // a co_await expression twice.
+    const std::function<bool(const QUrl&)> openFolder = [self](const QUrl& folder) {
+        return self && self->openUrl(folder);
+    };
+    const platform::FileManager::Revealed revealed = co_await platform::FileManager::reveal(path, openFolder);
+    if (self && revealed == platform::FileManager::Revealed::failed) {
+        self->warn(ShellTexts::logTitle(), ShellTexts::logNotShown(path));
+    }
+}
+
+QCoro::Task<> AppDelegate::removeEverything() {
+    const QPointer<AppDelegate> self(this);
+    // A running call stops and its settings are saved before anything is
+    // erased, so nothing it writes afterwards can survive.
+    placing_.cancel();
+    prompter_.hide();
+    const QStringList left = co_await RemoveEverything::run(defaults_, RemoveEverything::folders());
+    if (!self) {
+        co_return;
+    }
+    if (!left.isEmpty()) {
+        warn(ShellTexts::removeTitle(), left.join(u'\n') + QStringLiteral("\n\n") + ShellTexts::removeLeftovers());
+    }
+    terminate();
 }

@@ -3,8 +3,10 @@
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/settings/ConnectModel.h"
 #include "Cuewell/settings/views/SettingsTab.h"
+#include "Cuewell/shell/AppActions.h"
 #include "Cuewell/shell/HookTarget.h"
-#include "Cuewell/shell/HoverOpenStandIn.h"
+#include "Cuewell/shell/HoverDesktop.h"
+#include "Cuewell/shell/HoverOpen.h"
 #include "Cuewell/shell/IntroStandIn.h"
 #include "Cuewell/shell/OldNameStandIn.h"
 #include "Cuewell/shell/OnboardingStandIn.h"
@@ -16,6 +18,7 @@
 #include "Cuewell/shell/UpdaterStandIn.h"
 #include "Cuewell/shell/views/KeyedWindows.h"
 #include "Cuewell/works/Works.h"
+#include "Platform/clock/Clock.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -46,9 +49,11 @@ public:
     // The address the help entry writes to (a setting).
     static inline QString supportAddress = QStringLiteral("support@tavro.app");
 
-    // The objects of the run, on the given user defaults. Reads no setting
+    // The objects of the run, on the given user defaults, watching the
+    // given desktop (the X server's when none is given). Reads no setting
     // and shows nothing.
-    explicit AppDelegate(platform::Defaults& defaults, QObject* parent = nullptr);
+    explicit AppDelegate(platform::Defaults& defaults, std::unique_ptr<HoverDesktop> desktop = {},
+                         QObject* parent = nullptr);
     ~AppDelegate() override;
 
     // The running application's delegate from the launch on; none before.
@@ -74,7 +79,7 @@ public:
     TalkShowStandIn& show() override;
     Works& works();
     PrompterHost::View workRow() override;
-    HoverOpenStandIn& hover();
+    HoverOpen& hover();
     // Whether a lazily made object exists yet.
     bool hasShow() const { return show_ != nullptr; }
     bool hasWorks() const { return works_ != nullptr; }
@@ -112,11 +117,49 @@ public:
     // The status menu is about to open: fills it from the current state.
     void menuNeedsUpdate();
 
-    // What asks the application to end, opens a URL and ends the process
-    // with a code (tests replace them).
+    // The placement changed: outside a call (with an AI connected) the
+    // prompter shows in its new place 0.45 s later for 2.6 s, and stays
+    // when the pointer rests on it then; during a call the open panel just
+    // moves. A newer change or a window that hides the prompter cancels a
+    // running preview.
+    void showPlacement();
+    bool previewing() const { return placing_.isPending(); }
+    static constexpr platform::Milliseconds previewLeadIn{450};
+    static constexpr platform::Milliseconds previewTime{2600};
+
+    // Hand-offs between the notch shows, the updater and the prompter.
+    // After setup: the introduction, the whole tour, the talk notch, then
+    // the prompter; or the prompter at once when the introduction is
+    // skipped or a call runs.
+    void afterSetup(bool introduction);
+    // Why an update must wait, or none.
+    std::optional<QString> busyReason() const;
+    // An update is ready: said once per version, when nothing else holds
+    // the notch and no full-screen application is in front.
+    void sayReady(const UpdaterStandIn::Release& release);
+    // An update starts installing.
+    void installing(const UpdaterStandIn::Release& release);
+    // Clears the notch just before the restart into the new version.
+    QCoro::Task<> beforeRestart();
+    static constexpr platform::Milliseconds readyAfterHide{450};
+    static constexpr std::chrono::seconds readyHold{20};
+
+    // The settings window's actions, bound weakly to this delegate.
+    AppActions actions();
+    // Shows the log file in the file manager, else its folder.
+    QCoro::Task<> showLog();
+    // Erases the keys, the settings, and the data, log and cache folders,
+    // says what could not be removed, and quits. Nothing is saved after it.
+    QCoro::Task<> removeEverything();
+
+    // What asks the application to end, opens a URL, ends the process with
+    // a code, tells whether a full-screen application is in front and
+    // warns the user (tests replace them).
     std::function<void()> terminate;
-    std::function<void(const QUrl&)> openUrl;
+    std::function<bool(const QUrl&)> openUrl;
     std::function<void(int)> exit;
+    std::function<bool()> fullScreenInFront;
+    std::function<void(const QString& title, const QString& text)> warn;
 
 private:
     void installMenu();
@@ -128,6 +171,12 @@ private:
     void openMarkedByHover();
     void setupFinished(bool introduction);
     void defineWindows();
+    bool notchShowRunning() const;
+    // Hides the prompter, plays the introduction and then the whole tour
+    // aloud, and hands `then` the size the tour reached (only while this
+    // delegate lives).
+    void introductionThenTour(bool goesOn, const std::function<void(std::optional<QSizeF>)>& then);
+    void closeSettings();
 
     platform::Defaults& defaults_;
     QQmlEngine engine_;
@@ -149,7 +198,9 @@ private:
     QPointer<WorkRowModel> workRow_;
     // The editor of the open window "work".
     QPointer<WorkEditorModel> workEditor_;
-    std::unique_ptr<HoverOpenStandIn> hover_;
+    std::unique_ptr<HoverDesktop> desktop_;
+    std::unique_ptr<HoverOpen> hover_;
+    platform::ScheduledWork placing_;
 
     OldNameStandIn oldName_;
     SettingsTab settingsTab_ = SettingsTab::ai;

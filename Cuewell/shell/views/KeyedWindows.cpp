@@ -134,6 +134,7 @@ void KeyedWindows::makeWay(platform::KeyedWindow& window) {
     }
     if (!prompter_.active()) {
         comesBack_ = true;
+        emit hidingPrompter();
         prompter_.hide();
         return;
     }

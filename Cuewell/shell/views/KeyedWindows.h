@@ -86,6 +86,8 @@ signals:
     // A window of the key opened or closed.
     void opened(const QString& key);
     void closed(const QString& key);
+    // A window is about to hide the prompter outside a call.
+    void hidingPrompter();
 
 private:
     void setPolicy(Policy policy);

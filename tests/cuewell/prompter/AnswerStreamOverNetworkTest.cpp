@@ -18,6 +18,16 @@ namespace {
 using fakes::FakeSSEServer;
 using Reply = FakeSSEServer::Reply;
 
+// A back-end that starts at once and never answers.
+class SilentBackEnd : public PrompterAI {
+public:
+    QCoro::Task<platform::Outcome<AIFailure>> start(QString, QString) override {
+        co_return platform::Outcome<AIFailure>();
+    }
+    void send(int, const QString&, const QStringList&) override {}
+    void stop() override {}
+};
+
 // The answer stream fed by a real API-key client over a socket: the words
 // arrive as the provider streams them, and a connection dropped in the
 // middle of an answer leaves what came as an unfinished row.
@@ -25,8 +35,15 @@ class AnswerStreamOverNetwork : public ::testing::Test {
 protected:
     void SetUp() override {
         AppLog::useFile(folder.filePath("app.log"));
+        // The session's client talks to the fake server; the spares a
+        // failure starts stay silent, off this test's network.
         PrompterHost::makeAI = [this](PrompterModel) -> std::unique_ptr<PrompterAI> {
-            return std::make_unique<AnthropicPrompterAI>("sk-test-key", "claude-sonnet-5", session, server.url());
+            if (client) {
+                return std::make_unique<SilentBackEnd>();
+            }
+            auto made = std::make_unique<AnthropicPrompterAI>("sk-test-key", "claude-sonnet-5", session, server.url());
+            client = made.get();
+            return made;
         };
         prompter.home = [this] { return QUrl::fromLocalFile(folder.filePath("home")); };
         prompter.setListen(false);
@@ -63,6 +80,7 @@ protected:
     FakeSSEServer server;
     QNetworkAccessManager session;
     Prompter prompter{defaults};
+    PrompterAI* client = nullptr;
 };
 
 TEST_F(AnswerStreamOverNetwork, AStreamedAnswerFillsOneRowAndAnAnswerCutOffStaysUnsettled) {

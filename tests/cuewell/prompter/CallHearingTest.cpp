@@ -2,6 +2,7 @@
 #include "Cuewell/prompter/Microphone.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "FakeEars.h"
+#include "LoggedLines.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
 #include "support/EventLoop.h"
@@ -34,19 +35,7 @@ protected:
     void listen() { QCoro::waitFor(prompter.hearing().startListening()); }
 
     QStringList logged(const QString& beginning) const {
-        AppLog::flush();
-        QFile file(folder.filePath(QStringLiteral("app.log")));
-        QStringList found;
-        if (!file.open(QIODevice::ReadOnly)) {
-            return found;
-        }
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const QString text = QString::fromUtf8(line).section(u' ', 1);
-            if (text.startsWith(beginning)) {
-                found.append(text);
-            }
-        }
-        return found;
+        return promptertests::loggedLines(folder.filePath(QStringLiteral("app.log")), beginning);
     }
 
     testsupport::FakeClock clock;

@@ -54,6 +54,7 @@ QCoro::Task<platform::Outcome<AIFailure>> FakeBackEnd::start(QString, QString fo
 
 void FakeBackEnd::send(int turn, const QString& text, const QStringList&) {
     owner_.sent.append({turn, text});
+    received.append({turn, text});
     if (turn == -1 && behaviour_.checkAnswer) {
         platform::Clock::shared().after(*behaviour_.checkAnswer, this, [this] {
             if (onText) {

@@ -59,6 +59,8 @@ public:
     void stop() override;
 
     PrompterModel model;
+    // (turn, text) of every message sent to this one.
+    QList<std::pair<int, QString>> received;
     bool stopped = false;
     bool starting = false;
     QString home;

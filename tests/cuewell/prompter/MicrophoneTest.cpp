@@ -2,6 +2,7 @@
 #include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "FakeEars.h"
+#include "LoggedLines.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
 #include "support/EventLoop.h"
@@ -41,19 +42,7 @@ protected:
     }
 
     QStringList logged(const QString& beginning) const {
-        AppLog::flush();
-        QFile file(folder.filePath(QStringLiteral("app.log")));
-        QStringList found;
-        if (!file.open(QIODevice::ReadOnly)) {
-            return found;
-        }
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const QString text = QString::fromUtf8(line).section(u' ', 1);
-            if (text.startsWith(beginning)) {
-                found.append(text);
-            }
-        }
-        return found;
+        return promptertests::loggedLines(folder.filePath(QStringLiteral("app.log")), beginning);
     }
 
     static float levelOf(float db) { return std::pow(10.0f, db / 20.0f); }

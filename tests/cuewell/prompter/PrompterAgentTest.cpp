@@ -1,3 +1,4 @@
+#include "AgentProcesses.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Platform/defaults/Defaults.h"
@@ -13,32 +14,8 @@
 
 namespace {
 
-// The ids of the processes the fake agents started, from their log.
-QList<qint64> agentPids(const QString& log) {
-    QList<qint64> pids;
-    QFile file(log);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return pids;
-    }
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QJsonObject entry = QJsonDocument::fromJson(line).object();
-        if (entry.contains(QStringLiteral("pid"))) {
-            pids.append(entry.value(QStringLiteral("pid")).toInteger());
-        }
-    }
-    return pids;
-}
-
-// Whether a process of that id still runs (a zombie counts as gone).
-bool processRuns(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray fields = stat.readAll();
-    const qsizetype close = fields.lastIndexOf(')');
-    return close >= 0 && fields.mid(close + 2, 1) != "Z";
-}
+using promptertests::agentPids;
+using promptertests::processRuns;
 
 // A real Claude Code child that never answers its warm-up: Stop while it
 // starts must leave no process behind.

@@ -4,6 +4,7 @@
 #include "Cuewell/prompter/Prompter.h"
 #include "FakeBackEnds.h"
 #include "FakeEars.h"
+#include "LoggedLines.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
@@ -55,19 +56,7 @@ protected:
 
     // The log lines written so far that begin with the text.
     QStringList logged(const QString& beginning) const {
-        AppLog::flush();
-        QFile file(folder.filePath(QStringLiteral("app.log")));
-        QStringList found;
-        if (!file.open(QIODevice::ReadOnly)) {
-            return found;
-        }
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const QString text = QString::fromUtf8(line).section(u' ', 1);
-            if (text.startsWith(beginning)) {
-                found.append(text);
-            }
-        }
-        return found;
+        return promptertests::loggedLines(folder.filePath(QStringLiteral("app.log")), beginning);
     }
 
     QStringList checksSent() const {
@@ -212,6 +201,10 @@ TEST_F(PrompterStart, ABackEndThatNeverAnswersTheCheckIsReportedAfterThreeSecond
     fakes.behaviour[PrompterModel::sonnet].checkAnswer.reset();
     prompter.start();
     clock.advance(0ms);
+    // The spares of the rescue that follows take a second to start.
+    for (const PrompterModel model : {PrompterModel::sonnet, PrompterModel::opus, PrompterModel::gemini}) {
+        fakes.behaviour[model].startTakes = 1s;
+    }
     clock.advance(2950ms);
     EXPECT_EQ(prompter.status(), QStringLiteral("Checking…"));
     EXPECT_TRUE(logged(QStringLiteral("prompter check:")).isEmpty());
@@ -219,8 +212,13 @@ TEST_F(PrompterStart, ABackEndThatNeverAnswersTheCheckIsReportedAfterThreeSecond
     EXPECT_EQ(prompter.status(), QStringLiteral("Claude Sonnet isn't answering; switching to another AI…"));
     EXPECT_EQ(logged(QStringLiteral("prompter check:")),
               QStringList{QStringLiteral("prompter check: AI no answer, microphone ok, call ok")});
-    clock.advance(10s);
-    EXPECT_EQ(prompter.status(), QStringLiteral("Claude Sonnet isn't answering; switching to another AI…"));
+    EXPECT_EQ(fakes.made, (QList<PrompterModel>{PrompterModel::sonnet, PrompterModel::sonnet, PrompterModel::opus,
+                                                PrompterModel::gemini}));
+    // Nothing waits for an answer: the first spare ready replaces the
+    // silent back-end and the status goes.
+    clock.advance(1s);
+    EXPECT_EQ(prompter.status(), std::nullopt);
+    EXPECT_EQ(fakes.alive(), 1);
 }
 
 TEST_F(PrompterStart, ALateCheckAnswerIsReportedAtTheLastTickWithItsOwnTime) {

@@ -42,7 +42,10 @@ protected:
         delegate = std::make_unique<AppDelegate>(defaults);
         delegate->terminate = [this] { ++terminations; };
         delegate->exit = [this](int code) { exitCode = code; };
-        delegate->openUrl = [this](const QUrl& url) { opened.append(url); };
+        delegate->openUrl = [this](const QUrl& url) {
+            opened.append(url);
+            return true;
+        };
     }
     void TearDown() override {
         delegate.reset();
@@ -168,8 +171,8 @@ TEST_F(Launch, OnboardedWithUnseenScenesTheTourRunsThenThePrompterOpensAsIfByHov
     EXPECT_EQ(delegate->tour().unseen(), (QStringList{"explain", "screen", "presentation", "yours"}));
     launch();
     EXPECT_TRUE(delegate->prompter().shown());
-    EXPECT_TRUE(delegate->hover().openedByHover);
-    EXPECT_FALSE(delegate->hover().touched);
+    EXPECT_TRUE(delegate->hover().openedByHover());
+    EXPECT_FALSE(delegate->hover().touched());
     EXPECT_TRUE(delegate->windows().keys().isEmpty());
 }
 
@@ -180,7 +183,7 @@ TEST_F(Launch, OnboardedWithEverySceneSeenThePrompterOpensMarkedOnlyWhenHoverOpe
     linkClaudeByKey();
     launch();
     EXPECT_TRUE(delegate->prompter().shown());
-    EXPECT_FALSE(delegate->hover().openedByHover);
+    EXPECT_FALSE(delegate->hover().openedByHover());
 }
 
 TEST_F(Launch, OpeningWithNoAILinkedShowsTheAIPageOfTheSettings) {
@@ -277,6 +280,16 @@ TEST_F(Launch, StartingACallMakesTheExplainKeyLiveAndEndingItTakesItAway) {
     delegate->prompter().setActive(false);
     testsupport::drainEvents();
     EXPECT_TRUE(ShortcutsStandIn::shared().registered().isEmpty());
+}
+
+TEST_F(Launch, TheExplainKeyOpensAndClosesTheExplanationOfACall) {
+    launch();
+    delegate->prompter().setActive(true);
+    ShortcutsStandIn::shared().pressed(ShortcutsStandIn::Action::explain);
+    EXPECT_EQ(delegate->prompter().explanation(), QString());
+    ShortcutsStandIn::shared().pressed(ShortcutsStandIn::Action::explain);
+    EXPECT_EQ(delegate->prompter().explanation(), std::nullopt);
+    delegate->prompter().setActive(false);
 }
 
 TEST_F(Launch, HelpWritesToSupportWithTheVersionInTheSubject) {

@@ -1,0 +1,306 @@
+#include "Cuewell/prompter/BackEndRescue.h"
+
+#include "Cuewell/ai/PrompterAI.h"
+#include "Cuewell/prompter/AnswerStream.h"
+#include "Cuewell/prompter/CallTranscript.h"
+#include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/PrompterFallback.h"
+#include "Cuewell/prompter/PrompterLogging.h"
+#include "Cuewell/prompter/PrompterStatus.h"
+#include "HelvaneKit/following/PrompterText.h"
+#include "Platform/clock/Clock.h"
+
+#include <algorithm>
+
+namespace {
+
+// Lets a spare go without deleting it under its own feet: the call that
+// reports its end may still be running inside it.
+void letGo(std::unique_ptr<PrompterAI> spare) {
+    if (spare) {
+        spare->stop();
+        spare.release()->deleteLater();
+    }
+}
+
+std::chrono::nanoseconds uptime() {
+    return platform::Clock::shared().uptime();
+}
+
+}  // namespace
+
+BackEndRescue::~BackEndRescue() {
+    endRescue();
+}
+
+QList<PrompterAI*> BackEndRescue::spares() const {
+    QList<PrompterAI*> list;
+    for (const QPointer<PrompterAI>& spare : spares_) {
+        list.append(spare.data());
+    }
+    return list;
+}
+
+std::optional<QString> BackEndRescue::filler(const QString& spoken) {
+    if (spoken.startsWith(QStringLiteral("tr"))) {
+        return QStringLiteral("Güzel soru. Size net bir şey söylemek istiyorum, bir saniye toparlayayım.");
+    }
+    if (spoken.startsWith(QStringLiteral("en"))) {
+        return QStringLiteral("Good question. I want to give you a precise answer, so let me take a second.");
+    }
+    return std::nullopt;
+}
+
+void BackEndRescue::watchOver(int turn) {
+    Prompter& p = prompter_;
+    // Screen comments are extras nobody waits for.
+    if (p.turns_.value(turn).kind == PrompterKind::screen) {
+        return;
+    }
+    platform::Clock& clock = platform::Clock::shared();
+    clock.after(firstLook, &p, [this, turn] { look(turn, true); });
+    for (const std::chrono::seconds later : laterLooks) {
+        clock.after(later, &p, [this, turn] { look(turn, false); });
+    }
+}
+
+void BackEndRescue::look(int turn, bool first) {
+    Prompter& p = prompter_;
+    if (!p.active_ || p.newest_ != turn || !p.asked_ || p.asked_->turn != turn) {
+        return;
+    }
+    const std::optional<QDateTime>& wrote = p.asked_->wrote;
+    if (first) {
+        if (!wrote) {
+            bridge(turn);
+            rescue(QStringLiteral("no words after %1 s").arg(firstLook.count()));
+        }
+        return;
+    }
+    if (wrote && wrote->msecsTo(platform::Clock::shared().now()) > stalled.count()) {
+        rescue(QStringLiteral("stopped half-way"));
+    }
+}
+
+void BackEndRescue::bridge(int turn) {
+    Prompter& p = prompter_;
+    if (p.lineOf_.contains(turn)) {
+        return;
+    }
+    const PrompterKind kind = p.turns_.value(turn).kind;
+    if (kind != PrompterKind::say && kind != PrompterKind::note) {
+        return;
+    }
+    if (p.mode_ != QStringLiteral("script")) {
+        const QList<CallTranscript::Said>& them = p.callTranscript_->recentThem();
+        if (them.isEmpty() || !PrompterText::isQuestion(them.last().text)) {
+            return;
+        }
+    }
+    if (const auto line = filler(p.spoken_)) {
+        p.answers_->show(turn, *line);
+    }
+    p.standIn_ = p.lineOf_.contains(turn) ? std::optional<QUuid>(p.lineOf_.value(turn)) : std::nullopt;
+}
+
+void BackEndRescue::rescue(const QString& reason) {
+    Prompter& p = prompter_;
+    if (!p.active_ || !spares_.isEmpty() || p.callRules_.isEmpty() || !p.running_) {
+        return;
+    }
+    const int no = ++rescueNo_;
+    const auto started = uptime();
+    const PrompterModel running = *p.running_;
+    constexpr qsizetype othersStarted = 2;
+    QList<PrompterModel> models = PrompterFallback::others(running).mid(0, othersStarted);
+    if (p.aiDown_ || models.isEmpty()) {
+        models.prepend(running);
+    }
+    QStringList words;
+    for (const PrompterModel model : models) {
+        words.append(model.rawValue());
+    }
+    qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + running.rawValue() + QStringLiteral(", ") + reason +
+                                        QStringLiteral("; starting ") + words.join(QStringLiteral(", "));
+
+    // Every spare is listed before any starts: one that fails at once ends
+    // the rescue for all of them.
+    std::vector<std::unique_ptr<PrompterAI>> made;
+    for (const PrompterModel model : models) {
+        made.push_back(model.make());
+        spares_.append(made.back().get());
+    }
+    auto race = std::make_shared<Race>(Race{int(models.size())});
+    for (qsizetype i = 0; i < models.size(); ++i) {
+        startSpare(std::move(made.at(i)), models.at(i), no, started, p.dir_, race);
+    }
+}
+
+QCoro::Task<> BackEndRescue::startSpare(std::unique_ptr<PrompterAI> spare, PrompterModel model, int no,
+                                        std::chrono::nanoseconds started, QString folder, std::shared_ptr<Race> race) {
+    const QPointer<Prompter> self(&prompter_);
+    // A named task: GCC 12 destroys a temporary in a co_await operand twice.
+    QCoro::Task<platform::Outcome<AIFailure>> starting = spare->start(prompter_.callRules_, folder);
+    const platform::Outcome<AIFailure> outcome = co_await std::move(starting);
+    // A spare of a rescue that ended (or of a session that stopped) is
+    // stopped at once, whatever its start came to.
+    if (!self || no != rescueNo_ || !spares_.contains(spare.get())) {
+        letGo(std::move(spare));
+        co_return;
+    }
+    Prompter& p = *self;
+    if (!outcome.ok()) {
+        letGo(std::move(spare));
+        qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + model.rawValue() +
+                                            QStringLiteral(" can't take over (") + describe(outcome.error()) + u')';
+        if (--race->left == 0) {
+            nobody(no);
+        }
+        co_return;
+    }
+    if (!p.active_) {
+        letGo(std::move(spare));
+        co_return;
+    }
+    PrompterAI& ready = *spare;
+    started_.push_back(std::move(spare));
+    if (p.asked_ && p.asked_->turn == p.newest_) {
+        this->race(ready, model, no, started, race);
+        co_return;
+    }
+    // Nothing waits for an answer: a spare replaces a broken back-end, and
+    // a sound one needs no replacing.
+    if (p.aiDown_) {
+        takeOver(&ready, model, started);
+    } else {
+        endRescue();
+    }
+}
+
+void BackEndRescue::race(PrompterAI& spare, PrompterModel model, int no, std::chrono::nanoseconds started,
+                         std::shared_ptr<Race> race) {
+    Prompter& p = prompter_;
+    const QPointer<Prompter> self(&p);
+    const QPointer<PrompterAI> held(&spare);
+    // A spare that takes over gets the session's own callbacks, which
+    // replace these while they run: each works on copies of what it holds.
+    const auto answer = [self, held, model, started](bool final) {
+        return [self, held, model, started, final](int turn, const QString& text) {
+            const QPointer<Prompter> target = self;
+            PrompterAI* const ai = held.data();
+            const PrompterModel as = model;
+            const auto since = started;
+            const bool last = final;
+            if (!target || !ai || turn != target->newest_) {
+                return;
+            }
+            if (!last && text.trimmed().isEmpty()) {
+                return;
+            }
+            const QString words = text;
+            target->rescue_->takeOver(ai, as, since);
+            // Only the winner's words reach the strip, never a loser's last.
+            if (target->ai_.get() == ai) {
+                target->answers_->streamed(turn, words, last);
+            }
+        };
+    };
+    spare.onText = answer(false);
+    spare.onDone = answer(true);
+    spare.onFail = [self, held, no, race](const QString&) {
+        const QPointer<Prompter> target = self;
+        const QPointer<PrompterAI> ai = held;
+        const std::shared_ptr<Race> shared = race;
+        if (!target || no != target->rescue_->rescueNo_) {
+            return;
+        }
+        if (ai) {
+            ai->stop();
+        }
+        if (--shared->left == 0) {
+            target->rescue_->nobody(no);
+        }
+    };
+    const Prompter::Asked& asked = *p.asked_;
+    spare.send(asked.turn,
+               QStringLiteral("CALL SO FAR\n") + p.callLog_.join(u'\n') + QStringLiteral("\n\n") + asked.text,
+               asked.images);
+}
+
+void BackEndRescue::takeOver(PrompterAI* spare, PrompterModel model, std::chrono::nanoseconds started) {
+    Prompter& p = prompter_;
+    const auto owned = std::find_if(started_.begin(), started_.end(),
+                                    [spare](const std::unique_ptr<PrompterAI>& kept) { return kept.get() == spare; });
+    if (!spares_.contains(spare) || owned == started_.end()) {
+        return;
+    }
+    if (p.asked_) {
+        const auto row = p.lineOf_.constFind(p.asked_->turn);
+        p.standIn_ = row != p.lineOf_.cend() ? std::optional<QUuid>(*row) : std::nullopt;
+    }
+    std::unique_ptr<PrompterAI> winner = std::move(*owned);
+    started_.erase(owned);
+    spares_.removeAll(spare);
+    endRescue();
+    p.aiDown_ = false;
+    // Wiring the winner stops the session's old back-end.
+    p.wire(std::move(winner), model);
+    p.setStatus(std::nullopt);
+    const double took = std::chrono::duration<double>(uptime() - started).count();
+    qCInfo(lcPrompter).noquote()
+        << QStringLiteral("prompter: %1 took over after %2 s").arg(model.rawValue()).arg(took, 0, 'f', 1);
+}
+
+void BackEndRescue::endRescue() {
+    ++rescueNo_;
+    const QList<QPointer<PrompterAI>> starting = std::exchange(spares_, {});
+    std::vector<std::unique_ptr<PrompterAI>> racing = std::exchange(started_, {});
+    for (std::unique_ptr<PrompterAI>& spare : racing) {
+        letGo(std::move(spare));
+    }
+    // The spares still starting end their start now and are let go there.
+    for (const QPointer<PrompterAI>& spare : starting) {
+        if (spare) {
+            spare->stop();
+        }
+    }
+}
+
+void BackEndRescue::nobody(int no) {
+    Prompter& p = prompter_;
+    if (!p.active_ || no != rescueNo_) {
+        return;
+    }
+    endRescue();
+    p.setStatus(PrompterStatus::nobodyAnswering());
+    if (p.asked_ && p.asked_->turn == p.newest_) {
+        const int turn = p.newest_;
+        const Prompter::TurnOf of = p.turns_.value(turn);
+        if (of.kind != PrompterKind::screen && of.kind != PrompterKind::explain) {
+            QString query;
+            if (of.question) {
+                query = *of.question;
+            } else if (const QList<CallTranscript::Said>& them = p.callTranscript_->recentThem(); !them.isEmpty()) {
+                query = them.last().text;
+            }
+            const QList<CallLibrary::Passage> found =
+                p.library_ ? p.library_->search(query, 1) : QList<CallLibrary::Passage>();
+            if (!found.isEmpty()) {
+                QString text = found.front().text;
+                text.replace(u'\n', u' ');
+                p.answers_->show(turn, text.left(passageChars));
+                p.standIn_ = p.lineOf_.contains(turn) ? std::optional<QUuid>(p.lineOf_.value(turn)) : std::nullopt;
+            } else {
+                bridge(turn);
+            }
+            p.answering_.reset();
+        }
+    }
+    platform::Clock::shared().after(retry, &p, [this] {
+        Prompter& target = prompter_;
+        if (!target.active_ || !spares_.isEmpty() || (!target.aiDown_ && !target.asked_)) {
+            return;
+        }
+        rescue(QStringLiteral("still nobody"));
+    });
+}

@@ -1,0 +1,213 @@
+#include "Cuewell/prompter/CallTranscript.h"
+
+#include "Cuewell/prompter/CallHearing.h"
+#include "Cuewell/prompter/Microphone.h"
+#include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/PrompterLogging.h"
+#include "Cuewell/prompter/TurnTaking.h"
+#include "HelvaneKit/following/PrompterText.h"
+#include "HelvaneKit/following/ReadAlong.h"
+#include "Platform/clock/Clock.h"
+
+#include <algorithm>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString script = QStringLiteral("script");
+
+// Engines end phrases with spaces or tabs, never with a line break that
+// means something.
+QString trimBlanks(const QString& text) {
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (from < to && blank(text.at(from))) {
+        ++from;
+    }
+    while (to > from && blank(text.at(to - 1))) {
+        --to;
+    }
+    return text.mid(from, to - from);
+}
+
+// The words that carry a phrase: plain words of more than two characters.
+QStringList significant(const QString& text) {
+    QStringList words = ReadAlong::plainWords(text);
+    words.removeIf([](const QString& word) { return word.size() <= 2; });
+    return words;
+}
+
+std::chrono::nanoseconds uptime() {
+    return platform::Clock::shared().uptime();
+}
+
+double seconds(std::chrono::nanoseconds span) {
+    return std::chrono::duration<double>(span).count();
+}
+
+}  // namespace
+
+void CallTranscript::theySaid(const QString& said) {
+    Prompter& p = prompter_;
+    const QString text = trimBlanks(said);
+    if (text.isEmpty()) {
+        return;
+    }
+    p.turnTaking_->closeTurn(text);
+    if (p.mode_ == script) {
+        recordThem(text);
+        constexpr qsizetype fewestWords = 3;
+        constexpr qint64 answerShownMs = 4000;
+        const bool answerFresh =
+            p.talkAnswer_ && p.talkAnswerAt_.msecsTo(platform::Clock::shared().now()) <= answerShownMs;
+        if (PrompterText::isQuestion(text) && ReadAlong::plainWords(text).size() >= fewestWords && !answerFresh) {
+            p.parts_.answerInTalk();
+        }
+        return;
+    }
+    if (p.turnTaking_->askedAlready(text)) {
+        return;
+    }
+    recordThem(text);
+    p.turnTaking_->finalSegment(text);
+}
+
+void CallTranscript::recordThem(const QString& text) {
+    prompter_.note(QStringLiteral("Them: ") + text);
+    recentThem_.append({uptime(), text});
+    if (recentThem_.size() > keptThem) {
+        recentThem_.remove(0, recentThem_.size() - keptThem);
+    }
+}
+
+void CallTranscript::iSaid(const QString& said) {
+    Prompter& p = prompter_;
+    if (p.mode_ == script) {
+        return;
+    }
+    const QString text = trimBlanks(said);
+    if (text.isEmpty()) {
+        return;
+    }
+    const auto voiceAt = p.hearing_->microphone().userVoiceAt();
+    if (voiceAt && uptime() - *voiceAt < voiceWithin) {
+        platform::Clock::shared().after(secondLook, &p, [this, text] { lookAgain(text); });
+        return;
+    }
+    leaveOutVoiceless();
+}
+
+void CallTranscript::leaveOutVoiceless() {
+    const Microphone& microphone = prompter_.hearing_->microphone();
+    const auto now = uptime();
+    float loudest = -99;
+    bool any = false;
+    for (const Microphone::Loud& loud : microphone.loudness()) {
+        if (now - loud.at < voiceWithin) {
+            loudest = any ? std::max(loudest, loud.db) : loud.db;
+            any = true;
+        }
+    }
+    constexpr double longAgo = 99;
+    const auto voiceAt = microphone.userVoiceAt();
+    const double lastVoice = voiceAt ? std::min(longAgo, seconds(now - *voiceAt)) : longAgo;
+    qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: words from the microphone with no voice on it; left out "
+                                                   "(loudest %1 dB, voice above %2 dB, last voice %3 s ago)")
+                                        .arg(double(loudest), 0, 'f', 0)
+                                        .arg(double(Microphone::threshold(microphone.floor())), 0, 'f', 0)
+                                        .arg(lastVoice, 0, 'f', 1);
+}
+
+void CallTranscript::lookAgain(const QString& text) {
+    Prompter& p = prompter_;
+    if (echoes(text)) {
+        const float coupling = p.hearing_->gate()->coupling();
+        qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: a phrase from the microphone was the call's own "
+                                                       "words; left out (%1 words, the call comes back at %2%)")
+                                            .arg(ReadAlong::plainWords(text).size())
+                                            .arg(double(coupling) * 100, 0, 'f', 0);
+        return;
+    }
+    const auto now = uptime();
+    if (lastMe_ && lastMe_->text == text && now - lastMe_->at < repeatWithin) {
+        return;
+    }
+    lastMe_ = Mine{text, now};
+    p.note(QStringLiteral("Me: ") + text);
+}
+
+bool CallTranscript::echoes(const QString& text) const {
+    const Prompter& p = prompter_;
+    if (p.hearing_->gate()->coupling() < noEcho) {
+        return false;
+    }
+    const QStringList words = significant(text);
+    constexpr qsizetype fewestWords = 3;
+    if (words.size() < fewestWords) {
+        return false;
+    }
+    if (const auto line = p.onStage()) {
+        const bool turkish = p.spoken_.startsWith(QStringLiteral("tr"));
+        const QStringList lineWords = ReadAlong::words(line->text, turkish);
+        const QStringList spoken = ReadAlong::words(text, turkish);
+        if (!lineWords.isEmpty()) {
+            const int reached = ReadAlong::follow(lineWords, 0, spoken);
+            // The user reads the line on stage aloud.
+            if (2 * qsizetype(reached) >= std::min(lineWords.size(), spoken.size())) {
+                return false;
+            }
+        }
+    }
+    QStringList candidates{p.heard_};
+    const auto now = uptime();
+    for (const Said& said : recentThem_) {
+        if (now - said.at < echoWithin) {
+            candidates.append(said.text);
+        }
+    }
+    return std::any_of(candidates.cbegin(), candidates.cend(), [&](const QString& candidate) {
+        return double(common(words, significant(candidate))) / double(words.size()) >= echoShare;
+    });
+}
+
+int CallTranscript::common(const QStringList& a, const QStringList& b) {
+    if (a.isEmpty() || b.isEmpty()) {
+        return 0;
+    }
+    QList<int> row(b.size() + 1, 0);
+    for (const QString& word : a) {
+        QList<int> next(b.size() + 1, 0);
+        for (qsizetype j = 0; j < b.size(); ++j) {
+            next[j + 1] = word == b.at(j) ? row.at(j) + 1 : std::max(row.at(j + 1), next.at(j));
+        }
+        row = std::move(next);
+    }
+    return row.back();
+}
+
+void CallTranscript::followLineOnStage() {
+    Prompter& p = prompter_;
+    std::optional<QUuid> line;
+    if (const auto staged = p.onStage()) {
+        line = staged->id;
+    }
+    if (scribeLine_ != line && p.mode_ != script) {
+        scribeLine_ = line;
+        scribeHeard_.clear();
+        ++scribeTask_;
+    }
+}
+
+void CallTranscript::scribeSaid(const QString& text) {
+    followLineOnStage();
+    scribeHeard_ += u' ' + text;
+    prompter_.transcript_.burn(scribeHeard_.trimmed(), scribeTask_, QStringLiteral("scribe"));
+    iSaid(text);
+}
+
+void CallTranscript::scribeHears(const QString& text) {
+    followLineOnStage();
+    prompter_.transcript_.burn((scribeHeard_ + u' ' + text).trimmed(), scribeTask_, QStringLiteral("scribe"));
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <chrono>
+#include <optional>
+
+class Prompter;
+
+// Turns the finished phrases of both sides into the transcript the AI sees:
+// "Them: " lines for the other side, handed on to the turn-taking, and
+// "Me: " lines for the user, kept only when the microphone carried the
+// user's voice and, looked at again a moment later, the phrase is not the
+// call's own sound coming back or the same phrase reported twice. The
+// user's speech from the cloud transcriber also goes to the reader
+// following from here. GUI thread only; times are the clock's uptime.
+class CallTranscript {
+public:
+    // One phrase of the other side and when it was recorded.
+    struct Said {
+        std::chrono::nanoseconds at;
+        QString text;
+        bool operator==(const Said&) const = default;
+    };
+    // The last "Me: " phrase and when it was recorded.
+    struct Mine {
+        QString text;
+        std::chrono::nanoseconds at;
+        bool operator==(const Mine&) const = default;
+    };
+
+    // The other side's recent phrases kept at most.
+    static constexpr qsizetype keptThem = 30;
+    // The microphone must have carried the user's voice this recently.
+    static constexpr std::chrono::seconds voiceWithin{4};
+    // A user phrase is looked at again this long after it arrives.
+    static constexpr std::chrono::milliseconds secondLook{1500};
+    // The same phrase again within this span is the same phrase twice.
+    static constexpr std::chrono::seconds repeatWithin{6};
+    // What the call said this recently can come back as an echo.
+    static constexpr std::chrono::seconds echoWithin{10};
+    // Below this coupling the call does not come back on the microphone.
+    static constexpr float noEcho = 0.04f;
+    // The share of a phrase's longer words that makes it the call's echo.
+    static constexpr double echoShare = 0.75;
+
+    explicit CallTranscript(Prompter& prompter) : prompter_(prompter) {}
+
+    // One finished phrase of the other side, and of the user (from the
+    // on-device ear or through the cloud transcriber).
+    void theySaid(const QString& text);
+    void iSaid(const QString& text);
+    // The user's finished phrases and unfinished words from the cloud
+    // transcriber.
+    void scribeSaid(const QString& text);
+    void scribeHears(const QString& text);
+    // Records a phrase of the other side as a transcript line.
+    void recordThem(const QString& text);
+
+    // Whether a microphone phrase is the call's own sound.
+    bool echoes(const QString& text) const;
+    // The length of the longest common subsequence of two word lists.
+    static int common(const QStringList& a, const QStringList& b);
+
+    const QList<Said>& recentThem() const { return recentThem_; }
+    const std::optional<Mine>& lastMe() const { return lastMe_; }
+    const QString& scribeHeard() const { return scribeHeard_; }
+    int scribeTask() const { return scribeTask_; }
+
+private:
+    void lookAgain(const QString& text);
+    void leaveOutVoiceless();
+    void followLineOnStage();
+
+    Prompter& prompter_;
+    QList<Said> recentThem_;
+    std::optional<Mine> lastMe_;
+    QString scribeHeard_;
+    std::optional<QUuid> scribeLine_;
+    int scribeTask_ = 0;
+};

@@ -1,0 +1,135 @@
+#include "Cuewell/prompter/TurnTaking.h"
+
+#include "Cuewell/hearing/PrompterLanguage.h"
+#include "Cuewell/prompter/CallHearing.h"
+#include "Cuewell/prompter/CallTranscript.h"
+#include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/ScreenLooks.h"
+#include "Cuewell/prompter/SpokenAnswers.h"
+#include "HelvaneKit/following/PrompterText.h"
+#include "HelvaneKit/following/ReadAlong.h"
+#include "Platform/clock/Clock.h"
+
+#include <QSet>
+
+namespace {
+
+double seconds(std::chrono::nanoseconds span) {
+    return std::chrono::duration<double>(span).count();
+}
+
+double seconds(std::chrono::milliseconds span) {
+    return std::chrono::duration<double>(span).count();
+}
+
+}  // namespace
+
+void TurnTaking::callPartial(const QString& text) {
+    Prompter& p = prompter_;
+    p.setHeard(text);
+    const bool differs = text != lastFinal_;
+    constexpr qsizetype talkingOver = 2;
+    if (p.voice_->speakingLine() && differs && ReadAlong::plainWords(text).size() >= talkingOver) {
+        p.voice_->hush();
+    }
+    if (!text.isEmpty() && differs) {
+        turnOpen_ = true;
+    }
+}
+
+std::optional<std::chrono::nanoseconds> TurnTaking::silence() const {
+    const std::optional<double> lastSound = prompter_.hearing_->gate()->lastSound();
+    if (!lastSound) {
+        return std::nullopt;
+    }
+    const auto heardAt =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(*lastSound));
+    return platform::Clock::shared().uptime() - heardAt;
+}
+
+void TurnTaking::checkTurn() {
+    Prompter& p = prompter_;
+    // Every heartbeat comes here: a closed turn costs three tests.
+    if (!p.listen_ || !turnOpen_ || p.mode_ != QStringLiteral("meeting")) {
+        return;
+    }
+    const auto quiet = silence();
+    if (!quiet || *quiet < earlyEndAfter || *quiet >= earlyEndBefore) {
+        return;
+    }
+    QString text = p.heard_;
+    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t')) {
+        text.remove(0, 1);
+    }
+    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t')) {
+        text.chop(1);
+    }
+    if (seconds(*quiet) < PrompterText::turnQuiet(text)) {
+        return;
+    }
+    turnOpen_ = false;
+    earlyAsked_ = text;
+    p.callTranscript_->recordThem(text);
+    askOrHold();
+}
+
+void TurnTaking::closeTurn(const QString& text) {
+    turnOpen_ = false;
+    lastFinal_ = text;
+}
+
+bool TurnTaking::askedAlready(const QString& text) {
+    if (!earlyAsked_) {
+        return false;
+    }
+    const QString early = *std::exchange(earlyAsked_, std::nullopt);
+    const QStringList words = ReadAlong::plainWords(text);
+    if (words.isEmpty()) {
+        return false;
+    }
+    const QStringList earlyWords = ReadAlong::plainWords(early);
+    const QSet<QString> asked(earlyWords.cbegin(), earlyWords.cend());
+    const auto known = std::count_if(words.cbegin(), words.cend(), [&](const QString& w) { return asked.contains(w); });
+    return double(known) / double(words.size()) >= repeatShare;
+}
+
+void TurnTaking::finalSegment(const QString& text) {
+    const double quiet = PrompterText::turnQuiet(text);
+    if (quiet > seconds(immediate)) {
+        platform::Clock::shared().after(delayedCheck, &prompter_,
+                                        [this, text, quiet] { delayedTurnCheck(text, quiet); });
+        return;
+    }
+    askOrHold();
+}
+
+void TurnTaking::delayedTurnCheck(const QString& text, double quiet) {
+    if (!prompter_.active_ || lastFinal_ != text || turnOpen_) {
+        return;
+    }
+    const double heardQuiet = seconds(silence().value_or(neverHeard));
+    if (heardQuiet >= quiet - seconds(grace)) {
+        askOrHold();
+    }
+}
+
+void TurnTaking::askOrHold() {
+    Prompter& p = prompter_;
+    if (p.answering_ &&
+        p.answering_->since.msecsTo(platform::Clock::shared().now()) < std::chrono::milliseconds(answerRuns).count()) {
+        p.callWaiting_ = true;
+        return;
+    }
+    askCall();
+}
+
+QString TurnTaking::callLine() const {
+    const Prompter& p = prompter_;
+    return QStringLiteral("→ CALL (") + (p.instant_ ? QStringLiteral("instant") : QStringLiteral("assist")) +
+           QStringLiteral(", the call is in ") + PrompterLanguage::name(p.spoken_) + QStringLiteral(" now)");
+}
+
+void TurnTaking::askCall() {
+    Prompter& p = prompter_;
+    p.send(p.instant_ ? PrompterKind::say : PrompterKind::note, callLine(), std::nullopt, p.looks_->freshShot());
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+class Prompter;
+
+// Decides in a meeting when the other side has finished a turn, from its
+// finished phrases, its unfinished words and the silence of the call's
+// sound, and then asks the AI what the user should say ("→ CALL (...)"). It
+// asks early from the unfinished words when the other side falls silent
+// before its phrase is closed, never asks twice about the same words, and
+// holds a new question while a recent answer is still being written. GUI
+// thread only; the silence is measured on the clock's uptime.
+class TurnTaking {
+public:
+    // A finished phrase scoring at most this asks at once.
+    static constexpr std::chrono::milliseconds immediate{550};
+    // A phrase scoring higher is looked at again this much later.
+    static constexpr std::chrono::milliseconds delayedCheck{800};
+    // ... and then needs the call silent for its score less this grace.
+    static constexpr std::chrono::milliseconds grace{500};
+    // The silence counted when the call was never heard.
+    static constexpr std::chrono::seconds neverHeard{9};
+    // An early end needs a silence at least this long and shorter than
+    // `earlyEndBefore`.
+    static constexpr std::chrono::milliseconds earlyEndAfter{350};
+    static constexpr std::chrono::seconds earlyEndBefore{4};
+    // An answer younger than this holds a new question back.
+    static constexpr std::chrono::seconds answerRuns{20};
+    // The share of a phrase's words already asked about that drops it.
+    static constexpr double repeatShare = 0.7;
+
+    explicit TurnTaking(Prompter& prompter) : prompter_(prompter) {}
+
+    // One unfinished text of the other side.
+    void callPartial(const QString& text);
+    // The early end of a turn; on every heartbeat.
+    void checkTurn();
+    // Builds the call instruction and sends it.
+    void askCall();
+
+    // A finished phrase of the other side closes its turn.
+    void closeTurn(const QString& text);
+    // Whether a finished phrase repeats what an early end asked about
+    // already (it is then dropped); clears the early text either way.
+    bool askedAlready(const QString& text);
+    // The rule for a recorded finished phrase: ask now, hold the question,
+    // or look again shortly.
+    void finalSegment(const QString& text);
+
+    // The call's silence; none before the call was ever heard.
+    std::optional<std::chrono::nanoseconds> silence() const;
+    // The instruction line for the current answer style and language.
+    QString callLine() const;
+
+    bool turnOpen() const { return turnOpen_; }
+    const QString& lastFinal() const { return lastFinal_; }
+    const std::optional<QString>& earlyAsked() const { return earlyAsked_; }
+
+private:
+    void delayedTurnCheck(const QString& text, double quiet);
+    void askOrHold();
+
+    Prompter& prompter_;
+    bool turnOpen_ = false;
+    QString lastFinal_;
+    std::optional<QString> earlyAsked_;
+};

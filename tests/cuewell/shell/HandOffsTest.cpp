@@ -1,0 +1,363 @@
+// The application's hand-offs on a temporary home with the AI linked in
+// memory, a fake pointer and the fake clock: why an update waits, telling
+// the user an update is ready (once per version), installing and
+// restarting, the chain after setup and the replayed tour, the placement
+// preview, and the settings window's actions.
+
+#include "Cuewell/ai/Connections.h"
+#include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/shell/ShortcutsStandIn.h"
+#include "Cuewell/shell/views/AppDelegate.h"
+#include "FakeHoverDesktop.h"
+#include "Platform/app/KeyedWindow.h"
+#include "Platform/defaults/Defaults.h"
+#include "Platform/log/AppLog.h"
+#include "fakes/filemanager/FakeFileManager.h"
+#include "support/EventLoop.h"
+#include "support/FakeClock.h"
+
+#include <QCoro/QCoroTask>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Page = UpdateNotchStandIn::Page;
+
+class HandOffs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("CUEWELL_BARE", "1");
+        Connections::forgetBareMode();
+        ShortcutsStandIn::shared() = ShortcutsStandIn();
+        auto made = std::make_unique<FakeHoverDesktop>();
+        desktop = made.get();
+        delegate = std::make_unique<AppDelegate>(defaults, std::move(made));
+        delegate->terminate = [this] { ++terminations; };
+        delegate->openUrl = [this](const QUrl& url) {
+            opened.append(url);
+            return opens;
+        };
+        delegate->fullScreenInFront = [this] { return fullScreen; };
+        delegate->warn = [this](const QString& title, const QString& text) { warnings.append(title + ": " + text); };
+    }
+    void TearDown() override {
+        delegate.reset();
+        testsupport::drainEvents();
+        PrompterHost::makePanel = nullptr;
+        qunsetenv("CUEWELL_BARE");
+        Connections::forgetBareMode();
+    }
+
+    // A user who finished setup and saw the tour, with Claude linked.
+    void launchOnboarded(bool linked = true) {
+        defaults.set("cuewell.onboarded", true);
+        defaults.set("cuewell.tour.seen",
+                     QStringList{"answers", "reading", "explain", "screen", "presentation", "yours"});
+        if (linked) {
+            ASSERT_TRUE(QCoro::waitFor(Connections::setKey(Provider::claude, QStringLiteral("sk-ant-test"))).ok());
+        }
+        QCoro::waitFor(delegate->launch({}));
+        clock.advance(0ms);
+    }
+    Prompter& prompter() { return delegate->prompter(); }
+    std::optional<QString> busy() { return delegate->updater().busyWith(); }
+    void closeWindow(const QString& key) {
+        delegate->windows().close(key);
+        clock.advance(0ms);
+        testsupport::drainEvents();
+    }
+
+    testsupport::FakeClock clock;
+    platform::Defaults& defaults = platform::Defaults::standard();
+    FakeHoverDesktop* desktop = nullptr;
+    std::unique_ptr<AppDelegate> delegate;
+    int terminations = 0;
+    bool opens = true;
+    bool fullScreen = false;
+    QList<QUrl> opened;
+    QStringList warnings;
+};
+
+}  // namespace
+
+TEST_F(HandOffs, AnUpdateWaitsForTheFirstThingThatHoldsIt) {
+    defaults.set("cuewell.setupStep", 0);
+    QCoro::waitFor(delegate->launch({}));
+    // Setup on its welcome step holds nothing back; on a later step it does.
+    ASSERT_EQ(delegate->windows().keys(), QStringList{"setup"});
+    EXPECT_EQ(busy(), std::nullopt);
+    delegate->onboarding()->step = 1;
+    EXPECT_EQ(busy(), "Welcome to Tavro is open");
+    // A hidden window holds nothing back.
+    delegate->windows().hideAll();
+    EXPECT_EQ(busy(), std::nullopt);
+    closeWindow("setup");
+
+    delegate->showNotes();
+    EXPECT_EQ(busy(), "What's New is open");
+    delegate->intro().holds = true;
+    delegate->intro().play(false, {});
+    EXPECT_EQ(busy(), "the introduction is playing");
+    delegate->intro().finish(std::nullopt);
+    closeWindow("notes");
+
+    ASSERT_TRUE(QCoro::waitFor(Connections::setKey(Provider::claude, QStringLiteral("sk-ant-test"))).ok());
+    delegate->openPrompter();
+    clock.advance(0ms);
+    EXPECT_EQ(busy(), "the prompter is open");
+    delegate->showNotes();
+    prompter().setActive(true);
+    EXPECT_EQ(busy(), "a call is running") << "a call outranks an open window";
+    prompter().setActive(false);
+}
+
+TEST_F(HandOffs, AReadyUpdateIsToldOncePerVersionWhenNothingElseHoldsTheNotch) {
+    launchOnboarded();
+    const auto waiting = [this](const QString& version) { delegate->updater().onWaiting({version}); };
+    UpdateNotchStandIn& notch = delegate->updateNotch();
+
+    // The prompter is shown: it hides and the notch follows 0.45 s later.
+    ASSERT_TRUE(prompter().shown());
+    waiting("1.2.0");
+    EXPECT_FALSE(prompter().shown());
+    EXPECT_TRUE(notch.pages.isEmpty());
+    clock.advance(449ms);
+    EXPECT_TRUE(notch.pages.isEmpty());
+    clock.advance(1ms);
+    EXPECT_EQ(notch.pages, (QList<Page>{{Page::Kind::ready, "1.2.0", platform::Seconds(20)}}));
+    EXPECT_EQ(defaults.string("cuewell.told"), "1.2.0");
+
+    // The same version again: nothing.
+    waiting("1.2.0");
+    clock.advance(1s);
+    EXPECT_EQ(notch.pages.size(), 1);
+
+    // Held back without storing anything, so a later call can still tell.
+    fullScreen = true;
+    waiting("1.3.0");
+    fullScreen = false;
+    prompter().setActive(true);
+    waiting("1.3.0");
+    prompter().setActive(false);
+    defaults.set("cuewell.onboarded", false);
+    waiting("1.3.0");
+    defaults.set("cuewell.onboarded", true);
+    delegate->tour().holds = true;
+    delegate->tour().play({"answers"}, false, false, std::nullopt, {});
+    waiting("1.3.0");
+    delegate->tour().close();
+    EXPECT_EQ(notch.pages.size(), 1);
+    EXPECT_EQ(defaults.string("cuewell.told"), "1.2.0");
+
+    // The prompter hidden: the notch shows at once.
+    waiting("1.3.0");
+    EXPECT_EQ(notch.pages.last(), (Page{Page::Kind::ready, "1.3.0", platform::Seconds(20)}));
+}
+
+TEST_F(HandOffs, InstallingHidesThePrompterAndShowsOnlyWithoutAFullScreenApp) {
+    launchOnboarded();
+    fullScreen = true;
+    delegate->updater().onInstalling({"2.0.0"});
+    EXPECT_FALSE(prompter().shown());
+    EXPECT_TRUE(delegate->updateNotch().pages.isEmpty());
+    fullScreen = false;
+    delegate->updater().onInstalling({"2.0.0"});
+    EXPECT_EQ(delegate->updateNotch().pages, (QList<Page>{{Page::Kind::installing, "2.0.0", std::nullopt}}));
+}
+
+TEST_F(HandOffs, BeforeTheRestartAShowingUpdateNotchStaysLonger) {
+    launchOnboarded();
+    QCoro::Task<> quick = delegate->updater().beforeRestart();
+    EXPECT_FALSE(prompter().shown());
+    clock.advance(399ms);
+    EXPECT_FALSE(quick.isReady());
+    clock.advance(1ms);
+    EXPECT_TRUE(quick.isReady());
+
+    UpdateNotchStandIn& notch = delegate->updateNotch();
+    notch.holds = true;
+    delegate->updater().onInstalling({"2.0.0"});
+    ASSERT_TRUE(notch.showing());
+    QCoro::Task<> slow = delegate->updater().beforeRestart();
+    clock.advance(1399ms);
+    EXPECT_FALSE(slow.isReady());
+    clock.advance(1ms);
+    EXPECT_TRUE(slow.isReady());
+    EXPECT_FALSE(notch.showing());
+}
+
+TEST_F(HandOffs, AfterSetupTheIntroductionTourAndTalkNotchRunInTurnThenThePrompterOpens) {
+    launchOnboarded();
+    delegate->intro().holds = true;
+    delegate->tour().holds = true;
+    delegate->talkNotch().holds = true;
+
+    delegate->afterSetup(true);
+    EXPECT_FALSE(prompter().shown());
+    EXPECT_TRUE(delegate->intro().showing());
+    EXPECT_TRUE(delegate->intro().goesOn);
+    EXPECT_TRUE(delegate->tour().plays.isEmpty());
+
+    delegate->intro().finish(QSizeF(300, 80));
+    ASSERT_EQ(delegate->tour().plays.size(), 1);
+    EXPECT_EQ(delegate->tour().plays.first(), (TourStandIn::Play{TourStandIn::scenes(), true, true, QSizeF(300, 80)}));
+    EXPECT_TRUE(delegate->talkNotch().opened.isEmpty());
+
+    delegate->tour().finish(QSizeF(420, 96));
+    EXPECT_EQ(delegate->talkNotch().opened, (QList<std::optional<QSizeF>>{QSizeF(420, 96)}));
+    clock.advance(0ms);
+    EXPECT_FALSE(prompter().shown());
+
+    delegate->talkNotch().finish();
+    clock.advance(0ms);
+    EXPECT_TRUE(prompter().shown());
+}
+
+TEST_F(HandOffs, SkippingTheIntroductionOrACallOpensThePrompterAtOnce) {
+    launchOnboarded();
+    prompter().hide();
+    delegate->afterSetup(false);
+    clock.advance(0ms);
+    EXPECT_TRUE(prompter().shown());
+    prompter().setActive(true);
+    delegate->afterSetup(true);
+    EXPECT_EQ(delegate->intro().plays, 0);
+    EXPECT_TRUE(prompter().active()) << "the call goes on";
+    prompter().setActive(false);
+}
+
+TEST_F(HandOffs, TheTourOnRequestPlaysWithoutTheTalkNotchAndNotOverACallOrAShow) {
+    launchOnboarded();
+    delegate->talkNotch().holds = true;
+    delegate->talkNotch().open(std::nullopt, {});
+    delegate->playTour();
+    prompter().setActive(true);
+    delegate->playTour();
+    prompter().setActive(false);
+    EXPECT_EQ(delegate->intro().plays, 0);
+    delegate->talkNotch().finish();
+
+    delegate->playTour();
+    clock.advance(0ms);
+    EXPECT_EQ(delegate->intro().plays, 1);
+    ASSERT_EQ(delegate->tour().plays.size(), 1);
+    EXPECT_FALSE(delegate->tour().plays.first().goesOn);
+    EXPECT_TRUE(delegate->tour().plays.first().aloud);
+    EXPECT_EQ(delegate->talkNotch().opened.size(), 1) << "only the test's own opening";
+    EXPECT_TRUE(prompter().shown());
+}
+
+TEST_F(HandOffs, APlacementChangeShowsThePanelOnceAfterTheLastChangeForAWhile) {
+    launchOnboarded();
+    ASSERT_TRUE(prompter().shown());
+    delegate->showPlacement();
+    EXPECT_FALSE(prompter().shown());
+    clock.advance(300ms);
+    delegate->showPlacement();
+    clock.advance(300ms);
+    EXPECT_FALSE(prompter().shown()) << "the second change started the lead-in again";
+    clock.advance(150ms);
+    EXPECT_TRUE(prompter().shown());
+    clock.advance(2599ms);
+    EXPECT_TRUE(prompter().shown());
+    clock.advance(1ms);
+    EXPECT_FALSE(prompter().shown());
+    EXPECT_FALSE(delegate->previewing());
+
+    // Resting on the previewed panel keeps it.
+    delegate->showPlacement();
+    clock.advance(450ms);
+    desktop->at = prompter().panel()->frame().center();
+    clock.advance(2600ms);
+    EXPECT_TRUE(prompter().shown());
+
+    // A call that starts during the preview keeps the panel.
+    desktop->at = QPointF(5, 800);
+    prompter().hide();
+    delegate->showPlacement();
+    clock.advance(450ms);
+    prompter().setActive(true);
+    clock.advance(2600ms);
+    EXPECT_TRUE(prompter().shown());
+
+    // During a call the open panel moves and stays.
+    delegate->showPlacement();
+    EXPECT_TRUE(prompter().shown());
+    EXPECT_FALSE(delegate->previewing());
+    prompter().setActive(false);
+}
+
+TEST_F(HandOffs, AWindowThatHidesThePreviewCancelsItButNotDuringTheLeadIn) {
+    launchOnboarded();
+    delegate->showPlacement();
+    clock.advance(100ms);
+    // The panel is hidden in the lead-in: the window does not stop it.
+    delegate->showNotes();
+    clock.advance(350ms);
+    EXPECT_TRUE(prompter().shown());
+    closeWindow("notes");
+
+    delegate->showNotes();
+    EXPECT_FALSE(prompter().shown());
+    EXPECT_FALSE(delegate->previewing());
+    clock.advance(3s);
+    EXPECT_FALSE(prompter().shown());
+}
+
+TEST_F(HandOffs, WithoutAnAIAPlacementChangeOnlyMovesAShownPanel) {
+    launchOnboarded(false);
+    closeWindow("settings");
+    delegate->showPlacement();
+    EXPECT_FALSE(delegate->previewing());
+    clock.advance(3s);
+    EXPECT_FALSE(prompter().shown());
+}
+
+TEST_F(HandOffs, TheSettingsActionsCloseTheWindowBeforeWhatTheyOpen) {
+    launchOnboarded();
+    AppActions actions = delegate->actions();
+    delegate->showSettings(SettingsTab::general);
+    actions.showSetup();
+    EXPECT_EQ(delegate->windows().keys(), QStringList{"setup"});
+    closeWindow("setup");
+
+    delegate->showSettings(SettingsTab::general);
+    actions.showTour();
+    clock.advance(0ms);
+    EXPECT_TRUE(delegate->windows().keys().isEmpty());
+    EXPECT_EQ(delegate->tour().plays.size(), 1);
+
+    actions.showNotes();
+    EXPECT_EQ(delegate->windows().keys(), QStringList{"notes"});
+    closeWindow("notes");
+    actions.placementChanged();
+    EXPECT_TRUE(delegate->previewing());
+
+    // Once the application is gone the actions do nothing.
+    delegate.reset();
+    actions.showNotes();
+    actions.removeEverything();
+    EXPECT_EQ(terminations, 0);
+}
+
+TEST_F(HandOffs, TheLogIsShownInTheFileManagerElseItsFolderElseTheUserIsTold) {
+    launchOnboarded();
+    const QString log = AppLog::url();
+    {
+        fakes::FakeFileManager manager;
+        ASSERT_TRUE(manager.isServing());
+        QCoro::waitFor(delegate->showLog());
+        EXPECT_EQ(manager.shown, (QList<QStringList>{{QUrl::fromLocalFile(log).toString()}}));
+    }
+    QCoro::waitFor(delegate->showLog());
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(log).absolutePath())});
+    EXPECT_TRUE(warnings.isEmpty());
+    opens = false;
+    QCoro::waitFor(delegate->showLog());
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().contains(log));
+}

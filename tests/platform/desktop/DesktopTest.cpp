@@ -1,0 +1,146 @@
+// The desktop facilities on the test run's X server and session bus: the
+// active window's full-screen state as a window manager announces it, the
+// pointer read on the watch's timer, left clicks in the program's windows,
+// and showing a file in a file manager with the folder as the fallback.
+
+#include "Platform/app/XcbRequests.h"
+#include "Platform/desktop/ActiveWindow.h"
+#include "Platform/desktop/DesktopWatch.h"
+#include "Platform/desktop/FileManager.h"
+#include "fakes/filemanager/FakeFileManager.h"
+#include "support/Await.h"
+#include "support/FakeClock.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Sets a property of 32-bit values as the window manager would.
+void setProperty(xcb_window_t window, const char* name, xcb_atom_t type, const QList<uint32_t>& values) {
+    xcb_connection_t* c = platform::xcb::connection();
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, platform::xcb::atom(c, name), type, 32,
+                        static_cast<uint32_t>(values.size()), values.data());
+    xcb_flush(c);
+}
+
+void dropProperty(xcb_window_t window, const char* name) {
+    xcb_connection_t* c = platform::xcb::connection();
+    xcb_delete_property(c, window, platform::xcb::atom(c, name));
+    xcb_flush(c);
+}
+
+class ActiveWindowState : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(platform::xcb::connection(), nullptr) << "the test needs the X server";
+        window.resize(200, 100);
+        window.show();
+        root = platform::xcb::rootWindow(platform::xcb::connection());
+    }
+    void TearDown() override { dropProperty(root, "_NET_ACTIVE_WINDOW"); }
+
+    xcb_atom_t atom(const char* name) { return platform::xcb::atom(platform::xcb::connection(), name); }
+    void activate(xcb_window_t id) { setProperty(root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW, {id}); }
+
+    QWindow window;
+    xcb_window_t root = 0;
+};
+
+}  // namespace
+
+TEST_F(ActiveWindowState, OnlyAFullScreenActiveWindowCounts) {
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    EXPECT_FALSE(platform::ActiveWindow::fullScreen()) << "no window manager has named an active window";
+
+    activate(id);
+    setProperty(id, "_NET_WM_STATE", XCB_ATOM_ATOM, {atom("_NET_WM_STATE_ABOVE")});
+    EXPECT_FALSE(platform::ActiveWindow::fullScreen());
+
+    setProperty(id, "_NET_WM_STATE", XCB_ATOM_ATOM, {atom("_NET_WM_STATE_ABOVE"), atom("_NET_WM_STATE_FULLSCREEN")});
+    EXPECT_TRUE(platform::ActiveWindow::fullScreen());
+
+    // Another window becomes active; the full-screen one is behind it.
+    QWindow other;
+    other.resize(100, 100);
+    other.show();
+    activate(static_cast<xcb_window_t>(other.winId()));
+    EXPECT_FALSE(platform::ActiveWindow::fullScreen());
+
+    activate(XCB_WINDOW_NONE);
+    EXPECT_FALSE(platform::ActiveWindow::fullScreen());
+}
+
+TEST(DesktopWatching, ThePointerIsReadOnTheTimerAndOnlyARealMoveIsReported) {
+    testsupport::FakeClock clock;
+    QCursor::setPos(300, 200);
+    platform::DesktopWatch watch;
+    QSignalSpy moves(&watch, &platform::DesktopWatch::pointerMoved);
+    watch.start();
+    watch.start();
+    clock.advance(platform::DesktopWatch::pollEvery);
+    EXPECT_EQ(moves.count(), 0) << "the pointer has not moved";
+
+    QCursor::setPos(640, 12);
+    clock.advance(platform::DesktopWatch::pollEvery);
+    ASSERT_EQ(moves.count(), 1) << "two starts poll on one timer";
+    EXPECT_EQ(moves.at(0).at(0).toPointF(), QPointF(640, 12));
+    EXPECT_EQ(platform::DesktopWatch::pointer(), QPointF(640, 12));
+    clock.advance(platform::DesktopWatch::pollEvery * 3);
+    EXPECT_EQ(moves.count(), 1);
+}
+
+TEST(DesktopWatching, ALeftPressInAWindowOfTheProgramIsOneClick) {
+    platform::DesktopWatch watch;
+    QSignalSpy presses(&watch, &platform::DesktopWatch::leftPressed);
+    watch.start();
+    QWindow window;
+    window.resize(100, 100);
+    window.show();
+    const auto press = [&](Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    press(Qt::RightButton);
+    EXPECT_EQ(presses.count(), 0);
+    press(Qt::LeftButton);
+    EXPECT_EQ(presses.count(), 1);
+}
+
+namespace {
+
+// Reveals the log; the folder fallback answers `opens` and is recorded.
+class Reveal : public ::testing::Test {
+protected:
+    platform::FileManager::Revealed reveal(bool opens = true) {
+        return testsupport::await(platform::FileManager::reveal(QStringLiteral("/tmp/state/Tavro/app.log"),
+                                                                [this, opens](const QUrl& folder) {
+                                                                    folders.append(folder);
+                                                                    return opens;
+                                                                }));
+    }
+    QList<QUrl> folders;
+};
+
+}  // namespace
+
+TEST_F(Reveal, TheFileManagerOnTheBusShowsTheFileSelected) {
+    fakes::FakeFileManager manager;
+    ASSERT_TRUE(manager.isServing());
+    EXPECT_EQ(reveal(), platform::FileManager::Revealed::selected);
+    EXPECT_EQ(manager.shown, QList<QStringList>{{"file:///tmp/state/Tavro/app.log"}});
+    EXPECT_TRUE(folders.isEmpty());
+}
+
+TEST_F(Reveal, WithoutAFileManagerTheFolderOpensAndAFailureIsSaid) {
+    EXPECT_EQ(reveal(), platform::FileManager::Revealed::folderOpened);
+    EXPECT_EQ(folders, QList<QUrl>{QUrl::fromLocalFile("/tmp/state/Tavro")});
+    EXPECT_EQ(reveal(false), platform::FileManager::Revealed::failed);
+}
