@@ -2,7 +2,6 @@
 
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/CallHearing.h"
-#include "Cuewell/prompter/views/SessionCallsStandIn.h"
 
 PrompterViewState PrompterViewState::of(Prompter& prompter) {
     PrompterViewState state;
@@ -36,11 +35,11 @@ void PrompterViewState::read(Prompter& prompter, SessionReads::Reads reads) {
         next = prompter.next();
     }
     if (reads & Read::rows) {
-        focusRows = sessioncallsstandin::focusRows(prompter);
+        focusRows = prompter.focusRows();
     }
     if (reads & Read::talk) {
         talkAnswer = prompter.talkAnswer().has_value();
-        canAnswerInTalk = sessioncallsstandin::canAnswerInTalk(prompter);
+        canAnswerInTalk = prompter.canAnswerInTalk();
     }
     if (reads & Read::status) {
         mode = prompter.mode();
