@@ -152,13 +152,13 @@ QCoro::Task<platform::Outcome<>> Connections::setKey(Provider provider, std::opt
         StoredKeys::shared().remember(provider, key->trimmed());
         co_return platform::Outcome<>();
     }
-    // Removing a key that was never stored is no failure.
-    co_await PrompterKeys::remove(account);
-    const std::optional<QString> left = co_await PrompterKeys::get(account);
-    StoredKeys::shared().remember(provider, left);
-    if (left) {
+    // Removing a key that was never stored is no failure; a keychain that
+    // refuses, or is locked and cannot even be read, is: the key may still
+    // be there.
+    if (!co_await PrompterKeys::forget(account)) {
         co_return platform::fail(QStringLiteral("The keychain refused to remove the key."));
     }
+    StoredKeys::shared().remember(provider, std::nullopt);
     co_return platform::Outcome<>();
 }
 

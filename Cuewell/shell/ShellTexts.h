@@ -61,9 +61,6 @@ inline QString hideTitle() {
 }
 
 // The keyed windows.
-inline QString setupTitle() {
-    return QStringLiteral("Welcome to Tavro");
-}
 inline QString flowTitle() {
     return QStringLiteral("Your talk");
 }

@@ -36,6 +36,9 @@ QCoro::Task<Outcome<>> MemoryKeyStore::write(QString service, QString account, Q
 QCoro::Task<Result<bool>> MemoryKeyStore::remove(QString service, QString account) {
     QMutexLocker locker(&lock_);
     ++calls_;
+    if (refusing_) {
+        co_return fail(QStringLiteral("The keychain refused to delete the item."));
+    }
     co_return items_.remove(keyOf(service, account)) > 0;
 }
 

@@ -8,8 +8,8 @@
 namespace platform {
 
 // A keychain held in memory, for unit tests: every call is answered at
-// once. It can be told to refuse writes, as a locked or broken keychain
-// would.
+// once. It can be told to refuse writes and deletions, as a locked or
+// broken keychain would.
 class MemoryKeyStore final : public KeyStore {
 public:
     struct Item {

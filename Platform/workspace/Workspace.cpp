@@ -5,11 +5,8 @@
 #include <QStandardPaths>
 
 namespace platform {
-namespace {
 
-// Starts a tool found on the search path, detached, with its standard
-// streams away from ours.
-bool startTool(const QString& name, const QStringList& arguments) {
+bool Workspace::start(const QString& name, const QStringList& arguments) {
     const QString tool = QStandardPaths::findExecutable(name);
     if (tool.isEmpty()) {
         return false;
@@ -23,8 +20,6 @@ bool startTool(const QString& name, const QStringList& arguments) {
     return process.startDetached();
 }
 
-}  // namespace
-
 std::optional<QString> Workspace::application(const QStringList& ids) {
     for (const QString& id : ids) {
         const QString entry =
@@ -37,10 +32,10 @@ std::optional<QString> Workspace::application(const QStringList& ids) {
 }
 
 bool Workspace::launch(const QString& desktopEntry) {
-    if (startTool(QStringLiteral("gio"), {QStringLiteral("launch"), desktopEntry})) {
+    if (start(QStringLiteral("gio"), {QStringLiteral("launch"), desktopEntry})) {
         return true;
     }
-    return startTool(QStringLiteral("gtk-launch"), {QFileInfo(desktopEntry).completeBaseName()});
+    return start(QStringLiteral("gtk-launch"), {QFileInfo(desktopEntry).completeBaseName()});
 }
 
 bool Workspace::open(const QUrl& address) {
@@ -48,7 +43,7 @@ bool Workspace::open(const QUrl& address) {
         (address.scheme() != QLatin1String("https") && address.scheme() != QLatin1String("http"))) {
         return false;
     }
-    return startTool(QStringLiteral("xdg-open"), {address.toString(QUrl::FullyEncoded)});
+    return start(QStringLiteral("xdg-open"), {address.toString(QUrl::FullyEncoded)});
 }
 
 }  // namespace platform

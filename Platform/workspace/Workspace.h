@@ -21,6 +21,10 @@ public:
     // Opens a web address in the user's browser. Only http and https
     // addresses are opened.
     static bool open(const QUrl& address);
+    // Starts a tool found on the search path, detached, with its standard
+    // streams away from ours; false when it is not installed or did not
+    // start.
+    static bool start(const QString& name, const QStringList& arguments);
 };
 
 }  // namespace platform

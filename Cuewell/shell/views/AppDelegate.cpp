@@ -1,6 +1,8 @@
 #include "Cuewell/shell/views/AppDelegate.h"
 
 #include "Cuewell/ai/Connections.h"
+#include "Cuewell/onboarding/views/OnboardingViewModel.h"
+#include "Cuewell/onboarding/views/SetupWindow.h"
 #include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/prompter/views/ScreenGrab.h"
 #include "Cuewell/settings/views/SettingsModel.h"
@@ -464,7 +466,18 @@ void AppDelegate::defineWindows() {
             workEditor_ = nullptr;
         }
     });
-    windows_.define(QStringLiteral("setup"), placeholder(ShellTexts::setupTitle(), {640, 620}, false));
+    // The setup window shows the setup model made just before it opens;
+    // the model goes when its window closes.
+    windows_.define(
+        SetupWindow::key(),
+        {SetupWindow::title(), SetupWindow::size(), SetupWindow::view(),
+         [this] { return SetupWindow::properties(new OnboardingViewModel(*onboarding_, nullptr, onboarding_)); },
+         false});
+    connect(&windows_, &KeyedWindows::closed, this, [this](const QString& key) {
+        if (key == SetupWindow::key() && onboarding_ && !windows_.window(key)) {
+            onboarding_->deleteLater();
+        }
+    });
     // A new editor is made each time the window opens; the one of a window
     // that closes (or is replaced) stops its look and tidies the works.
     windows_.define(WorkWindow::key(), {WorkWindow::title(), WorkWindow::size(), WorkWindow::view(),
@@ -483,19 +496,17 @@ void AppDelegate::openYou() {
 }
 
 void AppDelegate::showSetup() {
-    const QString key = QStringLiteral("setup");
+    const QString key = SetupWindow::key();
     if (windows_.bringForward(key)) {
         return;
-    }
-    auto* onboarding = new OnboardingStandIn(this);
-    if (!defaults_.flag(QStringLiteral("cuewell.onboarded"))) {
-        const int step = defaults_.integer(QStringLiteral("cuewell.setupStep"));
-        onboarding->step = step >= 0 && step <= 4 ? step : 0;
     }
     if (onboarding_) {
         onboarding_->deleteLater();
     }
+    auto* onboarding = new Onboarding(prompter_, defaults_, Permissions::systemLook(), this);
+    onboarding->resume();
     onboarding_ = onboarding;
+    onboarding->openShortcut = [] { return ShortcutsStandIn::shared().title(ShortcutsStandIn::Action::open); };
     const QPointer<AppDelegate> self(this);
     onboarding->onFinish = [self](bool introduction) {
         if (self) {
@@ -506,7 +517,7 @@ void AppDelegate::showSetup() {
 }
 
 void AppDelegate::setupFinished(bool introduction) {
-    platform::KeyedWindow* setup = windows_.window(QStringLiteral("setup"));
+    platform::KeyedWindow* setup = windows_.window(SetupWindow::key());
     if (setup == nullptr) {
         afterSetup(introduction);
         return;
@@ -648,7 +659,7 @@ std::optional<QString> AppDelegate::busyReason() const {
     state.notchShow = notchShowRunning();
     // Setup on its welcome step holds nothing back: nothing has been
     // entered yet.
-    const bool setupHolds = !onboarding_ || onboarding_->step > 0;
+    const bool setupHolds = !onboarding_ || onboarding_->step() != OnboardingStep::welcome;
     for (const QString& key : windows_.keys()) {
         const platform::KeyedWindow* window = windows_.window(key);
         if (window != nullptr && window->isVisible() && (key != u"setup" || setupHolds)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cuewell/onboarding/Onboarding.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/settings/ConnectModel.h"
 #include "Cuewell/settings/views/SettingsTab.h"
@@ -9,7 +10,6 @@
 #include "Cuewell/shell/HoverOpen.h"
 #include "Cuewell/shell/IntroStandIn.h"
 #include "Cuewell/shell/OldNameStandIn.h"
-#include "Cuewell/shell/OnboardingStandIn.h"
 #include "Cuewell/shell/PrompterWorkSession.h"
 #include "Cuewell/shell/TalkNotchStandIn.h"
 #include "Cuewell/shell/TalkShowStandIn.h"
@@ -71,7 +71,7 @@ public:
     UpdaterStandIn& updater() { return updater_; }
     StatusMenu* status() const { return status_.get(); }
     KeyedWindows& windows() { return windows_; }
-    OnboardingStandIn* onboarding() const { return onboarding_; }
+    Onboarding* onboarding() const { return onboarding_; }
     IntroStandIn& intro() { return intro_; }
     TourStandIn& tour() { return tour_; }
     TalkNotchStandIn& talkNotch() { return talkNotch_; }
@@ -187,7 +187,7 @@ private:
     UpdaterStandIn updater_;
     std::unique_ptr<StatusMenu> status_;
     KeyedWindows windows_;
-    QPointer<OnboardingStandIn> onboarding_;
+    QPointer<Onboarding> onboarding_;
     IntroStandIn intro_;
     TourStandIn tour_;
     TalkNotchStandIn talkNotch_;

@@ -17,3 +17,7 @@ QColor WorkLook::unlitFill() {
 QColor WorkLook::addFill() {
     return hexColor(0xFFFFFF, 0.06);
 }
+
+Motion WorkLook::tap() {
+    return Motion::easeOut(0.16);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HelvaneUI/foundation/Motion.h"
+
 #include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -14,6 +16,8 @@ class WorkLook : public QObject {
     Q_PROPERTY(QColor rowFill READ rowFill CONSTANT)
     Q_PROPERTY(QColor unlitFill READ unlitFill CONSTANT)
     Q_PROPERTY(QColor addFill READ addFill CONSTANT)
+    // How a chip lights up or goes out when tapped.
+    Q_PROPERTY(Motion tap READ tap CONSTANT)
     // The row of work chips.
     Q_PROPERTY(double chipHeight MEMBER chipHeight CONSTANT)
     Q_PROPERTY(double chipPadding MEMBER chipPadding CONSTANT)
@@ -76,6 +80,8 @@ public:
     // An unlit work chip: white at 10 %; the add chip: white at 6 %.
     static QColor unlitFill();
     static QColor addFill();
+    // Eased out over 0.16 s.
+    static Motion tap();
 
     static constexpr double chipHeight = 24;
     static constexpr double chipPadding = 10;

@@ -41,20 +41,23 @@ Flickable {
                 implicitWidth: chipContent.implicitWidth + 2 * WorkLook.chipPadding
 
                 Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: WorkLook.unlitFill
+                }
+                Rectangle {
                     objectName: "pearl"
                     anchors.fill: parent
-                    visible: chip.modelData.lit
+                    opacity: chip.modelData.lit ? 1 : 0
                     radius: height / 2
                     gradient: Gradient {
                         GradientStop { position: 0; color: Look.pearlTop }
                         GradientStop { position: 1; color: Look.pearlBottom }
                     }
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    visible: !chip.modelData.lit
-                    radius: height / 2
-                    color: WorkLook.unlitFill
+                    Behavior on opacity {
+                        enabled: !root.Environment.isStaticRender
+                        NumberAnimation { duration: WorkLook.tap.duration; easing: WorkLook.tap.easing }
+                    }
                 }
                 MouseArea {
                     objectName: "chipTap"

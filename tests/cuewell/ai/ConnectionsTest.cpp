@@ -104,6 +104,16 @@ TEST_F(ConnectionsTest, KeysAreStoredOrRemovedAndARefusalIsReported) {
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().message, "The keychain refused to keep the key.");
     EXPECT_EQ(Connections::link(Provider::gemini), std::nullopt);
+
+    // A keychain that refuses the removal leaves the key linked and says so,
+    // instead of reporting it gone.
+    store.setRefusing(false);
+    storeKey(Provider::claude, "sk-ant");
+    store.setRefusing(true);
+    const auto kept = setKey(Provider::claude, std::nullopt);
+    ASSERT_FALSE(kept.ok());
+    EXPECT_EQ(kept.error().message, "The keychain refused to remove the key.");
+    EXPECT_EQ(Connections::key(Provider::claude), "sk-ant");
 }
 
 TEST_F(ConnectionsTest, BareModeKeepsKeysInMemoryAndFindsNoTool) {

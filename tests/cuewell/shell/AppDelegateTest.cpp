@@ -115,7 +115,7 @@ TEST_F(Launch, AFirstLaunchSetsEverythingUpAndOpensSetup) {
     EXPECT_EQ(delegate->windows().keys(), QStringList{"setup"});
     EXPECT_EQ(delegate->windows().window("setup")->title(), "Welcome to Tavro");
     ASSERT_NE(delegate->onboarding(), nullptr);
-    EXPECT_EQ(delegate->onboarding()->step, 0);
+    EXPECT_EQ(delegate->onboarding()->step(), OnboardingStep::welcome);
     EXPECT_FALSE(delegate->prompter().shown());
 }
 
@@ -141,7 +141,7 @@ TEST_F(Launch, ASavedSetupStepIsWhereSetupResumes) {
     defaults.set("cuewell.setupStep", 3);
     launch();
     ASSERT_NE(delegate->onboarding(), nullptr);
-    EXPECT_EQ(delegate->onboarding()->step, 3);
+    EXPECT_EQ(delegate->onboarding()->step(), OnboardingStep::languages);
 }
 
 TEST_F(Launch, RightAfterAnUpdateTheNotesComeAfterSetupIsDone) {

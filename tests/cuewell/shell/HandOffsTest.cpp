@@ -90,7 +90,7 @@ TEST_F(HandOffs, AnUpdateWaitsForTheFirstThingThatHoldsIt) {
     // Setup on its welcome step holds nothing back; on a later step it does.
     ASSERT_EQ(delegate->windows().keys(), QStringList{"setup"});
     EXPECT_EQ(busy(), std::nullopt);
-    delegate->onboarding()->step = 1;
+    delegate->onboarding()->setStep(OnboardingStep::connect);
     EXPECT_EQ(busy(), "Welcome to Tavro is open");
     // A hidden window holds nothing back.
     delegate->windows().hideAll();

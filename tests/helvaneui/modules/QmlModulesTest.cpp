@@ -11,8 +11,15 @@ namespace {
 class QmlModule : public ::testing::TestWithParam<const char*> {};
 
 // Views made only by their window, over a model QML cannot create; their own
-// tests render them with that model (tests/cuewell/settings).
+// tests render them with that model (tests/cuewell/settings,
+// tests/cuewell/onboarding).
 const QStringList hostedViews = {
+    QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/ConnectStep.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/LanguagesStep.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/MeView.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/OnboardingView.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/PermissionRow.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/SetupFooter.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/CompareCard.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ConnectView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ProviderCard.qml"),

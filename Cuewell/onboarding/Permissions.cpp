@@ -1,0 +1,114 @@
+#include "Cuewell/onboarding/Permissions.h"
+
+#include "Cuewell/hearing/PrompterLanguage.h"
+#include "Platform/defaults/Defaults.h"
+#include "Platform/workspace/SoundSettings.h"
+
+#include <QCoro/QCoroSignal>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+const QString askedScreenKey = QStringLiteral("cuewell.askedScreen");
+
+}  // namespace
+
+Permissions::Look Permissions::systemLook() {
+    return [](const QStringList& languages) {
+        PermissionFacts facts;
+        facts.sound = platform::SoundServerProbe::read();
+        for (const QString& language : languages) {
+            if (!PrompterLanguage::onDevice(language)) {
+                facts.unheardLanguages.append(language);
+            }
+        }
+        // The program always draws through X11 (XWayland on a Wayland
+        // desktop), where grabs and the output's monitor need no grant.
+        facts.x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+        return facts;
+    };
+}
+
+Permissions::Permissions(platform::Defaults& defaults, std::function<QStringList()> languages, Look look,
+                         QObject* parent)
+    : QObject(parent),
+      openSoundSettings(&platform::SoundSettings::open),
+      defaults_(defaults),
+      languages_(std::move(languages)),
+      look_(std::move(look)) {}
+
+Permissions::~Permissions() = default;
+
+Permission::State Permissions::state(Permission permission) const {
+    PermissionFacts facts = facts_;
+    facts.askedScreen = defaults_.flag(askedScreenKey);
+    return facts.state(permission);
+}
+
+void Permissions::refresh() {
+    if (looking_) {
+        lookAgain_ = true;
+        return;
+    }
+    lookNow();
+}
+
+void Permissions::lookNow() {
+    looking_ = true;
+    lookAgain_ = false;
+    auto* watcher = new QFutureWatcher<PermissionFacts>(this);
+    connect(watcher, &QFutureWatcher<PermissionFacts>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        PermissionFacts facts = watcher->result();
+        looking_ = false;
+        ++looks_;
+        const bool moved = !(facts == facts_);
+        facts_ = std::move(facts);
+        if (moved) {
+            emit changed();
+        }
+        emit looked();
+        if (lookAgain_) {
+            lookNow();
+        }
+    });
+    watcher->setFuture(QtConcurrent::run(look_, languages_()));
+}
+
+QCoro::Task<> Permissions::request(Permission permission) {
+    const QPointer<Permissions> self(this);
+    if (state(permission) == Permission::State::denied) {
+        openSettings(permission);
+        co_return;
+    }
+    switch (permission) {
+    case Permission::microphone:
+        // Nothing on this desktop asks the user; a new look tells whether a
+        // microphone has come.
+        {
+            // A look under way may have started before the user acted.
+            const int wanted = looks_ + (looking_ ? 2 : 1);
+            refresh();
+            while (self && looks_ < wanted) {
+                co_await qCoro(this, &Permissions::looked);
+            }
+        }
+        break;
+    case Permission::speech:
+        break;
+    case Permission::screen:
+        defaults_.set(askedScreenKey, true);
+        if (self && state(permission) != Permission::State::allowed) {
+            openSettings(permission);
+        }
+        break;
+    }
+}
+
+void Permissions::openSettings(Permission permission) {
+    if (permission == Permission::microphone && openSoundSettings) {
+        openSoundSettings();
+    }
+}

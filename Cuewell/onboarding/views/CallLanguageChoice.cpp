@@ -1,0 +1,81 @@
+#include "Cuewell/onboarding/views/CallLanguageChoice.h"
+
+#include "Cuewell/hearing/PrompterLanguage.h"
+#include "Cuewell/onboarding/views/SetupTexts.h"
+#include "Cuewell/prompter/Prompter.h"
+
+#include <QLocale>
+#include <QVariantMap>
+
+namespace {
+
+QVariantMap row(const QString& code, const QString& label, bool chosen) {
+    return {{QStringLiteral("code"), code}, {QStringLiteral("label"), label}, {QStringLiteral("chosen"), chosen}};
+}
+
+// The language and its region in English ("English (United Kingdom)"), so
+// every row reads in the window's own font.
+QString englishName(const QString& code) {
+    const QLocale locale(code);
+    if (locale.language() == QLocale::C) {
+        return code;
+    }
+    const QString language = QLocale::languageToString(locale.language());
+    return code.contains(u'-') ? language + QStringLiteral(" (") + QLocale::territoryToString(locale.territory()) + u')'
+                               : language;
+}
+
+}  // namespace
+
+CallLanguageChoice::CallLanguageChoice(Prompter& prompter, QObject* parent) : QObject(parent), prompter_(prompter) {
+    connect(&prompter_, &Prompter::mineChanged, this, &CallLanguageChoice::choiceChanged);
+    connect(&prompter_, &Prompter::otherChanged, this, &CallLanguageChoice::choiceChanged);
+}
+
+QString CallLanguageChoice::mineTitle() {
+    return setuptexts::myLanguage();
+}
+
+QString CallLanguageChoice::otherTitle() {
+    return setuptexts::otherLanguage();
+}
+
+QVariantList CallLanguageChoice::mineRows() const {
+    QVariantList rows;
+    for (const QString& code : PrompterLanguage::all()) {
+        rows.append(row(code, englishName(code), code == prompter_.mine()));
+    }
+    return rows;
+}
+
+QVariantList CallLanguageChoice::otherRows() const {
+    QVariantList rows{row(QString(), setuptexts::noOtherLanguage(), !prompter_.other())};
+    for (const QString& code : PrompterLanguage::all()) {
+        rows.append(row(code, englishName(code), code == prompter_.other()));
+    }
+    return rows;
+}
+
+int CallLanguageChoice::mineIndex() const {
+    return int(PrompterLanguage::all().indexOf(prompter_.mine()));
+}
+
+int CallLanguageChoice::otherIndex() const {
+    return prompter_.other() ? int(PrompterLanguage::all().indexOf(*prompter_.other())) + 1 : 0;
+}
+
+void CallLanguageChoice::pickMine(int index) {
+    const QStringList& all = PrompterLanguage::all();
+    if (index < 0 || index >= all.size()) {
+        return;
+    }
+    prompter_.setLanguages(all[index], prompter_.other());
+}
+
+void CallLanguageChoice::pickOther(int index) {
+    const QStringList& all = PrompterLanguage::all();
+    if (index < 0 || index > all.size()) {
+        return;
+    }
+    prompter_.setLanguages(prompter_.mine(), index == 0 ? std::nullopt : std::optional<QString>(all[index - 1]));
+}

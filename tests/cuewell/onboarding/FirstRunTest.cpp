@@ -1,0 +1,187 @@
+// A first run: the real program started on a fresh home opens "Welcome to
+// Tavro" at 640 by 620 on the test run's display; in the application, going
+// through the setup with a linked provider ends on the prompter, and a
+// setup left half-way resumes where it was.
+
+#include "Cuewell/ai/Connections.h"
+#include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/onboarding/views/OnboardingViewModel.h"
+#include "Cuewell/shell/ShortcutsStandIn.h"
+#include "Cuewell/shell/views/AppDelegate.h"
+#include "Platform/app/KeyedWindow.h"
+#include "Platform/defaults/Defaults.h"
+#include "Platform/keychain/KeyStore.h"
+#include "Platform/keychain/MemoryKeyStore.h"
+#include "support/EventLoop.h"
+
+#include <xcb/xcb.h>
+
+#include <QCoro/QCoroTask>
+#include <QProcess>
+#include <QQuickItem>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+struct TopWindow {
+    QString title;
+    QSize size;
+};
+
+// The top-level windows on the display with their titles and sizes, as a
+// window manager would read them.
+QList<TopWindow> topWindows() {
+    QList<TopWindow> windows;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return windows;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const auto atom = [&](const char* name) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return found;
+    };
+    const xcb_atom_t netName = atom("_NET_WM_NAME");
+    const xcb_atom_t utf8 = atom("UTF8_STRING");
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, screen->root), nullptr);
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int index = 0; index < xcb_query_tree_children_length(tree); ++index) {
+            xcb_get_property_reply_t* name = xcb_get_property_reply(
+                connection, xcb_get_property(connection, 0, children[index], netName, utf8, 0, 256), nullptr);
+            xcb_get_geometry_reply_t* geometry =
+                xcb_get_geometry_reply(connection, xcb_get_geometry(connection, children[index]), nullptr);
+            if (name && geometry && xcb_get_property_value_length(name) > 0) {
+                windows.append({QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name)),
+                                                  xcb_get_property_value_length(name)),
+                                QSize(geometry->width, geometry->height)});
+            }
+            free(name);
+            free(geometry);
+        }
+        free(tree);
+    }
+    xcb_disconnect(connection);
+    return windows;
+}
+
+}  // namespace
+
+TEST(FirstRun, TheProgramOnAFreshHomeOpensTheSetupWindow) {
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"}) {
+        environment.remove(folder);
+    }
+    environment.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+    QDir().mkpath(home.filePath("run"));
+    QFile::setPermissions(home.filePath("run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Without OpenGL, as the other tests of the real program.
+    environment.insert("QT_QUICK_BACKEND", "software");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProgram(QStringLiteral(TAVRO_BINARY));
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start();
+    ASSERT_TRUE(program.waitForStarted());
+    std::optional<TopWindow> setup;
+    testsupport::runUntil([&] {
+        for (const TopWindow& window : topWindows()) {
+            if (window.title == "Welcome to Tavro") {
+                setup = window;
+            }
+        }
+        return setup.has_value() || program.state() == QProcess::NotRunning;
+    });
+    ASSERT_TRUE(setup.has_value()) << "no window titled \"Welcome to Tavro\" opened";
+    EXPECT_EQ(setup->size, QSize(640, 620));
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+namespace {
+
+class FirstRunInApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::KeyStore::setShared(&store);
+        QCoro::waitFor(Connections::load());
+        ShortcutsStandIn::shared() = ShortcutsStandIn();
+        // The keys are kept under the program's keychain service, which
+        // the launch names.
+        AppDelegate::installHooks();
+        delegate = std::make_unique<AppDelegate>(defaults);
+        delegate->terminate = [] {};
+        delegate->exit = [](int) {};
+    }
+    void TearDown() override {
+        delegate.reset();
+        testsupport::drainEvents();
+        PrompterHost::makePanel = nullptr;
+        platform::KeyStore::setShared(nullptr);
+        QCoro::waitFor(Connections::load());
+    }
+    OnboardingViewModel* setupView() {
+        platform::KeyedWindow* window = delegate->windows().window("setup");
+        if (!window || !window->rootObject()) {
+            return nullptr;
+        }
+        return window->rootObject()->property("setup").value<OnboardingViewModel*>();
+    }
+
+    platform::MemoryKeyStore store;
+    platform::Defaults& defaults = platform::Defaults::standard();
+    std::unique_ptr<AppDelegate> delegate;
+};
+
+}  // namespace
+
+TEST_F(FirstRunInApp, GoingThroughTheSetupWithALinkedProviderEndsOnThePrompter) {
+    ASSERT_TRUE(QCoro::waitFor(Connections::setKey(Provider::claude, QStringLiteral("sk-ant-test"))).ok());
+    QCoro::waitFor(delegate->launch({}));
+    OnboardingViewModel* view = setupView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(delegate->windows().window("setup")->title(), "Welcome to Tavro");
+    for (int press = 0; press < 4; ++press) {
+        view->main();
+    }
+    EXPECT_EQ(defaults.integer("cuewell.setupStep"), 4);
+    EXPECT_FALSE(delegate->prompter().shown());
+    view->main();
+    EXPECT_TRUE(defaults.flag("cuewell.onboarded"));
+    // The window fades out, closes, and the introduction (which shows
+    // nothing yet) hands over to the prompter.
+    ASSERT_TRUE(testsupport::runUntil([&] { return delegate->prompter().shown(); }));
+    EXPECT_EQ(delegate->windows().window("setup"), nullptr);
+}
+
+TEST_F(FirstRunInApp, ASetupClosedHalfWayResumesThereAndSkippingOpensThePrompter) {
+    ASSERT_TRUE(QCoro::waitFor(Connections::setKey(Provider::claude, QStringLiteral("sk-ant-test"))).ok());
+    QCoro::waitFor(delegate->launch({}));
+    ASSERT_NE(setupView(), nullptr);
+    setupView()->main();
+    setupView()->main();
+    delegate->windows().close("setup");
+    testsupport::drainEvents();
+    EXPECT_FALSE(defaults.flag("cuewell.onboarded"));
+
+    delegate->reopen();
+    ASSERT_NE(setupView(), nullptr);
+    EXPECT_EQ(setupView()->step(), 2);
+    setupView()->onboarding().setStep(OnboardingStep::ready);
+    setupView()->skip();
+    ASSERT_TRUE(testsupport::runUntil([&] { return delegate->prompter().shown(); }));
+    EXPECT_TRUE(defaults.flag("cuewell.onboarded"));
+}

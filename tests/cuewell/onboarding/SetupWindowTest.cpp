@@ -1,0 +1,289 @@
+// The setup window: its size and footer on every page, the connect page
+// that waits for a linked provider, permission rows that follow the system
+// within a second, the ready page's box and tips, how Start and "Skip the
+// introduction" end it, the language lists, and every page drawn in both
+// schemes, live and still, without a warning.
+
+#include "SetupFixture.h"
+#include "SetupScene.h"
+
+#include "Cuewell/onboarding/views/CallLanguageChoice.h"
+#include "Cuewell/onboarding/views/OnboardingViewModel.h"
+#include "Cuewell/onboarding/views/PermissionRowModel.h"
+#include "Cuewell/onboarding/views/SetupWindow.h"
+#include "Cuewell/settings/views/Look.h"
+#include "support/EventLoop.h"
+#include "support/FakeClock.h"
+
+#include <QKeyEvent>
+
+using namespace std::chrono_literals;
+using Scheme = platform::DesktopAppearance::ColorScheme;
+
+namespace {
+
+class SetupWindowTest : public SetupFixture {
+protected:
+    // The window on the given page.
+    std::unique_ptr<SetupScene> open(OnboardingStep step, SetupScene::Look look = {}) {
+        Onboarding& setup = make();
+        setup.setStep(step);
+        setup.onFinish = [this](bool introduction) { finished.append(introduction); };
+        setup.openShortcut = [this] { return openShortcut; };
+        model = std::make_unique<OnboardingViewModel>(setup, nullptr);
+        return std::make_unique<SetupScene>(SetupWindow::view(), SetupWindow::properties(model.get()),
+                                            SetupWindow::size(), look);
+    }
+    QString text(SetupScene& scene, const char* name) { return scene.find(name)->property("text").toString(); }
+    // Waits until the page of that name has slid in and the footer's
+    // buttons have come.
+    void settle(SetupScene& scene, const char* page) {
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            QQuickItem* pages = scene.find("pages");
+            QQuickItem* skip = scene.find("skip");
+            return scene.find(page) && !pages->property("busy").toBool() &&
+                   (skip->opacity() == 0 || skip->opacity() == 1);
+        }));
+    }
+    void pressReturn(SetupScene& scene) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(scene.window(), &press);
+        testsupport::drainEvents();
+    }
+    void TearDown() override {
+        model.reset();
+        SetupFixture::TearDown();
+    }
+
+    std::unique_ptr<OnboardingViewModel> model;
+    QList<bool> finished;
+    std::optional<QString> openShortcut;
+};
+
+}  // namespace
+
+TEST_F(SetupWindowTest, TheWindowOpensOnWelcomeAtItsSizeWithTheFirstPagesFooter) {
+    EXPECT_EQ(SetupWindow::key(), "setup");
+    EXPECT_EQ(SetupWindow::title(), "Welcome to Tavro");
+    EXPECT_EQ(SetupWindow::size(), QSize(640, 620));
+    auto scene = open(OnboardingStep::welcome);
+    EXPECT_EQ(scene->root()->width(), 640);
+    EXPECT_EQ(scene->root()->height(), 620);
+    EXPECT_EQ(scene->find("footer")->height(), 78);
+    ASSERT_NE(scene->find("welcomePage"), nullptr);
+    EXPECT_EQ(text(*scene, "name"), "Tavro");
+    EXPECT_EQ(text(*scene, "promise"), "The right words under your camera, the moment they ask.");
+    EXPECT_EQ(scene->find("facts")->width(), 520);
+    for (const char* fact : {"fact0", "fact1", "fact2", "fact3"}) {
+        EXPECT_EQ(scene->find(fact)->size(), QSizeF(254, 114)) << fact;
+    }
+
+    EXPECT_FALSE(scene->find("back")->isVisible());
+    EXPECT_FALSE(scene->find("skip")->isVisible());
+    EXPECT_EQ(scene->find("main")->property("text").toString(), "Get started");
+    EXPECT_EQ(scene->find("mainSymbol")->property("name").toString(), "arrow.right");
+    EXPECT_TRUE(scene->find("main")->isEnabled());
+    EXPECT_GE(scene->find("main")->width(), 96);
+    EXPECT_EQ(scene->find("main")->height(), 36);
+    EXPECT_EQ(text(*scene, "counter"), "Step 1 of 5 · Welcome");
+    const QList<double> widths{20, 6, 6, 6, 6};
+    const QList<double> opacities{1, 0.16, 0.16, 0.16, 0.16};
+    for (int dot = 0; dot < 5; ++dot) {
+        QQuickItem* item = scene->find(QByteArray("dot" + QByteArray::number(dot)).constData());
+        EXPECT_EQ(item->width(), widths[dot]);
+        EXPECT_DOUBLE_EQ(item->opacity(), opacities[dot]);
+    }
+    EXPECT_TRUE(model->counting());
+}
+
+TEST_F(SetupWindowTest, ConnectWaitsForALinkedProviderAndReturnActsLikeTheMainButton) {
+    auto scene = open(OnboardingStep::welcome);
+    pressReturn(*scene);
+    EXPECT_EQ(onboarding->step(), OnboardingStep::connect);
+    settle(*scene, "connectPage");
+    EXPECT_EQ(text(*scene, "headerTitle"), "Connect your AI");
+    EXPECT_EQ(text(*scene, "counter"), "Step 2 of 5 · Your AI");
+    QQuickItem* main = scene->find("main");
+    EXPECT_EQ(main->property("text").toString(), "Continue");
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_EQ(model->mainHelp(), "Connect one AI first");
+    EXPECT_TRUE(scene->find("back")->isVisible());
+
+    scene->click(main);
+    pressReturn(*scene);
+    EXPECT_EQ(onboarding->step(), OnboardingStep::connect) << "nothing moves while no AI is linked";
+
+    linkAProvider();
+    testsupport::drainEvents();
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(model->mainHelp(), "");
+    scene->click(main);
+    EXPECT_EQ(onboarding->step(), OnboardingStep::permissions);
+    settle(*scene, "permissionsPage");
+    EXPECT_EQ(text(*scene, "counter"), "Step 3 of 5 · Permissions");
+    EXPECT_TRUE(model->forward());
+
+    scene->click(scene->find("back"));
+    EXPECT_EQ(onboarding->step(), OnboardingStep::connect);
+    EXPECT_FALSE(model->forward()) << "the page comes back from the leading edge";
+}
+
+TEST_F(SetupWindowTest, PermissionRowsShowTheSystemsChangeWithinASecond) {
+    testsupport::FakeClock clock;
+    system->facts.sound = platform::SoundServerState{true, {}};
+    auto scene = open(OnboardingStep::permissions);
+    looked();
+    settle(*scene, "row_microphone");
+    EXPECT_EQ(text(*scene, "headerTitle"), "Let it hear the call");
+    QQuickItem* microphone = scene->find("row_microphone");
+    QQuickItem* warning = findItem(microphone, "warning");
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(warning->property("text").toString(),
+              "Without it: your own words aren't followed. Turn it on in System Settings.");
+    EXPECT_EQ(warning->property("color").value<QColor>(), Look::warn());
+    EXPECT_TRUE(findItem(microphone, "openSettings")->isVisible());
+    EXPECT_TRUE(scene->find("main")->isEnabled()) << "no permission is required";
+
+    // A microphone is plugged in: the next second's look shows it.
+    allowEverything();
+    clock.advance(1s);
+    looked();
+    testsupport::drainEvents();
+    EXPECT_FALSE(warning->isVisible());
+    QQuickItem* pill = findItem(microphone, "pill");
+    EXPECT_TRUE(pill->isVisible());
+    EXPECT_EQ(pill->property("text").toString(), "Allowed");
+    EXPECT_EQ(onboarding->tick(), 1);
+    for (const char* row : {"row_speech", "row_screen"}) {
+        EXPECT_TRUE(findItem(scene->find(row), "pill")->isVisible()) << row;
+    }
+}
+
+TEST(PermissionRowFace, EachStateShowsItsControlAndASpeechLanguageWithoutAModelGoesToTheCloud) {
+    using State = Permission::State;
+    using Control = PermissionControls::Control;
+    const PermissionRowFace allowed = PermissionRowFace::of(Permission::screen, State::allowed);
+    EXPECT_EQ(allowed.title, "Screen & System Audio Recording");
+    EXPECT_EQ(allowed.symbol, "rectangle.on.rectangle");
+    EXPECT_EQ(allowed.control, Control::Pill);
+    EXPECT_EQ(allowed.pillText, "Allowed");
+    EXPECT_EQ(allowed.pillColor, Look::good());
+    EXPECT_TRUE(allowed.warning.isEmpty());
+
+    EXPECT_EQ(PermissionRowFace::of(Permission::microphone, State::notAsked).control, Control::Allow);
+    const PermissionRowFace refused = PermissionRowFace::of(Permission::speech, State::denied);
+    EXPECT_EQ(refused.control, Control::OpenSettings);
+    EXPECT_EQ(refused.warning, "Without it: nothing is heard; you can still type questions. Turn it on in System "
+                               "Settings.");
+
+    const PermissionRowFace cloud = PermissionRowFace::of(Permission::speech, State::denied, {"Turkish", "German"});
+    EXPECT_EQ(cloud.control, Control::Pill);
+    EXPECT_EQ(cloud.pillText, "ElevenLabs");
+    EXPECT_EQ(cloud.warning,
+              "This computer has no speech model for Turkish and German: it is heard through the ElevenLabs "
+              "transcriber.");
+}
+
+TEST_F(SetupWindowTest, TheReadyPageListsWhatIsLeftAndStartOrSkipEndTheSetup) {
+    openShortcut = QStringLiteral("Ctrl+Alt+Space");
+    system->facts.x11 = false;
+    auto scene = open(OnboardingStep::permissions);
+    looked();
+    onboarding->setStep(OnboardingStep::ready);
+    settle(*scene, "readyPage");
+    EXPECT_EQ(text(*scene, "headerTitle"), "You're ready");
+    EXPECT_TRUE(scene->find("later")->isVisible());
+    EXPECT_EQ(text(*scene, "laterEntry"), "Microphone, speech and screen: Settings → Permissions");
+    EXPECT_EQ(model->tips().size(), 3);
+    EXPECT_EQ(text(*scene, "tipText"),
+              "Rest the pointer on the notch, or press Ctrl+Alt+Space anywhere, and the prompter opens.");
+    EXPECT_TRUE(scene->find("skip")->isVisible());
+    EXPECT_EQ(scene->find("main")->property("text").toString(), "Start");
+    EXPECT_EQ(scene->find("mainSymbol")->property("name").toString(), "arrow.up.forward");
+    for (int dot = 0; dot < 5; ++dot) {
+        EXPECT_DOUBLE_EQ(scene->find(QByteArray("dot" + QByteArray::number(dot)).constData())->opacity(), 1.0);
+    }
+
+    scene->click(scene->find("main"));
+    EXPECT_EQ(finished, QList<bool>{true});
+    EXPECT_TRUE(defaults.flag("cuewell.onboarded"));
+    defaults.set("cuewell.onboarded", false);
+    scene->click(scene->find("skip"));
+    EXPECT_EQ(finished, (QList<bool>{true, false}));
+    EXPECT_TRUE(defaults.flag("cuewell.onboarded"));
+    EXPECT_EQ(onboarding->step(), OnboardingStep::ready);
+}
+
+TEST(ReadyTips, TheOpenTipNamesTheShortcutOnlyWhenItIsOn) {
+    EXPECT_EQ(OnboardingViewModel::tipsFor(std::nullopt).first().toMap().value("title").toString(),
+              "Rest the pointer on the notch and the prompter opens.");
+    const QVariantList tips = OnboardingViewModel::tipsFor(QStringLiteral("Ctrl+Shift+E"));
+    EXPECT_EQ(tips[0].toMap().value("title").toString(),
+              "Rest the pointer on the notch, or press Ctrl+Shift+E anywhere, and the prompter opens.");
+    EXPECT_EQ(tips[1].toMap().value("symbol").toString(), "doc.text");
+    EXPECT_EQ(tips[2].toMap().value("title").toString(),
+              "Tell people when an AI is helping you, where the law or your company asks for it.");
+}
+
+TEST_F(SetupWindowTest, TheLanguageListsAreThePromptersOwnSettings) {
+    Onboarding& setup = make();
+    CallLanguageChoice choice(setup.prompter());
+    prompter.setLanguages("en-US", std::nullopt);
+    EXPECT_EQ(choice.otherIndex(), 0);
+    EXPECT_EQ(choice.otherRows().first().toMap().value("label").toString(), "None");
+    EXPECT_GE(choice.mineIndex(), 0);
+    QSignalSpy changed(&choice, &CallLanguageChoice::choiceChanged);
+    const QStringList codes = [&] {
+        QStringList all;
+        for (const QVariant& row : choice.mineRows()) {
+            all.append(row.toMap().value("code").toString());
+        }
+        return all;
+    }();
+    EXPECT_EQ(choice.mineRows()[codes.indexOf("en-GB")].toMap().value("label").toString(), "English (United Kingdom)");
+    choice.pickOther(int(codes.indexOf("tr-TR")) + 1);
+    EXPECT_EQ(prompter.other(), "tr-TR");
+    EXPECT_EQ(defaults.string("prompter.mine"), "en-US");
+    EXPECT_GE(changed.count(), 1);
+    choice.pickMine(int(codes.indexOf("de-DE")));
+    EXPECT_EQ(prompter.mine(), "de-DE");
+    choice.pickOther(0);
+    EXPECT_EQ(prompter.other(), std::nullopt);
+    choice.pickMine(-1);
+    choice.pickMine(int(codes.size()));
+    EXPECT_EQ(prompter.mine(), "de-DE");
+}
+
+TEST_F(SetupWindowTest, EveryPageDrawsInBothSchemesLiveAndStill) {
+    struct LookCase {
+        const char* name;
+        SetupScene::Look look;
+    };
+    const LookCase looks[] = {
+        {"dark", {Scheme::dark, false}},
+        {"light", {Scheme::light, false}},
+        {"dark-static", {Scheme::dark, true}},
+        {"light-static", {Scheme::light, true}},
+    };
+    system->facts.sound = platform::SoundServerState{true, {}};
+    for (const LookCase& look : looks) {
+        for (OnboardingStep step : OnboardingStep::allCases()) {
+            SCOPED_TRACE(std::string(look.name) + " " + step.name().toStdString());
+            auto scene = open(step, look.look);
+            looked();
+            const QImage picture = scene->grab();
+            SetupScene::keep(picture, QString::number(step.rawValue()) + u'-' + QString::fromLatin1(look.name));
+            // The window is the look's dark whatever the desktop's scheme.
+            EXPECT_TRUE(nearColour(picture.pixelColor(4, 4), Look::window()));
+            EXPECT_TRUE(nearColour(picture.pixelColor(4, picture.height() - 4), Look::window()));
+            // Something is drawn in the text colour on every page.
+            int lit = 0;
+            for (int y = 0; y < picture.height(); y += 2) {
+                for (int x = 0; x < picture.width(); x += 2) {
+                    lit += nearColour(picture.pixelColor(x, y), Look::text(), 24) ? 1 : 0;
+                }
+            }
+            EXPECT_GT(lit, 20);
+        }
+    }
+}

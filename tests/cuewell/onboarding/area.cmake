@@ -1,0 +1,11 @@
+# The setup window opens on the test run's X display and is drawn by the
+# settings' scene helpers; the real program starts as a child on that
+# display, whose windows are read back through xcb; a provider is linked
+# against the in-memory keychain.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/settings/SettingsScene.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/settings)
+pkg_check_modules(ONBOARDING_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::ONBOARDING_TEST_X11)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_BINARY="$<TARGET_FILE:tavro>")
+add_dependencies(${TEST_TARGET} tavro)
+tavro_test_needs_display(${TEST_TARGET})
