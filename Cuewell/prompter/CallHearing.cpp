@@ -15,6 +15,7 @@
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterStatus.h"
+#include "Cuewell/prompter/ReaderFollowing.h"
 #include "Cuewell/prompter/TurnTaking.h"
 #include "Platform/audio/PulseConnection.h"
 
@@ -265,7 +266,7 @@ std::shared_ptr<Hearing> CallHearing::makeMe() {
         spoken, readerQuiet,
         [self](const QString& text, int generation) {
             if (self) {
-                self->transcript_.burn(text, generation, QStringLiteral("apple"));
+                self->reader_->burn(text, generation, QStringLiteral("apple"));
             }
         },
         readerSegment);
@@ -295,7 +296,7 @@ std::shared_ptr<Hearing> CallHearing::makeMe() {
     }
     engine->setOnError(hearingError(QStringLiteral("microphone")));
     me_ = engine;
-    prompter_.transcript_.expectWords();
+    prompter_.reader_->expectWords();
     return engine;
 }
 

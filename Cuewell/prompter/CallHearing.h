@@ -109,6 +109,9 @@ public:
 
 private:
     friend class Microphone;
+    friend class ReaderFollowing;
+    friend class ScriptMode;
+    friend class TalkAnswers;
 
     void forgetMe();
 

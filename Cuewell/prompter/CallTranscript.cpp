@@ -4,6 +4,8 @@
 #include "Cuewell/prompter/Microphone.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterLogging.h"
+#include "Cuewell/prompter/ReaderFollowing.h"
+#include "Cuewell/prompter/TalkAnswers.h"
 #include "Cuewell/prompter/TurnTaking.h"
 #include "HelvaneKit/following/PrompterText.h"
 #include "HelvaneKit/following/ReadAlong.h"
@@ -63,7 +65,7 @@ void CallTranscript::theySaid(const QString& said) {
         const bool answerFresh =
             p.talkAnswer_ && p.talkAnswerAt_.msecsTo(platform::Clock::shared().now()) <= answerShownMs;
         if (PrompterText::isQuestion(text) && ReadAlong::plainWords(text).size() >= fewestWords && !answerFresh) {
-            p.parts_.answerInTalk();
+            p.talkAnswers_->answerInTalk();
         }
         return;
     }
@@ -203,11 +205,11 @@ void CallTranscript::followLineOnStage() {
 void CallTranscript::scribeSaid(const QString& text) {
     followLineOnStage();
     scribeHeard_ += u' ' + text;
-    prompter_.transcript_.burn(scribeHeard_.trimmed(), scribeTask_, QStringLiteral("scribe"));
+    prompter_.reader_->burn(scribeHeard_.trimmed(), scribeTask_, QStringLiteral("scribe"));
     iSaid(text);
 }
 
 void CallTranscript::scribeHears(const QString& text) {
     followLineOnStage();
-    prompter_.transcript_.burn((scribeHeard_ + u' ' + text).trimmed(), scribeTask_, QStringLiteral("scribe"));
+    prompter_.reader_->burn((scribeHeard_ + u' ' + text).trimmed(), scribeTask_, QStringLiteral("scribe"));
 }

@@ -11,6 +11,7 @@
 #include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/CallTranscript.h"
 #include "Cuewell/prompter/Explanations.h"
+#include "Cuewell/prompter/FocusRows.h"
 #include "Cuewell/prompter/PanelMover.h"
 #include "Cuewell/prompter/PanelPointer.h"
 #include "Cuewell/prompter/PrompterFallback.h"
@@ -22,8 +23,11 @@
 #include "Cuewell/prompter/PrompterSignIn.h"
 #include "Cuewell/prompter/PrompterStage.h"
 #include "Cuewell/prompter/PrompterStatus.h"
+#include "Cuewell/prompter/ReaderFollowing.h"
 #include "Cuewell/prompter/ScreenLooks.h"
+#include "Cuewell/prompter/ScriptMode.h"
 #include "Cuewell/prompter/SpokenAnswers.h"
+#include "Cuewell/prompter/TalkAnswers.h"
 #include "Cuewell/prompter/TurnTaking.h"
 #include "HelvaneKit/following/MeaningIndex.h"
 #include "HelvaneKit/following/ReadAlong.h"
@@ -56,7 +60,11 @@ Prompter::Prompter(platform::Defaults& defaults, QObject* parent)
       callTranscript_(std::make_unique<CallTranscript>(*this)),
       turnTaking_(std::make_unique<TurnTaking>(*this)),
       rescue_(std::make_unique<BackEndRescue>(*this)),
-      explanations_(std::make_unique<Explanations>(*this)) {
+      explanations_(std::make_unique<Explanations>(*this)),
+      scriptMode_(std::make_unique<ScriptMode>(*this)),
+      reader_(std::make_unique<ReaderFollowing>(*this)),
+      focusRows_(std::make_unique<FocusRows>(*this)),
+      talkAnswers_(std::make_unique<TalkAnswers>(*this)) {
     connect(this, &Prompter::heartbeat, this, [this] { staging_->checkStage(); });
     focusStepAt_ = platform::Clock::shared().now();
     pinned_ = defaults_.flag(QStringLiteral("prompter.pinnedBottom"));
@@ -304,16 +312,12 @@ QString Prompter::briefAsks() const {
 }
 
 std::optional<Prompter::Line> Prompter::shownLine() const {
-    if (!stage_) {
-        return std::nullopt;
+    const std::optional<Line> staged = onStage();
+    if (back_ == 0 || !stage_ || !staged || staged->id != *stage_) {
+        return staged;
     }
-    const auto onStage =
-        std::find_if(lines_.cbegin(), lines_.cend(), [&](const Line& line) { return line.id == *stage_; });
-    if (onStage == lines_.cend()) {
-        return std::nullopt;
-    }
-    const qsizetype index = std::max<qsizetype>(0, (onStage - lines_.cbegin()) - back_);
-    return lines_.at(index);
+    const qsizetype at = lines_.indexOf(*staged);
+    return lines_.at(std::max<qsizetype>(0, at - back_));
 }
 
 std::optional<Prompter::Line> Prompter::next() const {
@@ -646,8 +650,34 @@ void Prompter::showNext() {
     staging_->showNext();
 }
 
+// Script parts, the read-along rows and answers during a talk
+
+void Prompter::nextScriptPart() {
+    scriptMode_->next();
+}
+
+void Prompter::showPart(int index) {
+    scriptMode_->showPart(index);
+}
+
 void Prompter::backToScript() {
-    parts_.backToScript();
+    scriptMode_->backToScript();
+}
+
+QList<Prompter::FocusRow> Prompter::focusRows() const {
+    return focusRows_->rows();
+}
+
+void Prompter::focusAdvance() {
+    focusRows_->advance();
+}
+
+bool Prompter::canAnswerInTalk() const {
+    return talkAnswers_->canAnswer();
+}
+
+void Prompter::answerTheRoom() {
+    talkAnswers_->answerTheRoom();
 }
 
 void Prompter::readerVoiceMoved() {
@@ -961,7 +991,7 @@ QCoro::Task<> Prompter::start() {
     scribeDown_ = false;
 
     if (mode_ == QStringLiteral("script")) {
-        co_await parts_.startScript();
+        co_await scriptMode_->start(attempt);
         if (!gone()) {
             setStarting(false);
         }
@@ -1232,7 +1262,7 @@ void Prompter::stop() {
     if (mode_ == QStringLiteral("script") && onPart) {
         onPart(std::nullopt);
     }
-    parts_.endScript();
+    scriptMode_->end();
     setTalkAnswer(std::nullopt);
     rescue_->endRescue();
     asked_.reset();

@@ -7,8 +7,6 @@
 #include "Cuewell/prompter/PrompterPanel.h"
 #include "Cuewell/prompter/PrompterPlacement.h"
 #include "Cuewell/prompter/PrompterWork.h"
-#include "Cuewell/prompter/SessionPartsStandIn.h"
-#include "Cuewell/prompter/TranscriptStandIn.h"
 #include "HelvaneKit/following/CallLibrary.h"
 #include "HelvaneKit/following/ProviderKind.h"
 #include "Platform/audio/AudioBuffer.h"
@@ -41,6 +39,7 @@ class CallFiles;
 class CallHearing;
 class CallTranscript;
 class Explanations;
+class FocusRows;
 class MeaningIndex;
 class PanelMover;
 class PanelPointer;
@@ -48,8 +47,11 @@ class PrompterAI;
 class PrompterMessages;
 class PrompterPanel;
 class PrompterStage;
+class ReaderFollowing;
 class ScreenLooks;
+class ScriptMode;
 class SpokenAnswers;
+class TalkAnswers;
 class TurnTaking;
 namespace platform {
 class Defaults;
@@ -305,6 +307,10 @@ public:
     CallTranscript& callTranscript() { return *callTranscript_; }
     TurnTaking& turnTaking() { return *turnTaking_; }
     BackEndRescue& rescuer() { return *rescue_; }
+    // Following the reader's voice, script parts and answers in a talk.
+    ReaderFollowing& reader() { return *reader_; }
+    ScriptMode& scriptMode() { return *scriptMode_; }
+    TalkAnswers& talkAnswers() { return *talkAnswers_; }
     SpokenAnswers& spokenAnswers() { return *voice_; }
     ScreenLooks& screenLooks() { return *looks_; }
 
@@ -435,6 +441,8 @@ public:
     // for a moment after.
     void readerVoiceMoved();
     void nextScriptPart();
+    // Jumps to a script part (from 0); the parts from there are read again.
+    void showPart(int index);
     void answerTheRoom();
     void backToScript();
     void focusAdvance();
@@ -550,11 +558,15 @@ private:
     friend class CallHearing;
     friend class CallTranscript;
     friend class Explanations;
+    friend class FocusRows;
     friend class Microphone;
     friend class PrompterMessages;
     friend class PrompterStage;
+    friend class ReaderFollowing;
     friend class ScreenLooks;
+    friend class ScriptMode;
     friend class SpokenAnswers;
+    friend class TalkAnswers;
     friend class TurnTaking;
 
     template <typename T>
@@ -660,8 +672,6 @@ private:
     std::unique_ptr<PanelMover> mover_;
     std::unique_ptr<PanelPointer> pointer_;
     std::optional<PrompterPlacement> loggedPlacement_;
-    SessionPartsStandIn parts_;
-    TranscriptStandIn transcript_;
     std::unique_ptr<CallHearing> hearing_;
     std::unique_ptr<SpokenAnswers> voice_;
     std::unique_ptr<ScreenLooks> looks_;
@@ -673,6 +683,10 @@ private:
     std::unique_ptr<TurnTaking> turnTaking_;
     std::unique_ptr<BackEndRescue> rescue_;
     std::unique_ptr<Explanations> explanations_;
+    std::unique_ptr<ScriptMode> scriptMode_;
+    std::unique_ptr<ReaderFollowing> reader_;
+    std::unique_ptr<FocusRows> focusRows_;
+    std::unique_ptr<TalkAnswers> talkAnswers_;
     std::optional<CallLibrary> library_;
     std::shared_ptr<MeaningIndex> meaning_;
 

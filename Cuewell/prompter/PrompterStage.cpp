@@ -1,8 +1,10 @@
 #include "Cuewell/prompter/PrompterStage.h"
 
 #include "Cuewell/prompter/CallHearing.h"
+#include "Cuewell/prompter/FocusRows.h"
 #include "Cuewell/prompter/Microphone.h"
 #include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/ReaderFollowing.h"
 #include "Cuewell/prompter/TurnTaking.h"
 #include "HelvaneKit/following/PrompterText.h"
 #include "Platform/clock/Clock.h"
@@ -73,8 +75,8 @@ void PrompterStage::checkStage() {
     if (p.mode_ == QStringLiteral("meeting") && p.waiting_ && stageFree()) {
         showNext();
     }
-    p.transcript_.expectWords();
-    p.transcript_.moveGuess();
+    p.reader_->expectWords();
+    p.reader_->moveGuess();
     p.turnTaking_->checkTurn();
     if (p.back_ > 0 && p.panel_) {
         const QPointF pointer = p.pointerForTest.value_or(p.panel_->pointer().at);
@@ -84,6 +86,6 @@ void PrompterStage::checkStage() {
         }
     }
     if (p.focus_ && onStage()) {
-        p.transcript_.stepFocus();
+        p.focusRows_->step();
     }
 }

@@ -121,6 +121,22 @@ QString PrompterStatus::cloudDown(const QString& why) {
     return why + QStringLiteral(" — hearing on this computer now.");
 }
 
+QString PrompterStatus::readerNotAllowed(const QString& appName) {
+    return QStringLiteral("Allow Speech Recognition for ") + appName + QStringLiteral(" in System Settings.");
+}
+
+QString PrompterStatus::nothingToRead() {
+    return QStringLiteral("Paste or drop the text to read first.");
+}
+
+QString PrompterStatus::microphoneUnavailable() {
+    return QStringLiteral("The microphone isn't available.");
+}
+
+QString PrompterStatus::noQuestionYet() {
+    return QStringLiteral("I didn't hear a question yet.");
+}
+
 QString PrompterStatus::noScreenLooks(const QString& appName, const QString& reason) {
     return appName + QStringLiteral(" can't look at the screen in this session: ") + reason;
 }

@@ -43,6 +43,12 @@ public:
     static QString cannotHearCall(const QString& appName, const QString& reason);
     static QString cloudDown(const QString& why);
 
+    // Reading a script aloud, and answering the room during a talk.
+    static QString readerNotAllowed(const QString& appName);
+    static QString nothingToRead();
+    static QString microphoneUnavailable();
+    static QString noQuestionYet();
+
     // Looking at the screen.
     static QString noScreenLooks(const QString& appName, const QString& reason);
     static QString noScreenYet(const QString& appName);

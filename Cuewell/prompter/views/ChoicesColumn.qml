@@ -118,8 +118,11 @@ Rectangle {
                 font.family: Fonts.family
                 font.pixelSize: Math.round(root.sizes.choiceTitleSize)
                 font.weight: Font.DemiBold
+                // The language the column is made with shows at once.
+                property bool made: false
+                Component.onCompleted: made = true
                 onTextChanged: {
-                    if (SetupLook.languageMotion.animated && !root.Environment.reduceMotion
+                    if (made && SetupLook.languageMotion.animated && !root.Environment.reduceMotion
                             && !root.Environment.isStaticRender) {
                         fadeIn.restart()
                     }

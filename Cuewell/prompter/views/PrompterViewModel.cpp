@@ -9,7 +9,6 @@
 #include "Cuewell/prompter/views/PanelColours.h"
 #include "Cuewell/prompter/views/PanelFrame.h"
 #include "Cuewell/prompter/views/ScriptDrop.h"
-#include "Cuewell/prompter/views/SessionCallsStandIn.h"
 #include "Cuewell/prompter/views/StripTexts.h"
 #include "Cuewell/prompter/views/WaterDrop.h"
 #include "HelvaneUI/foundation/SymbolName.h"
@@ -231,12 +230,12 @@ void PrompterViewModel::press(int what) {
         if (prompter.talkAnswer()) {
             prompter.backToScript();
         } else {
-            sessioncallsstandin::answerTheRoom(prompter);
+            prompter.answerTheRoom();
         }
         return;
     case PanelKinds::Press::Next:
         if (prompter.mode() == QStringLiteral("script")) {
-            sessioncallsstandin::nextScriptPart(prompter);
+            prompter.nextScriptPart();
         } else {
             prompter.showNext();
         }
@@ -260,7 +259,7 @@ void PrompterViewModel::submitQuestion() {
 
 void PrompterViewModel::advanceFocus() {
     if (prompter_) {
-        sessioncallsstandin::focusAdvance(*prompter_);
+        prompter_->focusAdvance();
     }
 }
 

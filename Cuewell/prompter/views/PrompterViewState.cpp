@@ -2,7 +2,6 @@
 
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/CallHearing.h"
-#include "Cuewell/prompter/views/SessionCallsStandIn.h"
 
 PrompterViewState PrompterViewState::of(Prompter& prompter) {
     PrompterViewState state;
@@ -37,9 +36,9 @@ PrompterViewState PrompterViewState::of(Prompter& prompter) {
     state.micVoice = prompter.micVoice();
     state.thinking = prompter.thinking();
     state.running = prompter.running();
-    state.canAnswerInTalk = sessioncallsstandin::canAnswerInTalk(prompter);
+    state.canAnswerInTalk = prompter.canAnswerInTalk();
     state.scribe = prompter.hearing().scribeKey().has_value();
-    state.focusRows = sessioncallsstandin::focusRows(prompter);
+    state.focusRows = prompter.focusRows();
     state.tidy = PrompterHost::tidy;
     state.explainKeys = PrompterHost::explainKeys ? PrompterHost::explainKeys() : std::nullopt;
     return state;

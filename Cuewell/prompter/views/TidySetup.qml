@@ -48,10 +48,14 @@ ColumnLayout {
             anchors.fill: parent
             spacing: root.sizes.bodySpacing
 
-            // The body of a new mode comes in with a fade, a little late.
+            // The body of a new mode comes in with a fade, a little late;
+            // the mode the card is made with shows at once.
             readonly property string mode: root.model.mode
+            property bool made: false
+            Component.onCompleted: made = true
             onModeChanged: {
-                if (SetupLook.bodyIn.animated && !root.Environment.reduceMotion && !root.Environment.isStaticRender) {
+                if (made && SetupLook.bodyIn.animated && !root.Environment.reduceMotion
+                        && !root.Environment.isStaticRender) {
                     enter.restart()
                 }
             }

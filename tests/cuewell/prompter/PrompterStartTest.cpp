@@ -318,7 +318,7 @@ TEST_F(PrompterStart, TheStartSavesTheSettingsAndKeepsTheBrief) {
 TEST_F(PrompterStart, AStartInScriptModeHandsOverToTheScript) {
     prompter.setMode(QStringLiteral("script"));
     prompter.start();
-    EXPECT_EQ(prompter.status(), QStringLiteral("Starting…"));
+    EXPECT_EQ(prompter.status(), QStringLiteral("Paste or drop the text to read first."));
     EXPECT_TRUE(fakes.made.isEmpty());
     EXPECT_FALSE(prompter.starting());
 }

@@ -163,8 +163,13 @@ TEST_F(PrompterTest, TheShownLineStepsBackButNeverBeforeTheFirst) {
     for (int i = 0; i < 3; ++i) {
         lines.append(PrompterLine::make(QStringLiteral("line %1").arg(i), PrompterKind::say));
     }
-    prompter.setLines(lines);
     EXPECT_EQ(prompter.shownLine(), std::nullopt);
+    prompter.setLines(lines);
+    // Nothing staged: the newest line stands on stage, and is not stepped
+    // back from.
+    prompter.setBack(1);
+    EXPECT_EQ(prompter.shownLine()->id, lines[2].id);
+    prompter.setBack(0);
     prompter.setStage(lines[2].id);
     EXPECT_EQ(prompter.shownLine()->id, lines[2].id);
     prompter.setBack(1);

@@ -238,7 +238,8 @@ TEST(SetupCardRender, PressesOnTheCardReachTheSession) {
     render.grab();
 
     click(render.find("moreSettings"));
-    EXPECT_TRUE(showing(render.find("optionsPanel")));
+    // The panes cross-fade: what opens shows once its fade has begun.
+    ASSERT_TRUE(testsupport::runUntil([&] { return showing(render.find("optionsPanel")); }));
     EXPECT_FALSE(showing(render.find("earlier")));
     click(render.find("moreSettings"));
     ASSERT_TRUE(testsupport::runUntil([&] { return !showing(render.find("optionsPanel")); }));

@@ -1,0 +1,202 @@
+#include "Cuewell/prompter/TalkAnswers.h"
+
+#include "Cuewell/ai/AIFailure.h"
+#include "Cuewell/ai/PrompterAI.h"
+#include "Cuewell/hearing/PrompterLanguage.h"
+#include "Cuewell/prompter/CallHearing.h"
+#include "Cuewell/prompter/CallTranscript.h"
+#include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/PrompterFallback.h"
+#include "Cuewell/prompter/PrompterLogging.h"
+#include "Cuewell/prompter/PrompterRules.h"
+#include "Cuewell/prompter/PrompterStatus.h"
+#include "HelvaneKit/following/ReadAlong.h"
+#include "Platform/clock/Clock.h"
+
+#include <QPointer>
+
+namespace {
+
+const QString scriptMode = QStringLiteral("script");
+
+bool talking(const Prompter& p) {
+    return p.active() && p.mode() == scriptMode;
+}
+
+// Whether the last three words heard are words of the script in a row: the
+// room then said nothing after the reader.
+bool endsInScript(const QString& heard, const QString& script, bool turkish) {
+    const QStringList words = ReadAlong::words(heard, turkish);
+    if (words.size() < 3) {
+        return false;
+    }
+    const QStringList last = words.mid(words.size() - 3);
+    const QStringList scriptWords = ReadAlong::words(script, turkish);
+    for (qsizetype at = 0; at + 3 <= scriptWords.size(); ++at) {
+        if (scriptWords.at(at) == last.at(0) && scriptWords.at(at + 1) == last.at(1) &&
+            scriptWords.at(at + 2) == last.at(2)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QString TalkAnswers::talkBrief(const QString& brief, const QString& script) {
+    QString text = QStringLiteral(
+        "The user is giving a talk, reading the text below aloud. Only now and then someone in the audience asks "
+        "something. Answer it as the user, from this text and the files; where they don't say, be honest in one "
+        "sentence that the user will come back to them on it. Never continue the talk itself.\n");
+    if (!brief.isEmpty()) {
+        text += u'\n' + brief;
+    }
+    return text + QStringLiteral("\n\n### The talk\n") + script.left(scriptShown);
+}
+
+QString TalkAnswers::instruction(const QString& languageName) {
+    return QStringLiteral("→ CALL (instant, the talk is in ") + languageName +
+           QStringLiteral("; the question has been asked: answer what it wants to know; never invite it, greet or "
+                          "ask for it again. Say only what the talk, the brief and the files say. If they don't "
+                          "answer it, write only this, in the talk's language: \"Good question. I don't want to "
+                          "tell you something wrong, so I'll check and come back to you.\")");
+}
+
+QCoro::Task<> TalkAnswers::readyForQuestions() {
+    Prompter& p = prompter_;
+    const QPointer<Prompter> self(&p);
+    p.dir_ = p.makeWorkingFolder();
+    const CallLibrary library = co_await p.currentLibrary();
+    if (!self) {
+        co_return;
+    }
+    p.passagesSent_.clear();
+    p.callRules_ = PrompterRules::rules({.language = p.spoken_,
+                                         .pair = p.pair(),
+                                         .brief = talkBrief(p.brief_, p.script_),
+                                         .files = library.promptText(),
+                                         .cuesIn = std::nullopt,
+                                         .talk = p.talk_,
+                                         .whoIAm = p.whoIAm_,
+                                         .work = p.work_});
+    p.callLog_.clear();
+    p.aiDown_ = false;
+
+    const PrompterModel chosen = p.model_;
+    QList<PrompterModel> candidates{chosen};
+    candidates.append(PrompterFallback::others(chosen));
+    bool attached = false;
+    for (const PrompterModel candidate : std::as_const(candidates)) {
+        std::unique_ptr<PrompterAI> backEnd = candidate.make();
+        const QPointer<PrompterAI> starting(backEnd.get());
+        const platform::Outcome<AIFailure> outcome = co_await backEnd->start(p.callRules_, p.dir_);
+        if (!outcome.ok()) {
+            backEnd->stop();
+            backEnd.release()->deleteLater();
+            if (self) {
+                qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + candidate.rawValue() +
+                                                    QStringLiteral(" can't answer in this talk (") +
+                                                    describe(outcome.error()) + u')';
+            }
+            if (!self || !talking(p) || p.ai_) {
+                co_return;
+            }
+            continue;
+        }
+        if (!self || !talking(p) || p.ai_) {
+            // The talk ended, or another back-end answers it, while this one
+            // started.
+            backEnd->stop();
+            backEnd.release()->deleteLater();
+            co_return;
+        }
+        p.wire(std::move(backEnd), candidate);
+        attached = true;
+        break;
+    }
+    if (!attached) {
+        co_return;
+    }
+
+    CallHearing& hearing = *p.hearing_;
+    const bool hearable = hearing.scribeKey_ || hearing.engines().supports(p.spoken_);
+    hearing.hearsBoth_ = false;
+    if (hearable && talking(p) && !hearing.capturesCall()) {
+        // A talk goes on without the call's sound: its failure says nothing.
+        const std::optional<QString> before = p.status_;
+        co_await hearing.startSystemAudio();
+        if (!self) {
+            co_return;
+        }
+        p.setStatus(before);
+    }
+    qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ready for questions in the talk (") + chosen.rawValue() +
+                                        (hearing.capturesCall() ? QStringLiteral(", from the call too)")
+                                                                : QStringLiteral(", from the room)"));
+}
+
+void TalkAnswers::heardInRoom(const QString& text, int task) {
+    if (text.isEmpty()) {
+        return;
+    }
+    const std::chrono::nanoseconds now = platform::Clock::shared().uptime();
+    if (!room_.isEmpty() && room_.last().task == task &&
+        (text.size() * 2 > room_.last().text.size() || room_.last().text.startsWith(text))) {
+        room_.last() = Heard{task, now, text};
+    } else {
+        room_.append(Heard{task, now, text});
+    }
+    room_.removeIf([&](const Heard& heard) { return now - heard.at > memory; });
+}
+
+bool TalkAnswers::canAnswer() const {
+    return talking(prompter_) && prompter_.ai_;
+}
+
+void TalkAnswers::answerTheRoom() {
+    Prompter& p = prompter_;
+    if (!canAnswer()) {
+        return;
+    }
+    const std::chrono::nanoseconds now = platform::Clock::shared().uptime();
+    const QList<CallTranscript::Said>& them = p.callTranscript_->recentThem();
+    for (auto said = them.crbegin(); said != them.crend(); ++said) {
+        if (ReadAlong::plainWords(said->text).size() < questionWords) {
+            continue;
+        }
+        const bool recent = now - said->at < memory;
+        const bool newer = room_.isEmpty() || said->at > room_.last().at;
+        if (recent && newer) {
+            p.unsent_.clear();
+            p.note(QStringLiteral("Them: ") + said->text);
+            answerInTalk();
+            return;
+        }
+        break;
+    }
+
+    QStringList heard;
+    for (const Heard& stretch : std::as_const(room_)) {
+        heard.append(stretch.text);
+    }
+    const bool turkish = p.spoken_.startsWith(QStringLiteral("tr"));
+    const QString said = heard.join(u' ');
+    // What was read last is the script itself, not a question: the room has
+    // not asked anything after it yet.
+    const QString question =
+        endsInScript(said, p.script_, turkish) ? QString() : PrompterRules::afterReading(said, p.script_, turkish);
+    if (question.isEmpty()) {
+        p.setStatus(PrompterStatus::noQuestionYet());
+        return;
+    }
+    p.unsent_.clear();
+    p.note(QStringLiteral("Them: ") + question);
+    qCInfo(lcPrompter).noquote()
+        << QStringLiteral("prompter: asked in the room, %1 words heard").arg(ReadAlong::plainWords(question).size());
+    answerInTalk();
+}
+
+void TalkAnswers::answerInTalk() {
+    Prompter& p = prompter_;
+    p.send(PrompterKind::say, instruction(PrompterLanguage::name(p.spoken_)));
+}
