@@ -64,7 +64,13 @@ void TurnTaking::checkTurn() {
     while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t')) {
         text.chop(1);
     }
-    if (seconds(*quiet) < PrompterText::turnQuiet(text)) {
+    // The words change a few times a second, the heartbeat twelve times:
+    // the score of a long unfinished text is worked out once per text.
+    if (text != scoredText_) {
+        scoredText_ = text;
+        score_ = PrompterText::turnQuiet(text);
+    }
+    if (seconds(*quiet) < score_) {
         return;
     }
     turnOpen_ = false;

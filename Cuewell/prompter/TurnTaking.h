@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <chrono>
+#include <limits>
 #include <optional>
 
 class Prompter;
@@ -68,4 +69,7 @@ private:
     bool turnOpen_ = false;
     QString lastFinal_;
     std::optional<QString> earlyAsked_;
+    // The unfinished text last scored by the early end, and its score.
+    QString scoredText_;
+    double score_ = std::numeric_limits<double>::infinity();
 };
