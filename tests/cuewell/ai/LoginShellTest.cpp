@@ -44,7 +44,7 @@ protected:
         if (whileWaiting) {
             whileWaiting();
         }
-        testsupport::runUntil([&] { return path.has_value(); });
+        testsupport::runUntil([&] { return path.has_value(); }, testsupport::realWork);
         return path;
     }
 
@@ -99,7 +99,8 @@ size_t liveHeapBytes() {
 
 TEST_F(LoginShellTest, AFloodingShellKeepsMemoryFlat) {
     testsupport::FakeClock clock;  // all the time it needs: no deadline in the way
-    const QString path = shell("head -c 268435456 /dev/zero | tr '\\0' x\necho\nprintf '%s' /flood/bin:/usr/bin\n");
+    // Three times the growth allowed: keeping it all could not pass.
+    const QString path = shell("head -c 100663296 /dev/zero | tr '\\0' x\necho\nprintf '%s' /flood/bin:/usr/bin\n");
     const size_t before = liveHeapBytes();
     size_t peak = before;
     QTimer sample;
