@@ -6,6 +6,7 @@
 #include "fakes/SpokenAudio.h"
 #include "support/EventLoop.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -13,15 +14,23 @@
 
 namespace {
 
-// Plays audio into the default output of the sound server.
+// Plays audio into the default output of the sound server. The audio goes to
+// the player as a file and the server's buffer takes all of it at once: the
+// server draws it at its own pace, and neither this busy program nor the
+// player being left waiting for the processor can leave a gap mid-word.
 class Speaker {
 public:
     explicit Speaker(const platform::AudioBuffer& audio) {
-        player_.start(QStringLiteral("pacat"),
-                      {"--playback", "--raw", "--format=float32le", "--rate=16000", "--channels=1"});
+        const QString clip = folder_.filePath(QStringLiteral("clip.raw"));
+        QFile file(clip);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         const QList<float>& samples = audio.samples();
-        player_.write(reinterpret_cast<const char*>(samples.constData()), samples.size() * qsizetype(sizeof(float)));
-        player_.closeWriteChannel();
+        file.write(reinterpret_cast<const char*>(samples.constData()), samples.size() * qsizetype(sizeof(float)));
+        file.close();
+        const auto length = qint64(1000 * audio.duration());
+        player_.start(QStringLiteral("pacat"),
+                      {"--playback", "--raw", "--format=float32le", "--rate=16000", "--channels=1",
+                       "--latency-msec=" + QString::number(length + 1000), clip});
     }
     ~Speaker() {
         if (!player_.waitForFinished(30000)) {
@@ -31,6 +40,7 @@ public:
     }
 
 private:
+    QTemporaryDir folder_;
     QProcess player_;
 };
 
