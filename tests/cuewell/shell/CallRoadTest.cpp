@@ -136,6 +136,8 @@ protected:
         ASSERT_TRUE(OwnSoundServer::pactl({"load-module", "module-null-sink", "sink_name=tavro_room"}));
         ASSERT_TRUE(OwnSoundServer::pactl(
             {"load-module", "module-loopback", "source=tavro_call.monitor", "sink=tavro_room", "latency_msec=60"}));
+        // The room hears the call (and the user) more quietly than it plays.
+        ASSERT_TRUE(OwnSoundServer::pactl({"set-sink-volume", "tavro_room", "60%"}));
         ASSERT_TRUE(OwnSoundServer::pactl({"set-default-sink", "tavro_call"}));
         ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "tavro_room.monitor"}));
 
@@ -206,8 +208,19 @@ protected:
         const QList<QQuickItem*> items = panel().window().panelItem()->childItems();
         return items.isEmpty() ? nullptr : items.first()->property("model").value<PrompterViewModel*>();
     }
+    // The words of the line the strip shows, as the view draws them.
     QString stripShown() {
-        return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(panelView()->strip())).toJson());
+        const QVariantMap staged = panelView()->strip().value(QStringLiteral("stage")).toList().value(0).toMap();
+        QString text;
+        for (const QVariant& piece :
+             staged.value(QStringLiteral("look")).toMap().value(QStringLiteral("pieces")).toList()) {
+            const QVariantMap word = piece.toMap();
+            text += word.value(QStringLiteral("text")).toString();
+            if (word.value(QStringLiteral("spaceAfter")).toBool()) {
+                text += u' ';
+            }
+        }
+        return text.trimmed();
     }
     // The text of the row that answers the newest turn.
     QString answerRow() {
@@ -327,12 +340,13 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
 
     // The answer grows in the strip as it streams.
     ASSERT_TRUE(testsupport::runUntil([&] { return answerRow() == answer.at(0); })) << answerRow().toStdString();
-    EXPECT_TRUE(stripShown().contains(answer.at(0)));
+    EXPECT_EQ(stripShown(), answer.at(0));
     sendPiece();
     ASSERT_TRUE(testsupport::runUntil([&] { return answerRow() == answer.at(0) + answer.at(1); }));
     sendRest();
     const QString whole = answer.join(QString());
-    ASSERT_TRUE(testsupport::runUntil([&] { return answerRow() == whole && stripShown().contains(whole); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return answerRow() == whole && stripShown() == whole; }))
+        << answerRow().toStdString() << " | " << stripShown().toStdString();
     const QImage picture = panel().window().grabWindow();
     EXPECT_FALSE(picture.isNull());
     picture.save(testsupport::artefactPath(QStringLiteral("road"), QStringLiteral("panel-with-answer")));
@@ -350,6 +364,8 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
         testsupport::Speaker them(testsupport::spokenAudio(secondQuestion), QStringLiteral("tavro_call"));
         ASSERT_TRUE(testsupport::runUntil([&] { return callMessages().size() >= 2; }, testsupport::realWork));
     }
+    // The next message is the other side's question, with the user's words
+    // before it: they asked for nothing themselves.
     const QString second = callMessages().at(1);
     EXPECT_EQ(callLines(second, QStringLiteral("Them: ")).size(), 1) << second.toStdString();
     const QStringList mine = callLines(second, QStringLiteral("Me: "));
@@ -390,7 +406,11 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
         testsupport::runUntil([&] { return prompter.scriptPart() == script.size(); }, testsupport::realWork);
     }
     QObject::disconnect(follow);
-    EXPECT_GE(shown.size(), 2) << "the reader was not followed";
+    QStringList parts;
+    for (const int part : shown) {
+        parts.append(QString::number(part));
+    }
+    EXPECT_GE(shown.size(), 2) << "the reader was not followed; parts shown " << parts.join(u' ').toStdString();
     EXPECT_TRUE(std::is_sorted(shown.cbegin(), shown.cend()));
     stopLeavesNothing();
 }
