@@ -1,48 +1,16 @@
 #include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/ScriptMode.h"
-#include "OwnSoundServer.h"
 #include "Platform/defaults/Defaults.h"
 #include "fakes/SpokenAudio.h"
 #include "support/EventLoop.h"
+#include "support/OwnSoundServer.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Plays audio into the default output of the sound server. The audio goes to
-// the player as a file and the server's buffer takes all of it at once: the
-// server draws it at its own pace, and neither this busy program nor the
-// player being left waiting for the processor can leave a gap mid-word.
-class Speaker {
-public:
-    explicit Speaker(const platform::AudioBuffer& audio) {
-        const QString clip = folder_.filePath(QStringLiteral("clip.raw"));
-        QFile file(clip);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        const QList<float>& samples = audio.samples();
-        file.write(reinterpret_cast<const char*>(samples.constData()), samples.size() * qsizetype(sizeof(float)));
-        file.close();
-        const auto length = qint64(1000 * audio.duration());
-        player_.start(QStringLiteral("pacat"),
-                      {"--playback", "--raw", "--format=float32le", "--rate=16000", "--channels=1",
-                       "--latency-msec=" + QString::number(length + 1000), clip});
-    }
-    ~Speaker() {
-        if (!player_.waitForFinished(30000)) {
-            player_.kill();
-            player_.waitForFinished();
-        }
-    }
-
-private:
-    QTemporaryDir folder_;
-    QProcess player_;
-};
 
 // The whole way of a talk read aloud: espeak-ng reads the script into the
 // room, the microphone (the room's null sink) hears it, the on-device
@@ -84,7 +52,7 @@ TEST(ReadingAloudOnSoundServer, TheRealRecogniserFollowsAScriptReadAloud) {
     const QUuid first = *prompter.stage();
 
     {
-        Speaker reader(testsupport::joined(
+        testsupport::Speaker reader(testsupport::joined(
             {testsupport::spokenAudio(parts.join(QStringLiteral(". "))), testsupport::quietAudio(1.5)}));
         // On a quiet machine the whole greeting is heard and the second part
         // comes on stage; on a busy one the recogniser may lose words.
