@@ -83,7 +83,7 @@ TEST_F(DroppingScripts, ABinaryOrOversizeFileGivesTheStatusSentence) {
     drop({huge});
     EXPECT_EQ(prompter.script(), u"Kept as it was");
     EXPECT_EQ(prompter.status(), scriptdrop::noText());
-    EXPECT_TRUE(watch.keptTurning());
+    EXPECT_TRUE(watch.keptTurning()) << watch.longestPause().count() << " ms";
 }
 
 TEST_F(DroppingScripts, ALargeTextIsReadWithoutHoldingUpThePanel) {
@@ -95,7 +95,7 @@ TEST_F(DroppingScripts, ALargeTextIsReadWithoutHoldingUpThePanel) {
     testsupport::LoopWatch watch;
     drop({script});
     EXPECT_TRUE(prompter.script().startsWith(u"We read this aloud"));
-    EXPECT_TRUE(watch.keptTurning());
+    EXPECT_TRUE(watch.keptTurning()) << watch.longestPause().count() << " ms";
 }
 
 TEST_F(DroppingScripts, OutsideScriptModeOrWhenTheHostTakesADeckTheScriptStays) {
