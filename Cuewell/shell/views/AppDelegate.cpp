@@ -5,6 +5,7 @@
 #include "Cuewell/onboarding/views/SetupWindow.h"
 #include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/prompter/views/ScreenGrab.h"
+#include "Cuewell/settings/SubscriptionSignIn.h"
 #include "Cuewell/settings/views/SettingsModel.h"
 #include "Cuewell/settings/views/SettingsWindow.h"
 #include "Cuewell/shell/Brand.h"
@@ -448,9 +449,9 @@ void AppDelegate::defineWindows() {
     // it opens; the model goes with its window.
     windows_.define(SettingsWindow::key(), {SettingsWindow::title(), SettingsWindow::size(), SettingsWindow::view(),
                                             [this] {
-                                                auto* model =
-                                                    new SettingsModel(settingsTab_, connect_, prompter_, nullptr,
-                                                                      SettingsModel::defaultHeight, this);
+                                                auto* model = new SettingsModel(settingsTab_, connect_, prompter_,
+                                                                                &SubscriptionSignIn::of,
+                                                                                SettingsModel::defaultHeight, this);
                                                 settingsModel_ = model;
                                                 return SettingsWindow::properties(model);
                                             },
@@ -468,11 +469,12 @@ void AppDelegate::defineWindows() {
     });
     // The setup window shows the setup model made just before it opens;
     // the model goes when its window closes.
-    windows_.define(
-        SetupWindow::key(),
-        {SetupWindow::title(), SetupWindow::size(), SetupWindow::view(),
-         [this] { return SetupWindow::properties(new OnboardingViewModel(*onboarding_, nullptr, onboarding_)); },
-         false});
+    windows_.define(SetupWindow::key(), {SetupWindow::title(), SetupWindow::size(), SetupWindow::view(),
+                                         [this] {
+                                             return SetupWindow::properties(new OnboardingViewModel(
+                                                 *onboarding_, &SubscriptionSignIn::of, onboarding_));
+                                         },
+                                         false});
     connect(&windows_, &KeyedWindows::closed, this, [this](const QString& key) {
         if (key == SetupWindow::key() && onboarding_ && !windows_.window(key)) {
             onboarding_->deleteLater();
