@@ -2,6 +2,7 @@
 
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
+#include "Cuewell/onboarding/views/SettingsPages.h"
 #include "Cuewell/onboarding/views/SetupWindow.h"
 #include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/prompter/views/ScreenGrab.h"
@@ -446,16 +447,18 @@ void AppDelegate::defineWindows() {
                                   [title] { return PlaceholderPage::properties(title); }, replace};
     };
     // The settings window gets a new model on the requested page each time
-    // it opens; the model goes with its window.
-    windows_.define(SettingsWindow::key(), {SettingsWindow::title(), SettingsWindow::size(), SettingsWindow::view(),
-                                            [this] {
-                                                auto* model = new SettingsModel(settingsTab_, connect_, prompter_,
-                                                                                &SubscriptionSignIn::of,
-                                                                                SettingsModel::defaultHeight, this);
-                                                settingsModel_ = model;
-                                                return SettingsWindow::properties(model);
-                                            },
-                                            true});
+    // it opens; the model and its pages go with their window.
+    windows_.define(SettingsWindow::key(),
+                    {SettingsWindow::title(), SettingsWindow::size(), SettingsWindow::view(),
+                     [this] {
+                         auto* model = new SettingsModel(settingsTab_, connect_, prompter_, &SubscriptionSignIn::of,
+                                                         SettingsModel::defaultHeight, this);
+                         settingsModel_ = model;
+                         auto* pages =
+                             new SettingsPages(*model, prompter_, defaults_, Permissions::systemLook(), model);
+                         return SettingsPages::properties(model, pages);
+                     },
+                     true});
     connect(&windows_, &KeyedWindows::hidingPrompter, this, [this] { placing_.cancel(); });
     connect(&windows_, &KeyedWindows::closed, this, [this](const QString& key) {
         if (key == SettingsWindow::key() && settingsModel_ && !windows_.window(key)) {

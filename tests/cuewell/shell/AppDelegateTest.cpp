@@ -6,7 +6,9 @@
 #include "Cuewell/shell/views/AppDelegate.h"
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/onboarding/views/MeViewModel.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
+#include "Cuewell/onboarding/views/SettingsPages.h"
 #include "Cuewell/settings/views/ConnectViewModel.h"
 #include "Cuewell/settings/views/SettingsModel.h"
 #include "Cuewell/shell/Brand.h"
@@ -21,6 +23,7 @@
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
+#include "Platform/places/UserAccount.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
@@ -384,4 +387,18 @@ TEST_F(Launch, TheClaudeAndChatGPTCardsOfBothWindowsOfferTheSubscriptionAndGemin
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(setup->loadErrors(), "");
     check(setup->rootObject()->property("setup").value<OnboardingViewModel*>());
+}
+
+TEST_F(Launch, TheYouPageOfTheSettingsTellsThePrompterWhoTheUserIs) {
+    delegate->openYou();
+    platform::KeyedWindow* settings = delegate->windows().window("settings");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->loadErrors(), "");
+    auto* pages = settings->rootObject()->property("pages").value<SettingsPages*>();
+    ASSERT_NE(pages, nullptr);
+    const QString account = platform::UserAccount::fullName();
+    EXPECT_EQ(pages->me()->name(), account);
+    pages->me()->setWork("Engineer");
+    EXPECT_EQ(delegate->prompter().whoIAm(), MeViewModel::text(account, "Engineer", ""));
+    EXPECT_EQ(defaults.string("cuewell.me.work"), "Engineer");
 }
