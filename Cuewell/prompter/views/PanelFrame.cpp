@@ -20,6 +20,7 @@ PanelFrame PanelFrame::of(const PrompterViewState& state) {
     frame.contentWidth = frame.width - state.cut;
     frame.contentShift = (cutOn(state, Prompter::Side::left) - cutOn(state, Prompter::Side::right)) / 2;
     frame.contentOpacity = state.shown ? 1 : 0;
+    frame.open = state.open;
     frame.contentHeight = state.strip;
     frame.inset = state.inset;
     frame.upsideDown = state.docked && !state.island;
@@ -36,13 +37,12 @@ PanelFrame PanelFrame::of(const PrompterViewState& state) {
     }
     frame.dropOpacity = state.target || state.caught ? 1 : 0;
     frame.dropMotion = state.target ? Motion::easeOut(0.14) : Motion::easeInOut(0.4);
-    if (!state.shown) {
-        frame.face = PanelKinds::Face::Closed;
-    } else if (!state.active) {
-        frame.face = PanelKinds::Face::Setup;
+    if (!state.active) {
+        frame.contentFace = PanelKinds::Face::Setup;
     } else {
-        frame.face = state.focus ? PanelKinds::Face::Focus : PanelKinds::Face::Live;
+        frame.contentFace = state.focus ? PanelKinds::Face::Focus : PanelKinds::Face::Live;
     }
+    frame.face = state.shown ? frame.contentFace : PanelKinds::Face::Closed;
     frame.explanationUnder = state.active && state.explanation && state.explainsUnder;
     return frame;
 }
@@ -76,6 +76,9 @@ QVariantMap PanelFrame::toVariant() const {
         {QStringLiteral("contentWidth"), contentWidth},
         {QStringLiteral("contentShift"), contentShift},
         {QStringLiteral("contentOpacity"), contentOpacity},
+        // The content as a list of one, identified by the open side (-1 for
+        // none).
+        {QStringLiteral("content"), QVariantList{QVariantMap{{QStringLiteral("id"), open ? int(*open) : -1}}}},
         {QStringLiteral("upsideDown"), upsideDown},
         {QStringLiteral("stripLeft"), strip.left},
         {QStringLiteral("stripRight"), strip.right},
@@ -85,6 +88,7 @@ QVariantMap PanelFrame::toVariant() const {
         {QStringLiteral("dropOpacity"), dropOpacity},
         {QStringLiteral("dropMotion"), QVariant::fromValue(dropMotion)},
         {QStringLiteral("face"), int(face)},
+        {QStringLiteral("contentFace"), int(contentFace)},
         {QStringLiteral("explanationUnder"), explanationUnder},
         {QStringLiteral("explanationBand"), explanationBand},
         {QStringLiteral("liveSpacing"), liveSpacing},
