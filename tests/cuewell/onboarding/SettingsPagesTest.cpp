@@ -84,7 +84,7 @@ TEST_F(SettingsPagesTest, ThePermissionRowsFollowTheSystemEachSecondOnlyWhileThe
     QQuickItem* microphone = scene->find("row_microphone");
     ASSERT_NE(microphone, nullptr);
     EXPECT_EQ(findItem(microphone, "warning")->property("text").toString(),
-              "Without it: your own words aren't followed. Turn it on in System Settings.");
+              "Without it: your own words aren't followed. Turn it on in your desktop's settings.");
     EXPECT_TRUE(shows(microphone, "openSettings"));
 
     // A microphone is plugged in: the next second's look shows it.
