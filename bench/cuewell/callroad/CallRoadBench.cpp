@@ -6,33 +6,26 @@
 // stage. Run it in a private session (sound server with a null sink, X):
 //   TAVRO_JOBS=3 scripts/build bench cuewell_callroad_bench
 //   scripts/test-session build/bench/bench/cuewell_callroad_bench [questions]
+// With "--call SECONDS" it only holds a call open that long, hearing the
+// default output and the default input, for bench/cost/app-cost to measure.
 
-#include "Cuewell/ai/AnthropicPrompterAI.h"
-#include "Cuewell/ai/PrompterHost.h"
+#include "CallRoad.h"
 #include "Cuewell/hearing/EchoGate.h"
 #include "Cuewell/prompter/CallHearing.h"
-#include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/TurnTaking.h"
 #include "Cuewell/prompter/views/NotchPanel.h"
 #include "FrameTimes.h"
 #include "HelvaneKit/following/PrompterText.h"
 #include "HelvaneUI/foundation/Fonts.h"
-#include "Platform/clock/Clock.h"
-#include "Platform/defaults/Defaults.h"
 #include "SpokenQuestion.h"
-#include "fakes/sse/FakeSSEServer.h"
-#include "fakes/sse/ProviderStreams.h"
 
 #include <QApplication>
-#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QQmlEngineExtensionPlugin>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,12 +34,8 @@ Q_IMPORT_QML_PLUGIN(HelvaneUIPlugin)
 
 namespace {
 
-using Time = std::chrono::nanoseconds;
+using Time = CallRoad::Time;
 using namespace std::chrono_literals;
-
-Time now() {
-    return platform::Clock::shared().uptime();
-}
 
 double millis(Time span) {
     return std::chrono::duration<double, std::milli>(span).count();
@@ -88,7 +77,7 @@ struct Road {
     Time voiceEnded{};
     // The last finished phrase heard after the voice ended.
     std::optional<Time> heard;
-    // The request reached the server, which answered it at once.
+    // The request reached the server, which wrote its whole answer at once.
     std::optional<Time> asked;
     // When the turn rule meant to ask, and whether it asked early from
     // unfinished words.
@@ -100,21 +89,6 @@ struct Road {
     std::optional<Time> framed;
     QString label;
 };
-
-// Turns the event loop until `done` or the limit.
-bool turnUntil(const std::function<bool()>& done, Time limit) {
-    const Time deadline = now() + limit;
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.start(std::chrono::duration_cast<std::chrono::milliseconds>(limit));
-    while (!done()) {
-        if (now() >= deadline) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 void report(const char* stage, std::vector<double> values, const char* target) {
     if (values.empty()) {
@@ -128,20 +102,28 @@ void report(const char* stage, std::vector<double> values, const char* target) {
     std::printf("%-44s %8.1f %8.1f %4zu   %s\n", stage, rank(0.5), rank(0.9), values.size(), target);
 }
 
-fakes::FakeSSEServer::Reply streamOf(const QStringList& pieces) {
-    fakes::FakeSSEServer::Reply reply;
-    reply.chunks = fakes::anthropicStream(pieces);
-    return reply;
+// When the turn rule meant to ask: from the call's last sound plus what the
+// unfinished words need when it asked early, else at the finished phrase
+// (or the delayed check after it).
+std::optional<Time> intendedAsk(CallRoad& road) {
+    const TurnTaking& turns = road.prompter().turnTaking();
+    if (const auto& early = turns.earlyAsked()) {
+        const std::optional<double> lastSound = road.prompter().hearing().gate()->lastSound();
+        if (!lastSound) {
+            return std::nullopt;
+        }
+        return fromSeconds(*lastSound) +
+               std::max<Time>(TurnTaking::earlyEndAfter, fromSeconds(PrompterText::turnQuiet(*early)));
+    }
+    if (!road.lastFinal()) {
+        return std::nullopt;
+    }
+    const bool delayed =
+        PrompterText::turnQuiet(turns.lastFinal()) > std::chrono::duration<double>(TurnTaking::immediate).count();
+    return *road.lastFinal() + (delayed ? Time(TurnTaking::delayedCheck) : Time(0));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    const int asking = std::clamp(argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 24, 1, int(questions.size()));
-    if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
-        std::fprintf(stderr, "%s\n", qPrintable(fonts.error().message));
-    }
+int measureStages(int asking) {
     QTemporaryDir folder;
     std::vector<SpokenQuestion> spoken;
     for (int index = 0; index < asking; ++index) {
@@ -153,54 +135,8 @@ int main(int argc, char** argv) {
         spoken.push_back(*question);
     }
 
-    // The server answers every request at once: the start's check with
-    // "ready", then each question with an answer labelled by its request.
-    fakes::FakeSSEServer server;
-    int enqueued = 0;
-    const auto enqueueNext = [&] {
-        server.enqueue(enqueued == 0 ? streamOf({QStringLiteral("ready")})
-                                     : streamOf({QStringLiteral("Answer %1: ").arg(enqueued),
-                                                 QStringLiteral("the enterprise plan "),
-                                                 QStringLiteral("is priced per seat each year.")}));
-        ++enqueued;
-    };
-    enqueueNext();
-    enqueueNext();
-
-    QNetworkAccessManager network;
-    PrompterHost::makeAI = [&](PrompterModel) -> std::unique_ptr<PrompterAI> {
-        return std::make_unique<AnthropicPrompterAI>(QStringLiteral("bench-key"), QStringLiteral("claude-sonnet-5-5"),
-                                                     network, server.url());
-    };
-    NotchPanel* notch = nullptr;
-    PrompterHost::makePanel = [&](Prompter& prompter) -> std::unique_ptr<PrompterPanel> {
-        auto panel = NotchPanel::make(prompter);
-        notch = static_cast<NotchPanel*>(panel.get());
-        return panel;
-    };
-
-    platform::Defaults defaults(folder.filePath(QStringLiteral("defaults.conf")));
-    Prompter prompter(defaults);
-    prompter.home = [&] { return QUrl::fromLocalFile(folder.filePath(QStringLiteral("home"))); };
-    prompter.setLanguages(QStringLiteral("en-US"), std::nullopt);
-    prompter.setWatch(false);
-    // The user keeps quiet: the microphone hears nothing.
-    prompter.testMic = [](const Prompter::MicrophoneInput&) {};
-    CallHearing::Engines& engines = prompter.hearing().engines();
-    engines.authorize = []() -> QCoro::Task<bool> { co_return true; };
-    std::optional<Time> lastFinal;
-    engines.live = [live = engines.live, &lastFinal](const QString& locale, platform::Seconds quiet,
-                                                     CallHearing::TextHandler segment,
-                                                     CallHearing::TextHandler partial) {
-        return live(
-            locale, quiet,
-            [&lastFinal, segment](const QString& text) {
-                lastFinal = now();
-                segment(text);
-            },
-            std::move(partial));
-    };
-
+    CallRoad call(false);
+    Prompter& prompter = call.prompter();
     Road* current = nullptr;
     // Connected before the panel exists, so the time is taken before the
     // view reacts to the change.
@@ -210,75 +146,53 @@ int main(int argc, char** argv) {
         }
         for (const Prompter::Line& line : prompter.lines()) {
             if (line.text.startsWith(current->label)) {
-                current->shown = now();
+                current->shown = CallRoad::now();
                 return;
             }
         }
     });
-    int requests = 0;
-    QObject::connect(&server, &fakes::FakeSSEServer::requestReceived, &server, [&] {
-        const Time at = now();
-        const int request = requests++;
-        enqueueNext();
+    QObject::connect(&call.server(), &fakes::FakeSSEServer::requestReceived, &call.server(), [&] {
+        const Time at = CallRoad::now();
         if (current == nullptr || current->asked) {
             return;
         }
         current->asked = at;
-        current->label = QStringLiteral("Answer %1:").arg(request);
-        const TurnTaking& turns = prompter.turnTaking();
-        if (const auto& early = turns.earlyAsked()) {
-            const std::optional<double> lastSound = prompter.hearing().gate()->lastSound();
-            const Time need = std::max<Time>(TurnTaking::earlyEndAfter, fromSeconds(PrompterText::turnQuiet(*early)));
-            current->early = true;
-            if (lastSound) {
-                current->intended = fromSeconds(*lastSound) + need;
-            }
-        } else if (lastFinal) {
-            const bool delayed = PrompterText::turnQuiet(turns.lastFinal()) >
-                                 std::chrono::duration<double>(TurnTaking::immediate).count();
-            current->intended = *lastFinal + (delayed ? Time(TurnTaking::delayedCheck) : Time(0));
-        }
+        current->label = QStringLiteral("Answer %1:").arg(call.requests() - 1);
+        current->early = prompter.turnTaking().earlyAsked().has_value();
+        current->intended = intendedAsk(call);
     });
-
-    prompter.show();
-    prompter.start();
-    if (!turnUntil([&] { return prompter.active() && !prompter.starting() && requests >= 1; }, 30s) || !notch) {
-        std::fprintf(stderr, "the session did not start: %s\n", qPrintable(prompter.status().value_or(QString())));
+    if (!call.start()) {
         return 1;
     }
-    if (!prompter.hearing().capturesCall()) {
-        std::fprintf(stderr, "the call's sound is not recorded: %s\n",
-                     qPrintable(prompter.status().value_or(QString())));
-        return 1;
-    }
-    FrameTimes frames(notch->window());
+    FrameTimes frames(call.panel().window());
     // The recogniser and the panel settle before the first question.
-    turnUntil([] { return false; }, 1s);
+    CallRoad::turnUntil([] { return false; }, 1s);
 
     std::vector<Road> roads;
     for (const SpokenQuestion& question : spoken) {
         Road road;
         current = &road;
-        lastFinal.reset();
+        call.forgetFinal();
         QProcess player;
         std::optional<Time> played;
-        QObject::connect(&player, &QProcess::finished, &player, [&played] { played = now(); });
+        QObject::connect(&player, &QProcess::finished, &player, [&played] { played = CallRoad::now(); });
         player.start(QStringLiteral("paplay"), {question.file});
-        if (!turnUntil([&] { return played.has_value(); }, question.length + 10s)) {
+        if (!CallRoad::turnUntil([&] { return played.has_value(); }, question.length + 10s)) {
             std::fprintf(stderr, "paplay did not finish\n");
             return 1;
         }
         road.voiceEnded = *played - question.trailingQuiet;
-        const bool answered = turnUntil(
+        const auto heardAfter = [&] { return call.lastFinal() && *call.lastFinal() > road.voiceEnded; };
+        const bool answered = CallRoad::turnUntil(
             [&] {
                 if (road.shown && !road.framed) {
                     road.framed = frames.firstShowing(*road.shown);
                 }
-                return road.framed && lastFinal && *lastFinal > road.voiceEnded;
+                return road.framed && heardAfter();
             },
             15s);
-        if (lastFinal && *lastFinal > road.voiceEnded) {
-            road.heard = lastFinal;
+        if (heardAfter()) {
+            road.heard = call.lastFinal();
         }
         std::fprintf(stderr, "%2zu %-52s %s%s\n", roads.size() + 1, qPrintable(question.text),
                      answered ? "answered" : "not answered in 15 s", road.early ? " (early end)" : "");
@@ -286,9 +200,8 @@ int main(int argc, char** argv) {
         roads.push_back(road);
         // The answer's end and the recogniser's last words pass before the
         // next question.
-        turnUntil([] { return false; }, 1500ms);
+        CallRoad::turnUntil([] { return false; }, 1500ms);
     }
-    prompter.stop();
 
     std::vector<double> recogniser, afterFinal, beyondIntended, byteToLines, linesToFrame;
     int early = 0;
@@ -317,8 +230,35 @@ int main(int argc, char** argv) {
     report("first response byte -> answer in the lines", byteToLines, "< 1");
     report("lines changed -> first frame showing them", linesToFrame, "p90 < 16.7");
     std::printf("%d of %zu questions asked early from unfinished words; %d requests in all\n", early, roads.size(),
-                requests);
-    PrompterHost::makeAI = nullptr;
-    PrompterHost::makePanel = nullptr;
+                call.requests());
     return recogniser.size() >= roads.size() / 2 ? 0 : 1;
+}
+
+// Holds a call open, hearing both sides, and says on standard output when
+// it has started and how many answers it wrote.
+int holdCall(Time length) {
+    CallRoad call(true);
+    if (!call.start()) {
+        return 1;
+    }
+    std::printf("call started\n");
+    std::fflush(stdout);
+    CallRoad::turnUntil([] { return false; }, length);
+    std::printf("call ended: %d questions asked\n", call.requests() - 1);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(fonts.error().message));
+    }
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 2 && arguments.at(1) == QStringLiteral("--call")) {
+        return holdCall(std::chrono::seconds(std::max(1, arguments.at(2).toInt())));
+    }
+    const int asking = std::clamp(arguments.size() > 1 ? arguments.at(1).toInt() : 24, 1, int(questions.size()));
+    return measureStages(asking);
 }
