@@ -12,6 +12,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 double seconds(std::chrono::nanoseconds span) {
@@ -54,7 +56,7 @@ void TurnTaking::checkTurn() {
         return;
     }
     const auto quiet = silence();
-    if (!quiet || *quiet < earlyEndAfter || *quiet >= earlyEndBefore) {
+    if (!quiet || *quiet >= earlyEndBefore) {
         return;
     }
     QString text = p.heard_;
@@ -70,13 +72,32 @@ void TurnTaking::checkTurn() {
         scoredText_ = text;
         score_ = PrompterText::turnQuiet(text);
     }
-    if (seconds(*quiet) < score_) {
+    if (score_ >= std::chrono::duration<double>(earlyEndBefore).count()) {
         return;
     }
+    const auto need = std::max<std::chrono::nanoseconds>(
+        earlyEndAfter, std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(score_)));
+    if (*quiet < need) {
+        wakeAfter(need - *quiet);
+        return;
+    }
+    wake_.cancel();
     turnOpen_ = false;
     earlyAsked_ = text;
     p.callTranscript_->recordThem(text);
     askOrHold();
+}
+
+void TurnTaking::wakeAfter(std::chrono::nanoseconds span) {
+    platform::Clock& clock = platform::Clock::shared();
+    const std::chrono::nanoseconds due = clock.uptime() + span;
+    // A wake due sooner looks again then and sets the later one itself.
+    if (wake_.isPending() && wakeDue_ <= due) {
+        return;
+    }
+    wake_.cancel();
+    wakeDue_ = due;
+    wake_ = clock.after(std::chrono::ceil<std::chrono::milliseconds>(span), &prompter_, [this] { checkTurn(); });
 }
 
 void TurnTaking::closeTurn(const QString& text) {
