@@ -73,7 +73,8 @@ CallRoad::~CallRoad() {
 bool CallRoad::start() {
     prompter_->show();
     prompter_->start();
-    const bool started = turnUntil([this] { return prompter_->active() && !prompter_->starting() && requests_ >= 1; },
+    // Started once the back-end's warm-up and the start's check are asked.
+    const bool started = turnUntil([this] { return prompter_->active() && !prompter_->starting() && requests_ >= 2; },
                                    std::chrono::seconds(30));
     if (!started || panel_ == nullptr) {
         std::fprintf(stderr, "the session did not start: %s\n", qPrintable(prompter_->status().value_or(QString())));

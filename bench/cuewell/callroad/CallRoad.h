@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Cuewell/prompter/Prompter.h"
+#include "WatchedNetwork.h"
 #include "fakes/sse/FakeSSEServer.h"
 
-#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -15,7 +15,7 @@ class NotchPanel;
 // A call as the application runs it, on the test session's sound server
 // and display: the prompter session with its panel window, hearing the call
 // on the on-device recogniser, and the Anthropic client asking a local
-// server that answers every request at once (the start's check with
+// server that answers every request at once (the back-end's warm-up with
 // "ready", then answers labelled "Answer N:" by the request's number).
 class CallRoad {
 public:
@@ -35,6 +35,7 @@ public:
     Prompter& prompter() { return *prompter_; }
     NotchPanel& panel() { return *panel_; }
     fakes::FakeSSEServer& server() { return server_; }
+    WatchedNetwork& network() { return network_; }
     // Requests the server has received.
     int requests() const { return requests_; }
     // When the recogniser last gave the session a finished phrase.
@@ -50,7 +51,7 @@ private:
 
     QTemporaryDir folder_;
     fakes::FakeSSEServer server_;
-    QNetworkAccessManager network_;
+    WatchedNetwork network_;
     std::unique_ptr<platform::Defaults> defaults_;
     std::unique_ptr<Prompter> prompter_;
     NotchPanel* panel_ = nullptr;

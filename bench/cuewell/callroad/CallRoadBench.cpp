@@ -20,6 +20,9 @@
 #include "SpokenQuestion.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QQmlEngineExtensionPlugin>
 #include <QTemporaryDir>
@@ -77,8 +80,12 @@ struct Road {
     Time voiceEnded{};
     // The last finished phrase heard after the voice ended.
     std::optional<Time> heard;
-    // The request reached the server, which wrote its whole answer at once.
+    // The client handed the request to Qt's network code; it reached the
+    // server, which wrote its whole answer at once; the answer's first bytes
+    // were there for the client to read.
+    std::optional<Time> sent;
     std::optional<Time> asked;
+    std::optional<Time> read;
     // When the turn rule meant to ask, and whether it asked early from
     // unfinished words.
     std::optional<Time> intended;
@@ -86,7 +93,7 @@ struct Road {
     // The first character of the answer in the prompter's lines, and the
     // first frame that can show it.
     std::optional<Time> shown;
-    std::optional<Time> framed;
+    std::optional<FrameTimes::Frame> framed;
     QString label;
 };
 
@@ -151,16 +158,27 @@ int measureStages(int asking) {
             }
         }
     });
+    call.network().onSend = [&] {
+        if (current == nullptr || current->sent) {
+            return;
+        }
+        current->sent = CallRoad::now();
+        current->early = prompter.turnTaking().earlyAsked().has_value();
+        current->intended = intendedAsk(call);
+    };
     QObject::connect(&call.server(), &fakes::FakeSSEServer::requestReceived, &call.server(), [&] {
         const Time at = CallRoad::now();
-        if (current == nullptr || current->asked) {
+        if (current == nullptr || !current->sent || current->asked) {
             return;
         }
         current->asked = at;
         current->label = QStringLiteral("Answer %1:").arg(call.requests() - 1);
-        current->early = prompter.turnTaking().earlyAsked().has_value();
-        current->intended = intendedAsk(call);
     });
+    call.network().onFirstBytes = [&] {
+        if (current != nullptr && current->asked && !current->read) {
+            current->read = CallRoad::now();
+        }
+    };
     if (!call.start()) {
         return 1;
     }
@@ -168,6 +186,7 @@ int measureStages(int asking) {
     // The recogniser and the panel settle before the first question.
     CallRoad::turnUntil([] { return false; }, 1s);
 
+    const Time began = CallRoad::now();
     std::vector<Road> roads;
     for (const SpokenQuestion& question : spoken) {
         Road road;
@@ -203,48 +222,74 @@ int measureStages(int asking) {
         CallRoad::turnUntil([] { return false; }, 1500ms);
     }
 
-    std::vector<double> recogniser, afterFinal, beyondIntended, byteToLines, linesToFrame;
+    std::vector<double> recogniser, afterFinal, beyondIntended, sendToServer, serverToClient, byteToLines, linesToFrame,
+        linesToSync;
     int early = 0;
     for (const Road& road : roads) {
         if (road.heard) {
             recogniser.push_back(millis(*road.heard - road.voiceEnded));
         }
-        if (road.heard && road.asked) {
-            afterFinal.push_back(millis(*road.asked - *road.heard));
+        if (road.heard && road.sent) {
+            afterFinal.push_back(millis(*road.sent - *road.heard));
         }
-        if (road.asked && road.intended) {
-            beyondIntended.push_back(millis(*road.asked - *road.intended));
+        if (road.sent && road.intended) {
+            beyondIntended.push_back(millis(*road.sent - *road.intended));
         }
-        if (road.asked && road.shown) {
-            byteToLines.push_back(millis(*road.shown - *road.asked));
+        if (road.sent && road.asked) {
+            sendToServer.push_back(millis(*road.asked - *road.sent));
+        }
+        if (road.asked && road.read) {
+            serverToClient.push_back(millis(*road.read - *road.asked));
+        }
+        if (road.read && road.shown) {
+            byteToLines.push_back(millis(*road.shown - *road.read));
         }
         if (road.shown && road.framed) {
-            linesToFrame.push_back(millis(*road.framed - *road.shown));
+            linesToFrame.push_back(millis(road.framed->swapped - *road.shown));
+            linesToSync.push_back(millis(road.framed->synced - *road.shown));
         }
         early += road.early ? 1 : 0;
     }
     std::printf("\n%-44s %8s %8s %4s   %s\n", "stage (ms)", "median", "p90", "n", "target");
     report("end of the voice -> final transcript", recogniser, "");
-    report("final transcript -> request received", afterFinal, "negative: asked early");
+    report("final transcript -> request sent", afterFinal, "negative: asked early");
     report("turn rule beyond its intended wait", beyondIntended, "< 5");
-    report("first response byte -> answer in the lines", byteToLines, "< 1");
+    report("request sent -> received by the server", sendToServer, "");
+    report("answer written -> first bytes at the client", serverToClient, "");
+    report("first response bytes -> answer in the lines", byteToLines, "< 1");
     report("lines changed -> first frame showing them", linesToFrame, "p90 < 16.7");
+    report("  of which: lines changed -> frame's sync", linesToSync, "");
     std::printf("%d of %zu questions asked early from unfinished words; %d requests in all\n", early, roads.size(),
                 call.requests());
+    std::vector<double> frameWork;
+    for (const Time work : frames.madeSince(began)) {
+        frameWork.push_back(millis(work));
+    }
+    std::printf("frames a second over the call: %.1f\n",
+                double(frameWork.size()) / (millis(CallRoad::now() - began) / 1000));
+    report("frame from synchronising to swap", frameWork, "");
     return recogniser.size() >= roads.size() / 2 ? 0 : 1;
 }
 
 // Holds a call open, hearing both sides, and says on standard output when
-// it has started and how many answers it wrote.
+// it has started and each time it asks the back-end.
 int holdCall(Time length) {
     CallRoad call(true);
+    QObject::connect(&call.server(), &fakes::FakeSSEServer::requestReceived, &call.server(), [&call] {
+        // The start's warm-up and check ask something else.
+        const QJsonArray messages = call.server().requests().last().json().value(QStringLiteral("messages")).toArray();
+        const QByteArray last = QJsonDocument(messages.last().toObject()).toJson(QJsonDocument::Compact);
+        if (last.contains("CALL (")) {
+            std::printf("asked the back-end about the call\n");
+            std::fflush(stdout);
+        }
+    });
     if (!call.start()) {
         return 1;
     }
     std::printf("call started\n");
     std::fflush(stdout);
     CallRoad::turnUntil([] { return false; }, length);
-    std::printf("call ended: %d questions asked\n", call.requests() - 1);
     return 0;
 }
 

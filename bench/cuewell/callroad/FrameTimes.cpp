@@ -25,12 +25,23 @@ FrameTimes::FrameTimes(QQuickWindow& window) {
         Qt::DirectConnection);
 }
 
-std::optional<std::chrono::nanoseconds> FrameTimes::firstShowing(std::chrono::nanoseconds changed) const {
+std::optional<FrameTimes::Frame> FrameTimes::firstShowing(std::chrono::nanoseconds changed) const {
     const QMutexLocker lock(&mutex_);
     for (const Frame& frame : frames_) {
         if (frame.synced >= changed) {
-            return frame.swapped;
+            return frame;
         }
     }
     return std::nullopt;
+}
+
+std::vector<std::chrono::nanoseconds> FrameTimes::madeSince(std::chrono::nanoseconds from) const {
+    const QMutexLocker lock(&mutex_);
+    std::vector<std::chrono::nanoseconds> made;
+    for (const Frame& frame : frames_) {
+        if (frame.swapped >= from) {
+            made.push_back(frame.swapped - frame.synced);
+        }
+    }
+    return made;
 }

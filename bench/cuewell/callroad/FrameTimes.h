@@ -15,16 +15,19 @@ class FrameTimes {
 public:
     explicit FrameTimes(QQuickWindow& window);
 
-    // When the first frame that synchronised at or after `changed` was
-    // swapped: the first frame that can show a change made then.
-    std::optional<std::chrono::nanoseconds> firstShowing(std::chrono::nanoseconds changed) const;
-
-private:
     struct Frame {
         std::chrono::nanoseconds synced;
         std::chrono::nanoseconds swapped;
     };
 
+    // The first frame that synchronised at or after `changed`: the first
+    // that can show a change made then.
+    std::optional<Frame> firstShowing(std::chrono::nanoseconds changed) const;
+    // Frames swapped from `from` on, and the time each took from its
+    // synchronisation to its swap.
+    std::vector<std::chrono::nanoseconds> madeSince(std::chrono::nanoseconds from) const;
+
+private:
     mutable QMutex mutex_;
     std::optional<std::chrono::nanoseconds> syncing_;
     std::vector<Frame> frames_;
