@@ -28,6 +28,9 @@ double seconds(std::chrono::milliseconds span) {
 
 void TurnTaking::callPartial(const QString& text) {
     Prompter& p = prompter_;
+    if (text != p.heard_) {
+        partialAt_ = platform::Clock::shared().uptime();
+    }
     p.setHeard(text);
     const bool differs = text != lastFinal_;
     constexpr qsizetype talkingOver = 2;
@@ -55,10 +58,14 @@ void TurnTaking::checkTurn() {
     if (!p.listen_ || !turnOpen_ || p.mode_ != QStringLiteral("meeting")) {
         return;
     }
-    const auto quiet = silence();
-    if (!quiet || *quiet >= earlyEndBefore) {
+    const auto silent = silence();
+    if (!silent || *silent >= earlyEndBefore) {
         return;
     }
+    // The recogniser may give words well after their sound (while its model
+    // loads, on a busy computer): the words must have stood as long as the
+    // call has been silent, or a turn would end on its first words.
+    const auto quiet = std::min(*silent, platform::Clock::shared().uptime() - partialAt_);
     QString text = p.heard_;
     while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t')) {
         text.remove(0, 1);
@@ -77,8 +84,8 @@ void TurnTaking::checkTurn() {
     }
     const auto need = std::max<std::chrono::nanoseconds>(
         earlyEndAfter, std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(score_)));
-    if (*quiet < need) {
-        wakeAfter(need - *quiet);
+    if (quiet < need) {
+        wakeAfter(need - quiet);
         return;
     }
     wake_.cancel();

@@ -20,6 +20,7 @@ PanelFrame PanelFrame::of(const PrompterViewState& state) {
     frame.contentWidth = frame.width - state.cut;
     frame.contentShift = (cutOn(state, Prompter::Side::left) - cutOn(state, Prompter::Side::right)) / 2;
     frame.contentOpacity = state.shown ? 1 : 0;
+    frame.open = state.open;
     frame.contentHeight = state.strip;
     frame.inset = state.inset;
     frame.upsideDown = state.docked && !state.island;
@@ -76,6 +77,9 @@ QVariantMap PanelFrame::toVariant() const {
         {QStringLiteral("contentWidth"), contentWidth},
         {QStringLiteral("contentShift"), contentShift},
         {QStringLiteral("contentOpacity"), contentOpacity},
+        // The content as a list of one, identified by the open side (-1 for
+        // none).
+        {QStringLiteral("content"), QVariantList{QVariantMap{{QStringLiteral("id"), open ? int(*open) : -1}}}},
         {QStringLiteral("upsideDown"), upsideDown},
         {QStringLiteral("stripLeft"), strip.left},
         {QStringLiteral("stripRight"), strip.right},

@@ -9,6 +9,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <optional>
+
 // The frame of the prompter's panel: its size, which edge it hugs, the
 // black fill and the rim, where the content sits, the outline it is
 // clipped to, the drop highlight and which face it shows.
@@ -52,6 +54,9 @@ struct PanelFrame {
     double contentWidth = wideWidth;
     double contentShift = 0;
     double contentOpacity = 0;
+    // The open side the content was laid out for: the content is rebuilt,
+    // the old one fading out as the new one fades in, when it changes.
+    std::optional<Prompter::Side> open;
     bool upsideDown = false;
     StripShape strip;
     PanelKinds::DropEdge dropEdge = PanelKinds::DropEdge::Rim;

@@ -20,6 +20,7 @@ Item {
     property real stripLeft: frame.stripLeft
     property real stripRight: frame.stripRight
     property real stripRound: frame.stripRound
+    readonly property bool moves: !Environment.reduceMotion && !Environment.isStaticRender
 
     Behavior on stripLeft {
         enabled: !root.Environment.reduceMotion && !root.Environment.isStaticRender
@@ -108,7 +109,7 @@ Item {
             }
         }
 
-        Item {
+        ListView {
             id: content
             objectName: "content"
             // The content is laid out at the open size also while the panel
@@ -119,62 +120,50 @@ Item {
             width: root.frame.contentWidth
             height: root.frame.strip
             opacity: root.frame.contentOpacity
+            interactive: false
 
             Behavior on opacity {
-                enabled: !root.Environment.reduceMotion && !root.Environment.isStaticRender
+                enabled: root.moves
                 NumberAnimation {
                     duration: content.opacity < 0.5 ? ShellMotion.content.duration : ShellMotion.fadeOut.duration
                     easing: content.opacity < 0.5 ? ShellMotion.content.easing : ShellMotion.fadeOut.easing
                 }
             }
 
-            Item {
-                id: face
-                anchors.fill: parent
-                anchors.topMargin: root.frame.inset
-                anchors.leftMargin: root.frame.sideMargin
-                anchors.rightMargin: root.frame.sideMargin
-                anchors.bottomMargin: root.frame.bottomMargin
-
-                SetupCard {
-                    objectName: "setupCard"
-                    anchors.fill: parent
-                    visible: root.frame.face === PanelKinds.Setup
-                    model: root.model.setup
+            // The content is built anew for each open side: the new one
+            // fades in over the old one, which fades out in its place.
+            model: KeyedRows {
+                key: "id"
+                values: root.frame.content
+            }
+            add: Transition {
+                enabled: root.moves
+                NumberAnimation {
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: PanelLook.contentIn.duration
+                    easing: PanelLook.contentIn.easing
                 }
-
-                Column {
-                    anchors.fill: parent
-                    visible: root.frame.face === PanelKinds.Live || root.frame.face === PanelKinds.Focus
-                    spacing: root.frame.liveSpacing
-
-                    LiveStrip {
-                        objectName: "liveStrip"
-                        visible: root.frame.face === PanelKinds.Live
-                        width: parent.width
-                        height: parent.height - (under.visible ? under.height + parent.spacing : 0)
-                        model: root.model
-                    }
-                    FocusView {
-                        objectName: "focusView"
-                        visible: root.frame.face === PanelKinds.Focus
-                        width: parent.width
-                        height: parent.height - (under.visible ? under.height + parent.spacing : 0)
-                        model: root.model
-                    }
-                    Item {
-                        id: under
-                        visible: root.frame.explanationUnder
-                        width: parent.width
-                        height: root.frame.explanationBand
-                        clip: true
-                        ExplanationRows {
-                            objectName: "explanationUnder"
-                            width: parent.width
-                            look: root.model.explanation
-                        }
-                    }
+            }
+            remove: Transition {
+                enabled: root.moves
+                NumberAnimation {
+                    property: "opacity"
+                    to: 0
+                    duration: PanelLook.contentOut.duration
+                    easing: PanelLook.contentOut.easing
                 }
+            }
+
+            // Qt 6.4's linter does not see the ids of the enclosing file inside an
+            // inline delegate; they resolve at run time.
+            // qmllint disable unqualified
+            delegate: PanelFace {
+                width: content.width
+                height: content.height
+                model: root.model
+                frame: root.frame
             }
         }
 

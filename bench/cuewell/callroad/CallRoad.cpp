@@ -49,6 +49,7 @@ CallRoad::CallRoad(bool microphone) {
     if (!microphone) {
         prompter_->testMic = [](const Prompter::MicrophoneInput&) {};
     }
+    QObject::connect(prompter_.get(), &Prompter::heardChanged, prompter_.get(), [this] { heardAt_ = now(); });
     CallHearing::Engines& engines = prompter_->hearing().engines();
     engines.authorize = []() -> QCoro::Task<bool> { co_return true; };
     engines.live = [this, live = engines.live](const QString& locale, platform::Seconds quiet,

@@ -40,6 +40,8 @@ public:
     int requests() const { return requests_; }
     // When the recogniser last gave the session a finished phrase.
     const std::optional<Time>& lastFinal() const { return lastFinal_; }
+    // When the session's unfinished words last changed.
+    Time heardAt() const { return heardAt_; }
     void forgetFinal() { lastFinal_.reset(); }
 
     static Time now();
@@ -58,4 +60,5 @@ private:
     int enqueued_ = 0;
     int requests_ = 0;
     std::optional<Time> lastFinal_;
+    Time heardAt_{};
 };

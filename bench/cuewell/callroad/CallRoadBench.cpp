@@ -109,9 +109,9 @@ void report(const char* stage, std::vector<double> values, const char* target) {
     std::printf("%-44s %8.1f %8.1f %4zu   %s\n", stage, rank(0.5), rank(0.9), values.size(), target);
 }
 
-// When the turn rule meant to ask: from the call's last sound plus what the
-// unfinished words need when it asked early, else at the finished phrase
-// (or the delayed check after it).
+// When the turn rule meant to ask: when it asked early, what the unfinished
+// words need after the call's last sound and the words' last change; else
+// at the finished phrase (or the delayed check after it).
 std::optional<Time> intendedAsk(CallRoad& road) {
     const TurnTaking& turns = road.prompter().turnTaking();
     if (const auto& early = turns.earlyAsked()) {
@@ -119,7 +119,7 @@ std::optional<Time> intendedAsk(CallRoad& road) {
         if (!lastSound) {
             return std::nullopt;
         }
-        return fromSeconds(*lastSound) +
+        return std::max(fromSeconds(*lastSound), road.heardAt()) +
                std::max<Time>(TurnTaking::earlyEndAfter, fromSeconds(PrompterText::turnQuiet(*early)));
     }
     if (!road.lastFinal()) {

@@ -100,6 +100,33 @@ TEST(PanelFrame, AnOpenSideNarrowsAndMovesTheContent) {
     EXPECT_EQ(frame.strip.right, 100);
 }
 
+TEST(PanelFrame, TheContentIsBuiltAnewOnlyWhenTheOpenSideChanges) {
+    const auto identity = [](const PrompterViewState& state) {
+        return PanelFrame::of(state).toVariant().value(QStringLiteral("content")).toList();
+    };
+    PrompterViewState state = openLive();
+    state.cut = 100;
+    const QVariantList none = identity(state);
+    state.open = Prompter::Side::left;
+    const QVariantList left = identity(state);
+    state.open = Prompter::Side::right;
+    const QVariantList right = identity(state);
+    ASSERT_EQ(none.size(), 1);
+    EXPECT_NE(none, left);
+    EXPECT_NE(left, right);
+    EXPECT_NE(none, right);
+    // Closing, focus, another cut and the water keep the content built.
+    state.shown = false;
+    state.focus = true;
+    state.cut = 40;
+    state.water = QPointF(200, 40);
+    EXPECT_EQ(identity(state), right);
+    // The new content comes in quickly; the old one leaves more slowly,
+    // easing in.
+    EXPECT_EQ(PanelFrame::contentIn(), Motion::easeOut(0.1));
+    EXPECT_EQ(PanelFrame::contentOut(), Motion::curve(0.42, 0, 1, 1, 0.18));
+}
+
 TEST(PanelFrame, WaterThinsTheFillAndDropsLightTheEdge) {
     PrompterViewState state = openLive();
     EXPECT_EQ(PanelFrame::of(state).fill, 1.0);

@@ -63,7 +63,7 @@ QImage PanelRender::grab() {
 }
 
 QQuickItem* PanelRender::find(const char* objectName) const {
-    return window_->contentItem()->findChild<QQuickItem*>(QString::fromLatin1(objectName));
+    return findItem(window_->contentItem(), objectName);
 }
 
 QString PanelRender::keep(const QImage& picture, const QString& name) {
@@ -72,6 +72,29 @@ QString PanelRender::keep(const QImage& picture, const QString& name) {
     const QString path = folder + u'/' + name + QStringLiteral(".png");
     EXPECT_TRUE(picture.save(path)) << qPrintable(path);
     return path;
+}
+
+QQuickItem* findItem(QQuickItem* under, const char* name) {
+    for (QQuickItem* child : under->childItems()) {
+        if (child->objectName() == QLatin1String(name)) {
+            return child;
+        }
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+QList<QQuickItem*> itemsNamed(QQuickItem* under, const char* name) {
+    QList<QQuickItem*> found;
+    for (QQuickItem* child : under->childItems()) {
+        if (child->objectName() == QLatin1String(name)) {
+            found.append(child);
+        }
+        found.append(itemsNamed(child, name));
+    }
+    return found;
 }
 
 int pixelsNear(const QImage& picture, const QColor& colour, int tolerance) {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -38,6 +39,12 @@ private:
     std::unique_ptr<QQuickWindow> window_;
     QQuickItem* view_ = nullptr;
 };
+
+// The first item of that name under an item, and every one, through the
+// item tree: the items a repeater or a list view makes for its rows have no
+// object parent to search.
+QQuickItem* findItem(QQuickItem* under, const char* name);
+QList<QQuickItem*> itemsNamed(QQuickItem* under, const char* name);
 
 // How many pixels of a picture lie within a few steps of a colour.
 int pixelsNear(const QImage& picture, const QColor& colour, int tolerance = 12);

@@ -4,12 +4,17 @@
 
 #include "PanelRender.h"
 #include "Cuewell/prompter/views/PanelColours.h"
+#include "support/EventLoop.h"
+#include "support/SteppedAnimations.h"
+
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Scheme = platform::DesktopAppearance::ColorScheme;
+using namespace std::chrono_literals;
 
 Prompter::Line lineOf(PrompterKind kind, const QString& text, int read = 0, int heard = 0) {
     Prompter::Line line = Prompter::Line::make(text, kind);
@@ -184,4 +189,109 @@ TEST(PanelRender, AStillPictureHasNoDropTarget) {
         }
     }
     EXPECT_EQ(targets, 1);
+}
+
+TEST(PanelRender, TheContentCrossFadesWhenTheOpenSideChanges) {
+    for (const bool isStatic : {false, true}) {
+        SCOPED_TRACE(isStatic ? "still" : "live");
+        testsupport::SteppedAnimations clock;
+        PrompterViewModel model;
+        PrompterViewState state = live();
+        state.cut = 100;
+        state.shownLine = lineOf(PrompterKind::say, QStringLiteral("We can start in May at the pilot price."), 4, 7);
+        model.script(state);
+        PanelRender render(model, {Scheme::dark, isStatic});
+        QQuickItem* content = render.find("content");
+        ASSERT_TRUE(content);
+        const QString look = isStatic ? QStringLiteral("-still") : QString();
+        PanelRender::keep(render.grab(), QStringLiteral("open-side-before") + look);
+        QList<QQuickItem*> faces = itemsNamed(content, "face");
+        ASSERT_EQ(faces.size(), 1);
+        const QPointer<QQuickItem> old = faces.first();
+        const double x = content->x();
+
+        state.open = Prompter::Side::left;
+        model.script(state);
+        render.grab();
+        // The content keeps clear of the cut at once, and is built anew.
+        EXPECT_EQ(content->x(), x + 50);
+        faces = itemsNamed(content, "face");
+        if (isStatic) {
+            // A still picture shows the new content whole, straight away.
+            testsupport::drainEvents();
+            EXPECT_TRUE(old.isNull());
+            faces = itemsNamed(content, "face");
+            ASSERT_EQ(faces.size(), 1);
+            EXPECT_EQ(faces.first()->opacity(), 1);
+            continue;
+        }
+        ASSERT_EQ(faces.size(), 2);
+        ASSERT_TRUE(faces.contains(old.data()));
+        QQuickItem* fresh = faces.first() == old ? faces.last() : faces.first();
+        EXPECT_EQ(fresh->opacity(), 0);
+        EXPECT_EQ(old->opacity(), 1);
+
+        // Halfway through its 0.1 s the new content is more than half there
+        // (it eases out); the old one has barely begun its slower fade.
+        clock.step(50ms);
+        PanelRender::keep(render.grab(), QStringLiteral("open-side-during"));
+        EXPECT_GT(fresh->opacity(), 0.5);
+        EXPECT_LT(fresh->opacity(), 1);
+        EXPECT_GT(old->opacity(), 0.8);
+        EXPECT_LT(old->opacity(), 1);
+
+        // The new content is whole while the old one still fades.
+        clock.step(60ms);
+        EXPECT_EQ(fresh->opacity(), 1);
+        EXPECT_GT(old->opacity(), 0);
+        EXPECT_LT(old->opacity(), 0.8);
+
+        clock.step(100ms);
+        testsupport::drainEvents();
+        EXPECT_TRUE(old.isNull());
+        EXPECT_EQ(itemsNamed(content, "face"), QList<QQuickItem*>{fresh});
+        PanelRender::keep(render.grab(), QStringLiteral("open-side-after"));
+        EXPECT_EQ(fresh->opacity(), 1);
+    }
+}
+
+TEST(PanelRender, TheExplanationUnderTheStripFadesInAndOut) {
+    testsupport::SteppedAnimations clock;
+    PrompterViewModel model;
+    PrompterViewState state = live();
+    state.strip = 230;
+    state.shownLine = lineOf(PrompterKind::note, QStringLiteral("Offer the May start"));
+    state.explainsUnder = true;
+    model.script(state);
+    PanelRender render(model, {});
+    QQuickItem* under = render.find("under");
+    QQuickItem* rows = render.find("explanationUnder");
+    ASSERT_TRUE(under && rows);
+    EXPECT_FALSE(under->isVisible());
+    const auto want = [&] { return rows->property("look").toMap().value(QStringLiteral("want")).toString(); };
+
+    state.explanation = QStringLiteral("WANT: A firm start date\nWHY: Their board meets on Monday");
+    model.script(state);
+    render.grab();
+    clock.step(60ms);
+    EXPECT_TRUE(under->isVisible());
+    EXPECT_GT(under->opacity(), 0);
+    EXPECT_LT(under->opacity(), 1);
+    EXPECT_EQ(want(), u"A firm start date");
+    clock.step(2s);
+    EXPECT_EQ(under->opacity(), 1);
+    PanelRender::keep(render.grab(), QStringLiteral("explanation-under-shown"));
+
+    // Gone, the explanation still shows while it fades out.
+    state.explanation.reset();
+    model.script(state);
+    render.grab();
+    clock.step(60ms);
+    PanelRender::keep(render.grab(), QStringLiteral("explanation-under-leaving"));
+    EXPECT_TRUE(under->isVisible());
+    EXPECT_GT(under->opacity(), 0);
+    EXPECT_LT(under->opacity(), 1);
+    EXPECT_EQ(want(), u"A firm start date");
+    clock.step(2s);
+    EXPECT_FALSE(under->isVisible());
 }

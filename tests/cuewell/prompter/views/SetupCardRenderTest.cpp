@@ -156,20 +156,6 @@ bool showing(const QQuickItem* item) {
     return true;
 }
 
-// The first item of that name under an item, through the item tree (the
-// items a repeater makes have no object parent to search).
-QQuickItem* findItem(QQuickItem* under, const char* name) {
-    for (QQuickItem* child : under->childItems()) {
-        if (child->objectName() == QLatin1String(name)) {
-            return child;
-        }
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 void click(QQuickItem* item) {
     ASSERT_TRUE(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));

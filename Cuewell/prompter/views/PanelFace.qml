@@ -1,0 +1,85 @@
+import QtQuick
+import HelvaneUI
+import Cuewell
+
+// What the panel shows inside its margins: the setup card before a call,
+// during one the live strip or the read-along rows, and the explanation
+// under them, which fades in and out with the panel's size spring.
+Item {
+    id: root
+    objectName: "face"
+
+    property PrompterViewModel model: PrompterViewModel {}
+    property var frame: model.frame
+    readonly property bool moves: !Environment.reduceMotion && !Environment.isStaticRender
+    // The room the explanation takes under the strip while it shows; it
+    // opens and closes with the panel's size, so the strip moves as the
+    // panel does.
+    property real underRoom: frame.explanationUnder ? frame.explanationBand + frame.liveSpacing : 0
+
+    Behavior on underRoom {
+        enabled: root.moves
+        NumberAnimation { duration: PanelLook.sizeMotion.duration; easing: PanelLook.sizeMotion.easing }
+    }
+
+    Item {
+        anchors.fill: parent
+        anchors.topMargin: root.frame.inset
+        anchors.leftMargin: root.frame.sideMargin
+        anchors.rightMargin: root.frame.sideMargin
+        anchors.bottomMargin: root.frame.bottomMargin
+
+        SetupCard {
+            objectName: "setupCard"
+            anchors.fill: parent
+            visible: root.frame.face === PanelKinds.Setup
+            model: root.model.setup
+        }
+
+        Item {
+            anchors.fill: parent
+            visible: root.frame.face === PanelKinds.Live || root.frame.face === PanelKinds.Focus
+
+            LiveStrip {
+                objectName: "liveStrip"
+                visible: root.frame.face === PanelKinds.Live
+                width: parent.width
+                height: parent.height - root.underRoom
+                model: root.model
+            }
+            FocusView {
+                objectName: "focusView"
+                visible: root.frame.face === PanelKinds.Focus
+                width: parent.width
+                height: parent.height - root.underRoom
+                model: root.model
+            }
+            Item {
+                objectName: "under"
+                y: parent.height - height
+                width: parent.width
+                height: root.frame.explanationBand
+                clip: true
+                opacity: root.frame.explanationUnder ? 1 : 0
+                visible: root.frame.explanationUnder || opacity > 0
+
+                Behavior on opacity {
+                    enabled: root.moves
+                    NumberAnimation { duration: PanelLook.sizeMotion.duration; easing: PanelLook.sizeMotion.easing }
+                }
+
+                ExplanationRows {
+                    objectName: "explanationUnder"
+                    width: parent.width
+                    // The rows keep the explanation they showed while they
+                    // fade out after it is gone.
+                    Binding on look {
+                        when: root.frame.explanationUnder
+                        value: root.model.explanation
+                        restoreMode: Binding.RestoreNone
+                    }
+                }
+            }
+        }
+    }
+}
