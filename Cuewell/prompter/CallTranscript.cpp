@@ -9,6 +9,7 @@
 #include "Cuewell/prompter/TurnTaking.h"
 #include "HelvaneKit/following/PrompterText.h"
 #include "HelvaneKit/following/ReadAlong.h"
+#include "HelvaneKit/text/SpacesAndTabs.h"
 #include "Platform/clock/Clock.h"
 
 #include <algorithm>
@@ -18,21 +19,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString script = QStringLiteral("script");
-
-// Engines end phrases with spaces or tabs, never with a line break that
-// means something.
-QString trimBlanks(const QString& text) {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (from < to && blank(text.at(from))) {
-        ++from;
-    }
-    while (to > from && blank(text.at(to - 1))) {
-        --to;
-    }
-    return text.mid(from, to - from);
-}
 
 // The words that carry a phrase: plain words of more than two characters.
 QStringList significant(const QString& text) {
@@ -53,7 +39,8 @@ double seconds(std::chrono::nanoseconds span) {
 
 void CallTranscript::theySaid(const QString& said) {
     Prompter& p = prompter_;
-    const QString text = trimBlanks(said);
+    // Engines pad phrases with spaces or tabs; a line break in one means something.
+    const QString text = trimmedSpacesAndTabs(said);
     if (text.isEmpty()) {
         return;
     }
@@ -89,7 +76,7 @@ void CallTranscript::iSaid(const QString& said) {
     if (p.mode_ == script) {
         return;
     }
-    const QString text = trimBlanks(said);
+    const QString text = trimmedSpacesAndTabs(said);
     if (text.isEmpty()) {
         return;
     }
