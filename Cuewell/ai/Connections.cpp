@@ -62,6 +62,7 @@ QNetworkRequest modelsRequest(const QString& key) {
 
 }  // namespace
 
+QUrl Connections::anthropicHost = AnthropicPrompterAI::defaultHost();
 QUrl Connections::openAIHost = OpenAIResponsesPrompterAI::defaultHost();
 
 std::optional<QHash<int, QString>>& Connections::testKeys() {
@@ -239,7 +240,7 @@ std::unique_ptr<PrompterAI> Connections::make(PrompterModel model) {
     QNetworkAccessManager& session = NetworkSession::shared();
     switch (provider) {
     case Provider::claude:
-        return std::make_unique<AnthropicPrompterAI>(*stored, apiModel(model), session);
+        return std::make_unique<AnthropicPrompterAI>(*stored, apiModel(model), session, anthropicHost);
     case Provider::openai:
         return std::make_unique<OpenAIResponsesPrompterAI>(*stored, apiModel(model), session, openAIHost);
     case Provider::gemini:

@@ -51,7 +51,8 @@ public:
     // short list. Any failure leaves the saved values as they were.
     static QCoro::Task<> discoverOpenAIModel(QString key);
 
-    // The OpenAI API host (a setting; tests point it at a local server).
+    // The API hosts (settings; tests point them at a local server).
+    static QUrl anthropicHost;
     static QUrl openAIHost;
 
     // For tests: the next use reads CUEWELL_BARE again and bare keys are dropped.

@@ -66,7 +66,7 @@ QString PrompterStatus::keySaved() {
 }
 
 QString PrompterStatus::keyRefused() {
-    return QStringLiteral("The Keychain refused to keep the key.");
+    return QStringLiteral("The keychain refused to keep the key.");
 }
 
 QString PrompterStatus::providerName(ProviderKind provider) {
@@ -122,7 +122,7 @@ QString PrompterStatus::cloudDown(const QString& why) {
 }
 
 QString PrompterStatus::readerNotAllowed(const QString& appName) {
-    return QStringLiteral("Allow Speech Recognition for ") + appName + QStringLiteral(" in System Settings.");
+    return QStringLiteral("Allow Speech Recognition for ") + appName + QStringLiteral(" in your desktop's settings.");
 }
 
 QString PrompterStatus::nothingToRead() {

@@ -12,6 +12,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 double seconds(std::chrono::nanoseconds span) {
@@ -26,6 +28,9 @@ double seconds(std::chrono::milliseconds span) {
 
 void TurnTaking::callPartial(const QString& text) {
     Prompter& p = prompter_;
+    if (text != p.heard_) {
+        partialAt_ = platform::Clock::shared().uptime();
+    }
     p.setHeard(text);
     const bool differs = text != lastFinal_;
     constexpr qsizetype talkingOver = 2;
@@ -53,8 +58,15 @@ void TurnTaking::checkTurn() {
     if (!p.listen_ || !turnOpen_ || p.mode_ != QStringLiteral("meeting")) {
         return;
     }
-    const auto quiet = silence();
-    if (!quiet || *quiet < earlyEndAfter || *quiet >= earlyEndBefore) {
+    const auto silent = silence();
+    if (!silent || *silent < earlyEndAfter || *silent >= earlyEndBefore) {
+        return;
+    }
+    // The recogniser may give words well after their sound (while its model
+    // loads, on a busy computer): the words must have stood as long as the
+    // call has been silent, or a turn would end on its first words.
+    const auto quiet = std::min(*silent, platform::Clock::shared().uptime() - partialAt_);
+    if (quiet < earlyEndAfter) {
         return;
     }
     QString text = p.heard_;
@@ -70,7 +82,7 @@ void TurnTaking::checkTurn() {
         scoredText_ = text;
         score_ = PrompterText::turnQuiet(text);
     }
-    if (seconds(*quiet) < score_) {
+    if (seconds(quiet) < score_) {
         return;
     }
     turnOpen_ = false;

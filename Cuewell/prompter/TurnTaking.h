@@ -12,9 +12,10 @@ class Prompter;
 // finished phrases, its unfinished words and the silence of the call's
 // sound, and then asks the AI what the user should say ("→ CALL (...)"). It
 // asks early from the unfinished words when the other side falls silent
-// before its phrase is closed, never asks twice about the same words, and
-// holds a new question while a recent answer is still being written. GUI
-// thread only; the silence is measured on the clock's uptime.
+// before its phrase is closed and the words have stopped changing, never
+// asks twice about the same words, and holds a new question while a recent
+// answer is still being written. GUI thread only; the silence is measured on
+// the clock's uptime.
 class TurnTaking {
 public:
     // A finished phrase scoring at most this asks at once.
@@ -69,6 +70,8 @@ private:
     bool turnOpen_ = false;
     QString lastFinal_;
     std::optional<QString> earlyAsked_;
+    // When the unfinished text last changed (uptime).
+    std::chrono::nanoseconds partialAt_{};
     // The unfinished text last scored by the early end, and its score.
     QString scoredText_;
     double score_ = std::numeric_limits<double>::infinity();

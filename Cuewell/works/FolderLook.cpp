@@ -74,7 +74,7 @@ void FolderLook::setChosen(const QString& path, bool ticked) {
 
 QString FolderLook::title() const {
     if (mac_) {
-        return WorkTexts::thisMac();
+        return WorkTexts::thisComputer();
     }
     return folder_.isEmpty() ? QString() : QFileInfo(folder_).fileName();
 }

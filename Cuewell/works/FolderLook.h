@@ -30,9 +30,9 @@ public:
     explicit FolderLook(QObject* parent = nullptr);
     ~FolderLook() override;
 
-    // The folder looked at; empty while searching the Mac or when off.
+    // The folder looked at; empty while searching this computer or when off.
     const QString& folder() const { return folder_; }
-    // The look covers the user's usual places ("This Mac").
+    // The look covers the user's usual places ("This computer").
     bool mac() const { return mac_; }
     // The candidates: newest first for a folder, best matches first for a
     // search.
@@ -49,9 +49,9 @@ public:
     // One short sentence for the user: a problem or an empty result.
     const std::optional<QString>& note() const { return note_; }
 
-    // A folder is open or the Mac is searched.
+    // A folder is open or this computer is searched.
     bool on() const { return mac_ || !folder_.isEmpty(); }
-    // "This Mac", or the folder's name.
+    // "This computer", or the folder's name.
     QString title() const;
 
     // Lists the documents of a folder, newest first; the AI is not asked.
@@ -62,7 +62,7 @@ public:
     void search(const QString& want, const QString& about, const std::optional<QStringList>& folders = std::nullopt);
     // Asks the AI which candidates fit what the user wants.
     void look();
-    // The last search again while on the Mac, else look().
+    // The last search again while on this computer, else look().
     void again();
     // Stops everything and empties the look.
     void clear();

@@ -18,8 +18,8 @@ QString WorkTexts::editTip() {
     return u"Change what it knows and its files"_s;
 }
 
-QString WorkTexts::thisMac() {
-    return u"This Mac"_s;
+QString WorkTexts::thisComputer() {
+    return u"This computer"_s;
 }
 
 QString WorkTexts::emptyFolder() {
@@ -27,8 +27,7 @@ QString WorkTexts::emptyFolder() {
 }
 
 QString WorkTexts::nothingFound() {
-    return u"No documents found. If macOS asked and you said no, allow Tavro in System Settings → Privacy & Security "
-           u"→ Files and Folders."_s;
+    return u"No documents found in your usual folders."_s;
 }
 
 QString WorkTexts::connectFirst() {

@@ -14,7 +14,7 @@ public:
     static QString editTip();
 
     // The folder look.
-    static QString thisMac();
+    static QString thisComputer();
     static QString emptyFolder();
     static QString nothingFound();
     static QString connectFirst();

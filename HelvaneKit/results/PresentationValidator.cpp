@@ -207,8 +207,8 @@ ValidatedPresentation PresentationValidator::validate(const PresentationDescript
         walk.rejected = true;
     }
     if (!WireText::equal(descriptor.resultId, record.resultId) || descriptor.revision != record.revision) {
-        walk.issues
-            << QStringLiteral("descriptor does not match result %1 r%2").arg(record.resultId).arg(record.revision);
+        walk.issues << QStringLiteral("descriptor does not match result %1 r%2")
+                           .arg(record.resultId, QString::number(record.revision));
         walk.rejected = true;
     }
     // Written once, compact; a descriptor that has no JSON form skips the check.

@@ -62,4 +62,23 @@ platform::AudioBuffer joined(const QList<platform::AudioBuffer>& parts) {
     return platform::AudioBuffer(parts.first().sampleRate(), parts.first().channels(), samples);
 }
 
+Speaker::Speaker(const platform::AudioBuffer& audio, const QString& output) {
+    QStringList arguments{QStringLiteral("--playback"), QStringLiteral("--raw"), QStringLiteral("--format=float32le"),
+                          QStringLiteral("--rate=16000"), QStringLiteral("--channels=1")};
+    if (!output.isEmpty()) {
+        arguments.append(QStringLiteral("--device=") + output);
+    }
+    player_.start(QStringLiteral("pacat"), arguments);
+    const QList<float>& samples = audio.samples();
+    player_.write(reinterpret_cast<const char*>(samples.constData()), samples.size() * qsizetype(sizeof(float)));
+    player_.closeWriteChannel();
+}
+
+Speaker::~Speaker() {
+    if (!player_.waitForFinished(30000)) {
+        player_.kill();
+        player_.waitForFinished();
+    }
+}
+
 }  // namespace testsupport

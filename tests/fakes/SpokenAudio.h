@@ -2,6 +2,7 @@
 
 #include "Platform/audio/AudioBuffer.h"
 
+#include <QProcess>
 #include <QString>
 
 namespace testsupport {
@@ -16,5 +17,22 @@ platform::AudioBuffer quietAudio(double seconds);
 QList<platform::AudioBuffer> piecesOf(const platform::AudioBuffer& audio, double seconds = 0.1);
 // Audio one after the other (all of one format).
 platform::AudioBuffer joined(const QList<platform::AudioBuffer>& parts);
+
+// Plays 16 kHz mono audio into an output of the sound server (the default
+// one when none is named) through pacat, a real child process, while it
+// lives; going away waits for the playing to end.
+class Speaker {
+public:
+    explicit Speaker(const platform::AudioBuffer& audio, const QString& output = QString());
+    ~Speaker();
+    Speaker(const Speaker&) = delete;
+    Speaker& operator=(const Speaker&) = delete;
+
+    // The whole sound has been played.
+    bool done() const { return player_.state() == QProcess::NotRunning; }
+
+private:
+    QProcess player_;
+};
 
 }  // namespace testsupport

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -89,6 +90,22 @@ inline QByteArray statusValue(pid_t pid, const QByteArray& key) {
 // This process's resident memory in kilobytes.
 inline qint64 residentKilobytes() {
     return statusValue(0, "VmRSS").split(' ').value(0).toLongLong();
+}
+
+// The processes this one has started and that are still there (zombies
+// included): every process whose parent it is.
+inline QList<pid_t> childProcesses() {
+    QList<pid_t> children;
+    const QByteArray self = QByteArray::number(getpid());
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        if (number && statFields(pid).value(1) == self) {
+            children.append(pid);
+        }
+    }
+    std::sort(children.begin(), children.end());
+    return children;
 }
 
 }  // namespace testsupport

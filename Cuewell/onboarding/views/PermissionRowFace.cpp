@@ -23,11 +23,10 @@ Row rowOf(Permission permission) {
             QStringLiteral("Hears you, so the line lights up as you read it and your AI knows what you already said."),
             QStringLiteral("Without it: your own words aren't followed.")};
     case Permission::speech:
-        return {
-            symbolName("waveform"), QStringLiteral("Speech Recognition"),
-            QStringLiteral("Turns speech into words: on this Mac where macOS has your language, otherwise by Apple. "
-                           "No recording is kept."),
-            QStringLiteral("Without it: nothing is heard; you can still type questions.")};
+        return {symbolName("waveform"), QStringLiteral("Speech Recognition"),
+                QStringLiteral("Turns speech into words: on this computer where a speech model has your language, "
+                               "otherwise through the ElevenLabs transcriber with your key. No recording is kept."),
+                QStringLiteral("Without it: nothing is heard; you can still type questions.")};
     case Permission::screen:
         return {symbolName("rectangle.on.rectangle"), QStringLiteral("Screen & System Audio Recording"),
                 QStringLiteral("Hears the call (Zoom, Meet, Teams…) and, if you turn it on, sees a shared slide. Your "

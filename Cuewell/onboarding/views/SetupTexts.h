@@ -52,7 +52,8 @@ inline QString permissionsTitle() {
     return QStringLiteral("Let it hear the call");
 }
 inline QString permissionsDetail() {
-    return QStringLiteral("macOS asks once for each. All three are optional — here is what each one is for.");
+    return QStringLiteral(
+        "Your desktop grants these by itself. All three are optional — here is what each one is for.");
 }
 inline QString languagesTitle() {
     return QStringLiteral("Let's set it up for you");
@@ -69,7 +70,7 @@ inline QString recordingNote() {
     return QStringLiteral("No recording is kept. Only text goes to the AI you connected, never to us.");
 }
 inline QString turnItOn() {
-    return QStringLiteral(" Turn it on in System Settings.");
+    return QStringLiteral(" Turn it on in your desktop's settings.");
 }
 inline QString allowed() {
     return QStringLiteral("Allowed");
@@ -144,7 +145,7 @@ inline QString moreHint() {
         "True whatever the call is about. Each company or project has its own place, above the brief.");
 }
 inline QString keptHere() {
-    return QStringLiteral("Kept on this Mac. Only the AI you connected reads it.");
+    return QStringLiteral("Kept on this computer. Only the AI you connected reads it.");
 }
 
 }  // namespace setuptexts

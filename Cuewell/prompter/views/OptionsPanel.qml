@@ -59,8 +59,8 @@ Rectangle {
             Segmented {
                 objectName: "hearing"
                 anchors.verticalCenter: parent.verticalCenter
-                leftTitle: root.options.apple
-                leftSymbol: root.options.appleSymbol
+                leftTitle: root.options.onDevice
+                leftSymbol: root.options.onDeviceSymbol
                 rightTitle: root.options.eleven
                 rightSymbol: root.options.elevenSymbol
                 rightOn: root.options.elevenOn

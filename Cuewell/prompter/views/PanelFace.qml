@@ -29,31 +29,43 @@ Item {
         anchors.rightMargin: root.frame.sideMargin
         anchors.bottomMargin: root.frame.bottomMargin
 
-        SetupCard {
-            objectName: "setupCard"
+        // Only the face shown is built: the content is built anew each
+        // time the open side changes.
+        // Qt 6.4's linter does not see the ids of the enclosing file inside an
+        // inline component; they resolve at run time.
+        // qmllint disable unqualified
+        Loader {
             anchors.fill: parent
-            visible: root.frame.face === PanelKinds.Setup
-            model: root.model.setup
+            active: root.frame.contentFace === PanelKinds.Setup
+            sourceComponent: SetupCard {
+                objectName: "setupCard"
+                model: root.model.setup
+            }
         }
 
         Item {
             anchors.fill: parent
-            visible: root.frame.face === PanelKinds.Live || root.frame.face === PanelKinds.Focus
+            visible: root.frame.contentFace !== PanelKinds.Setup
 
-            LiveStrip {
-                objectName: "liveStrip"
-                visible: root.frame.face === PanelKinds.Live
+            Loader {
                 width: parent.width
                 height: parent.height - root.underRoom
-                model: root.model
+                active: root.frame.contentFace === PanelKinds.Live
+                sourceComponent: LiveStrip {
+                    objectName: "liveStrip"
+                    model: root.model
+                }
             }
-            FocusView {
-                objectName: "focusView"
-                visible: root.frame.face === PanelKinds.Focus
+            Loader {
                 width: parent.width
                 height: parent.height - root.underRoom
-                model: root.model
+                active: root.frame.contentFace === PanelKinds.Focus
+                sourceComponent: FocusView {
+                    objectName: "focusView"
+                    model: root.model
+                }
             }
+            // qmllint enable unqualified
             Item {
                 objectName: "under"
                 y: parent.height - height

@@ -37,13 +37,12 @@ PanelFrame PanelFrame::of(const PrompterViewState& state) {
     }
     frame.dropOpacity = state.target || state.caught ? 1 : 0;
     frame.dropMotion = state.target ? Motion::easeOut(0.14) : Motion::easeInOut(0.4);
-    if (!state.shown) {
-        frame.face = PanelKinds::Face::Closed;
-    } else if (!state.active) {
-        frame.face = PanelKinds::Face::Setup;
+    if (!state.active) {
+        frame.contentFace = PanelKinds::Face::Setup;
     } else {
-        frame.face = state.focus ? PanelKinds::Face::Focus : PanelKinds::Face::Live;
+        frame.contentFace = state.focus ? PanelKinds::Face::Focus : PanelKinds::Face::Live;
     }
+    frame.face = state.shown ? frame.contentFace : PanelKinds::Face::Closed;
     frame.explanationUnder = state.active && state.explanation && state.explainsUnder;
     return frame;
 }
@@ -89,6 +88,7 @@ QVariantMap PanelFrame::toVariant() const {
         {QStringLiteral("dropOpacity"), dropOpacity},
         {QStringLiteral("dropMotion"), QVariant::fromValue(dropMotion)},
         {QStringLiteral("face"), int(face)},
+        {QStringLiteral("contentFace"), int(contentFace)},
         {QStringLiteral("explanationUnder"), explanationUnder},
         {QStringLiteral("explanationBand"), explanationBand},
         {QStringLiteral("liveSpacing"), liveSpacing},

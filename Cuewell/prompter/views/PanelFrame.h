@@ -63,6 +63,9 @@ struct PanelFrame {
     double dropOpacity = 0;
     Motion dropMotion;
     PanelKinds::Face face = PanelKinds::Face::Closed;
+    // The face the content holds: the same while the panel is closed, where
+    // the content fades out and in again instead of changing.
+    PanelKinds::Face contentFace = PanelKinds::Face::Setup;
     bool explanationUnder = false;
 
     static PanelFrame of(const PrompterViewState& state);

@@ -141,7 +141,7 @@ QVariantMap full(const SetupCardState& state) {
         {QStringLiteral("focus"), setupchoices::chip(setuptexts::focus(), symbolName("scope"), state.focus)},
         {QStringLiteral("cues"), meeting},
         {QStringLiteral("cuesChip"), cues},
-        {QStringLiteral("hearingTitle"), eleven ? setuptexts::hearingElevenLabs() : setuptexts::hearingApple()},
+        {QStringLiteral("hearingTitle"), eleven ? setuptexts::hearingElevenLabs() : setuptexts::hearingOnDevice()},
         {QStringLiteral("voice"), state.myVoice && state.hasElevenKey && meeting},
         {QStringLiteral("voiceTitle"), state.voiceTitle},
         {QStringLiteral("keyForget"), eleven && state.hasElevenKey},

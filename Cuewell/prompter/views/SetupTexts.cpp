@@ -1,5 +1,6 @@
 #include "Cuewell/prompter/views/SetupTexts.h"
 
+#include "Cuewell/hearing/Recognition.h"
 #include "Cuewell/prompter/PrompterStatus.h"
 
 namespace setuptexts {
@@ -118,8 +119,8 @@ QString hearing() {
     return QStringLiteral("Hearing");
 }
 
-QString appleFree() {
-    return QStringLiteral("Apple · free");
+QString onDeviceFree() {
+    return Recognition::onDeviceName() + QStringLiteral(" · free");
 }
 
 QString elevenLabs() {
@@ -155,15 +156,15 @@ QString saidInYourVoice() {
 }
 
 QString forgetRefused() {
-    return QStringLiteral("The Keychain refused to forget the key: it is still kept.");
+    return QStringLiteral("The keychain refused to forget the key: it is still kept.");
 }
 
 QString cuesIn(const QString& nativeName) {
     return QStringLiteral("Cues in ") + nativeName;
 }
 
-QString hearingApple() {
-    return QStringLiteral("Hearing: Apple · free");
+QString hearingOnDevice() {
+    return QStringLiteral("Hearing: ") + onDeviceFree();
 }
 
 QString hearingElevenLabs() {

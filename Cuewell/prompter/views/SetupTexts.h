@@ -44,7 +44,7 @@ QString backToTheBrief();
 QString yourLanguages();
 QString yourCuesIn(const QString& nativeName);
 QString hearing();
-QString appleFree();
+QString onDeviceFree();
 QString elevenLabs();
 QString keyForget();
 QString keyPlaceholderTidy();
@@ -58,7 +58,7 @@ QString forgetRefused();
 
 // The full card.
 QString cuesIn(const QString& nativeName);
-QString hearingApple();
+QString hearingOnDevice();
 QString hearingElevenLabs();
 QString listenToTheCall();
 QString watchTheScreen();

@@ -25,7 +25,7 @@ QString summary(const ProviderCardFace::Inputs& in, const ProviderWords& words) 
     if (words.subscriptionName) {
         return u"Your "_s + *words.subscriptionName + u" subscription"_s;
     }
-    return words.appName + u" on this Mac"_s;
+    return words.appName + u" on this computer"_s;
 }
 
 void planSection(const ProviderCardFace::Inputs& in, const ProviderWords& words, ProviderCardFace& face) {
@@ -34,7 +34,7 @@ void planSection(const ProviderCardFace::Inputs& in, const ProviderWords& words,
     const bool resting = phase == Kind::idle || phase == Kind::failed;
     if (in.app && in.signedIn != false && resting) {
         face.planNote = u"Uses the "_s + plan + u" subscription you already have, through "_s + words.appName +
-                        u" on this Mac. Nothing extra to pay."_s;
+                        u" on this computer. Nothing extra to pay."_s;
         return;
     }
     switch (phase) {
@@ -81,7 +81,7 @@ void keySection(const ProviderCardFace::Inputs& in, const ProviderWords& words, 
     };
     face.keyHint = u"Your "_s + words.keyWord + u" key"_s;
     face.keyNote =
-        words.creditNote + u" The key stays in this Mac's Keychain and goes only to "_s + words.maker + u"."_s;
+        words.creditNote + u" The key stays in this computer's keychain and goes only to "_s + words.maker + u"."_s;
 }
 
 QString switchLinkFor(const ProviderCardFace::Inputs& in, const ProviderWords& words, LinkKind shown) {
@@ -92,7 +92,7 @@ QString switchLinkFor(const ProviderCardFace::Inputs& in, const ProviderWords& w
         return u"Use my "_s + *words.subscriptionName + u" subscription instead"_s;
     }
     if (in.app) {
-        return u"Use "_s + words.appName + u" on this Mac instead"_s;
+        return u"Use "_s + words.appName + u" on this computer instead"_s;
     }
     return {};
 }
@@ -136,7 +136,7 @@ ProviderCardFace ProviderCardFace::of(const Inputs& in) {
     } else if (in.hasSignIn) {
         planSection(in, words, face);
     } else {
-        face.planNote = u"Uses "_s + words.appName + u"'s own sign-in on this Mac. Nothing extra to pay."_s;
+        face.planNote = u"Uses "_s + words.appName + u"'s own sign-in on this computer. Nothing extra to pay."_s;
     }
     face.switchLink = switchLinkFor(in, words, face.shownKind);
     fillTestRow(in, words, face);

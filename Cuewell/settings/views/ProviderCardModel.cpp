@@ -99,7 +99,7 @@ QString ProviderCardModel::continueText() {
 }
 
 QString ProviderCardModel::keySavedText() {
-    return u"Key saved in this Mac's Keychain"_s;
+    return u"Key saved in this computer's keychain"_s;
 }
 
 QString ProviderCardModel::removeText() {

@@ -13,9 +13,9 @@ class FolderLook;
 class Works;
 
 // The two folder sections of the work editor over its folder look: the
-// asking line, where the user tells the AI what to find on the Mac, shown
+// asking line, where the user tells the AI what to find on this computer, shown
 // while the look is off; and the folder panel, shown while it is on, which
-// names the folder or "This Mac", takes what to pick, shows the AI's choice
+// names the folder or "This computer", takes what to pick, shows the AI's choice
 // as a checklist and adds the ticked documents to the work. GUI thread only.
 class FolderSectionsModel : public QObject {
     Q_OBJECT
@@ -74,7 +74,7 @@ public:
     static QString findLabel();
     static QString cancelLabel();
 
-    // The asking line's search of the Mac with the work's name; a blank
+    // The asking line's search of this computer with the work's name; a blank
     // want does nothing.
     Q_INVOKABLE void search();
     // The panel's Find (or Return).

@@ -4,7 +4,7 @@ import HelvaneUI
 import Cuewell
 
 // The asking line, shown while the folder look is off: what the AI should
-// find on the Mac, and "Find".
+// find on this computer, and "Find".
 RowLayout {
     id: root
 

@@ -4,7 +4,7 @@ import HelvaneUI
 import Cuewell
 
 // The folder panel, shown while the folder look is on: the folder or "This
-// Mac" with its document count, what to take, and the AI's choice as a
+// computer" with its document count, what to take, and the AI's choice as a
 // checklist with the Add button, or the note or hint line.
 ColumnLayout {
     id: root

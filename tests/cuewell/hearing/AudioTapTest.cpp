@@ -3,9 +3,9 @@
 #include "Platform/audio/Resampler.h"
 #include "fakes/SpokenAudio.h"
 #include "support/EventLoop.h"
+#include "support/OwnSoundServer.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -30,51 +30,6 @@ QString writeWave(const QString& path, const AudioBuffer& audio) {
     sf_writef_float(file, audio.samples().constData(), audio.frameCount());
     sf_close(file);
     return path;
-}
-
-// A sound server of one test's own, with outputs the test may add, choose
-// and take away without disturbing other test programs that share the test
-// run's server. While it lives, the program and its children talk to it.
-class OwnSoundServer {
-public:
-    OwnSoundServer() {
-        saved_ = qgetenv("PULSE_SERVER");
-        const QString socket = folder_.filePath(QStringLiteral("native"));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // No session bus and no display: the test run's own server holds
-        // the bus name, and nothing may be started on the display's behalf.
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), "unix:path=" + folder_.filePath("no-bus"));
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.insert(QStringLiteral("HOME"), folder_.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
-        server_.setProcessEnvironment(environment);
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.start(QStringLiteral("pulseaudio"),
-                      {"--daemonize=no", "-n", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
-                       "--disable-shm=yes", "--log-target=stderr", "--log-level=error",
-                       "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1"});
-        started_ = server_.waitForStarted() &&
-                   testsupport::runUntil([&] { return QFileInfo(socket).exists(); }, testsupport::realWork);
-        qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
-    }
-    ~OwnSoundServer() {
-        qputenv("PULSE_SERVER", saved_);
-        server_.terminate();
-        server_.waitForFinished();
-    }
-    bool started() const { return started_; }
-
-private:
-    QTemporaryDir folder_;
-    QProcess server_;
-    QByteArray saved_;
-    bool started_ = false;
-};
-
-bool pactl(const QStringList& arguments) {
-    QProcess tool;
-    tool.start(QStringLiteral("pactl"), arguments);
-    return tool.waitForFinished(10000) && tool.exitCode() == 0;
 }
 
 // What a tap hears, piece by piece, and the failures it tells.
@@ -142,7 +97,7 @@ TEST(AudioTapTest, TheTapFollowsTheDefaultOutputAndSaysWhenNoneIsLeft) {
     ASSERT_TRUE(second.ok());
     QElapsedTimer timer;
     timer.start();
-    ASSERT_TRUE(pactl({"set-default-sink", "tavro_second"}));
+    ASSERT_TRUE(OwnSoundServer::pactl({"set-default-sink", "tavro_second"}));
     ASSERT_TRUE(testsupport::runUntil([&] { return tap.source() == QStringLiteral("tavro_second.monitor"); },
                                       std::chrono::milliseconds(1000)))
         << "followed within a second";

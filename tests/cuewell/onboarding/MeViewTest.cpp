@@ -74,6 +74,7 @@ TEST_F(SetupFixture, TheProfileDrawsItsFieldsAndTheEditorsPlaceholderHidesOnAnyC
     EXPECT_TRUE(hint->isVisible());
     EXPECT_EQ(hint->property("text").toString(),
               "True whatever the call is about. Each company or project has its own place, above the brief.");
+    EXPECT_EQ(me.kept(), "Kept on this computer. Only the AI you connected reads it.");
     me.setMore(" ");
     testsupport::drainEvents();
     EXPECT_FALSE(hint->isVisible());

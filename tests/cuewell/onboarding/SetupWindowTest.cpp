@@ -135,11 +135,13 @@ TEST_F(SetupWindowTest, PermissionRowsShowTheSystemsChangeWithinASecond) {
     looked();
     settle(*scene, "row_microphone");
     EXPECT_EQ(text(*scene, "headerTitle"), "Let it hear the call");
+    EXPECT_EQ(text(*scene, "headerDetail"),
+              "Your desktop grants these by itself. All three are optional — here is what each one is for.");
     QQuickItem* microphone = scene->find("row_microphone");
     QQuickItem* warning = findItem(microphone, "warning");
     EXPECT_TRUE(warning->isVisible());
     EXPECT_EQ(warning->property("text").toString(),
-              "Without it: your own words aren't followed. Turn it on in System Settings.");
+              "Without it: your own words aren't followed. Turn it on in your desktop's settings.");
     EXPECT_EQ(warning->property("color").value<QColor>(), Look::warn());
     EXPECT_TRUE(findItem(microphone, "openSettings")->isVisible());
     EXPECT_TRUE(scene->find("main")->isEnabled()) << "no permission is required";
@@ -173,8 +175,11 @@ TEST(PermissionRowFace, EachStateShowsItsControlAndASpeechLanguageWithoutAModelG
     EXPECT_EQ(PermissionRowFace::of(Permission::microphone, State::notAsked).control, Control::Allow);
     const PermissionRowFace refused = PermissionRowFace::of(Permission::speech, State::denied);
     EXPECT_EQ(refused.control, Control::OpenSettings);
-    EXPECT_EQ(refused.warning, "Without it: nothing is heard; you can still type questions. Turn it on in System "
-                               "Settings.");
+    EXPECT_EQ(refused.purpose,
+              "Turns speech into words: on this computer where a speech model has your language, otherwise through "
+              "the ElevenLabs transcriber with your key. No recording is kept.");
+    EXPECT_EQ(refused.warning,
+              "Without it: nothing is heard; you can still type questions. Turn it on in your desktop's settings.");
 
     const PermissionRowFace cloud = PermissionRowFace::of(Permission::speech, State::denied, {"Turkish", "German"});
     EXPECT_EQ(cloud.control, Control::Pill);

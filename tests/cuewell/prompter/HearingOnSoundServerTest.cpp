@@ -3,11 +3,11 @@
 #include "Cuewell/prompter/Microphone.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "FakeEars.h"
-#include "OwnSoundServer.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include "support/OwnSoundServer.h"
 #include <QCoro/QCoroTask>
 
 #include <QFile>

@@ -1,38 +1,16 @@
 #include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/ScriptMode.h"
-#include "OwnSoundServer.h"
 #include "Platform/defaults/Defaults.h"
 #include "fakes/SpokenAudio.h"
 #include "support/EventLoop.h"
+#include "support/OwnSoundServer.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Plays audio into the default output of the sound server.
-class Speaker {
-public:
-    explicit Speaker(const platform::AudioBuffer& audio) {
-        player_.start(QStringLiteral("pacat"),
-                      {"--playback", "--raw", "--format=float32le", "--rate=16000", "--channels=1"});
-        const QList<float>& samples = audio.samples();
-        player_.write(reinterpret_cast<const char*>(samples.constData()), samples.size() * qsizetype(sizeof(float)));
-        player_.closeWriteChannel();
-    }
-    ~Speaker() {
-        if (!player_.waitForFinished(30000)) {
-            player_.kill();
-            player_.waitForFinished();
-        }
-    }
-
-private:
-    QProcess player_;
-};
 
 // The whole way of a talk read aloud: espeak-ng reads the script into the
 // room, the microphone (the room's null sink) hears it, the on-device
@@ -74,7 +52,7 @@ TEST(ReadingAloudOnSoundServer, TheRealRecogniserFollowsAScriptReadAloud) {
     const QUuid first = *prompter.stage();
 
     {
-        Speaker reader(testsupport::joined(
+        testsupport::Speaker reader(testsupport::joined(
             {testsupport::spokenAudio(parts.join(QStringLiteral(". "))), testsupport::quietAudio(1.5)}));
         // On a quiet machine the whole greeting is heard and the second part
         // comes on stage; on a busy one the recogniser may lose words.

@@ -141,7 +141,7 @@ TEST_F(ScriptSession, StartsThatCannotReadSayWhyAndStayIdle) {
     prompter.hearing().engines().authorize = []() -> QCoro::Task<bool> { co_return false; };
     prompter.start();
     EXPECT_FALSE(prompter.active());
-    EXPECT_EQ(prompter.status(), QStringLiteral("Allow Speech Recognition for Helvane in System Settings."));
+    EXPECT_EQ(prompter.status(), QStringLiteral("Allow Speech Recognition for Helvane in your desktop's settings."));
 }
 
 TEST_F(ScriptSession, WithoutAMicrophoneTheTalkDoesNotStart) {

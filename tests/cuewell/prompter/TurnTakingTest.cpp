@@ -154,6 +154,28 @@ TEST_F(TurnTakingTest, AnEarlyEndNeedsTheQuietScoreOfTheWordsAndLessThanFourSeco
     EXPECT_TRUE(prompter.turnTaking().turnOpen());
 }
 
+// A recogniser that lags behind the sound (its model still loading, a busy
+// computer) gives its first words when the call has long been silent: the
+// turn ends only once the words have stood for their quiet score.
+TEST_F(TurnTakingTest, WordsThatComeLateEndTheTurnOnlyOnceTheyStandStill) {
+    callSounds();
+    wait(2s);
+    partial(QStringLiteral("what"));
+    heartbeat();
+    EXPECT_TRUE(asked().isEmpty());
+    wait(200ms);
+    partial(QStringLiteral("what is your pricing"));
+    heartbeat();
+    EXPECT_TRUE(asked().isEmpty());
+    wait(300ms);
+    heartbeat();
+    EXPECT_TRUE(asked().isEmpty());
+    wait(50ms);
+    heartbeat();
+    ASSERT_EQ(asked().size(), 1);
+    EXPECT_EQ(asked().front(), "CALL\nThem: what is your pricing\n\n" + assist);
+}
+
 TEST_F(TurnTakingTest, ACallNeverHeardNeverEndsATurnEarly) {
     partial(QStringLiteral("and the second point is"));
     for (int beat = 0; beat < 30; ++beat) {

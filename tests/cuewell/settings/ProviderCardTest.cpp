@@ -10,6 +10,7 @@
 #include "Cuewell/settings/ConnectModel.h"
 #include "Cuewell/settings/views/ConnectViewModel.h"
 #include "Cuewell/settings/views/ProviderCardFace.h"
+#include "Cuewell/settings/views/ProviderCardModel.h"
 #include "Platform/app/Pasteboard.h"
 #include "support/EventLoop.h"
 
@@ -146,7 +147,7 @@ TEST(ProviderCardFace, TheHeaderBodyAndTestRowFollowTheLink) {
     EXPECT_EQ(face.status, "Your ChatGPT subscription");
     EXPECT_TRUE(face.pill);
     EXPECT_EQ(face.planNote,
-              "Uses the ChatGPT subscription you already have, through Codex on this Mac. Nothing extra to pay.");
+              "Uses the ChatGPT subscription you already have, through Codex on this computer. Nothing extra to pay.");
     EXPECT_TRUE(face.testRow);
 
     // The same, failed while the app is found and not known to be signed
@@ -186,7 +187,8 @@ TEST(ProviderCardFace, TheHeaderBodyAndTestRowFollowTheLink) {
     EXPECT_EQ(face.steps[1].text, "Press Create Key, then copy it");
     EXPECT_EQ(face.keyHint, "Your Claude key");
     EXPECT_EQ(face.keyNote, "You add credit on that page; a Claude subscription doesn't include it. The key stays in "
-                            "this Mac's Keychain and goes only to Anthropic.");
+                            "this computer's keychain and goes only to Anthropic.");
+    EXPECT_EQ(ProviderCardModel::keySavedText(), "Key saved in this computer's keychain");
     EXPECT_EQ(face.switchLink, "Use my Claude subscription instead");
     EXPECT_TRUE(face.testRow);
 
@@ -206,11 +208,11 @@ TEST(ProviderCardFace, TheHeaderBodyAndTestRowFollowTheLink) {
     EXPECT_TRUE(face.steps.isEmpty());
     gemini.app = true;
     gemini.chosen = std::nullopt;
-    EXPECT_EQ(Face::of(gemini).switchLink, "Use Antigravity on this Mac instead");
+    EXPECT_EQ(Face::of(gemini).switchLink, "Use Antigravity on this computer instead");
     gemini.chosen = LinkKind::app;
     gemini.link = LinkKind::app;
-    EXPECT_EQ(Face::of(gemini).planNote, "Uses Antigravity's own sign-in on this Mac. Nothing extra to pay.");
-    EXPECT_EQ(Face::of(gemini).status, "Antigravity on this Mac");
+    EXPECT_EQ(Face::of(gemini).planNote, "Uses Antigravity's own sign-in on this computer. Nothing extra to pay.");
+    EXPECT_EQ(Face::of(gemini).status, "Antigravity on this computer");
 }
 
 TEST(ProviderCardFace, TheTestRowShowsTheLatestTest) {

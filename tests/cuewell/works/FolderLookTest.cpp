@@ -187,7 +187,7 @@ TEST_F(FolderLookTest, SearchingTheMacRanksByTheWordsAndAsksAtOnce) {
     EXPECT_FALSE(look.on());
     look.search("pricing", "Ferlo", QStringList{folder});
     EXPECT_TRUE(look.mac());
-    EXPECT_EQ(look.title(), "This Mac");
+    EXPECT_EQ(look.title(), "This computer");
     settle(look);
     ASSERT_EQ(look.all().size(), 3);
     EXPECT_EQ(look.all().at(2), folder + "/holiday.pdf") << "the names without the words come last";
@@ -204,10 +204,10 @@ TEST_F(FolderLookTest, SearchingTheMacRanksByTheWordsAndAsksAtOnce) {
 
     look.search("nothing like this", "", QStringList{worksfixture::freshFolder("nothing")});
     settle(look);
-    EXPECT_TRUE(look.note()->startsWith("No documents found."));
+    EXPECT_EQ(look.note(), "No documents found in your usual folders.");
 }
 
-TEST_F(FolderLookTest, ShortPathsOnTheMacStartAtHomeOrTheCloudDrive) {
+TEST_F(FolderLookTest, ShortPathsOnThisComputerStartAtHomeOrTheCloudDrive) {
     FolderLook look;
     const QString home = platform::Places::userHome();
     look.search("x", "", QStringList{worksfixture::freshFolder("none")});

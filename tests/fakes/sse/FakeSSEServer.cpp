@@ -74,9 +74,10 @@ void FakeSSEServer::readFrom(QTcpSocket* socket) {
     }
 }
 
-void FakeSSEServer::answer(QTcpSocket* socket, const Request&) {
-    const Reply reply =
-        queue_.isEmpty() ? Reply{500, "text/plain", {"no reply scripted"}, false, false} : queue_.takeFirst();
+void FakeSSEServer::answer(QTcpSocket* socket, const Request& request) {
+    const Reply reply = replyTo            ? replyTo(request)
+                        : queue_.isEmpty() ? Reply{500, "text/plain", {"no reply scripted"}, false, false}
+                                           : queue_.takeFirst();
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
     head += "Content-Type: " + reply.contentType + "\r\n";
     if (!reply.location.isEmpty()) {

@@ -8,14 +8,17 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <functional>
+
 class QTcpSocket;
 
 namespace fakes {
 
 // A small HTTP/1.1 server on 127.0.0.1 that answers each request with the
-// next scripted reply: a status and a body sent in chunks (chunked transfer
-// encoding), as the streaming AI APIs send server-sent events. A reply may
-// be held open after its first chunks, to be continued or ended by the test.
+// next scripted reply, or with the reply `replyTo` chooses for it: a status
+// and a body sent in chunks (chunked transfer encoding), as the streaming AI
+// APIs send server-sent events. A reply may be held open after its first
+// chunks, to be continued or ended by the test.
 class FakeSSEServer : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +54,9 @@ public:
 
     // Answers the next request that arrives.
     void enqueue(Reply reply);
+    // Chooses the reply to a request from what it asks; when it is set, the
+    // queue is not used.
+    std::function<Reply(const Request&)> replyTo;
     const QList<Request>& requests() const { return requests_; }
 
     // Continues or ends the reply that is being held open.

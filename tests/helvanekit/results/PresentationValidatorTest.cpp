@@ -36,6 +36,13 @@ TEST(PresentationValidator, VersionAndIdentityRejectBeforeAnyBlock) {
     PresentationDescriptor otherResult = descriptor({});
     otherResult.resultId = "r-0002";
     EXPECT_EQ(validated(otherResult).issues, (QStringList{"descriptor does not match result r-0001 r3"}));
+
+    // The record's id is outside text: a place marker in it stays as written.
+    const ResultRecord marked(QStringLiteral("r-%1%2"), 3, QStringLiteral("p1"), std::nullopt, QStringLiteral("report"),
+                              ResultState::ready, ResultVerification::verified, ResultAvailability(), std::nullopt,
+                              QStringLiteral("2026-11-27T09:00:00Z"), QStringLiteral("2026-11-27T09:00:00Z"), {});
+    EXPECT_EQ(PresentationValidator::validate(otherResult, marked, {}).issues,
+              (QStringList{"descriptor does not match result r-%1%2 r3"}));
 }
 
 TEST(PresentationValidator, BlockIssuesComeDepthFirstAndSomeReject) {

@@ -41,6 +41,8 @@ TEST(PanelFrame, AClosedPanelTakesItsClosedSizeWithoutCuts) {
     state.cut = 100;
     const PanelFrame frame = PanelFrame::of(state);
     EXPECT_EQ(frame.face, PanelKinds::Face::Closed);
+    // The faded-out content keeps its face, to fade out and in again whole.
+    EXPECT_EQ(frame.contentFace, PanelKinds::Face::Live);
     EXPECT_EQ(frame.size, QSizeF(190, 32));
     EXPECT_EQ(frame.contentOpacity, 0);
     EXPECT_FALSE(frame.upsideDown);

@@ -158,23 +158,37 @@ TEST(PanelRender, FacesFollowTheSession) {
     PrompterViewState state = live();
     model.script(state);
     PanelRender render(model, {});
-    QQuickItem* strip = render.find("liveStrip");
-    QQuickItem* focus = render.find("focusView");
+    // Only the face shown is built.
+    const auto shows = [&](const char* name) {
+        QQuickItem* item = render.find(name);
+        return item && item->isVisible();
+    };
     QQuickItem* under = render.find("explanationUnder");
-    ASSERT_TRUE(strip && focus && under);
-    EXPECT_TRUE(strip->isVisible());
-    EXPECT_FALSE(focus->isVisible());
+    ASSERT_TRUE(under);
+    EXPECT_TRUE(shows("liveStrip"));
+    EXPECT_FALSE(render.find("focusView"));
+    EXPECT_FALSE(render.find("setupCard"));
     EXPECT_FALSE(under->isVisible());
     state.focus = true;
     model.script(state);
-    EXPECT_FALSE(strip->isVisible());
-    EXPECT_TRUE(focus->isVisible());
+    EXPECT_FALSE(render.find("liveStrip"));
+    EXPECT_TRUE(shows("focusView"));
     state.focus = false;
     state.explanation = QString();
     state.explainsUnder = true;
     model.script(state);
-    EXPECT_TRUE(strip->isVisible());
+    EXPECT_TRUE(shows("liveStrip"));
+    EXPECT_FALSE(render.find("focusView"));
     EXPECT_TRUE(under->isVisible());
+    // Closing fades the face out whole; it stays built.
+    state.shown = false;
+    model.script(state);
+    EXPECT_TRUE(shows("liveStrip"));
+    state.shown = true;
+    state.active = false;
+    model.script(state);
+    EXPECT_TRUE(shows("setupCard"));
+    EXPECT_FALSE(render.find("liveStrip"));
 }
 
 TEST(PanelRender, AStillPictureHasNoDropTarget) {

@@ -248,6 +248,8 @@ TEST(SetupChoices, OptionRowsShowByTheHostAndTheLanguages) {
         EXPECT_EQ(options.value("cuesTitle").toString(), u"Your cues in English");
         EXPECT_EQ(options.value("talkChevron").toBool(), c.chevron);
         EXPECT_EQ(options.value("voice").toBool(), c.voice);
+        // The hearing on this computer is named as the live strip names it.
+        EXPECT_EQ(options.value("onDevice").toString(), u"On-device · free");
     }
 }
 
@@ -258,8 +260,8 @@ TEST(SetupChoices, TheKeyControlsFollowTheEngineAndTheStoredKey) {
         const char* fullHearing;
     };
     const Case cases[] = {
-        {QStringLiteral("apple"), false, false, false, "Hearing: Apple · free"},
-        {QStringLiteral("apple"), true, false, false, "Hearing: Apple · free"},
+        {QStringLiteral("apple"), false, false, false, "Hearing: On-device · free"},
+        {QStringLiteral("apple"), true, false, false, "Hearing: On-device · free"},
         {QStringLiteral("elevenlabs"), false, true, false, "Hearing: ElevenLabs"},
         {QStringLiteral("elevenlabs"), true, false, true, "Hearing: ElevenLabs"},
     };

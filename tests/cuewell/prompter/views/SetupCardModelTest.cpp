@@ -311,8 +311,8 @@ TEST_F(SetupOverSession, AKeyTheKeychainRefusesToForgetStaysShownAsKept) {
     EXPECT_TRUE(prompter.hasElevenKey());
     EXPECT_EQ(prompter.engine(), u"elevenlabs");
     EXPECT_TRUE(card.options().value("keyForget").toBool());
-    EXPECT_EQ(prompter.status(), u"The Keychain refused to forget the key: it is still kept.");
-    EXPECT_EQ(card.header().value("status").toString(), u"The Keychain refused to forget the key: it is still kept.");
+    EXPECT_EQ(prompter.status(), u"The keychain refused to forget the key: it is still kept.");
+    EXPECT_EQ(card.header().value("status").toString(), u"The keychain refused to forget the key: it is still kept.");
     EXPECT_TRUE(keeping.inner.item(PrompterHost::keychainService, QStringLiteral("elevenlabs")).has_value());
     platform::KeyStore::setShared(&keys);
 }
@@ -349,7 +349,7 @@ TEST_F(SetupOverSession, TheFullCardTogglesTheTalkEditorAndTheHearingEngine) {
     EXPECT_EQ(Pane(full.full().value("pane").toInt()), Pane::Script);
     full.chooseMode(QStringLiteral("meeting"));
 
-    EXPECT_EQ(full.full().value("hearingTitle").toString(), u"Hearing: Apple · free");
+    EXPECT_EQ(full.full().value("hearingTitle").toString(), u"Hearing: On-device · free");
     full.toggleHearing();
     EXPECT_EQ(full.full().value("hearingTitle").toString(), u"Hearing: ElevenLabs");
     EXPECT_TRUE(full.full().value("keyField").toBool());
