@@ -266,6 +266,7 @@ std::shared_ptr<Hearing> CallHearing::makeMe() {
         spoken, readerQuiet,
         [self](const QString& text, int generation) {
             if (self) {
+                self->callTranscript_->iSpeak();
                 self->reader_->burn(text, generation, QStringLiteral("apple"));
             }
         },

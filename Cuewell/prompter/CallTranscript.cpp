@@ -12,6 +12,7 @@
 #include "Platform/clock/Clock.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -86,6 +87,7 @@ void CallTranscript::recordThem(const QString& text) {
 
 void CallTranscript::iSaid(const QString& said) {
     Prompter& p = prompter_;
+    const std::optional<std::chrono::nanoseconds> wordsSince = std::exchange(wordsSince_, std::nullopt);
     if (p.mode_ == script) {
         return;
     }
@@ -93,12 +95,21 @@ void CallTranscript::iSaid(const QString& said) {
     if (text.isEmpty()) {
         return;
     }
+    // A recogniser that lags behind the sound (a busy computer) closes a
+    // phrase long after the voice that made it: the voice is looked for
+    // before the phrase's first words came.
     const auto voiceAt = p.hearing_->microphone().userVoiceAt();
-    if (voiceAt && uptime() - *voiceAt < voiceWithin) {
+    if (voiceAt && wordsSince.value_or(uptime()) - *voiceAt < voiceWithin) {
         platform::Clock::shared().after(secondLook, &p, [this, text] { lookAgain(text); });
         return;
     }
     leaveOutVoiceless();
+}
+
+void CallTranscript::iSpeak() {
+    if (!wordsSince_) {
+        wordsSince_ = uptime();
+    }
 }
 
 void CallTranscript::leaveOutVoiceless() {
@@ -210,6 +221,7 @@ void CallTranscript::scribeSaid(const QString& text) {
 }
 
 void CallTranscript::scribeHears(const QString& text) {
+    iSpeak();
     followLineOnStage();
     prompter_.reader_->burn((scribeHeard_ + u' ' + text).trimmed(), scribeTask_, QStringLiteral("scribe"));
 }

@@ -34,7 +34,8 @@ public:
 
     // The other side's recent phrases kept at most.
     static constexpr qsizetype keptThem = 30;
-    // The microphone must have carried the user's voice this recently.
+    // The microphone must have carried the user's voice this recently
+    // before the phrase's first words came.
     static constexpr std::chrono::seconds voiceWithin{4};
     // A user phrase is looked at again this long after it arrives.
     static constexpr std::chrono::milliseconds secondLook{1500};
@@ -53,6 +54,9 @@ public:
     // on-device ear or through the cloud transcriber).
     void theySaid(const QString& text);
     void iSaid(const QString& text);
+    // Unfinished words of the user's from the on-device ear: the phrase
+    // they belong to has begun, unless it had already.
+    void iSpeak();
     // The user's finished phrases and unfinished words from the cloud
     // transcriber.
     void scribeSaid(const QString& text);
@@ -78,6 +82,8 @@ private:
     Prompter& prompter_;
     QList<Said> recentThem_;
     std::optional<Mine> lastMe_;
+    // When the first words of the user's phrase in progress came.
+    std::optional<std::chrono::nanoseconds> wordsSince_;
     QString scribeHeard_;
     std::optional<QUuid> scribeLine_;
     int scribeTask_ = 0;

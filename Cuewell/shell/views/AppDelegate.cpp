@@ -2,9 +2,11 @@
 
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
+#include "Cuewell/onboarding/views/SettingsPages.h"
 #include "Cuewell/onboarding/views/SetupWindow.h"
 #include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/prompter/views/ScreenGrab.h"
+#include "Cuewell/settings/SubscriptionSignIn.h"
 #include "Cuewell/settings/views/SettingsModel.h"
 #include "Cuewell/settings/views/SettingsWindow.h"
 #include "Cuewell/shell/Brand.h"
@@ -445,16 +447,18 @@ void AppDelegate::defineWindows() {
                                   [title] { return PlaceholderPage::properties(title); }, replace};
     };
     // The settings window gets a new model on the requested page each time
-    // it opens; the model goes with its window.
-    windows_.define(SettingsWindow::key(), {SettingsWindow::title(), SettingsWindow::size(), SettingsWindow::view(),
-                                            [this] {
-                                                auto* model =
-                                                    new SettingsModel(settingsTab_, connect_, prompter_, nullptr,
-                                                                      SettingsModel::defaultHeight, this);
-                                                settingsModel_ = model;
-                                                return SettingsWindow::properties(model);
-                                            },
-                                            true});
+    // it opens; the model and its pages go with their window.
+    windows_.define(SettingsWindow::key(),
+                    {SettingsWindow::title(), SettingsWindow::size(), SettingsWindow::view(),
+                     [this] {
+                         auto* model = new SettingsModel(settingsTab_, connect_, prompter_, &SubscriptionSignIn::of,
+                                                         SettingsModel::defaultHeight, this);
+                         settingsModel_ = model;
+                         auto* pages =
+                             new SettingsPages(*model, prompter_, defaults_, Permissions::systemLook(), model);
+                         return SettingsPages::properties(model, pages);
+                     },
+                     true});
     connect(&windows_, &KeyedWindows::hidingPrompter, this, [this] { placing_.cancel(); });
     connect(&windows_, &KeyedWindows::closed, this, [this](const QString& key) {
         if (key == SettingsWindow::key() && settingsModel_ && !windows_.window(key)) {
@@ -468,11 +472,12 @@ void AppDelegate::defineWindows() {
     });
     // The setup window shows the setup model made just before it opens;
     // the model goes when its window closes.
-    windows_.define(
-        SetupWindow::key(),
-        {SetupWindow::title(), SetupWindow::size(), SetupWindow::view(),
-         [this] { return SetupWindow::properties(new OnboardingViewModel(*onboarding_, nullptr, onboarding_)); },
-         false});
+    windows_.define(SetupWindow::key(), {SetupWindow::title(), SetupWindow::size(), SetupWindow::view(),
+                                         [this] {
+                                             return SetupWindow::properties(new OnboardingViewModel(
+                                                 *onboarding_, &SubscriptionSignIn::of, onboarding_));
+                                         },
+                                         false});
     connect(&windows_, &KeyedWindows::closed, this, [this](const QString& key) {
         if (key == SetupWindow::key() && onboarding_ && !windows_.window(key)) {
             onboarding_->deleteLater();

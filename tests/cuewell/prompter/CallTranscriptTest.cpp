@@ -100,6 +100,37 @@ TEST_F(CallTranscriptTest, WordsFromAMicrophoneWithoutVoiceAreLeftOut) {
     EXPECT_EQ(asked().size(), 0) << "a phrase of the user asks nothing";
 }
 
+// A recogniser that lags behind the sound closes the user's phrase long after
+// the voice: the voice counts up to 4 s before the phrase's first words came.
+TEST_F(CallTranscriptTest, APhraseThatComesLateIsKeptWhenItsFirstWordsFollowedTheVoice) {
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds wordsAfterVoice;
+        bool kept;
+    };
+    const QList<Case> cases{{"first words 1 s after the voice", 1000ms, true},
+                            {"first words 5 s after the voice", 5000ms, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.stop();
+        begin();
+        voice();
+        wait(c.wordsAfterVoice);
+        prompter.callTranscript().iSpeak();
+        wait(3s);
+        prompter.callTranscript().iSpeak();
+        me(QStringLiteral("we could start in March"));
+        wait(1500ms);
+        EXPECT_EQ(mine().size(), c.kept ? 1 : 0);
+    }
+    // The next phrase begins afresh: without words of its own it is judged
+    // when it closes.
+    wait(5s);
+    me(QStringLiteral("and end in May"));
+    wait(1500ms);
+    EXPECT_TRUE(mine().isEmpty());
+}
+
 // The microphone repeats what the call said a second ago: with the call
 // coming back at 15% it is the call's own sound and left out.
 TEST_F(CallTranscriptTest, TheCallsOwnWordsOnTheMicrophoneAreLeftOut) {

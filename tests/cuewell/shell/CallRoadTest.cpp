@@ -107,12 +107,13 @@ QStringList words(const QString& text) {
 }
 
 // Whether most words of a line come from the other text: a line of the
-// user's that is really the call coming back.
+// user's that is really the call coming back. A line of fewer than three
+// words is too short to tell.
 bool echoOf(const QString& line, const QString& other) {
     const QStringList mine = words(line);
     const QStringList theirs = words(other);
     const auto shared = std::count_if(mine.cbegin(), mine.cend(), [&](const QString& w) { return theirs.contains(w); });
-    return !mine.isEmpty() && 2 * shared >= mine.size();
+    return mine.size() >= 3 && 2 * shared >= mine.size();
 }
 
 // The streams a program keeps open to record from the sound server (the
