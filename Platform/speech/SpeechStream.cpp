@@ -9,7 +9,7 @@ namespace {
 
 // Audio is decoded in pieces of 0.1 s; a partial result is looked for after
 // every 0.2 s of speech.
-constexpr size_t kPiece = 1600;
+constexpr size_t pieceSamples = 1600;
 constexpr double partialEvery = 0.2;
 
 }  // namespace
@@ -153,8 +153,8 @@ void SpeechStream::run(SpeechModel model) {
     bool ended = false;
     while (!ended && take(item)) {
         if (auto* audio = std::get_if<Audio>(&item)) {
-            for (size_t at = 0; at < audio->samples.size() && !ended && !isCancelled(); at += kPiece) {
-                const size_t count = std::min(kPiece, audio->samples.size() - at);
+            for (size_t at = 0; at < audio->samples.size() && !ended && !isCancelled(); at += pieceSamples) {
+                const size_t count = std::min(pieceSamples, audio->samples.size() - at);
                 decode(*decoder, audio->samples.data() + at, count);
                 if (options_.limit.count() > 0 && decoded_ >= options_.limit.count()) {
                     finishUtterance(*decoder);
@@ -257,8 +257,8 @@ void SpeechStream::finishUtteranceAt(SphinxDecoder& decoder, double through) {
     const double start = utteranceStart_;
     const double end = decoded_;
     decoder.startUtterance();
-    for (size_t at = 0; at < cut && !isCancelled(); at += kPiece) {
-        decoder.process(audio.data() + at, std::min(kPiece, cut - at));
+    for (size_t at = 0; at < cut && !isCancelled(); at += pieceSamples) {
+        decoder.process(audio.data() + at, std::min(pieceSamples, cut - at));
     }
     decoder.endUtterance();
     decoded_ = start + double(cut) / sampleRate;
@@ -267,8 +267,8 @@ void SpeechStream::finishUtteranceAt(SphinxDecoder& decoder, double through) {
         report(result);
     }
     beginUtterance(decoder);
-    for (size_t at = cut; at < audio.size() && !isCancelled(); at += kPiece) {
-        decode(decoder, audio.data() + at, std::min(kPiece, audio.size() - at));
+    for (size_t at = cut; at < audio.size() && !isCancelled(); at += pieceSamples) {
+        decode(decoder, audio.data() + at, std::min(pieceSamples, audio.size() - at));
     }
     decoded_ = std::max(decoded_, end);
 }

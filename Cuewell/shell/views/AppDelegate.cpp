@@ -147,9 +147,9 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
         co_return;
     }
     LaunchRules::migrateModel(defaults_, [](Provider provider) { return Connections::link(provider); });
-    qCInfo(lcShell).noquote() << ShellTexts::started(Brand::version());
+    qCInfo(lcShell).noquote() << shelltexts::started(Brand::version());
     if (const auto mode = ConsoleModes::inApp(environment)) {
-        std::fprintf(stderr, "%s\n", qPrintable(ShellTexts::modeNotInThisBuild(*mode)));
+        std::fprintf(stderr, "%s\n", qPrintable(shelltexts::modeNotInThisBuild(*mode)));
         exit(2);
         co_return;
     }
@@ -315,7 +315,7 @@ void AppDelegate::connectUpdater() {
 void AppDelegate::chooseFirstScreen() {
     const std::optional<QString> from = updater_.justUpdated();
     if (from) {
-        qCInfo(lcShell).noquote() << ShellTexts::backAfterUpdate(*from, UpdaterStandIn::current());
+        qCInfo(lcShell).noquote() << shelltexts::backAfterUpdate(*from, UpdaterStandIn::current());
     }
     const bool onboarded = defaults_.flag(QStringLiteral("cuewell.onboarded"));
     const QStringList unseen = tour_.unseen();
@@ -487,8 +487,8 @@ void AppDelegate::defineWindows() {
     // that closes (or is replaced) stops its look and tidies the works.
     windows_.define(WorkWindow::key(), {WorkWindow::title(), WorkWindow::size(), WorkWindow::view(),
                                         [this] { return WorkWindow::properties(workEditor_.data()); }, true});
-    windows_.define(QStringLiteral("flow"), placeholder(ShellTexts::flowTitle(), {620, 620}, true));
-    windows_.define(QStringLiteral("notes"), placeholder(ShellTexts::notesTitle(), {520, 560}, false));
+    windows_.define(QStringLiteral("flow"), placeholder(shelltexts::flowTitle(), {620, 620}, true));
+    windows_.define(QStringLiteral("notes"), placeholder(shelltexts::notesTitle(), {520, 560}, false));
 }
 
 void AppDelegate::showSettings(SettingsTab tab) {
@@ -771,7 +771,7 @@ QCoro::Task<> AppDelegate::showLog() {
     };
     const platform::FileManager::Revealed revealed = co_await platform::FileManager::reveal(path, openFolder);
     if (self && revealed == platform::FileManager::Revealed::failed) {
-        self->warn(ShellTexts::logTitle(), ShellTexts::logNotShown(path));
+        self->warn(shelltexts::logTitle(), shelltexts::logNotShown(path));
     }
 }
 
@@ -786,7 +786,7 @@ QCoro::Task<> AppDelegate::removeEverything() {
         co_return;
     }
     if (!left.isEmpty()) {
-        warn(ShellTexts::removeTitle(), left.join(u'\n') + QStringLiteral("\n\n") + ShellTexts::removeLeftovers());
+        warn(shelltexts::removeTitle(), left.join(u'\n') + QStringLiteral("\n\n") + shelltexts::removeLeftovers());
     }
     terminate();
 }
