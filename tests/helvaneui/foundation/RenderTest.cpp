@@ -7,6 +7,7 @@
 #include "HelvaneUI/foundation/MotionContext.h"
 #include "HelvaneUI/foundation/ShadowImage.h"
 #include "HelvaneUI/foundation/ShadowPatch.h"
+#include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
 #include <QFont>
@@ -384,12 +385,12 @@ const QByteArray readables = R"(
             CheckRing { objectName: "ring"; passed: 3; total: 5; size: 40 }
             CheckRing { objectName: "ringDone"; passed: 5; total: 5; size: 40 }
             StatusPill { objectName: "pill"; text: "Live"; symbol: "circle.fill" }
-            StatusPill { objectName: "pillSuccess"; text: "Ready"; color: Environment.palette.success }
+            StatusPill { objectName: "pillSuccess"; text: "Ready"; symbol: "checkmark"; color: Environment.palette.success }
         }
         Row {
             spacing: 8
-            StatusPill { objectName: "pillWarning"; text: "Slow"; color: Environment.palette.warning }
-            StatusPill { objectName: "pillError"; text: "Failed"; color: Environment.palette.error }
+            StatusPill { objectName: "pillWarning"; text: "Needs you"; symbol: "hand.raised.fill"; color: Environment.palette.warning }
+            StatusPill { objectName: "pillError"; text: "Failed"; symbol: "xmark.circle"; color: Environment.palette.error }
             Symbol { objectName: "symbol"; name: "stop.fill"; size: 14 }
             ProvenanceBadge { objectName: "provenance" }
         }
@@ -458,8 +459,13 @@ TEST(Render, LabelsStayReadableOnTheirSurfacesInBothSchemes) {
                                 "section",       "metric",    "glyphTile", "avatar",       "agent"};
     for (const Scheme scheme : {Scheme::dark, Scheme::light}) {
         SCOPED_TRACE(scheme == Scheme::dark ? "dark" : "light");
-        OffscreenWindow scene(readables, 300, 720, {true, scheme, true, false});
+        OffscreenWindow scene(readables, 380, 720, {true, scheme, true, false});
         const QImage image = scene.grab();
+        EXPECT_TRUE(image.save(testsupport::artefactPath(
+            QStringLiteral("helvaneui-foundation"),
+            QStringLiteral("readable-%1-%2")
+                .arg(scheme == Scheme::dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                     OffscreenWindow::drawsWithOpenGL() ? QStringLiteral("opengl") : QStringLiteral("software")))));
         const qreal ratio = scene.window()->devicePixelRatio();
         for (const char* name : rows) {
             SCOPED_TRACE(name);
