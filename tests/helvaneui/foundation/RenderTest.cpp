@@ -397,6 +397,8 @@ const QByteArray readables = R"(
         LiveCounts { objectName: "counts"; working: 2; ready: 1; needsYou: 3 }
         SectionHeader { objectName: "section"; width: 220; title: "Recent"; trailing: "3 calls" }
         MetricTile { objectName: "metric"; width: 220; value: "42"; label: "questions answered" }
+        ListRow { objectName: "listRow"; width: 220; title: "Weekly sync"; subtitle: "Two agents working"; trailing: "2m" }
+        AdaptiveTextField { objectName: "placeholder"; width: 220; placeholder: "Ask privately…" }
         Row {
             spacing: 8
             GlyphTile { objectName: "glyphTile"; glyph: "T" }
@@ -452,11 +454,11 @@ TEST(Render, LabelsStayReadableOnTheirSurfacesInBothSchemes) {
     // Every label and glyph against the surface it is drawn on, both read
     // from the rendered pixels: 4.5:1 for text, 3:1 for large text and
     // glyphs.
-    const char* const rows[] = {"primary",       "secondary", "ghost",     "pressableRow", "quiet",
-                                "pearl",         "chip",      "glassIcon", "glassLetter",  "segments",
-                                "segmentsOther", "ring",      "ringDone",  "pill",         "pillSuccess",
-                                "pillWarning",   "pillError", "symbol",    "provenance",   "counts",
-                                "section",       "metric",    "glyphTile", "avatar",       "agent"};
+    const char* const rows[] = {
+        "primary",     "secondary",   "ghost",       "pressableRow",  "quiet",      "pearl",    "chip",
+        "glassIcon",   "glassLetter", "segments",    "segmentsOther", "ring",       "ringDone", "pill",
+        "pillSuccess", "pillWarning", "pillError",   "symbol",        "provenance", "counts",   "section",
+        "metric",      "listRow",     "placeholder", "glyphTile",     "avatar",     "agent"};
     for (const Scheme scheme : {Scheme::dark, Scheme::light}) {
         SCOPED_TRACE(scheme == Scheme::dark ? "dark" : "light");
         OffscreenWindow scene(readables, 380, 720, {true, scheme, true, false});
