@@ -395,6 +395,7 @@ const QByteArray readables = R"(
             ProvenanceBadge { objectName: "provenance" }
         }
         LiveCounts { objectName: "counts"; working: 2; ready: 1; needsYou: 3 }
+        CounterStrip { objectName: "strip"; width: 220; items: [["3", "Working"], ["12", "Ready"]] }
         SectionHeader { objectName: "section"; width: 220; title: "Recent"; trailing: "3 calls" }
         MetricTile { objectName: "metric"; width: 220; value: "42"; label: "questions answered" }
         ListRow { objectName: "listRow"; width: 220; title: "Weekly sync"; subtitle: "Two agents working"; trailing: "2m" }
@@ -454,14 +455,14 @@ TEST(Render, LabelsStayReadableOnTheirSurfacesInBothSchemes) {
     // Every label and glyph against the surface it is drawn on, both read
     // from the rendered pixels: 4.5:1 for text, 3:1 for large text and
     // glyphs.
-    const char* const rows[] = {
-        "primary",     "secondary",   "ghost",       "pressableRow",  "quiet",      "pearl",    "chip",
-        "glassIcon",   "glassLetter", "segments",    "segmentsOther", "ring",       "ringDone", "pill",
-        "pillSuccess", "pillWarning", "pillError",   "symbol",        "provenance", "counts",   "section",
-        "metric",      "listRow",     "placeholder", "glyphTile",     "avatar",     "agent"};
+    const char* const rows[] = {"primary",     "secondary", "ghost",       "pressableRow", "quiet",         "pearl",
+                                "chip",        "glassIcon", "glassLetter", "segments",     "segmentsOther", "ring",
+                                "ringDone",    "pill",      "pillSuccess", "pillWarning",  "pillError",     "symbol",
+                                "provenance",  "counts",    "strip",       "section",      "metric",        "listRow",
+                                "placeholder", "glyphTile", "avatar",      "agent"};
     for (const Scheme scheme : {Scheme::dark, Scheme::light}) {
         SCOPED_TRACE(scheme == Scheme::dark ? "dark" : "light");
-        OffscreenWindow scene(readables, 380, 720, {true, scheme, true, false});
+        OffscreenWindow scene(readables, 380, 800, {true, scheme, true, false});
         const QImage image = scene.grab();
         EXPECT_TRUE(image.save(testsupport::artefactPath(
             QStringLiteral("helvaneui-foundation"),
