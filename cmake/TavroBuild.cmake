@@ -26,6 +26,14 @@ endif()
 # third-party headers are left alone.
 function(tavro_strict target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    # In a unity build each source is #included into a batch file, so GCC
+    # takes a type in a source's anonymous namespace for one declared in a
+    # header and warns when it is part of another type (a coroutine's frame).
+    # The warning guards against ODR faults across sources, which the batch
+    # cannot cause.
+    if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     # Qt's strict macros on product code: no silent conversions between
     # bytes, text and addresses, no narrowing through connect(), no
     # Q_FOREACH. Test code (TAVRO_TEST_CODE) keeps its literal-heavy fixtures.

@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-void heard(pa_context*, pa_subscription_event_type_t event, std::uint32_t, void* self) {
+void outputEventHeard(pa_context*, pa_subscription_event_type_t event, std::uint32_t, void* self) {
     const auto facility = event & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
     const auto kind = event & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
     // The server's facility changes when its defaults do; an output that
@@ -33,7 +33,7 @@ Result<std::unique_ptr<PulseOutputWatch>> PulseOutputWatch::start(std::function<
 
     PulseConnection::Lock lock(*watch->connection_);
     pa_context* context = watch->connection_->context();
-    pa_context_set_subscribe_callback(context, heard, &watch->changed_);
+    pa_context_set_subscribe_callback(context, outputEventHeard, &watch->changed_);
     auto* operation = pa_context_subscribe(
         context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SERVER | PA_SUBSCRIPTION_MASK_SINK),
         [](pa_context*, int, void* mainloop) {
