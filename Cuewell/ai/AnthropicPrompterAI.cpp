@@ -9,7 +9,7 @@ QJsonObject ephemeral() {
     return QJsonObject{{QStringLiteral("type"), QStringLiteral("ephemeral")}};
 }
 
-QJsonObject message(const APIPrompterAI::Message& message) {
+QJsonObject anthropicMessage(const APIPrompterAI::Message& message) {
     QJsonArray content;
     for (const QByteArray& image : message.images) {
         content.append(QJsonObject{
@@ -44,7 +44,7 @@ QString AnthropicPrompterAI::name() const {
 QJsonObject AnthropicPrompterAI::body() const {
     QJsonArray messages;
     for (const Message& entry : history()) {
-        messages.append(message(entry));
+        messages.append(anthropicMessage(entry));
     }
     QJsonObject body{
         {QStringLiteral("model"), model()},

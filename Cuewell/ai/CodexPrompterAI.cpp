@@ -9,7 +9,7 @@
 
 namespace {
 
-QJsonObject initializeParams() {
+QJsonObject codexInitializeParams() {
     return QJsonObject{
         {QStringLiteral("clientInfo"), QJsonObject{{QStringLiteral("name"), QStringLiteral("helvane-prompter")},
                                                    {QStringLiteral("version"), QStringLiteral("1")}}},
@@ -95,7 +95,7 @@ QCoro::Task<platform::Outcome<AIFailure>> CodexPrompterAI::starting(QString rule
     }
 
     const AgentChannel::Reply initialized =
-        co_await channel_.call(QStringLiteral("initialize"), initializeParams(), requestLimit);
+        co_await channel_.call(QStringLiteral("initialize"), codexInitializeParams(), requestLimit);
     if (alive.expired()) {
         co_return AIFailure(Cancelled{});
     }

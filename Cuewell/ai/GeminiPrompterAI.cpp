@@ -5,7 +5,7 @@
 
 namespace {
 
-QJsonObject message(const APIPrompterAI::Message& message) {
+QJsonObject geminiMessage(const APIPrompterAI::Message& message) {
     QJsonArray parts;
     for (const QByteArray& image : message.images) {
         parts.append(QJsonObject{{QStringLiteral("inline_data"),
@@ -45,7 +45,7 @@ QUrl GeminiPrompterAI::endpoint() const {
 QJsonObject GeminiPrompterAI::body() const {
     QJsonArray contents;
     for (const Message& entry : history()) {
-        contents.append(message(entry));
+        contents.append(geminiMessage(entry));
     }
     QJsonObject generation{{QStringLiteral("maxOutputTokens"), maxTokens}};
     if (!plain() && !careful) {

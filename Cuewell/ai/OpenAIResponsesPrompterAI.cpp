@@ -5,7 +5,7 @@
 
 namespace {
 
-QJsonObject message(const APIPrompterAI::Message& message) {
+QJsonObject responsesMessage(const APIPrompterAI::Message& message) {
     const bool user = message.role == APIPrompterAI::Message::Role::user;
     QJsonArray content{
         QJsonObject{{QStringLiteral("type"), user ? QStringLiteral("input_text") : QStringLiteral("output_text")},
@@ -42,7 +42,7 @@ QString OpenAIResponsesPrompterAI::name() const {
 QJsonObject OpenAIResponsesPrompterAI::body() const {
     QJsonArray input;
     for (const Message& entry : history()) {
-        input.append(message(entry));
+        input.append(responsesMessage(entry));
     }
     QJsonObject body{
         {QStringLiteral("model"), model()}, {QStringLiteral("instructions"), rules()},

@@ -23,7 +23,7 @@ void letGo(std::unique_ptr<PrompterAI> spare) {
     }
 }
 
-std::chrono::nanoseconds uptime() {
+std::chrono::nanoseconds rescueUptime() {
     return platform::Clock::shared().uptime();
 }
 
@@ -109,7 +109,7 @@ void BackEndRescue::rescue(const QString& reason) {
         return;
     }
     const int no = ++rescueNo_;
-    const auto started = uptime();
+    const auto started = rescueUptime();
     const PrompterModel running = *p.running_;
     constexpr qsizetype othersStarted = 2;
     QList<PrompterModel> models = PrompterFallback::others(running).mid(0, othersStarted);
@@ -246,7 +246,7 @@ void BackEndRescue::takeOver(PrompterAI* spare, PrompterModel model, std::chrono
     // Wiring the winner stops the session's old back-end.
     p.wire(std::move(winner), model);
     p.setStatus(std::nullopt);
-    const double took = std::chrono::duration<double>(uptime() - started).count();
+    const double took = std::chrono::duration<double>(rescueUptime() - started).count();
     qCInfo(lcPrompter).noquote()
         << QStringLiteral("prompter: %1 took over after %2 s").arg(model.rawValue()).arg(took, 0, 'f', 1);
 }

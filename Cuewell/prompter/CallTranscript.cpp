@@ -28,11 +28,11 @@ QStringList significant(const QString& text) {
     return words;
 }
 
-std::chrono::nanoseconds uptime() {
+std::chrono::nanoseconds transcriptUptime() {
     return platform::Clock::shared().uptime();
 }
 
-double seconds(std::chrono::nanoseconds span) {
+double transcriptSeconds(std::chrono::nanoseconds span) {
     return std::chrono::duration<double>(span).count();
 }
 
@@ -66,7 +66,7 @@ void CallTranscript::theySaid(const QString& said) {
 
 void CallTranscript::recordThem(const QString& text) {
     prompter_.note(QStringLiteral("Them: ") + text);
-    recentThem_.append({uptime(), text});
+    recentThem_.append({transcriptUptime(), text});
     if (recentThem_.size() > keptThem) {
         recentThem_.remove(0, recentThem_.size() - keptThem);
     }
@@ -86,7 +86,7 @@ void CallTranscript::iSaid(const QString& said) {
     // phrase long after the voice that made it: the voice is looked for
     // before the phrase's first words came.
     const auto voiceAt = p.hearing_->microphone().userVoiceAt();
-    if (voiceAt && wordsSince.value_or(uptime()) - *voiceAt < voiceWithin) {
+    if (voiceAt && wordsSince.value_or(transcriptUptime()) - *voiceAt < voiceWithin) {
         platform::Clock::shared().after(secondLook, &p, [this, text] { lookAgain(text); });
         return;
     }
@@ -95,13 +95,13 @@ void CallTranscript::iSaid(const QString& said) {
 
 void CallTranscript::iSpeak() {
     if (!wordsSince_) {
-        wordsSince_ = uptime();
+        wordsSince_ = transcriptUptime();
     }
 }
 
 void CallTranscript::leaveOutVoiceless() {
     const Microphone& microphone = prompter_.hearing_->microphone();
-    const auto now = uptime();
+    const auto now = transcriptUptime();
     float loudest = -99;
     bool any = false;
     for (const Microphone::Loud& loud : microphone.loudness()) {
@@ -112,7 +112,7 @@ void CallTranscript::leaveOutVoiceless() {
     }
     constexpr double longAgo = 99;
     const auto voiceAt = microphone.userVoiceAt();
-    const double lastVoice = voiceAt ? std::min(longAgo, seconds(now - *voiceAt)) : longAgo;
+    const double lastVoice = voiceAt ? std::min(longAgo, transcriptSeconds(now - *voiceAt)) : longAgo;
     qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: words from the microphone with no voice on it; left out "
                                                    "(loudest %1 dB, voice above %2 dB, last voice %3 s ago)")
                                         .arg(double(loudest), 0, 'f', 0)
@@ -130,7 +130,7 @@ void CallTranscript::lookAgain(const QString& text) {
                                             .arg(double(coupling) * 100, 0, 'f', 0);
         return;
     }
-    const auto now = uptime();
+    const auto now = transcriptUptime();
     if (lastMe_ && lastMe_->text == text && now - lastMe_->at < repeatWithin) {
         return;
     }
@@ -161,7 +161,7 @@ bool CallTranscript::echoes(const QString& text) const {
         }
     }
     QStringList candidates{p.heard_};
-    const auto now = uptime();
+    const auto now = transcriptUptime();
     for (const Said& said : recentThem_) {
         if (now - said.at < echoWithin) {
             candidates.append(said.text);

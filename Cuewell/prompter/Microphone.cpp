@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::chrono::nanoseconds uptime() {
+std::chrono::nanoseconds microphoneUptime() {
     return platform::Clock::shared().uptime();
 }
 
@@ -75,7 +75,7 @@ platform::Result<std::unique_ptr<platform::PulseRecordStream>> Microphone::openD
 }
 
 void Microphone::start() {
-    const auto now = uptime();
+    const auto now = microphoneUptime();
     if (prompter_.testMic) {
         prompter_.setMicOn(true);
         prompter_.micAt_ = now;
@@ -122,7 +122,7 @@ void Microphone::restart(const QString& why) {
     if (!prompter_.active() || !prompter_.listen() || !hearing_.bothSides()) {
         return;
     }
-    restartAt_ = uptime();
+    restartAt_ = microphoneUptime();
     stop();
     qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + why +
                                         QStringLiteral("; listening to the microphone again");
@@ -130,7 +130,7 @@ void Microphone::restart(const QString& why) {
 }
 
 void Microphone::check() {
-    const auto now = uptime();
+    const auto now = microphoneUptime();
     const auto heardAt = prompter_.micAt_;
     if (!prompter_.micOn() || !heardAt || now - *heardAt <= silentFor) {
         return;
@@ -176,7 +176,7 @@ Microphone::LevelSink Microphone::levelSink() {
     };
     auto window = std::make_shared<Window>();
     return [window, relay = relay_](float level, bool voice) {
-        const auto now = uptime();
+        const auto now = microphoneUptime();
         float peak = 0;
         bool anyVoice = false;
         {
@@ -206,7 +206,7 @@ void Microphone::heard(float level, bool voice) {
     floor_ += (db - floor_) * (db < floor_ ? 0.5f : 0.001f);
     const bool speaking = voice && db > threshold(floor_);
     prompter_.setMicVoice(speaking);
-    const auto now = uptime();
+    const auto now = microphoneUptime();
     prompter_.micAt_ = now;
     if (speaking) {
         userVoiceAt_ = now;

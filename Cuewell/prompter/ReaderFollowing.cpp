@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString scriptMode = QStringLiteral("script");
+const QString followingScriptMode = QStringLiteral("script");
 
 // Changes one line of the strip in place; views hear of it only when
 // something changed.
@@ -69,7 +69,7 @@ void ReaderFollowing::forgetBases() {
 
 void ReaderFollowing::burn(const QString& text, int task, const QString& source) {
     Prompter& p = prompter_;
-    const bool script = p.mode_ == scriptMode;
+    const bool script = p.mode_ == followingScriptMode;
     if (script && !p.talkAnswer_) {
         p.talkAnswers_->heardInRoom(text, task);
         burnScript(text, task, source);
@@ -227,7 +227,7 @@ void ReaderFollowing::moveGuess() {
         paceWords_ = int(words.size());
         light_.line(words, staged->read);
     }
-    const bool talk = p.mode_ == scriptMode && !p.talkAnswer_;
+    const bool talk = p.mode_ == followingScriptMode && !p.talkAnswer_;
     bool voice = p.micVoice_ && p.micAt_ && now - *p.micAt_ < levelFresh;
     if (talk && olderThan(talkMovedAt_, scriptQuiet)) {
         voice = false;
@@ -279,7 +279,7 @@ void ReaderFollowing::expectWords() {
     if (!ear) {
         return;
     }
-    const bool script = p.mode_ == scriptMode && !p.talkAnswer_;
+    const bool script = p.mode_ == followingScriptMode && !p.talkAnswer_;
     const std::optional<PrompterLine> staged = script ? std::nullopt : p.onStage();
     const QString key =
         script ? QStringLiteral("script") : (staged ? staged->id.toString(QUuid::WithoutBraces) : QString());

@@ -17,10 +17,10 @@
 
 namespace {
 
-const QString scriptMode = QStringLiteral("script");
+const QString answersScriptMode = QStringLiteral("script");
 
 bool talking(const Prompter& p) {
-    return p.active() && p.mode() == scriptMode;
+    return p.active() && p.mode() == answersScriptMode;
 }
 
 // Whether the last three words heard are words of the script in a row: the

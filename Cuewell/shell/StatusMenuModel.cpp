@@ -4,8 +4,8 @@
 
 namespace {
 
-StatusMenuEntry item(const QString& title, StatusMenuAction action, const QString& key = {},
-                     Qt::KeyboardModifiers modifiers = {}) {
+StatusMenuEntry menuItem(const QString& title, StatusMenuAction action, const QString& key = {},
+                         Qt::KeyboardModifiers modifiers = {}) {
     return {false, title, action, key, modifiers};
 }
 
@@ -28,13 +28,13 @@ QList<StatusMenuEntry> updateLines(const StatusMenuState& state) {
     }
     if (kind == Kind::failed) {
         return {disabled(shelltexts::updateFailed(version, state.phase->message)),
-                item(shelltexts::tryUpdateAgain(), StatusMenuAction::updateNow)};
+                menuItem(shelltexts::tryUpdateAgain(), StatusMenuAction::updateNow)};
     }
     // Waiting, or no phase yet.
     if (state.active) {
         return {disabled(shelltexts::installsAfterCall(version))};
     }
-    return {item(shelltexts::updateAndRestart(version), StatusMenuAction::updateNow)};
+    return {menuItem(shelltexts::updateAndRestart(version), StatusMenuAction::updateNow)};
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ std::optional<std::pair<QString, Qt::KeyboardModifiers>> keyEquivalent(const Sho
 
 QList<StatusMenuEntry> statusMenuModel(const StatusMenuState& state) {
     QList<StatusMenuEntry> menu;
-    StatusMenuEntry first =
-        item(state.shown ? shelltexts::hidePrompter() : shelltexts::openPrompter(), StatusMenuAction::togglePrompter);
+    StatusMenuEntry first = menuItem(state.shown ? shelltexts::hidePrompter() : shelltexts::openPrompter(),
+                                     StatusMenuAction::togglePrompter);
     if (state.openShortcut) {
         if (const auto equivalent = keyEquivalent(*state.openShortcut)) {
             first.key = equivalent->first;
@@ -76,14 +76,14 @@ QList<StatusMenuEntry> statusMenuModel(const StatusMenuState& state) {
         menu.append(StatusMenuEntry::line());
     }
     if (!state.onboarded) {
-        menu.append(item(shelltexts::finishSetup(), StatusMenuAction::finishSetup));
+        menu.append(menuItem(shelltexts::finishSetup(), StatusMenuAction::finishSetup));
     }
     menu.append(
-        item(shelltexts::settings(), StatusMenuAction::settingsFromMenu, QStringLiteral(","), Qt::ControlModifier));
-    menu.append(item(shelltexts::whatItCanDo(), StatusMenuAction::playTour));
-    menu.append(item(shelltexts::whatsNew(), StatusMenuAction::showNotes));
-    menu.append(item(shelltexts::helpAndSupport(), StatusMenuAction::help));
+        menuItem(shelltexts::settings(), StatusMenuAction::settingsFromMenu, QStringLiteral(","), Qt::ControlModifier));
+    menu.append(menuItem(shelltexts::whatItCanDo(), StatusMenuAction::playTour));
+    menu.append(menuItem(shelltexts::whatsNew(), StatusMenuAction::showNotes));
+    menu.append(menuItem(shelltexts::helpAndSupport(), StatusMenuAction::help));
     menu.append(StatusMenuEntry::line());
-    menu.append(item(shelltexts::quitTitle(), StatusMenuAction::quit, QStringLiteral("q"), Qt::ControlModifier));
+    menu.append(menuItem(shelltexts::quitTitle(), StatusMenuAction::quit, QStringLiteral("q"), Qt::ControlModifier));
     return menu;
 }

@@ -25,7 +25,7 @@ const QStringList& partPatterns() {
     return patterns;
 }
 
-QString localName(const pugi::xml_node& node) {
+QString workbookLocalName(const pugi::xml_node& node) {
     const QString name = QString::fromUtf8(node.name());
     return name.mid(name.lastIndexOf(u':') + 1);
 }
@@ -34,7 +34,7 @@ QString localName(const pugi::xml_node& node) {
 std::vector<pugi::xml_node> children(const pugi::xml_node& node, const QString& wanted) {
     std::vector<pugi::xml_node> found;
     for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_element && localName(child) == wanted) {
+        if (child.type() == pugi::node_element && workbookLocalName(child) == wanted) {
             found.push_back(child);
         }
     }
@@ -43,7 +43,7 @@ std::vector<pugi::xml_node> children(const pugi::xml_node& node, const QString& 
 
 pugi::xml_node firstChild(const pugi::xml_node& node, const QString& wanted) {
     for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_element && localName(child) == wanted) {
+        if (child.type() == pugi::node_element && workbookLocalName(child) == wanted) {
             return child;
         }
     }
@@ -65,12 +65,12 @@ QString stringValue(const pugi::xml_node& node) {
 
 // Formatted runs read as one string; phonetic guides are left out.
 QString richText(const pugi::xml_node& element) {
-    if (localName(element) == u"t") {
+    if (workbookLocalName(element) == u"t") {
         return stringValue(element);
     }
     QString text;
     for (const pugi::xml_node& child : element.children()) {
-        if (child.type() == pugi::node_element && localName(child) != u"rPh") {
+        if (child.type() == pugi::node_element && workbookLocalName(child) != u"rPh") {
             text += richText(child);
         }
     }

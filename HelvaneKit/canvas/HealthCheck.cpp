@@ -8,7 +8,7 @@ constexpr QStringView key(HealthCheck::CodingKey codingKey) {
     return WireNames<HealthCheck::CodingKey>::table[size_t(codingKey)].name;
 }
 
-const WireKeyTable<HealthCheck>& keyTable() {
+const WireKeyTable<HealthCheck>& healthCheckKeys() {
     using Key = HealthCheck::CodingKey;
     static const WireKeyTable<HealthCheck> table(QStringLiteral("health"),
                                                  {
@@ -27,17 +27,17 @@ const WireKeyTable<HealthCheck>& keyTable() {
 }  // namespace
 
 platform::Result<HealthCheck> HealthCheck::fromWire(const WireValue& wire) {
-    return keyTable().decode(wire);
+    return healthCheckKeys().decode(wire);
 }
 
 WireValue HealthCheck::toWire() const {
-    return keyTable().encode(*this);
+    return healthCheckKeys().encode(*this);
 }
 
 bool HealthCheck::operator==(const HealthCheck& other) const {
-    return keyTable().equal(*this, other);
+    return healthCheckKeys().equal(*this, other);
 }
 
 size_t qHash(const HealthCheck& check, size_t seed) {
-    return keyTable().hash(check, seed);
+    return healthCheckKeys().hash(check, seed);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const WireKeyTable<CapabilityRequest>& keyTable() {
+const WireKeyTable<CapabilityRequest>& capabilityRequestKeys() {
     using Request = CapabilityRequest;
     static const WireKeyTable<Request> table(QStringLiteral("capability-request"),
                                              {
@@ -50,17 +50,17 @@ platform::Outcome<ContractError> CapabilityRequest::validate() const {
 }
 
 platform::Result<CapabilityRequest> CapabilityRequest::fromWire(const WireValue& wire) {
-    return keyTable().decode(wire);
+    return capabilityRequestKeys().decode(wire);
 }
 
 WireValue CapabilityRequest::toWire() const {
-    return keyTable().encode(*this);
+    return capabilityRequestKeys().encode(*this);
 }
 
 bool CapabilityRequest::operator==(const CapabilityRequest& other) const {
-    return keyTable().equal(*this, other);
+    return capabilityRequestKeys().equal(*this, other);
 }
 
 size_t qHash(const CapabilityRequest& request, size_t seed) {
-    return keyTable().hash(request, seed);
+    return capabilityRequestKeys().hash(request, seed);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const WireKeyTable<Checkpoint>& keyTable() {
+const WireKeyTable<Checkpoint>& checkpointKeys() {
     static const WireKeyTable<Checkpoint> table(QStringLiteral("checkpoint"),
                                                 {
                                                     {u"id", &Checkpoint::id},
@@ -29,17 +29,17 @@ const WireKeyTable<Checkpoint>& keyTable() {
 }  // namespace
 
 platform::Result<Checkpoint> Checkpoint::fromWire(const WireValue& wire) {
-    return keyTable().decode(wire);
+    return checkpointKeys().decode(wire);
 }
 
 WireValue Checkpoint::toWire() const {
-    return keyTable().encode(*this);
+    return checkpointKeys().encode(*this);
 }
 
 bool Checkpoint::operator==(const Checkpoint& other) const {
-    return keyTable().equal(*this, other);
+    return checkpointKeys().equal(*this, other);
 }
 
 size_t qHash(const Checkpoint& checkpoint, size_t seed) {
-    return keyTable().hash(checkpoint, seed);
+    return checkpointKeys().hash(checkpoint, seed);
 }

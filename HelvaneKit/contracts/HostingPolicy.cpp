@@ -7,7 +7,7 @@
 
 namespace {
 
-const WireKeyTable<HostingPolicy>& keyTable() {
+const WireKeyTable<HostingPolicy>& hostingPolicyKeys() {
     static const WireKeyTable<HostingPolicy> table(QStringLiteral("hosting"),
                                                    {
                                                        {u"project_id", &HostingPolicy::projectId},
@@ -98,17 +98,17 @@ platform::Outcome<ContractError> HostingPolicy::validate() const {
 }
 
 platform::Result<HostingPolicy> HostingPolicy::fromWire(const WireValue& wire) {
-    return keyTable().decode(wire);
+    return hostingPolicyKeys().decode(wire);
 }
 
 WireValue HostingPolicy::toWire() const {
-    return keyTable().encode(*this);
+    return hostingPolicyKeys().encode(*this);
 }
 
 bool HostingPolicy::operator==(const HostingPolicy& other) const {
-    return keyTable().equal(*this, other);
+    return hostingPolicyKeys().equal(*this, other);
 }
 
 size_t qHash(const HostingPolicy& policy, size_t seed) {
-    return keyTable().hash(policy, seed);
+    return hostingPolicyKeys().hash(policy, seed);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const WireKeyTable<Purchase>& keyTable() {
+const WireKeyTable<Purchase>& purchaseKeys() {
     static const WireKeyTable<Purchase> table(QStringLiteral("purchase"),
                                               {
                                                   {u"id", &Purchase::id},
@@ -27,17 +27,17 @@ const WireKeyTable<Purchase>& keyTable() {
 }  // namespace
 
 platform::Result<Purchase> Purchase::fromWire(const WireValue& wire) {
-    return keyTable().decode(wire);
+    return purchaseKeys().decode(wire);
 }
 
 WireValue Purchase::toWire() const {
-    return keyTable().encode(*this);
+    return purchaseKeys().encode(*this);
 }
 
 bool Purchase::operator==(const Purchase& other) const {
-    return keyTable().equal(*this, other);
+    return purchaseKeys().equal(*this, other);
 }
 
 size_t qHash(const Purchase& purchase, size_t seed) {
-    return keyTable().hash(purchase, seed);
+    return purchaseKeys().hash(purchase, seed);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-const WireKeyTable<RemoteInput>& keyTable() {
+const WireKeyTable<RemoteInput>& remoteInputKeys() {
     static const WireKeyTable<RemoteInput> table(QStringLiteral("remote-input"),
                                                  {
                                                      {u"seq", &RemoteInput::seq},
@@ -41,17 +41,17 @@ platform::Outcome<ContractError> RemoteInput::validate() const {
 }
 
 platform::Result<RemoteInput> RemoteInput::fromWire(const WireValue& wire) {
-    return keyTable().decode(wire);
+    return remoteInputKeys().decode(wire);
 }
 
 WireValue RemoteInput::toWire() const {
-    return keyTable().encode(*this);
+    return remoteInputKeys().encode(*this);
 }
 
 bool RemoteInput::operator==(const RemoteInput& other) const {
-    return keyTable().equal(*this, other);
+    return remoteInputKeys().equal(*this, other);
 }
 
 size_t qHash(const RemoteInput& input, size_t seed) {
-    return keyTable().hash(input, seed);
+    return remoteInputKeys().hash(input, seed);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const WireKeyTable<ShareProposal>& keyTable() {
+const WireKeyTable<ShareProposal>& shareProposalKeys() {
     static const WireKeyTable<ShareProposal> table(
         QStringLiteral("share proposal"), {
                                               {u"id", &ShareProposal::id},
@@ -24,17 +24,17 @@ const WireKeyTable<ShareProposal>& keyTable() {
 }  // namespace
 
 platform::Result<ShareProposal> ShareProposal::fromWire(const WireValue& wire) {
-    return keyTable().decode(wire);
+    return shareProposalKeys().decode(wire);
 }
 
 WireValue ShareProposal::toWire() const {
-    return keyTable().encode(*this);
+    return shareProposalKeys().encode(*this);
 }
 
 bool ShareProposal::operator==(const ShareProposal& other) const {
-    return keyTable().equal(*this, other);
+    return shareProposalKeys().equal(*this, other);
 }
 
 size_t qHash(const ShareProposal& proposal, size_t seed) {
-    return keyTable().hash(proposal, seed);
+    return shareProposalKeys().hash(proposal, seed);
 }

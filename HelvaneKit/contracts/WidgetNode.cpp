@@ -6,7 +6,7 @@
 
 namespace {
 
-const WireKeyTable<WidgetNode>& keyTable() {
+const WireKeyTable<WidgetNode>& widgetNodeKeys() {
     using Key = WireKeyTable<WidgetNode>::Key;
     static const WireKeyTable<WidgetNode> table(QStringLiteral("widget node"),
                                                 {
@@ -107,7 +107,7 @@ std::optional<WidgetKind> WidgetNode::knownKind() const {
 }
 
 platform::Result<WidgetNode> WidgetNode::fromWire(const WireValue& wire) {
-    const auto& keys = keyTable().keys();
+    const auto& keys = widgetNodeKeys().keys();
     WidgetNode root;
     std::vector<DecodeFrame> stack;
     stack.emplace_back(wire, &root, 0);
@@ -169,7 +169,7 @@ WireValue WidgetNode::toWire() const {
             stack.push_back({child, 0, {}});
             continue;
         }
-        WireValue object = keyTable().encode(*frame.node);
+        WireValue object = widgetNodeKeys().encode(*frame.node);
         if (frame.node->children) {
             object.insert(childrenKey, WireValue::array(std::move(frame.written)));
         }
@@ -186,7 +186,7 @@ bool WidgetNode::operator==(const WidgetNode& other) const {
     while (!pending.empty()) {
         const auto [a, b] = pending.back();
         pending.pop_back();
-        if (!keyTable().equal(*a, *b) || a->children.has_value() != b->children.has_value()) {
+        if (!widgetNodeKeys().equal(*a, *b) || a->children.has_value() != b->children.has_value()) {
             return false;
         }
         if (!a->children) {
@@ -207,7 +207,7 @@ size_t qHash(const WidgetNode& node, size_t seed) {
     while (!pending.empty()) {
         const WidgetNode* next = pending.back();
         pending.pop_back();
-        seed = keyTable().hash(*next, seed);
+        seed = widgetNodeKeys().hash(*next, seed);
         seed = qHash(next->children.has_value(), seed);
         if (next->children) {
             seed = qHash(next->children->size(), seed);

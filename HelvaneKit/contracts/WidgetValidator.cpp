@@ -21,7 +21,7 @@ bool isContainer(WidgetKind kind) {
 // More than `limit` user-perceived characters. A text of no more code units
 // than the limit cannot hold more characters, so ICU runs only on longer
 // ones.
-bool longerThan(const QString& text, qsizetype limit) {
+bool widgetTextLongerThan(const QString& text, qsizetype limit) {
     return text.size() > limit && Graphemes::count(text) > limit;
 }
 
@@ -49,8 +49,8 @@ public:
             issues.append(Issue::tooDeep(node.id));
             return;
         }
-        if ((node.title && longerThan(*node.title, WidgetValidator::maxTitle)) ||
-            (node.text && longerThan(*node.text, WidgetValidator::maxText))) {
+        if ((node.title && widgetTextLongerThan(*node.title, WidgetValidator::maxTitle)) ||
+            (node.text && widgetTextLongerThan(*node.text, WidgetValidator::maxText))) {
             issues.append(Issue::textTooLong(node.id));
         }
         for (const std::optional<QString>* shown : {&node.title, &node.text}) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-const WireKeyTable<WidgetView>& keyTable() {
+const WireKeyTable<WidgetView>& widgetViewKeys() {
     static const WireKeyTable<WidgetView> table(QStringLiteral("widget view"),
                                                 {
                                                     {u"id", &WidgetView::id},
@@ -18,17 +18,17 @@ const WireKeyTable<WidgetView>& keyTable() {
 }  // namespace
 
 platform::Result<WidgetView> WidgetView::fromWire(const WireValue& wire) {
-    return keyTable().decode(wire);
+    return widgetViewKeys().decode(wire);
 }
 
 WireValue WidgetView::toWire() const {
-    return keyTable().encode(*this);
+    return widgetViewKeys().encode(*this);
 }
 
 bool WidgetView::operator==(const WidgetView& other) const {
-    return keyTable().equal(*this, other);
+    return widgetViewKeys().equal(*this, other);
 }
 
 size_t qHash(const WidgetView& view, size_t seed) {
-    return keyTable().hash(view, seed);
+    return widgetViewKeys().hash(view, seed);
 }

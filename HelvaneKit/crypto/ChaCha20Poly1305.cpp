@@ -6,7 +6,7 @@
 
 namespace {
 
-const unsigned char* bytesOf(QByteArrayView view) {
+const unsigned char* cipherInputBytes(QByteArrayView view) {
     return reinterpret_cast<const unsigned char*>(view.data());
 }
 
@@ -20,12 +20,13 @@ OpenSslHandle<EVP_CIPHER_CTX> begin(bool encrypting, QByteArrayView key, QByteAr
     if (!context ||
         EVP_CipherInit_ex(context.get(), EVP_chacha20_poly1305(), nullptr, nullptr, nullptr, encrypting ? 1 : 0) != 1 ||
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_AEAD_SET_IVLEN, ChaCha20Poly1305::nonceSize, nullptr) != 1 ||
-        EVP_CipherInit_ex(context.get(), nullptr, nullptr, bytesOf(key), bytesOf(nonce), -1) != 1) {
+        EVP_CipherInit_ex(context.get(), nullptr, nullptr, cipherInputBytes(key), cipherInputBytes(nonce), -1) != 1) {
         return nullptr;
     }
     int written = 0;
-    if (!associatedData.isEmpty() && EVP_CipherUpdate(context.get(), nullptr, &written, bytesOf(associatedData),
-                                                      static_cast<int>(associatedData.size())) != 1) {
+    if (!associatedData.isEmpty() &&
+        EVP_CipherUpdate(context.get(), nullptr, &written, cipherInputBytes(associatedData),
+                         static_cast<int>(associatedData.size())) != 1) {
         return nullptr;
     }
     return context;
@@ -46,7 +47,7 @@ std::optional<QByteArray> ChaCha20Poly1305::seal(QByteArrayView key, QByteArrayV
     auto* target = reinterpret_cast<unsigned char*>(out.data());
     int written = 0;
     int finalWritten = 0;
-    if ((!plaintext.isEmpty() && EVP_CipherUpdate(context.get(), target, &written, bytesOf(plaintext),
+    if ((!plaintext.isEmpty() && EVP_CipherUpdate(context.get(), target, &written, cipherInputBytes(plaintext),
                                                   static_cast<int>(plaintext.size())) != 1) ||
         EVP_CipherFinal_ex(context.get(), target + written, &finalWritten) != 1 ||
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_AEAD_GET_TAG, tagSize, target + plaintext.size()) != 1) {
@@ -71,7 +72,7 @@ std::optional<QByteArray> ChaCha20Poly1305::open(QByteArrayView key, QByteArrayV
     int written = 0;
     int finalWritten = 0;
     if ((length > 0 &&
-         EVP_CipherUpdate(context.get(), target, &written, bytesOf(sealed), static_cast<int>(length)) != 1) ||
+         EVP_CipherUpdate(context.get(), target, &written, cipherInputBytes(sealed), static_cast<int>(length)) != 1) ||
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_AEAD_SET_TAG, tagSize, tag.data()) != 1 ||
         EVP_CipherFinal_ex(context.get(), target + written, &finalWritten) != 1) {
         return std::nullopt;

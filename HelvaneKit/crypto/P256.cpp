@@ -8,7 +8,7 @@
 
 namespace {
 
-const unsigned char* bytesOf(QByteArrayView view) {
+const unsigned char* p256Bytes(QByteArrayView view) {
     return reinterpret_cast<const unsigned char*>(view.data());
 }
 
@@ -71,7 +71,7 @@ bool readInteger(QByteArrayView der, qsizetype& at, QByteArray& value) {
 }
 
 bool inScalarRange(const QByteArray& magnitude, const EC_GROUP* group) {
-    OpenSslHandle<BIGNUM> number(BN_bin2bn(bytesOf(magnitude), static_cast<int>(magnitude.size()), nullptr));
+    OpenSslHandle<BIGNUM> number(BN_bin2bn(p256Bytes(magnitude), static_cast<int>(magnitude.size()), nullptr));
     return number && !BN_is_zero(number.get()) && BN_cmp(number.get(), EC_GROUP_get0_order(group)) < 0;
 }
 
@@ -85,7 +85,7 @@ std::optional<P256PublicKey> P256PublicKey::fromRaw(QByteArrayView raw) {
     const OpenSslHandle<EC_POINT> point(group ? EC_POINT_new(group.get()) : nullptr);
     const QByteArray octets = uncompressed(raw);
     if (!point ||
-        EC_POINT_oct2point(group.get(), point.get(), bytesOf(octets), static_cast<size_t>(octets.size()), nullptr) !=
+        EC_POINT_oct2point(group.get(), point.get(), p256Bytes(octets), static_cast<size_t>(octets.size()), nullptr) !=
             1 ||
         EC_POINT_is_at_infinity(group.get(), point.get()) ||
         EC_POINT_is_on_curve(group.get(), point.get(), nullptr) != 1) {
@@ -119,8 +119,8 @@ bool P256PublicKey::isValidSignature(QByteArrayView derSignature, QByteArrayView
     if (!context || EVP_PKEY_verify_init(context.get()) != 1) {
         return false;
     }
-    return EVP_PKEY_verify(context.get(), bytesOf(derSignature), static_cast<size_t>(derSignature.size()),
-                           bytesOf(digest), static_cast<size_t>(digest.size())) == 1;
+    return EVP_PKEY_verify(context.get(), p256Bytes(derSignature), static_cast<size_t>(derSignature.size()),
+                           p256Bytes(digest), static_cast<size_t>(digest.size())) == 1;
 }
 
 std::optional<P256PrivateKey> P256PrivateKey::generate() {
@@ -143,7 +143,7 @@ std::optional<P256PrivateKey> P256PrivateKey::fromRaw(QByteArrayView raw) {
         return std::nullopt;
     }
     const OpenSslHandle<EC_GROUP> group = curve();
-    OpenSslHandle<BIGNUM> scalar(BN_bin2bn(bytesOf(raw), static_cast<int>(raw.size()), nullptr));
+    OpenSslHandle<BIGNUM> scalar(BN_bin2bn(p256Bytes(raw), static_cast<int>(raw.size()), nullptr));
     OpenSslHandle<BN_CTX> numbers(BN_CTX_new());
     if (!group || !scalar || !numbers || BN_is_zero(scalar.get()) ||
         BN_cmp(scalar.get(), EC_GROUP_get0_order(group.get())) >= 0) {
@@ -177,11 +177,11 @@ QByteArray P256PrivateKey::signDigest(QByteArrayView digest) const {
         return {};
     }
     size_t length = 0;
-    if (EVP_PKEY_sign(context.get(), nullptr, &length, bytesOf(digest), 32) != 1) {
+    if (EVP_PKEY_sign(context.get(), nullptr, &length, p256Bytes(digest), 32) != 1) {
         return {};
     }
     QByteArray signature(static_cast<qsizetype>(length), Qt::Uninitialized);
-    if (EVP_PKEY_sign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length, bytesOf(digest),
+    if (EVP_PKEY_sign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length, p256Bytes(digest),
                       32) != 1) {
         return {};
     }

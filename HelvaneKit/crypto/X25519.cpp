@@ -5,7 +5,7 @@
 
 namespace {
 
-OpenSslHandle<EVP_PKEY> privateKeyOf(const SecretBytes& raw) {
+OpenSslHandle<EVP_PKEY> x25519PrivateKeyOf(const SecretBytes& raw) {
     return OpenSslHandle<EVP_PKEY>(
         EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, raw.data(), static_cast<size_t>(raw.size())));
 }
@@ -28,7 +28,7 @@ std::optional<X25519PrivateKey> X25519PrivateKey::fromRaw(QByteArrayView raw) {
 }
 
 QByteArray X25519PrivateKey::publicKey() const {
-    const OpenSslHandle<EVP_PKEY> key = privateKeyOf(raw_);
+    const OpenSslHandle<EVP_PKEY> key = x25519PrivateKeyOf(raw_);
     QByteArray out(keySize, Qt::Uninitialized);
     size_t length = static_cast<size_t>(out.size());
     if (!key || EVP_PKEY_get_raw_public_key(key.get(), reinterpret_cast<unsigned char*>(out.data()), &length) != 1 ||
@@ -42,7 +42,7 @@ std::optional<SecretBytes> X25519PrivateKey::sharedSecret(QByteArrayView peerPub
     if (peerPublicKey.size() != keySize) {
         return std::nullopt;
     }
-    const OpenSslHandle<EVP_PKEY> mine = privateKeyOf(raw_);
+    const OpenSslHandle<EVP_PKEY> mine = x25519PrivateKeyOf(raw_);
     const OpenSslHandle<EVP_PKEY> peer(EVP_PKEY_new_raw_public_key(
         EVP_PKEY_X25519, nullptr, reinterpret_cast<const unsigned char*>(peerPublicKey.data()), keySize));
     if (!mine || !peer) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-const WireKeyTable<DescriptorAction>& keyTable() {
+const WireKeyTable<DescriptorAction>& descriptorActionKeys() {
     static const WireKeyTable<DescriptorAction> table(QStringLiteral("descriptor action"),
                                                       {
                                                           {u"kind", &DescriptorAction::kind},
@@ -16,17 +16,17 @@ const WireKeyTable<DescriptorAction>& keyTable() {
 }  // namespace
 
 platform::Result<DescriptorAction> DescriptorAction::fromWire(const WireValue& wire) {
-    return keyTable().decode(wire);
+    return descriptorActionKeys().decode(wire);
 }
 
 WireValue DescriptorAction::toWire() const {
-    return keyTable().encode(*this);
+    return descriptorActionKeys().encode(*this);
 }
 
 bool DescriptorAction::operator==(const DescriptorAction& other) const {
-    return keyTable().equal(*this, other);
+    return descriptorActionKeys().equal(*this, other);
 }
 
 size_t qHash(const DescriptorAction& action, size_t seed) {
-    return keyTable().hash(action, seed);
+    return descriptorActionKeys().hash(action, seed);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const WireKeyTable<DescriptorBlock>& keyTable() {
+const WireKeyTable<DescriptorBlock>& descriptorBlockKeys() {
     static const WireKeyTable<DescriptorBlock> table(QStringLiteral("descriptor block"),
                                                      {
                                                          {u"id", &DescriptorBlock::id},
@@ -32,17 +32,17 @@ DescriptorBlock::DescriptorBlock(QString id, QString kind, std::optional<QString
       children(std::move(children)) {}
 
 platform::Result<DescriptorBlock> DescriptorBlock::fromWire(const WireValue& wire) {
-    return keyTable().decode(wire);
+    return descriptorBlockKeys().decode(wire);
 }
 
 WireValue DescriptorBlock::toWire() const {
-    return keyTable().encode(*this);
+    return descriptorBlockKeys().encode(*this);
 }
 
 bool DescriptorBlock::operator==(const DescriptorBlock& other) const {
-    return keyTable().equal(*this, other);
+    return descriptorBlockKeys().equal(*this, other);
 }
 
 size_t qHash(const DescriptorBlock& block, size_t seed) {
-    return keyTable().hash(block, seed);
+    return descriptorBlockKeys().hash(block, seed);
 }

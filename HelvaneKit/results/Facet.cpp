@@ -4,7 +4,7 @@
 
 namespace {
 
-const WireKeyTable<Facet>& keyTable() {
+const WireKeyTable<Facet>& facetKeys() {
     static const WireKeyTable<Facet> table(QStringLiteral("facet"), {
                                                                         {u"dimension", &Facet::dimension},
                                                                         {u"value_id", &Facet::valueId},
@@ -16,17 +16,17 @@ const WireKeyTable<Facet>& keyTable() {
 }  // namespace
 
 platform::Result<Facet> Facet::fromWire(const WireValue& wire) {
-    return keyTable().decode(wire);
+    return facetKeys().decode(wire);
 }
 
 WireValue Facet::toWire() const {
-    return keyTable().encode(*this);
+    return facetKeys().encode(*this);
 }
 
 bool Facet::operator==(const Facet& other) const {
-    return keyTable().equal(*this, other);
+    return facetKeys().equal(*this, other);
 }
 
 size_t qHash(const Facet& facet, size_t seed) {
-    return keyTable().hash(facet, seed);
+    return facetKeys().hash(facet, seed);
 }

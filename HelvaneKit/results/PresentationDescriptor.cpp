@@ -4,7 +4,7 @@
 
 namespace {
 
-const WireKeyTable<PresentationDescriptor>& keyTable() {
+const WireKeyTable<PresentationDescriptor>& presentationDescriptorKeys() {
     static const WireKeyTable<PresentationDescriptor> table(
         QStringLiteral("presentation descriptor"), {
                                                        {u"revision", &PresentationDescriptor::revision},
@@ -30,17 +30,17 @@ PresentationDescriptor::PresentationDescriptor(qint64 schemaVersion, QString res
       actions(std::move(actions)) {}
 
 platform::Result<PresentationDescriptor> PresentationDescriptor::fromWire(const WireValue& wire) {
-    return keyTable().decode(wire);
+    return presentationDescriptorKeys().decode(wire);
 }
 
 WireValue PresentationDescriptor::toWire() const {
-    return keyTable().encode(*this);
+    return presentationDescriptorKeys().encode(*this);
 }
 
 bool PresentationDescriptor::operator==(const PresentationDescriptor& other) const {
-    return keyTable().equal(*this, other);
+    return presentationDescriptorKeys().equal(*this, other);
 }
 
 size_t qHash(const PresentationDescriptor& descriptor, size_t seed) {
-    return keyTable().hash(descriptor, seed);
+    return presentationDescriptorKeys().hash(descriptor, seed);
 }

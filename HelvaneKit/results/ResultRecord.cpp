@@ -6,7 +6,7 @@
 
 namespace {
 
-const WireKeyTable<ResultRecord>& keyTable() {
+const WireKeyTable<ResultRecord>& resultRecordKeys() {
     static const WireKeyTable<ResultRecord> table(QStringLiteral("result record"),
                                                   {
                                                       {u"result_id", &ResultRecord::resultId},
@@ -78,17 +78,17 @@ void ResultRecord::apply(const ReceiptOp& op) {
 }
 
 platform::Result<ResultRecord> ResultRecord::fromWire(const WireValue& wire) {
-    return keyTable().decode(wire);
+    return resultRecordKeys().decode(wire);
 }
 
 WireValue ResultRecord::toWire() const {
-    return keyTable().encode(*this);
+    return resultRecordKeys().encode(*this);
 }
 
 bool ResultRecord::operator==(const ResultRecord& other) const {
-    return keyTable().equal(*this, other);
+    return resultRecordKeys().equal(*this, other);
 }
 
 size_t qHash(const ResultRecord& record, size_t seed) {
-    return keyTable().hash(record, seed);
+    return resultRecordKeys().hash(record, seed);
 }

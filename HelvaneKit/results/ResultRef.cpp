@@ -10,7 +10,7 @@
 
 namespace {
 
-const WireKeyTable<ResultRef>& keyTable() {
+const WireKeyTable<ResultRef>& resultRefKeys() {
     static const WireKeyTable<ResultRef> table(QStringLiteral("result reference"),
                                                {
                                                    {u"result_id", &ResultRef::resultId},
@@ -140,17 +140,17 @@ std::optional<ResultRef> ResultRef::parse(const QString& deepLink) {
 }
 
 platform::Result<ResultRef> ResultRef::fromWire(const WireValue& wire) {
-    return keyTable().decode(wire);
+    return resultRefKeys().decode(wire);
 }
 
 WireValue ResultRef::toWire() const {
-    return keyTable().encode(*this);
+    return resultRefKeys().encode(*this);
 }
 
 bool ResultRef::operator==(const ResultRef& other) const {
-    return keyTable().equal(*this, other);
+    return resultRefKeys().equal(*this, other);
 }
 
 size_t qHash(const ResultRef& ref, size_t seed) {
-    return keyTable().hash(ref, seed);
+    return resultRefKeys().hash(ref, seed);
 }

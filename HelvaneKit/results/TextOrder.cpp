@@ -20,7 +20,7 @@ char16_t scalarRank(char16_t unit) {
     return unit;
 }
 
-bool ascii(QStringView text) {
+bool isAsciiText(QStringView text) {
     for (QChar c : text) {
         if (c.unicode() >= 0x80) {
             return false;
@@ -44,7 +44,7 @@ int TextOrder::compareComposed(QStringView a, QStringView b) {
 }
 
 int TextOrder::compare(const QString& a, const QString& b) {
-    if (ascii(a) && ascii(b)) {
+    if (isAsciiText(a) && isAsciiText(b)) {
         return compareComposed(a, b);
     }
     return compareComposed(Canonical::composed(a), Canonical::composed(b));

@@ -15,7 +15,7 @@ struct ContextFacts {
     MotionTransition::Kind removal;
 };
 
-const std::array<ContextFacts, 8>& table() {
+const std::array<ContextFacts, 8>& contextTable() {
     using K = MotionTransition::Kind;
     static const std::array<ContextFacts, 8> facts{{
         {MotionContext::notchMorph, "notchMorph", {0.32, 0.86}, std::pair{0.26, 0.35}, K::opacity, K::opacity},
@@ -46,7 +46,7 @@ const std::array<ContextFacts, 8>& table() {
 }
 
 const ContextFacts& factsOf(MotionContext context) {
-    return table()[static_cast<size_t>(context)];
+    return contextTable()[static_cast<size_t>(context)];
 }
 
 constexpr double insertionScale = 0.96;
@@ -56,7 +56,7 @@ constexpr double insertionScale = 0.96;
 const QList<MotionContext>& allCases() {
     static const QList<MotionContext> contexts = [] {
         QList<MotionContext> list;
-        for (const ContextFacts& facts : table()) {
+        for (const ContextFacts& facts : contextTable()) {
             list << facts.context;
         }
         return list;
@@ -69,7 +69,7 @@ QString rawValue(MotionContext context) {
 }
 
 std::optional<MotionContext> fromRawValue(const QString& text) {
-    for (const ContextFacts& facts : table()) {
+    for (const ContextFacts& facts : contextTable()) {
         if (text == QLatin1String(facts.raw)) {
             return facts.context;
         }

@@ -16,7 +16,7 @@ struct RouteFacts {
     bool core;
 };
 
-const std::array<RouteFacts, 15>& table() {
+const std::array<RouteFacts, 15>& routeTable() {
     static const std::array<RouteFacts, 15> facts{{
         {ShellRoute::home, "home", "Home", symbolName("house"), true},
         {ShellRoute::chat, "chat", "Chat", symbolName("bubble.left"), true},
@@ -38,7 +38,7 @@ const std::array<RouteFacts, 15>& table() {
 }
 
 const RouteFacts& factsOf(ShellRoute route) {
-    return table()[static_cast<size_t>(route)];
+    return routeTable()[static_cast<size_t>(route)];
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ const RouteFacts& factsOf(ShellRoute route) {
 const QList<ShellRoute>& allCases() {
     static const QList<ShellRoute> routes = [] {
         QList<ShellRoute> list;
-        for (const RouteFacts& facts : table()) {
+        for (const RouteFacts& facts : routeTable()) {
             list << facts.route;
         }
         return list;
@@ -59,7 +59,7 @@ QString rawValue(ShellRoute route) {
 }
 
 std::optional<ShellRoute> fromRawValue(const QString& text) {
-    for (const RouteFacts& facts : table()) {
+    for (const RouteFacts& facts : routeTable()) {
         if (text == QLatin1String(facts.raw)) {
             return facts.route;
         }

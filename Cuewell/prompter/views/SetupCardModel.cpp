@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString elevenLabs = QStringLiteral("elevenlabs");
+const QString elevenLabsProvider = QStringLiteral("elevenlabs");
 
 bool change(QVariantMap& field, const QVariantMap& value) {
     if (field == value) {
@@ -277,14 +277,14 @@ void SetupCardModel::toggleCues() {
 
 void SetupCardModel::pickHearing(bool eleven) {
     if (prompter_) {
-        prompter_->setEngine(eleven ? elevenLabs : QStringLiteral("apple"));
+        prompter_->setEngine(eleven ? elevenLabsProvider : QStringLiteral("apple"));
         prompter_->remember();
     }
 }
 
 void SetupCardModel::toggleHearing() {
     if (prompter_) {
-        pickHearing(prompter_->engine() != elevenLabs);
+        pickHearing(prompter_->engine() != elevenLabsProvider);
     }
 }
 
@@ -306,7 +306,7 @@ void SetupCardModel::forgetKey() {
 
 QCoro::Task<> SetupCardModel::forget() {
     const QPointer<SetupCardModel> self(this);
-    const bool gone = co_await PrompterKeys::forget(elevenLabs);
+    const bool gone = co_await PrompterKeys::forget(elevenLabsProvider);
     if (!self) {
         co_return;
     }

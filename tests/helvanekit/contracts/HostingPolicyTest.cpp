@@ -231,37 +231,40 @@ TEST(HostingPolicy, ValidationMessagesInCheckOrder) {
     }
 }
 
-const QByteArray sound = R"({"project_id":"p1","mode":"customer_hub","authority_id":"hub-1","authority_epoch":4,
+const QByteArray soundHostingPolicy =
+    R"({"project_id":"p1","mode":"customer_hub","authority_id":"hub-1","authority_epoch":4,
     "connect_enabled":true,"allowed_routes":["customer_relay","connect_encrypted_mailbox"],
     "artifact_storage":"customer_object_store","customer_store_ref":"bucket","execution_owners":["customer_cloud"],
     "authority_owner":"customer_hub"})";
 
 TEST(HostingPolicy, JsonTable) {
     const RoundTripRow rows[] = {
-        {"sound", sound, sound},
-        {"no customer_store_ref", without(sound, {"customer_store_ref"}), without(sound, {"customer_store_ref"})},
-        {"customer_store_ref null", withKeys(sound, R"({"customer_store_ref":null,"x":[]})"),
-         without(sound, {"customer_store_ref"})},
-        {"mode in capitals", withKeys(sound, R"({"mode":"Local"})"),
+        {"sound", soundHostingPolicy, soundHostingPolicy},
+        {"no customer_store_ref", without(soundHostingPolicy, {"customer_store_ref"}),
+         without(soundHostingPolicy, {"customer_store_ref"})},
+        {"customer_store_ref null", withKeys(soundHostingPolicy, R"({"customer_store_ref":null,"x":[]})"),
+         without(soundHostingPolicy, {"customer_store_ref"})},
+        {"mode in capitals", withKeys(soundHostingPolicy, R"({"mode":"Local"})"),
          R"(error: hosting: key "mode" is not one of "local", "connected", "customer_hub")"},
-        {"mode by case name", withKeys(sound, R"({"mode":"customerHub"})"),
+        {"mode by case name", withKeys(soundHostingPolicy, R"({"mode":"customerHub"})"),
          R"(error: hosting: key "mode" is not one of "local", "connected", "customer_hub")"},
-        {"repeated routes decode", withKeys(sound, R"({"allowed_routes":["direct_lan","direct_lan"]})"),
-         withKeys(sound, R"({"allowed_routes":["direct_lan","direct_lan"]})")},
-        {"empty owners decode", withKeys(sound, R"({"execution_owners":[]})"),
-         withKeys(sound, R"({"execution_owners":[]})")},
-        {"an unknown route", withKeys(sound, R"({"allowed_routes":["carrier_pigeon"]})"),
+        {"repeated routes decode", withKeys(soundHostingPolicy, R"({"allowed_routes":["direct_lan","direct_lan"]})"),
+         withKeys(soundHostingPolicy, R"({"allowed_routes":["direct_lan","direct_lan"]})")},
+        {"empty owners decode", withKeys(soundHostingPolicy, R"({"execution_owners":[]})"),
+         withKeys(soundHostingPolicy, R"({"execution_owners":[]})")},
+        {"an unknown route", withKeys(soundHostingPolicy, R"({"allowed_routes":["carrier_pigeon"]})"),
          R"(error: hosting: key "allowed_routes" holds a value other than "direct_lan", "private_network", )"
          R"("direct_internet", "customer_relay", "vendor_encrypted_relay", "connect_encrypted_mailbox", )"
          R"("connect_media_relay")"},
-        {"a single route where a list is expected", withKeys(sound, R"({"allowed_routes":"direct_lan"})"),
+        {"a single route where a list is expected", withKeys(soundHostingPolicy, R"({"allowed_routes":"direct_lan"})"),
          R"(error: hosting: key "allowed_routes" is not a list)"},
-        {"no owners key", without(sound, {"execution_owners"}), R"(error: hosting: key "execution_owners" is missing)"},
-        {"epoch as float", withKeys(sound, R"({"authority_epoch":1.5})"),
+        {"no owners key", without(soundHostingPolicy, {"execution_owners"}),
+         R"(error: hosting: key "execution_owners" is missing)"},
+        {"epoch as float", withKeys(soundHostingPolicy, R"({"authority_epoch":1.5})"),
          R"(error: hosting: key "authority_epoch" is not a 64-bit integer)"},
     };
     expectRoundTrips<HostingPolicy>(rows);
-    const Policy policy = decoded<Policy>(sound);
+    const Policy policy = decoded<Policy>(soundHostingPolicy);
     EXPECT_EQ(policy.mode, Policy::Mode::customerHub);
     EXPECT_EQ(policy.customerStoreRef, "bucket");
     EXPECT_EQ(policy.allowedRoutes, (QList<Route>{Route::customerRelay, Route::connectEncryptedMailbox}));

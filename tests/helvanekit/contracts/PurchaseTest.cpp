@@ -6,7 +6,7 @@
 
 namespace {
 
-const QByteArray sound = R"({"id":"u1","project_id":"p1","merchant_origin":"shop.example","purpose":"fonts",
+const QByteArray soundPurchase = R"({"id":"u1","project_id":"p1","merchant_origin":"shop.example","purpose":"fonts",
     "amount_minor":1999,"currency":"EUR","recurring":false,"quote_expires":"2026-12-31","authority_ref":"grant-7",
     "idempotency_key":"k-1","state":"PROPOSED"})";
 
@@ -28,34 +28,36 @@ TEST(Purchase, JsonTable) {
     const QByteArray states = R"(error: purchase: key "state" is not one of "PROPOSED", "RESERVED", "AUTH_REQUIRED", )"
                               R"("PENDING", "SETTLED", "FAILED", "UNCERTAIN", "CANCELLED")";
     const RoundTripRow rows[] = {
-        {"sound", sound, sound},
-        {"AUTH_REQUIRED", withKeys(sound, R"({"state":"AUTH_REQUIRED"})"),
-         withKeys(sound, R"({"state":"AUTH_REQUIRED"})")},
-        {"auth_required", withKeys(sound, R"({"state":"auth_required"})"), states},
-        {"authRequired", withKeys(sound, R"({"state":"authRequired"})"), states},
-        {"no quote_expires", without(sound, {"quote_expires"}), R"(error: purchase: key "quote_expires" is missing)"},
-        {"no authority_ref", without(sound, {"authority_ref"}), R"(error: purchase: key "authority_ref" is missing)"},
-        {"no idempotency_key", without(sound, {"idempotency_key"}),
+        {"sound", soundPurchase, soundPurchase},
+        {"AUTH_REQUIRED", withKeys(soundPurchase, R"({"state":"AUTH_REQUIRED"})"),
+         withKeys(soundPurchase, R"({"state":"AUTH_REQUIRED"})")},
+        {"auth_required", withKeys(soundPurchase, R"({"state":"auth_required"})"), states},
+        {"authRequired", withKeys(soundPurchase, R"({"state":"authRequired"})"), states},
+        {"no quote_expires", without(soundPurchase, {"quote_expires"}),
+         R"(error: purchase: key "quote_expires" is missing)"},
+        {"no authority_ref", without(soundPurchase, {"authority_ref"}),
+         R"(error: purchase: key "authority_ref" is missing)"},
+        {"no idempotency_key", without(soundPurchase, {"idempotency_key"}),
          R"(error: purchase: key "idempotency_key" is missing)"},
-        {"terms_ref null", withKeys(sound, R"({"terms_ref":null,"payment_alias":null})"), sound},
-        {"terms_ref and alias kept", withKeys(sound, R"({"terms_ref":"t","payment_alias":"visa-1","note":1})"),
-         withKeys(sound, R"({"terms_ref":"t","payment_alias":"visa-1"})")},
-        {"payment_alias as a number", withKeys(sound, R"({"payment_alias":4242})"),
+        {"terms_ref null", withKeys(soundPurchase, R"({"terms_ref":null,"payment_alias":null})"), soundPurchase},
+        {"terms_ref and alias kept", withKeys(soundPurchase, R"({"terms_ref":"t","payment_alias":"visa-1","note":1})"),
+         withKeys(soundPurchase, R"({"terms_ref":"t","payment_alias":"visa-1"})")},
+        {"payment_alias as a number", withKeys(soundPurchase, R"({"payment_alias":4242})"),
          R"(error: purchase: key "payment_alias" is not a text)"},
-        {"amount 0, negative, any currency", withKeys(sound, R"({"amount_minor":-3,"currency":"euro"})"),
-         withKeys(sound, R"({"amount_minor":-3,"currency":"euro"})")},
-        {"amount as text", withKeys(sound, R"({"amount_minor":"1999"})"),
+        {"amount 0, negative, any currency", withKeys(soundPurchase, R"({"amount_minor":-3,"currency":"euro"})"),
+         withKeys(soundPurchase, R"({"amount_minor":-3,"currency":"euro"})")},
+        {"amount as text", withKeys(soundPurchase, R"({"amount_minor":"1999"})"),
          R"(error: purchase: key "amount_minor" is not a 64-bit integer)"},
-        {"recurring 'yes'", withKeys(sound, R"({"recurring":"yes"})"),
+        {"recurring 'yes'", withKeys(soundPurchase, R"({"recurring":"yes"})"),
          R"(error: purchase: key "recurring" is not true or false)"},
-        {"currency read before project_id", without(withKeys(sound, R"({"currency":null})"), {"project_id"}),
+        {"currency read before project_id", without(withKeys(soundPurchase, R"({"currency":null})"), {"project_id"}),
          R"(error: purchase: key "currency" is missing)"},
     };
     expectRoundTrips<Purchase>(rows);
 }
 
 TEST(Purchase, StateCountsForEquality) {
-    const Purchase proposed = decoded<Purchase>(sound);
+    const Purchase proposed = decoded<Purchase>(soundPurchase);
     Purchase settled = proposed;
     settled.state = Purchase::State::settled;
     EXPECT_NE(proposed, settled);

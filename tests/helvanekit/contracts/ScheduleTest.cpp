@@ -6,7 +6,7 @@
 
 namespace {
 
-const QByteArray sound = R"({"id":"s1","project_id":"p1","enabled":true,"revision":3,"timezone":"UTC",
+const QByteArray soundSchedule = R"({"id":"s1","project_id":"p1","enabled":true,"revision":3,"timezone":"UTC",
     "trigger":{"kind":"cron","expression":"0 9 * * 1"},"overlap":"queue","missed":"skip","max_parallel":1,
     "max_retries":2,"grant_ids":["g2","g1"]})";
 
@@ -23,57 +23,61 @@ TEST(Schedule, EnumerationsTravelByExactWireNames) {
 
 TEST(Schedule, JsonTable) {
     const RoundTripRow rows[] = {
-        {"sound, grants kept in order", sound, sound},
+        {"sound, grants kept in order", soundSchedule, soundSchedule},
         {"unknown keys dropped at both levels",
-         withKeys(sound, R"({"extra":1,"trigger":{"kind":"once","expression":"","note":"x"}})"),
-         withKeys(sound, R"({"trigger":{"kind":"once","expression":""}})")},
-        {"'expr' in place of expression", withKeys(sound, R"({"trigger":{"kind":"cron","expr":"* * * * *"}})"),
-         R"(error: schedule: key "trigger" is not sound (trigger: key "expression" is missing))"},
-        {"trigger not an object", withKeys(sound, R"({"trigger":"cron"})"),
-         R"(error: schedule: key "trigger" is not sound (trigger: expected a JSON object))"},
-        {"trigger kind in capitals", withKeys(sound, R"({"trigger":{"kind":"Cron","expression":""}})"),
-         R"(error: schedule: key "trigger" is not sound (trigger: key "kind" is not one of "cron", "once", "event", )"
+         withKeys(soundSchedule, R"({"extra":1,"trigger":{"kind":"once","expression":"","note":"x"}})"),
+         withKeys(soundSchedule, R"({"trigger":{"kind":"once","expression":""}})")},
+        {"'expr' in place of expression", withKeys(soundSchedule, R"({"trigger":{"kind":"cron","expr":"* * * * *"}})"),
+         R"(error: schedule: key "trigger" is not soundSchedule (trigger: key "expression" is missing))"},
+        {"trigger not an object", withKeys(soundSchedule, R"({"trigger":"cron"})"),
+         R"(error: schedule: key "trigger" is not soundSchedule (trigger: expected a JSON object))"},
+        {"trigger kind in capitals", withKeys(soundSchedule, R"({"trigger":{"kind":"Cron","expression":""}})"),
+         R"(error: schedule: key "trigger" is not soundSchedule (trigger: key "kind" is not one of "cron", "once", "event", )"
          R"("threshold", "idle"))"},
-        {"catch_up_bounded", withKeys(sound, R"({"missed":"catch_up_bounded"})"),
-         withKeys(sound, R"({"missed":"catch_up_bounded"})")},
-        {"catchUpBounded", withKeys(sound, R"({"missed":"catchUpBounded"})"),
+        {"catch_up_bounded", withKeys(soundSchedule, R"({"missed":"catch_up_bounded"})"),
+         withKeys(soundSchedule, R"({"missed":"catch_up_bounded"})")},
+        {"catchUpBounded", withKeys(soundSchedule, R"({"missed":"catchUpBounded"})"),
          R"(error: schedule: key "missed" is not one of "skip", "catch_up_bounded")"},
-        {"catch_up", withKeys(sound, R"({"missed":"catch_up"})"),
+        {"catch_up", withKeys(soundSchedule, R"({"missed":"catch_up"})"),
          R"(error: schedule: key "missed" is not one of "skip", "catch_up_bounded")"},
-        {"overlap in capitals", withKeys(sound, R"({"overlap":"QUEUE"})"),
+        {"overlap in capitals", withKeys(soundSchedule, R"({"overlap":"QUEUE"})"),
          R"(error: schedule: key "overlap" is not one of "skip", "queue", "allow")"},
-        {"no grant_ids", without(sound, {"grant_ids"}), R"(error: schedule: key "grant_ids" is missing)"},
-        {"empty grant_ids", withKeys(sound, R"({"grant_ids":[]})"), withKeys(sound, R"({"grant_ids":[]})")},
-        {"a single text for grant_ids", withKeys(sound, R"({"grant_ids":"g1"})"),
+        {"no grant_ids", without(soundSchedule, {"grant_ids"}), R"(error: schedule: key "grant_ids" is missing)"},
+        {"empty grant_ids", withKeys(soundSchedule, R"({"grant_ids":[]})"),
+         withKeys(soundSchedule, R"({"grant_ids":[]})")},
+        {"a single text for grant_ids", withKeys(soundSchedule, R"({"grant_ids":"g1"})"),
          R"(error: schedule: key "grant_ids" is not a list)"},
-        {"a number among the grants", withKeys(sound, R"({"grant_ids":["g1",2]})"),
+        {"a number among the grants", withKeys(soundSchedule, R"({"grant_ids":["g1",2]})"),
          R"(error: schedule: key "grant_ids" holds something other than text)"},
-        {"budget null", withKeys(sound, R"({"budget_minor":null,"currency":null,"deadline":null})"), sound},
-        {"budget 0", withKeys(sound, R"({"budget_minor":0})"), withKeys(sound, R"({"budget_minor":0})")},
-        {"budget as text", withKeys(sound, R"({"budget_minor":"5"})"),
+        {"budget null", withKeys(soundSchedule, R"({"budget_minor":null,"currency":null,"deadline":null})"),
+         soundSchedule},
+        {"budget 0", withKeys(soundSchedule, R"({"budget_minor":0})"),
+         withKeys(soundSchedule, R"({"budget_minor":0})")},
+        {"budget as text", withKeys(soundSchedule, R"({"budget_minor":"5"})"),
          R"(error: schedule: key "budget_minor" is not a 64-bit integer)"},
-        {"currency as a number", withKeys(sound, R"({"currency":978})"),
+        {"currency as a number", withKeys(soundSchedule, R"({"currency":978})"),
          R"(error: schedule: key "currency" is not a text)"},
-        {"no tests across fields", withKeys(sound, R"({"budget_minor":-5,"overlap":"allow","max_parallel":0})"),
-         withKeys(sound, R"({"budget_minor":-5,"overlap":"allow","max_parallel":0})")},
-        {"enabled 1", withKeys(sound, R"({"enabled":1})"), R"(error: schedule: key "enabled" is not true or false)"},
-        {"enabled 'true'", withKeys(sound, R"({"enabled":"true"})"),
+        {"no tests across fields", withKeys(soundSchedule, R"({"budget_minor":-5,"overlap":"allow","max_parallel":0})"),
+         withKeys(soundSchedule, R"({"budget_minor":-5,"overlap":"allow","max_parallel":0})")},
+        {"enabled 1", withKeys(soundSchedule, R"({"enabled":1})"),
          R"(error: schedule: key "enabled" is not true or false)"},
-        {"empty texts decode", withKeys(sound, R"({"id":"","timezone":"","deadline":"tomorrow-ish"})"),
-         withKeys(sound, R"({"id":"","timezone":"","deadline":"tomorrow-ish"})")},
-        {"fractional revision", withKeys(sound, R"({"revision":3.5})"),
+        {"enabled 'true'", withKeys(soundSchedule, R"({"enabled":"true"})"),
+         R"(error: schedule: key "enabled" is not true or false)"},
+        {"empty texts decode", withKeys(soundSchedule, R"({"id":"","timezone":"","deadline":"tomorrow-ish"})"),
+         withKeys(soundSchedule, R"({"id":"","timezone":"","deadline":"tomorrow-ish"})")},
+        {"fractional revision", withKeys(soundSchedule, R"({"revision":3.5})"),
          R"(error: schedule: key "revision" is not a 64-bit integer)"},
         {"first failing key in reading order wins",
-         without(withKeys(sound, R"({"enabled":"yes"})"), {"id", "project_id"}),
+         without(withKeys(soundSchedule, R"({"enabled":"yes"})"), {"id", "project_id"}),
          R"(error: schedule: key "id" is missing)"},
-        {"project_id read after the optionals", without(withKeys(sound, R"({"currency":1})"), {"project_id"}),
+        {"project_id read after the optionals", without(withKeys(soundSchedule, R"({"currency":1})"), {"project_id"}),
          R"(error: schedule: key "currency" is not a text)"},
     };
     expectRoundTrips<Schedule>(rows);
 }
 
 TEST(Schedule, ValuesAndEquality) {
-    const Schedule schedule = decoded<Schedule>(withKeys(sound, R"({"budget_minor":0,"currency":"EUR"})"));
+    const Schedule schedule = decoded<Schedule>(withKeys(soundSchedule, R"({"budget_minor":0,"currency":"EUR"})"));
     EXPECT_EQ(schedule.trigger.kind, Schedule::Trigger::Kind::cron);
     EXPECT_EQ(schedule.trigger.expression, "0 9 * * 1");
     EXPECT_EQ(schedule.grantIds, (QStringList{"g2", "g1"}));

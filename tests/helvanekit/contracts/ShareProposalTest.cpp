@@ -6,37 +6,42 @@
 
 namespace {
 
-const QByteArray sound = R"({"id":"sp1","connection_id":"c1","destination_project_id":"p2","mode":"result_only",
+const QByteArray soundShareProposal =
+    R"({"id":"sp1","connection_id":"c1","destination_project_id":"p2","mode":"result_only",
     "version":2,"actions":["read","summarise"],"data_classes":["public"],"max_spend_minor":1000,"currency":"USD",
     "expires_at":"2027-01-01T00:00:00Z"})";
 
 TEST(ShareProposal, JsonTable) {
     const RoundTripRow rows[] = {
-        {"sound", sound, sound},
+        {"sound", soundShareProposal, soundShareProposal},
         {"direct, empty lists, unknown key dropped",
-         withKeys(sound, R"({"mode":"direct","actions":[],"data_classes":[],"note":"x"})"),
-         withKeys(sound, R"({"mode":"direct","actions":[],"data_classes":[]})")},
-        {"resultOnly", withKeys(sound, R"({"mode":"resultOnly"})"),
+         withKeys(soundShareProposal, R"({"mode":"direct","actions":[],"data_classes":[],"note":"x"})"),
+         withKeys(soundShareProposal, R"({"mode":"direct","actions":[],"data_classes":[]})")},
+        {"resultOnly", withKeys(soundShareProposal, R"({"mode":"resultOnly"})"),
          R"(error: share proposal: key "mode" is not one of "direct", "result_only")"},
-        {"Direct", withKeys(sound, R"({"mode":"Direct"})"),
+        {"Direct", withKeys(soundShareProposal, R"({"mode":"Direct"})"),
          R"(error: share proposal: key "mode" is not one of "direct", "result_only")"},
-        {"no expires_at", without(sound, {"expires_at"}), R"(error: share proposal: key "expires_at" is missing)"},
-        {"version null", withKeys(sound, R"({"version":null})"), R"(error: share proposal: key "version" is missing)"},
-        {"fractional version", withKeys(sound, R"({"version":2.5})"),
+        {"no expires_at", without(soundShareProposal, {"expires_at"}),
+         R"(error: share proposal: key "expires_at" is missing)"},
+        {"version null", withKeys(soundShareProposal, R"({"version":null})"),
+         R"(error: share proposal: key "version" is missing)"},
+        {"fractional version", withKeys(soundShareProposal, R"({"version":2.5})"),
          R"(error: share proposal: key "version" is not a 64-bit integer)"},
-        {"a single text for actions", withKeys(sound, R"({"actions":"read"})"),
+        {"a single text for actions", withKeys(soundShareProposal, R"({"actions":"read"})"),
          R"(error: share proposal: key "actions" is not a list)"},
-        {"a number among the data classes", withKeys(sound, R"({"data_classes":["public",1]})"),
+        {"a number among the data classes", withKeys(soundShareProposal, R"({"data_classes":["public",1]})"),
          R"(error: share proposal: key "data_classes" holds something other than text)"},
         {"anything goes beyond types",
-         withKeys(sound, R"({"max_spend_minor":-1,"currency":"","id":"","expires_at":"1999","data_classes":["x"]})"),
-         withKeys(sound, R"({"max_spend_minor":-1,"currency":"","id":"","expires_at":"1999","data_classes":["x"]})")},
+         withKeys(soundShareProposal,
+                  R"({"max_spend_minor":-1,"currency":"","id":"","expires_at":"1999","data_classes":["x"]})"),
+         withKeys(soundShareProposal,
+                  R"({"max_spend_minor":-1,"currency":"","id":"","expires_at":"1999","data_classes":["x"]})")},
     };
     expectRoundTrips<ShareProposal>(rows);
 }
 
 TEST(ShareProposal, ActionOrderCounts) {
-    const ShareProposal proposal = decoded<ShareProposal>(sound);
+    const ShareProposal proposal = decoded<ShareProposal>(soundShareProposal);
     EXPECT_EQ(proposal.mode, ShareProposal::Mode::resultOnly);
     ShareProposal swapped = proposal;
     swapped.actions = {"summarise", "read"};

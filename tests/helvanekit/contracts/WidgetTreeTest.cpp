@@ -6,7 +6,7 @@
 
 namespace {
 
-const QByteArray sound = R"({"schema_version":1,"id":"w1","project_id":"p1","root":{"kind":"stack","id":"r",
+const QByteArray soundWidgetTree = R"({"schema_version":1,"id":"w1","project_id":"p1","root":{"kind":"stack","id":"r",
     "children":[{"kind":"text","id":"a","title":"Hello","text":"World"},
                 {"kind":"metric","id":"b","data_ref":"d1","action_ref":"act"}]}})";
 
@@ -25,48 +25,54 @@ TEST(WidgetKind, NineteenKindsByExactName) {
 
 TEST(WidgetView, JsonTable) {
     const RoundTripRow rows[] = {
-        {"sound", sound, sound},
-        {"schema 2 decodes", withKeys(sound, R"({"schema_version":2})"), withKeys(sound, R"({"schema_version":2})")},
+        {"sound", soundWidgetTree, soundWidgetTree},
+        {"schema 2 decodes", withKeys(soundWidgetTree, R"({"schema_version":2})"),
+         withKeys(soundWidgetTree, R"({"schema_version":2})")},
         {"unknown kinds decode as text",
-         withKeys(sound, R"({"root":{"kind":"Stack","id":"r","children":[{"kind":"before_after","id":"x"}]}})"),
-         withKeys(sound, R"({"root":{"kind":"Stack","id":"r","children":[{"kind":"before_after","id":"x"}]}})")},
+         withKeys(soundWidgetTree,
+                  R"({"root":{"kind":"Stack","id":"r","children":[{"kind":"before_after","id":"x"}]}})"),
+         withKeys(soundWidgetTree,
+                  R"({"root":{"kind":"Stack","id":"r","children":[{"kind":"before_after","id":"x"}]}})")},
         {"children [] kept, nulls and extra keys dropped",
-         withKeys(sound, R"({"extra":1,"root":{"kind":"text","id":"r","title":null,"children":[],"style":"x"}})"),
-         withKeys(sound, R"({"root":{"kind":"text","id":"r","children":[]}})")},
-        {"children null is none", withKeys(sound, R"({"root":{"kind":"text","id":"r","children":null}})"),
-         withKeys(sound, R"({"root":{"kind":"text","id":"r"}})")},
+         withKeys(soundWidgetTree,
+                  R"({"extra":1,"root":{"kind":"text","id":"r","title":null,"children":[],"style":"x"}})"),
+         withKeys(soundWidgetTree, R"({"root":{"kind":"text","id":"r","children":[]}})")},
+        {"children null is none", withKeys(soundWidgetTree, R"({"root":{"kind":"text","id":"r","children":null}})"),
+         withKeys(soundWidgetTree, R"({"root":{"kind":"text","id":"r"}})")},
         {"deep node without id",
-         withKeys(sound, R"({"root":{"kind":"stack","id":"r","children":[{"kind":"row","id":"a"},
+         withKeys(soundWidgetTree, R"({"root":{"kind":"stack","id":"r","children":[{"kind":"row","id":"a"},
              {"kind":"row","id":"b","children":[{"kind":"text"}]}]}})"),
-         R"(error: widget view: key "root" is not sound (widget node at root.children[1].children[0]: key "id" is )"
+         R"(error: widget view: key "root" is not soundWidgetTree (widget node at root.children[1].children[0]: key "id" is )"
          R"(missing))"},
         {"deep node with id null",
-         withKeys(sound, R"({"root":{"kind":"stack","id":"r","children":[{"kind":"text","id":null}]}})"),
-         R"(error: widget view: key "root" is not sound (widget node at root.children[0]: key "id" is missing))"},
-        {"a child that is not an object", withKeys(sound, R"({"root":{"kind":"stack","id":"r","children":["text"]}})"),
-         R"(error: widget view: key "root" is not sound (widget node at root.children[0]: expected a JSON object))"},
-        {"children not a list", withKeys(sound, R"({"root":{"kind":"stack","id":"r","children":{}}})"),
-         R"(error: widget view: key "root" is not sound (widget node at root: key "children" is not a list))"},
+         withKeys(soundWidgetTree, R"({"root":{"kind":"stack","id":"r","children":[{"kind":"text","id":null}]}})"),
+         R"(error: widget view: key "root" is not soundWidgetTree (widget node at root.children[0]: key "id" is missing))"},
+        {"a child that is not an object",
+         withKeys(soundWidgetTree, R"({"root":{"kind":"stack","id":"r","children":["text"]}})"),
+         R"(error: widget view: key "root" is not soundWidgetTree (widget node at root.children[0]: expected a JSON object))"},
+        {"children not a list", withKeys(soundWidgetTree, R"({"root":{"kind":"stack","id":"r","children":{}}})"),
+         R"(error: widget view: key "root" is not soundWidgetTree (widget node at root: key "children" is not a list))"},
         {"children read before data_ref",
-         withKeys(sound, R"({"root":{"kind":"stack","id":"r","data_ref":1,"children":[{"kind":"text"}]}})"),
-         R"(error: widget view: key "root" is not sound (widget node at root.children[0]: key "id" is missing))"},
-        {"data_ref as a number", withKeys(sound, R"({"root":{"kind":"stack","id":"r","data_ref":1}})"),
-         R"(error: widget view: key "root" is not sound (widget node at root: key "data_ref" is not a text))"},
-        {"no root", without(sound, {"root"}), R"(error: widget view: key "root" is missing)"},
-        {"fractional schema", withKeys(sound, R"({"schema_version":1.5})"),
+         withKeys(soundWidgetTree, R"({"root":{"kind":"stack","id":"r","data_ref":1,"children":[{"kind":"text"}]}})"),
+         R"(error: widget view: key "root" is not soundWidgetTree (widget node at root.children[0]: key "id" is missing))"},
+        {"data_ref as a number", withKeys(soundWidgetTree, R"({"root":{"kind":"stack","id":"r","data_ref":1}})"),
+         R"(error: widget view: key "root" is not soundWidgetTree (widget node at root: key "data_ref" is not a text))"},
+        {"no root", without(soundWidgetTree, {"root"}), R"(error: widget view: key "root" is missing)"},
+        {"fractional schema", withKeys(soundWidgetTree, R"({"schema_version":1.5})"),
          R"(error: widget view: key "schema_version" is not a 64-bit integer)"},
     };
     expectRoundTrips<WidgetView>(rows);
 }
 
 TEST(WidgetView, NoneAndEmptyChildrenDiffer) {
-    const WidgetView none = decoded<WidgetView>(withKeys(sound, R"({"root":{"kind":"text","id":"r"}})"));
-    const WidgetView empty = decoded<WidgetView>(withKeys(sound, R"({"root":{"kind":"text","id":"r","children":[]}})"));
+    const WidgetView none = decoded<WidgetView>(withKeys(soundWidgetTree, R"({"root":{"kind":"text","id":"r"}})"));
+    const WidgetView empty =
+        decoded<WidgetView>(withKeys(soundWidgetTree, R"({"root":{"kind":"text","id":"r","children":[]}})"));
     EXPECT_EQ(none.root.children, std::nullopt);
     ASSERT_TRUE(empty.root.children);
     EXPECT_TRUE(empty.root.children->empty());
     EXPECT_NE(none, empty);
-    const WidgetView view = decoded<WidgetView>(sound);
+    const WidgetView view = decoded<WidgetView>(soundWidgetTree);
     WidgetView changed = view;
     (*changed.root.children)[1].dataRef = "d2";
     EXPECT_NE(view, changed);

@@ -4,24 +4,25 @@
 
 namespace {
 
-QByteArray hex(const char* text) {
+QByteArray hexBytes(const char* text) {
     return QByteArray::fromHex(text);
 }
 
 // RFC 9180, appendix A.2.1: DHKEM(X25519, HKDF-SHA256), HKDF-SHA256,
 // ChaCha20Poly1305, base mode.
 struct Rfc9180 {
-    QByteArray info = hex("4f6465206f6e2061204772656369616e2055726e");
-    QByteArray skEm = hex("f4ec9b33b792c372c1d2c2063507b684ef925b8c75a42dbcbf57d63ccd381600");
-    QByteArray pkEm = hex("1afa08d3dec047a643885163f1180476fa7ddb54c6a8029ea33f95796bf2ac4a");
-    QByteArray skRm = hex("8057991eef8f1f1af18f4a9491d16a1ce333f695d4db8e38da75975c4478e0fb");
-    QByteArray pkRm = hex("4310ee97d88cc1f088a5576c77ab0cf5c3ac797f3d95139c6c84b5429c59662a");
-    QByteArray sharedSecret = hex("0bbe78490412b4bbea4812666f7916932b828bba79942424abb65244930d69a7");
-    QByteArray key = hex("ad2744de8e17f4ebba575b3f5f5a8fa1f69c2a07f6e7500bc60ca6e3e3ec1c91");
-    QByteArray baseNonce = hex("5c4d98150661b848853b547f");
-    QByteArray pt = hex("4265617574792069732074727574682c20747275746820626561757479");
-    QByteArray aad = hex("436f756e742d30");
-    QByteArray ct = hex("1c5250d8034ec2b784ba2cfd69dbdb8af406cfe3ff938e131f0def8c8b60b4db21993c62ce81883d2dd1b51a28");
+    QByteArray info = hexBytes("4f6465206f6e2061204772656369616e2055726e");
+    QByteArray skEm = hexBytes("f4ec9b33b792c372c1d2c2063507b684ef925b8c75a42dbcbf57d63ccd381600");
+    QByteArray pkEm = hexBytes("1afa08d3dec047a643885163f1180476fa7ddb54c6a8029ea33f95796bf2ac4a");
+    QByteArray skRm = hexBytes("8057991eef8f1f1af18f4a9491d16a1ce333f695d4db8e38da75975c4478e0fb");
+    QByteArray pkRm = hexBytes("4310ee97d88cc1f088a5576c77ab0cf5c3ac797f3d95139c6c84b5429c59662a");
+    QByteArray sharedSecret = hexBytes("0bbe78490412b4bbea4812666f7916932b828bba79942424abb65244930d69a7");
+    QByteArray key = hexBytes("ad2744de8e17f4ebba575b3f5f5a8fa1f69c2a07f6e7500bc60ca6e3e3ec1c91");
+    QByteArray baseNonce = hexBytes("5c4d98150661b848853b547f");
+    QByteArray pt = hexBytes("4265617574792069732074727574682c20747275746820626561757479");
+    QByteArray aad = hexBytes("436f756e742d30");
+    QByteArray ct =
+        hexBytes("1c5250d8034ec2b784ba2cfd69dbdb8af406cfe3ff938e131f0def8c8b60b4db21993c62ce81883d2dd1b51a28");
 };
 
 TEST(Hpke, ReproducesTheRfcVectorByteForByte) {

@@ -7,26 +7,27 @@ namespace {
 
 using Failure = EnvelopeCrypto::Failure;
 
-const QDateTime now = QDateTime(QDate(2026, 1, 31), QTime(11, 0, 0), Qt::UTC);
+const QDateTime envelopeNow = QDateTime(QDate(2026, 1, 31), QTime(11, 0, 0), Qt::UTC);
 
 struct Devices {
     Ed25519PrivateKey macSigning = *Ed25519PrivateKey::generate();
     X25519PrivateKey phoneAgreement = *X25519PrivateKey::generate();
 };
 
-EnvelopeCrypto::Header header(const QDateTime& expiresAt = now.addSecs(3600)) {
+EnvelopeCrypto::Header header(const QDateTime& expiresAt = envelopeNow.addSecs(3600)) {
     return {"env-1", "msg-1", "proj-1", "mac-1", "phone-1", "prompter.answer", expiresAt};
 }
 
 RelayEnvelope sealed(const Devices& d, const QByteArray& plaintext = "{\"seq\":0}",
                      const EnvelopeCrypto::Header& h = header()) {
-    auto envelope = EnvelopeCrypto::seal(h, d.phoneAgreement.publicKey(), d.macSigning, plaintext, now);
+    auto envelope = EnvelopeCrypto::seal(h, d.phoneAgreement.publicKey(), d.macSigning, plaintext, envelopeNow);
     EXPECT_TRUE(envelope.ok());
     return envelope.ok() ? envelope.value() : RelayEnvelope{};
 }
 
 std::optional<Failure> sealFailure(const Devices& d, const EnvelopeCrypto::Header& h, qsizetype size = 10) {
-    auto envelope = EnvelopeCrypto::seal(h, d.phoneAgreement.publicKey(), d.macSigning, QByteArray(size, 'x'), now);
+    auto envelope =
+        EnvelopeCrypto::seal(h, d.phoneAgreement.publicKey(), d.macSigning, QByteArray(size, 'x'), envelopeNow);
     if (envelope.ok()) {
         return std::nullopt;
     }
@@ -34,7 +35,7 @@ std::optional<Failure> sealFailure(const Devices& d, const EnvelopeCrypto::Heade
 }
 
 std::optional<Failure> openFailure(const Devices& d, const RelayEnvelope& envelope,
-                                   const QDateTime& at = now.addSecs(1)) {
+                                   const QDateTime& at = envelopeNow.addSecs(1)) {
     const auto opened = EnvelopeCrypto::open(envelope, "phone-1", d.phoneAgreement, d.macSigning.publicKey(), at);
     if (opened.ok()) {
         return std::nullopt;
@@ -51,7 +52,8 @@ TEST(EnvelopeCrypto, SealsForOneDeviceAndOpensThere) {
     EXPECT_EQ(Base64::decode(envelope.enc)->size(), 32);
     EXPECT_EQ(Base64::decode(envelope.sig)->size(), 64);
     EXPECT_EQ(Base64::decode(envelope.ciphertext)->size(), 13 + 16);
-    const auto opened = EnvelopeCrypto::open(envelope, "phone-1", d.phoneAgreement, d.macSigning.publicKey(), now);
+    const auto opened =
+        EnvelopeCrypto::open(envelope, "phone-1", d.phoneAgreement, d.macSigning.publicKey(), envelopeNow);
     ASSERT_TRUE(opened.ok());
     EXPECT_EQ(opened.value(), "{\"text\":\"hi\"}");
 
@@ -70,9 +72,9 @@ TEST(EnvelopeCrypto, InfoIsEightLinesWithTheExpiryCutToTheSecond) {
 
 TEST(EnvelopeCrypto, SealChecksLifetimeKindIdsAndSize) {
     const Devices d;
-    EXPECT_FALSE(sealFailure(d, header(now.addSecs(604800))));
-    EXPECT_EQ(sealFailure(d, header(now.addSecs(604801))), Failure::of(Failure::Case::badTTL));
-    EXPECT_EQ(sealFailure(d, header(now)), Failure::of(Failure::Case::expired));
+    EXPECT_FALSE(sealFailure(d, header(envelopeNow.addSecs(604800))));
+    EXPECT_EQ(sealFailure(d, header(envelopeNow.addSecs(604801))), Failure::of(Failure::Case::badTTL));
+    EXPECT_EQ(sealFailure(d, header(envelopeNow)), Failure::of(Failure::Case::expired));
 
     auto badKind = header();
     badKind.kind = "prompter.unknown";
@@ -90,7 +92,7 @@ TEST(EnvelopeCrypto, SealChecksLifetimeKindIdsAndSize) {
     EXPECT_EQ(sealFailure(d, header(), 65521), Failure::of(Failure::Case::tooLarge));
 
     // The HPKE layer's refusal of a low-order recipient key is passed on.
-    const auto zeroKey = EnvelopeCrypto::seal(header(), QByteArray(32, '\0'), d.macSigning, "x", now);
+    const auto zeroKey = EnvelopeCrypto::seal(header(), QByteArray(32, '\0'), d.macSigning, "x", envelopeNow);
     ASSERT_FALSE(zeroKey.ok());
     EXPECT_TRUE(std::holds_alternative<platform::Failure>(zeroKey.error()));
 }
@@ -120,7 +122,7 @@ TEST(EnvelopeCrypto, EveryHeaderMemberIsBoundBySignature) {
     for (const auto& [member, value] : changes) {
         RelayEnvelope changed = envelope;
         changed.*member = value;
-        EXPECT_EQ(EnvelopeCrypto::verify(changed, d.macSigning.publicKey(), now).error(),
+        EXPECT_EQ(EnvelopeCrypto::verify(changed, d.macSigning.publicKey(), envelopeNow).error(),
                   Failure::of(Failure::Case::badSignature))
             << value.toStdString();
     }
@@ -134,7 +136,7 @@ TEST(EnvelopeCrypto, EveryHeaderMemberIsBoundBySignature) {
     badDate.expiresAt = "tomorrow";
     EXPECT_EQ(openFailure(d, badDate), Failure::malformed("expires_at"));
     const Devices stranger;
-    EXPECT_EQ(EnvelopeCrypto::verify(envelope, stranger.macSigning.publicKey(), now).error(),
+    EXPECT_EQ(EnvelopeCrypto::verify(envelope, stranger.macSigning.publicKey(), envelopeNow).error(),
               Failure::of(Failure::Case::badSignature));
 }
 
@@ -166,10 +168,10 @@ TEST(EnvelopeCrypto, OpenChecksTheRecipientFirstAndTheKeyLast) {
     RelayEnvelope forOther = envelope;
     forOther.recipientDeviceId = "phone-2";
     forOther.sig = "broken";
-    EXPECT_EQ(openFailure(d, forOther, now.addYears(1)), Failure::of(Failure::Case::wrongRecipient));
+    EXPECT_EQ(openFailure(d, forOther, envelopeNow.addYears(1)), Failure::of(Failure::Case::wrongRecipient));
 
     const auto wrongKey =
-        EnvelopeCrypto::open(envelope, "phone-1", *X25519PrivateKey::generate(), d.macSigning.publicKey(), now);
+        EnvelopeCrypto::open(envelope, "phone-1", *X25519PrivateKey::generate(), d.macSigning.publicKey(), envelopeNow);
     EXPECT_EQ(wrongKey.error(), Failure::of(Failure::Case::decryptFailed));
     EXPECT_EQ(Failure::malformed("encoding").text(), "malformed(\"encoding\")");
     EXPECT_EQ(Failure::of(Failure::Case::decryptFailed).text(), "decryptFailed");

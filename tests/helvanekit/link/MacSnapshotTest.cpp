@@ -9,13 +9,13 @@
 
 namespace {
 
-const QDateTime sentAt = QDateTime::fromMSecsSinceEpoch(1769850307250, Qt::UTC);
+const QDateTime snapshotSentAt = QDateTime::fromMSecsSinceEpoch(1769850307250, Qt::UTC);
 
 MacSnapshot sample() {
     MacSnapshot snapshot;
     snapshot.macName = "Studio";
     snapshot.presence = "online";
-    snapshot.sentAt = sentAt;
+    snapshot.sentAt = snapshotSentAt;
     snapshot.nowItems = {{"n1", "Build", "running", "step 2"}};
     snapshot.workers = {{"w1", "Claude", "busy", std::nullopt}};
     snapshot.needsYou = 2;
@@ -35,7 +35,7 @@ TEST(MacSnapshot, WritesSortedKeysWithoutAbsentOptionals) {
         R"("pending_approvals":["Run ls"],"presence":"online","projects":[{"folder":"/home/a/site","id":"p1","name":"Site"}],)"
         R"("recent_folders":[],"sent_at":"2026-01-31T09:05:07.250Z","workers":[{"id":"w1","name":"Claude","state":"busy"}]})");
     MacSnapshot empty;
-    empty.sentAt = sentAt;
+    empty.sentAt = snapshotSentAt;
     EXPECT_EQ(
         DirectCoding::encodeBody(empty),
         R"({"commands_enabled":false,"folders":[],"mac_name":"","needs_you":0,"now_items":[],"pending_approvals":[],)"
@@ -44,7 +44,7 @@ TEST(MacSnapshot, WritesSortedKeysWithoutAbsentOptionals) {
 
 TEST(MacSnapshot, RoundTripsAndRefusesMissingMembers) {
     MacSnapshot full = sample();
-    full.commandsUntil = sentAt.addSecs(3600);
+    full.commandsUntil = snapshotSentAt.addSecs(3600);
     full.prompterModel = "sonnet";
     const QByteArray text = DirectCoding::encodeBody(full);
     const auto back = DirectCoding::decodeBody<MacSnapshot>(text);
@@ -65,9 +65,10 @@ TEST(MacSnapshot, RoundTripsAndRefusesMissingMembers) {
     EXPECT_FALSE(MacSnapshot::fromJson(brokenWorker).ok());
 
     MacSnapshot later = full;
-    later.sentAt = sentAt.addMSecs(1);
+    later.sentAt = snapshotSentAt.addMSecs(1);
     EXPECT_NE(later, full);
-    EXPECT_EQ(DirectCoding::encodeBody(MacSnapshotRequest{sentAt}), R"({"sent_at":"2026-01-31T09:05:07.250Z"})");
+    EXPECT_EQ(DirectCoding::encodeBody(MacSnapshotRequest{snapshotSentAt}),
+              R"({"sent_at":"2026-01-31T09:05:07.250Z"})");
 }
 
 TEST(LinkedDevice, ReadsTheServersDeviceRecord) {
@@ -78,7 +79,7 @@ TEST(LinkedDevice, ReadsTheServersDeviceRecord) {
     EXPECT_TRUE(device->isPhone());
     EXPECT_FALSE(device->isMacApp());
     EXPECT_TRUE(device->isOnline());
-    EXPECT_EQ(device->lastSeen, sentAt.addMSecs(-250));
+    EXPECT_EQ(device->lastSeen, snapshotSentAt.addMSecs(-250));
     const auto minimal = DirectCoding::decodeBody<LinkedDevice>(
         R"({"id":"d1","platform":"linux","name":"Box","state":"pending","presence":null,)"
         R"("signing_public_key":"AA==","hpke_public_key":"AQ=="})");

@@ -12,7 +12,7 @@ QString b64(char fill, int size) {
     return Base64::encode(QByteArray(size, fill));
 }
 
-PairingLink sample() {
+PairingLink sampleLink() {
     return PairingLink{QUrl("https://relay.example.com:8443"),
                        "0f8fad5b-d9cb-469f-a165-70867728950e",
                        Base64::encode(QByteArray::fromHex("fbff") + QByteArray(30, 'n')),
@@ -25,7 +25,7 @@ PairingLink sample() {
 
 // The sample's link with one query item replaced (or added when absent).
 QString withItem(const QString& name, const QString& value) {
-    QString text = sample().url().toString(QUrl::FullyEncoded);
+    QString text = sampleLink().url().toString(QUrl::FullyEncoded);
     const qsizetype at = text.indexOf("&" + name + "=");
     if (at < 0) {
         return text + "&" + name + "=" + value;
@@ -35,7 +35,7 @@ QString withItem(const QString& name, const QString& value) {
 }
 
 TEST(PairingLink, RoundTripsThroughItsText) {
-    const PairingLink link = sample();
+    const PairingLink link = sampleLink();
     const QString text = link.url().toString(QUrl::FullyEncoded);
     EXPECT_TRUE(text.startsWith("helvane://pair?v=2&server=")) << text.toStdString();
     EXPECT_TRUE(text.contains("&exp=1769850307&")) << text.toStdString();
@@ -44,7 +44,7 @@ TEST(PairingLink, RoundTripsThroughItsText) {
     EXPECT_EQ(PairingLink::parse(text), link);
     EXPECT_EQ(PairingLink::parse("  \n" + text + "\r\n "), link);
     EXPECT_EQ(PairingLink::parse(QString(text).replace("helvane://pair", "HELVANE://PAIR")), link);
-    EXPECT_EQ(PairingLink::parse(sample().url().toString(QUrl::FullyEncoded).replace("pair?", "pair/?")), link);
+    EXPECT_EQ(PairingLink::parse(sampleLink().url().toString(QUrl::FullyEncoded).replace("pair?", "pair/?")), link);
     EXPECT_EQ(link.challenge(), (EnrollmentChallenge{link.challengeId, link.nonce, "offer", link.expiresAt}));
     EXPECT_TRUE(link.isExpired(link.expiresAt));
     EXPECT_FALSE(link.isExpired(link.expiresAt.addMSecs(-1)));
@@ -56,7 +56,7 @@ TEST(PairingLink, RoundTripsThroughItsText) {
 }
 
 TEST(PairingLink, RefusesEveryMalformedLink) {
-    const QString good = sample().url().toString(QUrl::FullyEncoded);
+    const QString good = sampleLink().url().toString(QUrl::FullyEncoded);
     const std::pair<QString, const char*> cases[] = {
         {QString(good).replace("helvane://pair", "helvane://pair:80"), "port"},
         {good + "#x", "fragment"},
@@ -101,7 +101,7 @@ TEST(PairingLink, ReadsTheForgivingParts) {
     ASSERT_TRUE(upper);
     EXPECT_EQ(upper->challengeId, "0f8fad5b-d9cb-469f-a165-70867728950e");
     const auto extra = PairingLink::parse(withItem("extra", "1"));
-    EXPECT_EQ(extra, sample());
+    EXPECT_EQ(extra, sampleLink());
     const auto server = PairingLink::parse(withItem("server", "HTTPS%3A%2F%2FRelay.Example.com%3A443%2F"));
     ASSERT_TRUE(server);
     EXPECT_EQ(server->server, QUrl("https://relay.example.com"));
@@ -180,7 +180,7 @@ TEST(PairingCode, IsSixDigitsFromAllSevenInputs) {
     EXPECT_FALSE(PairingCode::derive(QByteArray(16, 0), nonce, QByteArray(32, 1), QByteArray(32, 2), QByteArray(32, 3),
                                      QByteArray(32, 4), QByteArray(1, 4) + QByteArray(64, 5)));
 
-    PairingLink link = sample();
+    PairingLink link = sampleLink();
     link.secret = Base64::encode(QByteArray(16, 0));
     link.nonce = Base64::encode(nonce);
     link.macKey = Base64::encode(QByteArray(32, 1));

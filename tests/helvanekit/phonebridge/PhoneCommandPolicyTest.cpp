@@ -11,7 +11,7 @@ namespace {
 
 using Rejection = PhoneCommandPolicy::Rejection;
 
-const QDateTime now = QDateTime::fromMSecsSinceEpoch(1769850307250, Qt::UTC);
+const QDateTime policyNow = QDateTime::fromMSecsSinceEpoch(1769850307250, Qt::UTC);
 
 // A home folder with the folders code, code/app and codebase, a file, a link
 // to a folder outside home, and the folder outside home itself.
@@ -33,11 +33,12 @@ protected:
     }
 
     CommandRun run(const QString& folder, const QString& command = QStringLiteral("ls -la")) const {
-        return CommandRun{QStringLiteral("5d1c2f0e-9a53-4c0e-8a52-3f0d0e3b6a11"), command, folder, now, std::nullopt};
+        return CommandRun{QStringLiteral("5d1c2f0e-9a53-4c0e-8a52-3f0d0e3b6a11"), command, folder, policyNow,
+                          std::nullopt};
     }
     platform::Result<QString, Rejection> validate(const CommandRun& command,
                                                   const QStringList& allowed = {QStringLiteral("~")}) const {
-        return PhoneCommandPolicy::validate(command, home, allowed, now);
+        return PhoneCommandPolicy::validate(command, home, allowed, policyNow);
     }
     static std::optional<Rejection> rejection(const platform::Result<QString, Rejection>& result) {
         return result.ok() ? std::nullopt : std::optional<Rejection>(result.error());
@@ -83,7 +84,7 @@ TEST_F(PolicyTest, SentTimeWithinThirtySecondsEitherWay) {
     for (const Case& c : {Case{-30000, std::nullopt}, Case{30000, std::nullopt}, Case{-30001, Rejection::stale},
                           Case{30001, Rejection::stale}, Case{0, std::nullopt}}) {
         CommandRun command = run(QStringLiteral("~/code"));
-        command.sentAt = now.addMSecs(c.offsetMs);
+        command.sentAt = policyNow.addMSecs(c.offsetMs);
         EXPECT_EQ(rejection(validate(command)), c.expected) << c.offsetMs;
     }
 }

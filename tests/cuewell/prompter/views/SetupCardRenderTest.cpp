@@ -30,12 +30,12 @@ using Scheme = platform::DesktopAppearance::ColorScheme;
 
 const QSize windowSize(900, 340);
 
-struct LookCase {
+struct CardLookCase {
     const char* name;
     PanelRender::Look look;
 };
 
-const LookCase looks[] = {
+const CardLookCase cardLooks[] = {
     {"dark", {Scheme::dark, false}},
     {"light", {Scheme::light, false}},
     {"dark-static", {Scheme::dark, true}},
@@ -101,7 +101,7 @@ private:
     }
 };
 
-struct Scene {
+struct CardScene {
     const char* name;
     bool tidy;
     // What the scene does to the session and the card before it is drawn.
@@ -110,7 +110,7 @@ struct Scene {
     const char* shows;
 };
 
-const Scene scenes[] = {
+const CardScene cardScenes[] = {
     {"tidy-meeting", true, [](Prompter&, SetupCardModel&) {}, "briefCard"},
     {"tidy-options", true,
      [](Prompter& prompter, SetupCardModel& card) {
@@ -166,8 +166,8 @@ void click(QQuickItem* item) {
 }  // namespace
 
 TEST(SetupCardRender, EveryFormModeAndPaneDrawsInEveryLook) {
-    for (const Scene& scene : scenes) {
-        for (const LookCase& look : looks) {
+    for (const CardScene& scene : cardScenes) {
+        for (const CardLookCase& look : cardLooks) {
             SCOPED_TRACE(std::string(scene.name) + " " + look.name);
             SetupScene setup(scene.tidy);
             PrompterViewModel model(setup.prompter);

@@ -15,7 +15,7 @@
 
 namespace {
 
-Prompter::Line lineOf(PrompterKind kind, const QString& text, int read = 0, int heard = 0) {
+Prompter::Line stripLineOf(PrompterKind kind, const QString& text, int read = 0, int heard = 0) {
     Prompter::Line line = Prompter::Line::make(text, kind);
     line.read = read;
     line.heardTo = heard;
@@ -133,7 +133,7 @@ TEST(LineLook, EachKindIsDrawnItsOwnWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(prompterkind::rawValue(c.kind).toStdString());
-        const LineLook look = LineLook::of(lineOf(c.kind, QStringLiteral("Tell them the price holds")), 0);
+        const LineLook look = LineLook::of(stripLineOf(c.kind, QStringLiteral("Tell them the price holds")), 0);
         EXPECT_EQ(look.drawing, c.drawing);
         EXPECT_EQ(look.symbol, QString::fromLatin1(c.symbol));
         EXPECT_EQ(look.textSize, c.size);
@@ -143,11 +143,11 @@ TEST(LineLook, EachKindIsDrawnItsOwnWay) {
     Prompter::Line reply =
         Prompter::Line::make(QStringLiteral("About 40k"), PrompterKind::reply, QStringLiteral("what's their budget?"));
     EXPECT_EQ(LineLook::of(reply, 0).header, u"You asked: what's their budget?");
-    EXPECT_EQ(LineLook::of(lineOf(PrompterKind::say, QStringLiteral("x")), 0).lineSpacing, 3);
+    EXPECT_EQ(LineLook::of(stripLineOf(PrompterKind::say, QStringLiteral("x")), 0).lineSpacing, 3);
 }
 
 TEST(SpokenText, ColoursWordsBySaidHeardAndRest) {
-    const Prompter::Line fresh = lineOf(PrompterKind::say, QStringLiteral("we can start in May"));
+    const Prompter::Line fresh = stripLineOf(PrompterKind::say, QStringLiteral("we can start in May"));
     const SpokenText none = SpokenText::of(fresh, false);
     EXPECT_TRUE(none.said.isEmpty());
     EXPECT_TRUE(none.voice.isEmpty());
@@ -155,7 +155,7 @@ TEST(SpokenText, ColoursWordsBySaidHeardAndRest) {
     EXPECT_EQ(tonesOf(none.pieces), QList<Tone>(5, Tone::Ahead));
 
     const SpokenText lit =
-        SpokenText::of(lineOf(PrompterKind::say, QStringLiteral("one two three four five six"), 2, 4), false);
+        SpokenText::of(stripLineOf(PrompterKind::say, QStringLiteral("one two three four five six"), 2, 4), false);
     EXPECT_EQ(lit.said, u"one two ");
     EXPECT_EQ(lit.voice, u"three four ");
     EXPECT_EQ(lit.rest, u"five six");
@@ -173,7 +173,7 @@ TEST(SpokenText, AReadingLineIsWindowedOnlyWhileFollowingTheNewest) {
     for (int i = 0; i < 60; ++i) {
         words << QStringLiteral("word%1").arg(i);
     }
-    const Prompter::Line line = lineOf(PrompterKind::say, words.join(u' '), 50, 50);
+    const Prompter::Line line = stripLineOf(PrompterKind::say, words.join(u' '), 50, 50);
     const LineLook following = LineLook::of(line, 0);
     const LineLook steppedBack = LineLook::of(line, 2);
     EXPECT_LT(following.spoken.pieces.size(), 60);
