@@ -5,7 +5,7 @@
 
 namespace {
 
-using Failure = EnvelopeCrypto::Failure;
+using EnvelopeFailure = EnvelopeCrypto::Failure;
 
 const QDateTime envelopeNow = QDateTime(QDate(2026, 1, 31), QTime(11, 0, 0), Qt::UTC);
 
@@ -25,17 +25,17 @@ RelayEnvelope sealed(const Devices& d, const QByteArray& plaintext = "{\"seq\":0
     return envelope.ok() ? envelope.value() : RelayEnvelope{};
 }
 
-std::optional<Failure> sealFailure(const Devices& d, const EnvelopeCrypto::Header& h, qsizetype size = 10) {
+std::optional<EnvelopeFailure> sealFailure(const Devices& d, const EnvelopeCrypto::Header& h, qsizetype size = 10) {
     auto envelope =
         EnvelopeCrypto::seal(h, d.phoneAgreement.publicKey(), d.macSigning, QByteArray(size, 'x'), envelopeNow);
     if (envelope.ok()) {
         return std::nullopt;
     }
-    return std::get<Failure>(envelope.error());
+    return std::get<EnvelopeFailure>(envelope.error());
 }
 
-std::optional<Failure> openFailure(const Devices& d, const RelayEnvelope& envelope,
-                                   const QDateTime& at = envelopeNow.addSecs(1)) {
+std::optional<EnvelopeFailure> openFailure(const Devices& d, const RelayEnvelope& envelope,
+                                           const QDateTime& at = envelopeNow.addSecs(1)) {
     const auto opened = EnvelopeCrypto::open(envelope, "phone-1", d.phoneAgreement, d.macSigning.publicKey(), at);
     if (opened.ok()) {
         return std::nullopt;
@@ -73,23 +73,23 @@ TEST(EnvelopeCrypto, InfoIsEightLinesWithTheExpiryCutToTheSecond) {
 TEST(EnvelopeCrypto, SealChecksLifetimeKindIdsAndSize) {
     const Devices d;
     EXPECT_FALSE(sealFailure(d, header(envelopeNow.addSecs(604800))));
-    EXPECT_EQ(sealFailure(d, header(envelopeNow.addSecs(604801))), Failure::of(Failure::Case::badTTL));
-    EXPECT_EQ(sealFailure(d, header(envelopeNow)), Failure::of(Failure::Case::expired));
+    EXPECT_EQ(sealFailure(d, header(envelopeNow.addSecs(604801))), EnvelopeFailure::of(EnvelopeFailure::Case::badTTL));
+    EXPECT_EQ(sealFailure(d, header(envelopeNow)), EnvelopeFailure::of(EnvelopeFailure::Case::expired));
 
     auto badKind = header();
     badKind.kind = "prompter.unknown";
     badKind.envelopeId = "";
-    EXPECT_EQ(sealFailure(d, badKind), Failure::malformed("kind"));
+    EXPECT_EQ(sealFailure(d, badKind), EnvelopeFailure::malformed("kind"));
     for (const QString& bad : {QString(), QString("a\nb"), QString("a") + QChar(0) + "b"}) {
         for (int field = 0; field < 5; ++field) {
             auto h = header();
             QString* ids[] = {&h.envelopeId, &h.messageId, &h.projectId, &h.senderDeviceId, &h.recipientDeviceId};
             *ids[field] = bad;
-            EXPECT_EQ(sealFailure(d, h), Failure::malformed("header field")) << field;
+            EXPECT_EQ(sealFailure(d, h), EnvelopeFailure::malformed("header field")) << field;
         }
     }
     EXPECT_FALSE(sealFailure(d, header(), 65520));
-    EXPECT_EQ(sealFailure(d, header(), 65521), Failure::of(Failure::Case::tooLarge));
+    EXPECT_EQ(sealFailure(d, header(), 65521), EnvelopeFailure::of(EnvelopeFailure::Case::tooLarge));
 
     // The HPKE layer's refusal of a low-order recipient key is passed on.
     const auto zeroKey = EnvelopeCrypto::seal(header(), QByteArray(32, '\0'), d.macSigning, "x", envelopeNow);
@@ -106,9 +106,9 @@ TEST(EnvelopeCrypto, ExpiryIsSignedAsTheWholeSecond) {
     EXPECT_FALSE(openFailure(d, withFraction));
     RelayEnvelope nextSecond = envelope;
     nextSecond.expiresAt = "2026-01-31T12:00:01Z";
-    EXPECT_EQ(openFailure(d, nextSecond), Failure::of(Failure::Case::badSignature));
+    EXPECT_EQ(openFailure(d, nextSecond), EnvelopeFailure::of(EnvelopeFailure::Case::badSignature));
     EXPECT_EQ(openFailure(d, envelope, QDateTime(QDate(2026, 1, 31), QTime(12, 0, 0), Qt::UTC)),
-              Failure::of(Failure::Case::expired));
+              EnvelopeFailure::of(EnvelopeFailure::Case::expired));
 }
 
 TEST(EnvelopeCrypto, EveryHeaderMemberIsBoundBySignature) {
@@ -123,21 +123,21 @@ TEST(EnvelopeCrypto, EveryHeaderMemberIsBoundBySignature) {
         RelayEnvelope changed = envelope;
         changed.*member = value;
         EXPECT_EQ(EnvelopeCrypto::verify(changed, d.macSigning.publicKey(), envelopeNow).error(),
-                  Failure::of(Failure::Case::badSignature))
+                  EnvelopeFailure::of(EnvelopeFailure::Case::badSignature))
             << value.toStdString();
     }
     RelayEnvelope otherSuite = envelope;
     otherSuite.suite = "hpke-base-x25519-sha256-aes128gcm";
-    EXPECT_EQ(openFailure(d, otherSuite), Failure::malformed("version/suite/kind"));
+    EXPECT_EQ(openFailure(d, otherSuite), EnvelopeFailure::malformed("version/suite/kind"));
     RelayEnvelope otherVersion = envelope;
     otherVersion.v = 2;
-    EXPECT_EQ(openFailure(d, otherVersion), Failure::malformed("version/suite/kind"));
+    EXPECT_EQ(openFailure(d, otherVersion), EnvelopeFailure::malformed("version/suite/kind"));
     RelayEnvelope badDate = envelope;
     badDate.expiresAt = "tomorrow";
-    EXPECT_EQ(openFailure(d, badDate), Failure::malformed("expires_at"));
+    EXPECT_EQ(openFailure(d, badDate), EnvelopeFailure::malformed("expires_at"));
     const Devices stranger;
     EXPECT_EQ(EnvelopeCrypto::verify(envelope, stranger.macSigning.publicKey(), envelopeNow).error(),
-              Failure::of(Failure::Case::badSignature));
+              EnvelopeFailure::of(EnvelopeFailure::Case::badSignature));
 }
 
 TEST(EnvelopeCrypto, EncodingsAreReadStrictly) {
@@ -155,11 +155,11 @@ TEST(EnvelopeCrypto, EncodingsAreReadStrictly) {
     for (const auto& [member, value] : changes) {
         RelayEnvelope changed = envelope;
         changed.*member = value;
-        EXPECT_EQ(openFailure(d, changed), Failure::malformed("encoding")) << value.toStdString();
+        EXPECT_EQ(openFailure(d, changed), EnvelopeFailure::malformed("encoding")) << value.toStdString();
     }
     RelayEnvelope huge = envelope;
     huge.ciphertext = Base64::encode(QByteArray(65537, 'x'));
-    EXPECT_EQ(openFailure(d, huge), Failure::of(Failure::Case::tooLarge));
+    EXPECT_EQ(openFailure(d, huge), EnvelopeFailure::of(EnvelopeFailure::Case::tooLarge));
 }
 
 TEST(EnvelopeCrypto, OpenChecksTheRecipientFirstAndTheKeyLast) {
@@ -168,13 +168,14 @@ TEST(EnvelopeCrypto, OpenChecksTheRecipientFirstAndTheKeyLast) {
     RelayEnvelope forOther = envelope;
     forOther.recipientDeviceId = "phone-2";
     forOther.sig = "broken";
-    EXPECT_EQ(openFailure(d, forOther, envelopeNow.addYears(1)), Failure::of(Failure::Case::wrongRecipient));
+    EXPECT_EQ(openFailure(d, forOther, envelopeNow.addYears(1)),
+              EnvelopeFailure::of(EnvelopeFailure::Case::wrongRecipient));
 
     const auto wrongKey =
         EnvelopeCrypto::open(envelope, "phone-1", *X25519PrivateKey::generate(), d.macSigning.publicKey(), envelopeNow);
-    EXPECT_EQ(wrongKey.error(), Failure::of(Failure::Case::decryptFailed));
-    EXPECT_EQ(Failure::malformed("encoding").text(), "malformed(\"encoding\")");
-    EXPECT_EQ(Failure::of(Failure::Case::decryptFailed).text(), "decryptFailed");
+    EXPECT_EQ(wrongKey.error(), EnvelopeFailure::of(EnvelopeFailure::Case::decryptFailed));
+    EXPECT_EQ(EnvelopeFailure::malformed("encoding").text(), "malformed(\"encoding\")");
+    EXPECT_EQ(EnvelopeFailure::of(EnvelopeFailure::Case::decryptFailed).text(), "decryptFailed");
 }
 
 TEST(RelayEnvelope, NeedsEveryMemberWithItsType) {

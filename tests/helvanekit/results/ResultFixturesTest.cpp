@@ -17,7 +17,7 @@ namespace {
 
 using namespace catalogfixture;
 using Case = ResultData::Case;
-using Status = ValidatedPresentation::BlockStatus::Case;
+using FixtureStatus = ValidatedPresentation::BlockStatus::Case;
 
 TEST(FixtureResultResolver, ServesExactlyTheNinePayloads) {
     const std::map<QString, Case> expected{
@@ -85,7 +85,7 @@ TEST(ResultFixtures, OperatorsSample) {
     EXPECT_TRUE(validated.issues.isEmpty()) << validated.issues.join("; ").toStdString();
     ASSERT_EQ(validated.blocks.size(), 6u);
     for (const auto& block : validated.blocks) {
-        EXPECT_EQ(block.status.value(), Status::supported) << block.id().toStdString();
+        EXPECT_EQ(block.status.value(), FixtureStatus::supported) << block.id().toStdString();
     }
     EXPECT_EQ(validated.actions.size(), 3);
     QStringList notch;
@@ -109,7 +109,7 @@ TEST(ResultFixtures, LegalWeeklyAndUnknownSamplesValidate) {
         const auto checked = PresentationValidator::validate(*content.descriptor, weekly[w], content.data);
         EXPECT_EQ(checked.blocks.size(), 3u) << w;
         for (const auto& block : checked.blocks) {
-            EXPECT_EQ(block.status.value(), Status::supported) << w << block.id().toStdString();
+            EXPECT_EQ(block.status.value(), FixtureStatus::supported) << w << block.id().toStdString();
         }
         ASSERT_EQ(checked.actions.size(), 1) << w;
         EXPECT_EQ(checked.actions.first().targetRef, "view:weekly-bookings");
@@ -126,7 +126,7 @@ TEST(ResultFixtures, LegalWeeklyAndUnknownSamplesValidate) {
     EXPECT_TRUE(odd.issues.isEmpty()) << odd.issues.join("; ").toStdString();
     EXPECT_FALSE(odd.rejected);
     ASSERT_EQ(odd.blocks.size(), 3u);
-    EXPECT_EQ(odd.blocks[0].status.value(), Status::supported);
+    EXPECT_EQ(odd.blocks[0].status.value(), FixtureStatus::supported);
     EXPECT_EQ(odd.blocks[1].status, ValidatedPresentation::BlockStatus::unsupported("emissions_sankey"));
     EXPECT_EQ(odd.blocks[2].status, ValidatedPresentation::BlockStatus::missingData(BlockKind::chart));
     EXPECT_TRUE(odd.actions.isEmpty());
