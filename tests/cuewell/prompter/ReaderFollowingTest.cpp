@@ -66,14 +66,14 @@ TEST_F(StagedAnswer, TheLitPointRunsAheadOfTheWordsWhileTheVoiceSounds) {
     EXPECT_EQ(staged().heardTo, lit);
 }
 
-const QStringList talk{
+const QStringList followingTalk{
     QStringLiteral("Good morning everyone and thank you for coming to hear about our garden service."),
     QStringLiteral("We started three years ago with a single van and a few neighbours who needed help."),
     QStringLiteral("Now we look after more than four hundred gardens across the city every week."),
 };
 
 TEST_F(ScriptSession, ThePartsMoveOnWithTheReadersVoice) {
-    startWith(talk);
+    startWith(followingTalk);
     const QUuid first = *prompter.stage();
     hear(QStringLiteral("good morning everyone and thank you for coming to hear about"));
     EXPECT_EQ(prompter.scriptPart(), 1);
@@ -81,18 +81,18 @@ TEST_F(ScriptSession, ThePartsMoveOnWithTheReadersVoice) {
     hear(QStringLiteral("good morning everyone and thank you for coming to hear about our garden service we started"));
     EXPECT_EQ(prompter.scriptPart(), 2);
     EXPECT_TRUE(line(first)->done);
-    EXPECT_EQ(stagedText(), talk[1]);
-    EXPECT_EQ(waitingText(), talk[2]);
+    EXPECT_EQ(stagedText(), followingTalk[1]);
+    EXPECT_EQ(waitingText(), followingTalk[2]);
     EXPECT_EQ(told, (QList<std::optional<int>>{-1, 0, 1}));
 }
 
 TEST_F(ScriptSession, ASkippedParagraphAndAJumpBackAreFollowed) {
-    startWith(talk);
+    startWith(followingTalk);
     hear(QStringLiteral("good morning everyone and thank you for coming to hear about our garden service"), 1);
     // The reader leaves out the second paragraph.
     hear(QStringLiteral("now we look after more than four hundred gardens"), 2);
     EXPECT_EQ(prompter.scriptPart(), 3);
-    EXPECT_EQ(stagedText(), talk[2]);
+    EXPECT_EQ(stagedText(), followingTalk[2]);
     EXPECT_EQ(prompter.scriptMode().follower()->read(), 39);
 
     // The talk's back key takes the reader to the start again.
@@ -104,7 +104,7 @@ TEST_F(ScriptSession, ASkippedParagraphAndAJumpBackAreFollowed) {
 }
 
 TEST_F(ScriptSession, WithoutTheUsersVoiceTheScriptStays) {
-    startWith(talk);
+    startWith(followingTalk);
     clock.advance(5s);
     prompter.reader().burn(QStringLiteral("good morning everyone and thank you"), 1, QStringLiteral("apple"));
     EXPECT_EQ(prompter.scriptMode().follower()->read(), 0);

@@ -11,7 +11,7 @@ using promptertests::ScriptSession;
 
 namespace {
 
-const QStringList talk{
+const QStringList answersTalk{
     QStringLiteral("Good morning everyone and thank you for coming to hear about our garden service."),
     QStringLiteral("We started three years ago with a single van and a few neighbours who needed help."),
     QStringLiteral("Now we look after more than four hundred gardens across the city every week."),
@@ -27,7 +27,7 @@ protected:
     void TearDown() override { PrompterHost::deck = nullptr; }
 
     void startReady() {
-        startWith(talk);
+        startWith(answersTalk);
         clock.advance(0ms);
         ASSERT_TRUE(testsupport::runUntil([this] {
             clock.advance(0ms);
@@ -106,7 +106,7 @@ TEST_F(TalkSession, AReaderWhoStraysBackToTheScriptLeavesTheAnswer) {
     clock.advance(2s);
     hear(ahead, 4);
     EXPECT_FALSE(prompter.talkAnswer().has_value());
-    EXPECT_EQ(stagedText(), talk[0]);
+    EXPECT_EQ(stagedText(), answersTalk[0]);
 }
 
 TEST_F(TalkSession, ACallsQuestionWinsWhenItIsNewerThanTheRoom) {
@@ -145,7 +145,7 @@ TEST_F(TalkSession, NothingHeardAfterTheScriptIsNoQuestion) {
 
 TEST_F(TalkSession, WithoutAnswersChosenNoAIIsStarted) {
     prompter.setAnswersInTalk(false);
-    startWith(talk);
+    startWith(answersTalk);
     clock.advance(1s);
     EXPECT_TRUE(fakes.made.isEmpty());
     EXPECT_FALSE(prompter.canAnswerInTalk());
@@ -155,7 +155,7 @@ TEST_F(TalkSession, WithoutAnswersChosenNoAIIsStarted) {
 
 TEST_F(TalkSession, ABackEndThatStartsAfterStopIsStoppedAndNotAttached) {
     fakes.behaviour[PrompterModel::sonnet].startTakes = 500ms;
-    startWith(talk);
+    startWith(answersTalk);
     ASSERT_EQ(fakes.made.size(), 1);
     prompter.stop();
     clock.advance(1s);
