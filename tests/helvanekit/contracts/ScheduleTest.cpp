@@ -28,11 +28,11 @@ TEST(Schedule, JsonTable) {
          withKeys(soundSchedule, R"({"extra":1,"trigger":{"kind":"once","expression":"","note":"x"}})"),
          withKeys(soundSchedule, R"({"trigger":{"kind":"once","expression":""}})")},
         {"'expr' in place of expression", withKeys(soundSchedule, R"({"trigger":{"kind":"cron","expr":"* * * * *"}})"),
-         R"(error: schedule: key "trigger" is not soundSchedule (trigger: key "expression" is missing))"},
+         R"(error: schedule: key "trigger" is not sound (trigger: key "expression" is missing))"},
         {"trigger not an object", withKeys(soundSchedule, R"({"trigger":"cron"})"),
-         R"(error: schedule: key "trigger" is not soundSchedule (trigger: expected a JSON object))"},
+         R"(error: schedule: key "trigger" is not sound (trigger: expected a JSON object))"},
         {"trigger kind in capitals", withKeys(soundSchedule, R"({"trigger":{"kind":"Cron","expression":""}})"),
-         R"(error: schedule: key "trigger" is not soundSchedule (trigger: key "kind" is not one of "cron", "once", "event", )"
+         R"(error: schedule: key "trigger" is not sound (trigger: key "kind" is not one of "cron", "once", "event", )"
          R"("threshold", "idle"))"},
         {"catch_up_bounded", withKeys(soundSchedule, R"({"missed":"catch_up_bounded"})"),
          withKeys(soundSchedule, R"({"missed":"catch_up_bounded"})")},
