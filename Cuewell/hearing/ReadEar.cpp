@@ -100,7 +100,6 @@ void ReadEar::begin() {
         hints = hints_;
         latest_.clear();
         committed_ = 0;
-        input_.reset();
     }
     std::weak_ptr<ReadEar> weak = weak_from_this();
     Recognition::Handlers handlers = TaskTranscript::handlers(
@@ -116,11 +115,28 @@ void ReadEar::begin() {
             }
         });
     auto request = source_.start(Recognition::Request{locale_, hints, {}}, std::move(handlers));
-    std::lock_guard guard(mutex_);
-    if (generation == generation_ && !stopped_) {
-        request_ = std::move(request);
-    } else if (request) {
-        request->cancel();
+    std::shared_ptr<Recognition> previous;
+    {
+        std::lock_guard guard(mutex_);
+        if (generation == generation_ && !stopped_) {
+            // The task taken over still holds the audio its recogniser has
+            // not turned into words yet; it goes first to the new one, before
+            // any audio that comes after it (both under this lock).
+            previous = std::move(request_);
+            if (previous) {
+                const platform::AudioBuffer undecoded = previous->takeUndecoded();
+                if (request && !undecoded.isEmpty()) {
+                    request->append(undecoded);
+                }
+            }
+            request_ = std::move(request);
+            input_.reset();
+        } else {
+            previous = std::move(request);
+        }
+    }
+    if (previous) {
+        previous->cancel();
     }
 }
 
@@ -208,7 +224,6 @@ void ReadEar::commit() {
 }
 
 void ReadEar::restart() {
-    std::shared_ptr<Recognition> request;
     {
         std::lock_guard guard(mutex_);
         if (stopped_) {
@@ -217,15 +232,7 @@ void ReadEar::restart() {
     }
     quiet_.cancel();
     commit();
-    {
-        std::lock_guard guard(mutex_);
-        request = std::move(request_);
-        request_.reset();
-    }
-    if (request) {
-        request->endAudio();
-        request->cancel();
-    }
+    // The running task keeps hearing until the new one takes over from it.
     begin();
 }
 

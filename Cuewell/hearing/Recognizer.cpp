@@ -85,6 +85,11 @@ void Recognizer::begin() {
         });
     auto request = source_.start(Recognition::Request{locale_, {}, {}}, std::move(handlers));
     std::lock_guard guard(mutex_);
+    // What the last task had not turned into words goes first.
+    if (request && !undecoded_.isEmpty()) {
+        request->append(undecoded_);
+    }
+    undecoded_ = {};
     request_ = std::move(request);
     input_.reset();
     committed_ = 0;
@@ -154,6 +159,9 @@ void Recognizer::restart(platform::Seconds delay) {
         std::lock_guard guard(mutex_);
         request = std::move(request_);
         request_.reset();
+        if (request) {
+            undecoded_ = request->takeUndecoded();
+        }
     }
     if (request) {
         request->cancel();

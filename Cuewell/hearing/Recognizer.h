@@ -59,6 +59,8 @@ private:
 
     std::mutex mutex_;  // guards the request, what was committed and the latest text
     std::shared_ptr<Recognition> request_;
+    // Audio the last task had not turned into words, for the next one.
+    platform::AudioBuffer undecoded_;
     RecognitionInput input_;
     qsizetype committed_ = 0;
     QString latest_;

@@ -123,7 +123,7 @@ TEST_F(ReadEarTest, TheTaskIsRenewedEveryFiftySeconds) {
     clock.advance(Milliseconds(1));
     testsupport::drainEvents();
     EXPECT_EQ(recognitions.started.size(), 2);
-    EXPECT_TRUE(recognitions.started.first()->audioEnded);
+    EXPECT_TRUE(recognitions.started.first()->isCancelled());
     EXPECT_EQ(segments, QStringList{QStringLiteral("still reading")});
     clock.advance(Milliseconds(50000));
     EXPECT_EQ(recognitions.started.size(), 3);
@@ -232,4 +232,41 @@ TEST(ReadEarSpeechTest, ReadingAloudGivesGrowingTranscriptsOfOneGeneration) {
         EXPECT_EQ(generation, 2);  // the first task was replaced by `expect`
     }
     EXPECT_EQ(segments.first().split(u' ').size(), transcripts.last().first.split(u' ').size());
+}
+
+TEST_F(ReadEarTest, AudioTheOldTaskHadNotDecodedGoesFirstToTheNewOne) {
+    // A buffer of 10 ms whose every sample says which one it was.
+    const auto numbered = [](int n) {
+        return platform::AudioBuffer(Recognition::sampleRate, 1, QList<float>(160, float(n) / 100));
+    };
+    const auto numbersIn = [](const QList<platform::AudioBuffer>& buffers) {
+        QList<int> numbers;
+        for (const auto& buffer : buffers) {
+            for (qsizetype at = 0; at < buffer.samples().size(); at += 160) {
+                numbers.append(qRound(buffer.samples().at(at) * 100));
+            }
+        }
+        return numbers;
+    };
+    const std::function<void()> restarts[] = {
+        [&] {
+            ear->expect({QStringLiteral("hello"), QStringLiteral("world")});
+        },
+        [&] { clock.advance(Milliseconds(50000)); },
+    };
+    for (const auto& restart : restarts) {
+        recognitions.started.clear();
+        make();
+        auto first = recognitions.last();
+        for (int n = 1; n <= 5; ++n) {
+            ear->append(numbered(n));
+        }
+        first->undecoded = 2;
+        restart();
+        ASSERT_EQ(recognitions.started.size(), 2);
+        EXPECT_TRUE(first->isCancelled());
+        ear->append(numbered(6));
+        EXPECT_EQ(numbersIn(recognitions.last()->appended), (QList<int>{4, 5, 6}));
+        ear->stop();
+    }
 }

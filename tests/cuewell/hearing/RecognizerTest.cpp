@@ -213,3 +213,19 @@ TEST(RecognizerSpeechTest, ALongCallKeepsEveryUtteranceWhole) {
         EXPECT_GE(segment.split(u' ').size(), 6) << segment.toStdString();
     }
 }
+
+TEST_F(RecognizerTest, AudioAFailedTaskHadNotDecodedGoesFirstToTheNextOne) {
+    make();
+    auto first = recognitions.last();
+    const platform::AudioBuffer waiting = testsupport::quietAudio(0.3);
+    recognizer->append(testsupport::quietAudio(0.2));
+    recognizer->append(waiting);
+    first->undecoded = 1;
+    first->end(HearingError{QStringLiteral("test"), 1, QStringLiteral("broke")});
+    testsupport::drainEvents();
+    clock.advance(Milliseconds(100));
+    ASSERT_EQ(recognitions.started.size(), 2);
+    const auto next = recognitions.last();
+    ASSERT_EQ(next->appended.size(), 1);
+    EXPECT_EQ(next->appended.first().samples(), waiting.samples());
+}
