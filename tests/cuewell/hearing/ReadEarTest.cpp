@@ -263,6 +263,7 @@ TEST_F(ReadEarTest, AudioTheOldTaskHadNotDecodedGoesFirstToTheNewOne) {
         }
         first->undecoded = 2;
         restart();
+        testsupport::drainEvents();
         ASSERT_EQ(recognitions.started.size(), 2);
         EXPECT_TRUE(first->isCancelled());
         ear->append(numbered(6));
