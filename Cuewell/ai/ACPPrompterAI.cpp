@@ -14,8 +14,8 @@
 
 namespace {
 
-const QString kJsonRpc = QStringLiteral("jsonrpc");
-const QString kTwoZero = QStringLiteral("2.0");
+const QString jsonRpcKey = QStringLiteral("jsonrpc");
+const QString jsonRpcVersion = QStringLiteral("2.0");
 
 QJsonObject initializeParams() {
     return QJsonObject{
@@ -189,7 +189,7 @@ QCoro::Task<platform::Outcome<AIFailure>> ACPPrompterAI::starting(QString rules,
 QCoro::Task<> ACPPrompterAI::sending(int turn, QString session, QString text, QStringList images) {
     const std::weak_ptr<bool> alive = life_;
     if (active_) {
-        write(QJsonObject{{kJsonRpc, kTwoZero},
+        write(QJsonObject{{jsonRpcKey, jsonRpcVersion},
                           {QStringLiteral("method"), QStringLiteral("session/cancel")},
                           {QStringLiteral("params"), QJsonObject{{QStringLiteral("sessionId"), session}}}});
         for (int look = 0; look < cancelLooks && active_; ++look) {
@@ -208,7 +208,7 @@ QCoro::Task<> ACPPrompterAI::sending(int turn, QString session, QString text, QS
     prompts_.insert(id, turn);
     active_ = turn;
     text_.clear();
-    write(QJsonObject{{kJsonRpc, kTwoZero},
+    write(QJsonObject{{jsonRpcKey, jsonRpcVersion},
                       {QStringLiteral("id"), id},
                       {QStringLiteral("method"), QStringLiteral("session/prompt")},
                       {QStringLiteral("params"), promptParams(session, prompt)}});
@@ -268,7 +268,7 @@ void ACPPrompterAI::handle(const QJsonObject& message) {
         } else {
             answer = agentreplies::notAvailable(message.value(QStringLiteral("id")));
         }
-        answer.insert(kJsonRpc, kTwoZero);
+        answer.insert(jsonRpcKey, jsonRpcVersion);
         write(answer);
         return;
     }

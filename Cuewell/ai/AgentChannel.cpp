@@ -11,8 +11,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QLatin1String kId("id");
-const QLatin1String kMethod("method");
+const QLatin1String idKey("id");
+const QLatin1String methodKey("method");
 }  // namespace
 
 AgentChannel::AgentChannel(Dialect dialect, std::function<void(const QJsonObject&)> write)
@@ -25,7 +25,7 @@ AgentChannel::~AgentChannel() {
 QCoro::Task<AgentChannel::Reply> AgentChannel::call(const QString& method, const QJsonObject& params,
                                                     std::chrono::milliseconds timeout) {
     const qint64 id = takeId();
-    QJsonObject request{{kId, id}, {kMethod, method}, {QStringLiteral("params"), params}};
+    QJsonObject request{{idKey, id}, {methodKey, method}, {QStringLiteral("params"), params}};
     if (dialect_ == Dialect::acp) {
         request.insert(QStringLiteral("jsonrpc"), QStringLiteral("2.0"));
     }
@@ -61,12 +61,12 @@ AgentChannel::Routed AgentChannel::route(const QByteArray& line) {
     }
     const QJsonObject& object = *read;
 
-    const bool hasMethod = dialect_ == Dialect::acp ? object.value(kMethod).isString() : object.contains(kMethod);
-    if (!isInteger(object.value(kId)) || hasMethod) {
+    const bool hasMethod = dialect_ == Dialect::acp ? object.value(methodKey).isString() : object.contains(methodKey);
+    if (!isInteger(object.value(idKey)) || hasMethod) {
         return {Routed::Kind::message, object};
     }
 
-    const auto id = static_cast<qint64>(object.value(kId).toDouble());
+    const auto id = static_cast<qint64>(object.value(idKey).toDouble());
     if (!pending_.contains(id)) {
         return {Routed::Kind::unclaimedReply, object};
     }

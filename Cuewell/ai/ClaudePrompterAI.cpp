@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kWarmUp = QStringLiteral("The call is starting. Reply only: ready");
+const QString warmUpPrompt = QStringLiteral("The call is starting. Reply only: ready");
 
 QJsonObject textBlock(const QString& text) {
     return QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), text}};
@@ -120,7 +120,7 @@ QCoro::Task<platform::Outcome<AIFailure>> ClaudePrompterAI::starting(QString rul
 
     const Completion<platform::Outcome<AIFailure>> ready;
     ready_ = ready;
-    write(userTurn(QJsonArray{textBlock(kWarmUp)}));
+    write(userTurn(QJsonArray{textBlock(warmUpPrompt)}));
     queued_ = {0};
     platform::Clock::shared().after(warmUpLimit, this, [this] {
         if (ready_) {

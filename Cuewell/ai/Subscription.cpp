@@ -20,10 +20,10 @@
 
 namespace {
 
-const QByteArray kBrowserScript = "#!/bin/sh\n"
-                                  "umask 077\n"
-                                  "d=$(/usr/bin/dirname \"$0\")\n"
-                                  "printf '%s\\n' \"$1\" > \"$d/new\" && /bin/mv \"$d/new\" \"$d/page\"\n";
+const QByteArray browserScript = "#!/bin/sh\n"
+                                 "umask 077\n"
+                                 "d=$(/usr/bin/dirname \"$0\")\n"
+                                 "printf '%s\\n' \"$1\" > \"$d/new\" && /bin/mv \"$d/new\" \"$d/page\"\n";
 
 constexpr platform::Milliseconds graceBeforeKill{2000};
 
@@ -474,7 +474,7 @@ platform::Result<QString> Subscription::notingBrowser() {
     const QString path = QDir(folder.value()).filePath(QStringLiteral("open"));
     QFile script(path);
     if (!script.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        script.write(kBrowserScript) != kBrowserScript.size() || !script.flush()) {
+        script.write(browserScript) != browserScript.size() || !script.flush()) {
         QDir(folder.value()).removeRecursively();
         return platform::fail(QStringLiteral("The sign-in page couldn't be prepared: ") + script.errorString());
     }

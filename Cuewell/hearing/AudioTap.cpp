@@ -45,9 +45,9 @@ platform::Result<AudioTap::Recording> AudioTap::record(const QString& monitor) {
         std::lock_guard guard(mutex_);
         generation = ++generation_;
     }
-    auto opened =
-        platform::PulseRecordStream::open(connection_, monitor, QStringLiteral("Call audio"), {sampleRate, 1, 20},
-                                          [this](const platform::AudioBuffer& buffer) { deliver(buffer); });
+    auto opened = platform::PulseRecordStream::open(connection_, monitor, QStringLiteral("Call audio"),
+                                                    {sampleRate, 1, std::chrono::milliseconds(20)},
+                                                    [this](const platform::AudioBuffer& buffer) { deliver(buffer); });
     if (!opened) {
         return opened.error();
     }

@@ -12,7 +12,7 @@
 namespace {
 
 // The call languages and regions the app offers.
-const char* const kLanguages[] = {
+const char* const supportedLanguages[] = {
     "ar-AE", "ar-SA", "ca-ES", "cs-CZ", "da-DK", "de-AT", "de-CH", "de-DE",  "el-GR",  "en-AE", "en-AU", "en-CA",
     "en-GB", "en-IE", "en-IN", "en-NZ", "en-PH", "en-SA", "en-SG", "en-US",  "en-ZA",  "es-CL", "es-CO", "es-ES",
     "es-MX", "es-US", "fi-FI", "fr-BE", "fr-CA", "fr-CH", "fr-FR", "he-IL",  "hi-IN",  "hr-HR", "hu-HU", "id-ID",
@@ -140,7 +140,7 @@ QString upperFirst(const QString& text, const QByteArray& locale) {
 const QStringList& PrompterLanguage::all() {
     static const QStringList list = [] {
         QStringList identifiers;
-        for (const char* identifier : kLanguages) {
+        for (const char* identifier : supportedLanguages) {
             identifiers.append(QString::fromLatin1(identifier));
         }
         identifiers.sort();

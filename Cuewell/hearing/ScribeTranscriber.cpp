@@ -15,6 +15,7 @@
 #include <QWebSocket>
 
 #include <algorithm>
+#include <array>
 
 using namespace std::chrono_literals;
 
@@ -22,6 +23,24 @@ namespace {
 
 constexpr auto keepAliveEvery = 4000ms;
 constexpr auto openingTimeout = 60000ms;
+
+// The error types the service documents. Only these names are written
+// down; any other name is the server's own text and is written as unknown.
+constexpr std::array knownErrorTypes = {
+    QLatin1String("error"),
+    QLatin1String("auth_error"),
+    QLatin1String("quota_exceeded"),
+    QLatin1String("commit_throttled"),
+    QLatin1String("transcriber_error"),
+    QLatin1String("unaccepted_terms_error"),
+    QLatin1String("rate_limited"),
+    QLatin1String("input_error"),
+    QLatin1String("queue_overflow"),
+    QLatin1String("resource_exhausted"),
+    QLatin1String("session_time_limit_exceeded"),
+    QLatin1String("chunk_size_exceeded"),
+    QLatin1String("insufficient_audio_activity"),
+};
 
 bool hasLetterOrNumber(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
@@ -260,8 +279,10 @@ void ScribeTranscriber::handle(const QString& message) {
         said = object.value(QStringLiteral("message")).toString();
     }
     said = said.left(200);
-    qCInfo(lcHearing).noquote() << QStringLiteral("prompter: ElevenLabs ") + type + QLatin1Char(' ') + said;
-    onError_.report({QStringLiteral("elevenlabs"), 1, type + QLatin1Char(' ') + said});
+    const bool known = std::find(knownErrorTypes.begin(), knownErrorTypes.end(), type) != knownErrorTypes.end();
+    const QString description = known ? type + QLatin1Char(' ') + said : unknownType;
+    qCInfo(lcHearing).noquote() << QStringLiteral("prompter: ElevenLabs ") + description;
+    onError_.report({QStringLiteral("elevenlabs"), 1, description});
     if (type.contains(QLatin1String("auth")) || type.contains(QLatin1String("quota")) ||
         type.contains(QLatin1String("terms")) || type.contains(QLatin1String("unauthorized"))) {
         giveUp(type.contains(QLatin1String("quota"))

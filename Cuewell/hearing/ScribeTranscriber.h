@@ -68,6 +68,9 @@ public:
     static constexpr qsizetype largestMessage = 1'000'000;
     // One larger than this ends the connection before it is read whole.
     static constexpr qsizetype refusedMessage = 64'000'000;
+    // What an error of a type the service does not document is logged and
+    // reported as; its name and text stay out of both.
+    static inline const QString unknownType = QStringLiteral("unknown message type");
 
 private:
     ScribeTranscriber(const QString& key, const QStringList& languages, platform::Seconds quiet, TextHandler segment,

@@ -85,7 +85,7 @@ std::optional<QString> VoiceOut::start() {
 
     ring_.reset(microphoneRate);
     auto input = platform::PulseRecordStream::open(
-        connection, QString(), QStringLiteral("Tavro voice: microphone"), {microphoneRate, 1, 10},
+        connection, QString(), QStringLiteral("Tavro voice: microphone"), {microphoneRate, 1, 10ms},
         [this](const platform::AudioBuffer& buffer) {
             ring_.write(buffer.samples().constData(), static_cast<int>(buffer.samples().size()));
         });
@@ -95,14 +95,15 @@ std::optional<QString> VoiceOut::start() {
 
     auto output = platform::PulsePlaybackStream::open(
         connection, platform::VirtualMicrophone::sinkName(), QStringLiteral("Tavro voice: microphone through"),
-        {microphoneRate, 1, 40},
+        {microphoneRate, 1, 40ms},
         [this](float* samples, size_t frames) { ring_.read(samples, static_cast<int>(frames)); });
     if (!output.ok()) {
         return QStringLiteral("can't open ") + name;
     }
     std::shared_ptr<SpeechQueue> speech = speech_;
     auto player = platform::PulsePlaybackStream::open(
-        connection, platform::VirtualMicrophone::sinkName(), QStringLiteral("Tavro voice: speech"), {speechRate, 1, 40},
+        connection, platform::VirtualMicrophone::sinkName(), QStringLiteral("Tavro voice: speech"),
+        {speechRate, 1, 40ms},
         [speech](float* samples, size_t frames) { speech->read(samples, static_cast<int>(frames)); });
     if (!player.ok()) {
         return QStringLiteral("can't open ") + name;

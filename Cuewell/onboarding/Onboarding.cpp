@@ -25,10 +25,8 @@ Onboarding::Onboarding(Prompter& prompter, platform::Defaults& defaults, Permiss
     if (!onboarded() && !defaults_.contains(QStringLiteral("prompter.mine"))) {
         prompter_.setLanguages(PrompterHost::languages.mine, PrompterHost::languages.other);
     }
-    // The speech row reads the call languages, which the languages page
-    // changes.
-    QObject::connect(&prompter_, &Prompter::mineChanged, &permissions_, &Permissions::refresh);
-    QObject::connect(&prompter_, &Prompter::otherChanged, &permissions_, &Permissions::refresh);
+    // The languages page changes the call languages.
+    permissions_.follow(prompter_);
     permissions_.refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "Cuewell/onboarding/Permissions.h"
 
 #include "Cuewell/hearing/PrompterLanguage.h"
+#include "Cuewell/prompter/Prompter.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/workspace/SoundSettings.h"
 
@@ -45,6 +46,11 @@ Permission::State Permissions::state(Permission permission) const {
     PermissionFacts facts = facts_;
     facts.askedScreen = defaults_.flag(askedScreenKey);
     return facts.state(permission);
+}
+
+void Permissions::follow(Prompter& prompter) {
+    connect(&prompter, &Prompter::mineChanged, this, &Permissions::refresh);
+    connect(&prompter, &Prompter::otherChanged, this, &Permissions::refresh);
 }
 
 void Permissions::refresh() {

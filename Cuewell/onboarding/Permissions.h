@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class Prompter;
 namespace platform {
 class Defaults;
 }
@@ -36,6 +37,10 @@ public:
     Permission::State state(Permission permission) const;
     // The call languages of the last look that have no on-device model.
     QStringList unheardLanguages() const { return facts_.unheardLanguages; }
+
+    // The speech row reads the prompter's call languages: from now on a
+    // change of them takes a new look.
+    void follow(Prompter& prompter);
 
     // Takes a new look unless one is under way; a request made meanwhile
     // takes one more look after it.

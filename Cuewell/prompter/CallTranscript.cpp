@@ -9,6 +9,7 @@
 #include "Cuewell/prompter/TurnTaking.h"
 #include "HelvaneKit/following/PrompterText.h"
 #include "HelvaneKit/following/ReadAlong.h"
+#include "HelvaneKit/text/SpacesAndTabs.h"
 #include "Platform/clock/Clock.h"
 
 #include <algorithm>
@@ -19,21 +20,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString script = QStringLiteral("script");
-
-// Engines end phrases with spaces or tabs, never with a line break that
-// means something.
-QString trimBlanks(const QString& text) {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (from < to && blank(text.at(from))) {
-        ++from;
-    }
-    while (to > from && blank(text.at(to - 1))) {
-        --to;
-    }
-    return text.mid(from, to - from);
-}
 
 // The words that carry a phrase: plain words of more than two characters.
 QStringList significant(const QString& text) {
@@ -54,7 +40,8 @@ double seconds(std::chrono::nanoseconds span) {
 
 void CallTranscript::theySaid(const QString& said) {
     Prompter& p = prompter_;
-    const QString text = trimBlanks(said);
+    // Engines pad phrases with spaces or tabs; a line break in one means something.
+    const QString text = trimmedSpacesAndTabs(said);
     if (text.isEmpty()) {
         return;
     }
@@ -91,7 +78,7 @@ void CallTranscript::iSaid(const QString& said) {
     if (p.mode_ == script) {
         return;
     }
-    const QString text = trimBlanks(said);
+    const QString text = trimmedSpacesAndTabs(said);
     if (text.isEmpty()) {
         return;
     }

@@ -44,7 +44,7 @@ bool Explanations::goesUnder() const {
         return false;
     }
     if (const auto settled = p.settled_.constFind(line->id); settled != p.settled_.cend()) {
-        return settled->msecsTo(platform::Clock::shared().now()) < freshMs;
+        return settled->msecsTo(platform::Clock::shared().now()) < freshFor.count();
     }
     // An answer still being written.
     for (auto row = p.lineOf_.cbegin(); row != p.lineOf_.cend(); ++row) {

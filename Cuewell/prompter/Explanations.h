@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 class Prompter;
 
 // The two ways the user asks the AI something in a meeting besides the
@@ -12,7 +14,7 @@ class Explanations {
 public:
     // An answer that finished less than this long ago is still fresh: an
     // explanation then sits under the strip, out of its way.
-    static constexpr qint64 freshMs = 3000;
+    static constexpr std::chrono::milliseconds freshFor{3000};
 
     explicit Explanations(Prompter& prompter) : prompter_(prompter) {}
 

@@ -68,7 +68,8 @@ platform::Result<std::unique_ptr<platform::PulseRecordStream>> Microphone::openD
             pending->remove(0, framesPerBuffer);
         }
     };
-    const platform::PulseRecordStream::Format format{sampleRate, 1, framesPerBuffer * 1000 / sampleRate};
+    const platform::PulseRecordStream::Format format{sampleRate, 1,
+                                                     std::chrono::milliseconds(framesPerBuffer * 1000 / sampleRate)};
     return platform::PulseRecordStream::open(std::move(connection).value(), QString(),
                                              QStringLiteral("Tavro microphone"), format, std::move(even));
 }

@@ -1228,7 +1228,7 @@ void Prompter::reportCheck(const std::optional<QString>& previous) {
         setStatus(PrompterStatus::silentMicrophone());
         return;
     }
-    setStatus(PrompterStatus::ready(title, *checkTook_, listen_));
+    setStatus(PrompterStatus::ready(title, std::chrono::duration<double>(*checkTook_), listen_));
     readyRevert_ = platform::Clock::shared().after(5s, this, [this, previous] {
         if (active_ && PrompterStatus::isReady(status_)) {
             setStatus(previous);

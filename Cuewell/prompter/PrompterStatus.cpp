@@ -32,9 +32,9 @@ QString PrompterStatus::notAnswering(const QString& title) {
     return title + QStringLiteral(" isn't answering; switching to another AI…");
 }
 
-QString PrompterStatus::ready(const QString& title, double seconds, bool listening) {
+QString PrompterStatus::ready(const QString& title, std::chrono::duration<double> took, bool listening) {
     QString text = QStringLiteral("Ready: ") + title + QStringLiteral(" answers in ") +
-                   QString::number(seconds, 'f', 1) + QStringLiteral(" s");
+                   QString::number(took.count(), 'f', 1) + QStringLiteral(" s");
     if (listening) {
         text += QStringLiteral(", you and the call are heard");
     }

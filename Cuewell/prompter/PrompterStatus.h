@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 #include <optional>
 
 // Every status line the call session shows on the panel, in one place.
@@ -18,7 +20,7 @@ public:
 
     static QString checking();
     static QString notAnswering(const QString& title);
-    static QString ready(const QString& title, double seconds, bool listening);
+    static QString ready(const QString& title, std::chrono::duration<double> took, bool listening);
     static bool isReady(const std::optional<QString>& status);
     static QString silentMicrophone();
     // Every spare back-end of a rescue failed.

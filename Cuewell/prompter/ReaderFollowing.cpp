@@ -154,8 +154,7 @@ void ReaderFollowing::burnScript(const QString& text, int task, const QString& s
         return;
     }
     hintUpcoming();
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(light_.left()));
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(light_.left());
     const std::chrono::milliseconds delay = std::min(left, switchWait);
     const std::optional<PrompterLine> staged = p.stage_ ? lineWithId(p, *p.stage_) : std::nullopt;
     if (part == p.scriptPart_ && delay > switchAtOnce && staged) {
@@ -220,8 +219,7 @@ void ReaderFollowing::moveGuess() {
     if (!staged || staged->done) {
         return;
     }
-    const double dt =
-        std::min(std::chrono::duration<double>(elapsed).count(), std::chrono::duration<double>(longestTick).count());
+    const std::chrono::duration<double> dt = std::min<std::chrono::duration<double>>(elapsed, longestTick);
     if (paceLine_ != staged->id || paceText_ != staged->text) {
         paceLine_ = staged->id;
         paceText_ = staged->text;

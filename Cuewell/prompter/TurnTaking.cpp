@@ -59,16 +59,13 @@ void TurnTaking::checkTurn() {
         return;
     }
     const auto silent = silence();
-    if (!silent || *silent < earlyEndAfter || *silent >= earlyEndBefore) {
+    if (!silent || *silent >= earlyEndBefore) {
         return;
     }
     // The recogniser may give words well after their sound (while its model
     // loads, on a busy computer): the words must have stood as long as the
     // call has been silent, or a turn would end on its first words.
     const auto quiet = std::min(*silent, platform::Clock::shared().uptime() - partialAt_);
-    if (quiet < earlyEndAfter) {
-        return;
-    }
     QString text = p.heard_;
     while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t')) {
         text.remove(0, 1);
@@ -82,13 +79,32 @@ void TurnTaking::checkTurn() {
         scoredText_ = text;
         score_ = PrompterText::turnQuiet(text);
     }
-    if (seconds(quiet) < score_) {
+    if (score_ >= std::chrono::duration<double>(earlyEndBefore).count()) {
         return;
     }
+    const auto need = std::max<std::chrono::nanoseconds>(
+        earlyEndAfter, std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(score_)));
+    if (quiet < need) {
+        wakeAfter(need - quiet);
+        return;
+    }
+    wake_.cancel();
     turnOpen_ = false;
     earlyAsked_ = text;
     p.callTranscript_->recordThem(text);
     askOrHold();
+}
+
+void TurnTaking::wakeAfter(std::chrono::nanoseconds span) {
+    platform::Clock& clock = platform::Clock::shared();
+    const std::chrono::nanoseconds due = clock.uptime() + span;
+    // A wake due sooner looks again then and sets the later one itself.
+    if (wake_.isPending() && wakeDue_ <= due) {
+        return;
+    }
+    wake_.cancel();
+    wakeDue_ = due;
+    wake_ = clock.after(std::chrono::ceil<std::chrono::milliseconds>(span), &prompter_, [this] { checkTurn(); });
 }
 
 void TurnTaking::closeTurn(const QString& text) {

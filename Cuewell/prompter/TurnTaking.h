@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/clock/Clock.h"
+
 #include <QString>
 
 #include <chrono>
@@ -39,7 +41,9 @@ public:
 
     // One unfinished text of the other side.
     void callPartial(const QString& text);
-    // The early end of a turn; on every heartbeat.
+    // The early end of a turn; on every heartbeat, and once more at the
+    // moment the silence and the words' standing still reach what the words
+    // need, so the turn ends then rather than at the next heartbeat.
     void checkTurn();
     // Builds the call instruction and sends it.
     void askCall();
@@ -64,6 +68,8 @@ public:
 
 private:
     void delayedTurnCheck(const QString& text, double quiet);
+    // Looks at the early end again after the span (on the clock's uptime).
+    void wakeAfter(std::chrono::nanoseconds span);
     void askOrHold();
 
     Prompter& prompter_;
@@ -75,4 +81,6 @@ private:
     // The unfinished text last scored by the early end, and its score.
     QString scoredText_;
     double score_ = std::numeric_limits<double>::infinity();
+    platform::ScheduledWork wake_;
+    std::chrono::nanoseconds wakeDue_{};
 };

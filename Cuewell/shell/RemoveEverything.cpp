@@ -24,13 +24,13 @@ QCoro::Task<QStringList> RemoveEverything::run(platform::Defaults& defaults, QSt
     for (const Provider provider : Provider::allCases()) {
         const platform::Outcome<> removed = co_await Connections::setKey(provider, std::nullopt);
         if (!removed.ok()) {
-            left.append(ShellTexts::keyNotRemoved(provider.rawValue()) + removed.error().message);
+            left.append(shelltexts::keyNotRemoved(provider.rawValue()) + removed.error().message);
         }
     }
     const QString voiceAccount = QStringLiteral("elevenlabs");
     const auto voice = co_await platform::KeyStore::shared().remove(PrompterHost::keychainService, voiceAccount);
     if (!voice.ok()) {
-        left.append(ShellTexts::keyNotRemoved(voiceAccount) + voice.error().message);
+        left.append(shelltexts::keyNotRemoved(voiceAccount) + voice.error().message);
     }
     for (const QString& problem : left) {
         qCWarning(lcShell).noquote() << problem;
@@ -41,12 +41,12 @@ QCoro::Task<QStringList> RemoveEverything::run(platform::Defaults& defaults, QSt
 
     const QString settingsFile = defaults.filePath();
     if (!defaults.wipe()) {
-        left.append(ShellTexts::settingsNotRemoved(settingsFile));
+        left.append(shelltexts::settingsNotRemoved(settingsFile));
     }
     for (const QString& folder : folders) {
         QDir(folder).removeRecursively();
         if (QFileInfo::exists(folder)) {
-            left.append(ShellTexts::folderNotRemoved(folder));
+            left.append(shelltexts::folderNotRemoved(folder));
         }
     }
     co_return left;

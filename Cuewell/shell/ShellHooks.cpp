@@ -59,7 +59,7 @@ QCoro::Task<PrompterHost::Unpacked> ShellHooks::unpack(QString archive, QString 
 }
 
 void ShellHooks::install() {
-    PrompterHost::appName = ShellTexts::productName();
+    PrompterHost::appName = shelltexts::productName();
     PrompterHost::keychainService = QStringLiteral("app.cuewell.keys");
     PrompterHost::myVoice = false;
     PrompterHost::makeAI = [](PrompterModel model) { return Connections::make(model); };

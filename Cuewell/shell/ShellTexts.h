@@ -3,7 +3,7 @@
 #include <QString>
 
 // The words the application shell shows and logs, kept in one place.
-namespace ShellTexts {
+namespace shelltexts {
 
 inline QString productName() {
     return QStringLiteral("Tavro");
@@ -125,4 +125,4 @@ inline QString alreadyRunning() {
     return QStringLiteral("Tavro is already running; it was asked to open.");
 }
 
-}  // namespace ShellTexts
+}  // namespace shelltexts

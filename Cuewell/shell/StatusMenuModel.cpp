@@ -21,20 +21,20 @@ QList<StatusMenuEntry> updateLines(const StatusMenuState& state) {
     using Kind = UpdaterStandIn::Phase::Kind;
     const std::optional<Kind> kind = state.phase ? std::optional<Kind>(state.phase->kind) : std::nullopt;
     if (kind == Kind::downloading || kind == Kind::verifying) {
-        return {disabled(ShellTexts::downloading(version))};
+        return {disabled(shelltexts::downloading(version))};
     }
     if (kind == Kind::installing) {
-        return {disabled(ShellTexts::installing(version))};
+        return {disabled(shelltexts::installing(version))};
     }
     if (kind == Kind::failed) {
-        return {disabled(ShellTexts::updateFailed(version, state.phase->message)),
-                item(ShellTexts::tryUpdateAgain(), StatusMenuAction::updateNow)};
+        return {disabled(shelltexts::updateFailed(version, state.phase->message)),
+                item(shelltexts::tryUpdateAgain(), StatusMenuAction::updateNow)};
     }
     // Waiting, or no phase yet.
     if (state.active) {
-        return {disabled(ShellTexts::installsAfterCall(version))};
+        return {disabled(shelltexts::installsAfterCall(version))};
     }
-    return {item(ShellTexts::updateAndRestart(version), StatusMenuAction::updateNow)};
+    return {item(shelltexts::updateAndRestart(version), StatusMenuAction::updateNow)};
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ std::optional<std::pair<QString, Qt::KeyboardModifiers>> keyEquivalent(const Sho
 QList<StatusMenuEntry> statusMenuModel(const StatusMenuState& state) {
     QList<StatusMenuEntry> menu;
     StatusMenuEntry first =
-        item(state.shown ? ShellTexts::hidePrompter() : ShellTexts::openPrompter(), StatusMenuAction::togglePrompter);
+        item(state.shown ? shelltexts::hidePrompter() : shelltexts::openPrompter(), StatusMenuAction::togglePrompter);
     if (state.openShortcut) {
         if (const auto equivalent = keyEquivalent(*state.openShortcut)) {
             first.key = equivalent->first;
@@ -76,14 +76,14 @@ QList<StatusMenuEntry> statusMenuModel(const StatusMenuState& state) {
         menu.append(StatusMenuEntry::line());
     }
     if (!state.onboarded) {
-        menu.append(item(ShellTexts::finishSetup(), StatusMenuAction::finishSetup));
+        menu.append(item(shelltexts::finishSetup(), StatusMenuAction::finishSetup));
     }
     menu.append(
-        item(ShellTexts::settings(), StatusMenuAction::settingsFromMenu, QStringLiteral(","), Qt::ControlModifier));
-    menu.append(item(ShellTexts::whatItCanDo(), StatusMenuAction::playTour));
-    menu.append(item(ShellTexts::whatsNew(), StatusMenuAction::showNotes));
-    menu.append(item(ShellTexts::helpAndSupport(), StatusMenuAction::help));
+        item(shelltexts::settings(), StatusMenuAction::settingsFromMenu, QStringLiteral(","), Qt::ControlModifier));
+    menu.append(item(shelltexts::whatItCanDo(), StatusMenuAction::playTour));
+    menu.append(item(shelltexts::whatsNew(), StatusMenuAction::showNotes));
+    menu.append(item(shelltexts::helpAndSupport(), StatusMenuAction::help));
     menu.append(StatusMenuEntry::line());
-    menu.append(item(ShellTexts::quitTitle(), StatusMenuAction::quit, QStringLiteral("q"), Qt::ControlModifier));
+    menu.append(item(shelltexts::quitTitle(), StatusMenuAction::quit, QStringLiteral("q"), Qt::ControlModifier));
     return menu;
 }

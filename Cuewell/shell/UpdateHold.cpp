@@ -4,16 +4,16 @@
 
 std::optional<QString> UpdateHold::reason(const State& state) {
     if (state.callRunning) {
-        return ShellTexts::callRunning();
+        return shelltexts::callRunning();
     }
     if (state.prompterShown) {
-        return ShellTexts::prompterOpen();
+        return shelltexts::prompterOpen();
     }
     if (state.notchShow) {
-        return ShellTexts::introductionPlaying();
+        return shelltexts::introductionPlaying();
     }
     if (!state.windows.isEmpty()) {
-        return ShellTexts::windowOpen(state.windows.constFirst());
+        return shelltexts::windowOpen(state.windows.constFirst());
     }
     return std::nullopt;
 }

@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     // application exists; none of them is part of this build yet.
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (const auto mode = ConsoleModes::console(environment)) {
-        std::fprintf(stderr, "%s\n", qPrintable(ShellTexts::modeNotInThisBuild(*mode)));
+        std::fprintf(stderr, "%s\n", qPrintable(shelltexts::modeNotInThisBuild(*mode)));
         return 2;
     }
 
@@ -50,14 +50,14 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(ShellTexts::productName());
+    QApplication::setApplicationName(shelltexts::productName());
     QApplication::setApplicationVersion(Brand::version());
     QApplication::setQuitOnLastWindowClosed(false);
 
     // One instance per user session: a second start asks the first to open.
     platform::SingleInstance instance(platform::SingleInstance::pathFor(Brand::folder()));
     if (instance.claim() == platform::SingleInstance::Claim::forwarded) {
-        std::fprintf(stderr, "%s\n", qPrintable(ShellTexts::alreadyRunning()));
+        std::fprintf(stderr, "%s\n", qPrintable(shelltexts::alreadyRunning()));
         return 0;
     }
 
@@ -81,7 +81,7 @@ int main(int argc, char* argv[]) {
     // The launch runs once the event loop turns, as a started application.
     QTimer::singleShot(0, &delegate, [&delegate, environment] { delegate.launch(environment); });
     if (!platform::StatusItem::desktopHasTray()) {
-        std::fprintf(stderr, "%s\n", qPrintable(ShellTexts::noTrayNotice()));
+        std::fprintf(stderr, "%s\n", qPrintable(shelltexts::noTrayNotice()));
     }
     const int exitCode = application.exec();
     // Entries are written on a worker thread; the last ones must reach the

@@ -14,11 +14,11 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 }  // namespace
 
 CanvasBlock CanvasBlock::group(CanvasGroup group) {
-    return CanvasBlock(CanvasBlocks::Group{std::make_shared<const CanvasGroup>(std::move(group))});
+    return CanvasBlock(canvasblocks::Group{std::make_shared<const CanvasGroup>(std::move(group))});
 }
 
 CanvasBlock CanvasBlock::unsupported(QString kind, QString text) {
-    return CanvasBlock(CanvasBlocks::Unsupported{std::move(kind), std::move(text)});
+    return CanvasBlock(canvasblocks::Unsupported{std::move(kind), std::move(text)});
 }
 
 std::optional<CanvasBlock> CanvasBlock::decode(const WireValue& value) {
@@ -26,12 +26,12 @@ std::optional<CanvasBlock> CanvasBlock::decode(const WireValue& value) {
 }
 
 const CanvasGroup* CanvasBlock::groupRecord() const {
-    const CanvasBlocks::Group* group = as<CanvasBlocks::Group>();
+    const canvasblocks::Group* group = as<canvasblocks::Group>();
     return group == nullptr ? nullptr : group->group.get();
 }
 
 QString CanvasBlock::kind() const {
-    using namespace CanvasBlocks;
+    using namespace canvasblocks;
     return std::visit(Overloaded{
                           [](const Text&) { return QStringLiteral("text"); },
                           [](const Cards&) { return QStringLiteral("cards"); },
@@ -59,7 +59,7 @@ QString CanvasBlock::kind() const {
                           [](const Diff&) { return QStringLiteral("diff"); },
                           [](const Activity&) { return QStringLiteral("activity"); },
                           [](const GitEvent&) { return QStringLiteral("git"); },
-                          [](const CanvasBlocks::Group&) { return QStringLiteral("group"); },
+                          [](const canvasblocks::Group&) { return QStringLiteral("group"); },
                           [](const Unsupported& unsupported) { return unsupported.kind; },
                           [](const Skills&) { return QStringLiteral("skills"); },
                           [](const Health&) { return QStringLiteral("health"); },

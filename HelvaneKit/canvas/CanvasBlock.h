@@ -41,14 +41,14 @@ public:
     using Group = CanvasGroup;
 
     // The thirty kinds, in declaration order.
-    using Payload = std::variant<CanvasBlocks::Text, CanvasBlocks::Cards, CanvasBlocks::Checklist, CanvasBlocks::Steps,
-                                 CanvasBlocks::Metrics, CanvasBlocks::Chart, CanvasBlocks::Table, CanvasBlocks::Files,
-                                 CanvasBlocks::Agents, CanvasBlocks::Repository, CanvasBlocks::Costs,
-                                 CanvasBlocks::Masters, CanvasBlocks::Bubble, CanvasMail, CanvasBlocks::Ideas,
-                                 CanvasBlocks::Compare, CanvasBlocks::Timeline, CanvasBlocks::Code, CanvasBlocks::Html,
-                                 CanvasPreview, CanvasBlocks::ProjectSection, CanvasBlocks::Widget, CanvasBlocks::Media,
-                                 CanvasBlocks::Diff, CanvasBlocks::Activity, GitEvent, CanvasBlocks::Group,
-                                 CanvasBlocks::Unsupported, CanvasBlocks::Skills, CanvasBlocks::Health>;
+    using Payload = std::variant<canvasblocks::Text, canvasblocks::Cards, canvasblocks::Checklist, canvasblocks::Steps,
+                                 canvasblocks::Metrics, canvasblocks::Chart, canvasblocks::Table, canvasblocks::Files,
+                                 canvasblocks::Agents, canvasblocks::Repository, canvasblocks::Costs,
+                                 canvasblocks::Masters, canvasblocks::Bubble, CanvasMail, canvasblocks::Ideas,
+                                 canvasblocks::Compare, canvasblocks::Timeline, canvasblocks::Code, canvasblocks::Html,
+                                 CanvasPreview, canvasblocks::ProjectSection, canvasblocks::Widget, canvasblocks::Media,
+                                 canvasblocks::Diff, canvasblocks::Activity, GitEvent, canvasblocks::Group,
+                                 canvasblocks::Unsupported, canvasblocks::Skills, canvasblocks::Health>;
 
     // Groups nest at most this deep; a group deeper down becomes an
     // unsupported block of kind "group", so hostile nesting cannot exhaust

@@ -27,7 +27,7 @@
 // Diff::worktree) come from the AI and are kept as written; whoever reads
 // such a file or folder must pass it through CanvasPaths::confine and show
 // nothing outside the allowed roots.
-namespace CanvasBlocks {
+namespace canvasblocks {
 
 template <typename T>
 concept FieldRecord = requires(const T& value) {
@@ -159,4 +159,4 @@ struct Health {
     auto fields() const { return std::tie(); }
 };
 
-}  // namespace CanvasBlocks
+}  // namespace canvasblocks

@@ -11,7 +11,7 @@
 namespace {
 
 using R = CanvasReading;
-using namespace CanvasBlocks;
+using namespace canvasblocks;
 using Reader = std::function<CanvasBlock(const WireValue&, const QString& word, int depth)>;
 
 constexpr qsizetype textLimit = 2000;

@@ -11,7 +11,7 @@ namespace {
 constexpr std::array<QStringView, 5> words{u"right", u"left", u"split", u"below", u"focus"};
 
 bool needsWideRoom(const CanvasBlock& block) {
-    using namespace CanvasBlocks;
+    using namespace canvasblocks;
     if (block.as<Steps>() || block.as<Agents>() || block.as<Compare>() || block.as<Timeline>()) {
         return true;
     }

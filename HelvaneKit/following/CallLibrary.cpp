@@ -3,6 +3,7 @@
 #include "HelvaneKit/text/Folding.h"
 #include "HelvaneKit/text/Graphemes.h"
 #include "HelvaneKit/text/Scalars.h"
+#include "HelvaneKit/text/SpacesAndTabs.h"
 
 #include <QLocale>
 
@@ -29,18 +30,6 @@ const QString& preamble() {
 
 bool blankLine(QStringView line) {
     return std::all_of(line.begin(), line.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
-}
-
-QStringView trimmedSpacesAndTabs(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t')) {
-        ++begin;
-    }
-    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t')) {
-        --end;
-    }
-    return text.mid(begin, end - begin);
 }
 
 }  // namespace
@@ -181,9 +170,9 @@ QStringList CallLibrary::chunks(const QString& page, qsizetype size) {
     QString current;
     qsizetype currentLength = 0;
     auto emitCurrent = [&] {
-        const QStringView chunk = trimmedSpacesAndTabs(current);
+        const QString chunk = trimmedSpacesAndTabs(current);
         if (!chunk.isEmpty()) {
-            result.append(chunk.toString());
+            result.append(chunk);
         }
         current.clear();
         currentLength = 0;

@@ -41,10 +41,11 @@ void VoiceLight::line(const QStringList& words, int read) {
     light_ = place_;
 }
 
-void VoiceLight::tick(double elapsed, bool voice, int read) {
+void VoiceLight::tick(std::chrono::duration<double> step, bool voice, int read) {
     if (starts_.isEmpty()) {
         return;
     }
+    const double elapsed = step.count();
     clock_ += elapsed;
     bool quiet = false;
     if (voice) {
@@ -57,7 +58,7 @@ void VoiceLight::tick(double elapsed, bool voice, int read) {
     }
 
     past_.append(Sample{clock_, voiced_});
-    while (!past_.isEmpty() && clock_ - past_.first().at > late + 0.2) {
+    while (!past_.isEmpty() && clock_ - past_.first().at > late.count() + 0.2) {
         past_.removeFirst();
     }
 
@@ -66,7 +67,7 @@ void VoiceLight::tick(double elapsed, bool voice, int read) {
         read_ = confirmed;
         double heardAt = 0;
         for (auto sample = past_.crbegin(); sample != past_.crend(); ++sample) {
-            if (clock_ - sample->at >= late) {
+            if (clock_ - sample->at >= late.count()) {
                 heardAt = sample->voiced;
                 break;
             }
@@ -117,11 +118,11 @@ int VoiceLight::lit() const {
     return std::min(wordCount(), std::max(read_, word() + 1));
 }
 
-double VoiceLight::left() const {
+std::chrono::duration<double> VoiceLight::left() const {
     if (pace_ <= 0) {
-        return 0;
+        return {};
     }
-    return std::max(0.0, (total_ - light_) / pace_);
+    return std::chrono::duration<double>(std::max(0.0, (total_ - light_) / pace_));
 }
 
 bool VoiceLight::atEnd() const {

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <chrono>
+
 // The lit point of a line read aloud. Recognition confirms words late and in
 // jumps, so the light follows a model of the voice instead: it advances at
 // the reader's pace while the voice sounds, is pulled towards the confirmed
@@ -10,8 +12,8 @@
 // the pace from how fast confirmed words arrive. A plain value.
 class VoiceLight {
 public:
-    // Seconds by which recognition lags the voice.
-    static constexpr double late = 0.65;
+    // How far recognition lags the voice.
+    static constexpr std::chrono::duration<double> late{0.65};
     // Words the estimated place may run past the confirmed words.
     static constexpr int ahead = 4;
 
@@ -19,15 +21,16 @@ public:
 
     // Starts a new line with its first `read` words lit; keeps the pace.
     void line(const QStringList& words, int read);
-    // Advances the model by `elapsed` seconds.
-    void tick(double elapsed, bool voice, int read);
+    // Advances the model by `step`.
+    void tick(std::chrono::duration<double> step, bool voice, int read);
 
     double pace() const { return pace_; }
     double total() const { return total_; }
     double light() const { return light_; }
     int word() const;
     int lit() const;
-    double left() const;
+    // The reading time left at the learned pace.
+    std::chrono::duration<double> left() const;
     bool atEnd() const;
 
     bool operator==(const VoiceLight& other) const {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace LiveDotPhase {
+namespace livedotphase {
 
 bool animates(bool active, bool reduceMotion, bool isStaticRender) {
     return active && !reduceMotion && !isStaticRender;
@@ -27,4 +27,4 @@ double ringOpacity(double phase) {
     return 0.55 * (1 - phase);
 }
 
-}  // namespace LiveDotPhase
+}  // namespace livedotphase

@@ -5,7 +5,7 @@
 // The pulsing ring of a live dot: its phase from 0 to 1 and what the phase
 // does to the ring. A shared motion clock alone decides the phase when it
 // is set; otherwise an animating dot pulses and a still one rests at 0.35.
-namespace LiveDotPhase {
+namespace livedotphase {
 
 inline constexpr double period = 1.8;
 inline constexpr double stillPhase = 0.35;
@@ -16,4 +16,4 @@ double phase(std::optional<double> motionClock, bool animates, double pulse);
 double ringScale(double phase);
 double ringOpacity(double phase);
 
-}  // namespace LiveDotPhase
+}  // namespace livedotphase

@@ -12,23 +12,23 @@ QColor LiveMarks::dotHighlight() {
 }
 
 double LiveMarks::pulsePeriodMs() {
-    return LiveDotPhase::period * 1000;
+    return livedotphase::period * 1000;
 }
 
 bool LiveMarks::dotAnimates(bool active, bool reduceMotion, bool isStaticRender) {
-    return LiveDotPhase::animates(active, reduceMotion, isStaticRender);
+    return livedotphase::animates(active, reduceMotion, isStaticRender);
 }
 
 double LiveMarks::dotPhase(bool hasMotionClock, double motionClock, bool animates, double pulse) {
-    return LiveDotPhase::phase(hasMotionClock ? std::optional<double>(motionClock) : std::nullopt, animates, pulse);
+    return livedotphase::phase(hasMotionClock ? std::optional<double>(motionClock) : std::nullopt, animates, pulse);
 }
 
 double LiveMarks::ringScale(double phase) {
-    return LiveDotPhase::ringScale(phase);
+    return livedotphase::ringScale(phase);
 }
 
 double LiveMarks::ringOpacity(double phase) {
-    return LiveDotPhase::ringOpacity(phase);
+    return livedotphase::ringOpacity(phase);
 }
 
 QVariantMap LiveMarks::sparkline(const QVariantList& values, double width, double height) {

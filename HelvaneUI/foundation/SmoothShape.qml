@@ -2,14 +2,34 @@ import QtQuick
 import QtQuick.Shapes
 import HelvaneUI
 
-// A shape with smooth edges under every renderer. Qt Quick fills shapes on
-// the GPU without antialiasing, so there the shape is drawn through a
-// multisampled layer reaching a little past its bounds; the software
-// renderer antialiases shapes itself and draws it directly.
-Shape {
-    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-    layer.samples: ShapePaths.edgeSamples
-    layer.smooth: true
-    layer.sourceRect: Qt.rect(-ShapePaths.edgeReach, -ShapePaths.edgeReach, width + 2 * ShapePaths.edgeReach,
-                              height + 2 * ShapePaths.edgeReach)
+// A shape with smooth edges under every renderer; its paths are its
+// children. Qt Quick fills shapes on the GPU without antialiasing, so there
+// the shape is drawn through a multisampled layer on a frame reaching a
+// little past the shape's bounds, so that edge and stroke pixels just
+// outside them are kept. The layer fills its own frame one to one: a layer
+// on the shape itself would squeeze a wider picture into the shape's
+// bounds. The software renderer antialiases shapes itself and draws the
+// shape directly.
+Item {
+    id: root
+
+    default property alias paths: shape.data
+
+    Item {
+        x: -ShapePaths.edgeReach
+        y: -ShapePaths.edgeReach
+        width: root.width + 2 * ShapePaths.edgeReach
+        height: root.height + 2 * ShapePaths.edgeReach
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        layer.samples: ShapePaths.edgeSamples
+        layer.smooth: true
+
+        Shape {
+            id: shape
+            x: ShapePaths.edgeReach
+            y: ShapePaths.edgeReach
+            width: root.width
+            height: root.height
+        }
+    }
 }

@@ -33,7 +33,7 @@ void KeyedWindow::open() {
     setOpacity(0);
     bringForward();
     auto* fade = new QPropertyAnimation(this, "opacity", this);
-    fade->setDuration(fadeInMilliseconds);
+    fade->setDuration(static_cast<int>(fadeIn.count()));
     fade->setStartValue(0.0);
     fade->setEndValue(1.0);
     fade->start(QAbstractAnimation::DeleteWhenStopped);

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <chrono>
+
 class QQmlEngine;
 
 namespace platform {
@@ -24,7 +26,7 @@ public:
     };
 
     // The fade-in of a newly opened window.
-    static constexpr int fadeInMilliseconds = 220;
+    static constexpr std::chrono::milliseconds fadeIn{220};
 
     // Shows `source` with the given initial properties of its root object.
     KeyedWindow(QQmlEngine* engine, const QUrl& source, const QVariantMap& properties, const Look& look);

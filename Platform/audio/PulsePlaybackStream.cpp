@@ -30,7 +30,7 @@ Result<std::unique_ptr<PulsePlaybackStream>> PulsePlaybackStream::open(std::shar
 
     pa_buffer_attr attributes{};
     attributes.maxlength = std::uint32_t(-1);
-    attributes.tlength = std::uint32_t(pa_usec_to_bytes(pa_usec_t(format.latencyMilliseconds) * PA_USEC_PER_MSEC,
+    attributes.tlength = std::uint32_t(pa_usec_to_bytes(pa_usec_t(std::chrono::microseconds(format.latency).count()),
                                                         pa_stream_get_sample_spec(playback->stream_)));
     attributes.prebuf = std::uint32_t(-1);
     attributes.minreq = std::uint32_t(-1);

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -24,7 +25,7 @@ public:
         int sampleRate = 48000;
         int channels = 1;
         // How far ahead of the speaker the server asks for audio.
-        int latencyMilliseconds = 40;
+        std::chrono::milliseconds latency{40};
     };
 
     // `sink` empty means the server's default output.

@@ -30,7 +30,7 @@ Result<std::unique_ptr<PulseRecordStream>> PulseRecordStream::open(std::shared_p
 
     pa_buffer_attr attributes{};
     attributes.maxlength = std::uint32_t(-1);
-    attributes.fragsize = std::uint32_t(pa_usec_to_bytes(pa_usec_t(format.fragmentMilliseconds) * PA_USEC_PER_MSEC,
+    attributes.fragsize = std::uint32_t(pa_usec_to_bytes(pa_usec_t(std::chrono::microseconds(format.fragment).count()),
                                                          pa_stream_get_sample_spec(record->stream_)));
     const QByteArray device = source.toUtf8();
     // A source asked for by name is recorded or nothing: the server must not

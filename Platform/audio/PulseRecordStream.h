@@ -3,6 +3,7 @@
 #include "Platform/audio/AudioBuffer.h"
 #include "Platform/audio/PulseConnection.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -22,7 +23,7 @@ public:
         int sampleRate = 16000;
         int channels = 1;
         // How much audio each delivery carries at most.
-        int fragmentMilliseconds = 20;
+        std::chrono::milliseconds fragment{20};
     };
 
     // `source` empty means the server's default input (the recording follows

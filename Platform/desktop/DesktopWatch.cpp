@@ -20,6 +20,15 @@ void DesktopWatch::start() {
     }
     started_ = true;
     last_ = pointer();
+    motion_ = PointerMotion::open();
+    if (motion_) {
+        connect(motion_.get(), &PointerMotion::moved, this, &DesktopWatch::resume);
+        // Without the server's word on motion the pointer is read all the time.
+        connect(motion_.get(), &PointerMotion::lost, this, [this] {
+            motion_.release()->deleteLater();
+            resume();
+        });
+    }
     polling_ = Clock::shared().every(pollEvery, this, [this] { poll(); });
     if (qGuiApp) {
         qGuiApp->installEventFilter(this);
@@ -43,10 +52,23 @@ QPointF DesktopWatch::pointer() {
 void DesktopWatch::poll() {
     const QPointF now = pointer();
     if (now == last_) {
+        if (motion_ && ++still_ >= stillReadings) {
+            polling_.cancel();
+        }
         return;
     }
+    still_ = 0;
     last_ = now;
     emit pointerMoved(now);
+}
+
+void DesktopWatch::resume() {
+    still_ = 0;
+    if (polling_.isPending()) {
+        return;
+    }
+    polling_ = Clock::shared().every(pollEvery, this, [this] { poll(); });
+    poll();
 }
 
 void DesktopWatch::watchScreen(QScreen* screen) {

@@ -10,10 +10,10 @@ namespace {
 
 // Audio is decoded in pieces of 0.1 s; a partial result is looked for after
 // every 0.2 s of speech.
-constexpr size_t kPiece = 1600;
+constexpr size_t pieceSamples = 1600;
 constexpr double partialEvery = 0.2;
 // Of audio without speech, the last 0.5 s is kept to be given back.
-constexpr size_t kLeadIn = 8000;
+constexpr size_t leadInSamples = 8000;
 
 }  // namespace
 
@@ -139,7 +139,7 @@ bool SpeechStream::take(Item& item) {
     // being decoded can still be given back.
     if (const auto* audio = std::get_if<Audio>(&queue_.front())) {
         const auto from = audio->samples.begin() + std::ptrdiff_t(frontTaken_);
-        const size_t count = std::min(kPiece, audio->samples.size() - frontTaken_);
+        const size_t count = std::min(pieceSamples, audio->samples.size() - frontTaken_);
         inFlight_.assign(from, from + std::ptrdiff_t(count));
         item = Audio{inFlight_};
         queuedSamples_ -= count;
@@ -254,8 +254,8 @@ void SpeechStream::decode(SphinxDecoder& decoder, const std::int16_t* samples, s
         if (!utteranceReported_) {
             unreported_.insert(unreported_.end(), samples, samples + count);
             // Before any speech only the lead-in to it is worth hearing again.
-            if (!heardSpeech_ && !speaking && unreported_.size() > kLeadIn) {
-                unreported_.erase(unreported_.begin(), unreported_.end() - std::ptrdiff_t(kLeadIn));
+            if (!heardSpeech_ && !speaking && unreported_.size() > leadInSamples) {
+                unreported_.erase(unreported_.begin(), unreported_.end() - std::ptrdiff_t(leadInSamples));
             }
         }
         inFlight_.clear();
@@ -320,8 +320,8 @@ void SpeechStream::finishUtteranceAt(SphinxDecoder& decoder, double through) {
     const double start = utteranceStart_;
     const double end = decoded_;
     decoder.startUtterance();
-    for (size_t at = 0; at < cut && !isCancelled(); at += kPiece) {
-        decoder.process(audio.data() + at, std::min(kPiece, cut - at));
+    for (size_t at = 0; at < cut && !isCancelled(); at += pieceSamples) {
+        decoder.process(audio.data() + at, std::min(pieceSamples, cut - at));
     }
     decoder.endUtterance();
     decoded_ = start + double(cut) / sampleRate;
@@ -330,8 +330,8 @@ void SpeechStream::finishUtteranceAt(SphinxDecoder& decoder, double through) {
         report(result);
     }
     beginUtterance(decoder);
-    for (size_t at = cut; at < audio.size() && !isCancelled(); at += kPiece) {
-        decode(decoder, audio.data() + at, std::min(kPiece, audio.size() - at));
+    for (size_t at = cut; at < audio.size() && !isCancelled(); at += pieceSamples) {
+        decode(decoder, audio.data() + at, std::min(pieceSamples, audio.size() - at));
     }
     decoded_ = std::max(decoded_, end);
 }

@@ -21,7 +21,7 @@ std::vector<std::unique_ptr<SphinxDecoder>>& idle(const QString& locale) {
     return pool[locale];
 }
 // The name pocketsphinx gives the search of the model it was made with.
-constexpr const char* kGeneralSearch = "_default";
+constexpr const char* generalSearch = "_default";
 
 // Fillers and sentence marks ("<s>", "<sil>", "[NOISE]", "++UH++") are no
 // words; "the(2)" is the second pronunciation of "the".
@@ -102,7 +102,7 @@ void SphinxDecoder::setHints(const QStringList& words) {
     }
     hints_ = known;
     if (known.isEmpty() || !hintFolder_.isValid()) {
-        ps_set_search(decoder_, kGeneralSearch);
+        ps_set_search(decoder_, generalSearch);
         return;
     }
     // A unigram model of the hint words, weighed in equally with the
@@ -110,7 +110,7 @@ void SphinxDecoder::setHints(const QStringList& words) {
     const QString path = hintFolder_.filePath(QStringLiteral("hints.arpa"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ps_set_search(decoder_, kGeneralSearch);
+        ps_set_search(decoder_, generalSearch);
         return;
     }
     const double probability = -std::log10(double(known.size() + 2));
@@ -127,12 +127,12 @@ void SphinxDecoder::setHints(const QStringList& words) {
 
     logmath_t* logmath = ps_get_logmath(decoder_);
     ngram_model_t* hintModel = ngram_model_read(config_, path.toUtf8().constData(), NGRAM_ARPA, logmath);
-    ngram_model_t* general = ps_get_lm(decoder_, kGeneralSearch);
+    ngram_model_t* general = ps_get_lm(decoder_, generalSearch);
     if (!hintModel || !general) {
         if (hintModel) {
             ngram_model_free(hintModel);
         }
-        ps_set_search(decoder_, kGeneralSearch);
+        ps_set_search(decoder_, generalSearch);
         return;
     }
     // The set takes its own references to both models and the search its
@@ -143,7 +143,7 @@ void SphinxDecoder::setHints(const QStringList& words) {
     ngram_model_t* both = ngram_model_set_init(config_, models, const_cast<char**>(names), weights, 2);
     ngram_model_free(hintModel);
     if (!both || ps_set_lm(decoder_, "hints", both) < 0 || ps_set_search(decoder_, "hints") < 0) {
-        ps_set_search(decoder_, kGeneralSearch);
+        ps_set_search(decoder_, generalSearch);
     }
     if (both) {
         ngram_model_free(both);

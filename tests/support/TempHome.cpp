@@ -6,7 +6,7 @@
 namespace testsupport {
 namespace {
 
-const std::pair<const char*, const char*> kFolders[] = {
+const std::pair<const char*, const char*> homeFolders[] = {
     {"HOME", ""},
     {"XDG_CONFIG_HOME", ".config"},
     {"XDG_DATA_HOME", ".local/share"},
@@ -21,7 +21,7 @@ TempHome::TempHome() : dir_(QDir::tempPath() + QStringLiteral("/tavro-test-home-
     if (!dir_.isValid()) {
         qFatal("Couldn't create a temporary home: %s", qPrintable(dir_.errorString()));
     }
-    for (const auto& [variable, relative] : kFolders) {
+    for (const auto& [variable, relative] : homeFolders) {
         const QString folder = QDir::cleanPath(dir_.path() + u'/' + QString::fromLatin1(relative));
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -4,7 +4,7 @@
 #include "Cuewell/ai/StoredKeys.h"
 #include "Cuewell/onboarding/Onboarding.h"
 #include "Cuewell/onboarding/views/CallLanguageChoice.h"
-#include "Cuewell/onboarding/views/PermissionRowModel.h"
+#include "Cuewell/onboarding/views/PermissionRows.h"
 #include "Cuewell/onboarding/views/SetupTexts.h"
 #include "HelvaneUI/foundation/SymbolName.h"
 
@@ -27,15 +27,11 @@ OnboardingViewModel::OnboardingViewModel(Onboarding& onboarding, const ConnectVi
     : QObject(parent),
       onboarding_(onboarding),
       connectView_(new ConnectViewModel(onboarding.connect(), std::nullopt, signIns, this)),
+      rows_(new PermissionRows(onboarding.permissions(), this)),
       languages_(new CallLanguageChoice(onboarding.prompter(), this)) {
-    for (Permission permission : Permission::allCases()) {
-        rows_.append(new PermissionRowModel(onboarding.permissions(), permission, this));
-    }
     connect(&onboarding_, &Onboarding::stepChanged, this, &OnboardingViewModel::arrive);
     connect(&onboarding_, &Onboarding::tickChanged, this, [this] {
-        for (PermissionRowModel* row : std::as_const(rows_)) {
-            row->setTick(onboarding_.tick());
-        }
+        rows_->setTick(onboarding_.tick());
         emit tickChanged();
     });
     connect(&onboarding_.connect(), &ConnectModel::revisionChanged, this, &OnboardingViewModel::readLinks);
@@ -142,11 +138,7 @@ QVariantList OnboardingViewModel::facts() {
 }
 
 QVariantList OnboardingViewModel::rowList() const {
-    QVariantList rows;
-    for (PermissionRowModel* row : rows_) {
-        rows.append(QVariant::fromValue(row));
-    }
-    return rows;
+    return rows_->list();
 }
 
 QVariantList OnboardingViewModel::tipsFor(const std::optional<QString>& openShortcut) {
@@ -179,10 +171,8 @@ void OnboardingViewModel::setShown(bool shown) {
     if (!shown) {
         return;
     }
-    ticking_ = platform::Clock::shared().every(tickEvery, this, [this] {
-        onboarding_.setTick(onboarding_.tick() + 1);
-        onboarding_.permissions().refresh();
-    });
+    ticking_ =
+        platform::Clock::shared().every(tickEvery, this, [this] { onboarding_.setTick(onboarding_.tick() + 1); });
 }
 
 void OnboardingViewModel::readLinks() {

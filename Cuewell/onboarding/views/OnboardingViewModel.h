@@ -14,7 +14,7 @@
 
 class CallLanguageChoice;
 class Onboarding;
-class PermissionRowModel;
+class PermissionRows;
 
 // The setup window: one page of the setup at a time above a footer with the
 // step dots, the counter and the buttons that move through the pages. It
@@ -76,7 +76,7 @@ public:
     // The welcome page's four facts: {symbol, title, detail}.
     static QVariantList facts();
     ConnectViewModel* connectView() const { return connectView_; }
-    QList<PermissionRowModel*> rows() const { return rows_; }
+    PermissionRows* rows() const { return rows_; }
     QVariantList rowList() const;
     CallLanguageChoice* languages() const { return languages_; }
     // What is left for later and the tips, read on arriving at the ready
@@ -108,7 +108,7 @@ private:
 
     Onboarding& onboarding_;
     ConnectViewModel* connectView_;
-    QList<PermissionRowModel*> rows_;
+    PermissionRows* rows_;
     CallLanguageChoice* languages_;
     bool forward_ = true;
     bool linked_ = false;

@@ -18,17 +18,9 @@ Column {
         detail: root.texts.permissionsDetail ?? ""
     }
 
-    Column {
+    PermissionRowList {
         width: root.width
-        spacing: SetupSizes.rowsSpacing
-        Repeater {
-            model: root.rows
-            PermissionRow {
-                required property PermissionRowModel modelData
-                width: parent ? parent.width : 0
-                row: modelData
-            }
-        }
+        rows: root.rows
     }
 
     Row {

@@ -38,7 +38,8 @@ QVariantList SettingsModel::tabs() const {
 }
 
 QString SettingsModel::placeholder() const {
-    return aiShown() ? QString() : u"These settings come with a later version of Tavro."_s;
+    const bool built = aiShown() || youShown() || permissionsShown();
+    return built ? QString() : u"These settings come with a later version of Tavro."_s;
 }
 
 QString SettingsModel::version() const {
@@ -59,6 +60,14 @@ QString SettingsModel::aiIntro() {
 
 QString SettingsModel::keyNote() {
     return u"With an API key you pay your AI company for what you use; a one-hour call is usually a few cents."_s;
+}
+
+QString SettingsModel::youTitle() {
+    return u"Who you are"_s;
+}
+
+QString SettingsModel::youDetail() {
+    return u"Said once, known in every call and talk."_s;
 }
 
 void SettingsModel::select(int index) {

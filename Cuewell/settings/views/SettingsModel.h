@@ -19,7 +19,9 @@ class Prompter;
 // every setting lives in the models its pages edit. The AI page shows the
 // connect view, the model comparison while Claude or OpenAI is linked by
 // its app, and the note on paying by key while any provider is linked by
-// key. GUI thread only.
+// key; the You page shows the user's profile and the Permissions page the
+// permission rows (both given to the view with the window). GUI thread
+// only.
 class SettingsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +30,8 @@ class SettingsModel : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY tabChanged)
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabChanged)
     Q_PROPERTY(bool aiShown READ aiShown NOTIFY tabChanged)
+    Q_PROPERTY(bool youShown READ youShown NOTIFY tabChanged)
+    Q_PROPERTY(bool permissionsShown READ permissionsShown NOTIFY tabChanged)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY tabChanged)
     Q_PROPERTY(int tick READ tick NOTIFY tickChanged)
     Q_PROPERTY(double height READ height CONSTANT)
@@ -35,6 +39,8 @@ class SettingsModel : public QObject {
     Q_PROPERTY(QString brand READ brand CONSTANT)
     Q_PROPERTY(QString aiIntro READ aiIntro CONSTANT)
     Q_PROPERTY(QString keyNote READ keyNote CONSTANT)
+    Q_PROPERTY(QString youTitle READ youTitle CONSTANT)
+    Q_PROPERTY(QString youDetail READ youDetail CONSTANT)
     Q_PROPERTY(bool showsCompare READ showsCompare NOTIFY linksChanged)
     Q_PROPERTY(bool showsKeyNote READ showsKeyNote NOTIFY linksChanged)
     Q_PROPERTY(ConnectViewModel* connectView READ connectView CONSTANT)
@@ -53,6 +59,9 @@ public:
     QString title() const { return tab_.rawValue(); }
     QVariantList tabs() const;
     bool aiShown() const { return tab_ == SettingsTab::ai; }
+    bool youShown() const { return tab_ == SettingsTab::you; }
+    bool permissionsShown() const { return tab_ == SettingsTab::permissions; }
+    // The pages not built yet say so.
     QString placeholder() const;
     int tick() const { return tick_; }
     double height() const { return height_; }
@@ -60,6 +69,8 @@ public:
     static QString brand();
     static QString aiIntro();
     static QString keyNote();
+    static QString youTitle();
+    static QString youDetail();
     bool showsCompare() const { return showsCompare_; }
     bool showsKeyNote() const { return showsKeyNote_; }
     ConnectViewModel* connectView() const { return connectView_; }

@@ -35,6 +35,9 @@ class SettingsSizes : public QObject {
     Q_PROPERTY(double aiSpacing MEMBER aiSpacing CONSTANT)
     Q_PROPERTY(double introSize MEMBER introSize CONSTANT)
     Q_PROPERTY(double noteSize MEMBER noteSize CONSTANT)
+    Q_PROPERTY(double sectionSpacing MEMBER sectionSpacing CONSTANT)
+    Q_PROPERTY(double sectionTitleSize MEMBER sectionTitleSize CONSTANT)
+    Q_PROPERTY(double sectionDetailSize MEMBER sectionDetailSize CONSTANT)
 
 public:
     using QObject::QObject;
@@ -64,4 +67,8 @@ public:
     static constexpr double aiSpacing = 14;
     static constexpr double introSize = 13;
     static constexpr double noteSize = 12;
+    // A section's title and the line under it on the You page.
+    static constexpr double sectionSpacing = 4;
+    static constexpr double sectionTitleSize = 15;
+    static constexpr double sectionDetailSize = 12.5;
 };

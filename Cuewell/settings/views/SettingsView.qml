@@ -9,6 +9,8 @@ Rectangle {
     id: root
 
     required property SettingsModel settings
+    // The You and Permissions pages' own models.
+    required property SettingsPages pages
 
     implicitWidth: SettingsSizes.width
     implicitHeight: root.settings.height
@@ -158,6 +160,46 @@ Rectangle {
                         color: Look.faint
                         wraps: true
                     }
+                }
+
+                // Made only while the You page shows: the profile takes the
+                // account's name when it comes on screen and tells the
+                // prompter again when it goes.
+                Loader {
+                    objectName: "youPage"
+                    Layout.fillWidth: true
+                    active: root.settings.youShown
+                    visible: active
+                    sourceComponent: ColumnLayout {
+                        spacing: SettingsSizes.pageSpacing
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: SettingsSizes.sectionSpacing
+                            AppText {
+                                text: root.settings.youTitle
+                                size: SettingsSizes.sectionTitleSize
+                                font.weight: Font.DemiBold
+                            }
+                            AppText {
+                                Layout.fillWidth: true
+                                text: root.settings.youDetail
+                                size: SettingsSizes.sectionDetailSize
+                                color: Look.soft
+                                wraps: true
+                            }
+                        }
+                        MeView {
+                            Layout.fillWidth: true
+                            me: root.pages.me
+                        }
+                    }
+                }
+
+                PermissionRowList {
+                    objectName: "permissionsPage"
+                    Layout.fillWidth: true
+                    visible: root.settings.permissionsShown
+                    rows: root.pages.permissionRows
                 }
 
                 AppText {

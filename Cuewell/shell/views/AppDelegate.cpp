@@ -2,9 +2,11 @@
 
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
+#include "Cuewell/onboarding/views/SettingsPages.h"
 #include "Cuewell/onboarding/views/SetupWindow.h"
 #include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/prompter/views/ScreenGrab.h"
+#include "Cuewell/settings/SubscriptionSignIn.h"
 #include "Cuewell/settings/views/SettingsModel.h"
 #include "Cuewell/settings/views/SettingsWindow.h"
 #include "Cuewell/shell/Brand.h"
@@ -145,9 +147,9 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
         co_return;
     }
     LaunchRules::migrateModel(defaults_, [](Provider provider) { return Connections::link(provider); });
-    qCInfo(lcShell).noquote() << ShellTexts::started(Brand::version());
+    qCInfo(lcShell).noquote() << shelltexts::started(Brand::version());
     if (const auto mode = ConsoleModes::inApp(environment)) {
-        std::fprintf(stderr, "%s\n", qPrintable(ShellTexts::modeNotInThisBuild(*mode)));
+        std::fprintf(stderr, "%s\n", qPrintable(shelltexts::modeNotInThisBuild(*mode)));
         exit(2);
         co_return;
     }
@@ -313,7 +315,7 @@ void AppDelegate::connectUpdater() {
 void AppDelegate::chooseFirstScreen() {
     const std::optional<QString> from = updater_.justUpdated();
     if (from) {
-        qCInfo(lcShell).noquote() << ShellTexts::backAfterUpdate(*from, UpdaterStandIn::current());
+        qCInfo(lcShell).noquote() << shelltexts::backAfterUpdate(*from, UpdaterStandIn::current());
     }
     const bool onboarded = defaults_.flag(QStringLiteral("cuewell.onboarded"));
     const QStringList unseen = tour_.unseen();
@@ -445,16 +447,18 @@ void AppDelegate::defineWindows() {
                                   [title] { return PlaceholderPage::properties(title); }, replace};
     };
     // The settings window gets a new model on the requested page each time
-    // it opens; the model goes with its window.
-    windows_.define(SettingsWindow::key(), {SettingsWindow::title(), SettingsWindow::size(), SettingsWindow::view(),
-                                            [this] {
-                                                auto* model =
-                                                    new SettingsModel(settingsTab_, connect_, prompter_, nullptr,
-                                                                      SettingsModel::defaultHeight, this);
-                                                settingsModel_ = model;
-                                                return SettingsWindow::properties(model);
-                                            },
-                                            true});
+    // it opens; the model and its pages go with their window.
+    windows_.define(SettingsWindow::key(),
+                    {SettingsWindow::title(), SettingsWindow::size(), SettingsWindow::view(),
+                     [this] {
+                         auto* model = new SettingsModel(settingsTab_, connect_, prompter_, &SubscriptionSignIn::of,
+                                                         SettingsModel::defaultHeight, this);
+                         settingsModel_ = model;
+                         auto* pages =
+                             new SettingsPages(*model, prompter_, defaults_, Permissions::systemLook(), model);
+                         return SettingsPages::properties(model, pages);
+                     },
+                     true});
     connect(&windows_, &KeyedWindows::hidingPrompter, this, [this] { placing_.cancel(); });
     connect(&windows_, &KeyedWindows::closed, this, [this](const QString& key) {
         if (key == SettingsWindow::key() && settingsModel_ && !windows_.window(key)) {
@@ -468,11 +472,12 @@ void AppDelegate::defineWindows() {
     });
     // The setup window shows the setup model made just before it opens;
     // the model goes when its window closes.
-    windows_.define(
-        SetupWindow::key(),
-        {SetupWindow::title(), SetupWindow::size(), SetupWindow::view(),
-         [this] { return SetupWindow::properties(new OnboardingViewModel(*onboarding_, nullptr, onboarding_)); },
-         false});
+    windows_.define(SetupWindow::key(), {SetupWindow::title(), SetupWindow::size(), SetupWindow::view(),
+                                         [this] {
+                                             return SetupWindow::properties(new OnboardingViewModel(
+                                                 *onboarding_, &SubscriptionSignIn::of, onboarding_));
+                                         },
+                                         false});
     connect(&windows_, &KeyedWindows::closed, this, [this](const QString& key) {
         if (key == SetupWindow::key() && onboarding_ && !windows_.window(key)) {
             onboarding_->deleteLater();
@@ -482,8 +487,8 @@ void AppDelegate::defineWindows() {
     // that closes (or is replaced) stops its look and tidies the works.
     windows_.define(WorkWindow::key(), {WorkWindow::title(), WorkWindow::size(), WorkWindow::view(),
                                         [this] { return WorkWindow::properties(workEditor_.data()); }, true});
-    windows_.define(QStringLiteral("flow"), placeholder(ShellTexts::flowTitle(), {620, 620}, true));
-    windows_.define(QStringLiteral("notes"), placeholder(ShellTexts::notesTitle(), {520, 560}, false));
+    windows_.define(QStringLiteral("flow"), placeholder(shelltexts::flowTitle(), {620, 620}, true));
+    windows_.define(QStringLiteral("notes"), placeholder(shelltexts::notesTitle(), {520, 560}, false));
 }
 
 void AppDelegate::showSettings(SettingsTab tab) {
@@ -766,7 +771,7 @@ QCoro::Task<> AppDelegate::showLog() {
     };
     const platform::FileManager::Revealed revealed = co_await platform::FileManager::reveal(path, openFolder);
     if (self && revealed == platform::FileManager::Revealed::failed) {
-        self->warn(ShellTexts::logTitle(), ShellTexts::logNotShown(path));
+        self->warn(shelltexts::logTitle(), shelltexts::logNotShown(path));
     }
 }
 
@@ -781,7 +786,7 @@ QCoro::Task<> AppDelegate::removeEverything() {
         co_return;
     }
     if (!left.isEmpty()) {
-        warn(ShellTexts::removeTitle(), left.join(u'\n') + QStringLiteral("\n\n") + ShellTexts::removeLeftovers());
+        warn(shelltexts::removeTitle(), left.join(u'\n') + QStringLiteral("\n\n") + shelltexts::removeLeftovers());
     }
     terminate();
 }

@@ -11,7 +11,7 @@ QUrl PlaceholderPage::source() {
 QVariantMap PlaceholderPage::properties(const QString& title) {
     return {
         {QStringLiteral("title"), title},
-        {QStringLiteral("note"), ShellTexts::notInThisBuild()},
+        {QStringLiteral("note"), shelltexts::notInThisBuild()},
         {QStringLiteral("titleColor"), QColor(0xF2, 0xF2, 0xF5)},
         {QStringLiteral("noteColor"), QColor(0xA6, 0xA6, 0xB0)},
     };

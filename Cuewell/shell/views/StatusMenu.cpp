@@ -10,7 +10,7 @@
 StatusMenu::StatusMenu(std::function<void(StatusMenuAction)> act, QObject* parent)
     : QObject(parent),
       act_(std::move(act)),
-      item_(new platform::StatusItem(makeStatusIcon(), ShellTexts::productName(), this)) {
+      item_(new platform::StatusItem(makeStatusIcon(), shelltexts::productName(), this)) {
     connect(item_, &platform::StatusItem::aboutToShow, this, &StatusMenu::opening);
 }
 

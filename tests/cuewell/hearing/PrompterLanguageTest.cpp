@@ -20,7 +20,7 @@ private:
     QList<LanguageHypothesis> guesses_;
 };
 
-const QStringList kEnglishTurkish{QStringLiteral("en-US"), QStringLiteral("tr-TR")};
+const QStringList englishTurkish{QStringLiteral("en-US"), QStringLiteral("tr-TR")};
 
 }  // namespace
 
@@ -87,26 +87,26 @@ TEST(PrompterLanguageTest, SystemKeepsOneIdentifierPerLanguageAndDropsUnknownOne
 
 TEST(PrompterLanguageTest, OfPrefersAKnownLanguageUnlessAnotherIsClear) {
     // The top guess is a known language.
-    EXPECT_EQ(PrompterLanguage::of(QStringLiteral("merhaba"), kEnglishTurkish, FixedGuesses({{"tr", 0.95}})),
+    EXPECT_EQ(PrompterLanguage::of(QStringLiteral("merhaba"), englishTurkish, FixedGuesses({{"tr", 0.95}})),
               QStringLiteral("tr-TR"));
     // A clear other language: its best identifier, outside the known ones.
-    EXPECT_EQ(PrompterLanguage::of(QStringLiteral("guten"), kEnglishTurkish, FixedGuesses({{"de", 0.9}, {"en", 0.1}})),
+    EXPECT_EQ(PrompterLanguage::of(QStringLiteral("guten"), englishTurkish, FixedGuesses({{"de", 0.9}, {"en", 0.1}})),
               QStringLiteral("de-DE"));
     // A doubtful top guess: the first known language among the rest.
-    EXPECT_EQ(PrompterLanguage::of(QStringLiteral("guten"), kEnglishTurkish,
+    EXPECT_EQ(PrompterLanguage::of(QStringLiteral("guten"), englishTurkish,
                                    FixedGuesses({{"de", 0.6}, {"en", 0.3}, {"tr", 0.1}})),
               QStringLiteral("en-US"));
     // Chinese tags give the matching Chinese identifier.
-    EXPECT_EQ(PrompterLanguage::of(QStringLiteral("你好"), kEnglishTurkish, FixedGuesses({{"zh-Hant", 0.9}})),
+    EXPECT_EQ(PrompterLanguage::of(QStringLiteral("你好"), englishTurkish, FixedGuesses({{"zh-Hant", 0.9}})),
               QStringLiteral("zh-TW"));
-    EXPECT_EQ(PrompterLanguage::of(QString(), kEnglishTurkish, FixedGuesses({{"tr", 0.9}})), std::nullopt);
+    EXPECT_EQ(PrompterLanguage::of(QString(), englishTurkish, FixedGuesses({{"tr", 0.9}})), std::nullopt);
 }
 
 TEST(PrompterLanguageTest, OfWithTheRealRecognizer) {
     EXPECT_EQ(PrompterLanguage::of(QStringLiteral("Yarın sabah toplantıda bütçeyi ve yeni projeleri konuşacağız."),
-                                   kEnglishTurkish),
+                                   englishTurkish),
               QStringLiteral("tr-TR"));
-    EXPECT_EQ(PrompterLanguage::of(QString(), kEnglishTurkish), std::nullopt);
+    EXPECT_EQ(PrompterLanguage::of(QString(), englishTurkish), std::nullopt);
 }
 
 TEST(PrompterLanguageTest, NamesInEnglishAndInTheLanguageItself) {

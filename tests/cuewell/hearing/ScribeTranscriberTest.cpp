@@ -256,12 +256,16 @@ TEST_F(ScribeTranscriberTest, RefusalsStopTheEngineAndAreReportedOnce) {
     struct Case {
         QString type;
         QString failure;
+        bool known;
     };
+    // A refusal of a type the service does not document still ends the
+    // engine, but is reported as unknown.
     const QList<Case> cases = {
-        {"auth_error", "ElevenLabs refused the key"},
-        {"unauthorized", "ElevenLabs refused the key"},
-        {"terms_not_accepted", "ElevenLabs refused the key"},
-        {"quota_exceeded", "ElevenLabs: the account is out of transcription hours"},
+        {"auth_error", "ElevenLabs refused the key", true},
+        {"unaccepted_terms_error", "ElevenLabs refused the key", true},
+        {"unauthorized", "ElevenLabs refused the key", false},
+        {"terms_not_accepted", "ElevenLabs refused the key", false},
+        {"quota_exceeded", "ElevenLabs: the account is out of transcription hours", true},
     };
     for (const Case& c : cases) {
         heard = {};
@@ -274,8 +278,9 @@ TEST_F(ScribeTranscriberTest, RefusalsStopTheEngineAndAreReportedOnce) {
         ASSERT_TRUE(runUntil([&] { return heard.errors.size() == 2; })) << c.type.toStdString();
         testsupport::drainEvents();
         EXPECT_EQ(heard.of("failed"), QStringList{c.failure}) << c.type.toStdString();
-        EXPECT_EQ(heard.errors.first(), (HearingError{"elevenlabs", 1, c.type + " no"}));
-        EXPECT_EQ(heard.errors.last().message, c.type + " still no");
+        EXPECT_EQ(heard.errors.first(),
+                  (HearingError{"elevenlabs", 1, c.known ? c.type + " no" : ScribeTranscriber::unknownType}));
+        EXPECT_EQ(heard.errors.last().message, c.known ? c.type + " still no" : ScribeTranscriber::unknownType);
 
         engine->append(sine(16000, 1, 0.5));
         testsupport::drainEvents();
@@ -294,6 +299,49 @@ TEST_F(ScribeTranscriberTest, OtherErrorsAreOnlyReported) {
     engine->append(sine(16000, 1, 0.2));
     ASSERT_TRUE(runUntil([&] { return audioMessages().size() == 2; })) << "the engine goes on";
     EXPECT_TRUE(heard.of("failed").isEmpty());
+}
+
+TEST_F(ScribeTranscriberTest, OnlyKnownMessageTypesReachTheLogAndTheError) {
+    struct Case {
+        QString type;
+        QString error;
+        QString reported;
+    };
+    const QString forged = QStringLiteral("\n2026-12-17T21:00:00Z prompter: forged entry");
+    const QString longText = QString(5000, u'w');
+    const QList<Case> cases = {
+        {"transcriber_error", "busy", "transcriber_error busy"},
+        {"made_up" + forged, longText, ScribeTranscriber::unknownType},
+        {"rate_limited" + forged, "slow down", ScribeTranscriber::unknownType},
+        {longText, "said" + forged, ScribeTranscriber::unknownType},
+    };
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("app.log"));
+    AppLog::useFile(log);
+    start({"en-US"});
+    ASSERT_TRUE(connections(1));
+    for (const Case& c : cases) {
+        server.send(QString::fromUtf8(
+            QJsonDocument(QJsonObject{{"message_type", c.type}, {"error", c.error}}).toJson(QJsonDocument::Compact)));
+    }
+    ASSERT_TRUE(runUntil([&] { return heard.errors.size() == cases.size(); }));
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(heard.errors.at(i), (HearingError{"elevenlabs", 1, cases.at(i).reported})) << i;
+    }
+    engine->append(sine(16000, 1, 0.1));
+    ASSERT_TRUE(runUntil([&] { return audioMessages().size() == 1; })) << "the engine goes on";
+    EXPECT_TRUE(heard.of("failed").isEmpty());
+
+    AppLog::flush();
+    AppLog::useFile(QString());
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains(QStringLiteral("prompter: ElevenLabs transcriber_error busy\n")));
+    EXPECT_TRUE(written.contains(QStringLiteral("prompter: ElevenLabs ") + ScribeTranscriber::unknownType + u'\n'));
+    for (const QString& secret : {QStringLiteral("forged"), QStringLiteral("made_up"), QStringLiteral("www")}) {
+        EXPECT_FALSE(written.contains(secret)) << secret.toStdString();
+    }
 }
 
 TEST_F(ScribeTranscriberTest, TranscriptsAndLanguageSwitches) {

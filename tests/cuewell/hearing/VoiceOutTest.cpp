@@ -38,7 +38,7 @@ public:
     explicit CallEar(std::shared_ptr<platform::PulseConnection> connection) {
         auto stream = platform::PulseRecordStream::open(
             std::move(connection), platform::VirtualMicrophone::sourceName(), QStringLiteral("call app"),
-            {24000, 1, 10}, [this](const platform::AudioBuffer& buffer) {
+            {24000, 1, std::chrono::milliseconds(10)}, [this](const platform::AudioBuffer& buffer) {
                 std::lock_guard guard(lock_);
                 for (float sample : buffer.samples()) {
                     loud_ += std::abs(sample) > 0.2f ? 1 : 0;
@@ -151,8 +151,8 @@ TEST_F(VoiceOutTest, TheMicrophoneGoesThroughToTheCall) {
     ASSERT_TRUE(ear.isOpen());
     int frame = 0;
     auto speaker = platform::PulsePlaybackStream::open(
-        connection, QStringLiteral("tavro_voice_tests_mic"), QStringLiteral("the user"), {48000, 1, 40},
-        [&frame](float* samples, size_t frames) {
+        connection, QStringLiteral("tavro_voice_tests_mic"), QStringLiteral("the user"),
+        {48000, 1, std::chrono::milliseconds(40)}, [&frame](float* samples, size_t frames) {
             for (size_t i = 0; i < frames; ++i) {
                 samples[i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * 300 * frame++ / 48000.0));
             }

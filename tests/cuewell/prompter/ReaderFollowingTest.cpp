@@ -156,7 +156,7 @@ TEST_F(ScriptSession, ALineAlreadyLitToItsEndGivesWayAtOnce) {
     startWith({QStringLiteral("morning everyone friends"), QStringLiteral("apples oranges pears grapes melons")});
     hear(QStringLiteral("morning"));
     beat(1500ms, true);
-    ASSERT_LT(prompter.reader().light().left(), 0.12);
+    ASSERT_LT(prompter.reader().light().left().count(), 0.12);
     hear(QStringLiteral("morning everyone friends apples oranges"));
     EXPECT_EQ(prompter.scriptPart(), 2);
 }

@@ -154,6 +154,47 @@ TEST_F(TurnTakingTest, AnEarlyEndNeedsTheQuietScoreOfTheWordsAndLessThanFourSeco
     EXPECT_TRUE(prompter.turnTaking().turnOpen());
 }
 
+// An unfinished turn ends the moment the call's silence reaches what its
+// words need, not at the heartbeat after: one heartbeat in the silence is
+// enough, and the call sounding again moves the end on.
+TEST_F(TurnTakingTest, AnEarlyEndComesAsTheSilenceIsLongEnoughNotAtTheNextHeartbeat) {
+    struct Case {
+        const char* name;
+        const char* words;
+        std::chrono::milliseconds beat;                       // the one heartbeat, after the call's last sound
+        std::optional<std::chrono::milliseconds> soundAgain;  // the call sounds again then
+        std::chrono::milliseconds asks;                       // when the turn ends
+    };
+    const QList<Case> cases{
+        {"a question of four words needs 0.35 s", "what is the price here", 100ms, std::nullopt, 350ms},
+        {"five words that ask nothing need 0.55 s", "and the second point is", 100ms, std::nullopt, 550ms},
+        {"two words need 1.3 s", "and then", 400ms, std::nullopt, 1300ms},
+        {"the call sounding again moves the end", "what is the price here", 100ms, 200ms, 550ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.stop();
+        session->received.clear();
+        begin();
+        partial(QString::fromUtf8(c.words));
+        callSounds();
+        wait(c.beat);
+        heartbeat();
+        std::chrono::milliseconds at = c.beat;
+        if (c.soundAgain) {
+            wait(*c.soundAgain - at);
+            callSounds();
+            at = *c.soundAgain;
+        }
+        wait(c.asks - 1ms - at);
+        EXPECT_TRUE(asked().isEmpty());
+        wait(1ms);
+        ASSERT_EQ(asked().size(), 1);
+        EXPECT_EQ(asked().front(), QStringLiteral("CALL\nThem: ") + QString::fromUtf8(c.words) + "\n\n" + assist);
+        wait(5s);
+    }
+}
+
 // A recogniser that lags behind the sound (its model still loading, a busy
 // computer) gives its first words when the call has long been silent: the
 // turn ends only once the words have stood for their quiet score.

@@ -6,6 +6,7 @@
 #include "SettingsScene.h"
 
 #include "Cuewell/ai/Connections.h"
+#include "Cuewell/onboarding/views/SettingsPages.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/settings/ConnectModel.h"
 #include "Cuewell/settings/views/SettingsModel.h"
@@ -109,6 +110,7 @@ TEST_F(SettingsWindowTest, TheAIPageShowsTheComparisonForAppsAndTheNoteForKeys) 
 
 TEST_F(SettingsWindowTest, TheWindowOpensOnTheNamedTabAndItsSidebarSwitchesPages) {
     SettingsModel model(SettingsTab::general, connect, prompter, nullptr);
+    SettingsPages pages(model, prompter, platform::Defaults::standard());
     ASSERT_TRUE(Fonts::loadBundledFamily().ok());
     auto engine = testsupport::makeQmlEngine();
     QQmlComponent component(engine.get(), SettingsWindow::view(), QQmlComponent::PreferSynchronous);
@@ -116,7 +118,7 @@ TEST_F(SettingsWindowTest, TheWindowOpensOnTheNamedTabAndItsSidebarSwitchesPages
     QQuickWindow window;
     window.setTitle(SettingsWindow::title());
     window.resize(SettingsWindow::size());
-    std::unique_ptr<QObject> root(component.createWithInitialProperties(SettingsWindow::properties(&model)));
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(SettingsPages::properties(&model, &pages)));
     auto* item = qobject_cast<QQuickItem*>(root.get());
     ASSERT_NE(item, nullptr) << qPrintable(component.errorString());
     item->setParentItem(window.contentItem());

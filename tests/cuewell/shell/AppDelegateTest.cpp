@@ -6,6 +6,11 @@
 #include "Cuewell/shell/views/AppDelegate.h"
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/onboarding/views/MeViewModel.h"
+#include "Cuewell/onboarding/views/OnboardingViewModel.h"
+#include "Cuewell/onboarding/views/SettingsPages.h"
+#include "Cuewell/settings/views/ConnectViewModel.h"
+#include "Cuewell/settings/views/SettingsModel.h"
 #include "Cuewell/shell/Brand.h"
 #include "Cuewell/shell/HookTarget.h"
 #include "Cuewell/shell/ShortcutsStandIn.h"
@@ -13,10 +18,12 @@
 #include "Cuewell/works/views/WorkEditorModel.h"
 #include "Cuewell/works/views/WorkRowModel.h"
 #include "Cuewell/works/views/WorkWindow.h"
+#include "FakeAgents.h"
 #include "Platform/app/KeyedWindow.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
+#include "Platform/places/UserAccount.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
@@ -339,4 +346,59 @@ TEST_F(Launch, TheWorkRowOpensTheWorkWindowAndItsEditorActsOnTheOneStore) {
     delegate->windows().close("work");
     testsupport::drainEvents();
     EXPECT_EQ(delegate->works().all().size(), 1);
+}
+
+TEST_F(Launch, TheClaudeAndChatGPTCardsOfBothWindowsOfferTheSubscriptionAndGeminiKeepsItsOwnSignIn) {
+    // The apps are looked for on this machine, where a signed-out Claude
+    // Code and Antigravity stand ready and Codex is missing.
+    qunsetenv("CUEWELL_BARE");
+    Connections::forgetBareMode();
+    agenttests::FakeAgents fakes;
+    fakes.install("claude-login", "claude");
+    fakes.install("acp-agent", "agy");
+
+    const auto check = [](QObject* window) {
+        auto* view = window->property("connectView").value<ConnectViewModel*>();
+        ASSERT_NE(view, nullptr);
+        ProviderCardModel* claude = view->card(Provider::claude);
+        ProviderCardModel* chatgpt = view->card(Provider::openai);
+        ProviderCardModel* gemini = view->card(Provider::gemini);
+        // The card asked the real Claude Code whether it is signed in.
+        ASSERT_TRUE(testsupport::runUntil([&] { return claude->signInButton() == "Use my Claude subscription"; }));
+        EXPECT_TRUE(claude->signInNote().startsWith("Opens Anthropic's page for you to sign in."))
+            << qPrintable(claude->signInNote());
+        EXPECT_EQ(claude->planNote(), "");
+        EXPECT_EQ(chatgpt->signInButton(), "Use my ChatGPT subscription");
+        EXPECT_TRUE(chatgpt->signInNote().startsWith("Gets OpenAI's own app, Codex, then opens their page"))
+            << qPrintable(chatgpt->signInNote());
+        EXPECT_EQ(gemini->signInButton(), "");
+        EXPECT_TRUE(gemini->planNote().startsWith("Uses Antigravity's own sign-in")) << qPrintable(gemini->planNote());
+    };
+
+    delegate->showSettings(SettingsTab::ai);
+    platform::KeyedWindow* settings = delegate->windows().window("settings");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->loadErrors(), "");
+    check(settings->rootObject()->property("settings").value<SettingsModel*>());
+    EXPECT_EQ(fakes.arguments(), (QStringList{"auth", "status"}));
+
+    delegate->showSetup();
+    platform::KeyedWindow* setup = delegate->windows().window("setup");
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->loadErrors(), "");
+    check(setup->rootObject()->property("setup").value<OnboardingViewModel*>());
+}
+
+TEST_F(Launch, TheYouPageOfTheSettingsTellsThePrompterWhoTheUserIs) {
+    delegate->openYou();
+    platform::KeyedWindow* settings = delegate->windows().window("settings");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->loadErrors(), "");
+    auto* pages = settings->rootObject()->property("pages").value<SettingsPages*>();
+    ASSERT_NE(pages, nullptr);
+    const QString account = platform::UserAccount::fullName();
+    EXPECT_EQ(pages->me()->name(), account);
+    pages->me()->setWork("Engineer");
+    EXPECT_EQ(delegate->prompter().whoIAm(), MeViewModel::text(account, "Engineer", ""));
+    EXPECT_EQ(defaults.string("cuewell.me.work"), "Engineer");
 }

@@ -11,3 +11,7 @@ find_file(TAVRO_MESA_SWRAST swrast_dri.so
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/panel/KeepGlDriver.cpp)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TAVRO_MESA_SWRAST}")
 target_link_libraries(${TEST_TARGET} PRIVATE ${CMAKE_DL_LIBS})
+# The provider cards ask fake agents whether they are signed in.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/ai/FakeAgents.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/ai)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_FAKE_AGENTS="${CMAKE_SOURCE_DIR}/tests/fakes/agents")

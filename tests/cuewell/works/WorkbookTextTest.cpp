@@ -12,13 +12,13 @@ using namespace worksfixture;
 
 namespace {
 
-const QByteArray kWorksheetType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
-const QByteArray kChartsheetType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartsheet";
+const QByteArray worksheetType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
+const QByteArray chartsheetType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartsheet";
 
 struct Sheet {
     QByteArray name;
     QByteArray target;  // relationship target, relative to xl/ or absolute
-    QByteArray type = kWorksheetType;
+    QByteArray type = worksheetType;
     QByteArray part;  // the part's path inside the package and its XML
     QByteArray xml;
 };
@@ -78,7 +78,7 @@ protected:
 
     Sheet sheet(const QByteArray& name, int number, const QList<QByteArray>& rows) {
         const QByteArray file = "sheet" + QByteArray::number(number) + ".xml";
-        return {name, "worksheets/" + file, kWorksheetType, "xl/worksheets/" + file, worksheet(rows)};
+        return {name, "worksheets/" + file, worksheetType, "xl/worksheets/" + file, worksheet(rows)};
     }
 
     testsupport::TempHome home;
@@ -147,7 +147,7 @@ TEST_F(WorkbookTextTest, OnlyTheFirst5000RowsOfASheetAreRead) {
 }
 
 TEST_F(WorkbookTextTest, AChartSheetGivesNoPageAndDoesNotRepeatAWorksheet) {
-    Sheet chart{"Chart1", "chartsheets/sheet1.xml", kChartsheetType, "xl/chartsheets/sheet1.xml",
+    Sheet chart{"Chart1", "chartsheets/sheet1.xml", chartsheetType, "xl/chartsheets/sheet1.xml",
                 "<chartsheet><sheetData><row><c t=\"inlineStr\"><is><t>never</t></is></c></row></sheetData>"
                 "</chartsheet>"};
     Sheet absolute = sheet("Second", 2, {cell("A1", "two", "str")});
@@ -156,8 +156,8 @@ TEST_F(WorkbookTextTest, AChartSheetGivesNoPageAndDoesNotRepeatAWorksheet) {
     parentTarget.target = "../xl/worksheets/sheet3.xml";
     Sheet escaping = sheet("Fifth", 5, {cell("A1", "five", "str")});
     escaping.target = "../../worksheets/sheet5.xml";
-    Sheet noData{"Empty", "worksheets/sheet4.xml", kWorksheetType, "xl/worksheets/sheet4.xml", "<worksheet/>"};
-    Sheet missing{"Gone", "worksheets/sheet9.xml", kWorksheetType, {}, {}};
+    Sheet noData{"Empty", "worksheets/sheet4.xml", worksheetType, "xl/worksheets/sheet4.xml", "<worksheet/>"};
+    Sheet missing{"Gone", "worksheets/sheet9.xml", worksheetType, {}, {}};
     const QString path = workbook("charts.xlsx", {sheet("Data", 1, {cell("A1", "one", "str")}), chart, absolute,
                                                   parentTarget, escaping, noData, missing});
     EXPECT_EQ(Files::sheets(path), QStringList({"Sheet Data\none", "Sheet Second\ntwo", "Sheet Third\nthree"}));

@@ -7,24 +7,24 @@
 namespace fakes {
 namespace {
 
-const QString kService = QStringLiteral("org.kde.StatusNotifierWatcher");
-const QString kPath = QStringLiteral("/StatusNotifierWatcher");
+const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
 
 }  // namespace
 
 FakeStatusNotifierWatcher::FakeStatusNotifierWatcher(QObject* parent) : QObject(parent) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     serving_ = bus.isConnected() &&
-               bus.registerObject(kPath, this,
+               bus.registerObject(watcherPath, this,
                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties |
                                       QDBusConnection::ExportAllSignals) &&
-               bus.registerService(kService);
+               bus.registerService(watcherService);
 }
 
 FakeStatusNotifierWatcher::~FakeStatusNotifierWatcher() {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.unregisterService(kService);
-    bus.unregisterObject(kPath);
+    bus.unregisterService(watcherService);
+    bus.unregisterObject(watcherPath);
 }
 
 void FakeStatusNotifierWatcher::RegisterStatusNotifierItem(const QString& service) {

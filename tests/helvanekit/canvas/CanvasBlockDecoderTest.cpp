@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace CanvasBlocks;
+using namespace canvasblocks;
 
 // A text of `count` characters whose character at position `cutAt` (0-based)
 // spans several code units, so a cut there must keep it whole or drop it.

@@ -117,7 +117,7 @@ private:
 void checkBlock(const CanvasBlock& block, int depth) {
     EXPECT_EQ(block, CanvasBlock(block));
     (void)block.kind();
-    if (const auto* text = block.as<CanvasBlocks::Text>()) {
+    if (const auto* text = block.as<canvasblocks::Text>()) {
         EXPECT_LE(Graphemes::count(text->text), 2000);
     }
     if (const CanvasGroup* group = block.groupRecord()) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace CanvasBlocks;
+using namespace canvasblocks;
 using Case = CanvasLayout::Case;
 using Placements = std::vector<std::optional<QString>>;
 

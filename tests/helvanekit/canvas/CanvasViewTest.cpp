@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace CanvasBlocks;
+using namespace canvasblocks;
 
 class CanvasViewDecoding : public ::testing::Test {
 protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 const QStringList fiveWords = {"one", "two", "three", "four", "five"};  // starts 0 4 8 14 19, total 24
@@ -14,17 +16,17 @@ TEST(VoiceLight, ANewValueIsAtRest) {
     const VoiceLight light;
     EXPECT_EQ(light.pace(), 14);
     EXPECT_EQ(light.lit(), 0);
-    EXPECT_EQ(light.left(), 0);
+    EXPECT_EQ(light.left().count(), 0);
     EXPECT_FALSE(light.atEnd());
 }
 
 TEST(VoiceLight, TicksWithoutWordsChangeNothing) {
     VoiceLight light;
-    light.tick(0.2, true, 3);
+    light.tick(0.2s, true, 3);
     EXPECT_EQ(light, VoiceLight());
     EXPECT_EQ(light.pace(), 14);
     light.line({}, 0);
-    light.tick(0.2, true, 3);
+    light.tick(0.2s, true, 3);
     EXPECT_EQ(light.light(), 0);
     EXPECT_EQ(light.lit(), 0);
 }
@@ -35,7 +37,7 @@ TEST(VoiceLight, ANewLineStartsAtTheReadWord) {
     EXPECT_EQ(light.light(), 8);
     EXPECT_EQ(light.lit(), 3);
     EXPECT_EQ(light.word(), 2);
-    EXPECT_DOUBLE_EQ(light.left(), 16.0 / 14.0);
+    EXPECT_DOUBLE_EQ(light.left().count(), 16.0 / 14.0);
     light.line(fiveWords, 0);
     EXPECT_EQ(light.lit(), 0);
     light.line(fiveWords, 9);
@@ -48,7 +50,7 @@ TEST(VoiceLight, TheVoiceCarriesTheLightAtMostFourWordsAhead) {
     VoiceLight light;
     light.line(sameWords(10), 0);
     for (int i = 0; i < 400; ++i) {
-        light.tick(0.05, true, 0);
+        light.tick(0.05s, true, 0);
     }
     // the place stops at the start of word 4 (20 letters); the light rests
     // 0.3 × pace beyond it
@@ -59,14 +61,14 @@ TEST(VoiceLight, TheVoiceCarriesTheLightAtMostFourWordsAhead) {
     // Silence: after 1.5 s the light falls back at twice the pace.
     const double before = light.light();
     for (int i = 0; i < 6; ++i) {
-        light.tick(0.25, false, 0);
+        light.tick(0.25s, false, 0);
     }
     EXPECT_NEAR(light.light(), before, 1e-9);
-    light.tick(0.25, false, 0);
-    light.tick(0.25, false, 0);
+    light.tick(0.25s, false, 0);
+    light.tick(0.25s, false, 0);
     EXPECT_NEAR(light.light(), before - 2 * 0.25 * 14 * 2, 1e-9);
     for (int i = 0; i < 10; ++i) {
-        light.tick(0.25, false, 0);
+        light.tick(0.25s, false, 0);
     }
     EXPECT_EQ(light.light(), 0);
 }
@@ -74,10 +76,10 @@ TEST(VoiceLight, TheVoiceCarriesTheLightAtMostFourWordsAhead) {
 TEST(VoiceLight, ConfirmingTheLastWordReachesTheEnd) {
     VoiceLight light;
     light.line(fiveWords, 0);
-    light.tick(0.1, true, 5);
+    light.tick(0.1s, true, 5);
     EXPECT_EQ(light.lit(), 5);
     EXPECT_TRUE(light.atEnd());
-    EXPECT_EQ(light.left(), 0);
+    EXPECT_EQ(light.left().count(), 0);
 }
 
 TEST(VoiceLight, LearnsThePaceFromConfirmedWords) {
@@ -104,7 +106,7 @@ TEST(VoiceLight, LearnsThePaceFromConfirmedWords) {
             if (tick == 8 + c.ticksBetween) {
                 read = c.secondRead;
             }
-            light.tick(0.125, true, read);
+            light.tick(0.125s, true, read);
             if (tick == 8) {
                 EXPECT_EQ(light.pace(), 14);
             }
@@ -121,9 +123,9 @@ TEST(VoiceLight, EqualityLooksAtTheLineAndTheLightOnly) {
     VoiceLight b;
     a.line(fiveWords, 1);
     b.line(fiveWords, 1);
-    b.tick(0.1, false, 1);  // a clock of its own, light unmoved
+    b.tick(0.1s, false, 1);  // a clock of its own, light unmoved
     EXPECT_EQ(a, b);
-    b.tick(0.1, true, 1);
+    b.tick(0.1s, true, 1);
     EXPECT_NE(a, b);
 }
 

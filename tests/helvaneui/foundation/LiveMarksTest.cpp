@@ -24,7 +24,7 @@ int subpaths(const QPainterPath& path) {
 }  // namespace
 
 TEST(LiveDot, RingPhaseScaleAndOpacity) {
-    using namespace LiveDotPhase;
+    using namespace livedotphase;
     EXPECT_TRUE(animates(true, false, false));
     EXPECT_FALSE(animates(false, false, false));
     EXPECT_FALSE(animates(true, true, false));

@@ -10,7 +10,8 @@
 #include <memory>
 
 // A QML scene shown in a window of the offscreen platform and drawn by
-// Qt Quick's software renderer, so its pixels can be read back.
+// Qt Quick's software renderer, or its hardware renderer when the program
+// runs with TAVRO_QUICK_RENDERER=opengl, so its pixels can be read back.
 class OffscreenWindow {
 public:
     struct Look {
@@ -26,6 +27,9 @@ public:
     OffscreenWindow(const QByteArray& items, int width, int height, Look look,
                     const std::function<void(QQmlEngine&)>& prepare = {});
     ~OffscreenWindow();
+
+    // Whether this run draws with the hardware (OpenGL) renderer.
+    static bool drawsWithOpenGL();
 
     QQuickWindow* window() const { return window_.get(); }
     QObject* find(const char* objectName) const;

@@ -141,12 +141,13 @@ TEST_F(PulseRecordStreamTest, RecordsWhatTheOutputPlaysAtTheRateAskedFor) {
     bool wrongFormat = false;
     const auto monitor = connection->defaultSinkMonitor();
     ASSERT_TRUE(monitor.ok());
-    auto opened = PulseRecordStream::open(
-        connection, monitor.value(), QStringLiteral("test tap"), {16000, 1, 20}, [&](const AudioBuffer& buffer) {
-            std::lock_guard guard(mutex);
-            wrongFormat |= buffer.sampleRate() != 16000 || buffer.channels() != 1;
-            heard.insert(heard.end(), buffer.samples().begin(), buffer.samples().end());
-        });
+    auto opened =
+        PulseRecordStream::open(connection, monitor.value(), QStringLiteral("test tap"),
+                                {16000, 1, std::chrono::milliseconds(20)}, [&](const AudioBuffer& buffer) {
+                                    std::lock_guard guard(mutex);
+                                    wrongFormat |= buffer.sampleRate() != 16000 || buffer.channels() != 1;
+                                    heard.insert(heard.end(), buffer.samples().begin(), buffer.samples().end());
+                                });
     ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
     auto record = std::move(opened).value();
     EXPECT_EQ(record->sourceName(), monitor.value());
@@ -184,8 +185,8 @@ TEST_F(PulseRecordStreamTest, AStoppedStreamDeliversNothingMore) {
     std::atomic<int> deliveries = 0;
     std::atomic<bool> stopped = false;
     std::atomic<bool> lateDelivery = false;
-    auto opened = PulseRecordStream::open(connection, QString(), QStringLiteral("test mic"), {16000, 1, 20},
-                                          [&](const AudioBuffer&) {
+    auto opened = PulseRecordStream::open(connection, QString(), QStringLiteral("test mic"),
+                                          {16000, 1, std::chrono::milliseconds(20)}, [&](const AudioBuffer&) {
                                               lateDelivery = lateDelivery || stopped;
                                               ++deliveries;
                                           });
@@ -198,8 +199,9 @@ TEST_F(PulseRecordStreamTest, AStoppedStreamDeliversNothingMore) {
     // A second recording of the same source goes on; while it receives
     // several pieces, the stopped one receives none.
     std::atomic<int> others = 0;
-    auto second = PulseRecordStream::open(connection, QString(), QStringLiteral("test mic 2"), {16000, 1, 20},
-                                          [&](const AudioBuffer&) { ++others; });
+    auto second =
+        PulseRecordStream::open(connection, QString(), QStringLiteral("test mic 2"),
+                                {16000, 1, std::chrono::milliseconds(20)}, [&](const AudioBuffer&) { ++others; });
     ASSERT_TRUE(second.ok());
     ASSERT_TRUE(testsupport::runUntil([&] { return others > 10; }, realWork));
     EXPECT_FALSE(lateDelivery);
@@ -209,8 +211,9 @@ TEST_F(PulseRecordStreamTest, ASourceThatGoesAwayEndsTheRecordingWithAFailure) {
     const auto index =
         connection->loadModule(QStringLiteral("module-null-sink"), QStringLiteral("sink_name=tavro_leaving"));
     ASSERT_TRUE(index.ok());
-    auto opened = PulseRecordStream::open(connection, QStringLiteral("tavro_leaving.monitor"),
-                                          QStringLiteral("test leaving"), {16000, 1, 20}, [](const AudioBuffer&) {});
+    auto opened =
+        PulseRecordStream::open(connection, QStringLiteral("tavro_leaving.monitor"), QStringLiteral("test leaving"),
+                                {16000, 1, std::chrono::milliseconds(20)}, [](const AudioBuffer&) {});
     ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
     auto record = std::move(opened).value();
     std::mutex mutex;

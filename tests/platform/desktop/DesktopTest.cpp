@@ -1,7 +1,8 @@
 // The desktop facilities on the test run's X server and session bus: the
 // active window's full-screen state as a window manager announces it, the
-// pointer read on the watch's timer, left clicks in the program's windows,
-// and showing a file in a file manager with the folder as the fallback.
+// pointer read on the watch's timer while it moves, left clicks in the
+// program's windows, and showing a file in a file manager with the folder as
+// the fallback.
 
 #include "Platform/app/XcbRequests.h"
 #include "Platform/desktop/ActiveWindow.h"
@@ -9,6 +10,7 @@
 #include "Platform/desktop/FileManager.h"
 #include "fakes/filemanager/FakeFileManager.h"
 #include "support/Await.h"
+#include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
 #include <QCursor>
@@ -18,6 +20,7 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <xcb/xtest.h>
 
 using namespace std::chrono_literals;
 
@@ -94,6 +97,31 @@ TEST(DesktopWatching, ThePointerIsReadOnTheTimerAndOnlyARealMoveIsReported) {
     EXPECT_EQ(moves.at(0).at(0).toPointF(), QPointF(640, 12));
     EXPECT_EQ(platform::DesktopWatch::pointer(), QPointF(640, 12));
     clock.advance(platform::DesktopWatch::pollEvery * 3);
+    EXPECT_EQ(moves.count(), 1);
+}
+
+// The X server tells raw pointer motion, so the pointer is read only while
+// it moves: a still pointer stops the timer (an idle program does not wake
+// for it), and a real move (XTest, as a hand makes one) starts it again and
+// is reported.
+TEST(DesktopWatching, AStillPointerIsNotReadUntilItMovesAgain) {
+    testsupport::FakeClock clock;
+    QCursor::setPos(300, 200);
+    platform::DesktopWatch watch;
+    QSignalSpy moves(&watch, &platform::DesktopWatch::pointerMoved);
+    watch.start();
+    EXPECT_TRUE(watch.reading());
+    clock.advance(platform::DesktopWatch::pollEvery * platform::DesktopWatch::stillReadings);
+    ASSERT_FALSE(watch.reading()) << "a still pointer is still read";
+
+    xcb_connection_t* c = platform::xcb::connection();
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, platform::xcb::rootWindow(c), 520, 330, 0);
+    xcb_flush(c);
+    ASSERT_TRUE(testsupport::runUntil([&] { return moves.count() == 1; })) << "the move was not seen";
+    EXPECT_EQ(moves.at(0).at(0).toPointF(), QPointF(520, 330));
+    EXPECT_TRUE(watch.reading());
+    clock.advance(platform::DesktopWatch::pollEvery * platform::DesktopWatch::stillReadings);
+    EXPECT_FALSE(watch.reading());
     EXPECT_EQ(moves.count(), 1);
 }
 

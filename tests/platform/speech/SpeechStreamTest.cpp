@@ -70,7 +70,7 @@ void feed(SpeechStream& stream, const AudioBuffer& audio) {
     }
 }
 
-const QString kSentence = QStringLiteral("Thank you for joining the meeting today");
+const QString sentence = QStringLiteral("Thank you for joining the meeting today");
 
 }  // namespace
 
@@ -84,7 +84,7 @@ TEST(SpeechModelsTest, TheUsEnglishModelIsInstalledAndServesEnglish) {
 TEST(SpeechStreamTest, SpeechGivesPartialsThenAFinalUtteranceAfterThePause) {
     Heard heard;
     auto stream = heard.start();
-    const AudioBuffer speech = spokenAudio(kSentence);
+    const AudioBuffer speech = spokenAudio(sentence);
     const AudioBuffer audio = joined({quietAudio(1.0), speech, quietAudio(1.5)});
     feed(*stream, audio);
     // The pause after the speech ends the utterance without being asked.
@@ -130,7 +130,7 @@ TEST(SpeechStreamTest, FinalizeThroughATimeCutsTheUtteranceThere) {
 TEST(SpeechStreamTest, EndOfAudioGivesTheLastWordsThenTheEnd) {
     Heard heard;
     auto stream = heard.start();
-    feed(*stream, spokenAudio(kSentence));
+    feed(*stream, spokenAudio(sentence));
     stream->endAudio();
     ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
     EXPECT_FALSE(heard.finals().isEmpty());
@@ -177,7 +177,7 @@ TEST(SpeechStreamTest, AStalledDecoderDropsTheOldestAudioButKeepsTheClock) {
             heard.add(result);
         },
         [&](const std::optional<Failure>& failure) { heard.end(failure); });
-    const AudioBuffer speech = spokenAudio(kSentence);
+    const AudioBuffer speech = spokenAudio(sentence);
     stream->append(speech);
     ASSERT_TRUE(testsupport::runUntil([&] { return stalled.load(); }, realWork));
     for (int i = 0; i < 30; ++i) {
@@ -198,7 +198,7 @@ TEST(SpeechStreamTest, AStalledDecoderDropsTheOldestAudioButKeepsTheClock) {
 TEST(SpeechStreamTest, NothingIsReportedAfterCancel) {
     Heard heard;
     auto stream = heard.start();
-    feed(*stream, spokenAudio(kSentence));
+    feed(*stream, spokenAudio(sentence));
     stream->cancel();
     const int seen = heard.results().size();
     stream->endAudio();
@@ -213,7 +213,7 @@ TEST(SpeechStreamTest, HintedWordsJoinTheLanguageModel) {
     options.hints = {QStringLiteral("meeting"), QStringLiteral("joining"), QStringLiteral("Today"),
                      QStringLiteral("qqzzxv")};
     auto stream = heard.start(options);
-    feed(*stream, spokenAudio(kSentence));
+    feed(*stream, spokenAudio(sentence));
     stream->endAudio();
     ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
     const auto finals = heard.finals();
@@ -232,7 +232,7 @@ TEST(SpeechStreamTest, HintedWordsJoinTheLanguageModel) {
 TEST(SpeechStreamTest, AStreamOnAReusedDecoderCountsWordTimesFromItsOwnStart) {
     // The first stream hands its decoder back to the pool; the second, fed
     // the same speech, takes it over and must time words as the first did.
-    const AudioBuffer speech = spokenAudio(kSentence);
+    const AudioBuffer speech = spokenAudio(sentence);
     double firstEnd = 0;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -259,7 +259,7 @@ TEST(SpeechStreamTest, AStreamOnAReusedDecoderCountsWordTimesFromItsOwnStart) {
 TEST(SpeechStreamTest, EveryUtteranceOfAStreamIsTimedWhereItWasSpoken) {
     // Two sayings apart, heard as two utterances; each word must lie where
     // its saying was played, on a fresh decoder and on one from the pool.
-    const AudioBuffer first = spokenAudio(kSentence);
+    const AudioBuffer first = spokenAudio(sentence);
     const AudioBuffer second = spokenAudio(QStringLiteral("Please send me the numbers before Friday"));
     const double firstAt = 1.0;
     const double secondAt = firstAt + first.duration() + 2.0;

@@ -1,0 +1,47 @@
+#include "FrameTimes.h"
+
+#include "Platform/clock/Clock.h"
+
+#include <QQuickWindow>
+
+FrameTimes::FrameTimes(QQuickWindow& window) {
+    const auto now = [] { return platform::Clock::shared().uptime(); };
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &window,
+        [this, now] {
+            const QMutexLocker lock(&mutex_);
+            syncing_ = now();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [this, now] {
+            const QMutexLocker lock(&mutex_);
+            if (syncing_) {
+                frames_.push_back({*syncing_, now()});
+                syncing_.reset();
+            }
+        },
+        Qt::DirectConnection);
+}
+
+std::optional<FrameTimes::Frame> FrameTimes::firstShowing(std::chrono::nanoseconds changed) const {
+    const QMutexLocker lock(&mutex_);
+    for (const Frame& frame : frames_) {
+        if (frame.synced >= changed) {
+            return frame;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::chrono::nanoseconds> FrameTimes::madeSince(std::chrono::nanoseconds from) const {
+    const QMutexLocker lock(&mutex_);
+    std::vector<std::chrono::nanoseconds> made;
+    for (const Frame& frame : frames_) {
+        if (frame.swapped >= from) {
+            made.push_back(frame.swapped - frame.synced);
+        }
+    }
+    return made;
+}
