@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -149,6 +150,7 @@ void ScribeTranscriber::connectNow() {
         ++generation_;
         pending_.clear();
     }
+    waiting_.clear();
 
     std::weak_ptr<ScribeTranscriber> weak = weak_from_this();
     QObject::connect(connection, &QWebSocket::textMessageReceived, &context_, [weak](const QString& text) {
@@ -187,9 +189,10 @@ void ScribeTranscriber::connectNow() {
             watched->abort();
         }
     });
-    QObject::connect(connection, &QWebSocket::connected, &context_, [weak] {
+    QObject::connect(connection, &QWebSocket::connected, &context_, [weak, connection] {
         if (auto self = weak.lock()) {
             self->opening_.cancel();
+            self->flushWaiting(connection);
         }
     });
     connection->open(request);
@@ -374,7 +377,33 @@ void ScribeTranscriber::send(const QByteArray& chunk) {
             connection = task_;
         }
     }
-    if (connection && connection->state() == QAbstractSocket::ConnectedState) {
+    if (!connection) {
+        return;
+    }
+    // The socket itself drops what it is given before its handshake is done,
+    // and the first words spoken after the engine starts (or reconnects)
+    // would be lost: they wait for the connection to open instead.
+    switch (connection->state()) {
+    case QAbstractSocket::ConnectedState:
+        connection->sendTextMessage(QString::fromLatin1(chunkMessage(chunk)));
+        break;
+    case QAbstractSocket::HostLookupState:
+    case QAbstractSocket::ConnectingState:
+        waiting_.append(chunk);
+        break;
+    default:
+        break;
+    }
+}
+
+void ScribeTranscriber::flushWaiting(QWebSocket* connection) {
+    {
+        std::lock_guard guard(lock_);
+        if (task_ != connection || stopped_) {
+            return;
+        }
+    }
+    for (const QByteArray& chunk : std::exchange(waiting_, {})) {
         connection->sendTextMessage(QString::fromLatin1(chunkMessage(chunk)));
     }
 }
@@ -400,6 +429,7 @@ void ScribeTranscriber::closed(QWebSocket* connection, int errorCode) {
         ++generation_;
         n = ++retries_;
     }
+    waiting_.clear();
     connection->deleteLater();
     if (n <= 3) {
         qCInfo(lcHearing).noquote()

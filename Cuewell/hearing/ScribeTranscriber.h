@@ -80,6 +80,7 @@ private:
     void closed(QWebSocket* connection, int code);
     void keepGoing();
     void send(const QByteArray& chunk);
+    void flushWaiting(QWebSocket* connection);
     void giveUp(const QString& sentence);
     static void dropped(qsizetype size);
     template <typename Work>
@@ -102,6 +103,9 @@ private:
     std::uint64_t generation_ = 0;
     std::unique_ptr<platform::Resampler> converter_;
     QByteArray pending_;
+    // Chunks handed to the current connection while its handshake is still
+    // under way, sent in order once it opens (main thread only).
+    QList<QByteArray> waiting_;
     bool stopped_ = false;
     bool gaveUp_ = false;
     std::chrono::nanoseconds sentAt_{0};

@@ -9,6 +9,7 @@
 
 #include <QCoro/QCoroFuture>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -111,16 +112,22 @@ void CallFiles::indexFiles() {
     const QList<QUrl> files = prompter_.allFiles();
     QFuture<CallLibrary> running = build(files, budget());
     indexing_ = running;
-    storeWhenBuilt(running, files);
+    // The watcher reports from the event loop, never from inside the change
+    // that started the build: a build that is done at once while a list of
+    // files is still being added is then seen to be outdated, and nothing
+    // reads as "All read" before the last file is.
+    auto* watcher = new QFutureWatcher<CallLibrary>(&prompter_);
+    QObject::connect(watcher, &QFutureWatcher<CallLibrary>::finished, &prompter_, [this, watcher, files] {
+        watcher->deleteLater();
+        if (prompter_.allFiles() == files) {
+            store(watcher->result(), files);
+        }
+    });
+    watcher->setFuture(running);
 }
 
-QCoro::Task<> CallFiles::storeWhenBuilt(QFuture<CallLibrary> running, QList<QUrl> files) {
-    const QPointer<Prompter> self(&prompter_);
-    const CallLibrary library = co_await running;
-    if (!self || self->allFiles() != files) {
-        co_return;
-    }
-    Prompter& p = *self;
+void CallFiles::store(const CallLibrary& library, const QList<QUrl>& files) {
+    Prompter& p = prompter_;
     p.library_ = library;
     reading_.cancel();
     p.meaning_.reset();

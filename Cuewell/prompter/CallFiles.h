@@ -43,7 +43,7 @@ public:
     static QStringList pages(const QString& path);
 
 private:
-    QCoro::Task<> storeWhenBuilt(QFuture<CallLibrary> build, QList<QUrl> files);
+    void store(const CallLibrary& library, const QList<QUrl>& files);
     QCoro::Task<> readForMeaning(CallLibrary library);
     QCoro::Task<> unpackThenAdd(QString archive);
     qsizetype budget() const;

@@ -63,6 +63,12 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
     }
     case Style::Ghost: {
         ButtonLook look = fullWidth(QFont::Normal, 0x929298);
+        // The ghost's grey is made for the dark palette; on a light window
+        // it would be too faint to read, so there it takes the secondary
+        // label colour.
+        if (palette != Palette::dark()) {
+            look.foreground = palette.secondary;
+        }
         look.opacity = state.pressed ? 0.6 : 1;
         return look;
     }

@@ -46,7 +46,7 @@ QString IdentityLooks::memberInitial(const QString& name) {
 
 QVariantMap IdentityLooks::memberAvatar() {
     return {{QStringLiteral("top"), hexColor(0x5A5A60, 1.0)},
-            {QStringLiteral("bottom"), hexColor(0x5A5A60, 0.6)},
+            {QStringLiteral("bottom"), hexColor(0x5A5A60, 0.85)},
             {QStringLiteral("rim"), hexColor(0x000000, 0.6)},
             {QStringLiteral("ink"), hexColor(0xFFFFFF, 0.95)}};
 }

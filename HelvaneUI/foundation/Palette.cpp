@@ -17,16 +17,17 @@ Palette Palette::dark() {
 Palette Palette::light() {
     const QColor separator = hexColor(0x000000, 0.1);
     return Palette{
-        hexColor(0xECECEC, 1),  // window background
-        hexColor(0xFFFFFF, 1),  // control background
-        hexColor(0xE3E3E6, 1),  // under-page background
-        separator,
-        separator,
-        hexColor(0x000000, 0.85),  // label
-        hexColor(0x000000, 0.5),   // secondary label
+        hexColor(0xECECEC, 1),                           // window background
+        hexColor(0xFFFFFF, 1),                           // control background
+        hexColor(0xE3E3E6, 1),                           // under-page background
+        separator, separator, hexColor(0x000000, 0.85),  // label
+        // The secondary label and the status colours are darker than the
+        // desktop's own, so that text in them stays readable (4.5:1) on the
+        // window and on a status pill's tint of them.
+        hexColor(0x000000, 0.6),   // secondary label
         hexColor(0x000000, 0.26),  // tertiary label
-        hexColor(0x28A745, 1),     // green
-        hexColor(0xE8830C, 1),     // orange
-        hexColor(0xE0362C, 1),     // red
+        hexColor(0x13692C, 1),     // green
+        hexColor(0x8F4200, 1),     // orange
+        hexColor(0xA1201A, 1),     // red
     };
 }

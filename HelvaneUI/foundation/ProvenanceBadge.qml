@@ -30,6 +30,6 @@ Item {
         font.family: Fonts.family
         font.pixelSize: 10
         font.weight: Font.Medium
-        color: root.Environment.palette.secondary
+        color: SurfaceColours.badgeText
     }
 }

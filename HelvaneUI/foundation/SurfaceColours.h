@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelvaneUI/foundation/LookColour.h"
+#include "HelvaneUI/foundation/Palette.h"
 
 #include <QColor>
 #include <QObject>
@@ -23,6 +24,7 @@ class SurfaceColours : public QObject {
     Q_PROPERTY(QColor thumbMetric READ thumbMetric CONSTANT)
     Q_PROPERTY(QColor thumbBorder READ thumbBorder CONSTANT)
     Q_PROPERTY(QColor badgeFill READ badgeFill CONSTANT)
+    Q_PROPERTY(QColor badgeText READ badgeText CONSTANT)
     Q_PROPERTY(QColor cardTop READ cardTop CONSTANT)
     Q_PROPERTY(QColor cardBottom READ cardBottom CONSTANT)
     Q_PROPERTY(QColor cardBorder READ cardBorder CONSTANT)
@@ -46,7 +48,10 @@ public:
     static QColor thumbMetric() { return lookcolour::white(0.92); }
     static QColor thumbBorder() { return lookcolour::white(0.08); }
 
+    // The badge stays dark under every colour scheme, so its label takes the
+    // dark palette's secondary text colour.
     static QColor badgeFill() { return QColor(35, 35, 38); }
+    static QColor badgeText() { return Palette::dark().secondary; }
 
     // The needs-you card's diagonal sheen and rim, and the glow of its halo.
     static QColor cardTop() { return lookcolour::white(0.085); }

@@ -15,6 +15,9 @@ namespace platform {
 namespace {
 
 const char* const groupProperty = "platform.processGroup";
+// How long ending a child waits for its start to be reported (ms); a start
+// that takes longer leaves only the leader to be signalled.
+constexpr int startReportWait = 5000;
 
 QMutex groupsLock;
 QSet<pid_t> groups;  // every group started here that may still have members
@@ -51,6 +54,16 @@ pid_t groupOf(const QProcess& process) {
     return static_cast<pid_t>(process.property(groupProperty).toLongLong());
 }
 
+// The group is learned when the child's start is reported, which the event
+// loop delivers later than the start itself: a child ended before that report
+// would lose only its leader, and whatever it had started already would live
+// on. Taking the report now makes the group known.
+void settleStart(QProcess& process) {
+    if (process.state() == QProcess::Starting) {
+        process.waitForStarted(startReportWait);
+    }
+}
+
 }  // namespace
 
 void startInOwnGroup(QProcess& process) {
@@ -84,6 +97,7 @@ void signalGroup(const QProcess& process, int signalNumber) {
 }
 
 void endAfterGrace(QProcess& process, Milliseconds grace) {
+    settleStart(process);
     signalGroup(process, SIGTERM);
     const pid_t group = groupOf(process);
     QObject* context = QCoreApplication::instance() ? static_cast<QObject*>(QCoreApplication::instance()) : &process;
@@ -95,6 +109,7 @@ void endAfterGrace(QProcess& process, Milliseconds grace) {
 }
 
 void endNow(QProcess& process) {
+    settleStart(process);
     signalGroup(process, SIGKILL);
     if (process.state() != QProcess::NotRunning) {
         process.waitForFinished(1000);

@@ -2,6 +2,7 @@
 
 #include "Platform/audio/Resampler.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -63,15 +64,21 @@ platform::AudioBuffer joined(const QList<platform::AudioBuffer>& parts) {
 }
 
 Speaker::Speaker(const platform::AudioBuffer& audio, const QString& output) {
-    QStringList arguments{QStringLiteral("--playback"), QStringLiteral("--raw"), QStringLiteral("--format=float32le"),
-                          QStringLiteral("--rate=16000"), QStringLiteral("--channels=1")};
+    const QString clip = folder_.filePath(QStringLiteral("clip.raw"));
+    QFile file(clip);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    const QList<float>& samples = audio.samples();
+    file.write(reinterpret_cast<const char*>(samples.constData()), samples.size() * qsizetype(sizeof(float)));
+    file.close();
+    const auto length = qint64(1000 * audio.duration());
+    QStringList arguments{QStringLiteral("--playback"),         QStringLiteral("--raw"),
+                          QStringLiteral("--format=float32le"), QStringLiteral("--rate=16000"),
+                          QStringLiteral("--channels=1"),       QStringLiteral("--latency-msec=%1").arg(length + 1000)};
     if (!output.isEmpty()) {
         arguments.append(QStringLiteral("--device=") + output);
     }
+    arguments.append(clip);
     player_.start(QStringLiteral("pacat"), arguments);
-    const QList<float>& samples = audio.samples();
-    player_.write(reinterpret_cast<const char*>(samples.constData()), samples.size() * qsizetype(sizeof(float)));
-    player_.closeWriteChannel();
 }
 
 Speaker::~Speaker() {

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace testsupport {
 
@@ -20,7 +21,10 @@ platform::AudioBuffer joined(const QList<platform::AudioBuffer>& parts);
 
 // Plays 16 kHz mono audio into an output of the sound server (the default
 // one when none is named) through pacat, a real child process, while it
-// lives; going away waits for the playing to end.
+// lives; going away waits for the playing to end. The audio goes to the
+// player as a file and the server's buffer takes all of it at once: the
+// server draws it at its own pace, and neither a busy test program nor the
+// player left waiting for a processor can leave a gap mid-word.
 class Speaker {
 public:
     explicit Speaker(const platform::AudioBuffer& audio, const QString& output = QString());
@@ -32,6 +36,7 @@ public:
     bool done() const { return player_.state() == QProcess::NotRunning; }
 
 private:
+    QTemporaryDir folder_;
     QProcess player_;
 };
 

@@ -7,30 +7,35 @@
 
 #include <algorithm>
 
+namespace {
+
+PanelControls::Bar barAt(int i, double level, bool voice) {
+    const double threshold = double(i) / PanelControls::barCount;
+    PanelControls::Bar bar;
+    if (level > threshold) {
+        bar.lit = true;
+        bar.colour = voice ? panelcolours::said() : panelcolours::white(0.45);
+        bar.height = (2.0 * i + 4) * std::min(5 * (level - threshold), 1.0) + 4;
+    } else {
+        bar.colour = panelcolours::white(0.18);
+        bar.height = PanelControls::unlitHeight;
+    }
+    return bar;
+}
+
+}  // namespace
+
 QList<PanelControls::Bar> PanelControls::levelBars(double level, bool voice) {
     QList<Bar> bars;
     for (int i = 0; i < barCount; ++i) {
-        const double threshold = double(i) / barCount;
-        Bar bar;
-        if (level > threshold) {
-            bar.lit = true;
-            bar.colour = voice ? panelcolours::said() : panelcolours::white(0.45);
-            bar.height = (2.0 * i + 4) * std::min(5 * (level - threshold), 1.0) + 4;
-        } else {
-            bar.colour = panelcolours::white(0.18);
-            bar.height = unlitHeight;
-        }
-        bars.append(bar);
+        bars.append(barAt(i, level, voice));
     }
     return bars;
 }
 
-QVariantList PanelControls::bars(double level, bool voice) {
-    QVariantList list;
-    for (const Bar& bar : levelBars(level, voice)) {
-        list.append(QVariantMap{{QStringLiteral("height"), bar.height}, {QStringLiteral("colour"), bar.colour}});
-    }
-    return list;
+QVariantMap PanelControls::bar(int index, double level, bool voice) {
+    const Bar bar = barAt(index, level, voice);
+    return {{QStringLiteral("height"), bar.height}, {QStringLiteral("colour"), bar.colour}};
 }
 
 QVariantMap PanelControls::chip(bool on, bool bare, bool fixedWidth) {

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,6 +15,7 @@ class PanelControls : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(int barCount MEMBER barCount CONSTANT)
     Q_PROPERTY(double meterWidth MEMBER meterWidth CONSTANT)
     Q_PROPERTY(double meterHeight MEMBER meterHeight CONSTANT)
     Q_PROPERTY(double barWidth MEMBER barWidth CONSTANT)
@@ -48,7 +48,9 @@ public:
     // Bar i is lit when the level passes i/5 and grows with the level above
     // that to its full height 2i + 8; unlit bars are 3 points high.
     static QList<Bar> levelBars(double level, bool voice);
-    Q_INVOKABLE static QVariantList bars(double level, bool voice);
+    // Bar `index` alone: the meter binds each bar to the eased level, so
+    // its bars stay built while the level moves.
+    Q_INVOKABLE static QVariantMap bar(int index, double level, bool voice);
 
     // A chip's look: `on` draws it lit, `bare` shows its symbol only,
     // `fixedWidth` drops its side padding.

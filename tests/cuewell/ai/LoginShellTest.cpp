@@ -44,7 +44,7 @@ protected:
         if (whileWaiting) {
             whileWaiting();
         }
-        testsupport::runUntil([&] { return path.has_value(); });
+        testsupport::runUntil([&] { return path.has_value(); }, testsupport::realWork);
         return path;
     }
 
@@ -99,7 +99,9 @@ size_t liveHeapBytes() {
 
 TEST_F(LoginShellTest, AFloodingShellKeepsMemoryFlat) {
     testsupport::FakeClock clock;  // all the time it needs: no deadline in the way
-    const QString path = shell("head -c 268435456 /dev/zero | tr '\\0' x\necho\nprintf '%s' /flood/bin:/usr/bin\n");
+    // Twice the growth allowed, so keeping it all could not pass; more only
+    // adds to the time a busy machine takes to pass it through a pipe.
+    const QString path = shell("head -c 67108864 /dev/zero | tr '\\0' x\necho\nprintf '%s' /flood/bin:/usr/bin\n");
     const size_t before = liveHeapBytes();
     size_t peak = before;
     QTimer sample;

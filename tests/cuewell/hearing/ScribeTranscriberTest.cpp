@@ -158,6 +158,22 @@ TEST_F(ScribeTranscriberTest, SendsAudioAsHundredMillisecondChunksOf16BitMono) {
     }
 }
 
+TEST_F(ScribeTranscriberTest, AudioFromBeforeTheConnectionOpensIsSentOnceItOpens) {
+    start({"en-US"});
+    // No event has run yet, so the handshake cannot be done: the words
+    // spoken right after the start wait for it rather than being lost.
+    for (int i = 0; i < 10; ++i) {
+        engine->append(sine(16000, 1, 0.1));
+    }
+    ASSERT_TRUE(runUntil([&] { return audioMessages().size() >= 9; }));
+    const QByteArray first = QByteArray::fromBase64(QJsonDocument::fromJson(audioMessages().first().toUtf8())
+                                                        .object()
+                                                        .value("audio_base_64")
+                                                        .toString()
+                                                        .toLatin1());
+    EXPECT_NE(first, QByteArray(3200, '\0')) << "the tone, not keep-alive silence, comes first";
+}
+
 TEST_F(ScribeTranscriberTest, ConvertsToTheWireRate) {
     start({"en-US"});
     ASSERT_TRUE(connections(1));

@@ -8,6 +8,7 @@
 #include "support/LoopWatch.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,8 +60,8 @@ protected:
         }
         return found;
     }
-    bool builtWith(const QString& summary) {
-        return testsupport::runUntil([&] { return prompter.filesSummary() == summary; }, testsupport::realWork);
+    bool builtWith(const QString& summary, std::chrono::milliseconds deadline = testsupport::realWork) {
+        return testsupport::runUntil([&] { return prompter.filesSummary() == summary; }, deadline);
     }
 
     QTemporaryDir folder;
@@ -148,15 +151,20 @@ TEST_F(CallFilesTest, ALargeFileIsReadWithoutHoldingUpTheWindow) {
         text += "Line of a long transcript about the quarterly numbers.\n";
     }
     const QUrl file = write("transcript.txt", text);
+    // The same reading done here first tells how long it takes on this
+    // machine now, which bounds the wait for the prompter's own.
+    QElapsedTimer took;
+    took.start();
+    const CallLibrary library = CallFiles::library({file}, 260'000);
+    const std::chrono::milliseconds reading(took.elapsed());
+    EXPECT_EQ(library.documents().size(), 1);
+    EXPECT_GT(library.characters(), 4'900'000);
+
     PrompterHost::filesWhole = [](PrompterModel) { return 10'000'000; };
     testsupport::LoopWatch watch;
     prompter.addContext({file});
-    ASSERT_TRUE(builtWith("All read"));
+    ASSERT_TRUE(builtWith("All read", std::max<std::chrono::milliseconds>(testsupport::realWork, 4 * reading)));
     EXPECT_TRUE(watch.keptTurning()) << watch.longestPause().count() << " ms";
-
-    const CallLibrary library = CallFiles::library({file}, 260'000);
-    EXPECT_EQ(library.documents().size(), 1);
-    EXPECT_GT(library.characters(), 4'900'000);
 }
 
 }  // namespace

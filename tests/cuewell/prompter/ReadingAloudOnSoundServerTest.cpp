@@ -55,8 +55,9 @@ TEST(ReadingAloudOnSoundServer, TheRealRecogniserFollowsAScriptReadAloud) {
         testsupport::Speaker reader(testsupport::joined(
             {testsupport::spokenAudio(parts.join(QStringLiteral(". "))), testsupport::quietAudio(1.5)}));
         // On a quiet machine the whole greeting is heard and the second part
-        // comes on stage; on a busy one the recogniser may lose words.
-        testsupport::runUntil([&] { return prompter.scriptPart() == 2; }, std::chrono::seconds(20));
+        // comes on stage; on a busy one the recogniser may lose words, and
+        // it may take longer than the speech to decode what it heard.
+        testsupport::runUntil([&] { return prompter.scriptPart() == 2; }, testsupport::realWork);
     }
     const ScriptFollower& follower = *prompter.scriptMode().follower();
     EXPECT_GE(follower.read(), 3) << "followed to word " << follower.read() << "; heard "

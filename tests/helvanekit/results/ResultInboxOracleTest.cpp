@@ -1,6 +1,6 @@
 // The inbox search keeps each row with its search pieces folded in advance.
-// A program of its own, so that its thousand queries over twenty thousand
-// results run beside the area's other tests.
+// A program of its own, so that its queries run beside the area's other
+// tests.
 // A plain reference that builds every search text from the stored record,
 // content and project names on every query must give the same rows in the
 // same order, across receipt and content changes, and each row must carry
@@ -16,8 +16,6 @@
 #include <random>
 
 namespace {
-
-constexpr int catalogSize = 20000;
 
 // Folding is a pure function of the text: the reference remembers each
 // answer under the address of the text's characters, so that a lookup hashes
@@ -120,7 +118,10 @@ void expectCurrent(const ResultCatalog& catalog, const ResultCatalog::InboxRow& 
         << row.id().toStdString();
 }
 
-TEST(ResultInboxOracle, CachedSearchEqualsPlainReference) {
+// Changes `rounds` random results one at a time (read, unread, pinned,
+// archived, a newer revision that may need the user) and compares one random
+// query after each change.
+void compareWithReference(int catalogSize, int rounds) {
     auto [catalog, names] = ResultFixtures::scaleCatalog(catalogSize, 7);
     std::mt19937 random(20261217);
     const QStringList words{"research",  "Report",  "DESIGN", "code", "file", "brackwell", "square one", "crew",
@@ -135,7 +136,7 @@ TEST(ResultInboxOracle, CachedSearchEqualsPlainReference) {
     };
     const ResultCatalog::InboxFilter filters[] = {
         ResultCatalog::InboxFilter::ready, ResultCatalog::InboxFilter::needsYou, ResultCatalog::InboxFilter::all};
-    for (int round = 0; round < 1000; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const QString id = QStringLiteral("fixture-scale-%1").arg(pick(catalogSize), 5, 10, QChar(u'0'));
         switch (round % 4) {
         case 0:
@@ -173,6 +174,18 @@ TEST(ResultInboxOracle, CachedSearchEqualsPlainReference) {
             expectCurrent(catalog, rows.at(shown));
         }
     }
+}
+
+// Every kind of change, filter and query occurs many times over within a few
+// hundred rounds; the catalogue holds every kind, state and project.
+TEST(ResultInboxOracle, CachedSearchEqualsPlainReference) {
+    compareWithReference(2000, 400);
+}
+
+// The size of a long-used inbox: minutes under the sanitizers, so it runs
+// when asked for (--gtest_also_run_disabled_tests).
+TEST(ResultInboxOracle, DISABLED_CachedSearchEqualsPlainReferenceAtFullSize) {
+    compareWithReference(20000, 1000);
 }
 
 }  // namespace

@@ -12,12 +12,13 @@ target_link_libraries(helvanekit_results_fuzz PRIVATE helvanekit)
 add_test(NAME helvanekit_results_fuzz COMMAND helvanekit_results_fuzz --seed 20261217 --seconds 4)
 set_tests_properties(helvanekit_results_fuzz PROPERTIES TIMEOUT 120 LABELS fuzz)
 
-# The search oracle compares a thousand queries over twenty thousand results
-# with a plain reference: minutes under the sanitizers, so it is a program of
-# its own that CTest runs beside the area's other tests.
+# The search oracle compares a few hundred queries over two thousand results
+# with a plain reference (the full size of twenty thousand is a disabled test
+# of the same program): a program of its own that CTest runs beside the
+# area's other tests.
 add_executable(helvanekit_results_oracle_tests ${CMAKE_CURRENT_LIST_DIR}/ResultInboxOracleTest.cpp)
 tavro_strict(helvanekit_results_oracle_tests)
 target_include_directories(helvanekit_results_oracle_tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(helvanekit_results_oracle_tests PRIVATE tavro_test_main_core helvanekit GTest::gtest)
 add_test(NAME helvanekit_results_oracle_tests COMMAND helvanekit_results_oracle_tests)
-set_tests_properties(helvanekit_results_oracle_tests PROPERTIES TIMEOUT 1200)
+set_tests_properties(helvanekit_results_oracle_tests PROPERTIES TIMEOUT 600)

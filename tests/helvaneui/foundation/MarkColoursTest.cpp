@@ -28,7 +28,7 @@ TEST(MarkColours, EachMarkTakesItsColoursFromItsLook) {
         {"badge outline", mark.value(QStringLiteral("outlineColor")).value<QColor>(), QColor(0, 0, 0)},
         {"avatar top", avatar.value(QStringLiteral("top")).value<QColor>(), QColor(90, 90, 96)},
         {"avatar bottom", avatar.value(QStringLiteral("bottom")).value<QColor>(),
-         QColor::fromRgbF(90 / 255.0, 90 / 255.0, 96 / 255.0, 0.6)},
+         QColor::fromRgbF(90 / 255.0, 90 / 255.0, 96 / 255.0, 0.85)},
         {"avatar rim", avatar.value(QStringLiteral("rim")).value<QColor>(), QColor::fromRgbF(0, 0, 0, 0.6)},
         {"avatar initial", avatar.value(QStringLiteral("ink")).value<QColor>(), QColor::fromRgbF(1, 1, 1, 0.95)},
         {"dot light", LiveMarks::dotHighlight(), QColor::fromRgbF(1, 1, 1, 0.25)},

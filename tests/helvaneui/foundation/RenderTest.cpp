@@ -9,9 +9,13 @@
 #include "HelvaneUI/foundation/ShadowPatch.h"
 #include "support/EventLoop.h"
 
+#include <QFont>
 #include <QQuickItem>
+#include <QtMath>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -349,51 +353,135 @@ double luminance(const QColor& colour) {
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
 }
 
-// The contrast ratio of a text colour (blended by its opacity) on a surface.
-double contrast(const QColor& text, const QColor& surface) {
-    const double alpha = text.alphaF();
-    const QColor shown = QColor::fromRgbF(float(text.redF() * alpha + surface.redF() * (1 - alpha)),
-                                          float(text.greenF() * alpha + surface.greenF() * (1 - alpha)),
-                                          float(text.blueF() * alpha + surface.blueF() * (1 - alpha)));
-    const double lighter = std::max(luminance(shown), luminance(surface));
-    const double darker = std::min(luminance(shown), luminance(surface));
+double contrast(const QColor& one, const QColor& other) {
+    const double lighter = std::max(luminance(one), luminance(other));
+    const double darker = std::min(luminance(one), luminance(other));
     return (lighter + 0.05) / (darker + 0.05);
+}
+
+// Every control and mark that shows a label or a glyph, in the colours it
+// can take, on the window's background; each root's name leads its row.
+const QByteArray readables = R"(
+    Rectangle { anchors.fill: parent; color: Environment.palette.background }
+    Column {
+        x: 10; y: 10; spacing: 8
+        StyledButton { objectName: "primary"; buttonStyle: ButtonKinds.Primary; text: "Continue"; symbol: "checkmark"; width: 220 }
+        StyledButton { objectName: "secondary"; buttonStyle: ButtonKinds.Secondary; text: "Later"; symbol: "clock.arrow.circlepath"; width: 220 }
+        StyledButton { objectName: "ghost"; buttonStyle: ButtonKinds.Ghost; text: "Skip"; symbol: "xmark"; width: 220 }
+        StyledButton { objectName: "pressableRow"; buttonStyle: ButtonKinds.PressableRow; text: "A row that acts"; symbol: "gearshape" }
+        Row {
+            spacing: 8
+            StyledButton { objectName: "quiet"; buttonStyle: ButtonKinds.Quiet; text: "Hide"; symbol: "eye.slash" }
+            StyledButton { objectName: "pearl"; buttonStyle: ButtonKinds.Pearl; text: "Start"; symbol: "play.fill" }
+            StyledButton { objectName: "chip"; buttonStyle: ButtonKinds.Chip; text: "Copy"; symbol: "doc.on.doc" }
+            StyledButton { objectName: "glassIcon"; buttonStyle: ButtonKinds.GlassIcon; symbol: "xmark" }
+            StyledButton { objectName: "glassLetter"; buttonStyle: ButtonKinds.GlassIcon; text: "A" }
+        }
+        NotchSegmentedControl { objectName: "segments"; width: 220; first: "Cue"; second: "Words" }
+        NotchSegmentedControl { objectName: "segmentsOther"; width: 220; first: "Cue"; second: "Words"; selection: true }
+        Row {
+            spacing: 8
+            CheckRing { objectName: "ring"; passed: 3; total: 5; size: 40 }
+            CheckRing { objectName: "ringDone"; passed: 5; total: 5; size: 40 }
+            StatusPill { objectName: "pill"; text: "Live"; symbol: "circle.fill" }
+            StatusPill { objectName: "pillSuccess"; text: "Ready"; color: Environment.palette.success }
+        }
+        Row {
+            spacing: 8
+            StatusPill { objectName: "pillWarning"; text: "Slow"; color: Environment.palette.warning }
+            StatusPill { objectName: "pillError"; text: "Failed"; color: Environment.palette.error }
+            Symbol { objectName: "symbol"; name: "stop.fill"; size: 14 }
+            ProvenanceBadge { objectName: "provenance" }
+        }
+        LiveCounts { objectName: "counts"; working: 2; ready: 1; needsYou: 3 }
+        SectionHeader { objectName: "section"; width: 220; title: "Recent"; trailing: "3 calls" }
+        MetricTile { objectName: "metric"; width: 220; value: "42"; label: "questions answered" }
+        Row {
+            spacing: 8
+            GlyphTile { objectName: "glyphTile"; glyph: "T" }
+            MemberAvatar { objectName: "avatar"; name: "Ada Lovelace" }
+            AgentLogo { objectName: "agent" }
+        }
+    }
+)";
+
+// A label as drawn: the surface is the middle shade (by luminance) of the
+// band of pixels just outside the label's box, where little else is drawn;
+// the ink is the pixel inside the box that stands out most from it.
+struct Drawn {
+    QColor ink;
+    QColor surface;
+};
+
+Drawn measured(const QImage& image, const QRect& box) {
+    const QRect bounds = image.rect();
+    std::vector<QColor> band;
+    const QRect outside = box.adjusted(-2, -2, 2, 2) & bounds;
+    for (int y = outside.top(); y <= outside.bottom(); ++y) {
+        for (int x = outside.left(); x <= outside.right(); ++x) {
+            if (!box.contains(x, y)) {
+                band.push_back(image.pixelColor(x, y));
+            }
+        }
+    }
+    std::nth_element(band.begin(), band.begin() + band.size() / 2, band.end(),
+                     [](const QColor& a, const QColor& b) { return luminance(a) < luminance(b); });
+    Drawn drawn{band[band.size() / 2], band[band.size() / 2]};
+    const QRect inside = box & bounds;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (contrast(colour, drawn.surface) > contrast(drawn.ink, drawn.surface)) {
+                drawn.ink = colour;
+            }
+        }
+    }
+    return drawn;
+}
+
+// WCAG's large text: 18 points (24 pixels), or 14 points (18.67 pixels) bold.
+bool isLargeText(const QQuickItem* text) {
+    const QFont font = text->property("font").value<QFont>();
+    return font.pixelSize() >= 24 || (font.pixelSize() >= 18.67 && font.weight() >= QFont::Bold);
 }
 
 }  // namespace
 
 TEST(Render, LabelsStayReadableOnTheirSurfacesInBothSchemes) {
-    // Each control's label against the surface drawn beside it: the glass
-    // chip's lit face, the segmented control's dark track and a check
-    // ring's window background.
+    // Every label and glyph against the surface it is drawn on, both read
+    // from the rendered pixels: 4.5:1 for text, 3:1 for large text and
+    // glyphs.
+    const char* const rows[] = {"primary",       "secondary", "ghost",     "pressableRow", "quiet",
+                                "pearl",         "chip",      "glassIcon", "glassLetter",  "segments",
+                                "segmentsOther", "ring",      "ringDone",  "pill",         "pillSuccess",
+                                "pillWarning",   "pillError", "symbol",    "provenance",   "counts",
+                                "section",       "metric",    "glyphTile", "avatar",       "agent"};
     for (const Scheme scheme : {Scheme::dark, Scheme::light}) {
         SCOPED_TRACE(scheme == Scheme::dark ? "dark" : "light");
-        OffscreenWindow scene(R"(
-            Rectangle { anchors.fill: parent; color: Environment.palette.background }
-            Column {
-                x: 10; y: 10; spacing: 10
-                StyledButton { objectName: "chip"; buttonStyle: ButtonKinds.Chip; text: "Copy" }
-                StyledButton { objectName: "icon"; buttonStyle: ButtonKinds.GlassIcon; text: "A" }
-                NotchSegmentedControl { objectName: "segments"; width: 200; first: "Cue"; second: "Words" }
-                CheckRing { objectName: "ring"; passed: 3; total: 5; size: 40 }
-            }
-        )",
-                              240, 200, {true, scheme, true, false});
+        OffscreenWindow scene(readables, 300, 720, {true, scheme, true, false});
         const QImage image = scene.grab();
-        for (const char* name : {"chip", "icon", "segments", "ring"}) {
+        const qreal ratio = scene.window()->devicePixelRatio();
+        for (const char* name : rows) {
             SCOPED_TRACE(name);
             auto* control = qobject_cast<QQuickItem*>(scene.find(name));
             ASSERT_NE(control, nullptr);
-            // The surface two points inside the control's left edge, halfway
-            // down, where no text is.
-            const QPointF inside = control->mapToScene(QPointF(4, control->height() / 2));
-            const QColor surface = image.pixelColor(int(inside.x()), int(inside.y()));
             int labels = 0;
             std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-                if (item->inherits("QQuickText") && item->isVisible() && !item->property("text").toString().isEmpty()) {
+                if (!item->isVisible()) {
+                    return;
+                }
+                const bool isText = item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+                const bool isGlyph = item->inherits("SymbolImage");
+                if (isText || isGlyph) {
                     ++labels;
-                    EXPECT_GE(contrast(item->property("color").value<QColor>(), surface), 4.5)
-                        << qPrintable(item->property("text").toString());
+                    const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                    const QRect box(QPoint(qFloor(shown.left() * ratio), qFloor(shown.top() * ratio)),
+                                    QPoint(qCeil(shown.right() * ratio) - 1, qCeil(shown.bottom() * ratio) - 1));
+                    const Drawn drawn = measured(image, box);
+                    const double needed = isText && !isLargeText(item) ? 4.5 : 3.0;
+                    EXPECT_GE(contrast(drawn.ink, drawn.surface), needed)
+                        << qPrintable(isText ? item->property("text").toString() : item->property("name").toString())
+                        << " drawn " << qPrintable(drawn.ink.name()) << " on " << qPrintable(drawn.surface.name());
                 }
                 for (QQuickItem* child : item->childItems()) {
                     visit(child);

@@ -113,6 +113,9 @@ TEST(PulseConnectionTest, AServerThatStopsAnsweringFailsEachRequestInTime) {
 
     const QByteArray saved = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", "unix:" + socket.toUtf8());
+    // A busy machine may take longer than the short deadline to bring a new
+    // server up; the deadline under test is for the stall alone.
+    ASSERT_TRUE(PulseConnection::open(QStringLiteral("tavro tests"), testsupport::realWork).ok());
     const auto opened = PulseConnection::open(QStringLiteral("tavro tests"), std::chrono::seconds(1));
     qputenv("PULSE_SERVER", saved);
     ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();

@@ -11,6 +11,8 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -106,6 +108,30 @@ TEST(ChildProcessGroup, EndingAChildWhoseLeaderExitedEndsWhatItLeftBehind) {
 
     platform::endNow(process);
     EXPECT_TRUE(testsupport::runUntil([&] { return !runs(helper); }));
+}
+
+// Ended before the event loop has reported its start: the child has already
+// started a helper, which must go with it.
+TEST(ChildProcessGroup, EndingAChildWhoseStartIsNotYetReportedEndsWhatItStarted) {
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("helper.pid"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess process;
+    process.setProgram(QStringLiteral("/bin/sh"));
+    process.setArguments({QStringLiteral("-c"), QStringLiteral("sleep 60 & echo $! > '%1'; wait").arg(fifo)});
+    platform::startInOwnGroup(process);
+    process.start();
+    // Reading the pipe blocks until the helper runs, and no event is handled
+    // meanwhile.
+    const pid_t helper = pidIn(fifo);
+    ASSERT_GT(helper, 0);
+    ASSERT_EQ(process.state(), QProcess::Starting);
+
+    platform::endNow(process);
+    EXPECT_TRUE(testsupport::runUntil([&] { return !runs(helper); }));
+    if (runs(helper)) {
+        ::kill(helper, SIGKILL);
+    }
 }
 
 // Run as a program of its own by the test below: starts a child whose

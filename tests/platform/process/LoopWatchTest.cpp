@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace {
 
 QProcess* napper(QObject& owner) {
@@ -31,6 +33,25 @@ TEST(LoopWatch, ABlockingWaitIsSeen) {
     QProcess* child = napper(owner);
     testsupport::LoopWatch watch;
     ASSERT_TRUE(child->waitForFinished());
+    testsupport::drainEvents();
+    EXPECT_FALSE(watch.keptTurning());
+    EXPECT_GE(watch.longestPause(), std::chrono::milliseconds(600));
+}
+
+// Milliseconds of processor time this thread has used.
+qint64 threadTime() {
+    timespec used{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return qint64(used.tv_sec) * 1000 + used.tv_nsec / 1'000'000;
+}
+
+// Work done on the thread counts in full, however busy the machine: only a
+// wait for a processor is left out of a pause.
+TEST(LoopWatch, WorkOnTheThreadIsSeen) {
+    testsupport::LoopWatch watch;
+    const qint64 start = threadTime();
+    while (threadTime() - start < 700) {
+    }
     testsupport::drainEvents();
     EXPECT_FALSE(watch.keptTurning());
     EXPECT_GE(watch.longestPause(), std::chrono::milliseconds(600));

@@ -37,6 +37,7 @@ PanelRender::PanelRender(PrompterViewModel& model, Look look, QSize size) : engi
     WindowEnvironment* environment = WindowEnvironment::of(window_.get());
     environment->setColorScheme(look.scheme);
     environment->setStaticRender(look.isStatic);
+    environment->setReduceMotion(look.reduceMotion);
     QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Cuewell/prompter/views/PrompterView.qml")),
                             QQmlComponent::PreferSynchronous);
     if (!component.isReady()) {

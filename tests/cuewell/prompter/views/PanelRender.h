@@ -20,6 +20,7 @@ public:
     struct Look {
         platform::DesktopAppearance::ColorScheme scheme = platform::DesktopAppearance::ColorScheme::dark;
         bool isStatic = false;
+        bool reduceMotion = false;
     };
 
     PanelRender(PrompterViewModel& model, Look look, QSize size = QSize(900, 240));

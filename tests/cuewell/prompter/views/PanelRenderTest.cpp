@@ -4,10 +4,13 @@
 
 #include "PanelRender.h"
 #include "Cuewell/prompter/views/PanelColours.h"
+#include "Cuewell/prompter/views/PanelControls.h"
 #include "support/EventLoop.h"
 #include "support/SteppedAnimations.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -308,4 +311,53 @@ TEST(PanelRender, TheExplanationUnderTheStripFadesInAndOut) {
     EXPECT_EQ(want(), u"A firm start date");
     clock.step(2s);
     EXPECT_FALSE(under->isVisible());
+}
+
+TEST(PanelRender, TheMeterEasesToANewLevel) {
+    struct Case {
+        const char* name;
+        PanelRender::Look look;
+        bool eases;
+    };
+    const Case cases[] = {
+        {"live", {Scheme::dark, false, false}, true},
+        {"still", {Scheme::dark, true, false}, false},
+        {"reduced motion", {Scheme::dark, false, true}, false},
+    };
+    const double fullHeight = PanelControls::levelBars(1, true).last().height;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::SteppedAnimations clock;
+        PrompterViewModel model;
+        PrompterViewState state = live();
+        state.shownLine = lineOf(PrompterKind::note, QStringLiteral("Offer the May start"));
+        state.micLevel = 0.1f;
+        model.script(state);
+        PanelRender render(model, c.look);
+        QQuickItem* strip = render.find("liveStrip");
+        ASSERT_TRUE(strip);
+        QList<QQuickItem*> bars = itemsNamed(strip, "bar");
+        ASSERT_EQ(bars.size(), PanelControls::barCount);
+        std::ranges::sort(bars, {}, [](QQuickItem* bar) { return bar->property("index").toInt(); });
+        QQuickItem* top = bars.last();
+        EXPECT_EQ(top->height(), PanelControls::unlitHeight);
+
+        state.micLevel = 1;
+        model.script(state);
+        render.grab();
+        if (!c.eases) {
+            EXPECT_EQ(top->height(), fullHeight);
+            continue;
+        }
+        // The top bar lights only once the level passes 0.8: at first it
+        // is still dark, halfway through the 0.08 s it has grown part of
+        // the way (the ease-out is quick at first), and then it is whole.
+        EXPECT_EQ(top->height(), PanelControls::unlitHeight);
+        clock.step(40ms);
+        EXPECT_GT(top->height(), PanelControls::unlitHeight);
+        EXPECT_LT(top->height(), fullHeight);
+        EXPECT_EQ(bars.first()->height(), PanelControls::levelBars(1, true).first().height);
+        clock.step(40ms);
+        EXPECT_EQ(top->height(), fullHeight);
+    }
 }

@@ -77,11 +77,13 @@ TEST_F(DroppingScripts, ABinaryOrOversizeFileGivesTheStatusSentence) {
     EXPECT_EQ(prompter.status(), scriptdrop::noText());
 
     prompter.setStatus(std::nullopt);
+    // Written before the watch: the test's own writing is not the panel's.
+    const QUrl huge = file(QStringLiteral("huge.txt"), QByteArray(scriptdrop::largest + 1, 'a'));
     testsupport::LoopWatch watch;
-    drop({file(QStringLiteral("huge.txt"), QByteArray(scriptdrop::largest + 1, 'a'))});
+    drop({huge});
     EXPECT_EQ(prompter.script(), u"Kept as it was");
     EXPECT_EQ(prompter.status(), scriptdrop::noText());
-    EXPECT_TRUE(watch.keptTurning());
+    EXPECT_TRUE(watch.keptTurning()) << watch.longestPause().count() << " ms";
 }
 
 TEST_F(DroppingScripts, ALargeTextIsReadWithoutHoldingUpThePanel) {
@@ -89,10 +91,11 @@ TEST_F(DroppingScripts, ALargeTextIsReadWithoutHoldingUpThePanel) {
     while (text.size() < 5 * 1024 * 1024) {
         text += "We read this aloud, word by word, line by line.\n";
     }
+    const QUrl script = file(QStringLiteral("long.txt"), text);
     testsupport::LoopWatch watch;
-    drop({file(QStringLiteral("long.txt"), text)});
+    drop({script});
     EXPECT_TRUE(prompter.script().startsWith(u"We read this aloud"));
-    EXPECT_TRUE(watch.keptTurning());
+    EXPECT_TRUE(watch.keptTurning()) << watch.longestPause().count() << " ms";
 }
 
 TEST_F(DroppingScripts, OutsideScriptModeOrWhenTheHostTakesADeckTheScriptStays) {
