@@ -295,7 +295,7 @@ TEST(SpeechStreamTest, EveryUtteranceOfAStreamIsTimedWhereItWasSpoken) {
 TEST(SpeechStreamTest, AReplacedStreamGivesBackWhatItHadNotDecodedForTheNextToHear) {
     // The first result holds the decoder while the rest of the audio comes
     // in, as on a busy computer; the stream is then replaced.
-    const AudioBuffer first = spokenAudio(kSentence);
+    const AudioBuffer first = spokenAudio(sentence);
     const AudioBuffer second = spokenAudio(QStringLiteral("Please send me the numbers before Friday"));
     const AudioBuffer later = joined({quietAudio(2.0), second, quietAudio(1.5)});
     const auto replaced = [&](double carry) {
