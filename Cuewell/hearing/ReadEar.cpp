@@ -98,8 +98,6 @@ void ReadEar::begin() {
         }
         generation = ++generation_;
         hints = hints_;
-        latest_.clear();
-        committed_ = 0;
     }
     std::weak_ptr<ReadEar> weak = weak_from_this();
     Recognition::Handlers handlers = TaskTranscript::handlers(
@@ -116,9 +114,11 @@ void ReadEar::begin() {
         });
     auto request = source_.start(Recognition::Request{locale_, hints, {}}, std::move(handlers));
     std::shared_ptr<Recognition> previous;
+    bool tookOver = false;
     {
         std::lock_guard guard(mutex_);
-        if (generation == generation_ && !stopped_) {
+        tookOver = generation == generation_ && !stopped_;
+        if (tookOver) {
             // The task taken over still holds the audio its recogniser has
             // not turned into words yet; it goes first to the new one, before
             // any audio that comes after it (both under this lock).
@@ -138,15 +138,54 @@ void ReadEar::begin() {
     if (previous) {
         previous->cancel();
     }
+    if (!tookOver) {
+        return;
+    }
+    // Results the replaced task gave before it stopped are still on their
+    // way to this thread; they count for it, and its pending words become a
+    // segment only after them.
+    QMetaObject::invokeMethod(
+        context_.get(),
+        [weak, generation] {
+            if (auto self = weak.lock()) {
+                self->takeOver(generation);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void ReadEar::takeOver(int generation) {
+    {
+        std::lock_guard guard(mutex_);
+        if (generation <= hearing_ || stopped_) {
+            return;
+        }
+    }
+    commit();
+    std::lock_guard guard(mutex_);
+    hearing_ = generation;
+    latest_.clear();
+    committed_ = 0;
 }
 
 void ReadEar::result(const QString& text, bool final, int generation) {
+    bool first = false;
     {
         std::lock_guard guard(mutex_);
-        if (generation != generation_ || stopped_) {
+        if (generation < hearing_ || stopped_) {
             return;
         }
+        first = generation > hearing_;
+    }
+    if (first) {
+        // The new task was quicker than the handing over.
+        takeOver(generation);
+    }
+    bool newest = false;
+    {
+        std::lock_guard guard(mutex_);
         latest_ = text;
+        newest = generation == generation_;
     }
     errorsInARow_ = 0;
     std::weak_ptr<ReadEar> weak = weak_from_this();
@@ -165,7 +204,7 @@ void ReadEar::result(const QString& text, bool final, int generation) {
             self->commit();
         }
     });
-    if (final) {
+    if (final && newest) {
         QMetaObject::invokeMethod(
             context_.get(),
             [weak] {
@@ -231,14 +270,14 @@ void ReadEar::restart() {
         }
     }
     quiet_.cancel();
-    commit();
-    // The running task keeps hearing until the new one takes over from it.
+    // The running task keeps hearing until the new one takes over from it;
+    // its pending words are committed once its last results are in.
     begin();
 }
 
 void ReadEar::append(const platform::AudioBuffer& buffer) {
-    std::unique_lock guard(mutex_);
-    input_.feed(guard, request_, buffer);
+    std::lock_guard guard(mutex_);
+    input_.feed(request_, buffer);
 }
 
 void ReadEar::stop() {

@@ -54,6 +54,7 @@ private:
     ReadEar(const QString& locale, platform::Seconds quietAfter, TranscriptHandler transcript, SegmentHandler segment,
             Recognition::Source source);
     void begin();
+    void takeOver(int generation);
     void result(const QString& text, bool final, int generation);
     void failure(const HearingError& error, int generation);
     void commit();
@@ -72,6 +73,9 @@ private:
     std::shared_ptr<Recognition> request_;
     RecognitionInput input_;
     int generation_ = 0;
+    // The generation whose results are news: the newest task's once the
+    // results its predecessor gave before it was replaced are in.
+    int hearing_ = 0;
     QStringList hints_;
     QString latest_;
     qsizetype committed_ = 0;

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <limits>
+#include <thread>
+
 using testsupport::realWork;
 
 using platform::Milliseconds;
@@ -270,4 +274,76 @@ TEST_F(ReadEarTest, AudioTheOldTaskHadNotDecodedGoesFirstToTheNewOne) {
         EXPECT_EQ(numbersIn(recognitions.last()->appended), (QList<int>{4, 5, 6}));
         ear->stop();
     }
+}
+
+TEST_F(ReadEarTest, WordsTheReplacedTaskGaveBeforeTheRestartStillCount) {
+    // The replaced task's words were on their way when it was replaced; the
+    // new task may speak before the handing over (as it starts) or after it.
+    for (const bool quickNewTask : {false, true}) {
+        transcripts.clear();
+        segments.clear();
+        FakeRecognitions made;
+        Recognition::Source source = made.source();
+        source.start = [&, start = source.start](const Recognition::Request& request, Recognition::Handlers handlers) {
+            auto recognition = std::static_pointer_cast<FakeRecognition>(start(request, std::move(handlers)));
+            if (quickNewTask && made.started.size() == 2) {
+                recognition->result(saying(QStringLiteral("everyone")));
+            }
+            return recognition;
+        };
+        ear = ReadEar::make(
+            QStringLiteral("en-US"), platform::Seconds(0.8),
+            [this](const QString& text, int generation) {
+                transcripts.append({text, generation});
+            },
+            [this](const QString& text) { segments.append(text); }, source);
+        made.last()->result(saying(QStringLiteral("good morning")));
+        ear->expect({QStringLiteral("hello"), QStringLiteral("world")});
+        ASSERT_EQ(made.started.size(), 2);
+        hear(saying(QStringLiteral("everyone here")), made.last());
+        EXPECT_EQ(transcripts.first(), (std::pair<QString, int>{"good morning", 1})) << quickNewTask;
+        EXPECT_EQ(transcripts.last(), (std::pair<QString, int>{"everyone here", 2})) << quickNewTask;
+        clock.advance(Milliseconds(800));
+        testsupport::drainEvents();
+        EXPECT_EQ(segments, (QStringList{QStringLiteral("good morning"), QStringLiteral("everyone here")}))
+            << quickNewTask;
+        ear->stop();
+        ear.reset();
+    }
+}
+
+TEST_F(ReadEarTest, AudioOnItsWayWhileTheTaskIsReplacedReachesTheNewOne) {
+    // Every recognition gives back all it was given; one sample a buffer,
+    // numbered, from another thread while the task is replaced again and
+    // again: the newest task hears every sample once, in order.
+    Recognition::Source keepsAll = recognitions.source();
+    keepsAll.start = [start = keepsAll.start](const Recognition::Request& request, Recognition::Handlers handlers) {
+        auto made = start(request, std::move(handlers));
+        std::static_pointer_cast<FakeRecognition>(made)->undecoded = std::numeric_limits<qsizetype>::max();
+        return made;
+    };
+    ear = ReadEar::make(QStringLiteral("en-US"), platform::Seconds(0.8), {}, {}, keepsAll);
+    constexpr int count = 20000;
+    std::atomic<bool> done = false;
+    std::thread speaking([&] {
+        for (int n = 0; n < count; ++n) {
+            ear->append(platform::AudioBuffer(Recognition::sampleRate, 1, {float(n)}));
+        }
+        done = true;
+    });
+    int restarts = 0;
+    while (!done) {
+        ear->expect({QStringLiteral("word%1").arg(restarts++ % 2)});
+    }
+    speaking.join();
+    testsupport::drainEvents();
+    QList<float> heard;
+    for (const auto& buffer : recognitions.last()->appended) {
+        heard.append(buffer.samples());
+    }
+    QList<float> all;
+    for (int n = 0; n < count; ++n) {
+        all.append(float(n));
+    }
+    EXPECT_EQ(heard, all) << "after " << restarts << " restarts";
 }
