@@ -269,11 +269,7 @@ protected:
 
 }  // namespace
 
-// Off in the test run until the on-device ear keeps the audio it has not
-// decoded across a restart: with the sanitizers the recogniser lags behind
-// the sound, and the user's words or a part of the script are then lost
-// often enough to fail this run. Run it with --gtest_also_run_disabled_tests.
-TEST_F(CallRoad, DISABLED_SetupACallTheMicrophoneAndAScriptReadAloud) {
+TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
     // A first start: the setup window opens, and its connect page holds the
     // way on until an AI is linked.
     QCoro::waitFor(delegate->launch({}));
