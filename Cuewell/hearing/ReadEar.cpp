@@ -6,6 +6,8 @@
 #include "Cuewell/hearing/TaskTranscript.h"
 #include "HelvaneKit/text/Graphemes.h"
 
+#include <algorithm>
+
 namespace {
 
 using enginedelays::milliseconds;
@@ -112,6 +114,13 @@ void ReadEar::begin() {
                 self->failure(error, generation);
             }
         });
+    handlers.onResult = [weak, generation,
+                         onResult = std::move(handlers.onResult)](const platform::SpeechResult& result) {
+        if (auto self = weak.lock()) {
+            self->decoded(result.end, generation);
+        }
+        onResult(result);
+    };
     auto request = source_.start(Recognition::Request{locale_, hints, {}}, std::move(handlers));
     std::shared_ptr<Recognition> previous;
     bool tookOver = false;
@@ -123,12 +132,15 @@ void ReadEar::begin() {
             // not turned into words yet; it goes first to the new one, before
             // any audio that comes after it (both under this lock).
             previous = std::move(request_);
+            given_ = 0;
             if (previous) {
                 const platform::AudioBuffer undecoded = previous->takeUndecoded();
                 if (request && !undecoded.isEmpty()) {
                     request->append(undecoded);
+                    given_ = undecoded.duration();
                 }
             }
+            behind_ = given_;
             request_ = std::move(request);
             input_.reset();
         } else {
@@ -152,6 +164,18 @@ void ReadEar::begin() {
             }
         },
         Qt::QueuedConnection);
+}
+
+void ReadEar::decoded(double through, int generation) {
+    std::lock_guard guard(mutex_);
+    if (generation == generation_) {
+        behind_ = std::max(given_ - through, 0.0);
+    }
+}
+
+platform::Seconds ReadEar::behind() const {
+    std::lock_guard guard(mutex_);
+    return platform::Seconds(behind_);
 }
 
 void ReadEar::takeOver(int generation) {
@@ -277,6 +301,9 @@ void ReadEar::restart() {
 
 void ReadEar::append(const platform::AudioBuffer& buffer) {
     std::lock_guard guard(mutex_);
+    if (request_) {
+        given_ += buffer.duration();
+    }
     input_.feed(request_, buffer);
 }
 

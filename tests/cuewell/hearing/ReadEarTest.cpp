@@ -347,3 +347,19 @@ TEST_F(ReadEarTest, AudioOnItsWayWhileTheTaskIsReplacedReachesTheNewOne) {
     }
     EXPECT_EQ(heard, all) << "after " << restarts << " restarts";
 }
+
+TEST_F(ReadEarTest, ItTellsHowFarTheRecogniserIsBehindTheSound) {
+    make();
+    auto first = recognitions.last();
+    ear->append(testsupport::quietAudio(3.0));
+    hear(speech({{QStringLiteral("hello"), 0.5, 0.9, 0.9}}, false, 0, 1.0));
+    EXPECT_DOUBLE_EQ(ear->behind().count(), 2.0);
+    ear->append(testsupport::quietAudio(1.0));
+    hear(speech({{QStringLiteral("hello"), 0.5, 0.9, 0.9}}, false, 0, 4.0));
+    EXPECT_DOUBLE_EQ(ear->behind().count(), 0.0);
+    // The task that takes over counts from the audio it was handed.
+    first->undecoded = 1;
+    ear->expect({QStringLiteral("hello"), QStringLiteral("world")});
+    hear(speech({{QStringLiteral("there"), 0.1, 0.2, 0.9}}, false, 0, 0.25));
+    EXPECT_DOUBLE_EQ(ear->behind().count(), 0.75);
+}
