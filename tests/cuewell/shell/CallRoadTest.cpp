@@ -164,11 +164,17 @@ protected:
         QCoro::waitFor(Connections::load());
     }
 
-    // Every message is answered at once, but one that carries the call:
-    // its answer is held open after the first piece, for the test to go on.
+    // Every message is answered at once, but those that carry the call
+    // until the first answer has been streamed: an answer is held open after
+    // its first piece, for the test to go on (one the prompter asks again, or
+    // of a back-end it starts in the place of a slow one, takes the held
+    // place).
     Reply reply(const Request& request) {
         if (!newestMessage(request).contains(QStringLiteral("CALL\n"))) {
             return {200, "text/event-stream", fakes::anthropicStream({QStringLiteral("ready")}), false, false};
+        }
+        if (answered) {
+            return {200, "text/event-stream", fakes::anthropicStream(answer), false, false};
         }
         const QList<QByteArray> events = fakes::anthropicStream(answer);
         // The events up to the first piece of text go out now.
@@ -196,6 +202,7 @@ protected:
             sendPiece();
         }
         server.endHeld();
+        answered = true;
     }
 
     OnboardingViewModel* setupView() {
@@ -259,6 +266,7 @@ protected:
     OwnSoundServer sound;
     fakes::FakeSSEServer server;
     QList<QByteArray> held;
+    bool answered = false;
     platform::MemoryKeyStore keys;
     QUrl savedHost;
     platform::Defaults& defaults = platform::Defaults::standard();
@@ -387,7 +395,7 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
             EXPECT_FALSE(echoOf(line, theirs)) << "the call came back as the user: " << line.toStdString();
         }
     }
-    ASSERT_TRUE(testsupport::runUntil([&] { return answerRow() == answer.at(0); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return answerRow() == whole; })) << answerRow().toStdString();
     stopLeavesNothing();
 
     // Script mode: a script dropped on the panel is followed part by part
