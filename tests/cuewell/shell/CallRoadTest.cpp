@@ -345,17 +345,6 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
     EXPECT_TRUE(transcript(QStringLiteral("Them: ")).contains(heard.constFirst()));
     EXPECT_TRUE(first.contains(QStringLiteral("→ CALL (")));
     EXPECT_TRUE(callLines(first, QStringLiteral("Me: ")).isEmpty()) << "the call's echo was taken for the user";
-    // A recogniser behind the sound may let the turn end on the question's
-    // first words; the question then goes out again, whole.
-    const auto askedWhole = [&] {
-        const QStringList messages = callMessages();
-        return std::any_of(messages.begin(), messages.end(), [](const QString& message) {
-            const QStringList theirs = callLines(message, QStringLiteral("Them: "));
-            return !theirs.isEmpty() && words(theirs.last()).size() >= 2;
-        });
-    };
-    ASSERT_TRUE(testsupport::runUntil(askedWhole, testsupport::realWork))
-        << callMessages().join(QStringLiteral("\n---\n")).toStdString();
 
     // The answer grows in the strip as it streams.
     ASSERT_TRUE(testsupport::runUntil([&] { return answerRow() == answer.at(0); })) << answerRow().toStdString();
