@@ -17,7 +17,9 @@
 #include "FrameTimes.h"
 #include "HelvaneKit/following/PrompterText.h"
 #include "HelvaneUI/foundation/Fonts.h"
+#include "Platform/app/FramePacing.h"
 #include "SpokenQuestion.h"
+#include "StampedClock.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -90,6 +92,8 @@ struct Road {
     // unfinished words.
     std::optional<Time> intended;
     bool early = false;
+    // The timer whose work sent the request, when one did.
+    std::optional<StampedClock::Fired> timer;
     // The first character of the answer in the prompter's lines, and the
     // first frame that can show it.
     std::optional<Time> shown;
@@ -142,6 +146,7 @@ int measureStages(int asking) {
         spoken.push_back(*question);
     }
 
+    StampedClock clock;
     CallRoad call(false);
     Prompter& prompter = call.prompter();
     Road* current = nullptr;
@@ -165,6 +170,7 @@ int measureStages(int asking) {
         current->sent = CallRoad::now();
         current->early = prompter.turnTaking().earlyAsked().has_value();
         current->intended = intendedAsk(call);
+        current->timer = clock.running();
     };
     QObject::connect(&call.server(), &fakes::FakeSSEServer::requestReceived, &call.server(), [&] {
         const Time at = CallRoad::now();
@@ -222,8 +228,8 @@ int measureStages(int asking) {
         CallRoad::turnUntil([] { return false; }, 1500ms);
     }
 
-    std::vector<double> recogniser, afterFinal, beyondIntended, sendToServer, serverToClient, byteToLines, linesToFrame,
-        linesToSync;
+    std::vector<double> recogniser, afterFinal, beyondIntended, intendedToDue, timerLate, timerToSend, sendToServer,
+        serverToClient, byteToLines, linesToFrame, linesToSync;
     int early = 0;
     for (const Road& road : roads) {
         if (road.heard) {
@@ -234,6 +240,11 @@ int measureStages(int asking) {
         }
         if (road.sent && road.intended) {
             beyondIntended.push_back(millis(*road.sent - *road.intended));
+            if (road.timer) {
+                intendedToDue.push_back(millis(road.timer->due - *road.intended));
+                timerLate.push_back(millis(road.timer->began - road.timer->due));
+                timerToSend.push_back(millis(*road.sent - road.timer->began));
+            }
         }
         if (road.sent && road.asked) {
             sendToServer.push_back(millis(*road.asked - *road.sent));
@@ -254,6 +265,9 @@ int measureStages(int asking) {
     report("end of the voice -> final transcript", recogniser, "");
     report("final transcript -> request sent", afterFinal, "negative: asked early");
     report("turn rule beyond its intended wait", beyondIntended, "< 5");
+    report("  of which: intended -> its timer due", intendedToDue, "");
+    report("  of which: timer due -> timer fired", timerLate, "");
+    report("  of which: timer fired -> request sent", timerToSend, "");
     report("request sent -> received by the server", sendToServer, "");
     report("answer written -> first bytes at the client", serverToClient, "");
     report("first response bytes -> answer in the lines", byteToLines, "< 1");
@@ -296,6 +310,8 @@ int holdCall(Time length) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The panel's frames are paced as the application paces them.
+    platform::FramePacing::drawChangesPromptly();
     QApplication application(argc, argv);
     if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(fonts.error().message));
