@@ -97,6 +97,9 @@ struct Road {
     // The first character of the answer in the prompter's lines, and the
     // first frame that can show it.
     std::optional<Time> shown;
+    // The GUI thread is done with the change (the view has taken it) and
+    // turns its event loop again.
+    std::optional<Time> taken;
     std::optional<FrameTimes::Frame> framed;
     QString label;
 };
@@ -159,6 +162,8 @@ int measureStages(int asking) {
         for (const Prompter::Line& line : prompter.lines()) {
             if (line.text.startsWith(current->label)) {
                 current->shown = CallRoad::now();
+                QMetaObject::invokeMethod(
+                    &prompter, [road = current] { road->taken = CallRoad::now(); }, Qt::QueuedConnection);
                 return;
             }
         }
@@ -229,8 +234,9 @@ int measureStages(int asking) {
     }
 
     std::vector<double> recogniser, afterFinal, beyondIntended, intendedToDue, timerLate, timerToSend, sendToServer,
-        serverToClient, byteToLines, linesToFrame, linesToSync;
+        serverToClient, byteToLines, linesToFrame, linesToSync, linesToTaken, frameSync, frameDraw;
     int early = 0;
+    int drawing = 0;
     for (const Road& road : roads) {
         if (road.heard) {
             recogniser.push_back(millis(*road.heard - road.voiceEnded));
@@ -258,6 +264,12 @@ int measureStages(int asking) {
         if (road.shown && road.framed) {
             linesToFrame.push_back(millis(road.framed->swapped - *road.shown));
             linesToSync.push_back(millis(road.framed->synced - *road.shown));
+            frameSync.push_back(millis(road.framed->syncEnded - road.framed->synced));
+            frameDraw.push_back(millis(road.framed->swapped - road.framed->syncEnded));
+            drawing += frames.drawingAt(*road.shown) ? 1 : 0;
+        }
+        if (road.shown && road.taken) {
+            linesToTaken.push_back(millis(*road.taken - *road.shown));
         }
         early += road.early ? 1 : 0;
     }
@@ -272,9 +284,13 @@ int measureStages(int asking) {
     report("answer written -> first bytes at the client", serverToClient, "");
     report("first response bytes -> answer in the lines", byteToLines, "< 1");
     report("lines changed -> first frame showing them", linesToFrame, "p90 < 16.7");
+    report("  of which: lines changed -> view took them", linesToTaken, "");
     report("  of which: lines changed -> frame's sync", linesToSync, "");
+    report("  of which: the frame's sync", frameSync, "");
+    report("  of which: its sync's end -> swap", frameDraw, "");
     std::printf("%d of %zu questions asked early from unfinished words; %d requests in all\n", early, roads.size(),
                 call.requests());
+    std::printf("%d of %zu answers came into the lines while a frame was being drawn\n", drawing, linesToFrame.size());
     std::vector<double> frameWork;
     for (const Time work : frames.madeSince(began)) {
         frameWork.push_back(millis(work));

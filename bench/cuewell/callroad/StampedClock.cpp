@@ -14,12 +14,16 @@ platform::ScheduledWork StampedClock::every(platform::Milliseconds interval, QOb
 }
 
 std::function<void()> StampedClock::stamped(platform::Milliseconds delay, std::function<void()> work, bool repeating) {
-    // A repeating timer is next due one interval after it was last due.
     auto due = std::make_shared<std::chrono::nanoseconds>(uptime() + delay);
     return [this, delay, due, repeating, work = std::move(work)] {
         const Fired fired{*due, uptime()};
+        // As Qt does: a repeating timer is next due one interval after it
+        // was last due, or one interval from now when it fell behind that.
         if (repeating) {
             *due += delay;
+            if (*due < fired.began) {
+                *due = fired.began + delay;
+            }
         }
         // Work may run a nested event loop; the outer timer's moments come
         // back after it.
