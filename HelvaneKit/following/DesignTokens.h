@@ -13,7 +13,9 @@ struct DesignTokens {
         static constexpr quint32 connector = 0x343438;
         static constexpr quint32 textPrimary = 0xF2F2F4;
         static constexpr quint32 textSecondary = 0xA0A0A6;
-        static constexpr quint32 textMuted = 0x77777E;
+        // Light enough that small tertiary text on the black background
+        // keeps 4.5:1 as drawn, where antialiasing lightens thin strokes.
+        static constexpr quint32 textMuted = 0x7B7B82;
         static constexpr quint32 success = 0x8ABD9C;
         static constexpr quint32 warning = 0xC9AA84;
         static constexpr quint32 error = 0xD08B8B;

@@ -51,14 +51,14 @@ Item {
                         font.family: Fonts.family
                         font.pixelSize: 22
                         font.weight: Font.Medium
-                        color: Environment.palette.primary
+                        color: LitSurfaceLook.palette.primary
                     }
                     Text {
                         textFormat: Text.PlainText
                         text: cell.modelData[1]
                         font.family: Fonts.family
                         font.pixelSize: 11
-                        color: Environment.palette.secondary
+                        color: LitSurfaceLook.palette.secondary
                     }
                 }
                 Rectangle {
@@ -66,7 +66,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 1
                     height: 28
-                    color: Environment.palette.border
+                    color: LitSurfaceLook.palette.border
                 }
             }
         }

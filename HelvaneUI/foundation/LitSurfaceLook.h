@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelvaneUI/foundation/LookColour.h"
+#include "HelvaneUI/foundation/Palette.h"
 
 #include <QColor>
 #include <QObject>
@@ -19,6 +20,7 @@ class LitSurfaceLook : public QObject {
     Q_PROPERTY(QColor borderBottomColor READ borderBottomColor CONSTANT)
     Q_PROPERTY(double borderWidth MEMBER borderWidth CONSTANT)
     Q_PROPERTY(double radius MEMBER radius CONSTANT)
+    Q_PROPERTY(Palette palette READ palette CONSTANT)
 
 public:
     using QObject::QObject;
@@ -41,4 +43,7 @@ public:
     Q_INVOKABLE static QColor tintGlow(const QColor& tint) { return lookcolour::withOpacity(tint, tintOpacity); }
     static QColor borderTopColor() { return lookcolour::white(borderTop); }
     static QColor borderBottomColor() { return lookcolour::white(borderBottom); }
+    // The surface is dark under every colour scheme, so the texts and lines
+    // standing on it take the dark palette's colours.
+    static Palette palette() { return Palette::dark(); }
 };

@@ -16,6 +16,7 @@ class MarkSizes : public QObject {
     Q_PROPERTY(double pillPaddingV MEMBER pillPaddingV CONSTANT)
     Q_PROPERTY(double pillSpacing MEMBER pillSpacing CONSTANT)
     Q_PROPERTY(double pillSymbolSize MEMBER pillSymbolSize CONSTANT)
+    Q_PROPERTY(double pillSymbolLineWidth MEMBER pillSymbolLineWidth CONSTANT)
     Q_PROPERTY(double pillTextSize MEMBER pillTextSize CONSTANT)
     Q_PROPERTY(double pillBorderWidth MEMBER pillBorderWidth CONSTANT)
     Q_PROPERTY(double spinnerSize MEMBER spinnerSize CONSTANT)
@@ -39,6 +40,9 @@ public:
     static constexpr double pillPaddingV = 2.5;
     static constexpr double pillSpacing = 3;
     static constexpr double pillSymbolSize = 8.5;
+    // The pill's symbol is bold: the icon set's lines, under a pixel wide
+    // at this size, never reach the full colour and fade into the capsule.
+    static constexpr double pillSymbolLineWidth = 1.25;
     static constexpr double pillTextSize = 11;
     static constexpr double pillFillOpacity = 0.13;
     static constexpr double pillBorderOpacity = 0.18;

@@ -21,11 +21,12 @@ Palette Palette::light() {
         hexColor(0xFFFFFF, 1),                           // control background
         hexColor(0xE3E3E6, 1),                           // under-page background
         separator, separator, hexColor(0x000000, 0.85),  // label
-        // The secondary label and the status colours are darker than the
-        // desktop's own, so that text in them stays readable (4.5:1) on the
-        // window and on a status pill's tint of them.
+        // The secondary and tertiary labels and the status colours are
+        // darker than the desktop's own, so that text in them stays readable
+        // (4.5:1) on the window, the controls and the under-page background,
+        // and on a status pill's tint of them.
         hexColor(0x000000, 0.6),   // secondary label
-        hexColor(0x000000, 0.26),  // tertiary label
+        hexColor(0x000000, 0.58),  // tertiary label
         hexColor(0x13692C, 1),     // green
         hexColor(0x8F4200, 1),     // orange
         hexColor(0xA1201A, 1),     // red

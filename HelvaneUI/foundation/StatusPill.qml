@@ -28,6 +28,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             name: root.symbol
             size: MarkSizes.pillSymbolSize
+            leastLineWidth: MarkSizes.pillSymbolLineWidth
             color: root.color
         }
         Text {

@@ -32,12 +32,22 @@ void SymbolImage::setColor(const QColor& color) {
     update();
 }
 
+void SymbolImage::setLeastLineWidth(double width) {
+    if (leastLineWidth_ == width) {
+        return;
+    }
+    leastLineWidth_ = width;
+    emit leastLineWidthChanged();
+    update();
+}
+
 bool SymbolImage::known() const {
     return SymbolRegistry::shared().hasIcon(name_);
 }
 
 void SymbolImage::paint(QPainter* painter) {
-    QSvgRenderer renderer(SymbolRegistry::shared().tintedSvg(name_, color_));
+    const double leastLine = width() > 0 ? leastLineWidth_ / width() : 0;
+    QSvgRenderer renderer(SymbolRegistry::shared().tintedSvg(name_, color_, leastLine));
     if (renderer.isValid()) {
         renderer.render(painter, QRectF(0, 0, width(), height()));
     }

@@ -5,12 +5,14 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// A symbol of the registry drawn in a colour, filling the item.
+// A symbol of the registry drawn in a colour, filling the item; its lines at
+// least `leastLineWidth` wide (0 draws them as the icon set does).
 class SymbolImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(double leastLineWidth READ leastLineWidth WRITE setLeastLineWidth NOTIFY leastLineWidthChanged)
     Q_PROPERTY(bool known READ known NOTIFY nameChanged)
 
 public:
@@ -20,6 +22,8 @@ public:
     void setName(const QString& name);
     QColor color() const { return color_; }
     void setColor(const QColor& color);
+    double leastLineWidth() const { return leastLineWidth_; }
+    void setLeastLineWidth(double width);
     bool known() const;
 
     void paint(QPainter* painter) override;
@@ -27,8 +31,10 @@ public:
 signals:
     void nameChanged();
     void colorChanged();
+    void leastLineWidthChanged();
 
 private:
     QString name_;
     QColor color_ = Qt::white;
+    double leastLineWidth_ = 0;
 };

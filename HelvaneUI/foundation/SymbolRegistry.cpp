@@ -4,12 +4,38 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 namespace {
 
 const char* const tablePath = ":/symbols/Symbols.tsv";
 const char* const iconFolder = ":/symbols/icons/";
+
+// An outline icon sets its line width once, on its root element; its
+// coordinates run over the view box. A filled icon has no line to widen.
+void widenLines(QByteArray& svg, double leastLine) {
+    const qsizetype rootStart = svg.indexOf("<svg");
+    const qsizetype rootEnd = svg.indexOf('>', rootStart);
+    if (rootStart < 0 || rootEnd < 0) {
+        return;
+    }
+    QString root = QString::fromUtf8(svg.mid(rootStart, rootEnd - rootStart));
+    static const QRegularExpression lineWidth(QStringLiteral(R"re(\bstroke-width="([0-9.]+)")re"));
+    static const QRegularExpression viewBox(QStringLiteral(R"re(\bviewBox="[-0-9.]+ [-0-9.]+ ([0-9.]+) [0-9.]+")re"));
+    const QRegularExpressionMatch line = lineWidth.match(root);
+    const QRegularExpressionMatch box = viewBox.match(root);
+    if (!line.hasMatch() || !box.hasMatch()) {
+        return;
+    }
+    const double least = leastLine * box.captured(1).toDouble();
+    if (line.captured(1).toDouble() >= least) {
+        return;
+    }
+    root.replace(line.capturedStart(0), line.capturedLength(0),
+                 QStringLiteral("stroke-width=\"%1\"").arg(least, 0, 'g', 4));
+    svg.replace(rootStart, rootEnd - rootStart, root.toUtf8());
+}
 
 }  // namespace
 
@@ -46,7 +72,7 @@ QStringList SymbolRegistry::names() const {
     return all;
 }
 
-QByteArray SymbolRegistry::tintedSvg(const QString& name, const QColor& tint) const {
+QByteArray SymbolRegistry::tintedSvg(const QString& name, const QColor& tint, double leastLine) const {
     QFile file(files_.value(name));
     if (!hasIcon(name) || !file.open(QIODevice::ReadOnly)) {
         return {};
@@ -56,6 +82,9 @@ QByteArray SymbolRegistry::tintedSvg(const QString& name, const QColor& tint) co
     svg.replace("currentColor", tint.name(QColor::HexRgb).toLatin1());
     if (tint.alphaF() < 1) {
         svg.replace("<svg", "<svg opacity=\"" + QByteArray::number(tint.alphaF()) + "\"");
+    }
+    if (leastLine > 0) {
+        widenLines(svg, leastLine);
     }
     return svg;
 }

@@ -18,8 +18,10 @@ public:
     bool hasIcon(const QString& name) const;
     QStringList names() const;
     // The icon's SVG with every use of the current colour drawn in `tint`;
-    // empty for a name without an icon.
-    QByteArray tintedSvg(const QString& name, const QColor& tint) const;
+    // empty for a name without an icon. An outline icon's lines are drawn
+    // at least `leastLine` wide, given as a share of the icon's width, so
+    // that a small symbol can be drawn bolder than the icon set draws it.
+    QByteArray tintedSvg(const QString& name, const QColor& tint, double leastLine = 0) const;
     // The icon rendered into a transparent image of the given size.
     QImage render(const QString& name, const QColor& tint, const QSize& size) const;
 

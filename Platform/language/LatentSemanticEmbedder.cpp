@@ -1,9 +1,6 @@
 #include "Platform/language/LatentSemanticEmbedder.h"
 
-#include <Eigen/Dense>
-#include <Eigen/QR>
-#include <Eigen/SVD>
-#include <Eigen/SparseCore>
+#include "Platform/language/TruncatedSvd.h"
 
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
@@ -11,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <vector>
 
 namespace platform {
@@ -19,8 +15,6 @@ namespace platform {
 namespace {
 
 constexpr int oversampling = 10;
-constexpr int powerIterations = 2;
-constexpr unsigned randomSeed = 0x5eed;
 
 // NFD so that accents become marks of their own, which are then dropped;
 // case is folded scalar by scalar (locale-independent).
@@ -57,11 +51,6 @@ QString folded(const QString& text) {
 bool wordScalar(UChar32 scalar) {
     return u_hasBinaryProperty(scalar, UCHAR_ALPHABETIC) ||
            u_getIntPropertyValue(scalar, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
-}
-
-Eigen::MatrixXf orthonormalColumns(const Eigen::MatrixXf& matrix) {
-    Eigen::HouseholderQR<Eigen::MatrixXf> qr(matrix);
-    return qr.householderQ() * Eigen::MatrixXf::Identity(matrix.rows(), matrix.cols());
 }
 
 }  // namespace
@@ -130,14 +119,14 @@ std::shared_ptr<const LatentSemanticEmbedder> LatentSemanticEmbedder::fit(const 
 
     // TF-IDF with sublinear term frequency, each passage scaled to unit
     // length so long passages do not outweigh short ones.
-    std::vector<Eigen::Triplet<float>> entries;
+    std::vector<SparseEntry> entries;
     for (int d = 0; d < documents; ++d) {
         // In word order, so the sums come out the same in every process
         // (a QHash's order changes with its per-process seed).
         std::vector<std::pair<int, int>> documentCounts(counts[size_t(d)].keyValueBegin(),
                                                         counts[size_t(d)].keyValueEnd());
         std::sort(documentCounts.begin(), documentCounts.end());
-        std::vector<Eigen::Triplet<float>> column;
+        const size_t first = entries.size();
         double norm = 0;
         for (const auto& [term, count] : documentCounts) {
             const double idf = std::log(double(documents) / double(documentFrequency[size_t(term)]));
@@ -145,36 +134,15 @@ std::shared_ptr<const LatentSemanticEmbedder> LatentSemanticEmbedder::fit(const 
             if (weight <= 0) {
                 continue;
             }
-            column.emplace_back(term, d, float(weight));
+            entries.push_back({term, d, float(weight)});
             norm += weight * weight;
         }
         const float scale = norm > 0 ? float(1.0 / std::sqrt(norm)) : 0.0f;
-        for (const Eigen::Triplet<float>& entry : column) {
-            entries.emplace_back(entry.row(), entry.col(), entry.value() * scale);
+        for (size_t i = first; i < entries.size(); ++i) {
+            entries[i].value *= scale;
         }
     }
-    Eigen::SparseMatrix<float> weights(terms, documents);
-    weights.setFromTriplets(entries.begin(), entries.end());
-
-    // Randomized range finder with power iterations, then an exact SVD of
-    // the small projected matrix.
-    std::mt19937 generator(randomSeed);
-    std::normal_distribution<float> normal;
-    Eigen::MatrixXf probe(documents, samples);
-    for (Eigen::Index i = 0; i < probe.size(); ++i) {
-        probe.data()[i] = normal(generator);
-    }
-    Eigen::MatrixXf range = orthonormalColumns(weights * probe);
-    for (int i = 0; i < powerIterations; ++i) {
-        const Eigen::MatrixXf back = orthonormalColumns(weights.transpose() * range);
-        range = orthonormalColumns(weights * back);
-    }
-    const Eigen::MatrixXf projected = (weights.transpose() * range).transpose();
-    Eigen::BDCSVD<Eigen::MatrixXf> svd(projected, Eigen::ComputeThinU);
-    const Eigen::MatrixXf left = range * svd.matrixU().leftCols(rank);
-    using RowMatrix = Eigen::Matrix<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
-    const RowMatrix scaled = left * svd.singularValues().head(rank).asDiagonal();
-    std::vector<float> termVectors(scaled.data(), scaled.data() + scaled.size());
+    std::vector<float> termVectors = truncatedLeftFactors(entries, terms, documents, samples, rank);
 
     return std::shared_ptr<const LatentSemanticEmbedder>(
         new LatentSemanticEmbedder(std::move(vocabulary), rank, std::move(termVectors)));

@@ -29,7 +29,7 @@ TEST(Palette, DarkValues) {
     const Palette dark = Palette::dark();
     const std::pair<QColor, quint32> fields[] = {
         {dark.background, 0x000000}, {dark.surface, 0x141416}, {dark.raised, 0x1C1C1E},    {dark.border, 0x242426},
-        {dark.connector, 0x343438},  {dark.primary, 0xF2F2F4}, {dark.secondary, 0xA0A0A6}, {dark.muted, 0x77777E},
+        {dark.connector, 0x343438},  {dark.primary, 0xF2F2F4}, {dark.secondary, 0xA0A0A6}, {dark.muted, 0x7B7B82},
         {dark.success, 0x8ABD9C},    {dark.warning, 0xC9AA84}, {dark.error, 0xD08B8B},
     };
     for (const auto& [colour, hex] : fields) {

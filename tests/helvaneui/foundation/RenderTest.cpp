@@ -7,6 +7,7 @@
 #include "HelvaneUI/foundation/MotionContext.h"
 #include "HelvaneUI/foundation/ShadowImage.h"
 #include "HelvaneUI/foundation/ShadowPatch.h"
+#include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
 #include <QFont>
@@ -384,18 +385,21 @@ const QByteArray readables = R"(
             CheckRing { objectName: "ring"; passed: 3; total: 5; size: 40 }
             CheckRing { objectName: "ringDone"; passed: 5; total: 5; size: 40 }
             StatusPill { objectName: "pill"; text: "Live"; symbol: "circle.fill" }
-            StatusPill { objectName: "pillSuccess"; text: "Ready"; color: Environment.palette.success }
+            StatusPill { objectName: "pillSuccess"; text: "Ready"; symbol: "checkmark"; color: Environment.palette.success }
         }
         Row {
             spacing: 8
-            StatusPill { objectName: "pillWarning"; text: "Slow"; color: Environment.palette.warning }
-            StatusPill { objectName: "pillError"; text: "Failed"; color: Environment.palette.error }
+            StatusPill { objectName: "pillWarning"; text: "Needs you"; symbol: "hand.raised.fill"; color: Environment.palette.warning }
+            StatusPill { objectName: "pillError"; text: "Failed"; symbol: "xmark.circle"; color: Environment.palette.error }
             Symbol { objectName: "symbol"; name: "stop.fill"; size: 14 }
             ProvenanceBadge { objectName: "provenance" }
         }
         LiveCounts { objectName: "counts"; working: 2; ready: 1; needsYou: 3 }
+        CounterStrip { objectName: "strip"; width: 220; items: [["3", "Working"], ["12", "Ready"]] }
         SectionHeader { objectName: "section"; width: 220; title: "Recent"; trailing: "3 calls" }
         MetricTile { objectName: "metric"; width: 220; value: "42"; label: "questions answered" }
+        ListRow { objectName: "listRow"; width: 220; title: "Weekly sync"; subtitle: "Two agents working"; trailing: "2m" }
+        AdaptiveTextField { objectName: "placeholder"; width: 220; placeholder: "Ask privately…" }
         Row {
             spacing: 8
             GlyphTile { objectName: "glyphTile"; glyph: "T" }
@@ -451,15 +455,20 @@ TEST(Render, LabelsStayReadableOnTheirSurfacesInBothSchemes) {
     // Every label and glyph against the surface it is drawn on, both read
     // from the rendered pixels: 4.5:1 for text, 3:1 for large text and
     // glyphs.
-    const char* const rows[] = {"primary",       "secondary", "ghost",     "pressableRow", "quiet",
-                                "pearl",         "chip",      "glassIcon", "glassLetter",  "segments",
-                                "segmentsOther", "ring",      "ringDone",  "pill",         "pillSuccess",
-                                "pillWarning",   "pillError", "symbol",    "provenance",   "counts",
-                                "section",       "metric",    "glyphTile", "avatar",       "agent"};
+    const char* const rows[] = {"primary",     "secondary", "ghost",       "pressableRow", "quiet",         "pearl",
+                                "chip",        "glassIcon", "glassLetter", "segments",     "segmentsOther", "ring",
+                                "ringDone",    "pill",      "pillSuccess", "pillWarning",  "pillError",     "symbol",
+                                "provenance",  "counts",    "strip",       "section",      "metric",        "listRow",
+                                "placeholder", "glyphTile", "avatar",      "agent"};
     for (const Scheme scheme : {Scheme::dark, Scheme::light}) {
         SCOPED_TRACE(scheme == Scheme::dark ? "dark" : "light");
-        OffscreenWindow scene(readables, 300, 720, {true, scheme, true, false});
+        OffscreenWindow scene(readables, 380, 800, {true, scheme, true, false});
         const QImage image = scene.grab();
+        EXPECT_TRUE(image.save(testsupport::artefactPath(
+            QStringLiteral("helvaneui-foundation"),
+            QStringLiteral("readable-%1-%2")
+                .arg(scheme == Scheme::dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                     OffscreenWindow::drawsWithOpenGL() ? QStringLiteral("opengl") : QStringLiteral("software")))));
         const qreal ratio = scene.window()->devicePixelRatio();
         for (const char* name : rows) {
             SCOPED_TRACE(name);

@@ -7,8 +7,12 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSvgRenderer>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -83,4 +87,42 @@ TEST(Symbols, DrawingAnUnknownNameWarns) {
     EXPECT_EQ(unknown.seen(), 1);
     image.setName("stop.fill");
     EXPECT_TRUE(image.known());
+}
+
+namespace {
+
+QImage drawn(const QByteArray& svg, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(svg);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(0, 0, size, size));
+    return image;
+}
+
+int strongestAlpha(const QImage& image) {
+    int strongest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            strongest = std::max(strongest, image.pixelColor(x, y).alpha());
+        }
+    }
+    return strongest;
+}
+
+}  // namespace
+
+TEST(Symbols, ALeastLineWidthThickensOnlyThinnerOutlines) {
+    const SymbolRegistry& symbols = SymbolRegistry::shared();
+    // A check mark 9 pixels wide: the icon set's lines are 0.75 pixels, a
+    // bold one's at least 1.5.
+    const QImage thin = drawn(symbols.tintedSvg("checkmark", Qt::black), 9);
+    const QImage bold = drawn(symbols.tintedSvg("checkmark", Qt::black, 1.5 / 9), 9);
+    EXPECT_LT(strongestAlpha(thin), 200);
+    EXPECT_EQ(strongestAlpha(bold), 255);
+    EXPECT_EQ(symbols.tintedSvg("checkmark", Qt::black, 0.05), symbols.tintedSvg("checkmark", Qt::black))
+        << "lines already wider than the least are kept";
+    EXPECT_EQ(drawn(symbols.tintedSvg("circle.fill", Qt::black, 0.25), 9),
+              drawn(symbols.tintedSvg("circle.fill", Qt::black), 9))
+        << "a filled icon has no line to widen";
 }
