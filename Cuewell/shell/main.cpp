@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return 1;
     }
-    // Words that come into the panel are drawn in the next frame.
+    // Words that come into the panel are drawn without a gathering wait.
     platform::FramePacing::drawChangesPromptly();
 
     QApplication application(argc, argv);

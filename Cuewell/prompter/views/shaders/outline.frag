@@ -2,7 +2,7 @@
 // The panel's layer while no water shows: only clipped to the panel's
 // outline, whose coverage the mask carries in its alpha. The water's blur
 // and thresholds would leave every pixel as it is then, and with a software
-// renderer they cost about a third of each frame.
+// renderer they cost about a quarter of each frame.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
