@@ -87,6 +87,7 @@ Item {
                 }
                 AdaptiveTextField {
                     id: ask
+                    objectName: "question"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - askSymbol.width - parent.spacing
                     placeholder: root.controls.askPlaceholder

@@ -9,6 +9,8 @@ Item {
     id: root
 
     property PrompterViewModel model: PrompterViewModel {}
+    // The chips show their symbols only while the panel has an open side.
+    property bool chipsBare: false
     readonly property var strip: model.strip
     readonly property bool moves: !Environment.reduceMotion && !Environment.isStaticRender
 
@@ -164,13 +166,13 @@ Item {
                     visible: root.strip.meeting
                     width: parent.width
                     model: root.model
-                    bare: root.strip.chipsBare
+                    bare: root.chipsBare
                 }
                 ScriptControls {
                     visible: !root.strip.meeting
                     width: parent.width
                     model: root.model
-                    bare: root.strip.chipsBare
+                    bare: root.chipsBare
                 }
             }
         }

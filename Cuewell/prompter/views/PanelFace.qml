@@ -29,8 +29,7 @@ Item {
         anchors.rightMargin: root.frame.sideMargin
         anchors.bottomMargin: root.frame.bottomMargin
 
-        // Only the face shown is built: the content is built anew each
-        // time the open side changes.
+        // Only the face shown is built.
         // Qt 6.4's linter does not see the ids of the enclosing file inside an
         // inline component; they resolve at run time.
         // qmllint disable unqualified
@@ -54,6 +53,7 @@ Item {
                 sourceComponent: LiveStrip {
                     objectName: "liveStrip"
                     model: root.model
+                    chipsBare: root.frame.chipsBare
                 }
             }
             Loader {

@@ -76,9 +76,10 @@ QVariantMap PanelFrame::toVariant() const {
         {QStringLiteral("contentWidth"), contentWidth},
         {QStringLiteral("contentShift"), contentShift},
         {QStringLiteral("contentOpacity"), contentOpacity},
-        // The content as a list of one, identified by the open side (-1 for
-        // none).
-        {QStringLiteral("content"), QVariantList{QVariantMap{{QStringLiteral("id"), open ? int(*open) : -1}}}},
+        // The open side the content is laid out for (-1 for none).
+        {QStringLiteral("side"), open ? int(*open) : -1},
+        // The chips show their symbols only while a side is open.
+        {QStringLiteral("chipsBare"), open.has_value()},
         {QStringLiteral("upsideDown"), upsideDown},
         {QStringLiteral("stripLeft"), strip.left},
         {QStringLiteral("stripRight"), strip.right},

@@ -6,7 +6,6 @@
 #include "HelvaneUI/foundation/Motion.h"
 
 #include <QSizeF>
-#include <QVariantList>
 #include <QVariantMap>
 
 #include <optional>
@@ -54,8 +53,9 @@ struct PanelFrame {
     double contentWidth = wideWidth;
     double contentShift = 0;
     double contentOpacity = 0;
-    // The open side the content was laid out for: the content is rebuilt,
-    // the old one fading out as the new one fades in, when it changes.
+    // The open side the content is laid out for: when it changes, a
+    // picture of the content as it stood fades out as the content, laid out
+    // anew, fades in.
     std::optional<Prompter::Side> open;
     bool upsideDown = false;
     StripShape strip;
@@ -72,7 +72,8 @@ struct PanelFrame {
 
     // The spring of every size change of the panel.
     static Motion sizeMotion();
-    // The fades of the content when the open side changes.
+    // The fades of the content and of its picture when the open side
+    // changes.
     static Motion contentIn();
     static Motion contentOut();
 

@@ -13,6 +13,9 @@ Item {
 
     property PrompterViewModel model: PrompterViewModel {}
     readonly property var frame: model.frame
+    // The frame the content is laid out for, which keeps the side it leaves
+    // until a picture of it is taken.
+    readonly property var laid: swap.laid
     readonly property string outline: frame.upsideDown
                                        ? PanelShapes.upsideDown(panel.width, panel.height)
                                        : PanelShapes.strip(panel.width, panel.height, stripLeft, stripRight,
@@ -109,18 +112,29 @@ Item {
             }
         }
 
-        ListView {
+        // The face is kept when the open side changes: a picture of it as it
+        // stood fades out while the face, laid out for the new side, fades
+        // in.
+        ContentSwap {
+            id: swap
+            frame: root.frame
+            // A picture is taken only where it is seen.
+            moves: root.moves && root.frame.contentOpacity > 0 && root.Window.window !== null
+                   && root.Window.window.visible
+            picture: leaving
+        }
+
+        Item {
             id: content
             objectName: "content"
             // The content is laid out at the open size also while the panel
             // is closed; the panel's bounds hide what falls outside.
-            x: (panel.width - root.frame.width) / 2 + (root.frame.width - root.frame.contentWidth) / 2
-               + root.frame.contentShift
-            y: root.frame.bottomAligned ? panel.height - height : 0
-            width: root.frame.contentWidth
-            height: root.frame.strip
+            x: (panel.width - root.laid.width) / 2 + (root.laid.width - root.laid.contentWidth) / 2
+               + root.laid.contentShift
+            y: root.laid.bottomAligned ? panel.height - height : 0
+            width: root.laid.contentWidth
+            height: root.laid.strip
             opacity: root.frame.contentOpacity
-            interactive: false
 
             Behavior on opacity {
                 enabled: root.moves
@@ -130,40 +144,60 @@ Item {
                 }
             }
 
-            // The content is built anew for each open side: the new one
-            // fades in over the old one, which fades out in its place.
-            model: KeyedRows {
-                key: "id"
-                values: root.frame.content
-            }
-            add: Transition {
-                enabled: root.moves
-                NumberAnimation {
-                    property: "opacity"
-                    from: 0
-                    to: 1
-                    duration: PanelLook.contentIn.duration
-                    easing: PanelLook.contentIn.easing
-                }
-            }
-            remove: Transition {
-                enabled: root.moves
-                NumberAnimation {
-                    property: "opacity"
-                    to: 0
-                    duration: PanelLook.contentOut.duration
-                    easing: PanelLook.contentOut.easing
-                }
-            }
-
-            // Qt 6.4's linter does not see the ids of the enclosing file inside an
-            // inline delegate; they resolve at run time.
-            // qmllint disable unqualified
-            delegate: PanelFace {
+            PanelFace {
+                id: face
                 width: content.width
                 height: content.height
                 model: root.model
-                frame: root.frame
+                frame: root.laid
+            }
+
+            ShaderEffectSource {
+                id: leaving
+                objectName: "leaving"
+                x: swap.leaving.x
+                y: swap.leaving.y
+                width: swap.leaving.width
+                height: swap.leaving.height
+                visible: swap.stage !== ContentSwap.Still && opacity > 0
+                sourceItem: face
+                sourceRect: Qt.rect(0, 0, width, height)
+                live: false
+            }
+
+            states: [
+                State {
+                    name: "taking"
+                    when: swap.stage === ContentSwap.Taking
+                    PropertyChanges {
+                        target: face
+                        opacity: 0
+                    }
+                },
+                State {
+                    name: "fading"
+                    when: swap.stage === ContentSwap.Fading
+                    PropertyChanges {
+                        target: leaving
+                        opacity: 0
+                    }
+                }
+            ]
+            transitions: Transition {
+                from: "taking"
+                to: "fading"
+                NumberAnimation {
+                    target: face
+                    property: "opacity"
+                    duration: PanelLook.contentIn.duration
+                    easing: PanelLook.contentIn.easing
+                }
+                NumberAnimation {
+                    target: leaving
+                    property: "opacity"
+                    duration: PanelLook.contentOut.duration
+                    easing: PanelLook.contentOut.easing
+                }
             }
         }
 

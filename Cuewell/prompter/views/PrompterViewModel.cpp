@@ -93,7 +93,6 @@ QVariantMap listeningOf(const PrompterViewState& state) {
 
 QVariantMap stripChipsOf(const PrompterViewState& state) {
     return {{QStringLiteral("meeting"), state.mode == QStringLiteral("meeting")},
-            {QStringLiteral("chipsBare"), state.open.has_value()},
             {QStringLiteral("accent"), panelcolours::paleBlue()}};
 }
 

@@ -1,6 +1,7 @@
 // The panel's frame, outline and drop highlight, the strip's shape and the
 // water's point rules, with the values the panel must produce.
 
+#include "Cuewell/prompter/views/ContentSwap.h"
 #include "Cuewell/prompter/views/DropGlow.h"
 #include "Cuewell/prompter/views/PanelFrame.h"
 #include "Cuewell/prompter/views/StripShape.h"
@@ -102,31 +103,71 @@ TEST(PanelFrame, AnOpenSideNarrowsAndMovesTheContent) {
     EXPECT_EQ(frame.strip.right, 100);
 }
 
-TEST(PanelFrame, TheContentIsBuiltAnewOnlyWhenTheOpenSideChanges) {
-    const auto identity = [](const PrompterViewState& state) {
-        return PanelFrame::of(state).toVariant().value(QStringLiteral("content")).toList();
+TEST(PanelFrame, TheContentChangesSideOnlyWithTheOpenSide) {
+    const auto side = [](const PrompterViewState& state) {
+        return ContentSwap::sideOf(PanelFrame::of(state).toVariant());
     };
     PrompterViewState state = openLive();
     state.cut = 100;
-    const QVariantList none = identity(state);
+    const int none = side(state);
     state.open = Prompter::Side::left;
-    const QVariantList left = identity(state);
+    const int left = side(state);
     state.open = Prompter::Side::right;
-    const QVariantList right = identity(state);
-    ASSERT_EQ(none.size(), 1);
+    const int right = side(state);
     EXPECT_NE(none, left);
     EXPECT_NE(left, right);
     EXPECT_NE(none, right);
-    // Closing, focus, another cut and the water keep the content built.
+    // The chips show only their symbols while a side is open.
+    const auto bare = [](const PrompterViewState& state) {
+        return PanelFrame::of(state).toVariant().value(QStringLiteral("chipsBare")).toBool();
+    };
+    EXPECT_TRUE(bare(state));
+    state.open.reset();
+    EXPECT_FALSE(bare(state));
+    state.open = Prompter::Side::right;
+    // Closing, focus, another cut and the water keep the content's side.
     state.shown = false;
     state.focus = true;
     state.cut = 40;
     state.water = QPointF(200, 40);
-    EXPECT_EQ(identity(state), right);
-    // The new content comes in quickly; the old one leaves more slowly,
-    // easing in.
+    EXPECT_EQ(side(state), right);
+    // The face comes in quickly; the picture of it as it stood leaves more
+    // slowly, easing in.
     EXPECT_EQ(PanelFrame::contentIn(), Motion::easeOut(0.1));
     EXPECT_EQ(PanelFrame::contentOut(), Motion::curve(0.42, 0, 1, 1, 0.18));
+}
+
+TEST(ContentSwap, ThePictureStandsWhereTheFaceStood) {
+    struct Case {
+        const char* name;
+        std::optional<Prompter::Side> from;
+        std::optional<Prompter::Side> to;
+        bool docked;
+        double strip;
+        QRectF standing;
+    };
+    // As the session has it, the cut is 100 only while a side is open: the
+    // content is then 720 wide instead of 820, shifted 50 away from it.
+    const Case cases[] = {
+        {"none to left", std::nullopt, Prompter::Side::left, false, 150, QRectF(-100, 0, 820, 150)},
+        {"left to none", Prompter::Side::left, std::nullopt, false, 150, QRectF(100, 0, 720, 150)},
+        {"left to right", Prompter::Side::left, Prompter::Side::right, false, 150, QRectF(100, 0, 720, 150)},
+        {"right to left", Prompter::Side::right, Prompter::Side::left, false, 150, QRectF(-100, 0, 720, 150)},
+        {"taller, docked", Prompter::Side::left, std::nullopt, true, 190, QRectF(100, 40, 720, 150)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrompterViewState state = openLive();
+        state.strip = 150;
+        state.open = c.from;
+        state.cut = c.from ? 100 : 0;
+        const QVariantMap before = PanelFrame::of(state).toVariant();
+        state.open = c.to;
+        state.cut = c.to ? 100 : 0;
+        state.docked = c.docked;
+        state.strip = c.strip;
+        EXPECT_EQ(ContentSwap::standing(before, PanelFrame::of(state).toVariant()), c.standing);
+    }
 }
 
 TEST(PanelFrame, WaterThinsTheFillAndDropsLightTheEdge) {

@@ -98,14 +98,33 @@ QList<QQuickItem*> itemsNamed(QQuickItem* under, const char* name) {
     return found;
 }
 
+namespace {
+
+bool near(const QColor& one, const QColor& other, int tolerance) {
+    return std::abs(one.red() - other.red()) <= tolerance && std::abs(one.green() - other.green()) <= tolerance &&
+           std::abs(one.blue() - other.blue()) <= tolerance;
+}
+
+}  // namespace
+
 int pixelsNear(const QImage& picture, const QColor& colour, int tolerance) {
     int count = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const QColor pixel = picture.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) <= tolerance &&
-                std::abs(pixel.green() - colour.green()) <= tolerance &&
-                std::abs(pixel.blue() - colour.blue()) <= tolerance) {
+            if (near(picture.pixelColor(x, y), colour, tolerance)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+int pixelsApart(const QImage& one, const QImage& other, int tolerance) {
+    EXPECT_EQ(one.size(), other.size());
+    int count = 0;
+    for (int y = 0; y < std::min(one.height(), other.height()); ++y) {
+        for (int x = 0; x < std::min(one.width(), other.width()); ++x) {
+            if (!near(one.pixelColor(x, y), other.pixelColor(x, y), tolerance)) {
                 ++count;
             }
         }

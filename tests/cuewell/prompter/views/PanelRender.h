@@ -49,3 +49,6 @@ QList<QQuickItem*> itemsNamed(QQuickItem* under, const char* name);
 
 // How many pixels of a picture lie within a few steps of a colour.
 int pixelsNear(const QImage& picture, const QColor& colour, int tolerance = 12);
+// How many pixels of two pictures of one size differ by more than a few
+// steps.
+int pixelsApart(const QImage& one, const QImage& other, int tolerance = 12);

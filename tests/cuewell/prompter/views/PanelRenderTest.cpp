@@ -209,66 +209,136 @@ TEST(PanelRender, AStillPictureHasNoDropTarget) {
 }
 
 TEST(PanelRender, TheContentCrossFadesWhenTheOpenSideChanges) {
-    for (const bool isStatic : {false, true}) {
-        SCOPED_TRACE(isStatic ? "still" : "live");
+    struct Case {
+        const char* name;
+        PanelRender::Look look;
+        bool fades;
+    };
+    const Case cases[] = {
+        {"live", {Scheme::dark, false, false}, true},
+        {"still", {Scheme::dark, true, false}, false},
+        {"reduced motion", {Scheme::dark, false, true}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         testsupport::SteppedAnimations clock;
         PrompterViewModel model;
         PrompterViewState state = live();
-        state.cut = 100;
         state.shownLine = lineOf(PrompterKind::say, QStringLiteral("We can start in May at the pilot price."), 4, 7);
         model.script(state);
-        PanelRender render(model, {Scheme::dark, isStatic});
+        PanelRender render(model, c.look);
         QQuickItem* content = render.find("content");
-        ASSERT_TRUE(content);
-        const QString look = isStatic ? QStringLiteral("-still") : QString();
-        PanelRender::keep(render.grab(), QStringLiteral("open-side-before") + look);
-        QList<QQuickItem*> faces = itemsNamed(content, "face");
+        QQuickItem* leaving = render.find("leaving");
+        ASSERT_TRUE(content && leaving);
+        const QImage before = render.grab();
+        if (c.fades) {
+            PanelRender::keep(before, QStringLiteral("open-side-before"));
+        }
+        const QList<QQuickItem*> faces = itemsNamed(content, "face");
         ASSERT_EQ(faces.size(), 1);
-        const QPointer<QQuickItem> old = faces.first();
-        const double x = content->x();
+        const QPointer<QQuickItem> face = faces.first();
+        const QPointF stood = content->mapToScene(QPointF(0, 0));
+        EXPECT_FALSE(leaving->isVisible());
 
+        // As the session has it, the cut is there only while a side is open.
         state.open = Prompter::Side::left;
+        state.cut = 100;
         model.script(state);
+        // The first frame takes the picture of the face as it stood; then
+        // the face keeps clear of the cut: 100 narrower, moved 50 away.
         render.grab();
-        // The content keeps clear of the cut at once, and is built anew.
-        EXPECT_EQ(content->x(), x + 50);
-        faces = itemsNamed(content, "face");
-        if (isStatic) {
-            // A still picture shows the new content whole, straight away.
-            testsupport::drainEvents();
-            EXPECT_TRUE(old.isNull());
-            faces = itemsNamed(content, "face");
-            ASSERT_EQ(faces.size(), 1);
-            EXPECT_EQ(faces.first()->opacity(), 1);
+        EXPECT_EQ(content->mapToScene(QPointF(0, 0)), stood + QPointF(100, 0));
+        EXPECT_EQ(content->width(), 720);
+        // The face is kept, not built anew.
+        EXPECT_EQ(itemsNamed(content, "face"), QList<QQuickItem*>{face.data()});
+        if (!c.fades) {
+            // A still picture, or reduced motion, shows the new layout
+            // whole, straight away.
+            EXPECT_FALSE(leaving->isVisible());
+            EXPECT_EQ(face->opacity(), 1);
             continue;
         }
-        ASSERT_EQ(faces.size(), 2);
-        ASSERT_TRUE(faces.contains(old.data()));
-        QQuickItem* fresh = faces.first() == old ? faces.last() : faces.first();
-        EXPECT_EQ(fresh->opacity(), 0);
-        EXPECT_EQ(old->opacity(), 1);
+        // The picture stands where the face stood, as wide as it was.
+        ASSERT_TRUE(leaving->isVisible());
+        EXPECT_EQ(leaving->mapToScene(QPointF(0, 0)), stood);
+        EXPECT_EQ(leaving->width(), 820);
+        EXPECT_EQ(face->opacity(), 0);
+        EXPECT_EQ(leaving->opacity(), 1);
+        // What shows at the change is the face as it stood (the picture's
+        // text is smoothed a little differently from the face's own).
+        const QImage changed = render.grab();
+        PanelRender::keep(changed, QStringLiteral("open-side-changed"));
+        EXPECT_LT(pixelsApart(changed, before, 64), 60);
 
-        // Halfway through its 0.1 s the new content is more than half there
-        // (it eases out); the old one has barely begun its slower fade.
+        // Halfway through its 0.1 s the face is more than half there (it
+        // eases out); the picture has barely begun its slower fade.
         clock.step(50ms);
         PanelRender::keep(render.grab(), QStringLiteral("open-side-during"));
-        EXPECT_GT(fresh->opacity(), 0.5);
-        EXPECT_LT(fresh->opacity(), 1);
-        EXPECT_GT(old->opacity(), 0.8);
-        EXPECT_LT(old->opacity(), 1);
+        EXPECT_GT(face->opacity(), 0.5);
+        EXPECT_LT(face->opacity(), 1);
+        EXPECT_GT(leaving->opacity(), 0.8);
+        EXPECT_LT(leaving->opacity(), 1);
 
-        // The new content is whole while the old one still fades.
+        // The face is whole while the picture still fades.
         clock.step(60ms);
-        EXPECT_EQ(fresh->opacity(), 1);
-        EXPECT_GT(old->opacity(), 0);
-        EXPECT_LT(old->opacity(), 0.8);
+        EXPECT_EQ(face->opacity(), 1);
+        EXPECT_GT(leaving->opacity(), 0);
+        EXPECT_LT(leaving->opacity(), 0.8);
 
         clock.step(100ms);
-        testsupport::drainEvents();
-        EXPECT_TRUE(old.isNull());
-        EXPECT_EQ(itemsNamed(content, "face"), QList<QQuickItem*>{fresh});
-        PanelRender::keep(render.grab(), QStringLiteral("open-side-after"));
-        EXPECT_EQ(fresh->opacity(), 1);
+        const QImage after = render.grab();
+        PanelRender::keep(after, QStringLiteral("open-side-after"));
+        EXPECT_FALSE(leaving->isVisible());
+        EXPECT_EQ(face->opacity(), 1);
+
+        // Back to no open side: the picture is taken anew.
+        state.open.reset();
+        state.cut = 0;
+        model.script(state);
+        render.grab();
+        EXPECT_TRUE(leaving->isVisible());
+        EXPECT_EQ(leaving->mapToScene(QPointF(0, 0)), stood + QPointF(100, 0));
+        EXPECT_EQ(leaving->width(), 720);
+        EXPECT_EQ(content->mapToScene(QPointF(0, 0)), stood);
+        clock.step(200ms);
+        render.grab();
+        EXPECT_FALSE(leaving->isVisible());
+        EXPECT_EQ(face->opacity(), 1);
+    }
+}
+
+TEST(PanelRender, TheQuestionBeingTypedStaysThroughAChangeOfSide) {
+    testsupport::SteppedAnimations clock;
+    PrompterViewModel model;
+    PrompterViewState state = live();
+    model.script(state);
+    PanelRender render(model, {});
+    QQuickItem* const field = render.find("question");
+    ASSERT_TRUE(field);
+    const QPointer<QQuickItem> input = field->childItems().value(0);
+    ASSERT_TRUE(input && input->inherits("QQuickTextInput"));
+    const QString typed = QStringLiteral("what did they pay last y");
+    field->setProperty("text", typed);
+    input->forceActiveFocus();
+    input->setProperty("cursorPosition", 9);
+    ASSERT_TRUE(input->hasActiveFocus());
+
+    for (const std::optional<Prompter::Side> side :
+         {std::optional(Prompter::Side::right), std::optional<Prompter::Side>()}) {
+        state.open = side;
+        state.cut = side ? 100 : 0;
+        model.script(state);
+        render.grab();
+        clock.step(200ms);
+        render.grab();
+        // The same field, with what was typed, the caret where it was and
+        // the keyboard still on it.
+        ASSERT_TRUE(input);
+        EXPECT_EQ(render.find("question"), field);
+        EXPECT_EQ(input->property("text").toString(), typed);
+        EXPECT_EQ(model.question(), typed);
+        EXPECT_EQ(input->property("cursorPosition").toInt(), 9);
+        EXPECT_TRUE(input->hasActiveFocus());
     }
 }
 
