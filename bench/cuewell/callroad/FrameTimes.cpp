@@ -4,6 +4,8 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
+
 FrameTimes::FrameTimes(QQuickWindow& window) {
     const auto now = [] { return platform::Clock::shared().uptime(); };
     QObject::connect(
@@ -14,12 +16,20 @@ FrameTimes::FrameTimes(QQuickWindow& window) {
         },
         Qt::DirectConnection);
     QObject::connect(
+        &window, &QQuickWindow::afterSynchronizing, &window,
+        [this, now] {
+            const QMutexLocker lock(&mutex_);
+            synchronised_ = now();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
         [this, now] {
             const QMutexLocker lock(&mutex_);
             if (syncing_) {
-                frames_.push_back({*syncing_, now()});
+                frames_.push_back({*syncing_, synchronised_.value_or(*syncing_), now()});
                 syncing_.reset();
+                synchronised_.reset();
             }
         },
         Qt::DirectConnection);
@@ -33,6 +43,12 @@ std::optional<FrameTimes::Frame> FrameTimes::firstShowing(std::chrono::nanosecon
         }
     }
     return std::nullopt;
+}
+
+bool FrameTimes::drawingAt(std::chrono::nanoseconds at) const {
+    const QMutexLocker lock(&mutex_);
+    return std::any_of(frames_.cbegin(), frames_.cend(),
+                       [at](const Frame& frame) { return frame.synced < at && at < frame.swapped; });
 }
 
 std::vector<std::chrono::nanoseconds> FrameTimes::madeSince(std::chrono::nanoseconds from) const {
