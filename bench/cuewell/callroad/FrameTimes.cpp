@@ -8,20 +8,18 @@
 
 FrameTimes::FrameTimes(QQuickWindow& window) {
     const auto now = [] { return platform::Clock::shared().uptime(); };
-    QObject::connect(
-        &window, &QQuickWindow::beforeSynchronizing, &window,
-        [this, now] {
-            const QMutexLocker lock(&mutex_);
-            syncing_ = now();
-        },
-        Qt::DirectConnection);
-    QObject::connect(
-        &window, &QQuickWindow::afterSynchronizing, &window,
-        [this, now] {
-            const QMutexLocker lock(&mutex_);
-            synchronised_ = now();
-        },
-        Qt::DirectConnection);
+    // Each moment of the frame under way, taken on the render thread.
+    const auto stamp = [this, &window, now](auto signal, std::optional<std::chrono::nanoseconds> FrameTimes::*moment) {
+        QObject::connect(
+            &window, signal, &window,
+            [this, now, moment] {
+                const QMutexLocker lock(&mutex_);
+                this->*moment = now();
+            },
+            Qt::DirectConnection);
+    };
+    stamp(&QQuickWindow::beforeSynchronizing, &FrameTimes::syncing_);
+    stamp(&QQuickWindow::afterSynchronizing, &FrameTimes::synchronised_);
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
         [this, now] {
