@@ -128,9 +128,9 @@ void LiveTranscriber::restartWords() {
 }
 
 void LiveTranscriber::append(const platform::AudioBuffer& buffer) {
-    std::unique_lock guard(mutex_);
+    std::lock_guard guard(mutex_);
     given_ += double(buffer.frameCount()) / std::max(buffer.sampleRate(), 1.0);
-    input_.feed(guard, analyzer_, buffer);
+    input_.feed(analyzer_, buffer);
 }
 
 void LiveTranscriber::stop() {

@@ -12,6 +12,7 @@ public:
     void finalize(std::optional<double> through) override { stream_->finalize(through); }
     void endAudio() override { stream_->endAudio(); }
     void cancel() override { stream_->cancel(); }
+    platform::AudioBuffer takeUndecoded() override { return stream_->takeUndecoded(); }
 
 private:
     std::unique_ptr<platform::SpeechStream> stream_;

@@ -6,6 +6,8 @@
 #include "Cuewell/hearing/TaskTranscript.h"
 #include "HelvaneKit/text/Graphemes.h"
 
+#include <algorithm>
+
 namespace {
 
 using enginedelays::milliseconds;
@@ -98,9 +100,6 @@ void ReadEar::begin() {
         }
         generation = ++generation_;
         hints = hints_;
-        latest_.clear();
-        committed_ = 0;
-        input_.reset();
     }
     std::weak_ptr<ReadEar> weak = weak_from_this();
     Recognition::Handlers handlers = TaskTranscript::handlers(
@@ -115,22 +114,102 @@ void ReadEar::begin() {
                 self->failure(error, generation);
             }
         });
+    handlers.onResult = [weak, generation,
+                         onResult = std::move(handlers.onResult)](const platform::SpeechResult& result) {
+        if (auto self = weak.lock()) {
+            self->decoded(result.end, generation);
+        }
+        onResult(result);
+    };
     auto request = source_.start(Recognition::Request{locale_, hints, {}}, std::move(handlers));
+    std::shared_ptr<Recognition> previous;
+    bool tookOver = false;
+    {
+        std::lock_guard guard(mutex_);
+        tookOver = generation == generation_ && !stopped_;
+        if (tookOver) {
+            // The task taken over still holds the audio its recogniser has
+            // not turned into words yet; it goes first to the new one, before
+            // any audio that comes after it (both under this lock).
+            previous = std::move(request_);
+            given_ = 0;
+            if (previous) {
+                const platform::AudioBuffer undecoded = previous->takeUndecoded();
+                if (request && !undecoded.isEmpty()) {
+                    request->append(undecoded);
+                    given_ = undecoded.duration();
+                }
+            }
+            behind_ = given_;
+            request_ = std::move(request);
+            input_.reset();
+        } else {
+            previous = std::move(request);
+        }
+    }
+    if (previous) {
+        previous->cancel();
+    }
+    if (!tookOver) {
+        return;
+    }
+    // Results the replaced task gave before it stopped are still on their
+    // way to this thread; they count for it, and its pending words become a
+    // segment only after them.
+    QMetaObject::invokeMethod(
+        context_.get(),
+        [weak, generation] {
+            if (auto self = weak.lock()) {
+                self->takeOver(generation);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void ReadEar::decoded(double through, int generation) {
     std::lock_guard guard(mutex_);
-    if (generation == generation_ && !stopped_) {
-        request_ = std::move(request);
-    } else if (request) {
-        request->cancel();
+    if (generation == generation_) {
+        behind_ = std::max(given_ - through, 0.0);
     }
 }
 
-void ReadEar::result(const QString& text, bool final, int generation) {
+platform::Seconds ReadEar::behind() const {
+    std::lock_guard guard(mutex_);
+    return platform::Seconds(behind_);
+}
+
+void ReadEar::takeOver(int generation) {
     {
         std::lock_guard guard(mutex_);
-        if (generation != generation_ || stopped_) {
+        if (generation <= hearing_ || stopped_) {
             return;
         }
+    }
+    commit();
+    std::lock_guard guard(mutex_);
+    hearing_ = generation;
+    latest_.clear();
+    committed_ = 0;
+}
+
+void ReadEar::result(const QString& text, bool final, int generation) {
+    bool first = false;
+    {
+        std::lock_guard guard(mutex_);
+        if (generation < hearing_ || stopped_) {
+            return;
+        }
+        first = generation > hearing_;
+    }
+    if (first) {
+        // The new task was quicker than the handing over.
+        takeOver(generation);
+    }
+    bool newest = false;
+    {
+        std::lock_guard guard(mutex_);
         latest_ = text;
+        newest = generation == generation_;
     }
     errorsInARow_ = 0;
     std::weak_ptr<ReadEar> weak = weak_from_this();
@@ -149,7 +228,7 @@ void ReadEar::result(const QString& text, bool final, int generation) {
             self->commit();
         }
     });
-    if (final) {
+    if (final && newest) {
         QMetaObject::invokeMethod(
             context_.get(),
             [weak] {
@@ -208,7 +287,6 @@ void ReadEar::commit() {
 }
 
 void ReadEar::restart() {
-    std::shared_ptr<Recognition> request;
     {
         std::lock_guard guard(mutex_);
         if (stopped_) {
@@ -216,22 +294,17 @@ void ReadEar::restart() {
         }
     }
     quiet_.cancel();
-    commit();
-    {
-        std::lock_guard guard(mutex_);
-        request = std::move(request_);
-        request_.reset();
-    }
-    if (request) {
-        request->endAudio();
-        request->cancel();
-    }
+    // The running task keeps hearing until the new one takes over from it;
+    // its pending words are committed once its last results are in.
     begin();
 }
 
 void ReadEar::append(const platform::AudioBuffer& buffer) {
-    std::unique_lock guard(mutex_);
-    input_.feed(guard, request_, buffer);
+    std::lock_guard guard(mutex_);
+    if (request_) {
+        given_ += buffer.duration();
+    }
+    input_.feed(request_, buffer);
 }
 
 void ReadEar::stop() {

@@ -45,6 +45,10 @@ public:
     // The words kept as hints: longer than two characters, each once, the
     // first 100.
     static QStringList hintWords(const QStringList& words);
+    // How far the recogniser was behind the sound at its latest result: the
+    // seconds of audio it had been given and not yet turned into words. A
+    // busy computer gives words this long after they were spoken.
+    platform::Seconds behind() const;
 
     void setOnError(ErrorHandler handler) override { errors_.set(std::move(handler)); }
     void append(const platform::AudioBuffer& buffer) override;
@@ -54,6 +58,8 @@ private:
     ReadEar(const QString& locale, platform::Seconds quietAfter, TranscriptHandler transcript, SegmentHandler segment,
             Recognition::Source source);
     void begin();
+    void takeOver(int generation);
+    void decoded(double through, int generation);
     void result(const QString& text, bool final, int generation);
     void failure(const HearingError& error, int generation);
     void commit();
@@ -68,13 +74,18 @@ private:
     ErrorReporter errors_;
     MainContext context_;
 
-    std::mutex mutex_;  // guards the fields up to `stopped_`
+    mutable std::mutex mutex_;  // guards the fields up to `stopped_`
     std::shared_ptr<Recognition> request_;
     RecognitionInput input_;
     int generation_ = 0;
+    // The generation whose results are news: the newest task's once the
+    // results its predecessor gave before it was replaced are in.
+    int hearing_ = 0;
     QStringList hints_;
     QString latest_;
     qsizetype committed_ = 0;
+    double given_ = 0;   // seconds of audio the newest task was given
+    double behind_ = 0;  // of which it had not decoded at its latest result
     bool stopped_ = false;
 
     // Main thread only.

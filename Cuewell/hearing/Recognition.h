@@ -41,6 +41,12 @@ public:
     virtual void endAudio() = 0;
     // No handler is called once this returns.
     virtual void cancel() = 0;
+    // Stops hearing without waiting for a handler that runs right now (call
+    // `cancel` after it) and gives back, oldest first, the audio whose words
+    // were not reported (a few seconds at most, the newest), for the
+    // recognition that takes over: appended to it before anything else, it
+    // starts that recognition's clock.
+    virtual platform::AudioBuffer takeUndecoded() = 0;
 
     // Where recognitions come from.
     struct Source {

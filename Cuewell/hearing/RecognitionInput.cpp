@@ -13,15 +13,12 @@ platform::AudioBuffer RecognitionInput::convert(const platform::AudioBuffer& buf
     return converter_ ? converter_->convert(buffer) : platform::AudioBuffer();
 }
 
-void RecognitionInput::feed(std::unique_lock<std::mutex>& owner, const std::shared_ptr<Recognition>& current,
-                            const platform::AudioBuffer& buffer) {
+void RecognitionInput::feed(const std::shared_ptr<Recognition>& current, const platform::AudioBuffer& buffer) {
     if (!current || buffer.isEmpty()) {
         return;
     }
-    const std::shared_ptr<Recognition> recognition = current;
     const platform::AudioBuffer converted = convert(buffer);
-    owner.unlock();
     if (!converted.isEmpty()) {
-        recognition->append(converted);
+        current->append(converted);
     }
 }

@@ -3,7 +3,6 @@
 #include "Platform/audio/Resampler.h"
 
 #include <memory>
-#include <mutex>
 
 class Recognition;
 
@@ -16,11 +15,12 @@ public:
     // Empty when the buffer cannot be converted (no rate, no channels).
     platform::AudioBuffer convert(const platform::AudioBuffer& buffer);
     // Gives a buffer to the owner's current recognition, if there is one.
-    // The owner's lock, held on entry, guards the recognition and this
-    // input; it is released before the audio is handed over, so a slow
-    // recogniser never holds up the owner.
-    void feed(std::unique_lock<std::mutex>& owner, const std::shared_ptr<Recognition>& current,
-              const platform::AudioBuffer& buffer);
+    // Called under the owner's lock, which guards the recognition and this
+    // input, and held while the audio is handed over: a recognition that is
+    // replaced gives back the audio it has not decoded yet, and audio that
+    // reached it only after that would be lost. Handing over only queues
+    // the audio for the recogniser's own thread.
+    void feed(const std::shared_ptr<Recognition>& current, const platform::AudioBuffer& buffer);
     // Forgets the converter (a new recognition starts clean).
     void reset() { converter_.reset(); }
 

@@ -22,6 +22,9 @@ QString dropFirst(const QString& text, qsizetype n) {
 }
 
 constexpr platform::Seconds afterEnd{0.1};
+// Of the audio that comes while no task runs, the newest this many seconds
+// wait for the next task.
+constexpr double mostKept = 5;
 
 }  // namespace
 
@@ -85,6 +88,13 @@ void Recognizer::begin() {
         });
     auto request = source_.start(Recognition::Request{locale_, {}, {}}, std::move(handlers));
     std::lock_guard guard(mutex_);
+    // What the last task had not turned into words, and what came after it,
+    // goes first.
+    if (request && !undecoded_.isEmpty()) {
+        request->append(undecoded_);
+    }
+    undecoded_ = {};
+    between_ = false;
     request_ = std::move(request);
     input_.reset();
     committed_ = 0;
@@ -92,8 +102,25 @@ void Recognizer::begin() {
 }
 
 void Recognizer::append(const platform::AudioBuffer& buffer) {
-    std::unique_lock guard(mutex_);
-    input_.feed(guard, request_, buffer);
+    std::lock_guard guard(mutex_);
+    if (between_) {
+        keep(input_.convert(buffer));
+        return;
+    }
+    input_.feed(request_, buffer);
+}
+
+void Recognizer::keep(const platform::AudioBuffer& buffer) {
+    if (buffer.isEmpty()) {
+        return;
+    }
+    QList<float> samples = undecoded_.samples();
+    samples.append(buffer.samples());
+    const auto most = qsizetype(mostKept * Recognition::sampleRate);
+    if (samples.size() > most) {
+        samples.remove(0, samples.size() - most);
+    }
+    undecoded_ = platform::AudioBuffer(Recognition::sampleRate, 1, std::move(samples));
 }
 
 void Recognizer::result(const QString& text, bool final, int task) {
@@ -154,6 +181,10 @@ void Recognizer::restart(platform::Seconds delay) {
         std::lock_guard guard(mutex_);
         request = std::move(request_);
         request_.reset();
+        if (request) {
+            undecoded_ = request->takeUndecoded();
+        }
+        between_ = true;
     }
     if (request) {
         request->cancel();
@@ -181,6 +212,8 @@ void Recognizer::stop() {
     {
         std::lock_guard guard(mutex_);
         request = request_;
+        between_ = false;
+        undecoded_ = {};
     }
     if (request) {
         request->endAudio();

@@ -21,7 +21,8 @@
 // (its audio ended, or an error) is followed by a new one: 0.1 s after a
 // normal end, and after errors in a row with a delay that doubles each time
 // (0.1 s, 0.2 s, 0.4 s ... at most 10 s), so a recogniser that keeps
-// failing is not hammered.
+// failing is not hammered. The next task hears first what the last one had
+// not turned into words and what came in between (the newest 5 s of it).
 //
 // Callbacks run on the main thread; `append` may be called on any.
 class Recognizer final : public Hearing, public std::enable_shared_from_this<Recognizer> {
@@ -47,6 +48,8 @@ private:
     void failure(const HearingError& error, int task);
     void commit();
     void restart(platform::Seconds delay);
+    // Keeps audio (in the recognisers' format) for the next task.
+    void keep(const platform::AudioBuffer& buffer);
 
     const QString locale_;
     const platform::Seconds quietAfter_;
@@ -59,6 +62,10 @@ private:
 
     std::mutex mutex_;  // guards the request, what was committed and the latest text
     std::shared_ptr<Recognition> request_;
+    // Audio the last task had not turned into words, then the audio that
+    // came while no task ran (`between_`), for the next task.
+    platform::AudioBuffer undecoded_;
+    bool between_ = false;
     RecognitionInput input_;
     qsizetype committed_ = 0;
     QString latest_;

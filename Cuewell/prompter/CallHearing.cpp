@@ -266,7 +266,10 @@ std::shared_ptr<Hearing> CallHearing::makeMe() {
         spoken, readerQuiet,
         [self](const QString& text, int generation) {
             if (self) {
-                self->callTranscript_->iSpeak();
+                // The ear says how late its words come after the sound.
+                const std::shared_ptr<ReadEar>& ear = self->hearing_->readEar();
+                self->callTranscript_->iSpeak(ear ? std::chrono::duration_cast<std::chrono::nanoseconds>(ear->behind())
+                                                  : std::chrono::nanoseconds{});
                 self->reader_->burn(text, generation, QStringLiteral("apple"));
             }
         },

@@ -84,7 +84,7 @@ void CallTranscript::iSaid(const QString& said) {
     }
     // A recogniser that lags behind the sound (a busy computer) closes a
     // phrase long after the voice that made it: the voice is looked for
-    // before the phrase's first words came.
+    // before the phrase's first words were spoken.
     const auto voiceAt = p.hearing_->microphone().userVoiceAt();
     if (voiceAt && wordsSince.value_or(transcriptUptime()) - *voiceAt < voiceWithin) {
         platform::Clock::shared().after(secondLook, &p, [this, text] { lookAgain(text); });
@@ -93,9 +93,9 @@ void CallTranscript::iSaid(const QString& said) {
     leaveOutVoiceless();
 }
 
-void CallTranscript::iSpeak() {
+void CallTranscript::iSpeak(std::chrono::nanoseconds late) {
     if (!wordsSince_) {
-        wordsSince_ = transcriptUptime();
+        wordsSince_ = transcriptUptime() - late;
     }
 }
 

@@ -54,9 +54,10 @@ public:
     // on-device ear or through the cloud transcriber).
     void theySaid(const QString& text);
     void iSaid(const QString& text);
-    // Unfinished words of the user's from the on-device ear: the phrase
+    // Unfinished words of the user's from the on-device ear, given `late`
+    // after they were spoken (a recogniser behind the sound): the phrase
     // they belong to has begun, unless it had already.
-    void iSpeak();
+    void iSpeak(std::chrono::nanoseconds late = {});
     // The user's finished phrases and unfinished words from the cloud
     // transcriber.
     void scribeSaid(const QString& text);

@@ -6,6 +6,7 @@
 #include "Cuewell/shell/views/AppDelegate.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/app/DisplaySession.h"
+#include "Platform/app/FramePacing.h"
 #include "Platform/app/SingleInstance.h"
 #include "Platform/app/StatusItem.h"
 #include "Platform/defaults/Defaults.h"
@@ -48,6 +49,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return 1;
     }
+    // Words that come into the panel are drawn without a gathering wait.
+    platform::FramePacing::drawChangesPromptly();
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(shelltexts::productName());

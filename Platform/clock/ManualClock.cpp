@@ -75,4 +75,18 @@ int ManualClock::pendingCount() const {
     }));
 }
 
+std::optional<Milliseconds> ManualClock::nextDueIn() const {
+    std::optional<std::chrono::nanoseconds> earliest;
+    for (const Entry& entry : entries_) {
+        if (entry.state->pending && !(entry.hasContext && entry.context.isNull()) &&
+            (!earliest || entry.due < *earliest)) {
+            earliest = entry.due;
+        }
+    }
+    if (!earliest) {
+        return std::nullopt;
+    }
+    return std::chrono::ceil<Milliseconds>(*earliest - elapsed_);
+}
+
 }  // namespace platform

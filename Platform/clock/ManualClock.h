@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -26,6 +27,9 @@ public:
     void setNow(const QDateTime& wallTime);
     // Work still waiting to run.
     int pendingCount() const;
+    // How far the clock must move for the earliest waiting work to run;
+    // empty when nothing waits.
+    std::optional<Milliseconds> nextDueIn() const;
 
 private:
     struct Entry {

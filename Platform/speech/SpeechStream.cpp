@@ -3,6 +3,7 @@
 #include "Platform/speech/SphinxDecoder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 // every 0.2 s of speech.
 constexpr size_t pieceSamples = 1600;
 constexpr double partialEvery = 0.2;
+// Of audio without speech, the last 0.5 s is kept to be given back.
+constexpr size_t leadInSamples = 8000;
 
 }  // namespace
 
@@ -53,11 +56,41 @@ void SpeechStream::cancel() {
         cancelled_ = true;
         queue_.clear();
         queuedSamples_ = 0;
+        frontTaken_ = 0;
     }
     wake_.notify_all();
     // Waits for a handler that is running right now (unless it is this
     // very thread calling from inside one).
     std::lock_guard reporting(reporting_);
+}
+
+AudioBuffer SpeechStream::takeUndecoded() {
+    std::vector<std::int16_t> carried;
+    {
+        std::lock_guard guard(mutex_);
+        cancelled_ = true;
+        carried = std::move(unreported_);
+        carried.insert(carried.end(), inFlight_.begin(), inFlight_.end());
+        for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+            if (const auto* audio = std::get_if<Audio>(&*it)) {
+                const size_t from = it == queue_.begin() ? frontTaken_ : 0;
+                carried.insert(carried.end(), audio->samples.begin() + std::ptrdiff_t(from), audio->samples.end());
+            }
+        }
+        queue_.clear();
+        queuedSamples_ = 0;
+        frontTaken_ = 0;
+        inFlight_.clear();
+        unreported_.clear();
+        const auto most = size_t(options_.carry.count() * sampleRate);
+        if (carried.size() > most) {
+            const size_t excess = carried.size() - most;
+            dropped_ += double(excess) / sampleRate;
+            carried.erase(carried.begin(), carried.begin() + std::ptrdiff_t(excess));
+        }
+    }
+    wake_.notify_all();
+    return AudioBuffer::fromInt16(sampleRate, 1, carried.data(), qsizetype(carried.size()));
 }
 
 bool SpeechStream::isCancelled() const {
@@ -84,8 +117,10 @@ void SpeechStream::push(Item item) {
         const auto limit = size_t(options_.backlog.count() * sampleRate);
         for (auto it = queue_.begin(); queuedSamples_ > limit && it != queue_.end(); ++it) {
             if (auto* audio = std::get_if<Audio>(&*it)) {
-                queuedSamples_ -= audio->samples.size();
-                const double seconds = double(audio->samples.size()) / sampleRate;
+                const size_t from = it == queue_.begin() ? std::exchange(frontTaken_, 0) : 0;
+                const size_t left = audio->samples.size() - from;
+                queuedSamples_ -= left;
+                const double seconds = double(left) / sampleRate;
                 dropped_ += seconds;
                 *it = Gap{seconds};
             }
@@ -100,11 +135,23 @@ bool SpeechStream::take(Item& item) {
     if (cancelled_) {
         return false;
     }
+    // Audio goes to the decoder a piece at a time, so that all but the piece
+    // being decoded can still be given back.
+    if (const auto* audio = std::get_if<Audio>(&queue_.front())) {
+        const auto from = audio->samples.begin() + std::ptrdiff_t(frontTaken_);
+        const size_t count = std::min(pieceSamples, audio->samples.size() - frontTaken_);
+        inFlight_.assign(from, from + std::ptrdiff_t(count));
+        item = Audio{inFlight_};
+        queuedSamples_ -= count;
+        frontTaken_ += count;
+        if (frontTaken_ == audio->samples.size()) {
+            queue_.pop_front();
+            frontTaken_ = 0;
+        }
+        return true;
+    }
     item = std::move(queue_.front());
     queue_.pop_front();
-    if (auto* audio = std::get_if<Audio>(&item)) {
-        queuedSamples_ -= audio->samples.size();
-    }
     // Gaps next to each other are one gap.
     while (std::holds_alternative<Gap>(item) && !queue_.empty() && std::holds_alternative<Gap>(queue_.front())) {
         std::get<Gap>(item).seconds += std::get<Gap>(queue_.front()).seconds;
@@ -120,6 +167,9 @@ void SpeechStream::report(const SpeechResult& result) {
         if (cancelled_) {
             return;
         }
+        // The utterance's words are out: its audio is no longer to be given back.
+        utteranceReported_ = true;
+        unreported_.clear();
     }
     if (onResult_) {
         onResult_(result);
@@ -153,13 +203,10 @@ void SpeechStream::run(SpeechModel model) {
     bool ended = false;
     while (!ended && take(item)) {
         if (auto* audio = std::get_if<Audio>(&item)) {
-            for (size_t at = 0; at < audio->samples.size() && !ended && !isCancelled(); at += pieceSamples) {
-                const size_t count = std::min(pieceSamples, audio->samples.size() - at);
-                decode(*decoder, audio->samples.data() + at, count);
-                if (options_.limit.count() > 0 && decoded_ >= options_.limit.count()) {
-                    finishUtterance(*decoder);
-                    ended = true;
-                }
+            decode(*decoder, audio->samples.data(), audio->samples.size());
+            if (options_.limit.count() > 0 && decoded_ >= options_.limit.count()) {
+                finishUtterance(*decoder);
+                ended = true;
             }
         } else if (auto* gap = std::get_if<Gap>(&item)) {
             finishUtterance(*decoder);
@@ -187,6 +234,11 @@ void SpeechStream::run(SpeechModel model) {
 
 void SpeechStream::beginUtterance(SphinxDecoder& decoder) {
     decoder.startUtterance();
+    {
+        std::lock_guard guard(mutex_);
+        unreported_.clear();
+        utteranceReported_ = false;
+    }
     utteranceStart_ = decoded_;
     utteranceAudio_.clear();
     heardSpeech_ = false;
@@ -196,12 +248,23 @@ void SpeechStream::beginUtterance(SphinxDecoder& decoder) {
 
 void SpeechStream::decode(SphinxDecoder& decoder, const std::int16_t* samples, size_t count) {
     decoder.process(samples, count);
+    const bool speaking = decoder.inSpeech();
+    {
+        std::lock_guard guard(mutex_);
+        if (!utteranceReported_) {
+            unreported_.insert(unreported_.end(), samples, samples + count);
+            // Before any speech only the lead-in to it is worth hearing again.
+            if (!heardSpeech_ && !speaking && unreported_.size() > leadInSamples) {
+                unreported_.erase(unreported_.begin(), unreported_.end() - std::ptrdiff_t(leadInSamples));
+            }
+        }
+        inFlight_.clear();
+    }
     utteranceAudio_.insert(utteranceAudio_.end(), samples, samples + count);
     const double seconds = double(count) / sampleRate;
     decoded_ += seconds;
     sincePartial_ += seconds;
 
-    const bool speaking = decoder.inSpeech();
     if (heardSpeech_ && !speaking) {
         // The voice paused: the utterance is over.
         finishUtterance(decoder);

@@ -32,6 +32,10 @@ class SphinxDecoder;
 //
 // Results and the end are reported on the decoder's thread; once `cancel`
 // returns, no handler is called again.
+//
+// A stream that is replaced by another (new hints, a renewal) gives back
+// the audio it has not turned into words (`takeUndecoded`), so a decoder
+// that lags behind the sound loses nothing when it is replaced.
 class SpeechStream {
 public:
     static constexpr double sampleRate = 16000;
@@ -46,6 +50,9 @@ public:
         std::chrono::duration<double> backlog{20};
         // An utterance that runs this long is ended where it stands.
         std::chrono::duration<double> longestUtterance{30};
+        // At most this much of the audio not yet turned into words is given
+        // back by `takeUndecoded`: the newest of it, the older is dropped.
+        std::chrono::duration<double> carry{5};
     };
     using ResultHandler = std::function<void(const SpeechResult&)>;
     // Called once when the stream ends by itself: after its audio ended (no
@@ -67,6 +74,14 @@ public:
     void endAudio();
     // Stops at once; no result or end is reported after it returns.
     void cancel();
+    // Stops like `cancel`, without waiting for a handler running right now
+    // (call `cancel` for that), and gives back, oldest first, the audio
+    // whose words were not reported: the audio waiting for the decoder, the
+    // piece being decoded, and the utterance in progress when nothing of it
+    // has been reported yet. At most `Options::carry` of it, the newest; the
+    // older counts as dropped. Audio already dropped for the backlog is not
+    // in it.
+    AudioBuffer takeUndecoded();
     // Seconds of audio dropped because the decoder fell behind.
     std::chrono::duration<double> dropped() const;
 
@@ -104,6 +119,10 @@ private:
     std::condition_variable wake_;
     std::deque<Item> queue_;
     size_t queuedSamples_ = 0;
+    size_t frontTaken_ = 0;                 // samples of the first queued audio handed to the decoder
+    std::vector<std::int16_t> inFlight_;    // the piece being decoded
+    std::vector<std::int16_t> unreported_;  // the utterance in progress while nothing of it is reported
+    bool utteranceReported_ = false;
     double dropped_ = 0;
     bool cancelled_ = false;
     std::recursive_mutex reporting_;

@@ -15,9 +15,6 @@
 
 #ifdef TAVRO_TEST_GUI
 #include <QApplication>
-#include <QQmlEngineExtensionPlugin>
-Q_IMPORT_QML_PLUGIN(HelvaneUIPlugin)
-Q_IMPORT_QML_PLUGIN(CuewellPlugin)
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>

@@ -64,7 +64,8 @@ Item {
             readonly property real bandHeight: WaterMotion.bandHeight
             readonly property Item outline: root.outline
             // qmllint enable unqualified
-            fragmentShader: "shaders/water.frag.qsb"
+            // With no drop the pass only clips to the outline.
+            fragmentShader: size > 0 ? "shaders/water.frag.qsb" : "shaders/outline.frag.qsb"
         }
     }
 }

@@ -17,7 +17,9 @@
 #include "FrameTimes.h"
 #include "HelvaneKit/following/PrompterText.h"
 #include "HelvaneUI/foundation/Fonts.h"
+#include "Platform/app/FramePacing.h"
 #include "SpokenQuestion.h"
+#include "StampedClock.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -90,9 +92,14 @@ struct Road {
     // unfinished words.
     std::optional<Time> intended;
     bool early = false;
+    // The timer whose work sent the request, when one did.
+    std::optional<StampedClock::Fired> timer;
     // The first character of the answer in the prompter's lines, and the
     // first frame that can show it.
     std::optional<Time> shown;
+    // The GUI thread is done with the change (the view has taken it) and
+    // turns its event loop again.
+    std::optional<Time> taken;
     std::optional<FrameTimes::Frame> framed;
     QString label;
 };
@@ -142,6 +149,7 @@ int measureStages(int asking) {
         spoken.push_back(*question);
     }
 
+    StampedClock clock;
     CallRoad call(false);
     Prompter& prompter = call.prompter();
     Road* current = nullptr;
@@ -154,6 +162,8 @@ int measureStages(int asking) {
         for (const Prompter::Line& line : prompter.lines()) {
             if (line.text.startsWith(current->label)) {
                 current->shown = CallRoad::now();
+                QMetaObject::invokeMethod(
+                    &prompter, [road = current] { road->taken = CallRoad::now(); }, Qt::QueuedConnection);
                 return;
             }
         }
@@ -165,6 +175,7 @@ int measureStages(int asking) {
         current->sent = CallRoad::now();
         current->early = prompter.turnTaking().earlyAsked().has_value();
         current->intended = intendedAsk(call);
+        current->timer = clock.running();
     };
     QObject::connect(&call.server(), &fakes::FakeSSEServer::requestReceived, &call.server(), [&] {
         const Time at = CallRoad::now();
@@ -222,9 +233,10 @@ int measureStages(int asking) {
         CallRoad::turnUntil([] { return false; }, 1500ms);
     }
 
-    std::vector<double> recogniser, afterFinal, beyondIntended, sendToServer, serverToClient, byteToLines, linesToFrame,
-        linesToSync;
+    std::vector<double> recogniser, afterFinal, beyondIntended, intendedToDue, timerLate, timerToSend, sendToServer,
+        serverToClient, byteToLines, linesToFrame, linesToSync, linesToTaken, frameSync, frameDraw;
     int early = 0;
+    int drawing = 0;
     for (const Road& road : roads) {
         if (road.heard) {
             recogniser.push_back(millis(*road.heard - road.voiceEnded));
@@ -234,6 +246,11 @@ int measureStages(int asking) {
         }
         if (road.sent && road.intended) {
             beyondIntended.push_back(millis(*road.sent - *road.intended));
+            if (road.timer) {
+                intendedToDue.push_back(millis(road.timer->due - *road.intended));
+                timerLate.push_back(millis(road.timer->began - road.timer->due));
+                timerToSend.push_back(millis(*road.sent - road.timer->began));
+            }
         }
         if (road.sent && road.asked) {
             sendToServer.push_back(millis(*road.asked - *road.sent));
@@ -247,6 +264,12 @@ int measureStages(int asking) {
         if (road.shown && road.framed) {
             linesToFrame.push_back(millis(road.framed->swapped - *road.shown));
             linesToSync.push_back(millis(road.framed->synced - *road.shown));
+            frameSync.push_back(millis(road.framed->syncEnded - road.framed->synced));
+            frameDraw.push_back(millis(road.framed->swapped - road.framed->syncEnded));
+            drawing += frames.drawingAt(*road.shown) ? 1 : 0;
+        }
+        if (road.shown && road.taken) {
+            linesToTaken.push_back(millis(*road.taken - *road.shown));
         }
         early += road.early ? 1 : 0;
     }
@@ -254,13 +277,20 @@ int measureStages(int asking) {
     report("end of the voice -> final transcript", recogniser, "");
     report("final transcript -> request sent", afterFinal, "negative: asked early");
     report("turn rule beyond its intended wait", beyondIntended, "< 5");
+    report("  of which: intended -> its timer due", intendedToDue, "");
+    report("  of which: timer due -> timer fired", timerLate, "");
+    report("  of which: timer fired -> request sent", timerToSend, "");
     report("request sent -> received by the server", sendToServer, "");
     report("answer written -> first bytes at the client", serverToClient, "");
     report("first response bytes -> answer in the lines", byteToLines, "< 1");
     report("lines changed -> first frame showing them", linesToFrame, "p90 < 16.7");
+    report("  of which: lines changed -> view took them", linesToTaken, "");
     report("  of which: lines changed -> frame's sync", linesToSync, "");
+    report("  of which: the frame's sync", frameSync, "");
+    report("  of which: its sync's end -> swap", frameDraw, "");
     std::printf("%d of %zu questions asked early from unfinished words; %d requests in all\n", early, roads.size(),
                 call.requests());
+    std::printf("%d of %zu answers came into the lines while a frame was being drawn\n", drawing, linesToFrame.size());
     std::vector<double> frameWork;
     for (const Time work : frames.madeSince(began)) {
         frameWork.push_back(millis(work));
@@ -296,6 +326,8 @@ int holdCall(Time length) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The panel's frames are paced as the application paces them.
+    platform::FramePacing::drawChangesPromptly();
     QApplication application(argc, argv);
     if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(fonts.error().message));

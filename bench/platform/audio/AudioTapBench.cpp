@@ -60,7 +60,7 @@ void BM_SystemAudioTapCpu(benchmark::State& state) {
         std::atomic<long> frames = 0;
         std::atomic<long> loudPieces = 0;
         auto record = platform::PulseRecordStream::open(
-            connection.value(), monitor.value(), QStringLiteral("bench tap"), {16000, 1, 20},
+            connection.value(), monitor.value(), QStringLiteral("bench tap"), {16000, 1, std::chrono::milliseconds{20}},
             [&](const platform::AudioBuffer& buffer) {
                 // The level the session computes for every piece.
                 double sum = 0;

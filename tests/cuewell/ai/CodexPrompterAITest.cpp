@@ -90,8 +90,10 @@ TEST_F(CodexAgent, AskedModelJoinsTheThreadAndASlowWarmUpEndsAfter15Seconds) {
     CodexPrompterAI codex("gpt-6-sol", "low");
     std::optional<platform::Outcome<AIFailure>> outcome;
     agenttests::finishInto(codex.start("rules", fakes.home()), outcome);
-    ASSERT_TRUE(runUntil([&] { return fakes.received("turn/start").size() == 1; }));
-    testsupport::drainEvents();
+    // The fifteen seconds count from the warm-up turn's start reply: once it
+    // has come, the warm-up looks again in 0.1 s (the requests' own time
+    // limits are 30 s away).
+    ASSERT_TRUE(runUntil([&] { return clock.nextDueIn() == CodexPrompterAI::warmUpLookEvery; }));
     clock.advance(14900ms);
     testsupport::drainEvents();
     EXPECT_FALSE(outcome.has_value());

@@ -26,6 +26,16 @@ public:
         std::lock_guard guard(mutex);
         cancelled = true;
     }
+    // Gives back the last `undecoded` buffers appended, as one.
+    platform::AudioBuffer takeUndecoded() override {
+        std::lock_guard guard(mutex);
+        cancelled = true;
+        QList<float> samples;
+        for (const auto& buffer : appended.mid(appended.size() - std::min(undecoded, appended.size()))) {
+            samples.append(buffer.samples());
+        }
+        return samples.isEmpty() ? platform::AudioBuffer() : platform::AudioBuffer(sampleRate, 1, samples);
+    }
 
     // What the recogniser reports (on the test's thread).
     void result(const platform::SpeechResult& result) {
@@ -58,6 +68,8 @@ public:
     QList<std::optional<double>> finalized;
     bool audioEnded = false;
     bool cancelled = false;
+    // How many of the last buffers appended the recogniser has not decoded.
+    qsizetype undecoded = 0;
 };
 
 // A source of fake recognitions for the languages it is told to serve.

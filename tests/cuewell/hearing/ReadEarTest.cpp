@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <limits>
+#include <thread>
+
 using testsupport::realWork;
 
 using platform::Milliseconds;
@@ -123,7 +127,7 @@ TEST_F(ReadEarTest, TheTaskIsRenewedEveryFiftySeconds) {
     clock.advance(Milliseconds(1));
     testsupport::drainEvents();
     EXPECT_EQ(recognitions.started.size(), 2);
-    EXPECT_TRUE(recognitions.started.first()->audioEnded);
+    EXPECT_TRUE(recognitions.started.first()->isCancelled());
     EXPECT_EQ(segments, QStringList{QStringLiteral("still reading")});
     clock.advance(Milliseconds(50000));
     EXPECT_EQ(recognitions.started.size(), 3);
@@ -232,4 +236,130 @@ TEST(ReadEarSpeechTest, ReadingAloudGivesGrowingTranscriptsOfOneGeneration) {
         EXPECT_EQ(generation, 2);  // the first task was replaced by `expect`
     }
     EXPECT_EQ(segments.first().split(u' ').size(), transcripts.last().first.split(u' ').size());
+}
+
+TEST_F(ReadEarTest, AudioTheOldTaskHadNotDecodedGoesFirstToTheNewOne) {
+    // A buffer of 10 ms whose every sample says which one it was.
+    const auto numbered = [](int n) {
+        return platform::AudioBuffer(Recognition::sampleRate, 1, QList<float>(160, float(n) / 100));
+    };
+    const auto numbersIn = [](const QList<platform::AudioBuffer>& buffers) {
+        QList<int> numbers;
+        for (const auto& buffer : buffers) {
+            for (qsizetype at = 0; at < buffer.samples().size(); at += 160) {
+                numbers.append(qRound(buffer.samples().at(at) * 100));
+            }
+        }
+        return numbers;
+    };
+    const std::function<void()> restarts[] = {
+        [&] {
+            ear->expect({QStringLiteral("hello"), QStringLiteral("world")});
+        },
+        [&] { clock.advance(Milliseconds(50000)); },
+    };
+    for (const auto& restart : restarts) {
+        recognitions.started.clear();
+        make();
+        auto first = recognitions.last();
+        for (int n = 1; n <= 5; ++n) {
+            ear->append(numbered(n));
+        }
+        first->undecoded = 2;
+        restart();
+        testsupport::drainEvents();
+        ASSERT_EQ(recognitions.started.size(), 2);
+        EXPECT_TRUE(first->isCancelled());
+        ear->append(numbered(6));
+        EXPECT_EQ(numbersIn(recognitions.last()->appended), (QList<int>{4, 5, 6}));
+        ear->stop();
+    }
+}
+
+TEST_F(ReadEarTest, WordsTheReplacedTaskGaveBeforeTheRestartStillCount) {
+    // The replaced task's words were on their way when it was replaced; the
+    // new task may speak before the handing over (as it starts) or after it.
+    for (const bool quickNewTask : {false, true}) {
+        transcripts.clear();
+        segments.clear();
+        FakeRecognitions made;
+        Recognition::Source source = made.source();
+        source.start = [&, start = source.start](const Recognition::Request& request, Recognition::Handlers handlers) {
+            auto recognition = std::static_pointer_cast<FakeRecognition>(start(request, std::move(handlers)));
+            if (quickNewTask && made.started.size() == 2) {
+                recognition->result(saying(QStringLiteral("everyone")));
+            }
+            return recognition;
+        };
+        ear = ReadEar::make(
+            QStringLiteral("en-US"), platform::Seconds(0.8),
+            [this](const QString& text, int generation) {
+                transcripts.append({text, generation});
+            },
+            [this](const QString& text) { segments.append(text); }, source);
+        made.last()->result(saying(QStringLiteral("good morning")));
+        ear->expect({QStringLiteral("hello"), QStringLiteral("world")});
+        ASSERT_EQ(made.started.size(), 2);
+        hear(saying(QStringLiteral("everyone here")), made.last());
+        EXPECT_EQ(transcripts.first(), (std::pair<QString, int>{"good morning", 1})) << quickNewTask;
+        EXPECT_EQ(transcripts.last(), (std::pair<QString, int>{"everyone here", 2})) << quickNewTask;
+        clock.advance(Milliseconds(800));
+        testsupport::drainEvents();
+        EXPECT_EQ(segments, (QStringList{QStringLiteral("good morning"), QStringLiteral("everyone here")}))
+            << quickNewTask;
+        ear->stop();
+        ear.reset();
+    }
+}
+
+TEST_F(ReadEarTest, AudioOnItsWayWhileTheTaskIsReplacedReachesTheNewOne) {
+    // Every recognition gives back all it was given; one sample a buffer,
+    // numbered, from another thread while the task is replaced again and
+    // again: the newest task hears every sample once, in order.
+    Recognition::Source keepsAll = recognitions.source();
+    keepsAll.start = [start = keepsAll.start](const Recognition::Request& request, Recognition::Handlers handlers) {
+        auto made = start(request, std::move(handlers));
+        std::static_pointer_cast<FakeRecognition>(made)->undecoded = std::numeric_limits<qsizetype>::max();
+        return made;
+    };
+    ear = ReadEar::make(QStringLiteral("en-US"), platform::Seconds(0.8), {}, {}, keepsAll);
+    constexpr int count = 20000;
+    std::atomic<bool> done = false;
+    std::thread speaking([&] {
+        for (int n = 0; n < count; ++n) {
+            ear->append(platform::AudioBuffer(Recognition::sampleRate, 1, {float(n)}));
+        }
+        done = true;
+    });
+    int restarts = 0;
+    while (!done) {
+        ear->expect({QStringLiteral("word%1").arg(restarts++ % 2)});
+    }
+    speaking.join();
+    testsupport::drainEvents();
+    QList<float> heard;
+    for (const auto& buffer : recognitions.last()->appended) {
+        heard.append(buffer.samples());
+    }
+    QList<float> all;
+    for (int n = 0; n < count; ++n) {
+        all.append(float(n));
+    }
+    EXPECT_EQ(heard, all) << "after " << restarts << " restarts";
+}
+
+TEST_F(ReadEarTest, ItTellsHowFarTheRecogniserIsBehindTheSound) {
+    make();
+    auto first = recognitions.last();
+    ear->append(testsupport::quietAudio(3.0));
+    hear(speech({{QStringLiteral("hello"), 0.5, 0.9, 0.9}}, false, 0, 1.0));
+    EXPECT_DOUBLE_EQ(ear->behind().count(), 2.0);
+    ear->append(testsupport::quietAudio(1.0));
+    hear(speech({{QStringLiteral("hello"), 0.5, 0.9, 0.9}}, false, 0, 4.0));
+    EXPECT_DOUBLE_EQ(ear->behind().count(), 0.0);
+    // The task that takes over counts from the audio it was handed.
+    first->undecoded = 1;
+    ear->expect({QStringLiteral("hello"), QStringLiteral("world")});
+    hear(speech({{QStringLiteral("there"), 0.1, 0.2, 0.9}}, false, 0, 0.25));
+    EXPECT_DOUBLE_EQ(ear->behind().count(), 0.75);
 }

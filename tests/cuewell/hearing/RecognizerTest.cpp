@@ -213,3 +213,47 @@ TEST(RecognizerSpeechTest, ALongCallKeepsEveryUtteranceWhole) {
         EXPECT_GE(segment.split(u' ').size(), 6) << segment.toStdString();
     }
 }
+
+TEST_F(RecognizerTest, AudioAFailedTaskHadNotDecodedGoesFirstToTheNextOne) {
+    make();
+    auto first = recognitions.last();
+    const platform::AudioBuffer waiting = testsupport::quietAudio(0.3);
+    recognizer->append(testsupport::quietAudio(0.2));
+    recognizer->append(waiting);
+    first->undecoded = 1;
+    first->end(HearingError{QStringLiteral("test"), 1, QStringLiteral("broke")});
+    testsupport::drainEvents();
+    clock.advance(Milliseconds(100));
+    ASSERT_EQ(recognitions.started.size(), 2);
+    const auto next = recognitions.last();
+    ASSERT_EQ(next->appended.size(), 1);
+    EXPECT_EQ(next->appended.first().samples(), waiting.samples());
+}
+
+TEST_F(RecognizerTest, AudioThatComesWhileNoTaskRunsGoesToTheNextOne) {
+    // Speech, then some seconds of quiet, come after the failure before the
+    // next task starts: that task hears what the failed one had not decoded
+    // and all that came after it, the newest 5 s at most.
+    const platform::AudioBuffer speech = testsupport::spokenAudio(QStringLiteral("hello there"));
+    for (const double quiet : {0.2, 6.0}) {
+        recognitions.started.clear();
+        make();
+        auto first = recognitions.last();
+        recognizer->append(testsupport::quietAudio(0.2));
+        recognizer->append(testsupport::quietAudio(0.3));
+        first->undecoded = 1;
+        first->end(HearingError{QStringLiteral("test"), 1, QStringLiteral("broke")});
+        testsupport::drainEvents();
+        const platform::AudioBuffer later = testsupport::joined({speech, testsupport::quietAudio(quiet)});
+        recognizer->append(later);
+        clock.advance(Milliseconds(100));
+        ASSERT_EQ(recognitions.started.size(), 2);
+        const auto next = recognitions.last();
+        ASSERT_EQ(next->appended.size(), 1);
+        const QList<float> all = testsupport::joined({testsupport::quietAudio(0.3), later}).samples();
+        const QList<float> heard = next->appended.first().samples();
+        EXPECT_EQ(heard.size(), std::min(all.size(), qsizetype(5 * Recognition::sampleRate))) << quiet;
+        EXPECT_EQ(heard, all.mid(all.size() - heard.size())) << "not the newest audio in order, after " << quiet;
+        recognizer->stop();
+    }
+}

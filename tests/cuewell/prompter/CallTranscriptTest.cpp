@@ -101,22 +101,26 @@ TEST_F(CallTranscriptTest, WordsFromAMicrophoneWithoutVoiceAreLeftOut) {
 }
 
 // A recogniser that lags behind the sound closes the user's phrase long after
-// the voice: the voice counts up to 4 s before the phrase's first words came.
+// the voice: the voice counts up to 4 s before the phrase's first words were
+// spoken (when they came, less how far the recogniser was behind).
 TEST_F(CallTranscriptTest, APhraseThatComesLateIsKeptWhenItsFirstWordsFollowedTheVoice) {
     struct Case {
         const char* name;
         std::chrono::milliseconds wordsAfterVoice;
+        std::chrono::milliseconds late;
         bool kept;
     };
-    const QList<Case> cases{{"first words 1 s after the voice", 1000ms, true},
-                            {"first words 5 s after the voice", 5000ms, false}};
+    const QList<Case> cases{{"first words 1 s after the voice", 1000ms, 0ms, true},
+                            {"first words 5 s after the voice", 5000ms, 0ms, false},
+                            {"first words 7 s after the voice, 4 s late", 7000ms, 4000ms, true},
+                            {"first words 7 s after the voice, 2 s late", 7000ms, 2000ms, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prompter.stop();
         begin();
         voice();
         wait(c.wordsAfterVoice);
-        prompter.callTranscript().iSpeak();
+        prompter.callTranscript().iSpeak(c.late);
         wait(3s);
         prompter.callTranscript().iSpeak();
         me(QStringLiteral("we could start in March"));

@@ -2,3 +2,5 @@
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_FAKE_AGENTS="${CMAKE_SOURCE_DIR}/tests/fakes/agents")
 # The answer stream is also fed by a real API-key client over a local socket.
 target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes)
+# The session heard and followed through sound servers, in real time.
+tavro_test_real_sound(${TEST_TARGET} "*OnSoundServer*")

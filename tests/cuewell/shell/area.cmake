@@ -15,3 +15,5 @@ target_link_libraries(${TEST_TARGET} PRIVATE ${CMAKE_DL_LIBS})
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/ai/FakeAgents.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/ai)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_FAKE_AGENTS="${CMAKE_SOURCE_DIR}/tests/fakes/agents")
+# The call road scenario: a call and a reader heard through a sound server.
+tavro_test_real_sound(${TEST_TARGET} "CallRoad.*")

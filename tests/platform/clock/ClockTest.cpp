@@ -51,13 +51,16 @@ TEST(FakeClock, RunsDelayedWorkOnlyWhenTimeReachesIt) {
     Clock::shared().after(350ms, &context, [&] { order.push_back(350); });
     Clock::shared().after(350ms, &context, [&] { order.push_back(351); });
 
+    EXPECT_EQ(clock.nextDueIn(), 350ms);
     clock.advance(349ms);
     EXPECT_TRUE(order.empty());
+    EXPECT_EQ(clock.nextDueIn(), 1ms);
     clock.advance(1ms);
     EXPECT_EQ(order, (std::vector<int>{350, 351}));
     clock.advance(10s);
     EXPECT_EQ(order, (std::vector<int>{350, 351, 800}));
     EXPECT_EQ(clock.pendingCount(), 0);
+    EXPECT_EQ(clock.nextDueIn(), std::nullopt);
 }
 
 TEST(FakeClock, NowAndUptimeStandAtTheDueTimeWhileWorkRuns) {

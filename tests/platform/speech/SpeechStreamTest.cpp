@@ -291,3 +291,60 @@ TEST(SpeechStreamTest, EveryUtteranceOfAStreamIsTimedWhereItWasSpoken) {
         }
     }
 }
+
+TEST(SpeechStreamTest, AReplacedStreamGivesBackWhatItHadNotDecodedForTheNextToHear) {
+    // The first result holds the decoder while the rest of the audio comes
+    // in, as on a busy computer; the stream is then replaced.
+    const AudioBuffer first = spokenAudio(sentence);
+    const AudioBuffer second = spokenAudio(QStringLiteral("Please send me the numbers before Friday"));
+    const AudioBuffer later = joined({quietAudio(2.0), second, quietAudio(1.5)});
+    const auto replaced = [&](double carry) {
+        SpeechStream::Options options;
+        options.carry = std::chrono::duration<double>(carry);
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<bool> stalled = false;
+        auto stream = SpeechStream::start(*SpeechModels::find(QStringLiteral("en-US")), options,
+                                          [&](const SpeechResult&) {
+                                              if (!stalled.exchange(true)) {
+                                                  released.wait();
+                                              }
+                                          },
+                                          {});
+        feed(*stream, joined({quietAudio(1.0), first}));
+        EXPECT_TRUE(testsupport::runUntil([&] { return stalled.load(); }, realWork));
+        feed(*stream, later);
+        const AudioBuffer undecoded = stream->takeUndecoded();
+        release.set_value();
+        stream->cancel();
+        return std::pair{undecoded, stream->dropped().count()};
+    };
+
+    const auto [undecoded, dropped] = replaced(20.0);
+    // All that came after the stall, and less than all there was.
+    EXPECT_GE(undecoded.duration(), later.duration());
+    EXPECT_LT(undecoded.duration(), 1.0 + first.duration() + later.duration());
+    EXPECT_EQ(dropped, 0.0);
+
+    // The next stream hears it, timed from the start of what it was given.
+    Heard heard;
+    auto next = heard.start();
+    feed(*next, undecoded);
+    next->endAudio();
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
+    const auto finals = heard.finals();
+    ASSERT_FALSE(finals.isEmpty());
+    const double secondAt = undecoded.duration() - 1.5 - second.duration();
+    ASSERT_FALSE(finals.last().words.isEmpty());
+    for (const SpeechWord& word : finals.last().words) {
+        EXPECT_GE(word.start, secondAt - 0.3) << word.text.toStdString();
+        EXPECT_LE(word.end, secondAt + second.duration() + 0.3) << word.text.toStdString();
+    }
+
+    // Beyond the carry, the newest audio is given back and the rest dropped.
+    const auto [newest, droppedBeyond] = replaced(1.0);
+    EXPECT_NEAR(newest.duration(), 1.0, 1.0 / SpeechStream::sampleRate);
+    EXPECT_GE(droppedBeyond, later.duration() - 1.0);
+    const QList<std::int16_t> tail = later.toInt16();
+    EXPECT_EQ(newest.toInt16(), tail.mid(tail.size() - newest.toInt16().size()));
+}
