@@ -8,10 +8,13 @@
 #include "Platform/log/LogRouting.h"
 #include "Platform/process/ProcessHygiene.h"
 #include "support/EventLoop.h"
+#include "support/OwnDisplay.h"
 #include "support/TempHome.h"
 #include "support/WarningGuard.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #ifdef TAVRO_TEST_GUI
 #include <QApplication>
@@ -41,6 +44,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     testsupport::TempHome home;
+    const testsupport::OwnDisplay display;
+    if (!display.failure().empty()) {
+        std::fprintf(stderr, "%s\n", display.failure().c_str());
+        return 1;
+    }
     testsupport::installWarningHandler();
     platform::routeMessagesToLog();
 

@@ -15,6 +15,7 @@
 #include "Platform/places/UserAccount.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include "support/OwnSoundServer.h"
 
 #include <QProcess>
 
@@ -112,7 +113,12 @@ TEST_F(SettingsPagesTest, ThePermissionRowsFollowTheSystemEachSecondOnlyWhileThe
     EXPECT_TRUE(shows(microphone, "openSettings"));
 }
 
-TEST_F(SettingsPagesTest, TheMicrophoneRowReadsTheTestRunsSoundServer) {
+TEST_F(SettingsPagesTest, TheMicrophoneRowReadsTheSoundServer) {
+    // A server of the test's own: other programs of the test run add
+    // microphones to the shared one while they play.
+    OwnSoundServer server;
+    ASSERT_TRUE(server.started()) << "pulseaudio did not start";
+    ASSERT_TRUE(OwnSoundServer::pactl({"load-module", "module-null-sink", "sink_name=tavro_settings_out"}));
     testsupport::FakeClock clock;
     auto scene = open(SettingsTab::permissions, Permissions::systemLook());
     looked();

@@ -4,3 +4,7 @@ target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_FAKE_AGENTS="${CMAKE_SOU
 target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes)
 # The session heard and followed through sound servers, in real time.
 tavro_test_real_sound(${TEST_TARGET} "*OnSoundServer*")
+# The renders of every setup card and of the panel take most of the
+# program's time; each runs beside the rest.
+tavro_test_entry(${TEST_TARGET} setup_cards "SetupCardRender.*")
+tavro_test_entry(${TEST_TARGET} panel_renders "PanelRender.*")

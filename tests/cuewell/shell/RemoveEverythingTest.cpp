@@ -69,6 +69,14 @@ protected:
         testsupport::drainEvents();
         PrompterHost::makePanel = nullptr;
         platform::KeyStore::setShared(nullptr);
+        // The keys these tests leave in their own services must not become
+        // the next test's links.
+        for (const QString& inService : {service, otherService}) {
+            for (const QString& account : accounts) {
+                EXPECT_TRUE(await(platform::KeyStore::shared().remove(inService, account)).ok());
+            }
+        }
+        PrompterHost::keychainService = keptService;
         QCoro::waitFor(StoredKeys::shared().load());
     }
 
@@ -99,6 +107,7 @@ protected:
     // A service of its own, so other tests' items are never met.
     const QString service = "app.cuewell.keys.tests." + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString otherService = service + ".other";
+    const QString keptService = PrompterHost::keychainService;
     std::unique_ptr<AppDelegate> delegate;
     int terminations = 0;
     QStringList warnings;

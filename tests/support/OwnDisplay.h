@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace testsupport {
+
+// An X server (Xvfb) of this test program's own, started before the
+// application object when TAVRO_OWN_DISPLAY is set: the program and its
+// children open their windows there, so programs that open real windows run
+// side by side without covering each other's. The server is stopped when
+// this goes.
+class OwnDisplay {
+public:
+    OwnDisplay();
+    ~OwnDisplay();
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+    // Empty when no display was asked for or the server started; else why
+    // it did not.
+    const std::string& failure() const { return failure_; }
+
+private:
+    pid_t server_ = -1;
+    std::string failure_;
+};
+
+}  // namespace testsupport
