@@ -17,6 +17,11 @@ if(TAVRO_FAST_LINKER)
     endif()
 endif()
 
+# A unity build includes each source by its full path, which would put the
+# tree's location into __FILE__ and keep other clones from sharing the
+# compiler cache.
+add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
+
 if(TAVRO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
