@@ -131,7 +131,10 @@ void Microphone::restart(const QString& why) {
 
 void Microphone::check() {
     const auto now = microphoneUptime();
-    const auto heardAt = prompter_.micAt_;
+    auto heardAt = prompter_.micAt_;
+    if (const std::int64_t delivered = relay_->deliveredAt.load(); heardAt && delivered >= 0) {
+        heardAt = std::max(*heardAt, std::chrono::nanoseconds(delivered));
+    }
     if (!prompter_.micOn() || !heardAt || now - *heardAt <= silentFor) {
         return;
     }
@@ -177,6 +180,7 @@ Microphone::LevelSink Microphone::levelSink() {
     auto window = std::make_shared<Window>();
     return [window, relay = relay_](float level, bool voice) {
         const auto now = microphoneUptime();
+        relay->deliveredAt.store(now.count());
         float peak = 0;
         bool anyVoice = false;
         {

@@ -10,7 +10,9 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -85,6 +87,10 @@ private:
     struct Relay {
         std::mutex lock;
         Microphone* target = nullptr;
+        // When sound last came from the server (uptime in nanoseconds, -1
+        // before any), stamped on the sound server's thread: a busy GUI
+        // thread that has not yet taken the levels is no silent microphone.
+        std::atomic<std::int64_t> deliveredAt{-1};
         void post(std::function<void(Microphone&)> work);
     };
 

@@ -199,6 +199,24 @@ TEST_F(MicrophoneTest, ASilentMicrophoneIsStartedAgainAtMostOnceInTenSeconds) {
     EXPECT_EQ(logged(QStringLiteral("prompter: no sound")).size(), 2);
 }
 
+TEST_F(MicrophoneTest, SoundStillComingIsNoSilenceWhileTheLevelsWaitForTheGuiThread) {
+    listen();
+    const auto sink = microphone().levelSink();
+    // The sound server's thread keeps delivering; the GUI thread, busy,
+    // has not yet taken a single level.
+    for (int piece = 0; piece < 40; ++piece) {
+        clock.advance(100ms);
+        sink(levelOf(-40), true);
+    }
+    microphone().check();
+    EXPECT_FALSE(microphone().restartedAt());
+
+    // Once the sound stops, the three seconds count from its last piece.
+    clock.advance(3100ms);
+    microphone().check();
+    EXPECT_EQ(microphone().restartedAt(), clock.uptime());
+}
+
 TEST_F(MicrophoneTest, ARestartOutsideASessionOrWhileNotListeningDoesNothing) {
     microphone().restart(QStringLiteral("the microphone changed"));
     EXPECT_FALSE(microphone().restartedAt());
