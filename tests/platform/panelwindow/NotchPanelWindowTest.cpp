@@ -41,6 +41,10 @@ protected:
         window.present();
         ASSERT_TRUE(testsupport::runUntil([&] { return window.isExposed(); }));
         id = static_cast<xcb_window_t>(window.winId());
+        // Clicks come through another connection: the server must have the
+        // outline as the input shape first.
+        const QRect outline = frame.toRect().translated(-window.geometry().topLeft());
+        ASSERT_TRUE(testsupport::runUntil([&] { return other.inputShape(id) == QList<QRect>{outline}; }));
     }
 
     SecondClient other;
@@ -100,8 +104,11 @@ TEST_F(PanelWindow, AClickBesideTheOutlineReachesTheWindowBeneathAndOneOnItReach
     ASSERT_TRUE(testsupport::runUntil([&] { return !presses.isEmpty(); }));
     EXPECT_EQ(presses.front(), QPointF(on));
 
-    // Seeing through, the whole panel lets clicks pass.
+    // Seeing through, the whole panel lets clicks pass. The click comes
+    // through another connection to the X server, so it waits until the
+    // server has the panel's new input shape.
     window.setClickThrough(true);
+    ASSERT_TRUE(testsupport::runUntil([&] { return other.inputShape(id).isEmpty(); }));
     other.forgetPresses();
     presses.clear();
     other.click(on);
