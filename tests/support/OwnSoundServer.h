@@ -34,11 +34,29 @@ public:
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
     }
     ~OwnSoundServer() {
+        for (QProcess* player : keepers_) {
+            player->kill();
+            player->waitForFinished();
+            delete player;
+        }
         qputenv("PULSE_SERVER", saved_);
         server_.terminate();
         server_.waitForFinished();
     }
     bool started() const { return started_; }
+
+    // A null sink that no input asks for a short latency renders in blocks
+    // of up to two seconds, so its monitor, a test's microphone, delivers
+    // nothing for seconds and then a burst; a real microphone delivers every
+    // few milliseconds. Silence played into the sink at a short latency for
+    // as long as the server lives keeps the sink rendering in small pieces.
+    bool keepRendering(const QString& sink) {
+        auto* player = new QProcess;
+        keepers_.append(player);
+        player->start(QStringLiteral("pacat"), {"--playback", "--raw", "--format=s16le", "--rate=16000", "--channels=1",
+                                                "--latency-msec=30", "--device=" + sink, "/dev/zero"});
+        return player->waitForStarted();
+    }
 
     static bool pactl(const QStringList& arguments) {
         QProcess tool;
@@ -49,6 +67,7 @@ public:
 private:
     QTemporaryDir folder_;
     QProcess server_;
+    QList<QProcess*> keepers_;
     QByteArray saved_;
     bool started_ = false;
 };

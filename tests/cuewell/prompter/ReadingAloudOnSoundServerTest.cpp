@@ -21,6 +21,7 @@ TEST(ReadingAloudOnSoundServer, TheRealRecogniserFollowsAScriptReadAloud) {
     ASSERT_TRUE(OwnSoundServer::pactl({"load-module", "module-null-sink", "sink_name=tavro_room"}));
     ASSERT_TRUE(OwnSoundServer::pactl({"set-default-sink", "tavro_room"}));
     ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "tavro_room.monitor"}));
+    ASSERT_TRUE(server.keepRendering(QStringLiteral("tavro_room")));
 
     QTemporaryDir folder;
     platform::Defaults defaults(folder.filePath(QStringLiteral("defaults.conf")));

@@ -141,6 +141,8 @@ protected:
         ASSERT_TRUE(OwnSoundServer::pactl({"set-sink-volume", "tavro_room", "60%"}));
         ASSERT_TRUE(OwnSoundServer::pactl({"set-default-sink", "tavro_call"}));
         ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "tavro_room.monitor"}));
+        ASSERT_TRUE(sound.keepRendering(QStringLiteral("tavro_call")));
+        ASSERT_TRUE(sound.keepRendering(QStringLiteral("tavro_room")));
 
         platform::KeyStore::setShared(&keys);
         savedHost = Connections::anthropicHost;
