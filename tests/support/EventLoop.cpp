@@ -18,14 +18,18 @@ bool runUntil(const std::function<bool()>& condition, std::chrono::milliseconds 
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(5);
+    // A condition met for a moment (a spring passing its rest point) counts,
+    // though the events handled after the quit may have moved past it.
+    bool met = false;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition() || timer.hasExpired()) {
+        met = condition();
+        if (met || timer.hasExpired()) {
             loop.quit();
         }
     });
     poll.start();
     loop.exec();
-    return condition();
+    return met || condition();
 }
 
 void drainEvents() {
