@@ -33,9 +33,7 @@ ScheduledWork ManualClock::schedule(Milliseconds delay, Milliseconds interval, Q
 }
 
 void ManualClock::dropFinished() {
-    std::erase_if(entries_, [](const Entry& entry) {
-        return !entry.state->pending || (entry.hasContext && entry.context.isNull());
-    });
+    std::erase_if(entries_, [](const Entry& entry) { return !entry.waiting(); });
 }
 
 void ManualClock::advance(Milliseconds by) {
@@ -70,16 +68,14 @@ void ManualClock::setNow(const QDateTime& wallTime) {
 }
 
 int ManualClock::pendingCount() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) {
-        return entry.state->pending && !(entry.hasContext && entry.context.isNull());
-    }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.waiting(); }));
 }
 
 std::optional<Milliseconds> ManualClock::nextDueIn() const {
     std::optional<std::chrono::nanoseconds> earliest;
     for (const Entry& entry : entries_) {
-        if (entry.state->pending && !(entry.hasContext && entry.context.isNull()) &&
-            (!earliest || entry.due < *earliest)) {
+        if (entry.waiting() && (!earliest || entry.due < *earliest)) {
             earliest = entry.due;
         }
     }

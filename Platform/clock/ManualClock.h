@@ -40,6 +40,9 @@ private:
         QPointer<QObject> context;
         std::function<void()> work;
         std::shared_ptr<ScheduledWork::State> state;
+
+        // Neither cancelled nor done, and its context (if it had one) lives.
+        bool waiting() const { return state->pending && !(hasContext && context.isNull()); }
     };
 
     ScheduledWork schedule(Milliseconds delay, Milliseconds interval, QObject* context, std::function<void()> work);
