@@ -25,6 +25,10 @@ add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 if(TAVRO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # A sanitizer program is a few hundred megabytes; as a position-independent
+    # executable it spends a third of a second at each start relocating
+    # millions of addresses, and the tests start hundreds of programs.
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
 # Warnings are errors on our own code only; Qt's generated sources and

@@ -150,19 +150,25 @@ QStringList CallLibrary::chunks(const QString& page, qsizetype size) {
             pieces.append(line.toString());
             continue;
         }
-        QString accumulator;
+        // A long line is cut after a sentence mark or at the size, counted
+        // in characters; the pieces are cut from the line by position, as a
+        // file of a few megabytes has millions of characters.
+        const std::vector<qsizetype> starts = Graphemes::starts(line);
+        qsizetype pieceStart = 0;
         qsizetype accumulated = 0;
-        for (const QString& character : Graphemes::split(line)) {
-            accumulator.append(character);
+        for (size_t i = 0; i < starts.size(); ++i) {
+            const qsizetype end = i + 1 < starts.size() ? starts[i + 1] : line.size();
+            const QStringView character = line.sliced(starts[i], end - starts[i]);
             ++accumulated;
             const bool mark = character == u"." || character == u"!" || character == u"?" || character == u";";
             if ((mark && accumulated > sentencePieceMinimum) || accumulated >= size) {
-                pieces.append(std::exchange(accumulator, QString()));
+                pieces.append(line.sliced(pieceStart, end - pieceStart).toString());
+                pieceStart = end;
                 accumulated = 0;
             }
         }
-        if (!accumulator.isEmpty()) {
-            pieces.append(accumulator);
+        if (pieceStart < line.size()) {
+            pieces.append(line.sliced(pieceStart).toString());
         }
     }
 

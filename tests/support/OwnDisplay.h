@@ -1,6 +1,6 @@
 #pragma once
 
-#include <sys/types.h>
+#include "support/ServerProcess.h"
 
 #include <string>
 
@@ -14,16 +14,13 @@ namespace testsupport {
 class OwnDisplay {
 public:
     OwnDisplay();
-    ~OwnDisplay();
-    OwnDisplay(const OwnDisplay&) = delete;
-    OwnDisplay& operator=(const OwnDisplay&) = delete;
 
     // Empty when no display was asked for or the server started; else why
     // it did not.
     const std::string& failure() const { return failure_; }
 
 private:
-    pid_t server_ = -1;
+    ServerProcess server_;
     std::string failure_;
 };
 

@@ -9,6 +9,7 @@
 #include "Platform/process/ProcessHygiene.h"
 #include "support/EventLoop.h"
 #include "support/OwnDisplay.h"
+#include "support/OwnSessionBus.h"
 #include "support/TempHome.h"
 #include "support/WarningGuard.h"
 
@@ -45,9 +46,12 @@ int main(int argc, char** argv) {
     }
     testsupport::TempHome home;
     const testsupport::OwnDisplay display;
-    if (!display.failure().empty()) {
-        std::fprintf(stderr, "%s\n", display.failure().c_str());
-        return 1;
+    const testsupport::OwnSessionBus bus;
+    for (const std::string& failure : {display.failure(), bus.failure()}) {
+        if (!failure.empty()) {
+            std::fprintf(stderr, "%s\n", failure.c_str());
+            return 1;
+        }
     }
     testsupport::installWarningHandler();
     platform::routeMessagesToLog();

@@ -7,3 +7,8 @@ target_compile_definitions(${TEST_TARGET} PRIVATE
 
 # The fuzz run of the event streams and the agents' lines.
 tavro_add_fuzz(cuewell_ai_fuzz ${CMAKE_CURRENT_LIST_DIR}/fuzz/AgentAndStreamFuzz.cpp cuewell tavro_fakes)
+# The agents' tests start many child processes: the program's tests run in
+# two entries side by side, each with the keychain of a session bus of its
+# own.
+tavro_test_needs_own_bus(${TEST_TARGET})
+tavro_test_shards(${TEST_TARGET} 2)

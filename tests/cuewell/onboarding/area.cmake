@@ -9,3 +9,7 @@ target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::ONBOARDING_TEST_X11)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_BINARY="$<TARGET_FILE:tavro>")
 add_dependencies(${TEST_TARGET} tavro)
 tavro_test_needs_display(${TEST_TARGET})
+# The program's tests run in two entries side by side; the real program
+# takes its single-instance name on a session bus of each entry's own.
+tavro_test_needs_own_bus(${TEST_TARGET})
+tavro_test_shards(${TEST_TARGET} 2)

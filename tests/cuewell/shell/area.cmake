@@ -4,6 +4,9 @@ target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes Qt6::DBus)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_BINARY="$<TARGET_FILE:tavro>")
 add_dependencies(${TEST_TARGET} tavro)
 tavro_test_needs_display(${TEST_TARGET})
+# Its tests take the tray's and the program's names on the session bus, and
+# the program's entries run side by side.
+tavro_test_needs_own_bus(${TEST_TARGET})
 # The windows draw through Mesa's software driver, kept loaded until the
 # leak check as in the panel's tests.
 find_file(TAVRO_MESA_SWRAST swrast_dri.so
@@ -17,3 +20,6 @@ target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuew
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_FAKE_AGENTS="${CMAKE_SOURCE_DIR}/tests/fakes/agents")
 # The call road scenario: a call and a reader heard through a sound server.
 tavro_test_real_sound(${TEST_TARGET} "CallRoad.*")
+# The program's other tests start the program and open its windows again and
+# again: they run in three entries side by side.
+tavro_test_shards(${TEST_TARGET} 3)

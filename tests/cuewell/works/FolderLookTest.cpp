@@ -90,7 +90,9 @@ TEST_F(FolderLookTest, AFolderListsItsDocumentsAndTheAIPicksByNumbers) {
     const QString folder = folderOf({"a.pdf", "b.docx", "sub/c.txt", "d.md"});
     FolderLook look;
     look.open(folder);
-    EXPECT_TRUE(look.busy());
+    // The listing runs on the thread pool; on a busy machine it may be done
+    // before open() returns, and then the look is already idle.
+    EXPECT_TRUE(look.busy() || look.all().size() == 4);
     EXPECT_TRUE(look.on());
     settle(look);
     ASSERT_EQ(look.all().size(), 4);

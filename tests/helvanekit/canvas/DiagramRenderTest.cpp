@@ -1,9 +1,13 @@
 #include "HelvaneKit/contracts/WireReader.h"
 
+#include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,9 +20,13 @@ struct Rendered {
     qint64 refused = -1;
 };
 
-// Draws the page of the source in a real web engine with real Mermaid,
-// offline, in a child process.
-Rendered render(const QString& source) {
+const QString flowchart = QStringLiteral("flowchart TD\n  Start-->Done");
+const QString broken = QStringLiteral("flowchart TD; A-->");
+const QString markup = QStringLiteral("</div><script>window.injected=1</script>");
+
+// Draws the pages of the sources in a real web engine with real Mermaid,
+// offline, in a child process, and reads what each showed.
+QHash<QString, Rendered> renderAll(const QStringList& sources) {
     QProcess renderer;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -27,22 +35,36 @@ Rendered render(const QString& source) {
     environment.insert("ASAN_OPTIONS",
                        environment.value("ASAN_OPTIONS") + ":new_delete_type_mismatch=0:detect_leaks=0");
     renderer.setProcessEnvironment(environment);
-    renderer.start(TAVRO_DIAGRAM_RENDERER, {TAVRO_MERMAID_SCRIPT, source});
+    renderer.start(TAVRO_DIAGRAM_RENDERER, QStringList{TAVRO_MERMAID_SCRIPT} + sources);
     renderer.closeWriteChannel();
     EXPECT_TRUE(renderer.waitForFinished(120000));
     EXPECT_EQ(renderer.exitCode(), 0) << renderer.readAllStandardError().toStdString();
-    const platform::Result<WireValue> report = WireReader::read(renderer.readAllStandardOutput().trimmed());
-    if (!report.ok() || report->kind() != WireValue::Kind::object) {
-        ADD_FAILURE() << "no report from the renderer";
-        return {};
+    const QList<QByteArray> lines = renderer.readAllStandardOutput().trimmed().split('\n');
+    EXPECT_EQ(lines.size(), sources.size()) << "one report per page";
+    QHash<QString, Rendered> pages;
+    for (qsizetype i = 0; i < std::min(lines.size(), sources.size()); ++i) {
+        const platform::Result<WireValue> report = WireReader::read(lines.at(i));
+        if (!report.ok() || report->kind() != WireValue::Kind::object) {
+            ADD_FAILURE() << "no report from the renderer for page " << i;
+            continue;
+        }
+        const auto member = [&report](QStringView key) { return report->find(key); };
+        pages.insert(sources.at(i), Rendered{member(u"svg")->toBool(), member(u"error")->toString(),
+                                             member(u"scripts")->toInteger(), member(u"injected")->toBool(),
+                                             member(u"text")->toString(), member(u"refused")->toInteger()});
     }
-    const auto member = [&report](QStringView key) { return report->find(key); };
-    return Rendered{member(u"svg")->toBool(),      member(u"error")->toString(), member(u"scripts")->toInteger(),
-                    member(u"injected")->toBool(), member(u"text")->toString(),  member(u"refused")->toInteger()};
+    return pages;
+}
+
+// Starting the web engine takes most of a page's time, so every page of
+// these tests is drawn by one renderer, the first time one is asked for.
+Rendered render(const QString& source) {
+    static const QHash<QString, Rendered> pages = renderAll(QStringList{flowchart, broken, markup});
+    return pages.value(source);
 }
 
 TEST(DiagramRender, FlowchartBecomesAnSvg) {
-    const Rendered page = render("flowchart TD\n  Start-->Done");
+    const Rendered page = render(flowchart);
     EXPECT_TRUE(page.svg);
     EXPECT_EQ(page.error, "");
     EXPECT_TRUE(page.text.contains("Start"));
@@ -50,12 +72,12 @@ TEST(DiagramRender, FlowchartBecomesAnSvg) {
 }
 
 TEST(DiagramRender, BrokenSourceIsReported) {
-    const Rendered page = render("flowchart TD; A-->");
+    const Rendered page = render(broken);
     EXPECT_TRUE(page.error.startsWith("Diagram: ")) << page.error.toStdString();
 }
 
 TEST(DiagramRender, MarkupInTheSourceStaysText) {
-    const Rendered page = render("</div><script>window.injected=1</script>");
+    const Rendered page = render(markup);
     EXPECT_FALSE(page.injected);
     EXPECT_EQ(page.scripts, 1);
     EXPECT_TRUE(page.text.contains("</div><script>window.injected=1</script>")) << page.text.toStdString();

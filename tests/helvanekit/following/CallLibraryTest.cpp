@@ -80,6 +80,11 @@ TEST(CallLibrary, ChunksEndSentencesOnlyAfterFortyCharacters) {
 TEST(CallLibrary, ChunksCountCharactersNotCodeUnits) {
     const QString accented = QString::fromUtf16(u"e\u0301").repeated(900);
     EXPECT_EQ(CallLibrary::chunks(accented, 900).size(), 1);
+    // A line over the size is cut between characters, never inside one.
+    const QStringList cut = CallLibrary::chunks(accented + QString::fromUtf16(u"e\u0301"), 900);
+    ASSERT_EQ(cut.size(), 2);
+    EXPECT_EQ(cut[0], accented);
+    EXPECT_EQ(cut[1], QString::fromUtf16(u"e\u0301"));
 }
 
 TEST(CallLibrary, Tokens) {

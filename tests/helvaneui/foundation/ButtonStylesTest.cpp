@@ -6,6 +6,11 @@
 
 #include <QFont>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +105,33 @@ TEST(ButtonStyles, PressableRowShrinksTowardsItsLeadingEdge) {
     EXPECT_TRUE(row.scaleFromLeading);
     EXPECT_EQ(row.opacity, 0.6);
     EXPECT_EQ(row.background, ButtonKinds::Background::None);
+}
+
+TEST(ShadowImage, EveryPixelIsTheShapeUnderANormalisedGaussian) {
+    // A 6 x 4 square shadow of radius 4: a Gaussian of deviation 2, cut
+    // three deviations out and normalised, over a 6-pixel margin.
+    const QImage picture = ShadowImage::render(QSizeF(6, 4), 0, Qt::black, 4, 1);
+    ASSERT_EQ(picture.size(), QSize(18, 16));
+    std::vector<double> kernel;
+    double sum = 0;
+    for (int i = -6; i <= 6; ++i) {
+        kernel.push_back(std::exp(-(i * i) / 8.0));
+        sum += kernel.back();
+    }
+    const auto covered = [](int x, int y) { return x >= 6 && x < 12 && y >= 6 && y < 10; };
+    int worst = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            double alpha = 0;
+            for (int j = -6; j <= 6; ++j) {
+                for (int i = -6; i <= 6; ++i) {
+                    alpha += covered(x + i, y + j) ? kernel[size_t(i + 6)] * kernel[size_t(j + 6)] / (sum * sum) : 0;
+                }
+            }
+            worst = std::max(worst, std::abs(picture.pixelColor(x, y).alpha() - qRound(alpha * 255)));
+        }
+    }
+    EXPECT_LE(worst, 1);
 }
 
 TEST(ShadowImage, FullColourInsideSoftEdgesOutsideAndSharpPixelsOnHighDensityScreens) {

@@ -9,3 +9,5 @@ find_file(TAVRO_MESA_SWRAST swrast_dri.so
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TAVRO_MESA_SWRAST}")
 add_test(NAME ${TEST_TARGET}_opengl COMMAND ${TEST_TARGET})
 set_tests_properties(${TEST_TARGET}_opengl PROPERTIES TIMEOUT 600 ENVIRONMENT TAVRO_QUICK_RENDERER=opengl LABELS display)
+# The hardware renderer's run is the program's longest.
+tavro_test_shards(${TEST_TARGET}_opengl 2 PROGRAM ${TEST_TARGET})

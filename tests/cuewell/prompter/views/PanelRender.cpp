@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -73,6 +74,22 @@ QString PanelRender::keep(const QImage& picture, const QString& name) {
     const QString path = folder + u'/' + name + QStringLiteral(".png");
     EXPECT_TRUE(picture.save(path)) << qPrintable(path);
     return path;
+}
+
+QList<PanelRender::NamedLook> PanelRender::everyLook() {
+    using Scheme = platform::DesktopAppearance::ColorScheme;
+    return {
+        {"dark", {Scheme::dark, false}},
+        {"light", {Scheme::light, false}},
+        {"dark-static", {Scheme::dark, true}},
+        {"light-static", {Scheme::light, true}},
+    };
+}
+
+std::string PanelRender::testName(const testing::TestParamInfo<NamedLook>& info) {
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
 }
 
 QQuickItem* findItem(QQuickItem* under, const char* name) {

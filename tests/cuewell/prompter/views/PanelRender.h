@@ -11,7 +11,10 @@
 #include <QQuickWindow>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <string>
 
 // The prompter's panel view drawn in a window of its own by Qt Quick's
 // software renderer, over a grey desktop, so its pixels can be read back.
@@ -34,6 +37,15 @@ public:
 
     // The desktop under the panel.
     static QColor desktop() { return QColor(0x80, 0x80, 0x80); }
+
+    // Both schemes, live and still, each named for the pictures kept and for
+    // the test that draws it.
+    struct NamedLook {
+        const char* name;
+        Look look;
+    };
+    static QList<NamedLook> everyLook();
+    static std::string testName(const testing::TestParamInfo<NamedLook>& info);
 
 private:
     std::unique_ptr<QQmlEngine> engine_;

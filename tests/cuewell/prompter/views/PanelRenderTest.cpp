@@ -104,38 +104,31 @@ QList<Scene> scenes() {
     return all;
 }
 
-struct LookCase {
-    const char* name;
-    PanelRender::Look look;
-};
-
-const LookCase looks[] = {
-    {"dark", {Scheme::dark, false}},
-    {"light", {Scheme::light, false}},
-    {"dark-static", {Scheme::dark, true}},
-    {"light-static", {Scheme::light, true}},
-};
-
 }  // namespace
 
-TEST(PanelRender, EveryFaceDrawsInEveryLook) {
-    for (const LookCase& look : looks) {
-        for (const Scene& scene : scenes()) {
-            SCOPED_TRACE(scene.name.toStdString() + " " + look.name);
-            PrompterViewModel model;
-            model.script(scene.state);
-            PanelRender render(model, look.look, QSize(900, 260));
-            const QImage picture = render.grab();
-            PanelRender::keep(picture, scene.name + u'-' + QString::fromLatin1(look.name));
-            // The panel is black on the grey desktop in either scheme.
-            const QSizeF size = scene.state.shown ? QSizeF(820, scene.state.strip) : scene.state.closedSize;
-            const int centre = picture.width() / 2;
-            EXPECT_EQ(picture.pixelColor(centre, 2), QColor(Qt::black));
-            EXPECT_EQ(picture.pixelColor(centre, int(size.height()) + 6), PanelRender::desktop());
-            EXPECT_EQ(picture.pixelColor(centre - int(size.width() / 2) - 6, 2), PanelRender::desktop());
-        }
+// Each look draws every face in a test of its own, so the looks are drawn
+// side by side when the program's tests are spread over several runs.
+class PanelLooks : public testing::TestWithParam<PanelRender::NamedLook> {};
+
+TEST_P(PanelLooks, EveryFaceDraws) {
+    const PanelRender::NamedLook& look = GetParam();
+    for (const Scene& scene : scenes()) {
+        SCOPED_TRACE(scene.name.toStdString());
+        PrompterViewModel model;
+        model.script(scene.state);
+        PanelRender render(model, look.look, QSize(900, 260));
+        const QImage picture = render.grab();
+        PanelRender::keep(picture, scene.name + u'-' + QString::fromLatin1(look.name));
+        // The panel is black on the grey desktop in either scheme.
+        const QSizeF size = scene.state.shown ? QSizeF(820, scene.state.strip) : scene.state.closedSize;
+        const int centre = picture.width() / 2;
+        EXPECT_EQ(picture.pixelColor(centre, 2), QColor(Qt::black));
+        EXPECT_EQ(picture.pixelColor(centre, int(size.height()) + 6), PanelRender::desktop());
+        EXPECT_EQ(picture.pixelColor(centre - int(size.width() / 2) - 6, 2), PanelRender::desktop());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PanelRender, PanelLooks, testing::ValuesIn(PanelRender::everyLook()), PanelRender::testName);
 
 TEST(PanelRender, ReadingColoursAndTheNextButtonShow) {
     for (const Scene& scene : scenes()) {

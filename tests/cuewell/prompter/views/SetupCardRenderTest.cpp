@@ -30,18 +30,6 @@ using Scheme = platform::DesktopAppearance::ColorScheme;
 
 const QSize windowSize(900, 340);
 
-struct CardLookCase {
-    const char* name;
-    PanelRender::Look look;
-};
-
-const CardLookCase cardLooks[] = {
-    {"dark", {Scheme::dark, false}},
-    {"light", {Scheme::light, false}},
-    {"dark-static", {Scheme::dark, true}},
-    {"light-static", {Scheme::light, true}},
-};
-
 // A session before its call with the panel shown, and a host that fills the
 // card's hooks with small views of its own.
 class SetupScene {
@@ -165,40 +153,46 @@ void click(QQuickItem* item) {
 
 }  // namespace
 
-TEST(SetupCardRender, EveryFormModeAndPaneDrawsInEveryLook) {
+// Each look draws every form, mode and pane in a test of its own, so the
+// looks are drawn side by side when the program's tests are spread over
+// several runs.
+class SetupCardLooks : public testing::TestWithParam<PanelRender::NamedLook> {};
+
+TEST_P(SetupCardLooks, EveryFormModeAndPaneDraws) {
+    const PanelRender::NamedLook& look = GetParam();
     for (const CardScene& scene : cardScenes) {
-        for (const CardLookCase& look : cardLooks) {
-            SCOPED_TRACE(std::string(scene.name) + " " + look.name);
-            SetupScene setup(scene.tidy);
-            PrompterViewModel model(setup.prompter);
-            scene.arrange(setup.prompter, *model.setup());
-            PanelRender render(model, look.look, windowSize);
-            const QImage picture = render.grab();
-            PanelRender::keep(picture,
-                              QStringLiteral("setup-%1-%2").arg(QLatin1String(scene.name), QLatin1String(look.name)));
-            QQuickItem* card = render.find("setupCard");
-            ASSERT_TRUE(card);
-            EXPECT_TRUE(showing(card));
-            EXPECT_TRUE(showing(render.find(scene.shows)));
-            EXPECT_EQ(showing(render.find("tidySetup")), scene.tidy);
-            EXPECT_EQ(showing(render.find("fullSetup")), !scene.tidy);
-            // The panel is black under the camera, the desktop grey beside it,
-            // and the card's texts and chips light it up.
-            const int centre = picture.width() / 2;
-            EXPECT_EQ(picture.pixelColor(centre, 2), QColor(Qt::black));
-            EXPECT_EQ(picture.pixelColor(10, 10), PanelRender::desktop());
-            EXPECT_GT(pixelsNear(picture, QColor(Qt::white), 40), 150);
-            // A still picture has no clock button and the model's name
-            // without a button.
-            const bool isStatic = look.look.isStatic;
-            QQuickItem* earlier = render.find(scene.tidy ? "earlier" : "fullEarlier");
-            ASSERT_TRUE(earlier);
-            if (isStatic) {
-                EXPECT_FALSE(earlier->isVisible());
-            }
+        SCOPED_TRACE(scene.name);
+        SetupScene setup(scene.tidy);
+        PrompterViewModel model(setup.prompter);
+        scene.arrange(setup.prompter, *model.setup());
+        PanelRender render(model, look.look, windowSize);
+        const QImage picture = render.grab();
+        PanelRender::keep(picture,
+                          QStringLiteral("setup-%1-%2").arg(QLatin1String(scene.name), QLatin1String(look.name)));
+        QQuickItem* card = render.find("setupCard");
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(showing(card));
+        EXPECT_TRUE(showing(render.find(scene.shows)));
+        EXPECT_EQ(showing(render.find("tidySetup")), scene.tidy);
+        EXPECT_EQ(showing(render.find("fullSetup")), !scene.tidy);
+        // The panel is black under the camera, the desktop grey beside it,
+        // and the card's texts and chips light it up.
+        const int centre = picture.width() / 2;
+        EXPECT_EQ(picture.pixelColor(centre, 2), QColor(Qt::black));
+        EXPECT_EQ(picture.pixelColor(10, 10), PanelRender::desktop());
+        EXPECT_GT(pixelsNear(picture, QColor(Qt::white), 40), 150);
+        // A still picture has no clock button and the model's name
+        // without a button.
+        QQuickItem* earlier = render.find(scene.tidy ? "earlier" : "fullEarlier");
+        ASSERT_TRUE(earlier);
+        if (look.look.isStatic) {
+            EXPECT_FALSE(earlier->isVisible());
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SetupCardRender, SetupCardLooks, testing::ValuesIn(PanelRender::everyLook()),
+                         PanelRender::testName);
 
 TEST(SetupCardRender, ATypedKeyIsNeverDrawn) {
     for (const bool isStatic : {false, true}) {

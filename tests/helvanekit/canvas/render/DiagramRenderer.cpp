@@ -1,11 +1,12 @@
-// Renders one diagram page the way the web sandbox does (Mermaid added as a
-// user script at document start in the main frame) and prints what the page
-// shows as one JSON object: whether an SVG was drawn, the error element's
-// text, how many script elements the document holds, whether markup in the
-// source ran (it sets window.injected), the page's text, and how many
-// network requests were refused (all of them are).
+// Renders diagram pages the way the web sandbox does (Mermaid added as a
+// user script at document start in the main frame), one after the other in
+// one web engine, and prints what each page shows as one JSON object per
+// line, in the order of the sources: whether an SVG was drawn, the error
+// element's text, how many script elements the document holds, whether
+// markup in the source ran (it sets window.injected), the page's text, and
+// how many network requests the page made were refused (all of them are).
 //
-// Usage: DiagramRenderer <mermaid.min.js> <diagram source>
+// Usage: DiagramRenderer <mermaid.min.js> <diagram source>...
 
 #include "HelvaneKit/canvas/Diagram.h"
 
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -49,8 +51,8 @@ const char* const probe = R"((function(){
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: DiagramRenderer <mermaid.min.js> <diagram source>\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: DiagramRenderer <mermaid.min.js> <diagram source>...\n");
         return 2;
     }
     // Chromium's own sandbox needs user namespaces the test machines may not
@@ -78,32 +80,45 @@ int main(int argc, char** argv) {
     mermaid.setRunsOnSubFrames(false);
     page.scripts().insert(mermaid);
 
-    int exitCode = 1;
+    QStringList sources;
+    for (int i = 2; i < argc; ++i) {
+        sources.append(QString::fromLocal8Bit(argv[i]));
+    }
+    // The page being drawn; a probe sent while an earlier page showed
+    // answers for that page and is ignored.
+    qsizetype current = -1;
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &application, [&] {
-        std::fprintf(stderr, "the page drew nothing in time\n");
+        std::fprintf(stderr, "page %lld drew nothing in time\n", static_cast<long long>(current + 1));
         application.exit(1);
     });
     QTimer poll;
+    const auto drawNext = [&] {
+        poll.stop();
+        if (++current == sources.size()) {
+            application.exit(0);
+            return;
+        }
+        interceptor.refused = 0;
+        deadline.start(60000);
+        page.setHtml(Diagram::page(sources.at(current)), QUrl(QStringLiteral("about:blank")));
+    };
     QObject::connect(&poll, &QTimer::timeout, &page, [&] {
-        page.runJavaScript(QString::fromUtf8(probe), [&](const QVariant& result) {
-            if (!result.isValid() || result.isNull()) {
+        const qsizetype probed = current;
+        page.runJavaScript(QString::fromUtf8(probe), [&, probed](const QVariant& result) {
+            if (probed != current || !result.isValid() || result.isNull()) {
                 return;
             }
             QJsonObject report = QJsonObject::fromVariantMap(result.toMap());
             report.insert(QStringLiteral("refused"), interceptor.refused);
             std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
             std::fflush(stdout);
-            exitCode = 0;
-            poll.stop();
-            application.exit(0);
+            drawNext();
         });
     });
     QObject::connect(&page, &QWebEnginePage::loadFinished, &page, [&](bool) { poll.start(50); });
 
-    deadline.start(60000);
-    page.setHtml(Diagram::page(QString::fromUtf8(argv[2])), QUrl(QStringLiteral("about:blank")));
-    application.exec();
-    return exitCode;
+    QTimer::singleShot(0, &page, drawNext);
+    return application.exec();
 }

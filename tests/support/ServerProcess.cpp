@@ -1,0 +1,116 @@
+#include "support/ServerProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace testsupport {
+namespace {
+
+constexpr int startLimitMs = 20000;
+
+std::vector<char*> argumentsOf(const std::vector<std::string>& command) {
+    std::vector<char*> arguments;
+    for (const std::string& argument : command) {
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    }
+    arguments.push_back(nullptr);
+    return arguments;
+}
+
+void waitFor(pid_t pid, int& status) {
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace
+
+ServerProcess::~ServerProcess() {
+    if (lineFd_ >= 0) {
+        ::close(lineFd_);
+    }
+    if (pid_ > 0) {
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        waitFor(pid_, status);
+    }
+}
+
+std::string ServerProcess::start(const std::vector<std::string>& command, const std::string& input) {
+    int linePipe[2] = {-1, -1};
+    int inputPipe[2] = {-1, -1};
+    if (::pipe2(linePipe, O_CLOEXEC) != 0 || ::pipe2(inputPipe, O_CLOEXEC) != 0) {
+        return "no pipe for " + command.front() + ": " + std::strerror(errno);
+    }
+    std::vector<char*> arguments = argumentsOf(command);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(inputPipe[0], 0);
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
+        // The write end stays open across exec as file 3.
+        ::dup2(linePipe[1], 3);
+        ::execvp(arguments.front(), arguments.data());
+        ::_exit(127);
+    }
+    ::close(linePipe[1]);
+    ::close(inputPipe[0]);
+    lineFd_ = linePipe[0];
+    if (pid_ < 0) {
+        ::close(inputPipe[1]);
+        return command.front() + " did not start: " + std::strerror(errno);
+    }
+    // The server takes its input whole at its start; a pipe holds far more
+    // than a password.
+    const bool written =
+        input.empty() || ::write(inputPipe[1], input.data(), input.size()) == static_cast<ssize_t>(input.size());
+    ::close(inputPipe[1]);
+    return written ? std::string() : command.front() + " did not take its input";
+}
+
+std::string ServerProcess::readLine() {
+    std::string line;
+    for (;;) {
+        pollfd waiting{lineFd_, POLLIN, 0};
+        if (::poll(&waiting, 1, startLimitMs) <= 0) {
+            return {};
+        }
+        char byte = 0;
+        if (::read(lineFd_, &byte, 1) <= 0) {
+            return {};
+        }
+        if (byte == '\n') {
+            return line;
+        }
+        line.push_back(byte);
+    }
+}
+
+bool runsToSuccess(const std::vector<std::string>& command) {
+    std::vector<char*> arguments = argumentsOf(command);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
+        ::execvp(arguments.front(), arguments.data());
+        ::_exit(127);
+    }
+    if (pid < 0) {
+        return false;
+    }
+    int status = 0;
+    waitFor(pid, status);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace testsupport
