@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #ifdef TAVRO_TEST_GUI
 #include <QApplication>
@@ -43,6 +44,14 @@ int main(int argc, char** argv) {
     qputenv("TAVRO_UNDER_TEST", "1");
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Mesa's software OpenGL compiles each window's shaders with LLVM, a
+    // good part of a window test's time. The test programs and the programs
+    // they start share one cache of compiled shaders in the build folder:
+    // the test home's own cache would start empty every time.
+    if (!qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DIR")) {
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+        qputenv("MESA_SHADER_CACHE_DIR", (program.parent_path() / "mesa-shader-cache").string().c_str());
     }
     testsupport::TempHome home;
     const testsupport::OwnDisplay display;

@@ -11,3 +11,6 @@ target_link_libraries(helvanekit_phonebridge_ledger_writer PRIVATE helvanekit)
 add_dependencies(${TEST_TARGET} helvanekit_phonebridge_ledger_writer)
 target_compile_definitions(${TEST_TARGET} PRIVATE
     TAVRO_LEDGER_WRITER="$<TARGET_FILE:helvanekit_phonebridge_ledger_writer>")
+# The ledger is saved and killed mid-save over and over by a writer of its
+# own: the program's tests run in two entries side by side.
+tavro_test_shards(${TEST_TARGET} 2)
