@@ -18,8 +18,9 @@ target_link_libraries(${TEST_TARGET} PRIVATE ${CMAKE_DL_LIBS})
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/ai/FakeAgents.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/ai)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_FAKE_AGENTS="${CMAKE_SOURCE_DIR}/tests/fakes/agents")
-# The call road scenario: a call and a reader heard through a sound server.
-tavro_test_real_sound(${TEST_TARGET} "CallRoad.*")
+# The call road scenario: a call and a reader heard through a sound server,
+# by the whole program, which keeps two processors busy.
+tavro_test_real_sound(${TEST_TARGET} "CallRoad.*" PROCESSORS 2)
 # The program's other tests start the program and open its windows again and
 # again: they run in three entries side by side.
 tavro_test_shards(${TEST_TARGET} 3)
