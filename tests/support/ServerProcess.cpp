@@ -24,6 +24,30 @@ std::vector<char*> argumentsOf(const std::vector<std::string>& command) {
     return arguments;
 }
 
+// Starts `command` with its output and errors dropped, reading `input` on
+// its standard input and writing on `line` as its file 3 (either may be
+// -1). It dies with the test program, also when that is killed.
+pid_t launch(const std::vector<std::string>& command, int input, int line) {
+    std::vector<char*> arguments = argumentsOf(command);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (input >= 0) {
+            ::dup2(input, 0);
+        }
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
+        // The write end stays open across exec as file 3.
+        if (line >= 0) {
+            ::dup2(line, 3);
+        }
+        ::execvp(arguments.front(), arguments.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
 void waitFor(pid_t pid, int& status) {
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -45,28 +69,23 @@ ServerProcess::~ServerProcess() {
 std::string ServerProcess::start(const std::vector<std::string>& command, const std::string& input) {
     int linePipe[2] = {-1, -1};
     int inputPipe[2] = {-1, -1};
-    if (::pipe2(linePipe, O_CLOEXEC) != 0 || ::pipe2(inputPipe, O_CLOEXEC) != 0) {
+    if (::pipe2(linePipe, O_CLOEXEC) != 0) {
         return "no pipe for " + command.front() + ": " + std::strerror(errno);
     }
-    std::vector<char*> arguments = argumentsOf(command);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(inputPipe[0], 0);
-        ::dup2(quiet, 1);
-        ::dup2(quiet, 2);
-        // The write end stays open across exec as file 3.
-        ::dup2(linePipe[1], 3);
-        ::execvp(arguments.front(), arguments.data());
-        ::_exit(127);
+    if (::pipe2(inputPipe, O_CLOEXEC) != 0) {
+        const std::string why = std::strerror(errno);
+        ::close(linePipe[0]);
+        ::close(linePipe[1]);
+        return "no pipe for " + command.front() + ": " + why;
     }
+    pid_ = launch(command, inputPipe[0], linePipe[1]);
+    const int launchError = errno;
     ::close(linePipe[1]);
     ::close(inputPipe[0]);
     lineFd_ = linePipe[0];
     if (pid_ < 0) {
         ::close(inputPipe[1]);
-        return command.front() + " did not start: " + std::strerror(errno);
+        return command.front() + " did not start: " + std::strerror(launchError);
     }
     // The server takes its input whole at its start; a pipe holds far more
     // than a password.
@@ -95,16 +114,7 @@ std::string ServerProcess::readLine() {
 }
 
 bool runsToSuccess(const std::vector<std::string>& command) {
-    std::vector<char*> arguments = argumentsOf(command);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, 1);
-        ::dup2(quiet, 2);
-        ::execvp(arguments.front(), arguments.data());
-        ::_exit(127);
-    }
+    const pid_t pid = launch(command, -1, -1);
     if (pid < 0) {
         return false;
     }
