@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <sys/resource.h>
+
 #ifdef TAVRO_TEST_GUI
 #include <QApplication>
 using TestApplication = QApplication;
@@ -40,6 +42,13 @@ class FreshStatePerTest : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     platform::installProcessHygiene();
+    // A test that plays sound and hears it in real time fails when its
+    // recogniser falls seconds behind, and an even share of a processor
+    // busy with the run's other programs is not enough to keep up. Every
+    // other program, with what it starts, gives way to such tests.
+    if (!qEnvironmentVariableIsSet("TAVRO_REAL_SOUND")) {
+        setpriority(PRIO_PROCESS, 0, 10);
+    }
     // The product stays silent (no log file) under tests.
     qputenv("TAVRO_UNDER_TEST", "1");
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
