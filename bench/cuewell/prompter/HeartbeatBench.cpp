@@ -3,6 +3,7 @@
 // the paced lit point, finishes parts by pace and steps the focus rows. The
 // figure is its own cost per tick, beside the words the reader reads.
 
+#include "BenchApplication.h"
 #include "Cuewell/hearing/ReadEar.h"
 #include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/Microphone.h"
@@ -44,12 +45,7 @@ QString talkOf(int words) {
 }
 
 void heartbeatWhileFollowing(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        new QCoreApplication(argc, argv);
-    }
+    coreApplication();
     QTemporaryDir folder;
     platform::Defaults defaults(folder.filePath(QStringLiteral("defaults.conf")));
     Prompter prompter(defaults);

@@ -1,3 +1,4 @@
+#include "BenchApplication.h"
 #include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/CallFiles.h"
@@ -19,14 +20,6 @@
 
 namespace {
 
-QCoreApplication& application() {
-    static int argc = 1;
-    static char name[] = "cuewell_prompter_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
 // A back-end that starts at once and answers nothing by itself.
 class QuietBackEnd : public PrompterAI {
 public:
@@ -40,7 +33,7 @@ public:
 // From one chunk of an answer to the strip's lines holding it: the answer
 // grows word by word, as a streaming back-end delivers it.
 void chunkToLines(benchmark::State& state) {
-    application();
+    coreApplication();
     QTemporaryDir folder;
     platform::Defaults defaults(folder.filePath(QStringLiteral("defaults.conf")));
     QuietBackEnd* backEnd = nullptr;
@@ -153,7 +146,7 @@ long peakKilobytes() {
 // Reading a 200-page PDF and 20 Word documents into the call's library and
 // fitting and filling the meaning index of its passages.
 void readAndIndexFiles(benchmark::State& state) {
-    application();
+    coreApplication();
     QTemporaryDir folder;
     QList<QUrl> files;
     writePdf(folder.filePath(QStringLiteral("offer.pdf")), 200);

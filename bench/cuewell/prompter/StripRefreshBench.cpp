@@ -8,6 +8,7 @@
 //   scripts/test-session env QT_QPA_PLATFORM=xcb
 //       build/bench/bench/cuewell_prompter_bench --benchmark_filter=panel
 
+#include "BenchApplication.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/views/NotchPanel.h"
@@ -16,8 +17,6 @@
 #include "PanelFrames.h"
 #include "Platform/defaults/Defaults.h"
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -39,30 +38,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-int argc = 1;
-char name[] = "cuewell_prompter_bench";
-char* argv[] = {name, nullptr};
-
-void application() {
-    if (!QCoreApplication::instance()) {
-        new QCoreApplication(argc, argv);
-    }
-}
-
-// The panel cases need the application to be a GUI one, made before any
-// other case made a plain one.
-bool guiApplication() {
-    if (!QCoreApplication::instance()) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-        new QApplication(argc, argv);
-    }
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
 // One answer of `state.range(0)` words arriving word by word into the line
 // on stage, with or without the view following the session.
 void streamIntoTheStrip(benchmark::State& state, bool withView) {
-    application();
+    coreApplication();
     QTemporaryDir folder;
     platform::Defaults defaults(folder.filePath(QStringLiteral("defaults.conf")));
     Prompter prompter(defaults);

@@ -1,3 +1,4 @@
+#include "BenchApplication.h"
 #include "Cuewell/hearing/EchoGate.h"
 #include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/CallTranscript.h"
@@ -6,7 +7,6 @@
 #include "Platform/clock/ManualClock.h"
 #include "Platform/defaults/Defaults.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -14,14 +14,6 @@
 #include <chrono>
 
 namespace {
-
-QCoreApplication& application() {
-    static int argc = 1;
-    static char name[] = "cuewell_prompter_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 // Words of an ordinary call, repeated to the length asked.
 QString speech(int words) {
@@ -41,7 +33,7 @@ QString speech(int words) {
 // too short to end the turn), and the unfinished text is the given number
 // of words long.
 void openTurnCheck(benchmark::State& state) {
-    application();
+    coreApplication();
     platform::ManualClock clock;
     platform::Clock::setShared(&clock);
     {
@@ -67,7 +59,7 @@ BENCHMARK(openTurnCheck)->Arg(12)->Arg(200)->Arg(2000);
 
 // The check of a closed turn, as most heartbeats find it.
 void closedTurnCheck(benchmark::State& state) {
-    application();
+    coreApplication();
     QTemporaryDir folder;
     platform::Defaults defaults(folder.filePath(QStringLiteral("defaults.conf")));
     Prompter prompter(defaults);
@@ -80,7 +72,7 @@ BENCHMARK(closedTurnCheck);
 // The second look at a user's phrase of twelve words against the call's
 // partial text and its newest thirty phrases of forty words each.
 void echoTest(benchmark::State& state) {
-    application();
+    coreApplication();
     QTemporaryDir folder;
     platform::Defaults defaults(folder.filePath(QStringLiteral("defaults.conf")));
     Prompter prompter(defaults);
