@@ -64,8 +64,19 @@ void DropGlow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeomet
     }
 }
 
+void DropGlow::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue) {
+        update();
+    }
+}
+
 QSGNode* DropGlow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<QSGImageNode*>(old);
+    if (!isVisible()) {
+        // Drawn when it shows again (itemChange).
+        return node;
+    }
     if (width() <= 0 || height() <= 0) {
         delete node;
         drawnSize_ = QSizeF();

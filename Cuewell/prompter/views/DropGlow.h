@@ -9,7 +9,9 @@
 // wide in pale blue and blurred, drawn beyond the item's bounds where the
 // blur fades out. The blur is done on the processor, so every Qt Quick
 // renderer draws it, and only again when the panel's size or outline
-// changes while the glow shows.
+// changes while the glow shows: Qt Quick asks a hidden item for its
+// contents too, and the panel changes its size all the time, mostly while
+// no highlight shows.
 class DropGlow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -33,6 +35,7 @@ signals:
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     QVariantMap frame_;

@@ -7,6 +7,8 @@
 #include "Cuewell/prompter/views/StripShape.h"
 #include "Cuewell/prompter/views/WaterDrop.h"
 
+#include <QQuickWindow>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -247,6 +249,42 @@ TEST(WaterDrop, ARestingDropIsOneOvalOfThreeEllipses) {
     EXPECT_FALSE(WaterDrop::headMotion(true).animated);
     EXPECT_EQ(WaterDrop::headMotion(false), Motion::spring(0.16, 0.8));
     EXPECT_EQ(WaterDrop::tailMotion(false), Motion::spring(0.5, 0.7));
+}
+
+TEST(DropGlow, AGlowHiddenWhileThePanelChangedSizeShowsAtTheNewSize) {
+    // The glow is not drawn while hidden, though Qt Quick asks hidden items
+    // for their contents; once shown it must be drawn for the size it has
+    // then, whether it had been drawn before it hid or never.
+    for (const bool drawnBefore : {true, false}) {
+        SCOPED_TRACE(drawnBefore ? "drawn, hidden, grown, shown" : "hidden, grown, shown");
+        QQuickWindow window;
+        window.resize(640, 300);
+        window.setColor(Qt::black);
+        auto* highlight = new QQuickItem(window.contentItem());
+        auto* glow = new DropGlow(highlight);
+        glow->setFrame({{QStringLiteral("dropEdge"), int(PanelKinds::DropEdge::Outline)},
+                        {QStringLiteral("stripIsland"), true},
+                        {QStringLiteral("stripRound"), 28.0}});
+        glow->setPosition(QPointF(60, 60));
+        glow->setSize(QSizeF(300, 120));
+        highlight->setVisible(drawnBefore);
+        window.show();
+        if (drawnBefore) {
+            EXPECT_GT(qBlue(window.grabWindow().pixel(200, 60)), 40);
+            highlight->setVisible(false);
+        }
+        // A frame drawn while hidden, before and after the panel grows.
+        EXPECT_EQ(qBlue(window.grabWindow().pixel(200, 60)), 0);
+        glow->setSize(QSizeF(460, 120));
+        EXPECT_EQ(qBlue(window.grabWindow().pixel(200, 60)), 0);
+        highlight->setVisible(true);
+        const QImage picture = window.grabWindow();
+        // Lit along the grown panel's top edge, past where the smaller
+        // glow faded out, and dark beyond the grown one's.
+        const int grownEnd = 60 + 460;
+        EXPECT_GT(qBlue(picture.pixel(grownEnd - 40, 60)), 40);
+        EXPECT_EQ(qBlue(picture.pixel(grownEnd + int(DropGlow::margin()) + 4, 60)), 0);
+    }
 }
 
 TEST(DropGlow, IsOneBlurredStrokeFadingAwayFromTheLine) {
