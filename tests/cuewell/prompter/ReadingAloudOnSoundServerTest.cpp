@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,8 +43,12 @@ TEST(ReadingAloudOnSoundServer, TheRealRecogniserFollowsAScriptReadAloud) {
             },
             std::move(segment));
     };
-    const QStringList parts{QStringLiteral("Good morning and welcome to the meeting"),
-                            QStringLiteral("Thank you all for coming here today")};
+    // Number words: the recogniser tells them apart in espeak-ng's voice
+    // even on a busy machine. In an ordinary sentence it heard too few of
+    // the words right ("good morning and welcome" came out as "what are the
+    // and the the") to follow, depending on where its stream began.
+    const QStringList parts{QStringLiteral("One two three four five six seven"),
+                            QStringLiteral("Eight nine ten eleven twelve thirteen")};
     prompter.outline = Prompter::Outline{parts.join(u' '), parts};
     prompter.setScript(parts.join(u' '));
     prompter.setMode(QStringLiteral("script"));
@@ -51,6 +57,12 @@ TEST(ReadingAloudOnSoundServer, TheRealRecogniserFollowsAScriptReadAloud) {
     ASSERT_TRUE(prompter.active()) << prompter.status().value_or(QString()).toStdString();
     ASSERT_TRUE(prompter.micOn());
     const QUuid first = *prompter.stage();
+    // What the microphone's level said while the script was read, to tell
+    // on a failure whether the session took the reader's voice for one.
+    int voiced = 0;
+    float loudest = 0;
+    QObject::connect(&prompter, &Prompter::micVoiceChanged, [&] { voiced += prompter.micVoice() ? 1 : 0; });
+    QObject::connect(&prompter, &Prompter::micLevelChanged, [&] { loudest = std::max(loudest, prompter.micLevel()); });
 
     {
         testsupport::Speaker reader(testsupport::joined(
@@ -61,7 +73,8 @@ TEST(ReadingAloudOnSoundServer, TheRealRecogniserFollowsAScriptReadAloud) {
         testsupport::runUntil([&] { return prompter.scriptPart() == 2; }, testsupport::realWork);
     }
     const ScriptFollower& follower = *prompter.scriptMode().follower();
-    EXPECT_GE(follower.read(), 3) << "followed to word " << follower.read() << "; heard "
+    EXPECT_GE(follower.read(), 4) << "followed to word " << follower.read() << "; the voice heard " << voiced
+                                  << " times, loudest level " << loudest << "; heard "
                                   << heard.join(QStringLiteral(" | ")).toStdString();
     // The first part's line shows as read what the follower followed.
     for (const Prompter::Line& line : prompter.lines()) {
