@@ -8,16 +8,14 @@
 #include "support/LoopWatch.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -151,20 +149,13 @@ TEST_F(CallFilesTest, ALargeFileIsReadWithoutHoldingUpTheWindow) {
         text += "Line of a long transcript about the quarterly numbers.\n";
     }
     const QUrl file = write("transcript.txt", text);
-    // The same reading done here first tells how long it takes on this
-    // machine now, which bounds the wait for the prompter's own.
-    QElapsedTimer took;
-    took.start();
-    const CallLibrary library = CallFiles::library({file}, 260'000);
-    const std::chrono::milliseconds reading(took.elapsed());
-    EXPECT_EQ(library.documents().size(), 1);
-    EXPECT_GT(library.characters(), 4'900'000);
 
     PrompterHost::filesWhole = [](PrompterModel) { return 10'000'000; };
     testsupport::LoopWatch watch;
     prompter.addContext({file});
-    ASSERT_TRUE(builtWith("All read", std::max<std::chrono::milliseconds>(testsupport::realWork, 4 * reading)));
+    ASSERT_TRUE(builtWith("All read"));
     EXPECT_TRUE(watch.keptTurning()) << watch.longestPause().count() << " ms";
+    EXPECT_EQ(prompter.fileSizes().value(file), QLocale().toString(text.size()) + QStringLiteral(" characters"));
 }
 
 }  // namespace
