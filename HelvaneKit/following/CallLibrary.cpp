@@ -153,12 +153,10 @@ QStringList CallLibrary::chunks(const QString& page, qsizetype size) {
         // A long line is cut after a sentence mark or at the size, counted
         // in characters; the pieces are cut from the line by position, as a
         // file of a few megabytes has millions of characters.
-        const std::vector<qsizetype> starts = Graphemes::starts(line);
         qsizetype pieceStart = 0;
         qsizetype accumulated = 0;
-        for (size_t i = 0; i < starts.size(); ++i) {
-            const qsizetype end = i + 1 < starts.size() ? starts[i + 1] : line.size();
-            const QStringView character = line.sliced(starts[i], end - starts[i]);
+        Graphemes::forEach(line, [&](qsizetype start, qsizetype end) {
+            const QStringView character = line.sliced(start, end - start);
             ++accumulated;
             const bool mark = character == u"." || character == u"!" || character == u"?" || character == u";";
             if ((mark && accumulated > sentencePieceMinimum) || accumulated >= size) {
@@ -166,7 +164,7 @@ QStringList CallLibrary::chunks(const QString& page, qsizetype size) {
                 pieceStart = end;
                 accumulated = 0;
             }
-        }
+        });
         if (pieceStart < line.size()) {
             pieces.append(line.sliced(pieceStart).toString());
         }
