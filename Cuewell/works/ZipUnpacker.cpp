@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUuid>
 
@@ -54,6 +55,19 @@ int ZipUnpacker::countedEntries(const QString& listing) {
     return counted;
 }
 
+bool ZipUnpacker::anyEncrypted(const QString& listing) {
+    // An entry line reads "-rw-r--r--  3.0 unx  6 TX stor 26-Dec-18 09:02
+    // name"; the header and totals lines have no such field in fifth place.
+    static const QRegularExpression entry(QStringLiteral("^\\S+\\s+\\d+\\.\\d+\\s+\\S+\\s+\\d+\\s+([tTbB])[xXlL-]\\s"));
+    for (const QString& line : listing.split(u'\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = entry.match(line);
+        if (match.hasMatch() && match.capturedView(1).front().isUpper()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 platform::Outcome<> ZipUnpacker::makePrivateFolders(const QString& path) {
     const QString clean = QDir::cleanPath(path);
     QStringList missing;
@@ -82,13 +96,20 @@ platform::Result<UnpackedArchive, UnpackError> ZipUnpacker::unpack(const QString
                                                                    const QString& parent) const {
     const auto totals = SystemTool::run(tools_.zipinfo, {QStringLiteral("-t"), archive}, listingTime);
     const auto listing = SystemTool::run(tools_.zipinfo, {QStringLiteral("-1"), archive}, listingTime);
+    // unzip's check of a password is one byte of the entry's header, so an
+    // empty password passes it for about one encrypted archive in 256 and
+    // unzip writes out undecryptable bytes; the listing tells for certain.
+    const auto entries = SystemTool::run(tools_.zipinfo, {QStringLiteral("-s"), archive}, listingTime);
     // An archive without a single entry is a valid zip file that zipinfo
     // only warns about: it has no documents rather than being damaged.
     if (totals.code == 1 && totals.text().startsWith(QLatin1String("Empty zipfile"))) {
         return UnpackError{ZipRefusal::empty};
     }
-    if (totals.code != 0 || listing.code != 0) {
+    if (totals.code != 0 || listing.code != 0 || entries.code != 0) {
         return UnpackError{ZipRefusal::broken};
+    }
+    if (anyEncrypted(entries.text())) {
+        return UnpackError{ZipRefusal::locked};
     }
     const auto size = totalSize(totals.text());
     const int counted = countedEntries(listing.text());
@@ -110,8 +131,8 @@ platform::Result<UnpackedArchive, UnpackError> ZipUnpacker::unpack(const QString
         return UnpackError{made.error()};
     }
 
-    // An empty password: an encrypted archive fails at once instead of
-    // waiting for someone to type one.
+    // An empty password: an encrypted entry the listing missed fails at
+    // once instead of waiting for someone to type one.
     const auto unzip = SystemTool::run(tools_.unzip,
                                        {QStringLiteral("-P"), QString(), QStringLiteral("-qq"), QStringLiteral("-o"),
                                         archive, QStringLiteral("-d"), destination},

@@ -64,6 +64,9 @@ public:
     // The entries of a "zipinfo -1" listing that count: not folders, not
     // under "__MACOSX/" and not ".DS_Store" files.
     static int countedEntries(const QString& listing);
+    // Whether a "zipinfo -s" listing marks an entry as encrypted (its type
+    // letter, "t" or "b", in upper case).
+    static bool anyEncrypted(const QString& listing);
 
     // Creates path and every missing folder above it with mode 0700.
     static platform::Outcome<> makePrivateFolders(const QString& path);

@@ -133,6 +133,46 @@ TEST_F(ZipUnpackerTest, AnUnzipThatCouldNotReadAPasswordMeansLockedToo) {
     EXPECT_EQ(tree(parent), QStringList());
 }
 
+// unzip checks an empty password against one byte of the entry's header,
+// which matches for about one archive in 256: it then writes the bytes it
+// could not decrypt. The stand-in does that every time.
+TEST_F(ZipUnpackerTest, ALockedArchiveIsRefusedEvenWhenUnzipTakesTheEmptyPassword) {
+    const QString locked = archive("locked", {{"a.pdf", "secret"}}, {"-q", "-r", "-P", "pass"});
+    const QString fake = work + "/unzip-fooled";
+    write(fake, "#!/bin/sh\n"
+                "while [ \"$1\" != -d ]; do shift; done\n"
+                "printf 'garbage' > \"$2/a.pdf\"\n"
+                "exit 2\n");
+    QFile::setPermissions(fake, QFile::ReadOwner | QFile::ExeOwner);
+    ZipUnpacker::Tools tools;
+    tools.unzip = fake;
+    EXPECT_EQ(refusalOf(ZipUnpacker(tools).unpack(locked, parent)), Files::Zip::locked);
+    EXPECT_EQ(tree(parent), QStringList());
+}
+
+TEST_F(ZipUnpackerTest, TheShortListingTellsWhetherAnEntryIsEncrypted) {
+    const QString header = "Archive:  some TX name.zip\nZip file size: 194 bytes, number of entries: 2\n";
+    const QString totals = "2 files, 12 bytes uncompressed, 12 bytes compressed:  0.0%\n";
+    const struct {
+        QString entries;
+        bool encrypted;
+    } cases[] = {
+        {"-rw-r--r--  3.0 unx        6 tx stor 26-Dec-18 09:02 a.pdf\n", false},
+        {"-rw-r--r--  3.0 unx        6 TX stor 26-Dec-18 09:02 a.pdf\n", true},
+        {"-rw-a--     2.0 fat    40960 Bl defN 26-Dec-18 09:02 deck.pptx\n", true},
+        {"-rw-r--r--  3.0 unx        6 b- defN 26-Dec-18 09:02 a TX b.pdf\n"
+         "drwxr-xr-x  3.0 unx        0 bx stor 26-Dec-18 09:02 TX/\n",
+         false},
+        {"-rw-r--r--  3.0 unx        6 tx stor 26-Dec-18 09:02 a.pdf\n"
+         "-rw-r--r--  3.0 unx        6 BX defN 26-Dec-18 09:02 b.pdf\n",
+         true},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(ZipUnpacker::anyEncrypted(header + each.entries + totals), each.encrypted)
+            << each.entries.toStdString();
+    }
+}
+
 TEST_F(ZipUnpackerTest, WhatIsNotAZipArchiveIsBrokenWithNothingOnDisk) {
     write(work + "/junk.zip", "this is not an archive");
     const QString good = archive("cut", {{"a.pdf", QByteArray(4000, 'a')}});
