@@ -81,6 +81,11 @@ Speaker::Speaker(const platform::AudioBuffer& audio, const QString& output) {
     player_.start(QStringLiteral("pacat"), arguments);
 }
 
+void Speaker::stop() {
+    player_.kill();
+    player_.waitForFinished();
+}
+
 Speaker::~Speaker() {
     if (!player_.waitForFinished(30000)) {
         player_.kill();

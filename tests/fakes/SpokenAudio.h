@@ -34,6 +34,8 @@ public:
 
     // The whole sound has been played.
     bool done() const { return player_.state() == QProcess::NotRunning; }
+    // Ends the playing now; the server drops what it has not played yet.
+    void stop();
 
 private:
     QTemporaryDir folder_;

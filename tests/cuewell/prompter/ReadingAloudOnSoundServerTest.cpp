@@ -70,7 +70,9 @@ TEST(ReadingAloudOnSoundServer, TheRealRecogniserFollowsAScriptReadAloud) {
         // On a quiet machine the whole greeting is heard and the second part
         // comes on stage; on a busy one the recogniser may lose words, and
         // it may take longer than the speech to decode what it heard.
-        testsupport::runUntil([&] { return prompter.scriptPart() == 2; }, testsupport::realWork);
+        if (testsupport::runUntil([&] { return prompter.scriptPart() == 2; }, testsupport::realWork)) {
+            reader.stop();
+        }
     }
     const ScriptFollower& follower = *prompter.scriptMode().follower();
     EXPECT_GE(follower.read(), 4) << "followed to word " << follower.read() << "; the voice heard " << voiced

@@ -424,7 +424,11 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
         testsupport::Speaker reader(
             testsupport::joined({testsupport::spokenAudio(script.join(u' ')), testsupport::quietAudio(1.5)}),
             QStringLiteral("tavro_room"));
-        testsupport::runUntil([&] { return prompter.scriptPart() == script.size(); }, testsupport::realWork);
+        // Once the last part is on stage the rest of the reading can show
+        // nothing more.
+        if (testsupport::runUntil([&] { return prompter.scriptPart() == script.size(); }, testsupport::realWork)) {
+            reader.stop();
+        }
     }
     QObject::disconnect(follow);
     QStringList parts;
