@@ -29,6 +29,16 @@ protected:
         return worksfixture::archive(work, name, files, options);
     }
 
+    // The system's tools with a stand-in for unzip: a shell script.
+    ZipUnpacker::Tools withUnzip(const QString& name, const QByteArray& script) {
+        const QString fake = work + u'/' + name;
+        write(fake, script);
+        QFile::setPermissions(fake, QFile::ReadOwner | QFile::ExeOwner);
+        ZipUnpacker::Tools tools;
+        tools.unzip = fake;
+        return tools;
+    }
+
     Files::Zip refusalOf(const platform::Result<Files::Unpacked, UnpackError>& result) {
         EXPECT_FALSE(result.ok());
         if (result.ok() || !std::holds_alternative<Files::Zip>(result.error())) {
@@ -124,11 +134,7 @@ TEST_F(ZipUnpackerTest, ALockedArchiveIsRefusedAndLeavesNothingBehind) {
 
 TEST_F(ZipUnpackerTest, AnUnzipThatCouldNotReadAPasswordMeansLockedToo) {
     const QString plain = archive("plain", {{"a.pdf", "1"}});
-    const QString fake = work + "/unzip-without-password";
-    write(fake, "#!/bin/sh\nexit 5\n");
-    QFile::setPermissions(fake, QFile::ReadOwner | QFile::ExeOwner);
-    ZipUnpacker::Tools tools;
-    tools.unzip = fake;
+    const ZipUnpacker::Tools tools = withUnzip("unzip-without-password", "#!/bin/sh\nexit 5\n");
     EXPECT_EQ(refusalOf(ZipUnpacker(tools).unpack(plain, parent)), Files::Zip::locked);
     EXPECT_EQ(tree(parent), QStringList());
 }
@@ -138,14 +144,10 @@ TEST_F(ZipUnpackerTest, AnUnzipThatCouldNotReadAPasswordMeansLockedToo) {
 // could not decrypt. The stand-in does that every time.
 TEST_F(ZipUnpackerTest, ALockedArchiveIsRefusedEvenWhenUnzipTakesTheEmptyPassword) {
     const QString locked = archive("locked", {{"a.pdf", "secret"}}, {"-q", "-r", "-P", "pass"});
-    const QString fake = work + "/unzip-fooled";
-    write(fake, "#!/bin/sh\n"
-                "while [ \"$1\" != -d ]; do shift; done\n"
-                "printf 'garbage' > \"$2/a.pdf\"\n"
-                "exit 2\n");
-    QFile::setPermissions(fake, QFile::ReadOwner | QFile::ExeOwner);
-    ZipUnpacker::Tools tools;
-    tools.unzip = fake;
+    const ZipUnpacker::Tools tools = withUnzip("unzip-fooled", "#!/bin/sh\n"
+                                                               "while [ \"$1\" != -d ]; do shift; done\n"
+                                                               "printf 'garbage' > \"$2/a.pdf\"\n"
+                                                               "exit 2\n");
     EXPECT_EQ(refusalOf(ZipUnpacker(tools).unpack(locked, parent)), Files::Zip::locked);
     EXPECT_EQ(tree(parent), QStringList());
 }
