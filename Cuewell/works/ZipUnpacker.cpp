@@ -58,14 +58,9 @@ int ZipUnpacker::countedEntries(const QString& listing) {
 bool ZipUnpacker::anyEncrypted(const QString& listing) {
     // An entry line reads "-rw-r--r--  3.0 unx  6 TX stor 26-Dec-18 09:02
     // name"; the header and totals lines have no such field in fifth place.
-    static const QRegularExpression entry(QStringLiteral("^\\S+\\s+\\d+\\.\\d+\\s+\\S+\\s+\\d+\\s+([tTbB])[xXlL-]\\s"));
-    for (const QString& line : listing.split(u'\n', Qt::SkipEmptyParts)) {
-        const QRegularExpressionMatch match = entry.match(line);
-        if (match.hasMatch() && match.capturedView(1).front().isUpper()) {
-            return true;
-        }
-    }
-    return false;
+    static const QRegularExpression encryptedEntry(
+        QStringLiteral("^\\S+\\h+\\d+\\.\\d+\\h+\\S+\\h+\\d+\\h+[TB][xXlL-]\\h"), QRegularExpression::MultilineOption);
+    return encryptedEntry.match(listing).hasMatch();
 }
 
 platform::Outcome<> ZipUnpacker::makePrivateFolders(const QString& path) {
