@@ -23,8 +23,16 @@ endif()
 add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 
 if(TAVRO_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # Undefined behaviour stops the program at a trap instruction instead of
+    # calling the sanitizer's runtime with a record of each check: those
+    # records (a source location and type names for every pointer use, in
+    # every inline function of every header, kept once per translation unit)
+    # were most of a test program's 100 MB of data, which each program start
+    # loaded and each leak check at exit scanned. AddressSanitizer reports the
+    # trap (handle_sigill, set by scripts/test) with the stack and the line of
+    # the failed check. The dynamic type check (vptr) has no trapping form.
+    add_compile_options(-fsanitize=address,undefined -fsanitize-undefined-trap-on-error -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address)
     # A sanitizer program is a few hundred megabytes; as a position-independent
     # executable it spends a third of a second at each start relocating
     # millions of addresses, and the tests start hundreds of programs.

@@ -13,6 +13,7 @@ add_dependencies(${TEST_TARGET} helvanekit_canvas_diagram_renderer)
 target_compile_definitions(${TEST_TARGET} PRIVATE
     TAVRO_DIAGRAM_RENDERER="$<TARGET_FILE:helvanekit_canvas_diagram_renderer>"
     TAVRO_MERMAID_SCRIPT="${CMAKE_SOURCE_DIR}/scripts/npm/node_modules/mermaid/dist/mermaid.min.js")
-# The diagram pages take seconds in a real web engine: the program's tests
-# run in two entries side by side.
-tavro_test_shards(${TEST_TARGET} 2)
+# Starting the web engine takes seconds, and the diagram tests share one
+# renderer per program run: they run as an entry of their own, side by side
+# with the rest, so the engine starts once.
+tavro_test_entry(${TEST_TARGET} diagrams "DiagramRender.*")
