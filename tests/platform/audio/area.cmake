@@ -1,2 +1,2 @@
 # Recording what the test run's sound server plays.
-tavro_test_real_sound(${TEST_TARGET} "PulseRecordStreamTest.*" SHARED_SERVER)
+tavro_test_real_sound(${TEST_TARGET} "PulseRecordStreamTest.*" SHARED_SERVER WAITING)
