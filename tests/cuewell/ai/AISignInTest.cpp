@@ -29,7 +29,7 @@ protected:
     void TearDown() override {
         // Every sign-in opens something; the fake tool has written its call
         // before the folder it writes into goes away.
-        EXPECT_TRUE(testsupport::runUntil([&] { return QFile::exists(calls()); }));
+        EXPECT_TRUE(testsupport::runUntil([&] { return called(); }));
         qputenv("PATH", savedPath);
         QFile::remove(AISignIn::tokenFile());
         QFile::remove(applications() + QStringLiteral("/antigravity.desktop"));
@@ -38,10 +38,17 @@ protected:
     QString calls() const { return tools.filePath(QStringLiteral("calls")); }
     static QString applications() { return platform::Places::xdgDataHome() + QStringLiteral("/applications"); }
 
-    QString firstCall() {
-        EXPECT_TRUE(testsupport::runUntil([&] { return QFile::exists(calls()); }));
+    // What the tools wrote. The shell makes the file before it writes the
+    // line, so a call is there once its line is whole.
+    QString written() const {
         QFile file(calls());
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    bool called() const { return written().endsWith(u'\n'); }
+
+    QString firstCall() {
+        EXPECT_TRUE(testsupport::runUntil([&] { return called(); }));
+        return written().section(u'\n', 0, 0);
     }
 
     void start(ProviderKind kind) {
