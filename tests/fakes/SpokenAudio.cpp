@@ -88,8 +88,7 @@ void Speaker::stop() {
 
 Speaker::~Speaker() {
     if (!player_.waitForFinished(30000)) {
-        player_.kill();
-        player_.waitForFinished();
+        stop();
     }
 }
 
