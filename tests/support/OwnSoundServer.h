@@ -2,10 +2,16 @@
 
 #include "support/EventLoop.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 // A sound server of one test's own, whose inputs and outputs the test may
 // add, choose and take away without disturbing other test programs that
@@ -29,8 +35,8 @@ public:
                       {"--daemonize=no", "-n", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
                        "--disable-shm=yes", "--log-target=stderr", "--log-level=error",
                        "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1"});
-        started_ = server_.waitForStarted() &&
-                   testsupport::runUntil([&] { return QFileInfo(socket).exists(); }, testsupport::realWork);
+        started_ =
+            server_.waitForStarted() && testsupport::runUntil([&] { return listensOn(socket); }, testsupport::realWork);
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
     }
     ~OwnSoundServer() {
@@ -65,6 +71,26 @@ public:
     }
 
 private:
+    // Whether the server takes connections on its socket. The socket's file
+    // appears when the server binds it, a moment before it listens, and a
+    // client that comes in between is refused.
+    static bool listensOn(const QString& path) {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        if (name.size() >= qsizetype(sizeof(address.sun_path))) {
+            return false;
+        }
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (client < 0) {
+            return false;
+        }
+        const bool accepted = ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+        ::close(client);
+        return accepted;
+    }
+
     QTemporaryDir folder_;
     QProcess server_;
     QList<QProcess*> keepers_;
