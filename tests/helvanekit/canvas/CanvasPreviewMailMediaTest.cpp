@@ -4,7 +4,6 @@
 #include "TestJson.h"
 
 #include <QProcess>
-#include <QStandardPaths>
 #include <QUrlQuery>
 
 #include <limits>
@@ -43,8 +42,6 @@ TEST(CanvasMail, PlainTextLines) {
 
 // A real mail-URL reader gets back exactly what the draft holds.
 TEST(CanvasMail, PythonReadsTheMailtoBack) {
-    const QString python = QStandardPaths::findExecutable("python3");
-    ASSERT_FALSE(python.isEmpty());
     const CanvasMail mail = draft({"a&b@x.org", "c+d@y.org"}, {"e=f@z.org", "g#h@w.org"}, "Q&A = fun #1 + more",
                                   "Line one & two\nx=y + z #end %20 é");
     const QString script = R"(
@@ -55,7 +52,7 @@ print(json.dumps({"scheme": u.scheme, "to": urllib.parse.unquote(u.path).split("
                   "subject": q["subject"], "body": q["body"], "cc": q["cc"][0].split(",")}))
 )";
     QProcess process;
-    process.start(python, {"-c", script, mail.mailto()->toString(QUrl::FullyEncoded)});
+    process.start(QStringLiteral("/usr/bin/python3"), {"-c", script, mail.mailto()->toString(QUrl::FullyEncoded)});
     ASSERT_TRUE(process.waitForFinished(30000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     const WireValue read = json(process.readAllStandardOutput().trimmed());

@@ -3,7 +3,6 @@
 #include "HelvaneKit/conversation/PresentationStore.h"
 
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -182,8 +181,6 @@ TEST(MastersPulse, PicksTheOldestWaitingProposalElseAFreshMessage) {
 // datetime.isoformat() with offsets and microseconds, CR LF line ends and
 // non-ASCII text escaped.
 TEST(MastersThread, ReadsAThreadWrittenByPython) {
-    const QString python = QStandardPaths::findExecutable("python3");
-    ASSERT_FALSE(python.isEmpty());
     const char* script = R"PY(
 import json, sys
 from datetime import datetime, timedelta, timezone
@@ -200,7 +197,7 @@ records = [
 sys.stdout.buffer.write(b"".join(json.dumps(r).encode("ascii") + b"\r\n" for r in records))
 )PY";
     QProcess process;
-    process.start(python, {"-c", QString::fromUtf8(script)});
+    process.start(QStringLiteral("/usr/bin/python3"), {"-c", QString::fromUtf8(script)});
     ASSERT_TRUE(process.waitForFinished(60'000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     const QByteArray text = process.readAllStandardOutput();
