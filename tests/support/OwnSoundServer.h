@@ -2,16 +2,9 @@
 
 #include "support/EventLoop.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstring>
 
 // A sound server of one test's own, whose inputs and outputs the test may
 // add, choose and take away without disturbing other test programs that
@@ -35,8 +28,11 @@ public:
                       {"--daemonize=no", "-n", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
                        "--disable-shm=yes", "--log-target=stderr", "--log-level=error",
                        "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1"});
-        started_ =
-            server_.waitForStarted() && testsupport::runUntil([&] { return listensOn(socket); }, testsupport::realWork);
+        // The socket's file appears when the server binds it, a moment before
+        // it listens, and a client that comes in between is refused: the
+        // server is ready once it answers.
+        const auto answers = [&] { return pactl({"--server=unix:" + socket, "info"}); };
+        started_ = server_.waitForStarted() && testsupport::runUntil(answers, testsupport::realWork);
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
     }
     ~OwnSoundServer() {
@@ -71,26 +67,6 @@ public:
     }
 
 private:
-    // Whether the server takes connections on its socket. The socket's file
-    // appears when the server binds it, a moment before it listens, and a
-    // client that comes in between is refused.
-    static bool listensOn(const QString& path) {
-        const QByteArray name = QFile::encodeName(path);
-        sockaddr_un address{};
-        if (name.size() >= qsizetype(sizeof(address.sun_path))) {
-            return false;
-        }
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-        const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (client < 0) {
-            return false;
-        }
-        const bool accepted = ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-        ::close(client);
-        return accepted;
-    }
-
     QTemporaryDir folder_;
     QProcess server_;
     QList<QProcess*> keepers_;
