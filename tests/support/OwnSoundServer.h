@@ -26,7 +26,7 @@ public:
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server_.start(QStringLiteral("pulseaudio"),
                       {"--daemonize=no", "-n", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
-                       "--disable-shm=yes", "--log-target=stderr", "--log-level=error",
+                       "--log-target=stderr", "--log-level=error",
                        "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1"});
         // The socket's file appears when the server binds it, a moment before
         // it listens, and a client that comes in between is refused: the
