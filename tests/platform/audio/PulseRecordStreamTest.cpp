@@ -70,7 +70,10 @@ TEST_F(PulseRecordStreamTest, LoadsAndUnloadsAModule) {
         connection->loadModule(QStringLiteral("module-null-sink"), QStringLiteral("sink_name=tavro_extra"));
     ASSERT_TRUE(index.ok()) << index.error().message.toStdString();
     EXPECT_TRUE(connection->unloadModule(index.value()).ok());
-    EXPECT_FALSE(connection->unloadModule(index.value()).ok());
+    // The server acknowledges an unload at once and takes the module away on
+    // its next turn; a request that reaches it in between still finds the
+    // module, so the index is refused once the module is gone.
+    EXPECT_TRUE(testsupport::runUntil([&] { return !connection->unloadModule(index.value()).ok(); }, realWork));
 
     const auto refused = connection->loadModule(QStringLiteral("module-that-does-not-exist"), QString());
     ASSERT_FALSE(refused.ok());
