@@ -60,9 +60,16 @@ const QString secondQuestion = QStringLiteral("And how long does the setup take 
 const QString userSays = QStringLiteral("I would like to talk about the timeline first.");
 const QStringList answer{QStringLiteral("Our enterprise plan"), QStringLiteral(" is priced per seat,"),
                          QStringLiteral(" with a yearly discount.")};
+// The script read aloud opens with number words: the recogniser tells them
+// apart in espeak-ng's voice on a busy machine. An ordinary opening
+// sentence ("Good morning everyone and thank you for joining") came out
+// as "oh morning agree eating about product today" in a few runs in a
+// hundred, too little to follow, depending on where the recogniser's
+// stream began. Each part is long enough to stay a part of its own.
 const QStringList script{
-    QStringLiteral("Good morning everyone and thank you for joining our planning meeting about the new product today."),
-    QStringLiteral("First we will look at the numbers from last quarter and then talk about the plan for next year."),
+    QStringLiteral("One two three four five six seven eight nine ten eleven twelve thirteen fourteen."),
+    QStringLiteral("Fifteen sixteen seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty ninety "
+                   "hundred."),
     QStringLiteral("Finally we will answer your questions and agree on the next steps before the end of the meeting.")};
 
 // The newest user message of a request to the Messages API, as text.
@@ -413,6 +420,21 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
     view->take({QUrl::fromLocalFile(path)});
     ASSERT_TRUE(testsupport::runUntil([&] { return !read.isEmpty(); }));
     ASSERT_EQ(prompter.script().simplified(), script.join(u' '));
+    // What the recogniser heard, to tell on a failure; kept by the ear's
+    // handler, which may still be called once the test has ended.
+    const auto heardRead = std::make_shared<QStringList>();
+    CallHearing::Engines& engines = prompter.hearing().engines();
+    engines.readEar = [heardRead, readEar = engines.readEar](const QString& locale, platform::Seconds quiet,
+                                                             CallHearing::TranscriptHandler transcript,
+                                                             CallHearing::TextHandler segment) {
+        return readEar(
+            locale, quiet,
+            [heardRead, transcript](const QString& text, int generation) {
+                heardRead->append(QString::number(generation) + u':' + text);
+                transcript(text, generation);
+            },
+            std::move(segment));
+    };
     card->start();
     ASSERT_TRUE(testsupport::runUntil([&] { return prompter.active() && prompter.micOn(); }))
         << prompter.status().value_or(QString()).toStdString();
@@ -435,7 +457,8 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
     for (const int part : shown) {
         parts.append(QString::number(part));
     }
-    EXPECT_GE(shown.size(), 2) << "the reader was not followed; parts shown " << parts.join(u' ').toStdString();
+    EXPECT_GE(shown.size(), 2) << "the reader was not followed; parts shown " << parts.join(u' ').toStdString()
+                               << "; heard " << heardRead->join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(std::is_sorted(shown.cbegin(), shown.cend()));
     stopLeavesNothing();
 }
