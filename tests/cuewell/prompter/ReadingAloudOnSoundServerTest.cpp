@@ -1,6 +1,7 @@
 #include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/ScriptMode.h"
+#include "HeardReading.h"
 #include "Platform/defaults/Defaults.h"
 #include "fakes/SpokenAudio.h"
 #include "support/EventLoop.h"
@@ -31,18 +32,7 @@ TEST(ReadingAloudOnSoundServer, TheRealRecogniserFollowsAScriptReadAloud) {
     prompter.setLanguages(QStringLiteral("en-US"), std::nullopt);
     CallHearing::Engines& engines = prompter.hearing().engines();
     engines.authorize = []() -> QCoro::Task<bool> { co_return true; };
-    // What the recogniser heard, to tell on a failure.
-    QStringList heard;
-    engines.readEar = [&heard](const QString& locale, platform::Seconds quiet,
-                               CallHearing::TranscriptHandler transcript, CallHearing::TextHandler segment) {
-        return CallHearing::Engines::standard().readEar(
-            locale, quiet,
-            [&heard, transcript](const QString& text, int generation) {
-                heard.append(QString::number(generation) + u':' + text);
-                transcript(text, generation);
-            },
-            std::move(segment));
-    };
+    const auto heard = promptertests::recordHeardReading(engines);
     // Number words: the recogniser tells them apart in espeak-ng's voice
     // even on a busy machine. In an ordinary sentence it heard too few of
     // the words right ("good morning and welcome" came out as "what are the
@@ -77,7 +67,7 @@ TEST(ReadingAloudOnSoundServer, TheRealRecogniserFollowsAScriptReadAloud) {
     const ScriptFollower& follower = *prompter.scriptMode().follower();
     EXPECT_GE(follower.read(), 4) << "followed to word " << follower.read() << "; the voice heard " << voiced
                                   << " times, loudest level " << loudest << "; heard "
-                                  << heard.join(QStringLiteral(" | ")).toStdString();
+                                  << heard->join(QStringLiteral(" | ")).toStdString();
     // The first part's line shows as read what the follower followed.
     for (const Prompter::Line& line : prompter.lines()) {
         if (line.id == first) {

@@ -30,6 +30,7 @@
 #include "support/EventLoop.h"
 #include "support/OwnSoundServer.h"
 #include "support/ProcessInfo.h"
+#include "tests/cuewell/prompter/HeardReading.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -420,21 +421,7 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
     view->take({QUrl::fromLocalFile(path)});
     ASSERT_TRUE(testsupport::runUntil([&] { return !read.isEmpty(); }));
     ASSERT_EQ(prompter.script().simplified(), script.join(u' '));
-    // What the recogniser heard, to tell on a failure; kept by the ear's
-    // handler, which may still be called once the test has ended.
-    const auto heardRead = std::make_shared<QStringList>();
-    CallHearing::Engines& engines = prompter.hearing().engines();
-    engines.readEar = [heardRead, readEar = engines.readEar](const QString& locale, platform::Seconds quiet,
-                                                             CallHearing::TranscriptHandler transcript,
-                                                             CallHearing::TextHandler segment) {
-        return readEar(
-            locale, quiet,
-            [heardRead, transcript](const QString& text, int generation) {
-                heardRead->append(QString::number(generation) + u':' + text);
-                transcript(text, generation);
-            },
-            std::move(segment));
-    };
+    const auto heardRead = promptertests::recordHeardReading(prompter.hearing().engines());
     card->start();
     ASSERT_TRUE(testsupport::runUntil([&] { return prompter.active() && prompter.micOn(); }))
         << prompter.status().value_or(QString()).toStdString();
