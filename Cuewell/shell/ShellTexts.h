@@ -125,4 +125,13 @@ inline QString alreadyRunning() {
     return QStringLiteral("Tavro is already running; it was asked to open.");
 }
 
+inline QString runningButSilent() {
+    return QStringLiteral("Tavro is already running but didn't answer; try again in a moment.");
+}
+
+inline QString noPrivateInstanceFolder(const QString& folder) {
+    return QStringLiteral("Tavro can't tell whether it is already running: %1 is not a folder only you can open.")
+        .arg(folder);
+}
+
 }  // namespace shelltexts

@@ -58,10 +58,24 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     // One instance per user session: a second start asks the first to open.
-    platform::SingleInstance instance(platform::SingleInstance::pathFor(Brand::folder()));
-    if (instance.claim() == platform::SingleInstance::Claim::forwarded) {
+    const auto instanceFolder = platform::SingleInstance::folderFor();
+    if (!instanceFolder.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(instanceFolder.error().message));
+        return 1;
+    }
+    platform::SingleInstance instance(instanceFolder.value());
+    switch (instance.claim()) {
+    case platform::SingleInstance::Claim::first:
+        break;
+    case platform::SingleInstance::Claim::forwarded:
         std::fprintf(stderr, "%s\n", qPrintable(shelltexts::alreadyRunning()));
         return 0;
+    case platform::SingleInstance::Claim::unanswered:
+        std::fprintf(stderr, "%s\n", qPrintable(shelltexts::runningButSilent()));
+        return 1;
+    case platform::SingleInstance::Claim::refused:
+        std::fprintf(stderr, "%s\n", qPrintable(shelltexts::noPrivateInstanceFolder(instanceFolder.value())));
+        return 1;
     }
 
     platform::quitOnTerminationSignals(application);

@@ -1,5 +1,6 @@
 #include "Platform/defaults/Defaults.h"
 
+#include "Platform/defaults/DecodedValues.h"
 #include "Platform/defaults/DefaultsLogging.h"
 #include "Platform/places/Places.h"
 
@@ -17,38 +18,18 @@ QString standardFilePath() {
     return base + u'/' + Places::productFolder() + QStringLiteral(".conf");
 }
 
-// Values Qt would decode from a binary stream on load ("@Variant(...)",
-// "@DateTime(...)"): the product writes none, and a crafted one can ask for
-// any amount of memory. They are taken out of the file before Qt reads it.
-bool decodedOnLoad(const QByteArray& line) {
-    const qsizetype equals = line.indexOf('=');
-    if (equals < 0) {
-        return false;
-    }
-    const QByteArray value = line.mid(equals + 1).trimmed();
-    return value.startsWith("@Variant(") || value.startsWith("@DateTime(");
-}
-
 void dropDecodedValues(const QString& filePath) {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         return;
     }
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QByteArray text = file.readAll();
     file.close();
-    QByteArray kept;
     int dropped = 0;
-    for (const QByteArray& line : lines) {
-        if (decodedOnLoad(line)) {
-            ++dropped;
-            continue;
-        }
-        kept += line + '\n';
-    }
+    const QByteArray kept = decodedvalues::withoutThem(text, dropped);
     if (dropped == 0) {
         return;
     }
-    kept.chop(1);
     QSaveFile rewritten(filePath);
     if (rewritten.open(QIODevice::WriteOnly) && rewritten.write(kept) == kept.size() && rewritten.commit()) {
         QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

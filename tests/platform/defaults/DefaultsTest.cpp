@@ -1,8 +1,10 @@
 #include "Platform/defaults/Defaults.h"
+#include "Platform/defaults/DecodedValues.h"
 #include "Platform/places/Places.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -93,6 +95,78 @@ TEST(Defaults, ValuesQtWouldDecodeFromBinaryAreLeftOutAndTheFileIsPrivate) {
     defaults.set(QStringLiteral("prompter.model"), QStringLiteral("opus"));
     EXPECT_EQ(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
               QFile::ReadOwner | QFile::WriteOwner);
+}
+
+namespace {
+
+// Spellings of an encoded value that Qt decodes all the same: an escaped
+// "@", a list with an encoded element, quotes, leading blanks, a line
+// continuation. Each asks for 42 GB when decoded.
+const char* const encodedSpellings[] = {
+    "\\x40Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xff)",
+    "\\x0040Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xff)",
+    "\\100Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xff)",
+    "plain, @Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xff)",
+    "plain,\\x40Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xff), more",
+    "\"@Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xff)\"",
+    "   @DateTime(\\0\\0\\0\\x10\\0)",
+    "@Vari\\\nant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xff)",
+};
+
+// Plain values, read here as Qt reads them.
+const char* const plainSpellings[] = {
+    "tr-TR",
+    "\"quoted, with comma\"",
+    "a, b ,c",
+    "\\x41\\102\\tC",
+    "@@Variant(not decoded)",
+    "@ByteArray(bytes)",
+    "caf\xc3\xa9 \\\"x\\\"",
+    "one\\\ntwo",
+};
+
+bool writeFile(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+}  // namespace
+
+TEST(Defaults, EverySpellingOfAnEncodedValueIsLeftOutAndPlainOnesStay) {
+    for (const char* spelling : encodedSpellings) {
+        SCOPED_TRACE(spelling);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Tavro.conf"));
+        ASSERT_TRUE(writeFile(path, QByteArray("[General]\nprompter.language=tr-TR\nprompter.huge=") + spelling +
+                                        "\nprompter.instant=true\n"));
+        EXPECT_TRUE(platform::decodedvalues::decodesFromBinary(spelling));
+
+        Defaults defaults(path);
+        EXPECT_FALSE(defaults.contains(QStringLiteral("prompter.huge")));
+        EXPECT_EQ(defaults.string(QStringLiteral("prompter.language")), QStringLiteral("tr-TR"));
+        EXPECT_TRUE(defaults.flag(QStringLiteral("prompter.instant")));
+    }
+}
+
+TEST(Defaults, ValuesAreUnescapedAsQtReadsThem) {
+    for (const char* spelling : plainSpellings) {
+        SCOPED_TRACE(spelling);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("plain.conf"));
+        ASSERT_TRUE(writeFile(path, QByteArray("[General]\nkey=") + spelling + "\n"));
+        const QVariant read = QSettings(path, QSettings::IniFormat).value(QStringLiteral("key"));
+        const QStringList ours = platform::decodedvalues::unescaped(spelling);
+        if (read.typeId() == QMetaType::QStringList) {
+            EXPECT_EQ(ours, read.toStringList());
+        } else if (ours.size() == 1 && ours[0].startsWith(QLatin1String("@"))) {
+            // Qt's own reading of "@@" and "@ByteArray(…)" comes after ours.
+            EXPECT_FALSE(platform::decodedvalues::decodesFromBinary(spelling));
+        } else {
+            EXPECT_EQ(ours, QStringList{read.toString()});
+        }
+        Defaults defaults(path);
+        EXPECT_TRUE(defaults.contains(QStringLiteral("key")));
+    }
 }
 
 // Settings on a disk that fills up: the failure is said once, as a sentence,
