@@ -79,7 +79,7 @@ QString DirectCoding::formatDate(const QDateTime& date) {
 }
 
 std::optional<QDateTime> DirectCoding::parseDate(QStringView text) {
-    return InternetDate::parse(text);
+    return InternetDate::parse(text, InternetDate::Fraction::nearestMillisecond);
 }
 
 QByteArray DirectCoding::encode(const QJsonObject& object) {

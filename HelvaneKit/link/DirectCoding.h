@@ -26,7 +26,9 @@ public:
     // 2026-01-31T09:05:07.250Z
     static QString formatDate(const QDateTime& date);
     // An internet date-time with or without a fraction, zone "Z" or a
-    // numeric offset; nothing for any other text.
+    // numeric offset; nothing for any other text. A fraction finer than the
+    // millisecond goes to the nearest one, as a peer that holds the finer
+    // time counts its milliseconds when it signs.
     static std::optional<QDateTime> parseDate(QStringView text);
 
     // Compact JSON with sorted keys.

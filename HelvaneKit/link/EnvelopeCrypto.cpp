@@ -2,9 +2,9 @@
 
 #include "HelvaneKit/crypto/Base64.h"
 #include "HelvaneKit/crypto/Hpke.h"
-#include "HelvaneKit/link/DirectCoding.h"
 #include "HelvaneKit/link/DirectKind.h"
 #include "HelvaneKit/link/DomainLabels.h"
+#include "HelvaneKit/text/InternetDate.h"
 
 #include <QStringList>
 
@@ -147,7 +147,9 @@ EnvelopeCrypto::verify(const RelayEnvelope& envelope, QByteArrayView senderPubli
     if (envelope.v != version || envelope.suite != suite() || !kinds().contains(envelope.kind)) {
         return Failure::malformed(QStringLiteral("version/suite/kind"));
     }
-    const std::optional<QDateTime> expiresAt = DirectCoding::parseDate(envelope.expiresAt);
+    // Cut, never rounded: the signed expiry is the whole second the text
+    // names, however many digits follow it.
+    const std::optional<QDateTime> expiresAt = InternetDate::parse(envelope.expiresAt);
     if (!expiresAt) {
         return Failure::malformed(QStringLiteral("expires_at"));
     }

@@ -81,6 +81,7 @@ public:
                                                              QByteArrayView plaintext, const QDateTime& now);
     static platform::Result<Verified, Failure> verify(const RelayEnvelope& envelope, QByteArrayView senderPublicKey,
                                                       const QDateTime& now);
+    // An envelope delivered twice opens twice: the device link refuses replays, by the envelope ids it has taken.
     static platform::Result<QByteArray, Failure> open(const RelayEnvelope& envelope, const QString& myDeviceId,
                                                       const X25519PrivateKey& recipientPrivateKey,
                                                       QByteArrayView senderPublicKey, const QDateTime& now);

@@ -2,6 +2,7 @@
 #include "HelvaneKit/crypto/Sha256.h"
 #include "HelvaneKit/link/ActionCanonical.h"
 #include "HelvaneKit/link/ActionVerifier.h"
+#include "HelvaneKit/link/DirectCoding.h"
 #include "HelvaneKit/link/KeychainDeviceKeyStore.h"
 #include "HelvaneKit/link/TestOnlySoftwareActionSigner.h"
 #include "Platform/keychain/MemoryKeyStore.h"
@@ -137,6 +138,38 @@ TEST(ActionVerifier, RebuildsTheMillisecondFromTheWire) {
     EXPECT_EQ(ActionVerifier::verify(received, DirectKind::commandRun, "c", fields, phone.signer.publicKey(),
                                      ActionCanonical::commandTTL, book, odd),
               std::nullopt);
+}
+
+// A peer that keeps finer times than the millisecond signs the millisecond
+// count rounded half away from zero, and may write more digits on the wire.
+TEST(ActionVerifier, AWireTimeFinerThanTheMillisecondVerifiesAtTheRoundedOne) {
+    Phone phone;
+    const qint64 second = 1769850307000;  // 2026-01-31T09:05:07Z
+    const struct {
+        const char* wire;
+        qint64 signedMilliseconds;
+    } cases[] = {
+        {"2026-01-31T09:05:07.1236Z", second + 124},      {"2026-01-31T09:05:07.1234Z", second + 123},
+        {"2026-01-31T09:05:07.1235Z", second + 124},      {"2026-01-31T09:05:07.9999Z", second + 1000},
+        {"2026-01-31T09:05:07.123456789Z", second + 123},
+    };
+    for (const auto& [wire, signedMilliseconds] : cases) {
+        const QString nonce = *ActionCanonical::newNonce();
+        const QDateTime signedAt = QDateTime::fromMSecsSinceEpoch(signedMilliseconds, Qt::UTC);
+        const QByteArray signature =
+            phone.signer.sign(ActionCanonical::digest(DirectKind::commandRun, "c", nonce, signedAt, fields), "")
+                .value();
+        const QByteArray json = QByteArray(R"({"issued_at":")") + wire + R"(","nonce":")" + nonce.toUtf8() +
+                                R"(","signature":")" + Base64::encode(signature).toUtf8() + R"("})";
+        const auto received = DirectCoding::decodeBody<ActionProof>(json);
+        ASSERT_TRUE(received.ok()) << wire;
+        EXPECT_EQ(received->issuedAt, signedAt) << wire;
+        NonceBook book;
+        EXPECT_EQ(ActionVerifier::verify(*received, DirectKind::commandRun, "c", fields, phone.signer.publicKey(),
+                                         ActionCanonical::commandTTL, book, signedAt),
+                  std::nullopt)
+            << wire;
+    }
 }
 
 TEST(NonceBook, PrunesOnlyPastFiveHundredTwelve) {

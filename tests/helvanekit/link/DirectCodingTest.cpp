@@ -34,10 +34,13 @@ TEST(DirectCoding, WritesMillisecondsAndReadsBothForms) {
     EXPECT_EQ(DirectCoding::parseDate(u"2026-01-31T09:05:07.250Z"), date);
     EXPECT_EQ(DirectCoding::parseDate(u"2026-01-31T09:05:07Z"), date.addMSecs(-250));
     EXPECT_EQ(DirectCoding::parseDate(u"2026-01-31T10:05:07.250+01:00"), date);
-    EXPECT_EQ(DirectCoding::parseDate(u"2026-01-31T09:05:07.2509Z"), date);
+    // Digits past the millisecond go to the nearest one, as the peer that
+    // wrote them counts its milliseconds.
+    EXPECT_EQ(DirectCoding::parseDate(u"2026-01-31T09:05:07.2504Z"), date);
+    EXPECT_EQ(DirectCoding::parseDate(u"2026-01-31T09:05:07.2509Z"), date.addMSecs(1));
     for (const char16_t* bad :
          {u"2026-01-31 09:05:07Z", u"2026-01-31T09:05Z", u"2026-01-31T09:05:07", u"2026-02-30T09:05:07Z",
-          u"2026-01-31T24:00:00Z", u"1769850307", u"", u"2026-01-31T09:05:07.Z"}) {
+          u"2026-01-31T24:00:00Z", u"1769850307", u"", u"2026-01-31T09:05:07.Z", u"2026-01-31T09:05:07Z\n"}) {
         EXPECT_FALSE(DirectCoding::parseDate(bad)) << QString::fromUtf16(bad).toStdString();
     }
 }
