@@ -1,6 +1,7 @@
 #include "HelvaneKit/link/RelayEnvelope.h"
 
-#include <QCborValue>
+#include "HelvaneKit/contracts/WireReader.h"
+
 #include <QJsonDocument>
 
 namespace {
@@ -43,32 +44,33 @@ QByteArray RelayEnvelope::toJsonBytes() const {
     return QJsonDocument(toJson()).toJson(QJsonDocument::Compact);
 }
 
-platform::Result<RelayEnvelope, DecodingError> RelayEnvelope::fromJson(const QJsonObject& object) {
+platform::Result<RelayEnvelope, DecodingError> RelayEnvelope::fromWire(const WireValue& object) {
+    if (object.kind() != WireValue::Kind::object) {
+        return DecodingError{QStringLiteral("The envelope is not a JSON object.")};
+    }
     RelayEnvelope envelope;
-    const QJsonValue version = object.value(QStringLiteral("v"));
-    const QCborValue number = QCborValue::fromJsonValue(version);
-    if (!version.isDouble() || !number.isInteger()) {
+    const WireValue* version = object.find(u"v");
+    if (!version || version->kind() != WireValue::Kind::integer) {
         return DecodingError{QStringLiteral("The envelope's v is not an integer.")};
     }
-    envelope.v = number.toInteger();
+    envelope.v = version->toInteger();
     for (const Member& member : textMembers) {
-        const QJsonValue value = object.value(keyOf(member));
-        if (!value.isString()) {
+        const WireValue* value = object.find(member.key);
+        if (!value || value->kind() != WireValue::Kind::string) {
             return DecodingError{QStringLiteral("The envelope's ") + keyOf(member) +
                                  QStringLiteral(" is not a string.")};
         }
-        envelope.*member.field = value.toString();
+        envelope.*member.field = value->toString();
     }
     return envelope;
 }
 
 platform::Result<RelayEnvelope, DecodingError> RelayEnvelope::fromJsonBytes(const QByteArray& json) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        return DecodingError{QStringLiteral("The envelope is not a JSON object.")};
+    const platform::Result<WireValue> value = WireReader::read(json);
+    if (!value) {
+        return DecodingError{QStringLiteral("The envelope is not valid JSON: ") + value.error().message};
     }
-    return fromJson(document.object());
+    return fromWire(*value);
 }
 
 size_t qHash(const RelayEnvelope& envelope, size_t seed) {

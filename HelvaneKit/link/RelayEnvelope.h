@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HelvaneKit/contracts/WireValue.h"
 #include "HelvaneKit/link/DecodingError.h"
 #include "Platform/result/Result.h"
 
@@ -28,9 +29,11 @@ struct RelayEnvelope {
 
     QJsonObject toJson() const;
     QByteArray toJsonBytes() const;
-    // All twelve members are required; "v" must be an integer and the rest
-    // strings; other members are ignored.
-    static platform::Result<RelayEnvelope, DecodingError> fromJson(const QJsonObject& object);
+    // All twelve members are required; "v" must be written as an integer
+    // (1.0 and 1e0 are not) and the rest are strings; other members are
+    // ignored. Read from the strict wire reader's value, which keeps how a
+    // number was written.
+    static platform::Result<RelayEnvelope, DecodingError> fromWire(const WireValue& object);
     static platform::Result<RelayEnvelope, DecodingError> fromJsonBytes(const QByteArray& json);
 
     bool operator==(const RelayEnvelope&) const = default;

@@ -1,6 +1,8 @@
 #include "HelvaneKit/link/EnvelopeCrypto.h"
 #include "HelvaneKit/crypto/Base64.h"
 
+#include <QJsonDocument>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,23 +180,66 @@ TEST(EnvelopeCrypto, OpenChecksTheRecipientFirstAndTheKeyLast) {
     EXPECT_EQ(EnvelopeFailure::of(EnvelopeFailure::Case::decryptFailed).text(), "decryptFailed");
 }
 
+platform::Result<RelayEnvelope, DecodingError> readEnvelope(const QJsonObject& object) {
+    return RelayEnvelope::fromJsonBytes(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
 TEST(RelayEnvelope, NeedsEveryMemberWithItsType) {
     const Devices d;
     const QJsonObject object = sealed(d).toJson();
     for (const QString& key : object.keys()) {
         QJsonObject missing = object;
         missing.remove(key);
-        EXPECT_FALSE(RelayEnvelope::fromJson(missing).ok()) << key.toStdString();
+        EXPECT_FALSE(readEnvelope(missing).ok()) << key.toStdString();
     }
     QJsonObject textVersion = object;
     textVersion.insert("v", "1");
-    EXPECT_FALSE(RelayEnvelope::fromJson(textVersion).ok());
+    EXPECT_FALSE(readEnvelope(textVersion).ok());
     QJsonObject numberId = object;
     numberId.insert("envelope_id", 5);
-    EXPECT_FALSE(RelayEnvelope::fromJson(numberId).ok());
+    EXPECT_FALSE(readEnvelope(numberId).ok());
     QJsonObject extra = object;
     extra.insert("route", "x");
-    EXPECT_TRUE(RelayEnvelope::fromJson(extra).ok());
+    EXPECT_TRUE(readEnvelope(extra).ok());
+}
+
+TEST(RelayEnvelope, VersionMustBeWrittenAsAnInteger) {
+    const Devices d;
+    const QByteArray written = sealed(d).toJsonBytes();
+    ASSERT_TRUE(written.contains("\"v\":1,") || written.endsWith("\"v\":1}"));
+    const struct {
+        const char* version;
+        bool reads;
+    } cases[] = {{"1", true},      {"2", true},    {"1.0", false}, {"1e0", false},  {"1E0", false},
+                 {"10e-1", false}, {"1.5", false}, {"-0", true},   {"true", false}, {"null", false}};
+    for (const auto& [version, reads] : cases) {
+        QByteArray json = written;
+        json.replace("\"v\":1", QByteArray("\"v\":") + version);
+        const auto envelope = RelayEnvelope::fromJsonBytes(json);
+        EXPECT_EQ(envelope.ok(), reads) << version;
+        if (envelope.ok()) {
+            EXPECT_EQ(envelope->v, QByteArray(version).toLongLong()) << version;
+        }
+    }
+    EXPECT_FALSE(openFailure(d, RelayEnvelope::fromJsonBytes(written).value()));
+}
+
+TEST(RelayEnvelope, ExpiryTextEndsWhereTheDateEnds) {
+    const Devices d;
+    const RelayEnvelope envelope = sealed(d);
+    for (const QString& tail : {QStringLiteral("\n"), QStringLiteral(" "), QString(QChar(0)), QStringLiteral("\r\n")}) {
+        RelayEnvelope trailing = envelope;
+        trailing.expiresAt += tail;
+        EXPECT_EQ(openFailure(d, trailing), EnvelopeFailure::malformed("expires_at")) << tail.toUtf8().toHex().data();
+    }
+}
+
+TEST(EnvelopeCrypto, AnExpiryWithDigitsPastTheMillisecondIsCutToItsSecond) {
+    const Devices d;
+    RelayEnvelope envelope = sealed(d);
+    ASSERT_EQ(envelope.expiresAt, "2026-01-31T12:00:00Z");
+    envelope.expiresAt = "2026-01-31T12:00:00.9996Z";
+    EXPECT_FALSE(openFailure(d, envelope));
 }
 
 }  // namespace
