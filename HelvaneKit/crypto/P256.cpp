@@ -75,6 +75,44 @@ bool inScalarRange(const QByteArray& magnitude, const EC_GROUP* group) {
     return number && !BN_is_zero(number.get()) && BN_cmp(number.get(), EC_GROUP_get0_order(group)) < 0;
 }
 
+// The same signature with s in the lower half of the group's order: (r, s)
+// and (r, n - s) both verify, and strict verifiers (many phone platforms)
+// take only the low one. Empty when the library fails.
+QByteArray withLowS(const QByteArray& der) {
+    const unsigned char* at = p256Bytes(der);
+    OpenSslHandle<ECDSA_SIG> signature(d2i_ECDSA_SIG(nullptr, &at, static_cast<long>(der.size())));
+    const OpenSslHandle<EC_GROUP> group = curve();
+    OpenSslHandle<BIGNUM> half(BN_new());
+    if (!signature || !group || !half || BN_rshift1(half.get(), EC_GROUP_get0_order(group.get())) != 1) {
+        return {};
+    }
+    const BIGNUM* r = nullptr;
+    const BIGNUM* s = nullptr;
+    ECDSA_SIG_get0(signature.get(), &r, &s);
+    if (BN_cmp(s, half.get()) <= 0) {
+        return der;
+    }
+    OpenSslHandle<BIGNUM> lowR(BN_dup(r));
+    OpenSslHandle<BIGNUM> lowS(BN_new());
+    if (!lowR || !lowS || BN_sub(lowS.get(), EC_GROUP_get0_order(group.get()), s) != 1 ||
+        ECDSA_SIG_set0(signature.get(), lowR.get(), lowS.get()) != 1) {
+        return {};
+    }
+    // The signature owns both numbers now.
+    lowR.release();
+    lowS.release();
+    const int length = i2d_ECDSA_SIG(signature.get(), nullptr);
+    if (length <= 0) {
+        return {};
+    }
+    QByteArray out(length, Qt::Uninitialized);
+    auto* write = reinterpret_cast<unsigned char*>(out.data());
+    if (i2d_ECDSA_SIG(signature.get(), &write) != length) {
+        return {};
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<P256PublicKey> P256PublicKey::fromRaw(QByteArrayView raw) {
@@ -186,5 +224,5 @@ QByteArray P256PrivateKey::signDigest(QByteArrayView digest) const {
         return {};
     }
     signature.truncate(static_cast<qsizetype>(length));
-    return signature;
+    return withLowS(signature);
 }

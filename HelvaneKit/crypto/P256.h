@@ -43,8 +43,9 @@ public:
 
     const SecretBytes& raw() const { return raw_; }
     const P256PublicKey& publicKey() const { return *publicKey_; }
-    // The DER ECDSA signature whose hash value is the 32-byte digest; empty
-    // when the library fails.
+    // The DER ECDSA signature whose hash value is the 32-byte digest, its s
+    // in the lower half of the group's order (as strict verifiers want it;
+    // isValidSignature takes either half); empty when the library fails.
     QByteArray signDigest(QByteArrayView digest) const;
 
 private:
