@@ -4,9 +4,11 @@
 #include "Platform/files/DurableReplace.h"
 #include "Platform/files/PrivateFolders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace {
@@ -37,10 +39,35 @@ QByteArray encodeLedger(const QHash<QString, QDateTime>& used) {
     return DirectCoding::encode(object);
 }
 
+// The name of a save's temporary file beside the ledger: "." + the ledger's
+// name + "." + a UUID.
+QString temporaryName(const QFileInfo& target) {
+    return QStringLiteral(".") + target.fileName() + u'.' + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// Removes what saves that never finished left beside the ledger (a program
+// killed between creating its temporary file and renaming it): files of the
+// ledger's own temporary pattern only, nothing else in the folder.
+void removeUnfinishedSaves(const QFileInfo& target) {
+    const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\.") + QRegularExpression::escape(target.fileName()) +
+        QStringLiteral("\\.[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
+    const QDir folder = target.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (unfinished.match(name).hasMatch()) {
+            QFile::remove(folder.filePath(name));
+        }
+    }
+}
+
 }  // namespace
 
 NonceLedger::NonceLedger(std::optional<QString> url, const QDateTime& now) : url_(std::move(url)) {
-    if (!url_ || !QFileInfo::exists(*url_)) {
+    if (!url_) {
+        return;
+    }
+    removeUnfinishedSaves(QFileInfo(*url_));
+    if (!QFileInfo::exists(*url_)) {
         return;
     }
     QFile file(*url_);
@@ -84,7 +111,6 @@ std::optional<ActionVerifier::Failure> NonceLedger::verify(const std::optional<A
 bool NonceLedger::write(const QByteArray& bytes, const QString& url) {
     const QFileInfo target(url);
     [[maybe_unused]] const auto folder = platform::createPrivateFolders(target.absolutePath());
-    const QString temporary = target.absolutePath() + QStringLiteral("/.") + target.fileName() + u'.' +
-                              QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString temporary = target.absoluteDir().filePath(temporaryName(target));
     return platform::replaceDurably(url, temporary, bytes).ok();
 }

@@ -23,7 +23,8 @@
 // at start makes every proof issued before that start count as used.
 class NonceLedger {
 public:
-    // Loads the ledger file; without a file the nonces live in memory only.
+    // Loads the ledger file, first removing the temporary files of saves
+    // that never finished; without a file the nonces live in memory only.
     NonceLedger(std::optional<QString> url, const QDateTime& now);
 
     // Nothing when the proof is accepted and its nonce recorded; otherwise

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -209,9 +210,41 @@ TEST_F(LedgerTest, AWriterKilledMidSaveNeverLeavesATornLedger) {
         const int last = reported.trimmed().split('\n').last().toInt();
         EXPECT_GE(generation.mid(3).toInt(), last) << "a reported save is never lost";
         NonceLedger reloaded(url, now);
+        EXPECT_EQ(QDir(QFileInfo(url).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("nonces.json")})
+            << "round " << round << ": the killed save's temporary file is gone";
         EXPECT_EQ(phone.verify(reloaded, phone.prove(now.addSecs(-1)), now), std::nullopt)
             << "the ledger reads whole, so older proofs are not distrusted";
     }
+}
+
+TEST_F(LedgerTest, OpeningRemovesOnlyTheTemporaryFilesOfItsOwnUnfinishedSaves) {
+    const QString folder = QFileInfo(url).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString uuid = QStringLiteral("0f8e3a52-5b1c-4d2e-9a77-13c6d2e0b4f1");
+    const QStringList unfinished{QStringLiteral(".nonces.json.") + uuid,
+                                 QStringLiteral(".nonces.json.") + QUuid::createUuid().toString(QUuid::WithoutBraces)};
+    const QStringList kept{
+        QStringLiteral("nonces.json.") + uuid,             // not hidden
+        QStringLiteral(".other.json.") + uuid,             // another file's save
+        QStringLiteral(".nonces.json.") + uuid + u'x',     // more after the UUID
+        QStringLiteral(".nonces.json.") + uuid.toUpper(),  // not how a save names it
+        QStringLiteral(".nonces.json.bak"),
+        QStringLiteral(".nonces.jsonx") + uuid,
+        QStringLiteral("notes.txt"),
+    };
+    for (const QString& name : unfinished + kept) {
+        writeFile(QDir(folder).filePath(name), QByteArray(100 * 1024, '{'));
+    }
+    ASSERT_TRUE(
+        QDir(folder).mkdir(QStringLiteral(".nonces.json.") + QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    NonceLedger ledger(url, now);
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1)
+        << "a folder of that name is not a save's file";
+    EXPECT_EQ(phone.verify(ledger, phone.prove(now), now), std::nullopt) << "a ledger that had no file starts empty";
 }
 
 }  // namespace
