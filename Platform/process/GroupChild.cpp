@@ -67,11 +67,22 @@ Result<GroupChild, PosixError> GroupChild::spawn(const QString& program, const Q
     }
 
     SpawnSetup setup;
-    posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&setup.actions, output[1], 1);
-    posix_spawn_file_actions_adddup2(&setup.actions, error[1], 2);
-    posix_spawn_file_actions_addfchdir_np(&setup.actions, folder.descriptor());
-    posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
+    // Each file action is checked: a child started without one of them
+    // would read this program's input, write elsewhere or run in the wrong
+    // folder.
+    for (const int added : {
+             posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0),
+             posix_spawn_file_actions_adddup2(&setup.actions, output[1], 1),
+             posix_spawn_file_actions_adddup2(&setup.actions, error[1], 2),
+             posix_spawn_file_actions_addfchdir_np(&setup.actions, folder.descriptor()),
+             posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3),
+         }) {
+        if (added != 0) {
+            closeBoth(output);
+            closeBoth(error);
+            return PosixError::of(added);
+        }
+    }
 
     // A new group led by the child; every signal at its default and none
     // blocked, whatever this program ignores (SIGPIPE) or its thread blocks.

@@ -29,9 +29,10 @@ struct GroupChild {
 
     // Runs `program` (an absolute path; no search path is consulted) with
     // the arguments, in the folder, with exactly the given environment.
-    // Fails with the error of the pipes (EMFILE) or of the spawn (for
-    // example ENOENT or EACCES for the program); nothing is left running or
-    // open then.
+    // Fails with the error of the pipes (EMFILE), of setting up the child's
+    // descriptors and folder (EBADF for a folder handle that is not open) or
+    // of the spawn (for example ENOENT or EACCES for the program); nothing
+    // is left running or open then.
     static Result<GroupChild, PosixError> spawn(const QString& program, const QStringList& arguments,
                                                 const QMap<QString, QString>& environment,
                                                 const DirectoryHandle& folder);

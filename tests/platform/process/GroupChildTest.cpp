@@ -158,4 +158,22 @@ TEST(GroupChild, ASpawnThatFailsLeavesNothingOpen) {
     EXPECT_EQ(testsupport::openDescriptors(::getpid()), before);
 }
 
+TEST(GroupChild, AFolderThatIsNotOpenFailsTheStart) {
+    QTemporaryDir dir;
+    auto opened = platform::DirectoryHandle::open(dir.path());
+    ASSERT_TRUE(opened.ok());
+    const platform::DirectoryHandle taken = std::move(opened.value());
+    const platform::DirectoryHandle& closed = opened.value();
+    ASSERT_LT(closed.descriptor(), 0);
+    QFile marker(dir.filePath(QStringLiteral("ran")));
+    const QStringList before = testsupport::openDescriptors(::getpid());
+    const auto started = platform::GroupChild::spawn(
+        QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo > ") + marker.fileName()}, {}, closed);
+    ASSERT_FALSE(started.ok());
+    EXPECT_EQ(started.error().number, EBADF);
+    EXPECT_FALSE(started.error().description().isEmpty());
+    EXPECT_EQ(testsupport::openDescriptors(::getpid()), before);
+    EXPECT_FALSE(marker.exists()) << "nothing ran";
+}
+
 }  // namespace
