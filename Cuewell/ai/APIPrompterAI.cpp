@@ -2,6 +2,8 @@
 
 #include "Cuewell/ai/AILogging.h"
 #include "Cuewell/ai/Completion.h"
+#include "Cuewell/ai/KeyScrub.h"
+#include "Cuewell/ai/ProviderSaid.h"
 #include "Platform/clock/Clock.h"
 
 #include <QFile>
@@ -84,7 +86,8 @@ QCoro::Task<platform::Outcome<AIFailure>> APIPrompterAI::start(QString rules, QS
         co_return first.error();
     }
     qCInfo(lcAI).noquote() << QStringLiteral("prompter: %1 %2 refused the speed settings (%3); plain requests")
-                                  .arg(name(), model_, refused->detail().value_or(QStringLiteral("400")));
+                                  .arg(name(), model_,
+                                       KeyScrub::apply(refused->detail().value_or(QStringLiteral("400"))));
     plain_ = true;
     history_.clear();
     auto second = co_await complete(warmUp);
@@ -250,7 +253,8 @@ QString APIPrompterAI::say(const AIFailure& failure, const QString& name) {
             return name + QStringLiteral(" declined to answer this one.");
         }
         if (error->kind() == APIError::Kind::cutOff) {
-            return name + QStringLiteral("'s answer was cut off: ") + error->detail().value_or(QString()) + u'.';
+            return name + QStringLiteral("'s answer was cut off: ") +
+                   ProviderSaid::shown(error->detail().value_or(QString())) + u'.';
         }
         if (error->kind() == APIError::Kind::notAnAnswer) {
             const QString type = error->detail().value_or(QString());
@@ -262,14 +266,21 @@ QString APIPrompterAI::say(const AIFailure& failure, const QString& name) {
         }
         if (error->kind() == APIError::Kind::http) {
             const int status = error->status();
-            const std::optional<QString>& detail = error->detail();
+            // The provider's own words, as any view may show them.
+            std::optional<QString> detail;
+            if (error->detail()) {
+                if (QString shown = ProviderSaid::shown(*error->detail()); !shown.isEmpty()) {
+                    detail = std::move(shown);
+                }
+            }
             const QString colonDetail = detail ? QStringLiteral(": ") + *detail : QString();
-            if ((status == 400 || status == 402 || status == 429) && detail) {
-                const QString lower = detail->toLower();
+            const std::optional<QString>& said = error->detail();
+            if ((status == 400 || status == 402 || status == 429) && said) {
+                const QString lower = said->toLower();
                 const bool aboutMoney = lower.contains(QLatin1String("credit")) ||
                                         lower.contains(QLatin1String("quota")) ||
                                         lower.contains(QLatin1String("billing"));
-                if (aboutMoney && !detail->contains(QLatin1String("per_minute"))) {
+                if (aboutMoney && !said->contains(QLatin1String("per_minute"))) {
                     return QStringLiteral("The key works, but the account has no credit left or reached its limit. "
                                           "Look at billing on ") +
                            name + QStringLiteral("'s key page.");

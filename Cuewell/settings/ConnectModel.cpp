@@ -2,9 +2,9 @@
 
 #include "Cuewell/ai/APIPrompterAI.h"
 #include "Cuewell/ai/Connections.h"
+#include "Cuewell/ai/KeyScrub.h"
 #include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/ai/PrompterModel.h"
-#include "Cuewell/settings/KeyScrub.h"
 #include "Cuewell/settings/ProviderWords.h"
 #include "Cuewell/settings/SettingsLogging.h"
 #include "Platform/clock/Clock.h"

@@ -371,3 +371,25 @@ TEST_F(ProviderCardTest, PasteTakesTheClipboardWithoutShowingItAndSaveRefusesWha
     EXPECT_EQ(button->property("text").toString(), "Save");
     EXPECT_EQ(model.draft(Provider::openai), "s");
 }
+
+TEST_F(ProviderCardTest, AProvidersTroubleIsShownInOneSentenceWithoutTheKeyItEchoed) {
+    ConnectViewModel view(model, Provider::openai, signIns);
+    view.card(Provider::openai)->switchKind();
+    SettingsScene scene(R"(
+        ProviderCard { objectName: "card"; width: 520; card: openaiCard }
+    )",
+                        560, 700, {{"openaiCard", QVariant::fromValue(view.card(Provider::openai))}});
+    // The body of the 500 quotes the key, masked, and ends in its own full
+    // stop after a second sentence.
+    const QString pasted = keyOf(48, u'q');
+    answerOpenAI(500);
+    model.paste(pasted, Provider::openai);
+    ASSERT_TRUE(runUntil([&] { return model.check(Provider::openai).kind == ConnectModel::Check::Kind::failed; }));
+    QQuickItem* shown = scene.find("checkText");
+    ASSERT_TRUE(shown && shown->isVisible());
+    const QString text = shown->property("text").toString();
+    EXPECT_EQ(text, QStringLiteral("OpenAI is having trouble (500): Incorrect API key provided: [key]."));
+    EXPECT_FALSE(text.contains("sk-proj")) << text.toStdString();
+    EXPECT_FALSE(text.contains("abcd")) << text.toStdString();
+    EXPECT_FALSE(text.contains("..")) << text.toStdString();
+}

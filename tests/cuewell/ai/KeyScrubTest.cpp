@@ -1,4 +1,4 @@
-#include "Cuewell/settings/KeyScrub.h"
+#include "Cuewell/ai/KeyScrub.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@ TEST(KeyScrub, TakesOutWhatIsShapedLikeAKeyAndLeavesWords) {
     };
     const Case cases[] = {
         {"Incorrect API key provided: sk-proj-****************abcd.", "Incorrect API key provided: [key]."},
+        {"Incorrect API key provided: sk-proj-****…abcd. You can find",
+         "Incorrect API key provided: [key]. You can find"},
         {"invalid x-api-key", "invalid x-api-key"},
         {"API key not valid: AIzaSyA1b2C3d4E5f6G7h8", "API key not valid: [key]"},
         {"token 0123456789abcdefghij0123 expired", "token [key] expired"},

@@ -1,4 +1,4 @@
-#include "Cuewell/settings/KeyScrub.h"
+#include "Cuewell/ai/KeyScrub.h"
 
 #include <QRegularExpression>
 
@@ -18,8 +18,10 @@ QString KeyScrub::apply(const QString& text, const QStringList& known) {
         }
     }
     // A key prefix, or a run of 20 or more key characters that is more than
-    // a long word: it holds a digit or a mask star.
-    static const QRegularExpression prefixed(u"\\b(?:sk|pk|rk)-[A-Za-z0-9_*\\-]{3,}|\\bAIza[A-Za-z0-9_*\\-]{3,}"_s);
+    // a long word: it holds a digit or a mask star. A masked key after its
+    // prefix may hide its middle behind an ellipsis ("sk-proj-****…abcd").
+    static const QRegularExpression prefixed(
+        u"\\b(?:sk|pk|rk)-[A-Za-z0-9_*\\-\u2026]{3,}|\\bAIza[A-Za-z0-9_*\\-\u2026]{3,}"_s);
     static const QRegularExpression longRun(u"[A-Za-z0-9_*\\-]{20,}"_s);
     out.replace(prefixed, mark());
     QString kept;

@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// Takes anything shaped like an API key out of a text before it is logged:
-// providers echo the key, whole or masked ("sk-proj-****…abcd"), in the
-// bodies of their refusals. The keys named are taken out wherever they
+// Takes anything shaped like an API key out of a text before it is logged
+// or shown: providers echo the key, whole or masked ("sk-proj-****…abcd"),
+// in the bodies of their refusals. The keys named are taken out wherever they
 // stand; besides them, prefixed keys ("sk-…", "AIza…") and long runs of
 // key characters that hold a digit or a mask star.
 class KeyScrub {
