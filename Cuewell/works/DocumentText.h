@@ -11,13 +11,21 @@
 // archive, paragraphs and line breaks kept; RTF through unrtf; Word 97 (DOC)
 // through catdoc; HTML through a recovering parser that loads nothing from
 // the network, reduced to the text of its body; anything else as plain text
-// (see TextFileReading). Every outside tool runs through SystemTool. Blocks:
-// call it off the GUI thread.
+// (see TextFileReading). Every outside tool runs through SystemTool, and
+// every file, part and output is read only up to a limit, so no document
+// can ask for more memory than that. Blocks: call it off the GUI thread.
 class DocumentText {
 public:
     static constexpr std::chrono::seconds toolTime{60};
-    // A document part that would unpack larger than this is not read.
-    static constexpr qint64 partLimit = 200'000'000;
+    // Bytes of a document's XML part read at most, whatever size the
+    // archive claims for it: a longer part gives the text of its opening.
+    static constexpr qint64 partLimit = 32 * 1024 * 1024;
+    // Characters of text one document gives at most, far more than a call
+    // takes of all its files together.
+    static constexpr qsizetype textLimit = 8 * 1024 * 1024;
+    // Spaces one element of a document spells out at most (an OpenDocument
+    // run of spaces says how many it stands for).
+    static constexpr int repeatLimit = 1'000;
 
     // The pages of a document by the kind its extension names; an empty
     // list when it cannot be read or is not text.

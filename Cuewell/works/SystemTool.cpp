@@ -2,11 +2,37 @@
 
 #include "Platform/process/ChildProcess.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
+
+namespace {
+
+// Takes what the tool has written since the last look, up to the limit;
+// false once the tool wrote more than that.
+bool takeOutput(QProcess& process, QByteArray& said, qint64 limit) {
+    const QByteArray piece = process.readAllStandardOutput();
+    const qint64 room = limit - said.size();
+    if (piece.size() > room) {
+        said.append(piece.left(std::max<qint64>(room, 0)));
+        return false;
+    }
+    said.append(piece);
+    return true;
+}
+
+}  // namespace
+
 SystemTool::Output SystemTool::run(const QString& program, const QStringList& arguments,
                                    std::chrono::milliseconds timeLimit) {
+    return run(program, arguments, timeLimit, Limits{});
+}
+
+SystemTool::Output SystemTool::run(const QString& program, const QStringList& arguments,
+                                   std::chrono::milliseconds timeLimit, const Limits& limits) {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
@@ -18,19 +44,54 @@ SystemTool::Output SystemTool::run(const QString& program, const QStringList& ar
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+    process.setReadChannel(QProcess::StandardOutput);
     platform::startInOwnGroup(process);
 
     process.start();
     if (!process.waitForStarted()) {
         return {};
     }
-    // Waiting for the end reads standard output to its end on the way.
-    if (!process.waitForFinished(static_cast<int>(timeLimit.count()))) {
-        platform::endNow(process);
-        return {.code = -1, .said = {}, .timedOut = true};
-    }
     Output output;
-    output.said = process.readAllStandardOutput();
+    const QDeadlineTimer deadline(timeLimit);
+    // The watch may walk a folder: it is asked once per slice at most.
+    QElapsedTimer sinceWatch;
+    sinceWatch.start();
+    const auto overWatch = [&limits, &sinceWatch](bool now) {
+        if (!limits.overLimit || (!now && sinceWatch.elapsed() < limits.every.count())) {
+            return false;
+        }
+        sinceWatch.restart();
+        return limits.overLimit();
+    };
+    const auto slice = [&] {
+        const qint64 left = deadline.remainingTime();
+        return int(std::clamp<qint64>(left, 0, qint64(limits.every.count())));
+    };
+    // Reads in pieces as the tool writes them, so a tool that writes without
+    // end never has more than one pipe's worth waiting here.
+    while (process.state() != QProcess::NotRunning) {
+        if (deadline.hasExpired()) {
+            platform::endNow(process);
+            return {.code = -1, .said = {}, .timedOut = true, .cut = false};
+        }
+        QElapsedTimer waited;
+        waited.start();
+        const int wait = slice();
+        const bool ready = process.waitForReadyRead(wait);
+        if (!takeOutput(process, output.said, limits.output) || overWatch(false)) {
+            platform::endNow(process);
+            output.cut = true;
+            return output;
+        }
+        // A tool that closed its output early is waited for without reads.
+        if (!ready && process.state() != QProcess::NotRunning && waited.elapsed() < wait) {
+            process.waitForFinished(slice());
+        }
+    }
+    if (!takeOutput(process, output.said, limits.output) || overWatch(true)) {
+        output.cut = true;
+        return output;
+    }
     output.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return output;
 }

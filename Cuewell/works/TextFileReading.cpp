@@ -1,6 +1,9 @@
 #include "Cuewell/works/TextFileReading.h"
 
-#include <QFile>
+#include "Cuewell/works/FileStart.h"
+#include "Cuewell/works/WorksLogging.h"
+
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <unicode/ucnv.h>
@@ -86,10 +89,50 @@ std::optional<QString> TextFileReading::decode(const QByteArray& bytes) {
     return turkishCodePage(bytes);
 }
 
+QByteArray TextFileReading::wholeCharacters(const QByteArray& bytes) {
+    for (const Marked& marked : marks()) {
+        if (bytes.startsWith(marked.mark) && marked.unit > 1) {
+            QByteArray whole = bytes.left(bytes.size() - (bytes.size() - marked.mark.size()) % marked.unit);
+            // A UTF-16 high surrogate whose low half was cut off.
+            if (marked.unit == 2 && whole.size() >= marked.mark.size() + 2) {
+                const auto first = static_cast<unsigned char>(whole.at(whole.size() - 2));
+                const auto second = static_cast<unsigned char>(whole.at(whole.size() - 1));
+                const unsigned char high = marked.encoding == QStringConverter::Utf16LE ? second : first;
+                if (high >= 0xD8 && high <= 0xDB) {
+                    whole.chop(2);
+                }
+            }
+            return whole;
+        }
+    }
+    // The last lead byte of UTF-8 and the length its bits announce; a
+    // sequence shorter than that lost its end.
+    qsizetype lead = bytes.size() - 1;
+    while (lead >= 0 && bytes.size() - lead < 4 && (static_cast<unsigned char>(bytes.at(lead)) & 0xC0) == 0x80) {
+        --lead;
+    }
+    if (lead < 0) {
+        return bytes;
+    }
+    const auto first = static_cast<unsigned char>(bytes.at(lead));
+    const qsizetype length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    return bytes.size() - lead < length ? bytes.left(lead) : bytes;
+}
+
+std::optional<FileStart> TextFileReading::opening(const QString& path) {
+    std::optional<FileStart> start = FileStart::read(path, readLimit);
+    if (start && start->cut) {
+        qCInfo(lcWorks).noquote() << QStringLiteral("files: %1 is longer than %2 bytes; its first %2 are read")
+                                         .arg(QFileInfo(path).fileName())
+                                         .arg(readLimit);
+    }
+    return start;
+}
+
 std::optional<QString> TextFileReading::read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<FileStart> start = opening(path);
+    if (!start) {
         return std::nullopt;
     }
-    return decode(file.readAll());
+    return decode(start->cut ? wholeCharacters(start->bytes) : start->bytes);
 }

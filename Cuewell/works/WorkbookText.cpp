@@ -1,10 +1,12 @@
 #include "Cuewell/works/WorkbookText.h"
 
+#include "Cuewell/works/FileStart.h"
+#include "Cuewell/works/FolderWalk.h"
 #include "Cuewell/works/SystemTool.h"
+#include "Cuewell/works/XmlWalk.h"
 #include "Platform/places/Places.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -53,13 +55,7 @@ pugi::xml_node firstChild(const pugi::xml_node& node, const QString& wanted) {
 // All the text inside a node, at any depth.
 QString stringValue(const pugi::xml_node& node) {
     QString text;
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            text += QString::fromUtf8(child.value());
-        } else if (child.type() == pugi::node_element) {
-            text += stringValue(child);
-        }
-    }
+    XmlWalk::texts(node, [&text](const char* value) { text += QString::fromUtf8(value); });
     return text;
 }
 
@@ -69,11 +65,20 @@ QString richText(const pugi::xml_node& element) {
         return stringValue(element);
     }
     QString text;
-    for (const pugi::xml_node& child : element.children()) {
-        if (child.type() == pugi::node_element && workbookLocalName(child) != u"rPh") {
-            text += richText(child);
-        }
-    }
+    XmlWalk::below(
+        element,
+        [&text](const pugi::xml_node& child) {
+            if (child.type() != pugi::node_element) {
+                return XmlWalk::Step::over;
+            }
+            const QString name = workbookLocalName(child);
+            if (name == u"t") {
+                text += stringValue(child);
+                return XmlWalk::Step::over;
+            }
+            return name == u"rPh" ? XmlWalk::Step::over : XmlWalk::Step::into;
+        },
+        [](const pugi::xml_node&) {});
     return text;
 }
 
@@ -121,14 +126,17 @@ private:
 
     // A part that is missing or not well-formed reads as a document without
     // a root element. The parser never loads a DTD or an external entity.
+    // A part is opened only as a regular file of the folder, never through
+    // a link the archive made, and read up to the size the listing allowed.
     std::unique_ptr<pugi::xml_document> loaded(const QString& part) const {
         auto document = std::make_unique<pugi::xml_document>();
-        QFile file(folder_ + u'/' + part);
-        if (!file.open(QIODevice::ReadOnly)) {
+        const std::optional<FileStart> start = FileStart::readInside(folder_, part, WorkbookText::partLimit);
+        if (!start || start->cut) {
             return document;
         }
-        const QByteArray bytes = file.readAll();
-        if (!document->load_buffer(bytes.constData(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata)) {
+        const QByteArray& bytes = start->bytes;
+        if (!document->load_buffer(bytes.constData(), size_t(bytes.size()),
+                                   pugi::parse_default | pugi::parse_ws_pcdata)) {
             document->reset();
         }
         return document;
@@ -266,7 +274,8 @@ platform::Result<QStringList> WorkbookText::pages(const QString& workbook) {
     if (listing.code != 0 && listing.code != 11) {
         return QStringList();
     }
-    if (!totalSize(listing.text())) {
+    const std::optional<qint64> declared = listing.cut ? std::nullopt : totalSize(listing.text());
+    if (!declared) {
         return platform::fail(refusal);
     }
 
@@ -279,8 +288,13 @@ platform::Result<QStringList> WorkbookText::pages(const QString& workbook) {
     QStringList arguments{QStringLiteral("-P"), QString(), QStringLiteral("-qq"), QStringLiteral("-o"), workbook};
     arguments += partPatterns();
     arguments += QStringList{QStringLiteral("-d"), folder.path};
-    const SystemTool::Output unzip = SystemTool::run(QStringLiteral("/usr/bin/unzip"), arguments, toolTime);
-    if (unzip.timedOut) {
+    // The parts are watched as they are written: a part that inflates past
+    // the size the listing declared ends the extraction there.
+    const qint64 allowed = *declared + slack;
+    const SystemTool::Output unzip = SystemTool::run(
+        QStringLiteral("/usr/bin/unzip"), arguments, toolTime,
+        SystemTool::Limits::watching([&folder, allowed] { return FolderWalk::bytesBelow(folder.path) > allowed; }));
+    if (unzip.timedOut || unzip.cut) {
         return platform::fail(refusal);
     }
     return Reading(folder.path).pages();

@@ -1,6 +1,7 @@
 #include "Cuewell/works/ZipUnpacker.h"
 
 #include "Cuewell/works/Files.h"
+#include "Cuewell/works/FolderWalk.h"
 #include "Cuewell/works/SystemTool.h"
 #include "Cuewell/works/UnpackedFolder.h"
 
@@ -24,6 +25,22 @@ constexpr int badPassword = 82;
 constexpr int noPassword = 5;
 // Statuses from this one up are errors, below it at most warnings.
 constexpr int firstError = 2;
+// unzip's status when no entry is left to unpack.
+constexpr int noneMatched = 11;
+
+// A name as a pattern of unzip's that matches only itself: its wildcard
+// characters, and a dash that would read as an option, are escaped.
+QString literalPattern(const QString& name) {
+    QString pattern;
+    for (const QChar character : name) {
+        if (character == u'*' || character == u'?' || character == u'[' || character == u']' || character == u'\\' ||
+            (pattern.isEmpty() && character == u'-')) {
+            pattern += u'\\';
+        }
+        pattern += character;
+    }
+    return pattern;
+}
 
 bool isUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -53,6 +70,20 @@ int ZipUnpacker::countedEntries(const QString& listing) {
         }
     }
     return counted;
+}
+
+QList<ZipUnpacker::ListedEntry> ZipUnpacker::listedEntries(const QString& listing) {
+    // "-rw-r--r--  3.0 unx  6 tx stor 26-Dec-18 09:02 name": the type letter
+    // of the permissions, the declared size, and the name after the time.
+    static const QRegularExpression line(
+        QStringLiteral("^(\\S)\\S*\\h+\\d+\\.\\d+\\h+\\S+\\h+(\\d+)\\h+\\S+\\h+\\S+\\h+\\S+\\h+\\S+ (.+)$"),
+        QRegularExpression::MultilineOption);
+    QList<ListedEntry> entries;
+    for (auto it = line.globalMatch(listing); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        entries.append({match.captured(3), match.captured(2).toLongLong(), match.captured(1) == u"l"});
+    }
+    return entries;
 }
 
 bool ZipUnpacker::anyEncrypted(const QString& listing) {
@@ -100,6 +131,11 @@ platform::Result<UnpackedArchive, UnpackError> ZipUnpacker::unpack(const QString
     if (totals.code == 1 && totals.text().startsWith(QLatin1String("Empty zipfile"))) {
         return UnpackError{ZipRefusal::empty};
     }
+    // A listing longer than the output limit names more than any archive
+    // that is accepted could hold.
+    if (totals.cut || listing.cut || entries.cut) {
+        return UnpackError{ZipRefusal::huge};
+    }
     if (totals.code != 0 || listing.code != 0 || entries.code != 0) {
         return UnpackError{ZipRefusal::broken};
     }
@@ -111,6 +147,23 @@ platform::Result<UnpackedArchive, UnpackError> ZipUnpacker::unpack(const QString
     if ((size && *size >= sizeLimit) || counted >= entryLimit) {
         return UnpackError{ZipRefusal::huge};
     }
+
+    // Links are never made, and a file too large to be listed as a document
+    // is not written only to be passed over; both count among the others.
+    // What is written may not outgrow what the kept entries declare.
+    QStringList leftOut;
+    qint64 leftOutBytes = 0;
+    bool documentTooLarge = false;
+    for (const ListedEntry& entry : listedEntries(entries.text())) {
+        const bool tooLarge = entry.size >= FolderScan::sizeLimit;
+        if (entry.link || tooLarge) {
+            leftOut << literalPattern(entry.name);
+            leftOutBytes += entry.size;
+            documentTooLarge = documentTooLarge ||
+                               (tooLarge && !entry.link && Files::kinds().contains(FolderScan::kindOf(entry.name)));
+        }
+    }
+    const qint64 declared = size ? std::max<qint64>(*size - leftOutBytes, 0) : sizeLimit;
 
     const QString unit = QDir::cleanPath(parent) + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     QString name = QFileInfo(archive).completeBaseName();
@@ -128,10 +181,18 @@ platform::Result<UnpackedArchive, UnpackError> ZipUnpacker::unpack(const QString
 
     // An empty password: an encrypted entry the listing missed fails at
     // once instead of waiting for someone to type one.
-    const auto unzip = SystemTool::run(tools_.unzip,
-                                       {QStringLiteral("-P"), QString(), QStringLiteral("-qq"), QStringLiteral("-o"),
-                                        archive, QStringLiteral("-d"), destination},
-                                       unpackingTime);
+    const auto watched = SystemTool::Limits::watching(
+        [&destination, allowed = declared + slack] { return FolderWalk::bytesBelow(destination) > allowed; });
+    QStringList arguments{QStringLiteral("-P"), QString(), QStringLiteral("-qq"), QStringLiteral("-o"), archive};
+    if (!leftOut.isEmpty()) {
+        arguments << QStringLiteral("-x") << leftOut;
+    }
+    arguments << QStringLiteral("-d") << destination;
+    const auto unzip = SystemTool::run(tools_.unzip, arguments, unpackingTime, watched);
+    if (unzip.cut) {
+        drop();
+        return UnpackError{ZipRefusal::huge};
+    }
     if (unzip.code == badPassword || unzip.code == noPassword) {
         drop();
         return UnpackError{ZipRefusal::locked};
@@ -144,26 +205,42 @@ platform::Result<UnpackedArchive, UnpackError> ZipUnpacker::unpack(const QString
         drop();
         return UnpackError{ZipRefusal::broken};
     }
-    if (unzip.code >= firstError || rawNames) {
+    // Every entry left out: unzip finds none of the rest to unpack.
+    const bool allLeftOut = unzip.code == noneMatched && !leftOut.isEmpty();
+    const int status = allLeftOut ? 0 : unzip.code;
+    if (status >= firstError || rawNames) {
         UnpackedFolder::removeTree(destination);
         if (auto made = makePrivateFolders(destination); !made.ok()) {
             drop();
             return UnpackError{made.error()};
         }
-        const auto tar = SystemTool::run(tools_.bsdtar,
-                                         {QStringLiteral("-xf"), archive, QStringLiteral("--options"),
-                                          QStringLiteral("zip:hdrcharset=CP857"), QStringLiteral("-C"), destination},
-                                         unpackingTime);
+        QStringList tarArguments{QStringLiteral("-xf"),       archive,
+                                 QStringLiteral("--options"), QStringLiteral("zip:hdrcharset=CP857"),
+                                 QStringLiteral("-C"),        destination};
+        for (const QString& pattern : leftOut) {
+            tarArguments << QStringLiteral("--exclude") << pattern;
+        }
+        const auto tar = SystemTool::run(tools_.bsdtar, tarArguments, unpackingTime, watched);
+        if (tar.cut) {
+            drop();
+            return UnpackError{ZipRefusal::huge};
+        }
         if (tar.timedOut) {
             drop();
             return UnpackError{ZipRefusal::broken};
         }
     }
+    // Whatever a tool made as a link despite the list (a name the listing
+    // prints otherwise than the tool matches it) goes before anyone looks.
+    FolderWalk::removeLinks(destination);
 
     const QStringList documents = Files::inside(destination, documentLimit);
     if (!documents.isEmpty()) {
         return UnpackedArchive{destination, documents, std::max(0, counted - int(documents.size()))};
     }
     drop();
-    return UnpackError{unzip.code < firstError || counted == 0 ? ZipRefusal::empty : ZipRefusal::broken};
+    if (documentTooLarge) {
+        return UnpackError{ZipRefusal::huge};
+    }
+    return UnpackError{status < firstError || counted == 0 ? ZipRefusal::empty : ZipRefusal::broken};
 }

@@ -74,4 +74,44 @@ TEST(TextFileReading, AFileIsReadWholeAndAMissingOneGivesNothing) {
     EXPECT_EQ(TextFileReading::read(QDir(path).filePath("../absent.txt")), std::nullopt);
 }
 
+TEST(TextFileReading, WhatIsCutOffEndsAtTheLastWholeCharacter) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QByteArray whole;
+    } cases[] = {
+        {"UTF-8, whole", "ab\xC3\xA7", "ab\xC3\xA7"},
+        {"UTF-8, two of three bytes", "ab\xE2\x82", "ab"},
+        {"UTF-8, one of four bytes", "ab\xF0", "ab"},
+        {"UTF-8 with its mark, cut",
+         "\xEF\xBB\xBF"
+         "a\xC3",
+         "\xEF\xBB\xBF"
+         "a"},
+        {"UTF-16LE, an odd byte", bytes({0xFF, 0xFE, 'a', 0, 'b'}), bytes({0xFF, 0xFE, 'a', 0})},
+        {"UTF-16LE, a high surrogate alone", bytes({0xFF, 0xFE, 'a', 0, 0x3D, 0xD8}), bytes({0xFF, 0xFE, 'a', 0})},
+        {"UTF-16BE, a high surrogate alone", bytes({0xFE, 0xFF, 0, 'a', 0xD8, 0x3D}), bytes({0xFE, 0xFF, 0, 'a'})},
+        {"UTF-32LE, three of four bytes", bytes({0xFF, 0xFE, 0, 0, 'a', 0, 0, 0, 'b', 0, 0}),
+         bytes({0xFF, 0xFE, 0, 0, 'a', 0, 0, 0})},
+        {"Windows-1254 ending in a letter", "Ba\xFEkan", "Ba\xFEkan"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(TextFileReading::wholeCharacters(each.bytes), each.whole) << each.name;
+    }
+}
+
+TEST(TextFileReading, AFileLongerThanTheLimitGivesItsOpeningOnly) {
+    testsupport::TempHome home;
+    const QString path = worksfixture::freshFolder("long") + "/long.txt";
+    // "ç" is two bytes: the limit falls in the middle of one.
+    QByteArray contents(TextFileReading::readLimit - 1, 'a');
+    contents += "\xC3\xA7\xC3\xA7 and more";
+    worksfixture::write(path, contents);
+    const auto text = TextFileReading::read(path);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->size(), TextFileReading::readLimit - 1);
+    EXPECT_TRUE(text->endsWith(u'a'));
+    EXPECT_FALSE(text->contains(QChar::ReplacementCharacter));
+}
+
 }  // namespace
