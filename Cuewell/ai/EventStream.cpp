@@ -1,5 +1,6 @@
 #include "Cuewell/ai/EventStream.h"
 
+#include "Cuewell/ai/NetworkTrouble.h"
 #include "HelvaneKit/text/SpacesAndTabs.h"
 
 #include <QJsonDocument>
@@ -31,11 +32,12 @@ bool offline(QNetworkReply::NetworkError error) {
 
 NetworkFailure transportFailure(const QNetworkReply& reply) {
     const QNetworkReply::NetworkError error = reply.error();
-    return NetworkFailure{reply.errorString(), offline(error)};
+    const bool none = offline(error);
+    return NetworkFailure{NetworkTrouble::sentence(error, reply.url().host(), none, reply.errorString()), none};
 }
 
 NetworkFailure timedOut() {
-    return NetworkFailure{QStringLiteral("The request timed out."), false};
+    return NetworkFailure{NetworkTrouble::timedOut(), false};
 }
 
 // The media type of a Content-Type value, without its parameters, in lower case.

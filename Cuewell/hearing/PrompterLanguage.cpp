@@ -265,6 +265,11 @@ QString PrompterLanguage::name(const QString& identifier) {
     return named.isEmpty() ? identifier : named;
 }
 
+QString PrompterLanguage::regionalName(const QString& identifier) {
+    const QString named = displayName(identifier, "en", true);
+    return named.isEmpty() ? identifier : named;
+}
+
 QString PrompterLanguage::native(const QString& identifier, bool region) {
     const QString language = code(identifier);
     const QByteArray own = icuLocale(identifier);

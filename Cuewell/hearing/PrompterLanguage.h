@@ -42,6 +42,10 @@ public:
     static QStringList tags(const QString& identifier);
     // The English name ("French"; "Chinese (Taiwan)" for the Chinese ones).
     static QString name(const QString& identifier);
+    // The language and its region in English, from the identifier's own
+    // subtags ("English (Saudi Arabia)" for "en-SA"); the identifier itself
+    // when there is no name for it.
+    static QString regionalName(const QString& identifier);
     // The language's own name for itself, capitalised by its own rules,
     // with the region when `region` is set (always for the Chinese ones).
     static QString native(const QString& identifier, bool region);

@@ -28,6 +28,7 @@ Permissions::Look Permissions::systemLook() {
         // The program always draws through X11 (XWayland on a Wayland
         // desktop), where grabs and the output's monitor need no grant.
         facts.x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+        facts.soundSettings = platform::SoundSettings::available();
         return facts;
     };
 }
@@ -46,6 +47,12 @@ Permission::State Permissions::state(Permission permission) const {
     PermissionFacts facts = facts_;
     facts.askedScreen = defaults_.flag(askedScreenKey);
     return facts.state(permission);
+}
+
+PermissionFacts::Lack Permissions::lack(Permission permission) const {
+    PermissionFacts facts = facts_;
+    facts.askedScreen = defaults_.flag(askedScreenKey);
+    return facts.lack(permission);
 }
 
 void Permissions::follow(Prompter& prompter) {
@@ -89,32 +96,24 @@ QCoro::Task<> Permissions::request(Permission permission) {
         openSettings(permission);
         co_return;
     }
-    switch (permission) {
-    case Permission::microphone:
-        // Nothing on this desktop asks the user; a new look tells whether a
-        // microphone has come.
-        {
-            // A look under way may have started before the user acted.
-            const int wanted = looks_ + (looking_ ? 2 : 1);
-            refresh();
-            while (self && looks_ < wanted) {
-                co_await qCoro(this, &Permissions::looked);
-            }
-        }
-        break;
-    case Permission::speech:
-        break;
-    case Permission::screen:
+    if (permission == Permission::speech) {
+        co_return;
+    }
+    if (permission == Permission::screen) {
         defaults_.set(askedScreenKey, true);
-        if (self && state(permission) != Permission::State::allowed) {
-            openSettings(permission);
-        }
-        break;
+    }
+    // Nothing on this desktop asks the user; a new look tells whether a
+    // microphone or a sound output has come.
+    // A look under way may have started before the user acted.
+    const int wanted = looks_ + (looking_ ? 2 : 1);
+    refresh();
+    while (self && looks_ < wanted) {
+        co_await qCoro(this, &Permissions::looked);
     }
 }
 
 void Permissions::openSettings(Permission permission) {
-    if (permission == Permission::microphone && openSoundSettings) {
+    if (permission != Permission::speech && openSoundSettings) {
         openSoundSettings();
     }
 }

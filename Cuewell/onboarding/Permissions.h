@@ -37,6 +37,10 @@ public:
     Permission::State state(Permission permission) const;
     // The call languages of the last look that have no on-device model.
     QStringList unheardLanguages() const { return facts_.unheardLanguages; }
+    // What keeps a refused permission from working, by the last look.
+    PermissionFacts::Lack lack(Permission permission) const;
+    // Whether the desktop has sound settings to open, by the last look.
+    bool offersSoundSettings() const { return facts_.soundSettings; }
 
     // The speech row reads the prompter's call languages: from now on a
     // change of them takes a new look.
@@ -45,12 +49,12 @@ public:
     // Takes a new look unless one is under way; a request made meanwhile
     // takes one more look after it.
     void refresh();
-    // Asks for the permission as far as this desktop has anything to ask,
-    // or opens the settings when it was refused; returns once a new look
-    // has the answer.
+    // Asks for the permission as far as this desktop has anything to ask
+    // (a new look at the sound server and the display), or opens the sound
+    // settings when it was refused; returns once a new look has the answer.
     QCoro::Task<> request(Permission permission);
     // Opens where the permission is changed: the desktop's sound settings
-    // for the microphone. Speech and the screen have no such place here.
+    // for the microphone and the call's sound. Speech has no such place.
     void openSettings(Permission permission);
 
     // Opens the desktop's sound settings (tests replace it).

@@ -44,14 +44,8 @@ inline QString finishSetup() {
 inline QString settings() {
     return QStringLiteral("Settings…");
 }
-inline QString whatItCanDo() {
-    return QStringLiteral("What It Can Do");
-}
-inline QString whatsNew() {
-    return QStringLiteral("What's New");
-}
-inline QString helpAndSupport() {
-    return QStringLiteral("Help & Support");
+inline QString work() {
+    return QStringLiteral("Work…");
 }
 inline QString quitTitle() {
     return QStringLiteral("Quit Tavro");

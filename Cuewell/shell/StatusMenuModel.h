@@ -15,9 +15,7 @@ enum class StatusMenuAction {
     updateNow,
     finishSetup,
     settingsFromMenu,
-    playTour,
-    showNotes,
-    help,
+    editWork,
     quit
 };
 

@@ -10,6 +10,7 @@ namespace {
 struct SourceList {
     pa_threaded_mainloop* mainloop = nullptr;
     QStringList names;
+    QStringList monitors;
     bool complete = false;
 };
 
@@ -34,9 +35,11 @@ SoundServerState SoundServerProbe::read(std::chrono::milliseconds timeout) {
                 pa_threaded_mainloop_signal(list->mainloop, 0);
                 return;
             }
-            if (source && source->monitor_of_sink == PA_INVALID_INDEX && source->name) {
-                list->names.append(QString::fromUtf8(source->name));
+            if (!source || !source->name) {
+                return;
             }
+            (source->monitor_of_sink == PA_INVALID_INDEX ? list->names : list->monitors)
+                .append(QString::fromUtf8(source->name));
         },
         &list);
     if (!server.finish(operation) || !list.complete) {
@@ -44,6 +47,7 @@ SoundServerState SoundServerProbe::read(std::chrono::milliseconds timeout) {
     }
     state.answers = true;
     state.captureSources = list.names;
+    state.monitors = list.monitors;
     return state;
 }
 

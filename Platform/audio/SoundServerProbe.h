@@ -8,11 +8,12 @@
 namespace platform {
 
 // What the sound server says about recording: whether it answers at all and
-// which capture sources it offers (microphones and line inputs; the monitors
-// of outputs are left out, they carry what the computer plays).
+// which capture sources it offers (microphones and line inputs), and apart
+// from them the monitors of its outputs, which carry what the computer plays.
 struct SoundServerState {
     bool answers = false;
     QStringList captureSources;
+    QStringList monitors;
     bool operator==(const SoundServerState&) const = default;
 };
 

@@ -60,10 +60,22 @@ DesktopCommand SoundSettings::command(const QString& currentDesktop,
     return {QStringLiteral("xdg-open"), {QString::fromLatin1(helpPage)}};
 }
 
-bool SoundSettings::open() {
-    const DesktopCommand chosen = command(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), [](const QString& program) {
+namespace {
+
+DesktopCommand runningDesktopsCommand() {
+    return SoundSettings::command(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), [](const QString& program) {
         return !QStandardPaths::findExecutable(program).isEmpty();
     });
+}
+
+}  // namespace
+
+bool SoundSettings::available() {
+    return runningDesktopsCommand().program != QLatin1String("xdg-open");
+}
+
+bool SoundSettings::open() {
+    const DesktopCommand chosen = runningDesktopsCommand();
     return Workspace::start(chosen.program, chosen.arguments);
 }
 

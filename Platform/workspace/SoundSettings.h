@@ -23,6 +23,9 @@ public:
     // The command for a desktop (the value of XDG_CURRENT_DESKTOP, a list
     // separated by colons), given which programs are installed.
     static DesktopCommand command(const QString& currentDesktop, const std::function<bool(const QString&)>& installed);
+    // Whether the running desktop has a sound settings program or a mixer
+    // (the help page does not count).
+    static bool available();
     // Opens the sound settings of the running desktop; false when nothing
     // could be started.
     static bool open();

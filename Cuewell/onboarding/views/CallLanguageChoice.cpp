@@ -4,25 +4,12 @@
 #include "Cuewell/onboarding/views/SetupTexts.h"
 #include "Cuewell/prompter/Prompter.h"
 
-#include <QLocale>
 #include <QVariantMap>
 
 namespace {
 
 QVariantMap row(const QString& code, const QString& label, bool chosen) {
     return {{QStringLiteral("code"), code}, {QStringLiteral("label"), label}, {QStringLiteral("chosen"), chosen}};
-}
-
-// The language and its region in English ("English (United Kingdom)"), so
-// every row reads in the window's own font.
-QString englishName(const QString& code) {
-    const QLocale locale(code);
-    if (locale.language() == QLocale::C) {
-        return code;
-    }
-    const QString language = QLocale::languageToString(locale.language());
-    return code.contains(u'-') ? language + QStringLiteral(" (") + QLocale::territoryToString(locale.territory()) + u')'
-                               : language;
 }
 
 }  // namespace
@@ -43,7 +30,7 @@ QString CallLanguageChoice::otherTitle() {
 QVariantList CallLanguageChoice::mineRows() const {
     QVariantList rows;
     for (const QString& code : PrompterLanguage::all()) {
-        rows.append(row(code, englishName(code), code == prompter_.mine()));
+        rows.append(row(code, PrompterLanguage::regionalName(code), code == prompter_.mine()));
     }
     return rows;
 }
@@ -51,7 +38,7 @@ QVariantList CallLanguageChoice::mineRows() const {
 QVariantList CallLanguageChoice::otherRows() const {
     QVariantList rows{row(QString(), setuptexts::noOtherLanguage(), !prompter_.other())};
     for (const QString& code : PrompterLanguage::all()) {
-        rows.append(row(code, englishName(code), code == prompter_.other()));
+        rows.append(row(code, PrompterLanguage::regionalName(code), code == prompter_.other()));
     }
     return rows;
 }

@@ -49,15 +49,20 @@ Rectangle {
         height: root.height - SetupSizes.footerHeight - SetupSizes.topPadding - SetupSizes.bottomPadding
         clip: true
 
+        // The slide runs on the GUI thread's animation clock, which goes on
+        // by the time passed when frames come late or not at all; once it
+        // ends (or is cut short), the page on show stands fully in place.
         replaceEnter: Transition {
             ParallelAnimation {
-                XAnimator {
+                NumberAnimation {
+                    property: "x"
                     from: (root.setup.forward ? 1 : -1) * pages.width
                     to: 0
                     duration: Look.spring.duration
                     easing: Look.spring.easing
                 }
-                OpacityAnimator {
+                NumberAnimation {
+                    property: "opacity"
                     from: 0
                     to: 1
                     duration: Look.spring.duration
@@ -67,18 +72,26 @@ Rectangle {
         }
         replaceExit: Transition {
             ParallelAnimation {
-                XAnimator {
+                NumberAnimation {
+                    property: "x"
                     from: 0
                     to: (root.setup.forward ? -1 : 1) * pages.width
                     duration: Look.spring.duration
                     easing: Look.spring.easing
                 }
-                OpacityAnimator {
+                NumberAnimation {
+                    property: "opacity"
                     from: 1
                     to: 0
                     duration: Look.spring.duration
                     easing: Look.spring.easing
                 }
+            }
+        }
+        onBusyChanged: {
+            if (!busy && currentItem) {
+                currentItem.x = 0
+                currentItem.opacity = 1
             }
         }
     }

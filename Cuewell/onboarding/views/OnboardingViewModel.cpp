@@ -94,20 +94,12 @@ bool OnboardingViewModel::showsBack() const {
     return currentStep() != OnboardingStep::welcome;
 }
 
-bool OnboardingViewModel::showsSkip() const {
-    return currentStep() == OnboardingStep::ready;
-}
-
 int OnboardingViewModel::tick() const {
     return onboarding_.tick();
 }
 
 QString OnboardingViewModel::backText() {
     return setuptexts::back();
-}
-
-QString OnboardingViewModel::skipText() {
-    return setuptexts::skipIntroduction();
 }
 
 QVariantMap OnboardingViewModel::texts() {
@@ -122,8 +114,8 @@ QVariantMap OnboardingViewModel::texts() {
         {u"languagesTitle"_s, setuptexts::languagesTitle()},
         {u"languagesDetail"_s, setuptexts::languagesDetail()},
         {u"readyTitle"_s, setuptexts::readyTitle()},
-        {u"menuBarTitle"_s, setuptexts::menuBarTitle()},
-        {u"menuBarDetail"_s, setuptexts::menuBarDetail()},
+        {u"trayTitle"_s, setuptexts::trayTitle()},
+        {u"trayDetail"_s, setuptexts::trayDetail()},
         {u"forLater"_s, setuptexts::forLater()},
     };
 }
@@ -132,7 +124,7 @@ QVariantList OnboardingViewModel::facts() {
     return {
         item(symbolName("ear"), u"Listens to the call"_s, u"Zoom, Meet, Teams, FaceTime — and to you."_s),
         item(symbolName("text.bubble"), u"Writes what to say"_s, u"A cue or the exact words, in about a second."_s),
-        item(symbolName("eye.slash"), u"Only you see it"_s, u"Hidden from screen sharing and recordings."_s),
+        item(symbolName("eye.slash"), setuptexts::offCameraTitle(), setuptexts::offCameraDetail()),
         item(symbolName("person.badge.key"), u"Your own AI"_s, u"Claude, OpenAI or Gemini. We never see your calls."_s),
     };
 }
@@ -143,7 +135,7 @@ QVariantList OnboardingViewModel::rowList() const {
 
 QVariantList OnboardingViewModel::tipsFor(const std::optional<QString>& openShortcut) {
     return {
-        item(symbolName("command"), setuptexts::openTip(openShortcut.value_or(QString()))),
+        item(symbolName("cursorarrow"), setuptexts::openTip(openShortcut.value_or(QString()))),
         item(symbolName("doc.text"), setuptexts::worksTip()),
         item(symbolName("hand.raised"), setuptexts::lawTip()),
     };
@@ -160,10 +152,6 @@ void OnboardingViewModel::main() {
 void OnboardingViewModel::back() {
     forward_ = false;
     onboarding_.back();
-}
-
-void OnboardingViewModel::skip() {
-    onboarding_.skipIntroduction();
 }
 
 void OnboardingViewModel::setShown(bool shown) {

@@ -35,10 +35,8 @@ class OnboardingViewModel : public QObject {
     Q_PROPERTY(bool mainEnabled READ mainEnabled NOTIFY mainChanged)
     Q_PROPERTY(QString mainHelp READ mainHelp NOTIFY mainChanged)
     Q_PROPERTY(bool showsBack READ showsBack NOTIFY stepChanged)
-    Q_PROPERTY(bool showsSkip READ showsSkip NOTIFY stepChanged)
     Q_PROPERTY(int tick READ tick NOTIFY tickChanged)
     Q_PROPERTY(QString backText READ backText CONSTANT)
-    Q_PROPERTY(QString skipText READ skipText CONSTANT)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
     Q_PROPERTY(QVariantList facts READ facts CONSTANT)
     Q_PROPERTY(ConnectViewModel* connectView READ connectView CONSTANT)
@@ -67,10 +65,8 @@ public:
     bool mainEnabled() const;
     QString mainHelp() const;
     bool showsBack() const;
-    bool showsSkip() const;
     int tick() const;
     static QString backText();
-    static QString skipText();
     // The pages' fixed texts by name.
     static QVariantMap texts();
     // The welcome page's four facts: {symbol, title, detail}.
@@ -89,7 +85,6 @@ public:
     // The footer's buttons.
     Q_INVOKABLE void main();
     Q_INVOKABLE void back();
-    Q_INVOKABLE void skip();
     // The window came into view or went away: the counter runs only while
     // it shows.
     Q_INVOKABLE void setShown(bool shown);

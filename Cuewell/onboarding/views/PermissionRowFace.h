@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cuewell/onboarding/Permission.h"
+#include "Cuewell/onboarding/PermissionFacts.h"
 
 #include <QColor>
 #include <QObject>
@@ -21,14 +22,27 @@ public:
         Pill,
         // "Allow": asks for the permission.
         Allow,
-        // "Open Settings": opens where it is changed.
-        OpenSettings
+        // "Open Sound Settings": opens where it is changed.
+        OpenSettings,
+        // Nothing the user can press here mends it.
+        None
     };
     Q_ENUM(Control)
 };
 
+// What the desktop offers a permission row besides the state.
+struct PermissionRowFacts {
+    PermissionFacts::Lack lack = PermissionFacts::Lack::nothing;
+    bool soundSettings = false;
+    // The call languages without on-device speech (their English names),
+    // which the speech row tells instead of a refusal.
+    QStringList unheard;
+};
+
 // What a permission row shows for a state: its symbol, title and purpose,
-// the warning under them (empty when none), and its control.
+// the warning under them (empty when none), and its control. A refused
+// permission says what this computer lacks, and offers the sound settings
+// only when the desktop has them and they can mend it.
 struct PermissionRowFace {
     QString symbol;
     QString title;
@@ -40,7 +54,7 @@ struct PermissionRowFace {
 
     bool operator==(const PermissionRowFace&) const = default;
 
-    // `unheard` names the call languages without on-device speech (their
-    // English names), which the speech row tells instead of a refusal.
-    static PermissionRowFace of(Permission permission, Permission::State state, const QStringList& unheard = {});
+    using Facts = PermissionRowFacts;
+
+    static PermissionRowFace of(Permission permission, Permission::State state, const Facts& facts = Facts());
 };

@@ -50,7 +50,7 @@ public:
     // "Allow": asks for the permission; the row shows the answer on a later
     // reading.
     Q_INVOKABLE void allow();
-    // "Open Settings".
+    // "Open Sound Settings".
     Q_INVOKABLE void openSettings();
 
 signals:

@@ -67,12 +67,12 @@ ColumnLayout {
         ColumnLayout {
             spacing: SetupSizes.menuTextSpacing
             AppText {
-                text: root.texts.menuBarTitle ?? ""
+                text: root.texts.trayTitle ?? ""
                 size: SetupSizes.menuTitleSize
                 font.weight: Font.DemiBold
             }
             AppText {
-                text: root.texts.menuBarDetail ?? ""
+                text: root.texts.trayDetail ?? ""
                 size: SetupSizes.menuDetailSize
                 color: Look.soft
             }

@@ -28,7 +28,6 @@ class SetupSizes : public QObject {
     Q_PROPERTY(double dotHeight MEMBER dotHeight CONSTANT)
     Q_PROPERTY(double counterSize MEMBER counterSize CONSTANT)
     Q_PROPERTY(double buttonSpacing MEMBER buttonSpacing CONSTANT)
-    Q_PROPERTY(double skipTrailing MEMBER skipTrailing CONSTANT)
     Q_PROPERTY(double mainMinimum MEMBER mainMinimum CONSTANT)
     Q_PROPERTY(double mainSpacing MEMBER mainSpacing CONSTANT)
     Q_PROPERTY(double mainSymbolSize MEMBER mainSymbolSize CONSTANT)
@@ -129,7 +128,6 @@ public:
     static constexpr double dotHeight = 6;
     static constexpr double counterSize = 11.5;
     static constexpr double buttonSpacing = 10;
-    static constexpr double skipTrailing = 4;
     static constexpr double mainMinimum = 96;
     static constexpr double mainSpacing = 6;
     static constexpr double mainSymbolSize = 11;

@@ -22,9 +22,6 @@ inline QString start() {
 inline QString back() {
     return QStringLiteral("Back");
 }
-inline QString skipIntroduction() {
-    return QStringLiteral("Skip the introduction");
-}
 inline QString connectFirst() {
     return QStringLiteral("Connect one AI first");
 }
@@ -38,6 +35,14 @@ inline QString name() {
 }
 inline QString promise() {
     return QStringLiteral("The right words under your camera, the moment they ask.");
+}
+// The welcome page's fact about who sees the strip: no window can be kept
+// out of a whole-screen share on Linux.
+inline QString offCameraTitle() {
+    return QStringLiteral("Not in your video");
+}
+inline QString offCameraDetail() {
+    return QStringLiteral("The camera doesn't see it. Share a window, not the whole screen.");
 }
 
 // The step headers.
@@ -53,7 +58,8 @@ inline QString permissionsTitle() {
 }
 inline QString permissionsDetail() {
     return QStringLiteral(
-        "Your desktop grants these by itself. All three are optional — here is what each one is for.");
+        "Linux asks no leave for these: each row shows what this computer has. All three are optional — here is "
+        "what each one is for.");
 }
 inline QString languagesTitle() {
     return QStringLiteral("Let's set it up for you");
@@ -69,8 +75,24 @@ inline QString readyTitle() {
 inline QString recordingNote() {
     return QStringLiteral("No recording is kept. Only text goes to the AI you connected, never to us.");
 }
-inline QString turnItOn() {
-    return QStringLiteral(" Turn it on in your desktop's settings.");
+// What a refused permission lacks on this computer.
+inline QString noSoundServer() {
+    return QStringLiteral("The sound server doesn't answer, so nothing is heard. Is PipeWire or PulseAudio running?");
+}
+inline QString noMicrophone() {
+    return QStringLiteral("No microphone was found: your own words aren't followed.");
+}
+inline QString noSoundOutput() {
+    return QStringLiteral("The sound server has no output to listen to: the other side isn't heard.");
+}
+inline QString noDisplay() {
+    return QStringLiteral("Tavro isn't on an X11 display, so it can't see a shared slide.");
+}
+inline QString nothingHeard() {
+    return QStringLiteral("Nothing is heard; you can still type questions.");
+}
+inline QString pickItInSoundSettings() {
+    return QStringLiteral(" Plug one in, or pick it in the sound settings.");
 }
 inline QString allowed() {
     return QStringLiteral("Allowed");
@@ -79,7 +101,7 @@ inline QString allow() {
     return QStringLiteral("Allow");
 }
 inline QString openSettings() {
-    return QStringLiteral("Open Settings");
+    return QStringLiteral("Open Sound Settings");
 }
 // The speech row when a call language has no on-device model.
 inline QString heardInTheCloud(const QString& languages) {
@@ -102,17 +124,17 @@ inline QString noOtherLanguage() {
 }
 
 // The ready page.
-inline QString menuBarTitle() {
-    return QStringLiteral("It lives in your menu bar");
+inline QString trayTitle() {
+    return QStringLiteral("It lives in the tray");
 }
-inline QString menuBarDetail() {
-    return QStringLiteral("Click it for Settings, this setup and the tour.");
+inline QString trayDetail() {
+    return QStringLiteral("Click its icon for the prompter, your work and Settings.");
 }
 inline QString forLater() {
     return QStringLiteral("For later, whenever you like");
 }
 inline QString openTip(const QString& shortcut) {
-    return QStringLiteral("Rest the pointer on the notch") +
+    return QStringLiteral("Rest the pointer at the top centre of the screen") +
            (shortcut.isEmpty() ? QString() : QStringLiteral(", or press ") + shortcut + QStringLiteral(" anywhere,")) +
            QStringLiteral(" and the prompter opens.");
 }

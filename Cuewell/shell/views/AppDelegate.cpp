@@ -213,14 +213,8 @@ void AppDelegate::makeStatusItem() {
         case StatusMenuAction::settingsFromMenu:
             self->showSettings(SettingsTab::ai);
             break;
-        case StatusMenuAction::playTour:
-            self->playTour();
-            break;
-        case StatusMenuAction::showNotes:
-            self->showNotes();
-            break;
-        case StatusMenuAction::help:
-            self->help();
+        case StatusMenuAction::editWork:
+            self->editWork();
             break;
         case StatusMenuAction::quit:
             self->quit();
@@ -576,11 +570,14 @@ void AppDelegate::updateNow() {
     updater_.updateNow();
 }
 
-void AppDelegate::help() {
-    const QUrl mail(QStringLiteral("mailto:") + supportAddress + QStringLiteral("?subject=Tavro%20") +
-                    Brand::version());
-    if (mail.isValid()) {
-        openUrl(mail);
+void AppDelegate::editWork() {
+    Works& all = works();
+    if (const std::optional<QUuid> current = all.current()) {
+        showWork(*current);
+    } else if (!all.all().isEmpty()) {
+        showWork(all.all().first().id);
+    } else {
+        showWork(all.make());
     }
 }
 

@@ -46,9 +46,6 @@ class Defaults;
 class AppDelegate : public QObject, public HookTarget {
     Q_OBJECT
 public:
-    // The address the help entry writes to (a setting).
-    static inline QString supportAddress = QStringLiteral("support@tavro.app");
-
     // The objects of the run, on the given user defaults, watching the
     // given desktop (the X server's when none is given). Reads no setting
     // and shows nothing.
@@ -113,7 +110,8 @@ public:
     // The menus' other commands.
     void updateNow();
     void playTour();
-    void help();
+    // The tray's "Work…": the current work, else the first, else a new one.
+    void editWork();
     // The status menu is about to open: fills it from the current state.
     void menuNeedsUpdate();
 

@@ -135,7 +135,9 @@ TEST_F(EventStreamTest, AQuietTransferTimesOutOnTheClockWithoutAWarning) {
     testsupport::drainEvents();
     EXPECT_TRUE(client.busy());
     clock.advance(1s);
-    EXPECT_EQ(seen.fails, QStringList{QStringLiteral("Claude couldn't be reached: The request timed out.")});
+    EXPECT_EQ(seen.fails,
+              QStringList{QStringLiteral("Claude couldn't be reached: the request timed out: the connection "
+                                         "may be slow or down. Try again in a moment.")});
     EXPECT_FALSE(client.busy());
     ASSERT_TRUE(testsupport::runUntil([&] { return server.heldClosed(); }));
     testsupport::drainEvents();
@@ -150,7 +152,8 @@ TEST_F(EventStreamTest, AQuietTransferTimesOutOnTheClockWithoutAWarning) {
     clock.advance(30s);
     ASSERT_TRUE(testsupport::runUntil([&] { return started.has_value(); }));
     ASSERT_FALSE(started->ok());
-    EXPECT_EQ(describe(started->error()), QStringLiteral("The request timed out."));
+    EXPECT_EQ(describe(started->error()),
+              QStringLiteral("the request timed out: the connection may be slow or down. Try again in a moment."));
 }
 
 TEST_F(EventStreamTest, ALineOverTheLimitFailsTheTurnInsteadOfGrowing) {

@@ -167,7 +167,7 @@ TEST_F(FirstRunInApp, GoingThroughTheSetupWithALinkedProviderEndsOnThePrompter) 
     EXPECT_EQ(delegate->windows().window("setup"), nullptr);
 }
 
-TEST_F(FirstRunInApp, ASetupClosedHalfWayResumesThereAndSkippingOpensThePrompter) {
+TEST_F(FirstRunInApp, ASetupClosedHalfWayResumesThereAndItsEndOpensThePrompter) {
     ASSERT_TRUE(QCoro::waitFor(Connections::setKey(Provider::claude, QStringLiteral("sk-ant-test"))).ok());
     QCoro::waitFor(delegate->launch({}));
     ASSERT_NE(setupView(), nullptr);
@@ -181,7 +181,7 @@ TEST_F(FirstRunInApp, ASetupClosedHalfWayResumesThereAndSkippingOpensThePrompter
     ASSERT_NE(setupView(), nullptr);
     EXPECT_EQ(setupView()->step(), 2);
     setupView()->onboarding().setStep(OnboardingStep::ready);
-    setupView()->skip();
+    setupView()->main();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->prompter().shown(); }));
     EXPECT_TRUE(defaults.flag("cuewell.onboarded"));
 }

@@ -112,7 +112,7 @@ TEST_F(SetupFixture, AFirstSetupGivesThePrompterTheHostsLanguagesAndAStoredOneIs
 }
 
 TEST_F(SetupFixture, WhatIsLeftNamesThePermissionsUntilAllThreeAreAllowed) {
-    system->facts.sound = platform::SoundServerState{true, {}};
+    system->facts.sound = platform::SoundServerState{true, {}, {}};
     Onboarding& setup = make();
     looked();
     EXPECT_EQ(setup.left(), QStringList{"Microphone, speech and screen: Settings → Permissions"});

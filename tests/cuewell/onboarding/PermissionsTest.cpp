@@ -39,13 +39,15 @@ TEST(PermissionFacts, StatesFollowTheSoundServerTheSpeechModelsAndTheDisplay) {
         State speech;
         State screen;
     };
-    const SoundServerState silent{false, {}};
-    const SoundServerState noSource{true, {}};
-    const SoundServerState withMicrophone{true, {"alsa_input.usb-mic"}};
+    const SoundServerState silent{false, {}, {}};
+    const SoundServerState noSource{true, {}, {"speakers.monitor"}};
+    const SoundServerState noOutput{true, {"alsa_input.usb-mic"}, {}};
+    const SoundServerState withMicrophone{true, {"alsa_input.usb-mic"}, {"speakers.monitor"}};
     const std::vector<Case> cases{
-        {"not looked at yet", {std::nullopt, {}, true, false}, State::notAsked, State::allowed, State::allowed},
-        {"a silent server", {silent, {}, true, false}, State::denied, State::allowed, State::allowed},
+        {"not looked at yet", {std::nullopt, {}, true, false}, State::notAsked, State::allowed, State::notAsked},
+        {"a silent server", {silent, {}, true, false}, State::denied, State::allowed, State::denied},
         {"no capture source", {noSource, {}, true, false}, State::denied, State::allowed, State::allowed},
+        {"no output to hear the call from", {noOutput, {}, true, false}, State::allowed, State::allowed, State::denied},
         {"a microphone", {withMicrophone, {}, true, false}, State::allowed, State::allowed, State::allowed},
         {"a language without a model",
          {withMicrophone, {"tr-TR"}, true, false},
@@ -96,6 +98,11 @@ TEST(SoundServerProbe, TheTestRunsSoundServerAnswersAndItsMonitorsAreNoMicrophon
     EXPECT_TRUE(state.answers);
     for (const QString& source : state.captureSources) {
         EXPECT_FALSE(source.endsWith(".monitor")) << qPrintable(source);
+    }
+    // The session's null sink plays into a monitor, which is listed apart.
+    EXPECT_FALSE(state.monitors.isEmpty());
+    for (const QString& monitor : state.monitors) {
+        EXPECT_TRUE(monitor.endsWith(".monitor")) << qPrintable(monitor);
     }
 }
 
@@ -153,7 +160,7 @@ protected:
 
 TEST_F(PermissionsTest, ALookAsksForTheCallLanguagesAndTellsOnlyWhatChanged) {
     QSignalSpy changed(&permissions, &Permissions::changed);
-    facts->facts = {SoundServerState{true, {"mic"}}, {"tr-TR"}, true, false};
+    facts->facts = {SoundServerState{true, {"mic"}, {}}, {"tr-TR"}, true, false};
     look();
     EXPECT_EQ(facts->askedLanguages, (QStringList{"en-US", "tr-TR"}));
     EXPECT_EQ(changed.count(), 1);
@@ -170,7 +177,7 @@ TEST_F(PermissionsTest, ReadingAnswersAtOnceWhileALookWaitsOnTheSystem) {
         defaults, [] { return QStringList{"en-US"}; },
         [gate](const QStringList&) {
             gate->acquire();
-            return PermissionFacts{SoundServerState{true, {"mic"}}, {}, true, false};
+            return PermissionFacts{SoundServerState{true, {"mic"}, {}}, {}, true, false};
         });
     QSignalSpy changed(&slow, &Permissions::changed);
     slow.refresh();
@@ -189,7 +196,7 @@ TEST_F(PermissionsTest, ReadingAnswersAtOnceWhileALookWaitsOnTheSystem) {
 }
 
 TEST_F(PermissionsTest, AskingForADeniedPermissionOpensTheSoundSettingsInsteadOfLooking) {
-    facts->facts = {SoundServerState{true, {}}, {}, true, false};
+    facts->facts = {SoundServerState{true, {}, {}}, {}, true, false};
     look();
     ASSERT_EQ(permissions.state(Permission::microphone), State::denied);
     QSignalSpy looked(&permissions, &Permissions::looked);
@@ -200,14 +207,14 @@ TEST_F(PermissionsTest, AskingForADeniedPermissionOpensTheSoundSettingsInsteadOf
 
 TEST_F(PermissionsTest, AskingForTheMicrophoneLooksAgainAndAnswersWithTheNewState) {
     EXPECT_EQ(permissions.state(Permission::microphone), State::notAsked);
-    facts->facts = {SoundServerState{true, {"alsa_input.usb"}}, {}, true, false};
+    facts->facts = {SoundServerState{true, {"alsa_input.usb"}, {}}, {}, true, false};
     QCoro::waitFor(permissions.request(Permission::microphone));
     EXPECT_EQ(permissions.state(Permission::microphone), State::allowed);
     EXPECT_EQ(settingsOpened, 0);
 }
 
 TEST_F(PermissionsTest, AskingForTheScreenIsRememberedAndWithoutX11LeadsToTheSettings) {
-    facts->facts = {SoundServerState{true, {"mic"}}, {}, false, false};
+    facts->facts = {SoundServerState{true, {"mic"}, {"speakers.monitor"}}, {}, false, false};
     look();
     EXPECT_EQ(permissions.state(Permission::screen), State::notAsked);
     QCoro::waitFor(permissions.request(Permission::screen));

@@ -13,6 +13,7 @@
 #include "Cuewell/settings/views/SettingsModel.h"
 #include "Cuewell/settings/views/SettingsWindow.h"
 #include "Platform/places/UserAccount.h"
+#include "Platform/workspace/SoundSettings.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
 #include "support/OwnSoundServer.h"
@@ -76,7 +77,8 @@ TEST_F(SettingsPagesTest, TheYouPageHostsTheProfileWhichTakesTheAccountsNameAndT
 
 TEST_F(SettingsPagesTest, ThePermissionRowsFollowTheSystemEachSecondOnlyWhileTheirPageShows) {
     testsupport::FakeClock clock;
-    system->facts.sound = platform::SoundServerState{true, {}};
+    system->facts.sound = platform::SoundServerState{true, {}, {"speakers.monitor"}};
+    system->facts.soundSettings = true;
     auto scene = open(SettingsTab::permissions, look());
     looked();
     testsupport::drainEvents();
@@ -84,8 +86,9 @@ TEST_F(SettingsPagesTest, ThePermissionRowsFollowTheSystemEachSecondOnlyWhileThe
     EXPECT_FALSE(scene->find("placeholder")->isVisible());
     QQuickItem* microphone = scene->find("row_microphone");
     ASSERT_NE(microphone, nullptr);
-    EXPECT_EQ(findItem(microphone, "warning")->property("text").toString(),
-              "Without it: your own words aren't followed. Turn it on in your desktop's settings.");
+    EXPECT_EQ(
+        findItem(microphone, "warning")->property("text").toString(),
+        "No microphone was found: your own words aren't followed. Plug one in, or pick it in the sound settings.");
     EXPECT_TRUE(shows(microphone, "openSettings"));
 
     // A microphone is plugged in: the next second's look shows it.
@@ -102,7 +105,8 @@ TEST_F(SettingsPagesTest, ThePermissionRowsFollowTheSystemEachSecondOnlyWhileThe
 
     // On another page the seconds look at nothing...
     settings->select(0);
-    system->facts.sound = platform::SoundServerState{true, {}};
+    system->facts.sound = platform::SoundServerState{true, {}, {"speakers.monitor"}};
+    system->facts.soundSettings = true;
     clock.advance(3s);
     testsupport::drainEvents();
     EXPECT_EQ(looks->count(), seenLooks);
@@ -125,8 +129,12 @@ TEST_F(SettingsPagesTest, TheMicrophoneRowReadsTheSoundServer) {
     testsupport::drainEvents();
     QQuickItem* microphone = scene->find("row_microphone");
     ASSERT_NE(microphone, nullptr);
-    // The server has an output only, and its monitor is no microphone.
-    EXPECT_TRUE(shows(microphone, "openSettings"));
+    // The server has an output only, and its monitor is no microphone; the
+    // sound settings are offered only where the desktop has them.
+    EXPECT_EQ(findItem(microphone, "warning")->property("text").toString().left(27), "No microphone was found: yo");
+    EXPECT_EQ(shows(microphone, "openSettings"), platform::SoundSettings::available());
+    // What the output plays is heard from its monitor.
+    EXPECT_TRUE(shows(scene->find("row_screen"), "pill"));
 
     // A microphone comes to the server: the next second shows it.
     QProcess pactl;
@@ -139,6 +147,7 @@ TEST_F(SettingsPagesTest, TheMicrophoneRowReadsTheSoundServer) {
     testsupport::drainEvents();
     EXPECT_TRUE(shows(microphone, "pill"));
     EXPECT_FALSE(shows(microphone, "openSettings"));
+    EXPECT_FALSE(shows(microphone, "warning"));
 
     QProcess unload;
     unload.start("pactl", {"unload-module", module});

@@ -22,7 +22,8 @@
 class SetupFixture : public testing::Test {
 protected:
     struct System {
-        PermissionFacts facts{platform::SoundServerState{true, {"alsa_input.usb-mic"}}, {}, true, false};
+        PermissionFacts facts{
+            platform::SoundServerState{true, {"alsa_input.usb-mic"}, {"speakers.monitor"}}, {}, true, false};
     };
 
     void SetUp() override {
@@ -52,7 +53,9 @@ protected:
         ASSERT_TRUE(testsupport::runUntil([this] { return looks->count() > seenLooks; }));
         seenLooks = int(looks->count());
     }
-    void allowEverything() { system->facts = PermissionFacts{platform::SoundServerState{true, {"mic"}}, {}, true}; }
+    void allowEverything() {
+        system->facts = PermissionFacts{platform::SoundServerState{true, {"mic"}, {"speakers.monitor"}}, {}, true};
+    }
     void linkAProvider() {
         ASSERT_TRUE(
             QCoro::waitFor(Connections::setKey(Provider::claude, QStringLiteral("sk-ant-0123456789abcdef"))).ok());

@@ -1,8 +1,8 @@
 // The setup window: its size and footer on every page, the connect page
 // that waits for a linked provider, permission rows that follow the system
-// within a second, the ready page's box and tips, how Start and "Skip the
-// introduction" end it, the language lists, and every page drawn in both
-// schemes, live and still, without a warning.
+// within a second, the ready page's box and tips, how Start ends it, the
+// language lists, every page drawn in both schemes, live and still, without
+// a warning, and every page drawn in full once it has slid in.
 
 #include "SetupFixture.h"
 #include "SetupScene.h"
@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 using Scheme = platform::DesktopAppearance::ColorScheme;
 
 namespace {
@@ -35,14 +36,11 @@ protected:
                                             SetupWindow::size(), look);
     }
     QString text(SetupScene& scene, const char* name) { return scene.find(name)->property("text").toString(); }
-    // Waits until the page of that name has slid in and the footer's
-    // buttons have come.
+    // Waits until the page of that name has slid in.
     void settle(SetupScene& scene, const char* page) {
         ASSERT_TRUE(testsupport::runUntil([&] {
             QQuickItem* pages = scene.find("pages");
-            QQuickItem* skip = scene.find("skip");
-            return scene.find(page) && !pages->property("busy").toBool() &&
-                   (skip->opacity() == 0 || skip->opacity() == 1);
+            return scene.find(page) && !pages->property("busy").toBool();
         }));
     }
     void pressReturn(SetupScene& scene) {
@@ -77,9 +75,13 @@ TEST_F(SetupWindowTest, TheWindowOpensOnWelcomeAtItsSizeWithTheFirstPagesFooter)
     for (const char* fact : {"fact0", "fact1", "fact2", "fact3"}) {
         EXPECT_EQ(scene->find(fact)->size(), QSizeF(254, 114)) << fact;
     }
+    // No window can be kept out of a whole-screen share here.
+    const QVariantMap seen = OnboardingViewModel::facts().at(2).toMap();
+    EXPECT_EQ(seen.value("title").toString(), "Not in your video");
+    EXPECT_EQ(seen.value("detail").toString(), "The camera doesn't see it. Share a window, not the whole screen.");
 
     EXPECT_FALSE(scene->find("back")->isVisible());
-    EXPECT_FALSE(scene->find("skip")->isVisible());
+    EXPECT_EQ(scene->find("skip"), nullptr) << "there is no introduction to skip";
     EXPECT_EQ(scene->find("main")->property("text").toString(), "Get started");
     EXPECT_EQ(scene->find("mainSymbol")->property("name").toString(), "arrow.right");
     EXPECT_TRUE(scene->find("main")->isEnabled());
@@ -130,20 +132,24 @@ TEST_F(SetupWindowTest, ConnectWaitsForALinkedProviderAndReturnActsLikeTheMainBu
 
 TEST_F(SetupWindowTest, PermissionRowsShowTheSystemsChangeWithinASecond) {
     testsupport::FakeClock clock;
-    system->facts.sound = platform::SoundServerState{true, {}};
+    system->facts.sound = platform::SoundServerState{true, {}, {"speakers.monitor"}};
+    system->facts.soundSettings = true;
     auto scene = open(OnboardingStep::permissions);
     looked();
     settle(*scene, "row_microphone");
     EXPECT_EQ(text(*scene, "headerTitle"), "Let it hear the call");
     EXPECT_EQ(text(*scene, "headerDetail"),
-              "Your desktop grants these by itself. All three are optional — here is what each one is for.");
+              "Linux asks no leave for these: each row shows what this computer has. All three are optional — here is "
+              "what each one is for.");
     QQuickItem* microphone = scene->find("row_microphone");
     QQuickItem* warning = findItem(microphone, "warning");
     EXPECT_TRUE(warning->isVisible());
-    EXPECT_EQ(warning->property("text").toString(),
-              "Without it: your own words aren't followed. Turn it on in your desktop's settings.");
+    EXPECT_EQ(
+        warning->property("text").toString(),
+        "No microphone was found: your own words aren't followed. Plug one in, or pick it in the sound settings.");
     EXPECT_EQ(warning->property("color").value<QColor>(), Look::warn());
     EXPECT_TRUE(findItem(microphone, "openSettings")->isVisible());
+    EXPECT_EQ(findItem(microphone, "openSettings")->property("text").toString(), "Open Sound Settings");
     EXPECT_TRUE(scene->find("main")->isEnabled()) << "no permission is required";
 
     // A microphone is plugged in: the next second's look shows it.
@@ -165,7 +171,7 @@ TEST(PermissionRowFace, EachStateShowsItsControlAndASpeechLanguageWithoutAModelG
     using State = Permission::State;
     using Control = PermissionControls::Control;
     const PermissionRowFace allowed = PermissionRowFace::of(Permission::screen, State::allowed);
-    EXPECT_EQ(allowed.title, "Screen & System Audio Recording");
+    EXPECT_EQ(allowed.title, "Call sound and screen");
     EXPECT_EQ(allowed.symbol, "rectangle.on.rectangle");
     EXPECT_EQ(allowed.control, Control::Pill);
     EXPECT_EQ(allowed.pillText, "Allowed");
@@ -173,15 +179,13 @@ TEST(PermissionRowFace, EachStateShowsItsControlAndASpeechLanguageWithoutAModelG
     EXPECT_TRUE(allowed.warning.isEmpty());
 
     EXPECT_EQ(PermissionRowFace::of(Permission::microphone, State::notAsked).control, Control::Allow);
-    const PermissionRowFace refused = PermissionRowFace::of(Permission::speech, State::denied);
-    EXPECT_EQ(refused.control, Control::OpenSettings);
-    EXPECT_EQ(refused.purpose,
+    const PermissionRowFace speech = PermissionRowFace::of(Permission::speech, State::allowed);
+    EXPECT_EQ(speech.purpose,
               "Turns speech into words: on this computer where a speech model has your language, otherwise through "
               "the ElevenLabs transcriber with your key. No recording is kept.");
-    EXPECT_EQ(refused.warning,
-              "Without it: nothing is heard; you can still type questions. Turn it on in your desktop's settings.");
 
-    const PermissionRowFace cloud = PermissionRowFace::of(Permission::speech, State::denied, {"Turkish", "German"});
+    const PermissionRowFace cloud =
+        PermissionRowFace::of(Permission::speech, State::denied, {.unheard = {"Turkish", "German"}});
     EXPECT_EQ(cloud.control, Control::Pill);
     EXPECT_EQ(cloud.pillText, "ElevenLabs");
     EXPECT_EQ(cloud.warning,
@@ -189,7 +193,62 @@ TEST(PermissionRowFace, EachStateShowsItsControlAndASpeechLanguageWithoutAModelG
               "transcriber.");
 }
 
-TEST_F(SetupWindowTest, TheReadyPageListsWhatIsLeftAndStartOrSkipEndTheSetup) {
+TEST(PermissionRowFace, ARefusedRowSaysWhatIsMissingAndOffersTheSoundSettingsOnlyWhereTheyHelp) {
+    using Lack = PermissionFacts::Lack;
+    using Control = PermissionControls::Control;
+    struct Case {
+        Permission permission;
+        Lack lack;
+        bool soundSettings;
+        const char* warning;
+        Control control;
+    };
+    const Case cases[] = {
+        {Permission::microphone, Lack::microphone, true,
+         "No microphone was found: your own words aren't followed. Plug one in, or pick it in the sound settings.",
+         Control::OpenSettings},
+        {Permission::microphone, Lack::microphone, false, "No microphone was found: your own words aren't followed.",
+         Control::None},
+        {Permission::microphone, Lack::soundServer, true,
+         "The sound server doesn't answer, so nothing is heard. Is PipeWire or PulseAudio running?", Control::None},
+        {Permission::screen, Lack::output, true,
+         "The sound server has no output to listen to: the other side isn't heard. Plug one in, or pick it in the "
+         "sound settings.",
+         Control::OpenSettings},
+        {Permission::screen, Lack::display, true, "Tavro isn't on an X11 display, so it can't see a shared slide.",
+         Control::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        const PermissionRowFace face =
+            PermissionRowFace::of(c.permission, Permission::State::denied, {c.lack, c.soundSettings, {}});
+        EXPECT_EQ(face.warning, c.warning);
+        EXPECT_EQ(face.control, c.control);
+        EXPECT_TRUE(face.pillText.isEmpty());
+    }
+}
+
+TEST(PermissionFacts, EachRefusalNamesWhatThisComputerLacks) {
+    using Lack = PermissionFacts::Lack;
+    using platform::SoundServerState;
+    PermissionFacts facts{SoundServerState{false, {}, {}}, {}, true, false};
+    EXPECT_EQ(facts.lack(Permission::microphone), Lack::soundServer);
+    EXPECT_EQ(facts.lack(Permission::screen), Lack::soundServer);
+    facts.sound = SoundServerState{true, {}, {}};
+    EXPECT_EQ(facts.lack(Permission::microphone), Lack::microphone);
+    EXPECT_EQ(facts.state(Permission::screen), Permission::State::denied) << "no output to hear the call from";
+    EXPECT_EQ(facts.lack(Permission::screen), Lack::output);
+    facts.sound = SoundServerState{true, {"mic"}, {"speakers.monitor"}};
+    EXPECT_EQ(facts.state(Permission::screen), Permission::State::allowed);
+    EXPECT_EQ(facts.lack(Permission::screen), Lack::nothing);
+    facts.x11 = false;
+    facts.askedScreen = true;
+    EXPECT_EQ(facts.lack(Permission::screen), Lack::display);
+    facts.unheardLanguages = {"tr-TR"};
+    EXPECT_EQ(facts.lack(Permission::speech), Lack::nothing) << "a language without a model goes to the cloud";
+}
+
+TEST_F(SetupWindowTest, TheReadyPageListsWhatIsLeftAndStartEndsTheSetup) {
     openShortcut = QStringLiteral("Ctrl+Alt+Space");
     system->facts.x11 = false;
     auto scene = open(OnboardingStep::permissions);
@@ -201,8 +260,9 @@ TEST_F(SetupWindowTest, TheReadyPageListsWhatIsLeftAndStartOrSkipEndTheSetup) {
     EXPECT_EQ(text(*scene, "laterEntry"), "Microphone, speech and screen: Settings → Permissions");
     EXPECT_EQ(model->tips().size(), 3);
     EXPECT_EQ(text(*scene, "tipText"),
-              "Rest the pointer on the notch, or press Ctrl+Alt+Space anywhere, and the prompter opens.");
-    EXPECT_TRUE(scene->find("skip")->isVisible());
+              "Rest the pointer at the top centre of the screen, or press Ctrl+Alt+Space anywhere, and the prompter "
+              "opens.");
+    EXPECT_EQ(scene->find("skip"), nullptr) << "there is no introduction to skip";
     EXPECT_EQ(scene->find("main")->property("text").toString(), "Start");
     EXPECT_EQ(scene->find("mainSymbol")->property("name").toString(), "arrow.up.forward");
     for (int dot = 0; dot < 5; ++dot) {
@@ -212,20 +272,21 @@ TEST_F(SetupWindowTest, TheReadyPageListsWhatIsLeftAndStartOrSkipEndTheSetup) {
     scene->click(scene->find("main"));
     EXPECT_EQ(finished, QList<bool>{true});
     EXPECT_TRUE(defaults.flag("cuewell.onboarded"));
-    defaults.set("cuewell.onboarded", false);
-    scene->click(scene->find("skip"));
-    EXPECT_EQ(finished, (QList<bool>{true, false}));
-    EXPECT_TRUE(defaults.flag("cuewell.onboarded"));
     EXPECT_EQ(onboarding->step(), OnboardingStep::ready);
 }
 
 TEST(ReadyTips, TheOpenTipNamesTheShortcutOnlyWhenItIsOn) {
     EXPECT_EQ(OnboardingViewModel::tipsFor(std::nullopt).first().toMap().value("title").toString(),
-              "Rest the pointer on the notch and the prompter opens.");
+              "Rest the pointer at the top centre of the screen and the prompter opens.");
     const QVariantList tips = OnboardingViewModel::tipsFor(QStringLiteral("Ctrl+Shift+E"));
-    EXPECT_EQ(tips[0].toMap().value("title").toString(),
-              "Rest the pointer on the notch, or press Ctrl+Shift+E anywhere, and the prompter opens.");
+    EXPECT_EQ(
+        tips[0].toMap().value("title").toString(),
+        "Rest the pointer at the top centre of the screen, or press Ctrl+Shift+E anywhere, and the prompter opens.");
+    EXPECT_EQ(tips[0].toMap().value("symbol").toString(), "cursorarrow");
     EXPECT_EQ(tips[1].toMap().value("symbol").toString(), "doc.text");
+    const QVariantMap texts = OnboardingViewModel::texts();
+    EXPECT_EQ(texts.value("trayTitle").toString(), "It lives in the tray");
+    EXPECT_EQ(texts.value("trayDetail").toString(), "Click its icon for the prompter, your work and Settings.");
     EXPECT_EQ(tips[2].toMap().value("title").toString(),
               "Tell people when an AI is helping you, where the law or your company asks for it.");
 }
@@ -246,6 +307,14 @@ TEST_F(SetupWindowTest, TheLanguageListsAreThePromptersOwnSettings) {
         return all;
     }();
     EXPECT_EQ(choice.mineRows()[codes.indexOf("en-GB")].toMap().value("label").toString(), "English (United Kingdom)");
+    // Each row names its own region, so no two read alike.
+    EXPECT_EQ(choice.mineRows()[codes.indexOf("en-SA")].toMap().value("label").toString(), "English (Saudi Arabia)");
+    QSet<QString> labels;
+    for (const QVariant& row : choice.otherRows()) {
+        const QString label = row.toMap().value("label").toString();
+        EXPECT_FALSE(labels.contains(label)) << label.toStdString();
+        labels.insert(label);
+    }
     choice.pickOther(int(codes.indexOf("tr-TR")) + 1);
     EXPECT_EQ(prompter.other(), "tr-TR");
     EXPECT_EQ(defaults.string("prompter.mine"), "en-US");
@@ -270,7 +339,7 @@ TEST_F(SetupWindowTest, EveryPageDrawsInBothSchemesLiveAndStill) {
         {"dark-static", {Scheme::dark, true}},
         {"light-static", {Scheme::light, true}},
     };
-    system->facts.sound = platform::SoundServerState{true, {}};
+    system->facts.sound = platform::SoundServerState{true, {}, {}};
     for (const LookCase& look : looks) {
         for (OnboardingStep step : OnboardingStep::allCases()) {
             SCOPED_TRACE(std::string(look.name) + " " + step.name().toStdString());
@@ -290,5 +359,40 @@ TEST_F(SetupWindowTest, EveryPageDrawsInBothSchemesLiveAndStill) {
             }
             EXPECT_GT(lit, 20);
         }
+    }
+}
+
+TEST_F(SetupWindowTest, EveryPageIsDrawnInFullOnceItHasSlidIn) {
+    linkAProvider();
+    auto scene = open(OnboardingStep::welcome);
+    looked();
+    const QRect pageArea(44, 46, 552, 250);
+    const auto litInPageArea = [&](const QImage& picture) {
+        int lit = 0;
+        for (int y = pageArea.top(); y < pageArea.bottom(); y += 2) {
+            for (int x = pageArea.left(); x < pageArea.right(); x += 2) {
+                lit += nearColour(picture.pixelColor(x, y), Look::text(), 24) ? 1 : 0;
+            }
+        }
+        return lit;
+    };
+    struct Move {
+        bool forward;
+        const char* page;
+    };
+    const Move moves[] = {{true, "connectPage"},  {true, "permissionsPage"}, {true, "languagesPage"},
+                          {true, "readyPage"},    {false, "languagesPage"},  {false, "permissionsPage"},
+                          {false, "connectPage"}, {false, "welcomePage"}};
+    int number = 0;
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.page);
+        move.forward ? model->main() : model->back();
+        settle(*scene, move.page);
+        QQuickItem* page = scene->find(move.page);
+        EXPECT_EQ(page->x(), 0);
+        EXPECT_EQ(page->opacity(), 1);
+        const QImage picture = scene->grab();
+        SetupScene::keep(picture, u"slide-"_s + QString::number(number++) + u'-' + QString::fromLatin1(move.page));
+        EXPECT_GT(litInPageArea(picture), 20) << "the arriving page's header is drawn";
     }
 }

@@ -112,8 +112,7 @@ TEST_F(Launch, AFirstLaunchSetsEverythingUpAndOpensSetup) {
 
     ASSERT_NE(delegate->status(), nullptr);
     EXPECT_EQ(delegate->status()->titles(),
-              (QStringList{"Open Prompter", "", "Finish Setup…", "Settings…", "What It Can Do", "What's New",
-                           "Help & Support", "", "Quit Tavro"}));
+              (QStringList{"Open Prompter", "", "Finish Setup…", "Settings…", "Work…", "", "Quit Tavro"}));
     EXPECT_TRUE(ShortcutsStandIn::shared().live);
     EXPECT_EQ(ShortcutsStandIn::shared().syncs(), 1);
     EXPECT_TRUE(delegate->hasShow() && delegate->hasWorks() && delegate->hasHover());
@@ -299,12 +298,29 @@ TEST_F(Launch, TheExplainKeyOpensAndClosesTheExplanationOfACall) {
     delegate->prompter().setActive(false);
 }
 
-TEST_F(Launch, HelpWritesToSupportWithTheVersionInTheSubject) {
+TEST_F(Launch, TheTraysWorkEntryOpensTheCurrentWorkOrANewOne) {
     launch();
-    delegate->help();
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.first().toString(QUrl::FullyEncoded),
-              "mailto:support@tavro.app?subject=Tavro%20" + Brand::version());
+    delegate->editWork();
+    ASSERT_EQ(delegate->works().all().size(), 1) << "with no work yet, a new one is made";
+    const QUuid made = delegate->works().all().at(0).id;
+    platform::KeyedWindow* window = delegate->windows().window("work");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->title(), "Work");
+    auto* editor = qobject_cast<WorkEditorModel*>(window->rootObject()->property("editor").value<QObject*>());
+    ASSERT_NE(editor, nullptr);
+    editor->setName("Ferlo");
+
+    const QUuid other = delegate->works().make();
+    delegate->works().change(other, [](Work& work) { work.name = "Oskar"; });
+    delegate->works().pick(other);
+    delegate->editWork();
+    EXPECT_EQ(delegate->works().all().size(), 2) << "the current work opens, no new one";
+    window = delegate->windows().window("work");
+    ASSERT_NE(window, nullptr);
+    editor = qobject_cast<WorkEditorModel*>(window->rootObject()->property("editor").value<QObject*>());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->name(), "Oskar");
+    EXPECT_EQ(delegate->works().find(made)->name, "Ferlo");
 }
 
 TEST_F(Launch, TheWorkRowOpensTheWorkWindowAndItsEditorActsOnTheOneStore) {

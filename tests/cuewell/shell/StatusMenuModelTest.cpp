@@ -32,8 +32,10 @@ using Kind = UpdaterStandIn::Phase::Kind;
 
 TEST(StatusMenuModel, AFreshStartWithoutUpdateOffersSetupAndTheFixedItems) {
     const QList<StatusMenuEntry> menu = statusMenuModel({});
-    EXPECT_EQ(titles(menu), (QStringList{"Open Prompter", "—", "Finish Setup…", "Settings…", "What It Can Do",
-                                         "What's New", "Help & Support", "—", "Quit Tavro"}));
+    // The tour, the release notes and a help page are not built, so the
+    // menu offers none of them.
+    EXPECT_EQ(titles(menu),
+              (QStringList{"Open Prompter", "—", "Finish Setup…", "Settings…", "Work…", "—", "Quit Tavro"}));
     EXPECT_EQ(menu.first().action, StatusMenuAction::togglePrompter);
     EXPECT_TRUE(menu.first().key.isEmpty());
     EXPECT_EQ(entryTitled(menu, "Settings…").action, StatusMenuAction::settingsFromMenu);
@@ -42,9 +44,7 @@ TEST(StatusMenuModel, AFreshStartWithoutUpdateOffersSetupAndTheFixedItems) {
     EXPECT_EQ(entryTitled(menu, "Quit Tavro").action, StatusMenuAction::quit);
     EXPECT_EQ(entryTitled(menu, "Quit Tavro").key, "q");
     EXPECT_EQ(entryTitled(menu, "Finish Setup…").action, StatusMenuAction::finishSetup);
-    EXPECT_EQ(entryTitled(menu, "What It Can Do").action, StatusMenuAction::playTour);
-    EXPECT_EQ(entryTitled(menu, "What's New").action, StatusMenuAction::showNotes);
-    EXPECT_EQ(entryTitled(menu, "Help & Support").action, StatusMenuAction::help);
+    EXPECT_EQ(entryTitled(menu, "Work…").action, StatusMenuAction::editWork);
 }
 
 TEST(StatusMenuModel, TheFirstItemFollowsThePanelAndSetupLeavesOnceDone) {
@@ -86,7 +86,7 @@ TEST(StatusMenuModel, UpdateLinesByPhaseAndCall) {
         const QList<StatusMenuEntry> menu = statusMenuModel(state);
         SCOPED_TRACE(test.lines.first().toStdString());
         // Open, separator, the update lines, a separator, then Settings….
-        ASSERT_EQ(menu.size(), 2 + test.lines.size() + 1 + 5 + 1);
+        ASSERT_EQ(menu.size(), 2 + test.lines.size() + 1 + 3 + 1);
         for (qsizetype i = 0; i < test.lines.size(); ++i) {
             EXPECT_EQ(menu[2 + i].title, test.lines[i]);
             EXPECT_EQ(menu[2 + i].action, test.actions[i]);
@@ -100,8 +100,8 @@ TEST(StatusMenuModel, APhaseWithoutAReleaseShowsNoUpdateLines) {
     StatusMenuState state;
     state.onboarded = true;
     state.phase = UpdaterStandIn::Phase{Kind::installing, {}};
-    EXPECT_EQ(titles(statusMenuModel(state)), (QStringList{"Open Prompter", "—", "Settings…", "What It Can Do",
-                                                           "What's New", "Help & Support", "—", "Quit Tavro"}));
+    EXPECT_EQ(titles(statusMenuModel(state)),
+              (QStringList{"Open Prompter", "—", "Settings…", "Work…", "—", "Quit Tavro"}));
 }
 
 TEST(StatusMenuModel, TheOpenShortcutShowsOnlyForAOneCharacterKeyName) {

@@ -120,8 +120,7 @@ protected:
 
 TEST_F(TrayProgram, TheTrayMenuOffersTheStatusMenuOfAFirstStart) {
     const QMap<QString, int> labels = menuLabels();
-    for (const QString title : {"Open Prompter", "Finish Setup…", "Settings…", "What It Can Do", "What's New",
-                                "Help & Support", "Quit Tavro"}) {
+    for (const QString title : {"Open Prompter", "Finish Setup…", "Settings…", "Work…", "Quit Tavro"}) {
         EXPECT_TRUE(labels.contains(title))
             << qPrintable(title) << " missing; menu items: " << labels.keys().join(u", ").toStdString();
     }
