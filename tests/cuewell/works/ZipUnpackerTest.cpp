@@ -315,6 +315,47 @@ TEST_F(ZipUnpackerTest, EntriesNeverLandOutsideTheFolderAndLinksAreNotListed) {
     EXPECT_EQ(after, before);
 }
 
+TEST_F(ZipUnpackerTest, LinksAreLeftOutByTheirOwnNameOnlyAndCountAmongTheOthers) {
+    const QString outside = freshFolder("outside");
+    write(outside + "/private.pdf", "private");
+    // Each link's name, read as a pattern, would also match the document
+    // beside it; the documents must still come out.
+    const QString crafted = work + "/wild.zip";
+    ASSERT_EQ(python(QStringLiteral("import zipfile\n"
+                                    "z = zipfile.ZipFile('%1', 'w')\n"
+                                    "for name in ['a*.pdf', 'b?.pdf', '[c].pdf', 'back\\\\slash.pdf', '-x.pdf']:\n"
+                                    "    link = zipfile.ZipInfo(name)\n"
+                                    "    link.create_system = 3\n"
+                                    "    link.external_attr = 0o120777 << 16\n"
+                                    "    z.writestr(link, '%2/private.pdf')\n"
+                                    "for name in ['ab.pdf', 'bb.pdf', 'c.pdf', 'backslash.pdf', 'x.pdf']:\n"
+                                    "    z.writestr(name, 'mine')\n"
+                                    "z.close()\n")
+                         .arg(crafted, outside)),
+              0);
+    const auto result = Files::unpack(crafted, parent);
+    ASSERT_TRUE(result.ok());
+    QStringList found;
+    for (const QString& file : result->files) {
+        found << QDir(result->folder).relativeFilePath(file);
+    }
+    found.sort();
+    EXPECT_EQ(found, QStringList({"ab.pdf", "backslash.pdf", "bb.pdf", "c.pdf", "x.pdf"}));
+    EXPECT_EQ(result->others, 5);
+    EXPECT_EQ(tree(result->folder), found) << "no link was made";
+}
+
+TEST_F(ZipUnpackerTest, TheShortListingGivesEachEntrysSizeAndWhetherItIsALink) {
+    const QString listing = "Archive:  x.zip\nZip file size: 194 bytes, number of entries: 3\n"
+                            "-rw-r--r--  3.0 unx  1073741824 tx defN 26-Dec-18 09:02 minutes 2024.txt\n"
+                            "lrwxrwxrwx  2.0 unx        9 b- stor 80-Jan-01 00:00 zero\n"
+                            "-rw-a--     2.0 fat    40960 Bl defN 26-Dec-18 09:02 deck.pptx\n"
+                            "3 files, 1073782793 bytes uncompressed, 120 bytes compressed:  99.9%\n";
+    EXPECT_EQ(ZipUnpacker::listedEntries(listing),
+              (QList<ZipUnpacker::ListedEntry>{
+                  {"minutes 2024.txt", 1073741824, false}, {"zero", 9, true}, {"deck.pptx", 40960, false}}));
+}
+
 TEST_F(ZipUnpackerTest, ADestinationThatCannotBeMadeIsTheFileSystemsError) {
     const QString offers = archive("Offers", {{"a.pdf", "1"}});
     write(work + "/not-a-folder");
