@@ -1,8 +1,10 @@
 #include "Platform/speech/SpeechStream.h"
 
+#include "Platform/speech/SoundGate.h"
 #include "Platform/speech/SphinxDecoder.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace platform {
@@ -70,6 +72,7 @@ AudioBuffer SpeechStream::takeUndecoded() {
         std::lock_guard guard(mutex_);
         cancelled_ = true;
         carried = std::move(unreported_);
+        carried.insert(carried.end(), held_.begin(), held_.end());
         carried.insert(carried.end(), inFlight_.begin(), inFlight_.end());
         for (auto it = queue_.begin(); it != queue_.end(); ++it) {
             if (const auto* audio = std::get_if<Audio>(&*it)) {
@@ -82,6 +85,7 @@ AudioBuffer SpeechStream::takeUndecoded() {
         frontTaken_ = 0;
         inFlight_.clear();
         unreported_.clear();
+        held_.clear();
         const auto most = size_t(options_.carry.count() * sampleRate);
         if (carried.size() > most) {
             const size_t excess = carried.size() - most;
@@ -101,6 +105,11 @@ bool SpeechStream::isCancelled() const {
 std::chrono::duration<double> SpeechStream::dropped() const {
     std::lock_guard guard(mutex_);
     return std::chrono::duration<double>(dropped_);
+}
+
+std::chrono::duration<double> SpeechStream::skipped() const {
+    std::lock_guard guard(mutex_);
+    return std::chrono::duration<double>(skipped_);
 }
 
 void SpeechStream::push(Item item) {
@@ -190,7 +199,7 @@ void SpeechStream::reportEnd(const std::optional<Failure>& failure) {
 }
 
 void SpeechStream::run(SpeechModel model) {
-    auto acquired = SphinxDecoder::acquire(model);
+    auto acquired = SphinxDecoder::acquire(model, options_.decoder);
     if (!acquired) {
         reportEnd(acquired.error());
         return;
@@ -203,13 +212,14 @@ void SpeechStream::run(SpeechModel model) {
     bool ended = false;
     while (!ended && take(item)) {
         if (auto* audio = std::get_if<Audio>(&item)) {
-            decode(*decoder, audio->samples.data(), audio->samples.size());
-            if (options_.limit.count() > 0 && decoded_ >= options_.limit.count()) {
+            hear(*decoder, audio->samples);
+            if (options_.limit.count() > 0 && decoded_ + heldSeconds() >= options_.limit.count()) {
                 finishUtterance(*decoder);
                 ended = true;
             }
         } else if (auto* gap = std::get_if<Gap>(&item)) {
             finishUtterance(*decoder);
+            skipHeld(std::numeric_limits<size_t>::max());
             decoded_ += gap->seconds;
             beginUtterance(*decoder);
         } else if (auto* finalize = std::get_if<Finalize>(&item)) {
@@ -242,13 +252,75 @@ void SpeechStream::beginUtterance(SphinxDecoder& decoder) {
     utteranceStart_ = decoded_;
     utteranceAudio_.clear();
     heardSpeech_ = false;
+    speaking_ = false;
+    skippedInUtterance_ = false;
     lastPartial_.clear();
     sincePartial_ = 0;
+}
+
+void SpeechStream::hear(SphinxDecoder& decoder, const std::vector<std::int16_t>& piece) {
+    if (!options_.skipSilence) {
+        decode(decoder, piece.data(), piece.size());
+        return;
+    }
+    const bool sound = SoundGate::hasSound(piece.data(), piece.size());
+    quietSamples_ = sound ? 0 : std::min(quietSamples_ + piece.size(), marginSamples + 1);
+    if (!sound && !speaking_ && quietSamples_ > marginSamples) {
+        // Quiet, well after any sound and with no utterance going on: kept
+        // as the lead-in to the next sound, the older of it skipped.
+        size_t beyondMargin = 0;
+        {
+            std::lock_guard guard(mutex_);
+            held_.insert(held_.end(), piece.begin(), piece.end());
+            inFlight_.clear();
+            beyondMargin = held_.size() > marginSamples ? held_.size() - marginSamples : 0;
+        }
+        skipHeld(beyondMargin);
+        return;
+    }
+    if (skippedInUtterance_) {
+        // The utterance so far heard only quiet, part of it skipped: it
+        // begins again with the lead-in, so its words are timed from there.
+        decoder.endUtterance();
+        beginUtterance(decoder);
+    }
+    std::vector<std::int16_t> audio;
+    {
+        std::lock_guard guard(mutex_);
+        inFlight_.insert(inFlight_.begin(), held_.begin(), held_.end());
+        held_.clear();
+        audio = inFlight_;
+    }
+    decode(decoder, audio.data(), audio.size());
+}
+
+void SpeechStream::skipHeld(size_t count) {
+    size_t skipped = 0;
+    {
+        std::lock_guard guard(mutex_);
+        skipped = std::min(count, held_.size());
+        if (skipped == 0) {
+            return;
+        }
+        held_.erase(held_.begin(), held_.begin() + std::ptrdiff_t(skipped));
+        skipped_ += double(skipped) / sampleRate;
+        // What was decoded of the utterance is quiet too, and no longer
+        // followed by the audio after it.
+        unreported_.clear();
+    }
+    decoded_ += double(skipped) / sampleRate;
+    skippedInUtterance_ = true;
+}
+
+double SpeechStream::heldSeconds() const {
+    std::lock_guard guard(mutex_);
+    return double(held_.size()) / sampleRate;
 }
 
 void SpeechStream::decode(SphinxDecoder& decoder, const std::int16_t* samples, size_t count) {
     decoder.process(samples, count);
     const bool speaking = decoder.inSpeech();
+    speaking_ = speaking;
     {
         std::lock_guard guard(mutex_);
         if (!utteranceReported_) {

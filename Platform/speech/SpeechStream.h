@@ -2,6 +2,7 @@
 
 #include "Platform/audio/AudioBuffer.h"
 #include "Platform/result/Result.h"
+#include "Platform/speech/DecoderSettings.h"
 #include "Platform/speech/SpeechModels.h"
 #include "Platform/speech/SpeechResult.h"
 
@@ -30,6 +31,11 @@ class SphinxDecoder;
 // falls behind by more than `Options::backlog`, the oldest audio is
 // dropped (the clock still counts it) rather than growing without end.
 //
+// Audio without sound (SoundGate) is not decoded: the decoder hears the
+// sound, the lead-in before it and the quiet after it until its
+// voice-activity detector has ended the utterance; the clock still counts
+// what was skipped.
+//
 // Results and the end are reported on the decoder's thread; once `cancel`
 // returns, no handler is called again.
 //
@@ -53,6 +59,11 @@ public:
         // At most this much of the audio not yet turned into words is given
         // back by `takeUndecoded`: the newest of it, the older is dropped.
         std::chrono::duration<double> carry{5};
+        // How the decoder searches.
+        DecoderSettings decoder = DecoderSettings::live();
+        // Whether audio without sound is skipped; off, every sample is
+        // decoded (to measure what skipping saves).
+        bool skipSilence = true;
     };
     using ResultHandler = std::function<void(const SpeechResult&)>;
     // Called once when the stream ends by itself: after its audio ended (no
@@ -84,6 +95,8 @@ public:
     AudioBuffer takeUndecoded();
     // Seconds of audio dropped because the decoder fell behind.
     std::chrono::duration<double> dropped() const;
+    // Seconds of audio not decoded because it held no sound.
+    std::chrono::duration<double> skipped() const;
 
 private:
     struct Audio {
@@ -98,11 +111,19 @@ private:
     struct EndOfAudio {};
     using Item = std::variant<Audio, Gap, Finalize, EndOfAudio>;
 
+    // Quiet decoded after a sound before skipping starts, and decoded before
+    // a sound as its lead-in: more than the 0.2 s the voice-activity
+    // detector keeps before the speech it detects.
+    static constexpr size_t marginSamples = 4800;
+
     SpeechStream(Options options, ResultHandler onResult, EndHandler onEnd);
     void run(SpeechModel model);
     void push(Item item);
     bool isCancelled() const;
     bool take(Item& item);
+    void hear(SphinxDecoder& decoder, const std::vector<std::int16_t>& piece);
+    void skipHeld(size_t count);
+    double heldSeconds() const;
     void decode(SphinxDecoder& decoder, const std::int16_t* samples, size_t count);
     void finishUtterance(SphinxDecoder& decoder);
     void finishUtteranceAt(SphinxDecoder& decoder, double through);
@@ -122,8 +143,10 @@ private:
     size_t frontTaken_ = 0;                 // samples of the first queued audio handed to the decoder
     std::vector<std::int16_t> inFlight_;    // the piece being decoded
     std::vector<std::int16_t> unreported_;  // the utterance in progress while nothing of it is reported
+    std::vector<std::int16_t> held_;        // quiet audio not decoded yet: the lead-in to any sound to come
     bool utteranceReported_ = false;
     double dropped_ = 0;
+    double skipped_ = 0;
     bool cancelled_ = false;
     std::recursive_mutex reporting_;
 
@@ -132,6 +155,9 @@ private:
     double utteranceStart_ = 0;  // where the utterance in progress began
     std::vector<std::int16_t> utteranceAudio_;
     bool heardSpeech_ = false;
+    bool speaking_ = false;                    // the voice-activity detector hears speech
+    size_t quietSamples_ = marginSamples + 1;  // since the last sound, counted up to past the margin
+    bool skippedInUtterance_ = false;          // audio was skipped since the utterance began
     QString lastPartial_;
     double sincePartial_ = 0;
 

@@ -9,16 +9,18 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
 
-// Idle decoders by model, at most a few per model.
+// Idle decoders by model and settings, at most a few of each.
 constexpr int idlePerModel = 2;
 std::mutex poolMutex;
-std::vector<std::unique_ptr<SphinxDecoder>>& idle(const QString& locale) {
-    static std::map<QString, std::vector<std::unique_ptr<SphinxDecoder>>> pool;
-    return pool[locale];
+std::vector<std::unique_ptr<SphinxDecoder>>& idle(const QString& locale, const DecoderSettings& settings) {
+    static std::map<std::pair<QString, QByteArray>, std::vector<std::unique_ptr<SphinxDecoder>>> pool;
+    return pool[{locale, settings.name()}];
 }
 // The name pocketsphinx gives the search of the model it was made with.
 constexpr const char* generalSearch = "_default";
@@ -39,10 +41,11 @@ QString spokenForm(const char* raw) {
 
 }  // namespace
 
-Result<std::unique_ptr<SphinxDecoder>> SphinxDecoder::acquire(const SpeechModel& model) {
+Result<std::unique_ptr<SphinxDecoder>> SphinxDecoder::acquire(const SpeechModel& model,
+                                                              const DecoderSettings& settings) {
     {
         std::lock_guard guard(poolMutex);
-        auto& parked = idle(model.locale);
+        auto& parked = idle(model.locale, settings);
         if (!parked.empty()) {
             auto decoder = std::move(parked.back());
             parked.pop_back();
@@ -51,9 +54,15 @@ Result<std::unique_ptr<SphinxDecoder>> SphinxDecoder::acquire(const SpeechModel&
     }
     std::unique_ptr<SphinxDecoder> decoder(new SphinxDecoder);
     decoder->model_ = model;
-    decoder->config_ = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.acousticModel.toUtf8().constData(), "-lm",
-                                   model.languageModel.toUtf8().constData(), "-dict",
-                                   model.dictionary.toUtf8().constData(), "-logfn", "/dev/null", nullptr);
+    decoder->settings_ = settings;
+    QList<QByteArray> arguments{"-hmm",  model.acousticModel.toUtf8(), "-lm",    model.languageModel.toUtf8(),
+                                "-dict", model.dictionary.toUtf8(),    "-logfn", "/dev/null"};
+    arguments += settings.arguments();
+    std::vector<char*> argv;
+    for (QByteArray& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    decoder->config_ = cmd_ln_parse_r(nullptr, ps_args(), int(argv.size()), argv.data(), TRUE);
     if (!decoder->config_) {
         return fail(QStringLiteral("The speech model for %1 is not usable.").arg(model.locale));
     }
@@ -70,7 +79,7 @@ void SphinxDecoder::release(std::unique_ptr<SphinxDecoder> decoder) {
     }
     decoder->setHints({});
     std::lock_guard guard(poolMutex);
-    auto& parked = idle(decoder->model_.locale);
+    auto& parked = idle(decoder->model_.locale, decoder->settings_);
     if (int(parked.size()) < idlePerModel) {
         parked.push_back(std::move(decoder));
     }

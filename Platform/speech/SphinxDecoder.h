@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/result/Result.h"
+#include "Platform/speech/DecoderSettings.h"
 #include "Platform/speech/SpeechModels.h"
 #include "Platform/speech/SpeechResult.h"
 
@@ -18,13 +19,14 @@ namespace platform {
 // One pocketsphinx decoder over a model: utterances of 16 kHz mono 16-bit
 // audio in, words with times and confidences out. Not thread-safe: one
 // thread uses it at a time. Loading a model takes a moment, so decoders are
-// kept for reuse: `acquire` takes an idle one when there is one, `release`
-// gives one back.
+// kept for reuse: `acquire` takes an idle one of the same model and settings
+// when there is one, `release` gives one back.
 class SphinxDecoder {
 public:
     static constexpr int sampleRate = 16000;
 
-    static Result<std::unique_ptr<SphinxDecoder>> acquire(const SpeechModel& model);
+    static Result<std::unique_ptr<SphinxDecoder>> acquire(const SpeechModel& model,
+                                                          const DecoderSettings& settings = DecoderSettings::live());
     static void release(std::unique_ptr<SphinxDecoder> decoder);
 
     ~SphinxDecoder();
@@ -48,6 +50,7 @@ private:
     SphinxDecoder() = default;
 
     SpeechModel model_;
+    DecoderSettings settings_;
     cmd_ln_s* config_ = nullptr;
     ps_decoder_s* decoder_ = nullptr;
     QStringList hints_;

@@ -7,6 +7,7 @@
 
 #include <future>
 #include <mutex>
+#include <random>
 
 using testsupport::realWork;
 
@@ -347,4 +348,80 @@ TEST(SpeechStreamTest, AReplacedStreamGivesBackWhatItHadNotDecodedForTheNextToHe
     EXPECT_GE(droppedBeyond, later.duration() - 1.0);
     const QList<std::int16_t> tail = later.toInt16();
     EXPECT_EQ(newest.toInt16(), tail.mid(tail.size() - newest.toInt16().size()));
+}
+
+TEST(SpeechStreamTest, SilenceIsSkippedAndTheSpeechAfterItHeardWholeWhereItWasSaid) {
+    // Number words after a long silence and before another, decoded whole
+    // and with the silence skipped: skipped, the first word is still heard
+    // from its start, every word lies where it was said, and the utterance
+    // still ends by itself after the saying.
+    const QString counted = QStringLiteral("one two three four five six");
+    const AudioBuffer speech = spokenAudio(counted);
+    const double saidAt = 8.0;
+    const AudioBuffer audio = joined({quietAudio(saidAt), speech, quietAudio(6.0)});
+    // A decoder fresh from its model may mishear the first word it ever
+    // hears; both runs take over the one that heard the saying already.
+    {
+        Heard warming;
+        auto stream = warming.start();
+        feed(*stream, speech);
+        stream->endAudio();
+        ASSERT_TRUE(testsupport::runUntil([&] { return warming.ended(); }, realWork));
+    }
+    for (const bool skipSilence : {false, true}) {
+        SCOPED_TRACE(skipSilence);
+        Heard heard;
+        SpeechStream::Options options;
+        options.skipSilence = skipSilence;
+        auto stream = heard.start(options);
+        feed(*stream, audio);
+        ASSERT_TRUE(testsupport::runUntil([&] { return !heard.finals().isEmpty(); }, realWork));
+        stream->endAudio();
+        ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
+        QStringList words;
+        for (const auto& final : heard.finals()) {
+            for (const SpeechWord& word : final.words) {
+                words.append(word.text);
+                EXPECT_GE(word.start, saidAt - 0.3) << word.text.toStdString();
+                EXPECT_LE(word.end, saidAt + speech.duration() + 0.3) << word.text.toStdString();
+            }
+        }
+        EXPECT_EQ(words.join(u' '), counted);
+        if (skipSilence) {
+            // All but the lead-in before the saying, and most of the quiet after it.
+            EXPECT_GE(stream->skipped().count(), saidAt - 0.3 + 4.0);
+            EXPECT_LE(stream->skipped().count(), saidAt + 6.0);
+        } else {
+            EXPECT_EQ(stream->skipped().count(), 0.0);
+        }
+    }
+}
+
+TEST(SpeechStreamTest, ASilenceSkippedGivesBackOnlyTheLeadInKeptForTheNextSound) {
+    Heard heard;
+    auto stream = heard.start();
+    feed(*stream, quietAudio(2.0));
+    ASSERT_TRUE(testsupport::runUntil([&] { return stream->skipped().count() >= 1.7 - 1e-9; }, realWork));
+    const AudioBuffer undecoded = stream->takeUndecoded();
+    EXPECT_NEAR(undecoded.duration(), 0.3, 1.0 / SpeechStream::sampleRate);
+    EXPECT_EQ(undecoded.toInt16(), quietAudio(0.3).toInt16());
+    EXPECT_TRUE(heard.results().isEmpty());
+}
+
+TEST(SpeechStreamTest, AFaintHissGoesToTheDecoderAndGivesNoWords) {
+    // A room's hiss 50 dB below full scale is sound to the gate, and no
+    // words to the decoder.
+    std::mt19937 random(7);
+    std::normal_distribution<float> noise(0.0f, 0.00316f);
+    QList<float> samples(8 * 16000);
+    for (float& sample : samples) {
+        sample = noise(random);
+    }
+    Heard heard;
+    auto stream = heard.start();
+    feed(*stream, AudioBuffer(16000, 1, samples));
+    stream->endAudio();
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
+    EXPECT_EQ(stream->skipped().count(), 0.0);
+    EXPECT_TRUE(heard.results().isEmpty()) << heard.results().first().text().toStdString();
 }
