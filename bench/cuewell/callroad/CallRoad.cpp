@@ -23,7 +23,7 @@ fakes::FakeSSEServer::Reply streamOf(const QStringList& pieces) {
 
 }  // namespace
 
-CallRoad::CallRoad(bool microphone) {
+CallRoad::CallRoad(bool microphone, bool panel) : withPanel_(panel) {
     // One reply always waits ahead of the next request.
     enqueueNext();
     enqueueNext();
@@ -35,11 +35,13 @@ CallRoad::CallRoad(bool microphone) {
         return std::make_unique<AnthropicPrompterAI>(QStringLiteral("bench-key"), QStringLiteral("claude-sonnet-5-5"),
                                                      network_, server_.url());
     };
-    PrompterHost::makePanel = [this](Prompter& prompter) -> std::unique_ptr<PrompterPanel> {
-        auto panel = NotchPanel::make(prompter);
-        panel_ = static_cast<NotchPanel*>(panel.get());
-        return panel;
-    };
+    if (withPanel_) {
+        PrompterHost::makePanel = [this](Prompter& prompter) -> std::unique_ptr<PrompterPanel> {
+            auto made = NotchPanel::make(prompter);
+            panel_ = static_cast<NotchPanel*>(made.get());
+            return made;
+        };
+    }
 
     defaults_ = std::make_unique<platform::Defaults>(folder_.filePath(QStringLiteral("defaults.conf")));
     prompter_ = std::make_unique<Prompter>(*defaults_);
@@ -77,7 +79,7 @@ bool CallRoad::start() {
     // Started once the back-end's warm-up and the start's check are asked.
     const bool started = turnUntil([this] { return prompter_->active() && !prompter_->starting() && requests_ >= 2; },
                                    std::chrono::seconds(30));
-    if (!started || panel_ == nullptr) {
+    if (!started || (withPanel_ && panel_ == nullptr)) {
         std::fprintf(stderr, "the session did not start: %s\n", qPrintable(prompter_->status().value_or(QString())));
         return false;
     }

@@ -22,8 +22,9 @@ public:
     using Time = std::chrono::nanoseconds;
 
     // `microphone`: hear the test session's default input as the user, or
-    // keep the user silent.
-    explicit CallRoad(bool microphone);
+    // keep the user silent. `panel`: open the session's panel window, or
+    // hear the call without one (what the call side costs by itself).
+    explicit CallRoad(bool microphone, bool panel = true);
     ~CallRoad();
     CallRoad(const CallRoad&) = delete;
     CallRoad& operator=(const CallRoad&) = delete;
@@ -56,6 +57,7 @@ private:
     WatchedNetwork network_;
     std::unique_ptr<platform::Defaults> defaults_;
     std::unique_ptr<Prompter> prompter_;
+    const bool withPanel_;
     NotchPanel* panel_ = nullptr;
     int enqueued_ = 0;
     int requests_ = 0;

@@ -7,7 +7,8 @@
 //   TAVRO_JOBS=3 scripts/build bench cuewell_callroad_bench
 //   scripts/test-session build/bench/bench/cuewell_callroad_bench [questions]
 // With "--call SECONDS" it only holds a call open that long, hearing the
-// default output and the default input, for bench/cost/app-cost to measure.
+// default output and the default input, for bench/cost/app-cost to measure;
+// "--call SECONDS --no-panel" holds it without the panel's window.
 
 #include "CallRoad.h"
 #include "Cuewell/hearing/EchoGate.h"
@@ -303,8 +304,8 @@ int measureStages(int asking) {
 
 // Holds a call open, hearing both sides, and says on standard output when
 // it has started and each time it asks the back-end.
-int holdCall(Time length) {
-    CallRoad call(true);
+int holdCall(Time length, bool panel) {
+    CallRoad call(true, panel);
     QObject::connect(&call.server(), &fakes::FakeSSEServer::requestReceived, &call.server(), [&call] {
         // The start's warm-up and check ask something else.
         const QJsonArray messages = call.server().requests().last().json().value(QStringLiteral("messages")).toArray();
@@ -334,7 +335,8 @@ int main(int argc, char** argv) {
     }
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 2 && arguments.at(1) == QStringLiteral("--call")) {
-        return holdCall(std::chrono::seconds(std::max(1, arguments.at(2).toInt())));
+        return holdCall(std::chrono::seconds(std::max(1, arguments.at(2).toInt())),
+                        !arguments.contains(QStringLiteral("--no-panel")));
     }
     const int asking = std::clamp(arguments.size() > 1 ? arguments.at(1).toInt() : 24, 1, int(questions.size()));
     return measureStages(asking);
