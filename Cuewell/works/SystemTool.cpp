@@ -53,15 +53,22 @@ SystemTool::Output SystemTool::run(const QString& program, const QStringList& ar
     }
     Output output;
     const QDeadlineTimer deadline(timeLimit);
-    // The watch may walk a folder: it is asked once per slice at most.
+    // The watch may walk a folder: it is asked once per slice at most, and
+    // a watch that takes long is given a pause of four times its length, so
+    // it never takes more than a fifth of the time the tool runs.
     QElapsedTimer sinceWatch;
     sinceWatch.start();
-    const auto overWatch = [&limits, &sinceWatch](bool now) {
-        if (!limits.overLimit || (!now && sinceWatch.elapsed() < limits.every.count())) {
+    qint64 gap = limits.every.count();
+    const auto overWatch = [&limits, &sinceWatch, &gap](bool now) {
+        if (!limits.overLimit || (!now && sinceWatch.elapsed() < gap)) {
             return false;
         }
+        QElapsedTimer took;
+        took.start();
+        const bool over = limits.overLimit();
+        gap = std::max<qint64>(limits.every.count(), 4 * took.elapsed());
         sinceWatch.restart();
-        return limits.overLimit();
+        return over;
     };
     const auto slice = [&] {
         const qint64 left = deadline.remainingTime();

@@ -25,8 +25,9 @@ public:
         // The tool is ended once it has written more than this to its
         // standard output; what it wrote up to the limit is kept.
         qint64 output = outputLimit;
-        // Asked while the tool runs, about every `every`, and once more
-        // after it has ended; true ends it and marks the output as cut.
+        // Asked while the tool runs, about every `every` (less often when
+        // the watch itself takes long), and once more after the tool has
+        // ended; true ends it and marks the output as cut.
         std::function<bool()> overLimit;
         std::chrono::milliseconds every{20};
 
