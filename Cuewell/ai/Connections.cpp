@@ -64,6 +64,7 @@ QNetworkRequest modelsRequest(const QString& key) {
 
 QUrl Connections::anthropicHost = AnthropicPrompterAI::defaultHost();
 QUrl Connections::openAIHost = OpenAIResponsesPrompterAI::defaultHost();
+QUrl Connections::geminiHost = GeminiPrompterAI::defaultHost();
 
 std::optional<QHash<int, QString>>& Connections::testKeys() {
     static std::optional<QHash<int, QString>> keys;
@@ -244,7 +245,7 @@ std::unique_ptr<PrompterAI> Connections::make(PrompterModel model) {
     case Provider::openai:
         return std::make_unique<OpenAIResponsesPrompterAI>(*stored, apiModel(model), session, openAIHost);
     case Provider::gemini:
-        return std::make_unique<GeminiPrompterAI>(*stored, apiModel(model), session);
+        return std::make_unique<GeminiPrompterAI>(*stored, apiModel(model), session, geminiHost);
     }
     return nullptr;
 }

@@ -54,6 +54,7 @@ public:
     // The API hosts (settings; tests point them at a local server).
     static QUrl anthropicHost;
     static QUrl openAIHost;
+    static QUrl geminiHost;
 
     // For tests: the next use reads CUEWELL_BARE again and bare keys are dropped.
     static void forgetBareMode();

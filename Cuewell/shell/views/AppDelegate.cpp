@@ -1,6 +1,7 @@
 #include "Cuewell/shell/views/AppDelegate.h"
 
 #include "Cuewell/ai/Connections.h"
+#include "Cuewell/ai/LocalProviderHosts.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
 #include "Cuewell/onboarding/views/SettingsPages.h"
 #include "Cuewell/onboarding/views/SetupWindow.h"
@@ -138,6 +139,7 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
     };
     running = this;
     HookTarget::setShared(this);
+    LocalProviderHosts::apply(environment);
     installMenu();
     oldName_.moveFolders();
     // Whether a provider is linked by key decides the migration and the
