@@ -53,6 +53,7 @@ int main(int argc, char* argv[]) {
     platform::FramePacing::drawChangesPromptly();
 
     QApplication application(argc, argv);
+    platform::DisplaySession::quitWhenDisplayGoes();
     QApplication::setApplicationName(shelltexts::productName());
     QApplication::setApplicationVersion(Brand::version());
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,8 +1,39 @@
 #include "Platform/app/DisplaySession.h"
 
+#include "Platform/log/AppLog.h"
+
 #include <xcb/xcb.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace platform {
+
+namespace {
+
+QtMessageHandler handlerBeforeDisplayWatch = nullptr;
+
+void endWhenDisplayWent(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (handlerBeforeDisplayWatch) {
+        handlerBeforeDisplayWatch(type, context, message);
+    }
+    // Qt's own words when its connection to the X server breaks.
+    if (type != QtWarningMsg || !message.startsWith(QLatin1String("The X11 connection broke"))) {
+        return;
+    }
+    const QString line = QStringLiteral("The display went away (its X server ended), so Tavro quits.");
+    AppLog::info(line);
+    AppLog::flush();
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+void DisplaySession::quitWhenDisplayGoes() {
+    handlerBeforeDisplayWatch = qInstallMessageHandler(endWhenDisplayWent);
+}
 
 std::optional<QString> DisplaySession::problem() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");

@@ -59,11 +59,17 @@ ServerProcess::~ServerProcess() {
     if (lineFd_ >= 0) {
         ::close(lineFd_);
     }
-    if (pid_ > 0) {
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        waitFor(pid_, status);
+    stop(SIGTERM);
+}
+
+void ServerProcess::stop(int signalNumber) {
+    if (pid_ <= 0) {
+        return;
     }
+    ::kill(pid_, signalNumber);
+    int status = 0;
+    waitFor(pid_, status);
+    pid_ = -1;
 }
 
 std::string ServerProcess::start(const std::vector<std::string>& command, const std::string& input) {

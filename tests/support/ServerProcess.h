@@ -24,6 +24,8 @@ public:
     // The first line the server wrote on file 3, without its newline; empty
     // when it wrote none within 20 s or closed the file.
     std::string readLine();
+    // Ends the server now with the signal and waits until it has gone.
+    void stop(int signalNumber);
 
 private:
     pid_t pid_ = -1;
