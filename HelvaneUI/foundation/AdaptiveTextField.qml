@@ -26,6 +26,8 @@ Item {
         clip: true
         onTextEdited: root.text = text
         onAccepted: root.submitted()
+        Accessible.role: Accessible.EditableText
+        Accessible.name: root.placeholder
 
         Text {
             anchors.fill: parent

@@ -43,7 +43,14 @@ NotchPanelWindow::NotchPanelWindow(QSize largest) : largest_(largest), panelItem
     connect(this, &QWindow::activeChanged, this, [this] {
         // Once the user works elsewhere the panel no longer takes the keyboard.
         if (!isActive()) {
+            keyboard_.lost();
             setFlag(Qt::WindowDoesNotAcceptFocus, true);
+        }
+    });
+    connect(this, &QWindow::visibleChanged, this, [this](bool visible) {
+        // A hidden panel gives the keyboard back to the window it took it from.
+        if (!visible) {
+            keyboard_.giveBack(PanelKeyboardFocus::now);
         }
     });
     applyInputShape();
@@ -137,7 +144,11 @@ QQuickItem* NotchPanelWindow::itemAt(QQuickItem* item, const QPointF& scenePoint
         if (QQuickItem* deeper = itemAt(child, scenePoint)) {
             return deeper;
         }
-        return child;
+        // An item that takes no press (a label, a field's placeholder drawn
+        // over it) lets the press through to what lies beneath.
+        if ((child->acceptedMouseButtons() & Qt::LeftButton) || isText(child)) {
+            return child;
+        }
     }
     return nullptr;
 }
@@ -146,10 +157,12 @@ bool NotchPanelWindow::isTextAt(const QPointF& scenePoint) const {
     return isText(itemAt(contentItem(), scenePoint));
 }
 
-void NotchPanelWindow::focusFor(bool onText) {
+void NotchPanelWindow::focusFor(bool onText, std::uint32_t pressTime) {
     if (onText) {
         setFlag(Qt::WindowDoesNotAcceptFocus, false);
-        requestActivate();
+        keyboard_.take(pressTime);
+    } else if (keyboard_.holds()) {
+        keyboard_.giveBack(pressTime);
     } else if (!isActive()) {
         setFlag(Qt::WindowDoesNotAcceptFocus, true);
     }
@@ -174,7 +187,7 @@ bool NotchPanelWindow::event(QEvent* event) {
         }
         const bool onText = isTextAt(mouse->scenePosition());
         if (*button == Button::down) {
-            focusFor(onText);
+            focusFor(onText, static_cast<std::uint32_t>(mouse->timestamp()));
         }
         if (onButton && onButton(*button, mouse->globalPosition(), onText)) {
             event->accept();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/app/PanelKeyboardFocus.h"
+
 #include <QPointer>
 #include <QQuickWindow>
 #include <QRect>
@@ -66,8 +68,8 @@ private:
     void apply(const QRectF& frame);
     void applyInputShape();
     // Takes or gives back the keyboard as a press lands on a text field or
-    // not.
-    void focusFor(bool onText);
+    // not, with the X time of the press.
+    void focusFor(bool onText, std::uint32_t pressTime);
     QQuickItem* itemAt(QQuickItem* item, const QPointF& scenePoint) const;
     bool isTextAt(const QPointF& scenePoint) const;
 
@@ -78,6 +80,7 @@ private:
     bool clickThrough_ = false;
     QVariantAnimation frameAnimation_;
     QVariantAnimation opacityAnimation_;
+    PanelKeyboardFocus keyboard_{*this};
 };
 
 }  // namespace platform

@@ -37,7 +37,13 @@ Item {
         TextEdit {
             id: input
             objectName: "editor"
+            Accessible.role: Accessible.EditableText
+            Accessible.name: root.placeholder
+            Accessible.multiLine: true
             width: scroller.width
+            // A press anywhere in the box lands in the editor, also below
+            // its last line.
+            height: Math.max(implicitHeight, scroller.height)
             textFormat: TextEdit.PlainText
             text: root.text
             wrapMode: TextEdit.Wrap

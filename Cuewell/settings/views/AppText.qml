@@ -13,4 +13,7 @@ Text {
     font.pixelSize: Math.round(size)
     color: Look.text
     wrapMode: wraps ? Text.Wrap : Text.NoWrap
+    // Screen readers read it as what it says.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 }

@@ -37,6 +37,9 @@ RowLayout {
             clip: true
             text: root.text
             echoMode: root.secret ? TextInput.Password : TextInput.Normal
+            Accessible.role: Accessible.EditableText
+            Accessible.name: root.hint
+            Accessible.passwordEdit: root.secret
             color: Look.text
             font.family: Fonts.family
             font.pixelSize: PasteFields.fontSize

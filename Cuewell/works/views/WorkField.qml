@@ -41,6 +41,9 @@ WorkBox {
         readOnly: Environment.isStaticRender
         onTextEdited: root.edited(text)
         onAccepted: root.submitted()
+        activeFocusOnTab: true
+        Accessible.role: Accessible.EditableText
+        Accessible.name: root.placeholder
     }
     Text {
         objectName: "placeholder"

@@ -110,6 +110,8 @@ Flickable {
             anchors.verticalCenter: parent.verticalCenter
             implicitHeight: WorkLook.chipHeight
             implicitWidth: addContent.implicitWidth + 2 * WorkLook.addPadding
+            // What screen readers call it; the label below draws it.
+            text: root.model.addLabel
             onClicked: root.model.add()
             ToolTip.visible: hovered
             ToolTip.text: root.model.addTip

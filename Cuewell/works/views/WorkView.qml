@@ -57,7 +57,18 @@ Rectangle {
                 TextEdit {
                     id: notes
                     objectName: "notes"
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: root.editor.notesPrompt
+                    Accessible.multiLine: true
+                    // Tab moves on to the next field, as in every other
+                    // field, instead of writing a tab into the notes.
+                    activeFocusOnTab: true
+                    Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                     width: notesScroll.width
+                    // A press anywhere in the box lands in the notes, also
+                    // below their last line.
+                    height: Math.max(implicitHeight, notesScroll.height)
                     leftPadding: WorkLook.hintPaddingH - WorkLook.notesPaddingH
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWindow>
+
+#include <cstdint>
+
+namespace platform {
+
+// The keyboard for a panel that is never activated on its own. A panel
+// window does not take the input focus (its X input hint is off), so a
+// window manager never gives it the keyboard, not even for a click. Such a
+// window may set the focus itself (the "globally active" input model of
+// X11's conventions): at a press on one of its text fields it takes the
+// keyboard from the window that has it, with the time of that press, and
+// at a press elsewhere on the panel, or when it hides, it gives the
+// keyboard back to that window through the window manager.
+class PanelKeyboardFocus {
+public:
+    explicit PanelKeyboardFocus(QWindow& window);
+
+    // X's "current time", for a change no press asked for.
+    static constexpr std::uint32_t now = 0;
+
+    // `pressTime`: the X server's time of the press that asks (a mouse
+    // event's timestamp).
+    void take(std::uint32_t pressTime);
+    void giveBack(std::uint32_t pressTime);
+
+    // The keyboard went elsewhere (the user clicked another window): there
+    // is nothing to give back any more.
+    void lost() { held_ = false; }
+
+    // The panel has the keyboard, taken by `take`.
+    bool holds() const { return held_; }
+
+private:
+    QWindow& window_;
+    std::uint32_t previous_ = 0;
+    bool held_ = false;
+};
+
+}  // namespace platform
