@@ -4,62 +4,18 @@
 // code 0, and a second start asks the running one to open and ends with 0.
 
 #include "fakes/statusnotifier/FakeStatusNotifierWatcher.h"
+#include "fakes/statusnotifier/TrayMenu.h"
 #include "support/EventLoop.h"
 
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusPendingCall>
-#include <QDBusVariant>
 #include <QMap>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 
 namespace {
-
-// Walks a com.canonical.dbusmenu layout, (ia{sv}av), collecting each
-// item's label and id.
-void collectLabels(const QDBusArgument& layout, QMap<QString, int>& labels) {
-    int id = 0;
-    QVariantMap properties;
-    layout.beginStructure();
-    layout >> id >> properties;
-    layout.beginArray();
-    while (!layout.atEnd()) {
-        QDBusVariant child;
-        layout >> child;
-        collectLabels(child.variant().value<QDBusArgument>(), labels);
-    }
-    layout.endArray();
-    layout.endStructure();
-    if (properties.contains(QStringLiteral("label"))) {
-        // As a tray host shows it: "_" marks the access key, "__" is one "_".
-        QString label = properties.value(QStringLiteral("label")).toString();
-        label.replace(QStringLiteral("__"), QStringLiteral("\x01")).remove(u'_').replace(u'\x01', u'_');
-        labels.insert(label, id);
-    }
-}
-
-// The program may call our tray host while we wait for its answer, so every
-// call runs the event loop instead of blocking it.
-QDBusMessage call(const QString& service, const QString& path, const QString& interface, const QString& method,
-                  const QVariantList& arguments) {
-    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-    message.setArguments(arguments);
-    QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(message);
-    testsupport::runUntil([&] { return pending.isFinished(); });
-    return pending.reply();
-}
-
-QVariant property(const QString& service, const QString& path, const QString& interface, const QString& name) {
-    const QDBusMessage reply = call(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                    QStringLiteral("Get"), {interface, name});
-    return reply.arguments().isEmpty() ? QVariant() : reply.arguments().constFirst().value<QDBusVariant>().variant();
-}
 
 class TrayProgram : public ::testing::Test {
 protected:
@@ -87,21 +43,9 @@ protected:
     // The menu's labels and ids as the tray host reads them after telling
     // the program the menu is about to open.
     QMap<QString, int> menuLabels() {
-        const QString service = watcher.registeredItems().constFirst();
-        const auto menuPath = property(service, QStringLiteral("/StatusNotifierItem"),
-                                       QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Menu"))
-                                  .value<QDBusObjectPath>();
-        menu = {service, menuPath.path()};
-        const QString menuInterface = QStringLiteral("com.canonical.dbusmenu");
-        call(service, menuPath.path(), menuInterface, QStringLiteral("AboutToShow"), {0});
-        const QDBusMessage layout =
-            call(service, menuPath.path(), menuInterface, QStringLiteral("GetLayout"), {0, -1, QStringList()});
-        QMap<QString, int> labels;
-        if (layout.type() != QDBusMessage::ReplyMessage) {
-            ADD_FAILURE() << qPrintable(layout.errorMessage());
-            return labels;
-        }
-        collectLabels(layout.arguments().at(1).value<QDBusArgument>(), labels);
+        menu.emplace(watcher.registeredItems().constFirst());
+        const QMap<QString, int> labels = menu->labels();
+        EXPECT_TRUE(menu->failure().isEmpty()) << qPrintable(menu->failure());
         return labels;
     }
     bool exitsCleanly() {
@@ -112,8 +56,7 @@ protected:
 
     fakes::FakeStatusNotifierWatcher watcher;
     QProcess program;
-    // The D-Bus service and path of the program's menu.
-    std::pair<QString, QString> menu;
+    std::optional<fakes::TrayMenu> menu;
 };
 
 }  // namespace
@@ -130,9 +73,7 @@ TEST_F(TrayProgram, QuitInTheTrayMenuEndsTheProgramWithCodeZero) {
     const QMap<QString, int> labels = menuLabels();
     ASSERT_TRUE(labels.contains(QStringLiteral("Quit Tavro")))
         << "menu items: " << labels.keys().join(u", ").toStdString();
-    call(menu.first, menu.second, QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"),
-         {labels.value(QStringLiteral("Quit Tavro")), QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)),
-          0u});
+    ASSERT_TRUE(menu->click(QStringLiteral("Quit Tavro"))) << qPrintable(menu->failure());
     EXPECT_TRUE(exitsCleanly());
 }
 

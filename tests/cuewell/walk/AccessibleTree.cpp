@@ -1,0 +1,222 @@
+#include "AccessibleTree.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+
+namespace walk {
+namespace {
+
+const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
+const QString rootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
+constexpr int callLimitMs = 10'000;
+// AT-SPI's state bit of an object that is drawn on the screen.
+constexpr int showingBit = 25;
+
+QDBusMessage methodCall(const QString& service, const QString& path, const QString& interface, const QString& method,
+                        const QVariantList& arguments = {}) {
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setArguments(arguments);
+    return message;
+}
+
+QList<std::pair<QString, QString>> referencesIn(const QDBusMessage& reply) {
+    QList<std::pair<QString, QString>> references;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return references;
+    }
+    const QDBusArgument list = reply.arguments().constFirst().value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        QString service;
+        QDBusObjectPath path;
+        list.beginStructure();
+        list >> service >> path;
+        list.endStructure();
+        references.append({service, path.path()});
+    }
+    list.endArray();
+    return references;
+}
+
+QString stringIn(const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return {};
+    }
+    const QVariant value = reply.arguments().constFirst();
+    return value.canConvert<QDBusVariant>() ? value.value<QDBusVariant>().variant().toString() : value.toString();
+}
+
+bool showingIn(const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return false;
+    }
+    const QDBusArgument words = reply.arguments().constFirst().value<QDBusArgument>();
+    QList<quint32> states;
+    words.beginArray();
+    while (!words.atEnd()) {
+        quint32 word = 0;
+        words >> word;
+        states.append(word);
+    }
+    words.endArray();
+    return !states.isEmpty() && (states.constFirst() & (1u << showingBit)) != 0;
+}
+
+QRect extentsIn(const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return {};
+    }
+    const QDBusArgument box = reply.arguments().constFirst().value<QDBusArgument>();
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    box.beginStructure();
+    box >> x >> y >> width >> height;
+    box.endStructure();
+    return QRect(x, y, width, height);
+}
+
+bool isField(const AccessibleNode& node) {
+    return node.role == u"text" || node.role == u"password text" || node.role == u"entry";
+}
+
+struct Pending {
+    QDBusPendingCall name;
+    QDBusPendingCall role;
+    QDBusPendingCall state;
+    QDBusPendingCall extents;
+    QDBusPendingCall children;
+};
+
+QDBusMessage waited(QDBusPendingCall& call) {
+    call.waitForFinished();
+    return call.reply();
+}
+
+}  // namespace
+
+AccessibleTree::AccessibleTree() : bus_(QStringLiteral("walk-accessibility")) {
+    const QDBusMessage reply =
+        QDBusConnection::sessionBus().call(methodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                                      QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
+                                           QDBus::Block, callLimitMs);
+    const QString address = stringIn(reply);
+    if (address.isEmpty()) {
+        failure_ = QStringLiteral("no accessibility bus: ") + reply.errorMessage();
+        return;
+    }
+    bus_ = QDBusConnection::connectToBus(address, QStringLiteral("walk-accessibility"));
+    if (!bus_.isConnected()) {
+        failure_ = QStringLiteral("the accessibility bus at ") + address + QStringLiteral(" did not answer");
+    }
+}
+
+QList<AccessibleNode> AccessibleTree::read(const QString& application) {
+    QList<AccessibleNode> tree;
+    if (!failure_.isEmpty()) {
+        return tree;
+    }
+    for (const auto& [service, path, name] : registered()) {
+        if (name == application) {
+            tree.append({service, path, name, QStringLiteral("application"), true, {}, -1, {}});
+            break;
+        }
+    }
+    // Level by level, every question of a level asked at once.
+    qsizetype levelStart = 0;
+    while (levelStart < tree.size()) {
+        const qsizetype levelEnd = tree.size();
+        QList<Pending> pending;
+        for (qsizetype i = levelStart; i < levelEnd; ++i) {
+            const AccessibleNode& node = tree.at(i);
+            pending.append({
+                bus_.asyncCall(methodCall(node.service, node.path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                          QStringLiteral("Get"), {accessibleInterface, QStringLiteral("Name")}),
+                               callLimitMs),
+                bus_.asyncCall(methodCall(node.service, node.path, accessibleInterface, QStringLiteral("GetRoleName")),
+                               callLimitMs),
+                bus_.asyncCall(methodCall(node.service, node.path, accessibleInterface, QStringLiteral("GetState")),
+                               callLimitMs),
+                bus_.asyncCall(methodCall(node.service, node.path, QStringLiteral("org.a11y.atspi.Component"),
+                                          QStringLiteral("GetExtents"), {0u}),
+                               callLimitMs),
+                bus_.asyncCall(methodCall(node.service, node.path, accessibleInterface, QStringLiteral("GetChildren")),
+                               callLimitMs),
+            });
+        }
+        for (qsizetype i = levelStart; i < levelEnd; ++i) {
+            Pending& asked = pending[i - levelStart];
+            AccessibleNode& node = tree[i];
+            if (i > 0) {
+                node.name = stringIn(waited(asked.name));
+                node.role = stringIn(waited(asked.role));
+                node.showing = showingIn(waited(asked.state));
+                node.extents = extentsIn(waited(asked.extents));
+            }
+            for (const auto& [service, path] : referencesIn(waited(asked.children))) {
+                tree.append({service, path, {}, {}, false, {}, static_cast<int>(i), {}});
+            }
+        }
+        levelStart = levelEnd;
+    }
+    // What the text fields hold.
+    for (AccessibleNode& node : tree) {
+        if (isField(node)) {
+            const QDBusMessage reply =
+                bus_.call(methodCall(node.service, node.path, QStringLiteral("org.a11y.atspi.Text"),
+                                     QStringLiteral("GetText"), {0, -1}),
+                          QDBus::Block, callLimitMs);
+            node.text = stringIn(reply);
+        }
+    }
+    return tree;
+}
+
+QList<AccessibleTree::Registered> AccessibleTree::registered() {
+    QList<Registered> found;
+    const auto roots = referencesIn(bus_.call(methodCall(QStringLiteral("org.a11y.atspi.Registry"), rootPath,
+                                                         accessibleInterface, QStringLiteral("GetChildren")),
+                                              QDBus::Block, callLimitMs));
+    for (const auto& [service, path] : roots) {
+        const QString name =
+            stringIn(bus_.call(methodCall(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                          QStringLiteral("Get"), {accessibleInterface, QStringLiteral("Name")}),
+                               QDBus::Block, callLimitMs));
+        found.append({service, path, name});
+    }
+    return found;
+}
+
+std::optional<AccessibleNode> findShowing(const QList<AccessibleNode>& tree, const QString& role, const QString& name) {
+    for (const AccessibleNode& node : tree) {
+        if (node.showing && node.role == role && node.name == name) {
+            return node;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<AccessibleNode> findField(const QList<AccessibleNode>& tree, const QString& nameStart) {
+    for (const AccessibleNode& node : tree) {
+        if (node.showing && isField(node) && node.name.startsWith(nameStart)) {
+            return node;
+        }
+    }
+    return std::nullopt;
+}
+
+QString showingNames(const QList<AccessibleNode>& tree) {
+    QStringList names;
+    for (const AccessibleNode& node : tree) {
+        if (node.showing && !node.name.isEmpty()) {
+            names.append(node.role + QStringLiteral(" \"") + node.name + u'"');
+        }
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace walk

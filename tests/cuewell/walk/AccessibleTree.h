@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What a screen reader learns of a running program: its accessible objects
+// read over the desktop's accessibility bus (AT-SPI), each with its role,
+// name, whether it is showing and where it is on the screen.
+namespace walk {
+
+struct AccessibleNode {
+    QString service;
+    QString path;
+    QString name;
+    QString role;  // AT-SPI's role name: "push button", "label", "text", "frame", ...
+    bool showing = false;
+    QRect extents;    // in screen coordinates
+    int parent = -1;  // index in the tree; -1 for the application
+
+    // A text field's content (AT-SPI's Text interface); empty for others.
+    QString text;
+};
+
+class AccessibleTree {
+public:
+    // Connects to the accessibility bus of the session bus; `failure` says
+    // why not.
+    AccessibleTree();
+
+    const QString& failure() const { return failure_; }
+
+    // Every object of the application of that name, parents before their
+    // children; empty when no such application is registered.
+    QList<AccessibleNode> read(const QString& application);
+
+private:
+    struct Registered {
+        QString service;
+        QString path;
+        QString name;
+    };
+    // The applications registered on the bus, with their names.
+    QList<Registered> registered();
+
+    QDBusConnection bus_;
+    QString failure_;
+};
+
+// The first showing node of the role whose name is the text; none when no
+// such node is showing.
+std::optional<AccessibleNode> findShowing(const QList<AccessibleNode>& tree, const QString& role, const QString& name);
+// The first showing text field whose name (its placeholder) starts with the
+// text.
+std::optional<AccessibleNode> findField(const QList<AccessibleNode>& tree, const QString& nameStart);
+
+// The names of the showing nodes, for failure messages.
+QString showingNames(const QList<AccessibleNode>& tree);
+
+}  // namespace walk

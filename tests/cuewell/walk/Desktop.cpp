@@ -1,0 +1,128 @@
+#include "Desktop.h"
+
+#include "Platform/app/XcbRequests.h"
+#include "support/EventLoop.h"
+
+#include <QFile>
+
+#include <cstdlib>
+#include <optional>
+
+namespace walk {
+namespace {
+
+using platform::xcb::own;
+
+std::optional<xcb_window_t> windowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    const auto reply = own(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) {
+        return std::nullopt;
+    }
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+}  // namespace
+
+Desktop::Desktop() {
+    connection_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection_)) {
+        xcb_disconnect(connection_);
+        connection_ = nullptr;
+        return;
+    }
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+}
+
+Desktop::~Desktop() {
+    if (windowManager_.state() != QProcess::NotRunning) {
+        windowManager_.terminate();
+        windowManager_.waitForFinished();
+    }
+    if (connection_) {
+        xcb_disconnect(connection_);
+    }
+}
+
+QString Desktop::startWindowManager() {
+    if (!connection_) {
+        return QStringLiteral("no X server answers on DISPLAY");
+    }
+    windowManager_.setProgram(QStringLiteral("openbox"));
+    windowManager_.setArguments({QStringLiteral("--sm-disable")});
+    windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    windowManager_.start();
+    if (!windowManager_.waitForStarted()) {
+        return QStringLiteral("openbox did not start: ") + windowManager_.errorString();
+    }
+    // A window manager that manages the screen names its check window on the
+    // root window, and the check window names it back.
+    const xcb_atom_t check = platform::xcb::atom(connection_, "_NET_SUPPORTING_WM_CHECK");
+    const bool managing = testsupport::runUntil([&] {
+        const auto window = windowProperty(connection_, root_, check);
+        return window && windowProperty(connection_, *window, check) == window;
+    });
+    return managing ? QString() : QStringLiteral("openbox never took the screen");
+}
+
+QImage Desktop::picture() const {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    const auto reply = own(xcb_get_image_reply(connection_,
+                                               xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, 0, 0,
+                                                             screen->width_in_pixels, screen->height_in_pixels, ~0u),
+                                               nullptr));
+    if (!reply) {
+        return {};
+    }
+    // A 24-bit screen keeps each pixel in 32 bits, blue first.
+    const QImage view(xcb_get_image_data(reply.get()), screen->width_in_pixels, screen->height_in_pixels,
+                      QImage::Format_RGB32);
+    return view.copy();
+}
+
+void Desktop::run(const QStringList& arguments) const {
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedChannels);
+    tool.start(QStringLiteral("xdotool"), arguments);
+    tool.waitForFinished();
+}
+
+void Desktop::click(QPoint at) const {
+    run({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    testsupport::runUntil([&] {
+        const auto reply = own(xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
+        return reply && reply->child != XCB_NONE;
+    });
+    run({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Desktop::type(const QString& text) const {
+    run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), QStringLiteral("--"), text});
+}
+
+void Desktop::key(const QString& name) const {
+    run({QStringLiteral("key"), name});
+}
+
+bool drawnIn(const QImage& picture, const QRect& area) {
+    const QRect inside = area.intersected(picture.rect());
+    if (inside.isEmpty()) {
+        return false;
+    }
+    const QRgb first = picture.pixel(inside.topLeft());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            // Text drawn on a background differs from it by far more than a
+            // gradient's neighbouring steps.
+            if (std::abs(qRed(pixel) - qRed(first)) + std::abs(qGreen(pixel) - qGreen(first)) +
+                    std::abs(qBlue(pixel) - qBlue(first)) >
+                60) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace walk

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <xcb/xcb.h>
+
+// The desktop the walk runs on: the test program's own X server with a
+// window manager (Debian's openbox) managing it, the user's mouse and
+// keyboard played through XTest (xdotool), and pictures of the whole screen.
+namespace walk {
+
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // Starts openbox and returns once it manages the screen; empty when it
+    // does, else why not.
+    QString startWindowManager();
+
+    // The whole screen as the user sees it.
+    QImage picture() const;
+
+    // A click of the left button at a point of the screen: the pointer goes
+    // there first, and the button is pressed once a window takes the
+    // pointer there (a panel lets the pointer through until it rests on it).
+    void click(QPoint at) const;
+    // Types the text into the window that has the keyboard, as keys.
+    void type(const QString& text) const;
+    // Presses one key by its X name ("Return", "Tab", "ctrl+a").
+    void key(const QString& name) const;
+
+private:
+    void run(const QStringList& arguments) const;
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = 0;
+    QProcess windowManager_;
+};
+
+// Whether something is drawn in the area of the picture: its pixels are not
+// all of one colour (a text, a field's edge or a button on the background).
+bool drawnIn(const QImage& picture, const QRect& area);
+
+}  // namespace walk

@@ -1,0 +1,286 @@
+// A new user's first run of the real program, walked as a user does it: the
+// program starts on a desktop with a window manager (openbox) and a tray
+// host, in a fresh home, with Claude's API served by a local fake; every
+// step is clicked and typed with the mouse and the keyboard (XTest), and at
+// every step what the user should see is checked on the screen: read over
+// the accessibility bus, on the screen, and found drawn in a picture of the
+// screen, which is kept beside the test program.
+
+#include "AccessibleTree.h"
+#include "Desktop.h"
+#include "Platform/defaults/Defaults.h"
+#include "Platform/keychain/SecretServiceKeyStore.h"
+#include "fakes/sse/FakeSSEServer.h"
+#include "fakes/sse/ProviderStreams.h"
+#include "fakes/statusnotifier/FakeStatusNotifierWatcher.h"
+#include "fakes/statusnotifier/TrayMenu.h"
+#include "support/Artefacts.h"
+#include "support/EventLoop.h"
+#include "support/TempHome.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using walk::AccessibleNode;
+
+// The key the fake provider takes; it refuses any other.
+const QString acceptedKey = QStringLiteral("sk-ant-api03-walk-accepted-key-1111");
+
+// The program under its sanitizers is slow to start and to draw.
+constexpr std::chrono::seconds onScreen{40};
+
+struct Expected {
+    QString role;
+    QString name;
+};
+
+class Walk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(watcher.isServing()) << "the walk's session bus is needed";
+        ASSERT_EQ(desktop.startWindowManager(), QString());
+        ASSERT_EQ(accessibility.failure(), QString());
+        provider.replyTo = [](const fakes::FakeSSEServer::Request& request) {
+            if (request.header("x-api-key") != acceptedKey.toUtf8()) {
+                const QJsonObject refusal{
+                    {QStringLiteral("type"), QStringLiteral("error")},
+                    {QStringLiteral("error"),
+                     QJsonObject{{QStringLiteral("type"), QStringLiteral("authentication_error")},
+                                 {QStringLiteral("message"), QStringLiteral("invalid x-api-key")}}}};
+                return fakes::FakeSSEServer::Reply{
+                    401, "application/json", {QJsonDocument(refusal).toJson(QJsonDocument::Compact)}};
+            }
+            return fakes::FakeSSEServer::Reply{200, "text/event-stream",
+                                               fakes::anthropicStream({QStringLiteral("Ready.")})};
+        };
+    }
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+
+    // Starts the program as a user's session does, and waits until its
+    // tray item is in the tray.
+    void start() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The program keeps its log, as for a user.
+        environment.remove(QStringLiteral("TAVRO_UNDER_TEST"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // A screen reader's session: the program answers on the accessibility bus.
+        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("TAVRO_CLAUDE_BASE_URL"), provider.url().toString());
+        // The walk is about what the user sees; the program's leaks are the
+        // unit tests' business, and Mesa's driver leaves some at exit.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        program.setProcessEnvironment(environment);
+        program.setProgram(QStringLiteral(TAVRO_BINARY));
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        const qsizetype before = watcher.registeredItems().size();
+        program.start();
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(testsupport::runUntil([&] { return watcher.registeredItems().size() > before; }, onScreen))
+            << "the tray item never reached the tray";
+        menu.emplace(watcher.registeredItems().constLast());
+    }
+
+    void choose(const QString& item) { ASSERT_TRUE(menu->click(item)) << qPrintable(menu->failure()); }
+
+    // A home where the setup is done and Claude is linked by the key the
+    // fake takes, as the setup leaves it.
+    void linkedHome() {
+        platform::Defaults settings(
+            QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Tavro dev/Tavro dev.conf")));
+        settings.set(QStringLiteral("cuewell.onboarded"), true);
+        settings.set(QStringLiteral("cuewell.link.claude"), QStringLiteral("key"));
+        ASSERT_TRUE(settings.stored());
+        platform::SecretServiceKeyStore keychain;
+        const auto written = QCoro::waitFor(keychain.write(QStringLiteral("app.cuewell.keys"), QStringLiteral("claude"),
+                                                           acceptedKey.toUtf8(), QStringLiteral("Claude API key")));
+        ASSERT_TRUE(written.ok());
+    }
+
+    QList<AccessibleNode> tree() { return accessibility.read(QStringLiteral("Tavro")); }
+
+    // Waits until every expected object is showing, inside the screen, and
+    // drawn; keeps the picture of the screen as the step's artefact and
+    // returns the tree it was seen in.
+    QList<AccessibleNode> see(const QString& step, const QList<Expected>& expected,
+                              const std::function<bool(const QList<AccessibleNode>&)>& also = {}) {
+        QList<AccessibleNode> nodes;
+        QImage picture;
+        QStringList missing;
+        const bool seen = testsupport::runUntil(
+            [&] {
+                nodes = tree();
+                picture = desktop.picture();
+                missing.clear();
+                for (const Expected& e : expected) {
+                    const auto node = walk::findShowing(nodes, e.role, e.name);
+                    if (!node) {
+                        missing.append(e.role + QStringLiteral(" \"") + e.name + QStringLiteral("\" not showing"));
+                    } else if (!picture.rect().contains(node->extents) || node->extents.isEmpty()) {
+                        missing.append(e.name + QStringLiteral(" off the screen"));
+                    } else if (!walk::drawnIn(picture, node->extents)) {
+                        missing.append(e.name + QStringLiteral(" not drawn"));
+                    }
+                }
+                if (missing.isEmpty() && also && !also(nodes)) {
+                    missing.append(QStringLiteral("the step's own check"));
+                }
+                return missing.isEmpty();
+            },
+            onScreen);
+        ++steps;
+        const QString test = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const QString file = testsupport::artefactPath(
+            QStringLiteral("walk/") + test, QStringLiteral("%1-%2").arg(steps, 2, 10, QLatin1Char('0')).arg(step));
+        picture.save(file);
+        std::printf("walk: %s: %s\n", qPrintable(step), qPrintable(file));
+        EXPECT_TRUE(seen) << qPrintable(step) << ": " << qPrintable(missing.join(QStringLiteral("; ")))
+                          << "\nshowing: " << qPrintable(walk::showingNames(nodes))
+                          << "\npicture: " << qPrintable(file);
+        return nodes;
+    }
+
+    // Clicks the middle of what the finder finds once it stays in place
+    // (panels and pages move into place after they appear).
+    void clickSteady(const QString& what,
+                     const std::function<std::optional<AccessibleNode>(const QList<AccessibleNode>&)>& find,
+                     QPoint offset = {}) {
+        std::optional<AccessibleNode> last;
+        std::optional<AccessibleNode> now;
+        const bool steady = testsupport::runUntil(
+            [&] {
+                last = now;
+                now = find(tree());
+                return now && last && now->extents == last->extents && !now->extents.isEmpty();
+            },
+            onScreen);
+        ASSERT_TRUE(steady) << "nothing steady to click: " << qPrintable(what);
+        desktop.click((offset.isNull() ? now->extents.center() : now->extents.topLeft() + offset));
+    }
+    void click(const QString& role, const QString& name) {
+        clickSteady(role + u' ' + name,
+                    [&](const QList<AccessibleNode>& nodes) { return walk::findShowing(nodes, role, name); });
+    }
+    void clickField(const QString& nameStart, QPoint offset = {}) {
+        clickSteady(
+            nameStart, [&](const QList<AccessibleNode>& nodes) { return walk::findField(nodes, nameStart); }, offset);
+    }
+
+    fakes::FakeStatusNotifierWatcher watcher;
+    fakes::FakeSSEServer provider;
+    walk::Desktop desktop;
+    walk::AccessibleTree accessibility;
+    QProcess program;
+    std::optional<fakes::TrayMenu> menu;
+    int steps = 0;
+};
+
+// Waits until the text field starting with that name holds the text.
+#define EXPECT_FIELD_HOLDS(field, typed)                                                                               \
+    do {                                                                                                               \
+        QString heldText;                                                                                              \
+        const bool holds = testsupport::runUntil([&] {                                                                 \
+            const auto node = walk::findField(tree(), field);                                                          \
+            heldText = node ? node->text : QStringLiteral("(no field)");                                               \
+            return heldText == (typed);                                                                                \
+        });                                                                                                            \
+        EXPECT_TRUE(holds) << qPrintable(QString(field)) << " holds \"" << qPrintable(heldText) << "\"";               \
+    } while (false)
+
+TEST_F(Walk, AFirstRunOpensOnTheWelcomePage) {
+    testsupport::TempHome home;
+    start();
+    const QString button = QStringLiteral("push button");
+    const QString label = QStringLiteral("label");
+    see(QStringLiteral("welcome"), {{label, QStringLiteral("Tavro")},
+                                    {label, QStringLiteral("Listens to the call")},
+                                    {label, QStringLiteral("Step 1 of 5 · Welcome")},
+                                    {button, QStringLiteral("Get started")}});
+}
+
+TEST_F(Walk, ThePrompterAndTheWorkWindowTakeWhatIsTyped) {
+    testsupport::TempHome home;
+    linkedHome();
+    start();
+    // With the setup done, the first start opens the prompter.
+    see(QStringLiteral("prompter"), {{QStringLiteral("push button"), QStringLiteral("Start")}});
+    clickField(QStringLiteral("Brief it"), QPoint(40, 12));
+    const QString briefText = QStringLiteral("Sales call with Acme about the spring prices");
+    desktop.type(briefText);
+    EXPECT_FIELD_HOLDS(QStringLiteral("Brief it"), briefText);
+    see(QStringLiteral("brief-typed"), {});
+
+    // The work row opens the Work window on a new work.
+    click(QStringLiteral("push button"), QStringLiteral("Add a company, client or project"));
+    const QString namePrompt = QStringLiteral("Name it");
+    const QString notesPrompt = QStringLiteral("What it is and who you are in it");
+    see(QStringLiteral("work-window"),
+        {{QStringLiteral("push button"), QStringLiteral("Done")},
+         {QStringLiteral("push button"), QStringLiteral("Add files…")}},
+        [&](const QList<AccessibleNode>& nodes) {
+            return walk::findField(nodes, namePrompt) && walk::findField(nodes, notesPrompt);
+        });
+    // The name field has the keyboard as the window opens; the notes take it
+    // from a click in their box, and Tab and Shift+Tab move between the two.
+    const QString workName = QStringLiteral("Acme Robotics");
+    desktop.type(workName);
+    EXPECT_FIELD_HOLDS(namePrompt, workName);
+    clickField(notesPrompt);
+    const QString workNotes = QStringLiteral("We sell them the spring line. Never promise dates.");
+    desktop.type(workNotes);
+    EXPECT_FIELD_HOLDS(notesPrompt, workNotes);
+    EXPECT_FIELD_HOLDS(namePrompt, workName);
+    desktop.key(QStringLiteral("shift+Tab"));
+    desktop.type(QStringLiteral(" Ltd"));
+    EXPECT_FIELD_HOLDS(namePrompt, workName + QStringLiteral(" Ltd"));
+    EXPECT_FIELD_HOLDS(notesPrompt, workNotes);
+    desktop.key(QStringLiteral("Tab"));
+    desktop.type(QStringLiteral(" Prices"));
+    EXPECT_FIELD_HOLDS(notesPrompt, workNotes + QStringLiteral(" Prices"));
+    EXPECT_FIELD_HOLDS(namePrompt, workName + QStringLiteral(" Ltd"));
+    see(QStringLiteral("work-typed"), {{QStringLiteral("push button"), QStringLiteral("Done")}});
+    click(QStringLiteral("push button"), QStringLiteral("Done"));
+
+    // In a call, a question asked privately goes to the AI as typed.
+    see(QStringLiteral("prompter-again"), {{QStringLiteral("push button"), QStringLiteral("Start")}});
+    click(QStringLiteral("push button"), QStringLiteral("Start"));
+    const QString askPrompt = QStringLiteral("Ask privately");
+    see(QStringLiteral("call"), {},
+        [&](const QList<AccessibleNode>& shown) { return walk::findField(shown, askPrompt).has_value(); });
+    clickField(askPrompt);
+    const QString question = QStringLiteral("What did they pay last year");
+    QProcess::execute(QStringLiteral("sh"),
+                      {QStringLiteral("-c"), QStringLiteral("xdotool getwindowfocus; xprop -root _NET_ACTIVE_WINDOW")});
+    desktop.type(question);
+    EXPECT_FIELD_HOLDS(askPrompt, question);
+    see(QStringLiteral("question-typed"), {});
+    desktop.key(QStringLiteral("Return"));
+    EXPECT_TRUE(testsupport::runUntil(
+        [&] {
+            for (const auto& request : provider.requests()) {
+                if (request.body.contains(question.toUtf8())) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        onScreen))
+        << "the question never reached the AI";
+    see(QStringLiteral("question-asked"), {});
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+# The walk starts the real program as a child on the program's own X server
+# with openbox and a tray host of the test's own, reads what it shows over
+# the accessibility bus, and plays the user's clicks and keys with xdotool.
+pkg_check_modules(WALK_X11 REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes PkgConfig::WALK_X11 Qt6::DBus)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_BINARY="$<TARGET_FILE:tavro>")
+add_dependencies(${TEST_TARGET} tavro)
+tavro_test_needs_display(${TEST_TARGET})
+# The tray host, the accessibility bus and the keyring of the walk are its own.
+tavro_test_needs_own_bus(${TEST_TARGET})
+# The program draws with OpenGL through Mesa's software renderer beside the
+# test, which keeps two processors busy.
+set_property(TEST ${TEST_TARGET} PROPERTY PROCESSORS 2)
