@@ -113,6 +113,11 @@ void EventStream::readAvailable() {
 
 void EventStream::takeLines() {
     while (const std::optional<QByteArray> line = lines_.next()) {
+        // A line that came whole in one read is held to the limit as well.
+        if (line->size() > lines_.limit() && phase_ != Phase::errorBody) {
+            lineTooLong();
+            return;
+        }
         takeLine(*line);
         if (ended_) {
             return;
@@ -122,9 +127,13 @@ void EventStream::takeLines() {
         // An error body without line breaks still gives its start as detail.
         takeLine(lines_.rest());
     } else if (lines_.overlong()) {
-        finish(platform::Outcome<AIFailure>(AIFailure(APIError::cutOff(
-            QStringLiteral("a line of it was longer than %1 MB").arg(lines_.limit() / (1024 * 1024))))));
+        lineTooLong();
     }
+}
+
+void EventStream::lineTooLong() {
+    finish(platform::Outcome<AIFailure>(AIFailure(
+        APIError::cutOff(QStringLiteral("a line of it was longer than %1 MB").arg(lines_.limit() / (1024 * 1024))))));
 }
 
 void EventStream::finished() {
@@ -257,7 +266,11 @@ void EventStream::finish(platform::Outcome<AIFailure> outcome) {
     ended_ = true;
     idle_.cancel();
     reply_->disconnect(this);
-    if (reply_->isRunning()) {
+    // A reply with a failing status is not aborted: Qt reports that status
+    // as the reply's error once its transfer winds down, and an abort would
+    // be a second error of one reply. It ends with this stream, whose child
+    // it is, which closes its connection.
+    if (reply_->isRunning() && phase_ != Phase::errorBody) {
         reply_->abort();
     }
     // The handlers stay in place (a handler may be running further up the

@@ -70,6 +70,7 @@ private:
 
     void readAvailable();
     void takeLines();
+    void lineTooLong();
     void finished();
     void finishBody();
     bool startBody();

@@ -1,3 +1,4 @@
+#include "Cuewell/ai/EventStream.h"
 #include "Cuewell/ai/AnthropicPrompterAI.h"
 #include "Cuewell/ai/GeminiPrompterAI.h"
 #include "Cuewell/ai/OpenAIResponsesPrompterAI.h"
@@ -169,6 +170,47 @@ TEST_F(EventStreamTest, ALineOverTheLimitFailsTheTurnInsteadOfGrowing) {
     EXPECT_EQ(seen.texts, (QList<std::pair<int, QString>>{{1, QStringLiteral("Before")}}));
     EXPECT_EQ(seen.fails,
               QStringList{QStringLiteral("Claude's answer was cut off: a line of it was longer than 16 MB.")});
+}
+
+// A line over the limit fails the stream also when it came whole, line
+// feed and all, in the same read as the lines before it.
+TEST_F(EventStreamTest, ALineOverTheLimitThatArrivesWholeInOneReadFailsAsWell) {
+    constexpr qsizetype limit = 256;
+    const QByteArray longLine = "data: {\"text\":\"" + QByteArray(limit, 'x') + "\"}\n\n";
+    server.enqueue(
+        Reply{200, "text/event-stream", {"data: {\"text\":\"Before\"}\n\n" + longLine + "data: [DONE]\n\n"}});
+    std::optional<platform::Outcome<AIFailure>> ended;
+    QStringList pieces;
+    EventStream::Handlers handlers;
+    handlers.read = [](const std::optional<QString>&,
+                       const QJsonObject& data) -> platform::Result<std::optional<QString>, APIError> {
+        return std::optional<QString>(data.value(QStringLiteral("text")).toString());
+    };
+    handlers.piece = [&](const QString& piece) { pieces.append(piece); };
+    handlers.end = [&](const platform::Outcome<AIFailure>& outcome) { ended = outcome; };
+    handlers.lineLimit = limit;
+    QNetworkRequest request(server.url());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    EventStream::open(session, request, "{}", std::move(handlers));
+    ASSERT_TRUE(testsupport::runUntil([&] { return ended.has_value(); }));
+    EXPECT_EQ(pieces, QStringList{QStringLiteral("Before")});
+    ASSERT_FALSE(ended->ok());
+    const auto* error = std::get_if<APIError>(&ended->error());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), APIError::Kind::cutOff);
+}
+
+// A failing status with a long body on one line gives the provider's
+// message and ends the transfer without a complaint from the network layer.
+TEST_F(EventStreamTest, AServerErrorWithALongOneLineBodyFailsTheTurnQuietly) {
+    const QByteArray body = R"({"error":{"message":")" + QByteArray(20000, 'y') + R"("}})";
+    runTurn(1, Reply{500, "application/json", {body}});
+    ASSERT_EQ(seen.fails.size(), 1);
+    EXPECT_TRUE(seen.fails.front().startsWith(QStringLiteral("Claude is having trouble (500)")))
+        << seen.fails.front().toStdString();
+    // What the network layer would say about an aborted reply comes on the
+    // next turns of the event loop.
+    testsupport::drainEvents();
 }
 
 TEST(EventStreamProviders, EachProviderIsFinishedOnlyByItsOwnLastEvent) {
