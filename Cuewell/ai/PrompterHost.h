@@ -55,7 +55,8 @@ struct PrompterHost {
     // asked for.
     struct ScreenLook {
         QByteArray thumb;
-        std::function<QByteArray()> jpeg;
+        // Encodes the picture, off the GUI thread where it can.
+        std::function<QCoro::Task<QByteArray>()> jpeg;
     };
 
     // Whether the user's own synthetic voice may be offered at all.
@@ -100,7 +101,8 @@ struct PrompterHost {
     // Makes the window that hosts the prompter's view; called once, by the
     // first `Prompter::show()`. Without it the prompter has no panel.
     static inline std::function<std::unique_ptr<PrompterPanel>(Prompter&)> makePanel;
-    // Takes one look at the whole screen without the program's own windows;
-    // a failure says why in words. Without it the screen is never seen.
-    static inline std::function<platform::Result<ScreenLook>()> grabScreen;
+    // Takes one look at the whole screen without the program's own windows
+    // (they are painted out, never hidden), away from the GUI thread where it
+    // can; a failure says why in words. Without it the screen is never seen.
+    static inline std::function<QCoro::Task<platform::Result<ScreenLook>>()> grabScreen;
 };

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <cstdlib>
 
@@ -52,12 +53,17 @@ double ScreenLooks::difference(const QByteArray& a, const QByteArray& b) {
     return double(sum) / (double(a.size()) * 255.0);
 }
 
-bool ScreenLooks::grabScreen(bool force) {
+QCoro::Task<bool> ScreenLooks::grabScreen(bool force) {
     const QString folder = prompter_.workingFolder();
     if (!prompter_.active() || folder.isEmpty() || !PrompterHost::grabScreen) {
-        return false;
+        co_return false;
     }
-    const auto refused = [&](const QString& reason) {
+    const QPointer<ScreenLooks> self(this);
+    const int round = round_;
+    // A look that ends after the session stopped, or after watching stopped
+    // and started again, stores nothing.
+    const auto stale = [&] { return !self || round != self->round_ || !self->prompter_.active(); };
+    const auto refused = [this](const QString& reason) {
         if (!screenDenied_) {
             screenDenied_ = true;
             qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: no look at the screen (") + reason + u')';
@@ -65,27 +71,41 @@ bool ScreenLooks::grabScreen(bool force) {
         }
         return false;
     };
-    const platform::Result<PrompterHost::ScreenLook> look = PrompterHost::grabScreen();
+    ++looking_;
+    const auto done = qScopeGuard([self] {
+        if (self) {
+            --self->looking_;
+        }
+    });
+    QCoro::Task<platform::Result<PrompterHost::ScreenLook>> taking = PrompterHost::grabScreen();
+    const platform::Result<PrompterHost::ScreenLook> look = co_await std::move(taking);
+    if (stale()) {
+        co_return false;
+    }
     if (!look) {
-        return refused(look.error().message);
+        co_return refused(look.error().message);
     }
     if (!force && shot_ && difference(shot_->thumb, look->thumb) < sameScreen) {
-        return false;
+        co_return false;
     }
-    const QByteArray picture = look->jpeg ? look->jpeg() : QByteArray();
-    if (picture.isEmpty()) {
-        return false;
+    QByteArray picture;
+    if (look->jpeg) {
+        QCoro::Task<QByteArray> encoding = look->jpeg();
+        picture = co_await std::move(encoding);
+    }
+    if (stale() || picture.isEmpty()) {
+        co_return false;
     }
     ++shots_;
     const QString path =
         QDir(folder).filePath(QStringLiteral("screen-") + QString::number(shots_ % 3) + QStringLiteral(".jpg"));
     if (const platform::Outcome<> written = writePrivately(path, picture); !written) {
-        return refused(written.error().message);
+        co_return refused(written.error().message);
     }
     shot_ = Shot{path, look->thumb};
     screenMoved_ = true;
     screenDenied_ = false;
-    return true;
+    co_return true;
 }
 
 void ScreenLooks::startWatching() {
@@ -103,32 +123,48 @@ void ScreenLooks::stopWatching() {
     timer_.cancel();
     shot_.reset();
     screenMoved_ = false;
+    ++round_;
 }
 
-void ScreenLooks::tick() {
-    if (!prompter_.active() || !prompter_.watch()) {
-        return;
+QCoro::Task<> ScreenLooks::tick() {
+    // A look still under way (a slow display) is not doubled: the next
+    // tick looks again.
+    if (!prompter_.active() || !prompter_.watch() || looking_ > 0) {
+        co_return;
     }
-    const bool changed = grabScreen(false);
-    if (changed || !screenMoved_ || !shot_) {
-        return;
+    const QPointer<ScreenLooks> self(this);
+    QCoro::Task<bool> looking = grabScreen(false);
+    const bool changed = co_await std::move(looking);
+    if (!self || !prompter_.active() || !prompter_.watch() || changed || !screenMoved_ || !shot_) {
+        co_return;
     }
     const bool rested = !lastComment_ || uptime() - *lastComment_ > commentsApart;
     PrompterAI* backEnd = prompter_.ai_.get();
     if (!rested || !backEnd || backEnd->busy()) {
-        return;
+        co_return;
     }
     comment(QStringLiteral("→ SCREEN"));
 }
 
 void ScreenLooks::commentOnScreen() {
+    // The look runs on by itself; what it comes to is the comment.
+    askForComment();
+}
+
+QCoro::Task<> ScreenLooks::askForComment() {
     if (!prompter_.active() || prompter_.mode() != QStringLiteral("meeting")) {
-        return;
+        co_return;
     }
-    grabScreen(true);
+    const QPointer<ScreenLooks> self(this);
+    const int round = round_;
+    QCoro::Task<bool> looking = grabScreen(true);
+    co_await std::move(looking);
+    if (!self || round != round_ || !prompter_.active()) {
+        co_return;
+    }
     if (!shot_) {
         prompter_.setStatus(PrompterStatus::noScreenYet(PrompterHost::appName));
-        return;
+        co_return;
     }
     comment(
         QStringLiteral("→ SCREEN (the user asked: comment on what is on screen now; always answer, at most 25 words)"));

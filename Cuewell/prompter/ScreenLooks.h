@@ -2,6 +2,8 @@
 
 #include "Platform/clock/Clock.h"
 
+#include <QCoro/QCoroTask>
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -18,7 +20,8 @@ class Prompter;
 // that changed and came to rest (never twice within 12 s). Looks are small
 // JPEG files in the agents' working folder, used in turn as "screen-1.jpg",
 // "screen-2.jpg", "screen-0.jpg"; a tiny grey thumbnail tells whether the
-// screen changed. GUI thread only.
+// screen changed. GUI thread only: the picture is read and encoded on
+// worker threads, and a look that ends after watching stopped stores nothing.
 class ScreenLooks : public QObject {
 public:
     // The newest stored look: its file and its thumbnail.
@@ -52,9 +55,12 @@ public:
     // not seen it yet.
     QStringList freshShot();
     // One run of the watcher.
-    void tick();
-    // Takes one look; true when a new one was stored.
-    bool grabScreen(bool force);
+    QCoro::Task<> tick();
+    // Takes one look; true when a new one was stored. The picture is read
+    // and encoded away from the GUI thread.
+    QCoro::Task<bool> grabScreen(bool force);
+    // Looks are under way.
+    bool looking() const { return looking_ > 0; }
 
     // How different two thumbnails are, from 0 (equal) to 1.
     static double difference(const QByteArray& a, const QByteArray& b);
@@ -65,6 +71,7 @@ public:
 
 private:
     void comment(const QString& instruction);
+    QCoro::Task<> askForComment();
 
     Prompter& prompter_;
     platform::ScheduledWork timer_;
@@ -74,4 +81,7 @@ private:
     bool screenMoved_ = false;
     std::optional<std::chrono::nanoseconds> lastComment_;
     bool screenDenied_ = false;
+    int looking_ = 0;
+    // Moves on when watching stops: a look begun before finds it moved.
+    int round_ = 0;
 };

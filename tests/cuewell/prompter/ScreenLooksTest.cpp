@@ -26,19 +26,19 @@ struct FakeScreen {
     PrompterHost::ScreenLook look() const {
         const int shade = grey;
         return {QByteArray(ScreenLooks::thumbWidth * ScreenLooks::thumbHeight, char(shade)),
-                [shade] { return QByteArray("jpeg ") + QByteArray::number(shade); }};
+                [shade]() -> QCoro::Task<QByteArray> { co_return QByteArray("jpeg ") + QByteArray::number(shade); }};
     }
 };
 
 class ScreenLooksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PrompterHost::grabScreen = [this]() -> platform::Result<PrompterHost::ScreenLook> {
+        PrompterHost::grabScreen = [this]() -> QCoro::Task<platform::Result<PrompterHost::ScreenLook>> {
             ++screen.looks;
             if (screen.failure) {
-                return platform::fail(*screen.failure);
+                co_return platform::fail(*screen.failure);
             }
-            return screen.look();
+            co_return screen.look();
         };
         prompter.home = [this] { return QUrl::fromLocalFile(folder.filePath(QStringLiteral("home"))); };
         prompter.setListen(false);
