@@ -11,6 +11,17 @@ namespace {
 constexpr float floorLevel = 0.004f;
 constexpr double callWindow = 1.5;
 constexpr std::size_t mostRatios = 400;
+// Only moments when the call itself is this loud, against its peak around
+// them, teach the gate: in the quiet between syllables the peak still holds
+// the syllable before while the echo has died away, which would pull the
+// learnt coupling low.
+constexpr float loudShare = 0.5f;
+// The call's own level at a buffer's moment: what it played this shortly
+// before (the echo's way back) up to just after.
+constexpr double soundingBefore = 0.2;
+constexpr double soundingAfter = 0.05;
+// The gate never counts on less coupling than this.
+constexpr float leastCoupling = 0.04f;
 
 double uptimeSeconds() {
     return std::chrono::duration<double>(platform::Clock::shared().uptime()).count();
@@ -50,7 +61,11 @@ QList<EchoGate::Item> EchoGate::mic(const platform::AudioBuffer& buffer, float l
 bool EchoGate::judge(float m, double t) {
     bool anyCall = false;
     float peak = 0;
+    float sounding = 0;
     for (const CallLevel& entry : call_) {
+        if (entry.at >= t - soundingBefore && entry.at <= t + soundingAfter) {
+            sounding = std::max(sounding, entry.level);
+        }
         if (entry.at >= t - 0.5 && entry.at <= t + 0.15) {
             peak = anyCall ? std::max(peak, entry.level) : entry.level;
             anyCall = true;
@@ -64,7 +79,8 @@ bool EchoGate::judge(float m, double t) {
     // Once the coupling is known, a level far above the echo is the user
     // speaking over the call; it must not teach the gate.
     const bool speakingOver = learnt_ >= 20 && ratio >= 4 * coupling_;
-    if (!speakingOver) {
+    const bool loudCall = sounding >= loudShare * peak;
+    if (!speakingOver && loudCall) {
         ratios_.push_back(ratio);
         ++learnt_;
         while (ratios_.size() > mostRatios) {
@@ -75,7 +91,7 @@ bool EchoGate::judge(float m, double t) {
             coupling_ = learnt_ >= 50 ? middle : std::max(coupling_, middle);
         }
     }
-    const float threshold = std::max(floorLevel, peak * coupling_ * 3);
+    const float threshold = std::max(floorLevel, peak * std::max(coupling_, leastCoupling) * 3);
     return m > threshold;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -131,6 +132,31 @@ TEST(EchoGate, KeepsOnlyTheLast400Ratios) {
     EXPECT_FLOAT_EQ(gate.coupling(), 0.01f) << "199 + 201 of 0.01 remain";
     drive.learn(0.02f, 10);
     EXPECT_FLOAT_EQ(gate.coupling(), 0.02f) << "209 of 0.02 among the last 400";
+}
+
+// Between syllables the call is quiet while its peak still holds the
+// syllable before, and the microphone hears little: those moments teach the
+// gate nothing, so the coupling is the echo of the loud moments, and that
+// echo is never taken for the user's voice.
+TEST(EchoGate, QuietMomentsOfTheCallTeachNothingSoItsEchoStaysOut) {
+    testsupport::FakeClock clock;
+    EchoGate gate;
+    constexpr float echo = 0.2f;
+    QList<EchoGate::Item> judged;
+    const auto moment = [&](float call, float mic) {
+        gate.call(call);
+        judged += gate.mic(tone(mic), mic);
+        clock.advance(300ms);
+    };
+    for (int syllable = 0; syllable < 60; ++syllable) {
+        moment(1.0f, echo);
+        moment(0.05f, 0.01f);
+        moment(0.05f, 0.01f);
+    }
+    EXPECT_FLOAT_EQ(gate.coupling(), echo);
+    const qsizetype voiced =
+        std::count_if(judged.cbegin(), judged.cend(), [](const EchoGate::Item& item) { return item.voice; });
+    EXPECT_EQ(voiced, 0);
 }
 
 TEST(EchoGate, HoldsEachBufferFor150Milliseconds) {
