@@ -29,5 +29,16 @@ struct Cancelled {
 // Every way a back-end can fail to start or to answer, as a value.
 using AIFailure = std::variant<Cancelled, PrompterAIError, APIError, NetworkFailure, LaunchFailure>;
 
-// The plain description of a failure, as the platform would give it.
+// The plain description of a failure, as the platform would give it: for
+// the log, not for the user.
 QString describe(const AIFailure& failure);
+
+// Whether the failure says the key itself was refused.
+bool refusedKey(const AIFailure& failure);
+// The one sentence shown to the user for a failure of `name` (the provider
+// as the user knows it): what went wrong and, where it helps, what to do.
+QString sentence(const AIFailure& failure, const QString& name);
+// The short sentence of the failure's kind, ending with a full stop, for a
+// status that goes on to say what happens instead; `who` is the model or
+// provider that failed, as the user knows it.
+QString shortSentence(const AIFailure& failure, const QString& who);

@@ -3,7 +3,6 @@
 #include "Cuewell/ai/AILogging.h"
 #include "Cuewell/ai/Completion.h"
 #include "Cuewell/ai/KeyScrub.h"
-#include "Cuewell/ai/ProviderSaid.h"
 #include "Platform/clock/Clock.h"
 
 #include <QFile>
@@ -231,82 +230,9 @@ QPointer<EventStream> APIPrompterAI::openStream(HTTPRequest request, std::chrono
 }
 
 bool APIPrompterAI::badKey(const AIFailure& failure) {
-    const auto* error = std::get_if<APIError>(&failure);
-    if (!error || error->kind() != APIError::Kind::http) {
-        return false;
-    }
-    if (error->status() == 401) {
-        return true;
-    }
-    if (error->status() == 400 || error->status() == 403) {
-        return error->detail() && error->detail()->toLower().contains(QLatin1String("api key"));
-    }
-    return false;
+    return refusedKey(failure);
 }
 
 QString APIPrompterAI::say(const AIFailure& failure, const QString& name) {
-    if (badKey(failure)) {
-        return name + QStringLiteral(" refused this key. Copy it again, or make a new one.");
-    }
-    if (const auto* error = std::get_if<APIError>(&failure)) {
-        if (error->kind() == APIError::Kind::refused) {
-            return name + QStringLiteral(" declined to answer this one.");
-        }
-        if (error->kind() == APIError::Kind::cutOff) {
-            return name + QStringLiteral("'s answer was cut off: ") +
-                   ProviderSaid::shown(error->detail().value_or(QString())) + u'.';
-        }
-        if (error->kind() == APIError::Kind::notAnAnswer) {
-            const QString type = error->detail().value_or(QString());
-            const QString what = type == QLatin1String("text/html") ? QStringLiteral("a web page")
-                                 : type.isEmpty()                   ? QStringLiteral("something without a type")
-                                                                    : type;
-            return name + QStringLiteral(" couldn't be reached: got ") + what +
-                   QStringLiteral(" instead of an answer: is a proxy or sign-in page in the way?");
-        }
-        if (error->kind() == APIError::Kind::http) {
-            const int status = error->status();
-            // The provider's own words, as any view may show them.
-            std::optional<QString> detail;
-            if (error->detail()) {
-                if (QString shown = ProviderSaid::shown(*error->detail()); !shown.isEmpty()) {
-                    detail = std::move(shown);
-                }
-            }
-            const QString colonDetail = detail ? QStringLiteral(": ") + *detail : QString();
-            const std::optional<QString>& said = error->detail();
-            if ((status == 400 || status == 402 || status == 429) && said) {
-                const QString lower = said->toLower();
-                const bool aboutMoney = lower.contains(QLatin1String("credit")) ||
-                                        lower.contains(QLatin1String("quota")) ||
-                                        lower.contains(QLatin1String("billing"));
-                if (aboutMoney && !said->contains(QLatin1String("per_minute"))) {
-                    return QStringLiteral("The key works, but the account has no credit left or reached its limit. "
-                                          "Look at billing on ") +
-                           name + QStringLiteral("'s key page.");
-                }
-            }
-            if (status >= 300 && status < 400) {
-                return name + QStringLiteral(" sent the request to another address (") + QString::number(status) +
-                       QStringLiteral("), so the key wasn't sent on. Is a proxy or sign-in page in the way?");
-            }
-            if (status == 429) {
-                return name + QStringLiteral(" is at its limit for this key right now. Try again in a minute, or "
-                                             "check the account's credit.");
-            }
-            if (status == 403) {
-                return name + QStringLiteral(" doesn't allow this key to do that") + colonDetail + u'.';
-            }
-            if (status == 404) {
-                return name + QStringLiteral(" doesn't know this model") + colonDetail +
-                       QStringLiteral(". Pick another in Settings \u2192 AI.");
-            }
-            return name + (status < 500 ? QStringLiteral(" said no (") : QStringLiteral(" is having trouble (")) +
-                   QString::number(status) + u')' + colonDetail + u'.';
-        }
-    }
-    if (const auto* network = std::get_if<NetworkFailure>(&failure); network && network->offline) {
-        return QStringLiteral("No internet connection.");
-    }
-    return name + QStringLiteral(" couldn't be reached: ") + describe(failure);
+    return sentence(failure, name);
 }

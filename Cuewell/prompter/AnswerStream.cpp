@@ -50,6 +50,9 @@ void AnswerStream::streamed(int turn, const QString& text, bool final) {
                 p.lineOf_.remove(turn);
                 removeRow(substitute);
             }
+            if (saysSomething) {
+                retireEarlierStandIns();
+            }
         }
     }
 
@@ -175,6 +178,14 @@ void AnswerStream::settle(const QUuid& row) {
     p.settled_.insert(row, platform::Clock::shared().now());
     if (p.speakAsMe_) {
         later(p, [row](Prompter& target) { target.voice_->speak(row); });
+    }
+}
+
+void AnswerStream::retireEarlierStandIns() {
+    Prompter& p = prompter_;
+    for (const QUuid& row : std::exchange(p.earlierStandIns_, {})) {
+        p.lineOf_.removeIf([&](const QHash<int, QUuid>::iterator entry) { return entry.value() == row; });
+        removeRow(row);
     }
 }
 

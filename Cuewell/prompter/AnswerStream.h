@@ -29,6 +29,9 @@ public:
 private:
     void settle(const QUuid& row);
     void removeRow(const QUuid& row);
+    // Takes the rows that held the place of earlier turns' answers out of
+    // the strip.
+    void retireEarlierStandIns();
 
     Prompter& prompter_;
 };

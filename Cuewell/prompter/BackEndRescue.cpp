@@ -100,12 +100,26 @@ void BackEndRescue::bridge(int turn) {
     if (const auto line = filler(p.spoken_)) {
         p.answers_->show(turn, *line);
     }
-    p.standIn_ = p.lineOf_.contains(turn) ? std::optional<QUuid>(p.lineOf_.value(turn)) : std::nullopt;
+    holdPlace(turn);
+}
+
+void BackEndRescue::holdPlace(int turn) {
+    Prompter& p = prompter_;
+    const std::optional<QUuid> row =
+        p.lineOf_.contains(turn) ? std::optional<QUuid>(p.lineOf_.value(turn)) : std::nullopt;
+    // The substitute of an earlier turn stays in the strip until an answer
+    // comes, and goes with the newest one then.
+    if (p.standIn_ && p.standIn_ != row && !p.earlierStandIns_.contains(*p.standIn_)) {
+        p.earlierStandIns_.append(*p.standIn_);
+    }
+    p.standIn_ = row;
 }
 
 void BackEndRescue::rescue(const QString& reason) {
     Prompter& p = prompter_;
-    if (!p.active_ || !spares_.isEmpty() || p.callRules_.isEmpty() || !p.running_) {
+    // One rescue at a time, and none while one waits to be tried again:
+    // that retry takes the newest pending message with it.
+    if (!p.active_ || !spares_.isEmpty() || retry_.isPending() || p.callRules_.isEmpty() || !p.running_) {
         return;
     }
     const int no = ++rescueNo_;
@@ -235,8 +249,7 @@ void BackEndRescue::takeOver(PrompterAI* spare, PrompterModel model, std::chrono
         return;
     }
     if (p.asked_) {
-        const auto row = p.lineOf_.constFind(p.asked_->turn);
-        p.standIn_ = row != p.lineOf_.cend() ? std::optional<QUuid>(*row) : std::nullopt;
+        holdPlace(p.asked_->turn);
     }
     std::unique_ptr<PrompterAI> winner = std::move(*owned);
     started_.erase(owned);
@@ -253,6 +266,7 @@ void BackEndRescue::takeOver(PrompterAI* spare, PrompterModel model, std::chrono
 
 void BackEndRescue::endRescue() {
     ++rescueNo_;
+    retry_.cancel();
     const QList<QPointer<PrompterAI>> starting = std::exchange(spares_, {});
     std::vector<std::unique_ptr<PrompterAI>> racing = std::exchange(started_, {});
     for (std::unique_ptr<PrompterAI>& spare : racing) {
@@ -289,14 +303,15 @@ void BackEndRescue::nobody(int no) {
                 QString text = found.front().text;
                 text.replace(u'\n', u' ');
                 p.answers_->show(turn, text.left(passageChars));
-                p.standIn_ = p.lineOf_.contains(turn) ? std::optional<QUuid>(p.lineOf_.value(turn)) : std::nullopt;
+                holdPlace(turn);
             } else {
                 bridge(turn);
             }
             p.answering_.reset();
         }
     }
-    platform::Clock::shared().after(retry, &p, [this] {
+    retry_ = platform::Clock::shared().after(retry, &p, [this] {
+        retry_ = {};
         Prompter& target = prompter_;
         if (!target.active_ || !spares_.isEmpty() || (!target.aiDown_ && !target.asked_)) {
             return;

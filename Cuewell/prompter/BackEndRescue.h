@@ -2,6 +2,7 @@
 
 #include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/ai/PrompterModel.h"
+#include "Platform/clock/Clock.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -23,8 +24,10 @@ class Prompter;
 // session's own for the pending answer. The first to write wins; a winning
 // spare becomes the session's back-end and every loser is stopped at once.
 // When no spare can start, the best passage of the call's files stands in
-// for the answer and the rescue is tried again a little later. GUI thread
-// only; every delay runs on the session's clock.
+// for the answer and the rescue is tried again a little later: one retry is
+// pending at a time, and a later turn that finds nobody answering waits for
+// it rather than starting spares of its own. GUI thread only; every delay
+// runs on the session's clock.
 class BackEndRescue {
 public:
     // When the watchdog looks at a message after it went out.
@@ -51,6 +54,9 @@ public:
     void rescue(const QString& reason);
     // Spare back-ends are starting or racing.
     bool rescuing() const { return !spares_.isEmpty(); }
+    // A rescue that found nobody waits to be tried again; every rescue
+    // asked for meanwhile joins it.
+    bool retrying() const { return retry_.isPending(); }
     // Stops every spare and ends the current rescue.
     void endRescue();
 
@@ -75,9 +81,12 @@ private:
     void takeOver(PrompterAI* spare, PrompterModel model, std::chrono::nanoseconds started);
     void nobody(int no);
     void look(int turn, bool first);
+    // Makes the turn's row, if it has one, the substitute row.
+    void holdPlace(int turn);
 
     Prompter& prompter_;
     int rescueNo_ = 0;
+    platform::ScheduledWork retry_;
     // Every spare of the current rescue, starting or racing; the ones that
     // finished starting are owned here.
     QList<QPointer<PrompterAI>> spares_;

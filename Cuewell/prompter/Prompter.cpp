@@ -1057,7 +1057,7 @@ QCoro::Task<> Prompter::start() {
         }
         const QString description = describe(outcome.error());
         if (!reason) {
-            reason = description;
+            reason = shortSentence(outcome.error(), PrompterFallback::title(candidate));
         }
         qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + candidate.rawValue() +
                                             QStringLiteral(" couldn't start (") + description + u')';
@@ -1267,6 +1267,7 @@ void Prompter::stop() {
     rescue_->endRescue();
     asked_.reset();
     standIn_.reset();
+    earlierStandIns_.clear();
     callRules_.clear();
     callLog_.clear();
     aiDown_ = false;
@@ -1287,12 +1288,22 @@ void Prompter::stop() {
     qCInfo(lcPrompter).noquote() << QStringLiteral("prompter stopped");
 }
 
-void Prompter::hide() {
-    // An already hidden prompter has nothing to save: saving again would
-    // write the settings back after the user removed them.
-    if (!shown_ && !active_ && !starting_) {
-        return;
+void Prompter::behindForTest() {
+    if (panel_) {
+        panel_->putBehindWindows();
     }
+}
+
+void Prompter::waterForTest(const std::optional<QPointF>& point) {
+    setWater(point);
+}
+
+void Prompter::theySaidForTest(const QString& text) {
+    callTranscript_->recordThem(text);
+    turnTaking_->askCall();
+}
+
+void Prompter::hide() {
     if (active_ || starting_) {
         stop();
     }

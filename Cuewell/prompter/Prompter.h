@@ -300,6 +300,12 @@ public:
     std::function<void(MicrophoneInput)> testMic;
     // Set only by test modes: a pointer position used instead of the real one.
     std::optional<QPointF> pointerForTest;
+    // For test modes: puts the panel, when there is one, beneath every other
+    // window with clicks passing through; sets the see-through point; and
+    // takes a phrase as the other side's, asking the AI about it.
+    void behindForTest();
+    void waterForTest(const std::optional<QPointF>& point);
+    void theySaidForTest(const QString& text);
 
     // Hearing the call and the microphone, spoken answers and screen looks.
     CallHearing& hearing() { return *hearing_; }
@@ -708,6 +714,9 @@ private:
     std::optional<Answering> answering_;
     std::optional<Asked> asked_;
     std::optional<QUuid> standIn_;
+    // Rows that held the place of an earlier turn's answer, retired with
+    // the substitute row when real words arrive.
+    QList<QUuid> earlierStandIns_;
     bool callWaiting_ = false;
     QString callRules_;
     QHash<QUuid, QDateTime> settled_;

@@ -47,6 +47,9 @@ public:
     // Clicks on the panel pass through to the windows beneath.
     virtual bool ignoresMouseEvents() const = 0;
     virtual void setIgnoresMouseEvents(bool ignores) = 0;
+    // Keeps the panel beneath every other window, just above the desktop,
+    // with clicks passing through it.
+    virtual void putBehindWindows() = 0;
     // The panel has the keyboard and a text field in it is being typed in.
     virtual bool typing() const = 0;
 

@@ -93,6 +93,14 @@ void NotchPanel::setIgnoresMouseEvents(bool ignores) {
     window_.setClickThrough(ignores);
 }
 
+void NotchPanel::putBehindWindows() {
+    // The window manager keeps a window that asks to stay below beneath
+    // every other one, above the desktop.
+    window_.setFlag(Qt::WindowStaysOnTopHint, false);
+    window_.setFlag(Qt::WindowStaysOnBottomHint, true);
+    window_.setClickThrough(true);
+}
+
 bool NotchPanel::typing() const {
     return window_.typing();
 }

@@ -38,6 +38,7 @@ public:
     void setOpacity(double opacity, std::chrono::milliseconds fade) override;
     bool ignoresMouseEvents() const override;
     void setIgnoresMouseEvents(bool ignores) override;
+    void putBehindWindows() override;
     bool typing() const override;
     QList<PanelScreen> screens() const override;
     // The desktop's screens as the panel's rules see them.

@@ -39,6 +39,10 @@ public:
     void setOpacity(double value, std::chrono::milliseconds fade) override { opacities.append({value, fade}); }
     bool ignoresMouseEvents() const override { return ignores; }
     void setIgnoresMouseEvents(bool value) override { ignores = value; }
+    void putBehindWindows() override {
+        behind = true;
+        ignores = true;
+    }
     bool typing() const override { return typingNow; }
     QList<PanelScreen> screens() const override { return desktop; }
     Pointer pointer() const override { return {pointerAt, buttonDown}; }
@@ -51,6 +55,7 @@ public:
     int frontCount = 0;
     bool ignores = false;
     bool typingNow = false;
+    bool behind = false;
     QList<PanelScreen> desktop;
     QPointF pointerAt{5, 600};
     bool buttonDown = false;
