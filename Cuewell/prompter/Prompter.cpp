@@ -1304,6 +1304,11 @@ void Prompter::theySaidForTest(const QString& text) {
 }
 
 void Prompter::hide() {
+    // A hidden panel stays as it is; the settings are saved all the same.
+    if (!shown_ && !active_ && !starting_) {
+        remember();
+        return;
+    }
     if (active_ || starting_) {
         stop();
     }

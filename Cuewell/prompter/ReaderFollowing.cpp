@@ -288,7 +288,7 @@ void ReaderFollowing::expectWords() {
     }
     p.hearing_->expecting_ = key;
     if (script) {
-        ear->expect(ReadAlong::plainWords(p.scriptMode_->parts().join(u' ')));
+        ear->expect(p.scriptMode_->expected());
         return;
     }
     QStringList words;

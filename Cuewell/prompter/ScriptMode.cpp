@@ -24,6 +24,27 @@ namespace {
 
 const QString scriptMode = QStringLiteral("script");
 
+// A script cut into parts, with its follower made from them, the words
+// the reading ear is to expect, and the count of the script's words.
+struct PreparedScript {
+    QStringList parts;
+    ScriptFollower follower;
+    QStringList expected;
+    qsizetype words = 0;
+};
+
+// The parts are the slide talk's own when the script is its text, else the
+// script cut anew.
+std::shared_ptr<PreparedScript> prepareScript(const QString& script, const std::optional<Prompter::Outline>& outline,
+                                              bool turkish) {
+    QStringList parts = outline && outline->text == script ? outline->parts : PrompterText::scriptParts(script);
+    ScriptFollower follower(parts, turkish);
+    QStringList expected = ReadAlong::plainWords(parts.join(u' '));
+    const qsizetype words = ReadAlong::plainWords(script).size();
+    return std::make_shared<PreparedScript>(
+        PreparedScript{std::move(parts), std::move(follower), std::move(expected), words});
+}
+
 }  // namespace
 
 QCoro::Task<> ScriptMode::start(quint64 attempt) {
@@ -64,7 +85,18 @@ QCoro::Task<> ScriptMode::start(quint64 attempt) {
     }
     const bool turkish = p.spoken_.startsWith(QStringLiteral("tr"));
 
-    scriptAll_ = cut();
+    // A long script takes a while to cut and to index for following: both
+    // happen on a worker while the setup card shows the start under way.
+    const std::optional<Prompter::Outline> outline = p.outline;
+    QFuture<std::shared_ptr<PreparedScript>> preparing =
+        QtConcurrent::run([script = p.script_, outline, turkish] { return prepareScript(script, outline, turkish); });
+    const std::shared_ptr<PreparedScript> prepared = co_await preparing;
+    if (gone()) {
+        co_return;
+    }
+    scriptAll_ = prepared->parts;
+    expected_ = prepared->expected;
+    scriptWords_ = prepared->words;
     p.setScriptPartCount(int(scriptAll_.size()));
     p.setScriptPart(0);
     clearView();
@@ -86,7 +118,7 @@ QCoro::Task<> ScriptMode::start(quint64 attempt) {
         p.onPart(-1);
     }
 
-    follower_.emplace(scriptAll_, turkish);
+    follower_.emplace(std::move(prepared->follower));
     partLines_ = QList<std::optional<QUuid>>(scriptAll_.size());
     showScriptPart(0);
 
@@ -125,21 +157,13 @@ QCoro::Task<> ScriptMode::start(quint64 attempt) {
         p.setStatus(std::nullopt);
     }
     qCInfo(lcPrompter).noquote() << QStringLiteral("prompter presentation started (%1 words, %2 parts, %3, %4)")
-                                        .arg(ReadAlong::plainWords(p.script_).size())
+                                        .arg(scriptWords_)
                                         .arg(p.scriptPartCount_)
                                         .arg(p.spoken_, hearing.scribeKey_ ? QStringLiteral("ElevenLabs + on-device")
                                                                            : QStringLiteral("on-device"));
     if (PrompterHost::deck && p.answersInTalk_) {
         p.talkAnswers_->readyForQuestions();
     }
-}
-
-QStringList ScriptMode::cut() const {
-    const Prompter& p = prompter_;
-    if (p.outline && p.outline->text == p.script_) {
-        return p.outline->parts;
-    }
-    return PrompterText::scriptParts(p.script_);
 }
 
 void ScriptMode::clearView() {
@@ -155,6 +179,8 @@ void ScriptMode::clearView() {
 
 void ScriptMode::end() {
     scriptAll_.clear();
+    expected_.clear();
+    scriptWords_ = 0;
     partLines_.clear();
     follower_.reset();
     prompter_.talkAnswers_->forgetRoom();

@@ -42,17 +42,18 @@ public:
     std::optional<QUuid> madeLine(int index) const;
 
     const QStringList& parts() const { return scriptAll_; }
+    // The words of the parts, as the reading ear is told to expect them.
+    const QStringList& expected() const { return expected_; }
     std::optional<ScriptFollower>& follower() { return follower_; }
     const std::optional<ScriptFollower>& follower() const { return follower_; }
 
 private:
-    // The parts of the script: the slide talk's own when the script is its
-    // text, else the script cut anew.
-    QStringList cut() const;
     void clearView();
 
     Prompter& prompter_;
     QStringList scriptAll_;
+    QStringList expected_;
+    qsizetype scriptWords_ = 0;
     QList<std::optional<QUuid>> partLines_;
     std::optional<ScriptFollower> follower_;
 };

@@ -2,7 +2,13 @@
 #include "HelvaneKit/following/PrompterText.h"
 #include "ScriptSession.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThreadPool>
+
+#include "support/LoopWatch.h"
+
+#include <iostream>
 
 using namespace std::chrono_literals;
 using promptertests::ScriptSession;
@@ -36,13 +42,68 @@ TEST_F(ScriptSession, TheSlideTalksPartsHoldOnlyForExactlyItsText) {
     const QString text = talk.join(u' ');
     prompter.outline = Prompter::Outline{text, {talk[0] + u' ' + talk[1], talk[2]}};
     prompter.setScript(text);
-    prompter.start();
+    start();
     EXPECT_EQ(prompter.scriptPartCount(), 2);
     prompter.stop();
 
     prompter.setScript(text + u'!');
-    prompter.start();
+    start();
     EXPECT_EQ(prompter.scriptPartCount(), PrompterText::scriptParts(text + u'!').size());
+}
+
+// A long script is cut and its follower built away from the GUI thread:
+// the start shows as under way, and the event loop keeps turning meanwhile.
+TEST_F(ScriptSession, AHundredThousandWordScriptIsPreparedWhileTheLoopTurns) {
+    QStringList sentences;
+    qsizetype words = 0;
+    for (int i = 0; words < 100000; ++i) {
+        const QString sentence = talk.at(i % talk.size());
+        sentences.append(sentence);
+        words += sentence.split(u' ').size();
+    }
+    const QString text = sentences.join(u' ');
+    prompter.setScript(text);
+    testsupport::LoopWatch watch;
+    QElapsedTimer took;
+    took.start();
+    prompter.start();
+    EXPECT_TRUE(prompter.starting());
+    EXPECT_EQ(prompter.status().value_or(QString()), QStringLiteral("Starting…"));
+    ASSERT_TRUE(testsupport::runUntil(
+        [this] {
+            clock.advance(0ms);
+            return !prompter.starting();
+        },
+        testsupport::realWork));
+    std::cout << "a script of " << words << " words started in " << took.elapsed() << " ms, the loop paused at most "
+              << watch.longestPause().count() << " ms\n";
+    EXPECT_TRUE(watch.keptTurning()) << watch.longestPause().count() << " ms";
+    ASSERT_TRUE(prompter.active()) << prompter.status().value_or(QString()).toStdString();
+    EXPECT_EQ(prompter.scriptPartCount(), PrompterText::scriptParts(text).size());
+    EXPECT_EQ(stagedText(), prompter.scriptMode().parts().front());
+    ASSERT_TRUE(prompter.scriptMode().follower());
+    EXPECT_EQ(prompter.scriptMode().follower()->partCount(), prompter.scriptPartCount());
+}
+
+// Stopping while a long script is still being prepared leaves the session
+// stopped: the prepared script is dropped.
+TEST_F(ScriptSession, AStopWhileTheScriptIsPreparedLeavesNothingRunning) {
+    QStringList sentences;
+    for (int i = 0; i < 3000; ++i) {
+        sentences.append(talk.at(i % talk.size()));
+    }
+    prompter.setScript(sentences.join(u' '));
+    prompter.start();
+    ASSERT_TRUE(prompter.starting());
+    prompter.stop();
+    EXPECT_FALSE(prompter.starting());
+    testsupport::drainEvents();
+    ASSERT_TRUE(testsupport::runUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
+                                      testsupport::realWork));
+    testsupport::drainEvents();
+    EXPECT_FALSE(prompter.active());
+    EXPECT_EQ(prompter.scriptPartCount(), 0);
+    EXPECT_FALSE(prompter.scriptMode().follower());
 }
 
 TEST_F(ScriptSession, AOnePartScriptHasNothingWaiting) {
@@ -124,7 +185,7 @@ TEST_F(ScriptSession, AnEmptyScriptTakesTheTextOfThePreparedFile) {
     file.close();
     prompter.setContext({QUrl::fromLocalFile(path)});
     prompter.setScript(QStringLiteral("  \n "));
-    prompter.start();
+    start();
     ASSERT_TRUE(testsupport::runUntil([this] { return !prompter.starting(); }));
     EXPECT_TRUE(prompter.active());
     EXPECT_EQ(prompter.script(), talk.join(u' '));
@@ -133,13 +194,13 @@ TEST_F(ScriptSession, AnEmptyScriptTakesTheTextOfThePreparedFile) {
 
 TEST_F(ScriptSession, StartsThatCannotReadSayWhyAndStayIdle) {
     prompter.setScript(QStringLiteral(" \n\t"));
-    prompter.start();
+    start();
     EXPECT_FALSE(prompter.active());
     EXPECT_EQ(prompter.status(), QStringLiteral("Paste or drop the text to read first."));
 
     prompter.setScript(talk[0]);
     prompter.hearing().engines().authorize = []() -> QCoro::Task<bool> { co_return false; };
-    prompter.start();
+    start();
     EXPECT_FALSE(prompter.active());
     EXPECT_EQ(prompter.status(), QStringLiteral("Allow Speech Recognition for Helvane in your desktop's settings."));
 }
@@ -150,7 +211,7 @@ TEST_F(ScriptSession, WithoutAMicrophoneTheTalkDoesNotStart) {
         return platform::Result<std::unique_ptr<platform::PulseRecordStream>>(platform::fail(QStringLiteral("none")));
     };
     prompter.setScript(talk.join(u' '));
-    prompter.start();
+    start();
     EXPECT_FALSE(prompter.active());
     EXPECT_EQ(prompter.status(), QStringLiteral("The microphone isn't available."));
     EXPECT_TRUE(prompter.lines().isEmpty());

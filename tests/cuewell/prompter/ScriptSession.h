@@ -38,12 +38,17 @@ protected:
         const QString text = parts.join(u' ');
         prompter.outline = Prompter::Outline{text, parts};
         prompter.setScript(text);
+        start();
+        ASSERT_TRUE(prompter.active()) << prompter.status().value_or(QString()).toStdString();
+    }
+    // Starts and waits until the start has come to something (the script is
+    // prepared on a worker).
+    void start() {
         prompter.start();
         ASSERT_TRUE(testsupport::runUntil([this] {
             clock.advance(std::chrono::milliseconds(0));
             return !prompter.starting();
         }));
-        ASSERT_TRUE(prompter.active()) << prompter.status().value_or(QString()).toStdString();
     }
 
     // The user's voice sounds now.
