@@ -25,6 +25,9 @@ QByteArray decoderNumber(double value) {
 //   maxwpf 10                               66.9 %, 62.5 %   0.59, 0.57   0.52
 //   beam 1e-45, wbeam 1e-27                 74.7 %, 78.4 %   0.30, 0.33   0.52
 //   pl_window 10                            no better, no cheaper (on an earlier form of the set)
+//   maxhmmpf 7000 with topn 3 / topn 2 / ds 2, en-us only: 68.6 % / 68.2 % /
+//     78.7 % at 0.45 / 0.42 / 0.47 against 64.5 % at 0.48 for maxhmmpf 7000
+//     alone in the same run: heard worse for little or nothing
 // A faint hiss 50 dB below full scale, passed on by the sound gate, costs
 // 0.57 to 0.71 CPU seconds a second at VAD threshold 2 and 0.59 at 2.5
 // (the detector takes it for speech; at 2 it once gave four words in 20 s),
@@ -33,7 +36,9 @@ QByteArray decoderNumber(double value) {
 // speech; a higher one was not tried on a soft voice in a noisy room,
 // which it may take for noise. At most 7000 HMMs a frame: the cheapest cap
 // that hears no voice worse than the defaults; the beams and the lookahead
-// stay.
+// stay, and so does the acoustic scoring. A decoder taken from the pool
+// keeps what it learnt of the sound before, so a rate moves by a point or
+// two with the clips heard before it.
 DecoderSettings DecoderSettings::live() {
     DecoderSettings settings;
     settings.vadThreshold = 3.0;
@@ -42,15 +47,26 @@ DecoderSettings DecoderSettings::live() {
 }
 
 QList<QByteArray> DecoderSettings::arguments() const {
-    return {"-vad_threshold", decoderNumber(vadThreshold),      "-beam",      decoderNumber(beam),
-            "-wbeam",         decoderNumber(wordBeam),          "-pl_window", QByteArray::number(lookahead),
-            "-maxhmmpf",      QByteArray::number(hmmsPerFrame), "-maxwpf",    QByteArray::number(wordsPerFrame)};
+    QList<QByteArray> arguments;
+    const auto pass = [&arguments](const char* option, const QByteArray& value) { arguments << option << value; };
+    pass("-vad_threshold", decoderNumber(vadThreshold));
+    pass("-beam", decoderNumber(beam));
+    pass("-wbeam", decoderNumber(wordBeam));
+    pass("-pl_window", QByteArray::number(lookahead));
+    pass("-maxhmmpf", QByteArray::number(hmmsPerFrame));
+    pass("-maxwpf", QByteArray::number(wordsPerFrame));
+    pass("-topn", QByteArray::number(gaussians));
+    pass("-ds", QByteArray::number(framesPerScore));
+    return arguments;
 }
 
 QByteArray DecoderSettings::name() const {
-    return "vad " + decoderNumber(vadThreshold) + " beam " + decoderNumber(beam) + " wbeam " + decoderNumber(wordBeam) +
-           " pl " + QByteArray::number(lookahead) + " hmm " + QByteArray::number(hmmsPerFrame) + " wpf " +
-           QByteArray::number(wordsPerFrame);
+    QByteArray name;
+    const QList<QByteArray> passed = arguments();
+    for (qsizetype at = 0; at + 1 < passed.size(); at += 2) {
+        name += (name.isEmpty() ? "" : " ") + passed.at(at).mid(1) + ' ' + passed.at(at + 1);
+    }
+    return name;
 }
 
 }  // namespace platform

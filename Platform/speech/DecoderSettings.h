@@ -22,6 +22,10 @@ struct DecoderSettings {
     // At most this many HMMs active and word exits per frame (-1: no cap).
     int hmmsPerFrame = 30000;
     int wordsPerFrame = -1;
+    // The acoustic model's scoring: the best Gaussians of each mixture it
+    // scores, and the frames a score serves (1: a score every frame).
+    int gaussians = 4;
+    int framesPerScore = 1;
 
     // The engine's own defaults.
     static DecoderSettings engineDefaults() { return {}; }
@@ -30,7 +34,7 @@ struct DecoderSettings {
 
     // The decoder's command-line arguments for these settings.
     QList<QByteArray> arguments() const;
-    // A short name of the settings, such as "vad 3 beam 1e-48 ...".
+    // The settings in a line, such as "vad_threshold 3 beam 1e-48 ...".
     QByteArray name() const;
     bool operator==(const DecoderSettings&) const = default;
 };

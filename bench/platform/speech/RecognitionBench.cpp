@@ -115,6 +115,27 @@ const std::vector<Candidate>& candidates() {
                   }),
          true},
         {"pl10", adjusted(vad3, [](DecoderSettings& s) { s.lookahead = 10; }), true},
+        {"hmm7000-topn2",
+         adjusted(vad3,
+                  [](DecoderSettings& s) {
+                      s.hmmsPerFrame = 7000;
+                      s.gaussians = 2;
+                  }),
+         true},
+        {"hmm7000-topn3",
+         adjusted(vad3,
+                  [](DecoderSettings& s) {
+                      s.hmmsPerFrame = 7000;
+                      s.gaussians = 3;
+                  }),
+         true},
+        {"hmm7000-ds2",
+         adjusted(vad3,
+                  [](DecoderSettings& s) {
+                      s.hmmsPerFrame = 7000;
+                      s.framesPerScore = 2;
+                  }),
+         true},
         {"live", DecoderSettings::live(), true},
     };
     return all;
