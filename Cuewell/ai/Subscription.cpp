@@ -365,6 +365,8 @@ void Subscription::useCode() {
     if (!byHand_) {
         return;
     }
+    // The page to sign in on is now the one that gives a code.
+    page_ = byHand_;
     setAsksCode(true);
     if (show) {
         show(*byHand_);
@@ -384,11 +386,24 @@ void Subscription::give(const QString& code) {
         return;
     }
     process_->write(typed.toUtf8() + '\n');
+    // A code the app takes ends the sign-in; one it does not leaves it
+    // waiting, which is then said rather than waited on for ever.
+    const quint64 number = attempt_;
+    codeVerdict_ = platform::Clock::shared().after(codeVerdictAfter, this, [this, number] {
+        if (!current(number) || phase_.kind != Phase::Kind::waiting) {
+            return;
+        }
+        qCInfo(lcAI).noquote() << QStringLiteral("subscription: ") + provider_.rawValue() +
+                                      QStringLiteral(" did not take the code");
+        cancel();
+        setPhase(Phase::failed(vendor() + QStringLiteral(" didn't take that code. Sign in again for a new one.")));
+    });
 }
 
 void Subscription::cancel() {
     ++attempt_;
     stopWatching();
+    codeVerdict_.cancel();
     if (process_) {
         platform::endAfterGrace(*process_, graceBeforeKill);
     }

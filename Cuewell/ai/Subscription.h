@@ -67,6 +67,9 @@ public:
     static constexpr qsizetype outputKept = 8000;
     // How long a sign-in status check may take.
     static constexpr platform::Milliseconds statusLimit{15000};
+    // How long a typed code may leave the sign-in waiting before it counts
+    // as not taken.
+    static constexpr platform::Milliseconds codeVerdictAfter{20000};
 
     // One connector for a provider; the app uses the shared ones.
     explicit Subscription(Provider provider, QObject* parent = nullptr);
@@ -143,5 +146,6 @@ private:
     quint64 attempt_ = 0;  // the running attempt; a new number abandons the old one
     QString output_;
     platform::ScheduledWork watcher_;
+    platform::ScheduledWork codeVerdict_;
     std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
 };

@@ -3,8 +3,11 @@
 #include "Cuewell/ai/APIPrompterAI.h"
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/KeyScrub.h"
+#include "Cuewell/ai/OneQuestion.h"
 #include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/ai/PrompterModel.h"
+#include "Cuewell/ai/Subscription.h"
+#include "Cuewell/settings/KeyShape.h"
 #include "Cuewell/settings/ProviderWords.h"
 #include "Cuewell/settings/SettingsLogging.h"
 #include "Platform/clock/Clock.h"
@@ -12,7 +15,6 @@
 
 #include <QDir>
 
-#include <algorithm>
 #include <chrono>
 #include <variant>
 
@@ -48,10 +50,34 @@ QString logged(const AIFailure& failure, Provider provider) {
     return KeyScrub::apply(text, known);
 }
 
+// Whether a failed try shows that the provider took the key: it answered
+// the request past its check of the key.
+bool keyTaken(const AIFailure& failure) {
+    const auto* error = std::get_if<APIError>(&failure);
+    if (!error || APIPrompterAI::badKey(failure)) {
+        return false;
+    }
+    switch (error->kind()) {
+    case APIError::Kind::refused:
+    case APIError::Kind::cutOff:
+        return true;
+    case APIError::Kind::http:
+        return error->status() >= 400 && error->status() < 500;
+    case APIError::Kind::unreachable:
+    case APIError::Kind::notAnAnswer:
+        return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 QString ConnectModel::testRules() {
     return u"You are being tested by Tavro. Answer in at most five words."_s;
+}
+
+QString ConnectModel::testQuestion() {
+    return u"Reply only: ready"_s;
 }
 
 ConnectModel::ConnectModel(QObject* parent) : QObject(parent) {}
@@ -104,6 +130,18 @@ void ConnectModel::setTrouble(Provider provider, const std::optional<QString>& t
     emit troubleChanged();
 }
 
+void ConnectModel::setTrying(Provider provider, bool trying) {
+    if (trying_.contains(provider) == trying) {
+        return;
+    }
+    if (trying) {
+        trying_.insert(provider);
+    } else {
+        trying_.remove(provider);
+    }
+    emit tryingChanged();
+}
+
 void ConnectModel::bump() {
     ++revision_;
     emit revisionChanged();
@@ -113,11 +151,11 @@ QCoro::Task<> ConnectModel::test(Provider provider) {
     co_await run(provider);
 }
 
-QCoro::Task<bool> ConnectModel::run(Provider provider) {
+QCoro::Task<ConnectModel::Verdict> ConnectModel::run(Provider provider) {
     const std::weak_ptr<bool> alive = life_;
     const QList<PrompterModel> models = provider.choices();
     if (models.isEmpty()) {
-        co_return false;
+        co_return Verdict::unreached;
     }
     setCheck(provider, Check::running());
     refused_.remove(provider);
@@ -131,7 +169,17 @@ QCoro::Task<bool> ConnectModel::run(Provider provider) {
     // Named, not temporaries: the arguments of an awaited call live in this frame.
     const QString rules = testRules();
     const QString home = folder ? *folder : QString();
-    const platform::Outcome<AIFailure> started = co_await backEnd->start(rules, home);
+    platform::Outcome<AIFailure> started = co_await backEnd->start(rules, home);
+    const bool byApp = Connections::link(provider) == LinkKind::app;
+    if (started.ok() && byApp) {
+        // An agent is ready once it runs, before it has asked anyone: one
+        // short question shows that the plan answers.
+        const QString question = testQuestion();
+        const auto answer = co_await OneQuestion::ask(*backEnd, 1, question, {});
+        if (!answer.ok()) {
+            started = answer.error();
+        }
+    }
     const double seconds = std::chrono::duration<double>(clock.uptime() - began).count();
     backEnd->stop();
     // The start may have ended inside the back-end's own callback, which is
@@ -141,31 +189,47 @@ QCoro::Task<bool> ConnectModel::run(Provider provider) {
         QDir(*folder).removeRecursively();
     }
     if (alive.expired()) {
-        co_return false;
+        co_return Verdict::unreached;
     }
 
     const QString head = u"test "_s + provider.rawValue() + u" ("_s + linkWord(provider) + u"): "_s;
     if (started) {
         setCheck(provider, Check::ok(QString::asprintf("Works \u2014 answered in %.1f s", seconds)));
         qCInfo(lcSettings).noquote() << head + QString::asprintf("ok in %.1f s", seconds);
-        co_return false;
+        co_return Verdict::works;
     }
-    const AIFailure& failure = started.error();
+    const AIFailure failure = started.error();
     qCInfo(lcSettings).noquote() << head + u"failed \u2014 "_s + logged(failure, provider);
+    if (byApp && (provider == Provider::claude || provider == Provider::openai)) {
+        // What the agent says of its sign-in is the sentence: its own words
+        // may name a command the user has no place to type.
+        if (const std::optional<QString> tool = Connections::app(provider)) {
+            const bool signedIn = co_await Subscription::signedIn(provider, *tool);
+            if (alive.expired()) {
+                co_return Verdict::unreached;
+            }
+            if (!signedIn) {
+                setCheck(provider, Check::failed(ProviderWords::of(provider).appName +
+                                                 u" isn't signed in. Sign in once with the button above."_s));
+                emit signInDoubted(provider);
+                co_return Verdict::unreached;
+            }
+        }
+    }
     const bool refused = Connections::link(provider) == LinkKind::key && APIPrompterAI::badKey(failure);
     if (refused) {
         refused_.insert(provider);
     }
     setCheck(provider, Check::failed(reason(failure, provider)));
-    co_return refused;
+    if (APIPrompterAI::badKey(failure)) {
+        co_return Verdict::refused;
+    }
+    co_return keyTaken(failure) ? Verdict::taken : Verdict::unreached;
 }
 
 void ConnectModel::paste(const QString& text, Provider provider) {
     const QString trimmed = text.trimmed();
-    const bool accepted = trimmed.size() >= 20 && trimmed.size() <= 400 &&
-                          std::none_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isSpace(); }) &&
-                          !trimmed.contains(u"://"_s);
-    if (!accepted) {
+    if (!KeyShape::accepts(trimmed)) {
         setTrouble(provider, u"That isn't a key. On "_s + ProviderWords::of(provider).keySite +
                                  u", press the copy button next to the new key, then paste here."_s);
         return;
@@ -186,12 +250,14 @@ void ConnectModel::save(Provider provider) {
 QCoro::Task<> ConnectModel::store(Provider provider, QString key) {
     const std::weak_ptr<bool> alive = life_;
     const std::optional<QString> old = Connections::key(provider);
+    setTrying(provider, true);
     const platform::Outcome<> kept = co_await Connections::setKey(provider, key);
     if (alive.expired()) {
         co_return;
     }
     if (!kept) {
         // The draft stays, so Save can try again once the keychain is back.
+        setTrying(provider, false);
         setTrouble(provider, kept.error().message);
         co_return;
     }
@@ -206,10 +272,17 @@ QCoro::Task<> ConnectModel::store(Provider provider, QString key) {
             co_return;
         }
     }
-    // Only this test's own refusal takes the key back, and only while the
-    // key it tried is still the one stored.
-    const bool refused = co_await run(provider);
-    if (alive.expired() || !refused || Connections::key(provider) != key) {
+    const Verdict verdict = co_await run(provider);
+    if (alive.expired()) {
+        co_return;
+    }
+    // Only this test's own verdict takes the key back, and only while the
+    // key it tried is still the one stored; a later save owns the trying.
+    if (Connections::key(provider) != key) {
+        co_return;
+    }
+    setTrying(provider, false);
+    if (verdict == Verdict::works || verdict == Verdict::taken) {
         co_return;
     }
     const Check latest = check(provider);
@@ -222,12 +295,17 @@ QCoro::Task<> ConnectModel::store(Provider provider, QString key) {
     if (restored) {
         setTrouble(provider, sentence);
     } else {
-        // The refused key is still stored: say so instead of hiding it.
+        // The key is still stored: say so instead of hiding it.
         QString why = restored.error().message;
         if (!why.isEmpty()) {
             why[0] = why[0].toLower();
         }
         setTrouble(provider, (sentence ? *sentence + u' ' : QString()) + u"The key could not be taken back: "_s + why);
+    }
+    // A key that never reached the provider stays in the field, so Save
+    // tries it again once the provider can be reached.
+    if (verdict == Verdict::unreached) {
+        setDraft(provider, key);
     }
     setCheck(provider, Check::idle());
     bump();
@@ -239,6 +317,7 @@ void ConnectModel::forget(Provider provider) {
 
 QCoro::Task<> ConnectModel::remove(Provider provider) {
     const std::weak_ptr<bool> alive = life_;
+    setTrying(provider, false);
     const platform::Outcome<> removed = co_await Connections::setKey(provider, std::nullopt);
     if (alive.expired()) {
         co_return;

@@ -14,7 +14,9 @@
 // The state and operations behind the connect screens: a pasted key is
 // checked before anything is stored, stored in the keychain through
 // Connections, and tried at once by starting the provider's back-end the way
-// the prompter does; a key the provider refuses at that try is taken back.
+// the prompter does. Only a key the provider took is kept: one it refused,
+// or one that never reached it, is taken back with the sentence of what
+// happened; while a key is being tried it is not shown as linked.
 // The links themselves live in Connections; `revision` grows after every
 // change made through the model, so views read them again. Each owner (the
 // settings window, the first-run setup, the test harness) makes its own.
@@ -42,6 +44,8 @@ public:
 
     // The instruction a tested back-end starts with.
     static QString testRules();
+    // The one question a tested agent is asked, after it started.
+    static QString testQuestion();
 
     explicit ConnectModel(QObject* parent = nullptr);
     ~ConnectModel() override;
@@ -54,10 +58,13 @@ public:
     void setDraft(Provider provider, const QString& text);
     // The warning under the key field, if any.
     std::optional<QString> trouble(Provider provider) const;
+    // A saved key is being tried: it is stored, but not yet known to work.
+    bool trying(Provider provider) const { return trying_.contains(provider); }
     int revision() const { return revision_; }
 
-    // Starts the provider's back-end and times it; the outcome lands in
-    // check(provider).
+    // Starts the provider's back-end and times it (an agent, which starts
+    // without asking anyone, is asked one short question as well); the
+    // outcome lands in check(provider).
     QCoro::Task<> test(Provider provider);
     // Checks a pasted text and, when it is a key, stores and tries it.
     void paste(const QString& text, Provider provider);
@@ -76,14 +83,30 @@ signals:
     void checksChanged();
     void draftsChanged();
     void troubleChanged();
+    void tryingChanged();
     void revisionChanged();
     // The provider's sign-in finished in the browser: the window showing the
     // model should come to the front.
     void frontWanted();
+    // A test of the provider's app found it signed out: whatever shows its
+    // sign-in should look again.
+    void signInDoubted(Provider provider);
 
 private:
-    // One test; true when the provider refused the key it tried.
-    QCoro::Task<bool> run(Provider provider);
+    // What a test found out about the key it tried.
+    enum class Verdict {
+        // The provider answered.
+        works,
+        // The provider took the key but did not answer this time (no
+        // credit, a limit, a model this key cannot use).
+        taken,
+        // The provider refused the key.
+        refused,
+        // The key never reached the provider, or it could not say.
+        unreached
+    };
+    QCoro::Task<Verdict> run(Provider provider);
+    void setTrying(Provider provider, bool trying);
     QCoro::Task<> store(Provider provider, QString key);
     QCoro::Task<> remove(Provider provider);
     void setCheck(Provider provider, const Check& check);
@@ -94,6 +117,7 @@ private:
     QHash<int, QString> drafts_;
     int revision_ = 0;
     QSet<int> refused_;
+    QSet<int> trying_;
     QHash<int, QString> trouble_;
     std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
 };

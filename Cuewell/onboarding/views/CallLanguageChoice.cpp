@@ -51,6 +51,19 @@ int CallLanguageChoice::otherIndex() const {
     return prompter_.other() ? int(PrompterLanguage::all().indexOf(*prompter_.other())) + 1 : 0;
 }
 
+QString CallLanguageChoice::cloudNeed() const {
+    QStringList chosen{prompter_.mine()};
+    if (prompter_.other()) {
+        chosen.append(*prompter_.other());
+    }
+    for (const QString& code : chosen) {
+        if (!code.isEmpty() && !PrompterLanguage::onDevice(code)) {
+            return PrompterLanguage::onDeviceProblem(code);
+        }
+    }
+    return {};
+}
+
 void CallLanguageChoice::pickMine(int index) {
     const QStringList& all = PrompterLanguage::all();
     if (index < 0 || index >= all.size()) {

@@ -21,6 +21,7 @@ class CallLanguageChoice : public QObject {
     Q_PROPERTY(QVariantList otherRows READ otherRows NOTIFY choiceChanged)
     Q_PROPERTY(int mineIndex READ mineIndex NOTIFY choiceChanged)
     Q_PROPERTY(int otherIndex READ otherIndex NOTIFY choiceChanged)
+    Q_PROPERTY(QString cloudNeed READ cloudNeed NOTIFY choiceChanged)
 
 public:
     explicit CallLanguageChoice(Prompter& prompter, QObject* parent = nullptr);
@@ -33,6 +34,9 @@ public:
     QVariantList otherRows() const;
     int mineIndex() const;
     int otherIndex() const;
+    // Why a chosen language needs the ElevenLabs key (it has no speech
+    // model on this computer), or empty when none does.
+    QString cloudNeed() const;
 
     // Picks the row of that list; an index outside it does nothing.
     Q_INVOKABLE void pickMine(int index);

@@ -8,6 +8,8 @@ Column {
 
     property var texts: ({})
     required property CallLanguageChoice choice
+    // The ElevenLabs key, offered while a chosen language needs it.
+    required property ElevenLabsKeyModel cloudKey
 
     spacing: SetupSizes.stepSpacing
 
@@ -37,5 +39,20 @@ Column {
             chosen: root.choice.otherIndex
             onPicked: index => root.choice.pickOther(index)
         }
+    }
+
+    AppText {
+        objectName: "cloudNeed"
+        width: root.width
+        visible: text.length > 0
+        text: root.choice.cloudNeed
+        size: SetupSizes.rowWarningSize
+        color: Look.warn
+        wraps: true
+    }
+    ElevenLabsKeyCard {
+        width: root.width
+        visible: root.choice.cloudNeed.length > 0
+        key: root.cloudKey
     }
 }

@@ -145,6 +145,7 @@ Rectangle {
                 width: parent.width
                 texts: root.setup.texts
                 choice: root.setup.languages
+                cloudKey: root.setup.elevenLabs
             }
         }
     }

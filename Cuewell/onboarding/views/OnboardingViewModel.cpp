@@ -1,11 +1,10 @@
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
 
-#include "Cuewell/ai/Connections.h"
-#include "Cuewell/ai/StoredKeys.h"
 #include "Cuewell/onboarding/Onboarding.h"
 #include "Cuewell/onboarding/views/CallLanguageChoice.h"
 #include "Cuewell/onboarding/views/PermissionRows.h"
 #include "Cuewell/onboarding/views/SetupTexts.h"
+#include "Cuewell/prompter/Prompter.h"
 #include "HelvaneUI/foundation/SymbolName.h"
 
 using namespace Qt::StringLiterals;
@@ -28,14 +27,17 @@ OnboardingViewModel::OnboardingViewModel(Onboarding& onboarding, const ConnectVi
       onboarding_(onboarding),
       connectView_(new ConnectViewModel(onboarding.connect(), std::nullopt, signIns, this)),
       rows_(new PermissionRows(onboarding.permissions(), this)),
-      languages_(new CallLanguageChoice(onboarding.prompter(), this)) {
+      languages_(new CallLanguageChoice(onboarding.prompter(), this)),
+      elevenLabs_(new ElevenLabsKeyModel(this)) {
+    Prompter& prompter = onboarding.prompter();
+    elevenLabs_->onStored = [&prompter](bool stored) { prompter.setHasElevenKey(stored); };
+    elevenLabs_->load();
     connect(&onboarding_, &Onboarding::stepChanged, this, &OnboardingViewModel::arrive);
     connect(&onboarding_, &Onboarding::tickChanged, this, [this] {
         rows_->setTick(onboarding_.tick());
         emit tickChanged();
     });
-    connect(&onboarding_.connect(), &ConnectModel::revisionChanged, this, &OnboardingViewModel::readLinks);
-    connect(&StoredKeys::shared(), &StoredKeys::changed, this, &OnboardingViewModel::readLinks);
+    connect(connectView_, &ConnectViewModel::cardsChanged, this, &OnboardingViewModel::readLinks);
     readLinks();
     arrive();
 }
@@ -164,7 +166,9 @@ void OnboardingViewModel::setShown(bool shown) {
 }
 
 void OnboardingViewModel::readLinks() {
-    const bool linked = Connections::anyConnected();
+    // What the cards show as connected, so Continue waits for a provider
+    // that answered its check.
+    const bool linked = connectView_->anyConnected();
     if (linked == linked_) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "Cuewell/onboarding/OnboardingStep.h"
 #include "Cuewell/settings/views/ConnectViewModel.h"
+#include "Cuewell/settings/views/ElevenLabsKeyModel.h"
 #include "Platform/clock/Clock.h"
 
 #include <QList>
@@ -42,6 +43,7 @@ class OnboardingViewModel : public QObject {
     Q_PROPERTY(ConnectViewModel* connectView READ connectView CONSTANT)
     Q_PROPERTY(QVariantList rows READ rowList CONSTANT)
     Q_PROPERTY(CallLanguageChoice* languages READ languages CONSTANT)
+    Q_PROPERTY(ElevenLabsKeyModel* elevenLabs READ elevenLabs CONSTANT)
     Q_PROPERTY(QStringList left READ left NOTIFY readyChanged)
     Q_PROPERTY(QVariantList tips READ tips NOTIFY readyChanged)
 
@@ -75,6 +77,9 @@ public:
     PermissionRows* rows() const { return rows_; }
     QVariantList rowList() const;
     CallLanguageChoice* languages() const { return languages_; }
+    // The ElevenLabs key, asked for on the languages page when a chosen
+    // language has no speech model here.
+    ElevenLabsKeyModel* elevenLabs() const { return elevenLabs_; }
     // What is left for later and the tips, read on arriving at the ready
     // page.
     QStringList left() const { return left_; }
@@ -105,6 +110,7 @@ private:
     ConnectViewModel* connectView_;
     PermissionRows* rows_;
     CallLanguageChoice* languages_;
+    ElevenLabsKeyModel* elevenLabs_;
     bool forward_ = true;
     bool linked_ = false;
     QStringList left_;

@@ -2,14 +2,22 @@
 
 #include "Cuewell/settings/ConnectModel.h"
 
+#include <algorithm>
+
 ConnectViewModel::ConnectViewModel(ConnectModel& model, std::optional<Provider> first, const SignIns& signIns,
                                    QObject* parent)
     : QObject(parent) {
     for (Provider provider : Provider::allCases()) {
-        cards_.append(
-            new ProviderCardModel(provider, model, signIns ? signIns(provider) : nullptr, first == provider, this));
+        auto* card =
+            new ProviderCardModel(provider, model, signIns ? signIns(provider) : nullptr, first == provider, this);
+        connect(card, &ProviderCardModel::faceChanged, this, &ConnectViewModel::cardsChanged);
+        cards_.append(card);
     }
     connect(&model, &ConnectModel::frontWanted, this, &ConnectViewModel::frontWanted);
+}
+
+bool ConnectViewModel::anyConnected() const {
+    return std::any_of(cards_.begin(), cards_.end(), [](const ProviderCardModel* card) { return card->pill(); });
 }
 
 ProviderCardModel* ConnectViewModel::card(Provider provider) const {

@@ -34,12 +34,16 @@ public:
                      QObject* parent = nullptr);
 
     QList<ProviderCardModel*> cards() const { return cards_; }
+    // Whether any card shows its provider as connected.
+    bool anyConnected() const;
     QVariantList cardList() const;
     ProviderCardModel* card(Provider provider) const;
 
 signals:
     // The window showing the cards should come to the front.
     void frontWanted();
+    // A card's face changed: anyConnected may have changed.
+    void cardsChanged();
 
 private:
     QList<ProviderCardModel*> cards_;

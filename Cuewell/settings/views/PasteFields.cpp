@@ -29,3 +29,23 @@ QString PasteFields::buttonHandsOn(const QString& text) {
 QString PasteFields::returnHandsOn(const QString& text) {
     return text;
 }
+
+namespace {
+
+// The hint as it reads inside a sentence: "your Claude key".
+QString inSentence(const QString& hint) {
+    if (hint.isEmpty()) {
+        return u"it"_s;
+    }
+    return hint.left(1).toLower() + hint.mid(1);
+}
+
+}  // namespace
+
+QString PasteFields::nothingTyped(const QString& hint) {
+    return u"Paste "_s + inSentence(hint) + u" here first."_s;
+}
+
+QString PasteFields::nothingOnClipboard(const QString& hint) {
+    return u"The clipboard holds no text: copy "_s + inSentence(hint) + u" first, then press Paste."_s;
+}

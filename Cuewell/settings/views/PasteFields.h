@@ -17,6 +17,7 @@ class PasteFields : public QObject {
     Q_PROPERTY(double radius MEMBER radius CONSTANT)
     Q_PROPERTY(double spacing MEMBER spacing CONSTANT)
     Q_PROPERTY(double fontSize MEMBER fontSize CONSTANT)
+    Q_PROPERTY(double noteSize MEMBER noteSize CONSTANT)
     Q_PROPERTY(QColor fill READ fill CONSTANT)
 
 public:
@@ -27,6 +28,7 @@ public:
     static constexpr double radius = 8;
     static constexpr double spacing = 8;
     static constexpr double fontSize = 13;
+    static constexpr double noteSize = 12;
     static QColor fill();
 
     // "Paste" while the field is empty, else the caller's title.
@@ -36,4 +38,9 @@ public:
     Q_INVOKABLE static QString buttonHandsOn(const QString& text);
     // What Return hands on: the field's text as it is; empty ignores Return.
     Q_INVOKABLE static QString returnHandsOn(const QString& text);
+    // What an empty hand-on says is needed, for a field whose hint names
+    // what goes in ("Your Claude key"): after Return in the empty field, or
+    // after the button found no text on the clipboard.
+    Q_INVOKABLE static QString nothingTyped(const QString& hint);
+    Q_INVOKABLE static QString nothingOnClipboard(const QString& hint);
 };

@@ -121,6 +121,45 @@ AppCard {
                 }
             }
 
+            ColumnLayout {
+                objectName: "addressRow"
+                Layout.fillWidth: true
+                visible: root.card.address.length > 0
+                spacing: ConnectSizes.statusSpacing
+                AppText {
+                    Layout.fillWidth: true
+                    text: root.card.addressNote
+                    size: ConnectSizes.smallSize
+                    color: Look.soft
+                    wraps: true
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: ConnectSizes.rowSpacing
+                    TextEdit {
+                        objectName: "address"
+                        Layout.fillWidth: true
+                        Accessible.name: root.card.address
+                        text: root.card.address
+                        textFormat: TextEdit.PlainText
+                        readOnly: true
+                        selectByMouse: true
+                        wrapMode: TextEdit.WrapAnywhere
+                        font.family: Fonts.family
+                        font.pixelSize: Math.round(ConnectSizes.smallSize)
+                        color: Look.text
+                        selectionColor: Look.stroke
+                    }
+                    AppButton {
+                        objectName: "copyAddress"
+                        Layout.alignment: Qt.AlignTop
+                        buttonStyle: AppButtonKinds.Secondary
+                        text: root.card.copyText
+                        onClicked: root.card.copyAddress()
+                    }
+                }
+            }
+
             RowLayout {
                 objectName: "pageLinks"
                 visible: root.card.pageLinks

@@ -8,8 +8,19 @@ namespace {
 
 using Kind = ProviderSignIn::Phase::Kind;
 
+// Whether the plan behind an app link is known to be signed in; a plan
+// whose app was not asked yet counts as not linked.
+bool planChecked(const ProviderCardFace::Inputs& in) {
+    return in.link != LinkKind::app || !in.hasSignIn || in.signedIn == true;
+}
+
+bool signingIn(const ProviderCardFace::Inputs& in) {
+    const Kind phase = in.phase.kind;
+    return in.hasSignIn && (phase == Kind::installing || phase == Kind::opening || phase == Kind::waiting);
+}
+
 QString summary(const ProviderCardFace::Inputs& in, const ProviderWords& words) {
-    if (!in.link) {
+    if (!in.link || !planChecked(in)) {
         switch (in.provider) {
         case Provider::claude:
             return u"Use the Claude subscription you already have"_s;
@@ -32,7 +43,7 @@ void planSection(const ProviderCardFace::Inputs& in, const ProviderWords& words,
     const QString plan = words.subscriptionName.value_or(QString());
     const Kind phase = in.phase.kind;
     const bool resting = phase == Kind::idle || phase == Kind::failed;
-    if (in.app && in.signedIn != false && resting) {
+    if (in.app && in.signedIn == true && resting) {
         face.planNote = u"Uses the "_s + plan + u" subscription you already have, through "_s + words.appName +
                         u" on this computer. Nothing extra to pay."_s;
         return;
@@ -45,11 +56,12 @@ void planSection(const ProviderCardFace::Inputs& in, const ProviderWords& words,
         face.progress = u"Opening the sign-in page\u2026"_s;
         return;
     case Kind::waiting:
-        face.progress = u"Sign in on the page in your browser. This goes on by itself."_s;
+        face.progress = u"Sign in on "_s + words.maker + u"'s page. This goes on by itself once you have."_s;
+        face.address = in.page ? in.page->toString(QUrl::FullyEncoded) : QString();
         face.pageLinks = true;
         face.useCodeLink = in.takesCode && !in.asksCode;
         if (in.takesCode && in.asksCode) {
-            face.codeInstruction = u"Sign in on the page that just opened. It gives you a code: paste it here."_s;
+            face.codeInstruction = u"Sign in on the page at this address. It gives you a code: paste it here."_s;
         }
         return;
     case Kind::idle:
@@ -70,7 +82,7 @@ void keySection(const ProviderCardFace::Inputs& in, const ProviderWords& words, 
     // A warning (a refused paste, a key taken back, a keychain that refused)
     // shows under the key whichever way the section stands.
     face.trouble = in.trouble.value_or(QString());
-    if (in.keyStored) {
+    if (in.keyStored && !in.trying) {
         face.keySaved = true;
         return;
     }
@@ -98,7 +110,7 @@ QString switchLinkFor(const ProviderCardFace::Inputs& in, const ProviderWords& w
 }
 
 void fillTestRow(const ProviderCardFace::Inputs& in, const ProviderWords& words, ProviderCardFace& face) {
-    face.testRow = in.link.has_value() && !face.mustSignIn;
+    face.testRow = in.link.has_value() && !face.mustSignIn && !signingIn(in);
     const ConnectModel::Check check = in.check.value_or(ConnectModel::Check::idle());
     switch (check.kind) {
     case ConnectModel::Check::Kind::idle:
@@ -128,8 +140,19 @@ ProviderCardFace ProviderCardFace::of(const Inputs& in) {
     face.shownKind = in.provider == Provider::gemini && !in.app ? LinkKind::key
                                                                 : in.chosen.value_or(in.link.value_or(LinkKind::app));
     face.mustSignIn = in.link == LinkKind::app && in.hasSignIn && in.signedIn == false;
-    face.status = face.mustSignIn ? u"Sign in once to use your subscription"_s : summary(in, words);
-    face.pill = in.link.has_value() && !face.mustSignIn;
+    const bool tryingKey = in.trying && in.link == LinkKind::key;
+    if (signingIn(in) && face.shownKind == LinkKind::app) {
+        face.status = u"Signing in\u2026"_s;
+    } else if (tryingKey) {
+        face.status = u"Trying the key\u2026"_s;
+    } else if (face.mustSignIn) {
+        face.status = u"Sign in once to use your subscription"_s;
+    } else {
+        face.status = summary(in, words);
+    }
+    // "Connected" only once the provider took the key or the plan's app
+    // says it is signed in.
+    face.pill = in.link.has_value() && !face.mustSignIn && planChecked(in) && !tryingKey && !signingIn(in);
 
     if (face.shownKind == LinkKind::key) {
         keySection(in, words, face);

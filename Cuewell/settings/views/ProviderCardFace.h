@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -26,8 +27,12 @@ struct ProviderCardFace {
         std::optional<bool> signedIn;
         bool asksCode = false;
         bool takesCode = false;
+        // The address of the sign-in page the attempt waits on.
+        std::optional<QUrl> page;
         std::optional<ConnectModel::Check> check;
         std::optional<QString> trouble;
+        // A saved key is being tried.
+        bool trying = false;
         bool operator==(const Inputs&) const = default;
     };
 
@@ -55,6 +60,9 @@ struct ProviderCardFace {
     // The plan section.
     QString planNote;  // the plan already works (or Gemini's own sign-in)
     QString progress;  // a progress line with "Cancel"
+    // The sign-in page's address as text, with a copy button, for a
+    // desktop where no browser opened.
+    QString address;
     bool pageLinks = false;
     bool useCodeLink = false;
     QString codeInstruction;  // with the code field

@@ -6,6 +6,8 @@
 #include "Cuewell/settings/ConnectModel.h"
 #include "Cuewell/settings/ProviderSignIn.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QVariantMap>
 
@@ -26,6 +28,12 @@ ProviderCardModel::ProviderCardModel(Provider provider, ConnectModel& model, Pro
         refresh();
     });
     connect(&model_, &ConnectModel::checksChanged, this, &ProviderCardModel::refresh);
+    connect(&model_, &ConnectModel::tryingChanged, this, &ProviderCardModel::refresh);
+    connect(&model_, &ConnectModel::signInDoubted, this, [this](Provider provider) {
+        if (provider == provider_ && signIn_) {
+            signIn_->look();
+        }
+    });
     connect(&model_, &ConnectModel::troubleChanged, this, &ProviderCardModel::refresh);
     connect(&model_, &ConnectModel::draftsChanged, this, &ProviderCardModel::draftChanged);
     if (signIn_) {
@@ -51,15 +59,22 @@ void ProviderCardModel::refresh() {
         inputs_.signedIn = signIn_->signedIn();
         inputs_.asksCode = signIn_->asksCode();
         inputs_.takesCode = signIn_->takesCode();
+        inputs_.page = signIn_->page();
     }
+    inputs_.trying = model_.trying(provider_);
     inputs_.check = model_.hasCheck(provider_) ? std::optional(model_.check(provider_)) : std::nullopt;
     inputs_.trouble = model_.trouble(provider_);
     const ProviderCardFace face = ProviderCardFace::of(inputs_);
     if (face == face_) {
         return;
     }
+    const bool newAddress = face.address != face_.address;
     face_ = face;
     emit faceChanged();
+    if (newAddress && copied_) {
+        copied_ = false;
+        emit copiedChanged();
+    }
 }
 
 QVariantList ProviderCardModel::steps() const {
@@ -84,6 +99,14 @@ QString ProviderCardModel::cancelText() {
 
 QString ProviderCardModel::pageAgainText() {
     return u"Open the page again"_s;
+}
+
+QString ProviderCardModel::addressNote() {
+    return u"No browser opened? Open this address in one:"_s;
+}
+
+QString ProviderCardModel::copyText() const {
+    return copied_ ? u"Copied"_s : u"Copy"_s;
 }
 
 QString ProviderCardModel::useCodeText() {
@@ -120,6 +143,7 @@ void ProviderCardModel::toggle() {
 }
 
 void ProviderCardModel::switchKind() {
+    returnTo_ = face_.shownKind;
     model_.use(provider_, face_.shownKind == LinkKind::key ? LinkKind::app : LinkKind::key);
 }
 
@@ -128,8 +152,12 @@ void ProviderCardModel::signIn() {
         return;
     }
     const QPointer<ConnectModel> model(&model_);
+    const QPointer<ProviderCardModel> self(this);
     const Provider provider = provider_;
-    signIn_->signIn([model, provider] {
+    signIn_->signIn([model, self, provider] {
+        if (self) {
+            self->returnTo_.reset();
+        }
         if (model) {
             model->connected(provider);
         }
@@ -137,9 +165,16 @@ void ProviderCardModel::signIn() {
 }
 
 void ProviderCardModel::cancel() {
-    if (signIn_) {
-        signIn_->cancel();
+    if (!signIn_) {
+        return;
     }
+    signIn_->cancel();
+    // Cancelling goes back to the way the card showed before it turned to
+    // the plan, when that way still works (a key that is kept).
+    if (returnTo_ == LinkKind::key && inputs_.keyStored) {
+        model_.use(provider_, LinkKind::key);
+    }
+    returnTo_.reset();
 }
 
 void ProviderCardModel::openPageAgain() {
@@ -148,6 +183,17 @@ void ProviderCardModel::openPageAgain() {
     }
     if (const auto page = signIn_->page()) {
         signIn_->show(*page);
+    }
+}
+
+void ProviderCardModel::copyAddress() {
+    if (face_.address.isEmpty()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(face_.address);
+    if (!copied_) {
+        copied_ = true;
+        emit copiedChanged();
     }
 }
 

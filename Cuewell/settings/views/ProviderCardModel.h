@@ -9,6 +9,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 class ConnectModel;
 class ProviderSignIn;
 
@@ -28,6 +30,7 @@ class ProviderCardModel : public QObject {
     Q_PROPERTY(bool pill READ pill NOTIFY faceChanged)
     Q_PROPERTY(QString planNote READ planNote NOTIFY faceChanged)
     Q_PROPERTY(QString progress READ progress NOTIFY faceChanged)
+    Q_PROPERTY(QString address READ address NOTIFY faceChanged)
     Q_PROPERTY(bool pageLinks READ pageLinks NOTIFY faceChanged)
     Q_PROPERTY(bool useCodeLink READ useCodeLink NOTIFY faceChanged)
     Q_PROPERTY(QString codeInstruction READ codeInstruction NOTIFY faceChanged)
@@ -50,6 +53,8 @@ class ProviderCardModel : public QObject {
     Q_PROPERTY(QString pillText READ pillText CONSTANT)
     Q_PROPERTY(QString cancelText READ cancelText CONSTANT)
     Q_PROPERTY(QString pageAgainText READ pageAgainText CONSTANT)
+    Q_PROPERTY(QString addressNote READ addressNote CONSTANT)
+    Q_PROPERTY(QString copyText READ copyText NOTIFY copiedChanged)
     Q_PROPERTY(QString useCodeText READ useCodeText CONSTANT)
     Q_PROPERTY(QString codeHint READ codeHint CONSTANT)
     Q_PROPERTY(QString continueText READ continueText CONSTANT)
@@ -73,6 +78,7 @@ public:
     bool pill() const { return face_.pill; }
     QString planNote() const { return face_.planNote; }
     QString progress() const { return face_.progress; }
+    QString address() const { return face_.address; }
     bool pageLinks() const { return face_.pageLinks; }
     bool useCodeLink() const { return face_.useCodeLink; }
     QString codeInstruction() const { return face_.codeInstruction; }
@@ -95,6 +101,9 @@ public:
     static QString pillText();
     static QString cancelText();
     static QString pageAgainText();
+    static QString addressNote();
+    // "Copy", then "Copied" once the address is on the clipboard.
+    QString copyText() const;
     static QString useCodeText();
     static QString codeHint();
     static QString continueText();
@@ -109,6 +118,8 @@ public:
     Q_INVOKABLE void signIn();
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void openPageAgain();
+    // Puts the sign-in page's address on the clipboard.
+    Q_INVOKABLE void copyAddress();
     Q_INVOKABLE void useCode();
     Q_INVOKABLE void giveCode(const QString& code);
     Q_INVOKABLE void openKeyPage();
@@ -123,6 +134,7 @@ signals:
     void openChanged();
     void faceChanged();
     void draftChanged();
+    void copiedChanged();
 
 private:
     // Reads the link, the app and the key again.
@@ -133,6 +145,10 @@ private:
     ConnectModel& model_;
     QPointer<ProviderSignIn> signIn_;
     bool open_;
+    // The way shown before the switch link turned to the plan: a sign-in
+    // cancelled after it goes back there.
+    std::optional<LinkKind> returnTo_;
+    bool copied_ = false;
     ProviderCardFace::Inputs inputs_;
     ProviderCardFace face_;
 };

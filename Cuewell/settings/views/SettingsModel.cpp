@@ -2,6 +2,7 @@
 
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/StoredKeys.h"
+#include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/settings/ConnectModel.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,10 @@ SettingsModel::SettingsModel(SettingsTab tab, ConnectModel& connect, Prompter& p
       connect_(connect),
       height_(height),
       connectView_(new ConnectViewModel(connect, std::nullopt, signIns, this)),
-      compare_(new CompareCardModel(prompter, connect, this)) {
+      compare_(new CompareCardModel(prompter, connect, this)),
+      elevenLabs_(new ElevenLabsKeyModel(this)) {
+    elevenLabs_->onStored = [&prompter](bool stored) { prompter.setHasElevenKey(stored); };
+    elevenLabs_->load();
     QObject::connect(&connect_, &ConnectModel::revisionChanged, this, &SettingsModel::readLinks);
     QObject::connect(&StoredKeys::shared(), &StoredKeys::changed, this, &SettingsModel::readLinks);
     readLinks();

@@ -2,6 +2,7 @@
 
 #include "Cuewell/settings/views/CompareCardModel.h"
 #include "Cuewell/settings/views/ConnectViewModel.h"
+#include "Cuewell/settings/views/ElevenLabsKeyModel.h"
 #include "Cuewell/settings/views/SettingsTab.h"
 #include "Platform/clock/Clock.h"
 
@@ -45,6 +46,7 @@ class SettingsModel : public QObject {
     Q_PROPERTY(bool showsKeyNote READ showsKeyNote NOTIFY linksChanged)
     Q_PROPERTY(ConnectViewModel* connectView READ connectView CONSTANT)
     Q_PROPERTY(CompareCardModel* compare READ compare CONSTANT)
+    Q_PROPERTY(ElevenLabsKeyModel* elevenLabs READ elevenLabs CONSTANT)
 
 public:
     static constexpr double defaultHeight = 560;
@@ -75,6 +77,7 @@ public:
     bool showsKeyNote() const { return showsKeyNote_; }
     ConnectViewModel* connectView() const { return connectView_; }
     CompareCardModel* compare() const { return compare_; }
+    ElevenLabsKeyModel* elevenLabs() const { return elevenLabs_; }
 
     // The version shown at the foot of the sidebar: the build's, "dev" when
     // it has none.
@@ -102,5 +105,6 @@ private:
     bool showsKeyNote_ = false;
     ConnectViewModel* connectView_;
     CompareCardModel* compare_;
+    ElevenLabsKeyModel* elevenLabs_;
     platform::ScheduledWork ticking_;
 };

@@ -160,6 +160,10 @@ Rectangle {
                         color: Look.faint
                         wraps: true
                     }
+                    ElevenLabsKeyCard {
+                        Layout.fillWidth: true
+                        key: root.settings.elevenLabs
+                    }
                 }
 
                 // Made only while the You page shows: the profile takes the

@@ -146,6 +146,26 @@ TEST_F(SubscriptionTest, WithoutABrowserTheByHandPageAsksForACodeAfter27Looks) {
     EXPECT_EQ(subscription.phase().failure, "Anthropic didn't accept that sign-in. Try again.");
 }
 
+TEST_F(SubscriptionTest, ACodeTheToolKeepsAskingAboutGetsAVerdictAndTheCodePageStaysTheOneShown) {
+    fakes.install("claude-login", "claude");
+    fakes.setEnv("FAKE_CLAUDE_BROWSER", "none");
+    fakes.setEnv("FAKE_CLAUDE_CODES", "again");
+    Subscription subscription(Provider::claude);
+    subscription.connect(nullptr);
+    ASSERT_TRUE(runUntil([&] { return subscription.byHand().has_value(); }));
+    clock.advance(Subscription::pageLookEvery * 27);
+    ASSERT_TRUE(subscription.asksCode());
+    EXPECT_EQ(subscription.page(), subscription.byHand()) << "the page to sign in on gives the code";
+
+    subscription.give("made-up");
+    ASSERT_TRUE(runUntil([&] { return fakes.log().contains(QJsonObject{{"code", "made-up"}}); }));
+    testsupport::drainEvents();
+    EXPECT_EQ(subscription.phase().kind, Kind::waiting) << "the tool still waits for a code";
+    clock.advance(Subscription::codeVerdictAfter);
+    EXPECT_EQ(subscription.phase().kind, Kind::failed);
+    EXPECT_EQ(subscription.phase().failure, "Anthropic didn't take that code. Sign in again for a new one.");
+}
+
 TEST_F(SubscriptionTest, CancelEndsTheToolAndGoesBackToIdle) {
     fakes.install("codex-login", "codex");
     Subscription subscription(Provider::openai);

@@ -7,6 +7,7 @@
 #include "SetupFixture.h"
 #include "SetupScene.h"
 
+#include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/onboarding/views/CallLanguageChoice.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
 #include "Cuewell/onboarding/views/PermissionRowModel.h"
@@ -395,4 +396,23 @@ TEST_F(SetupWindowTest, EveryPageIsDrawnInFullOnceItHasSlidIn) {
         SetupScene::keep(picture, u"slide-"_s + QString::number(number++) + u'-' + QString::fromLatin1(move.page));
         EXPECT_GT(litInPageArea(picture), 20) << "the arriving page's header is drawn";
     }
+}
+
+TEST_F(SetupWindowTest, ALanguageWithoutASpeechModelHereAsksForTheElevenLabsKeyOnTheLanguagesPage) {
+    auto scene = open(OnboardingStep::languages);
+    looked();
+    settle(*scene, "languagesPage");
+    QQuickItem* card = scene->find("elevenLabsCard");
+    ASSERT_NE(card, nullptr);
+    if (PrompterLanguage::onDevice(prompter.mine())) {
+        EXPECT_FALSE(card->isVisible()) << "nothing is needed for a language heard here";
+    }
+    prompter.setLanguages(QStringLiteral("es-ES"), std::nullopt);
+    testsupport::drainEvents();
+    ASSERT_FALSE(PrompterLanguage::onDevice("es-ES")) << "this test needs a language without a speech model";
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(text(*scene, "cloudNeed"), PrompterLanguage::onDeviceProblem("es-ES"));
+    EXPECT_TRUE(findItem(card, "elevenLabsField")->isVisible());
+    EXPECT_EQ(findItem(findItem(card, "elevenLabsField"), "hint")->property("text").toString(), "Your ElevenLabs key");
+    SetupScene::keep(scene->grab(), u"languages-elevenlabs"_s);
 }

@@ -8,6 +8,8 @@
 #include "support/EventLoop.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -206,4 +208,48 @@ TEST_F(ConnectModelTest, ForgettingAndChoosingAWayResetTheTestAndRaiseTheRevisio
     testsupport::drainEvents();
     EXPECT_EQ(model.revision(), 2);
     EXPECT_EQ(Connections::key(Provider::claude), std::nullopt);
+}
+
+TEST_F(ConnectModelTest, AKeyThatNeverReachedTheProviderIsNotKeptAndStaysInTheField) {
+    // Nothing listens where OpenAI is looked for.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    Connections::openAIHost = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort()));
+    probe.close();
+    const QString key = keyOf(32, u'u');
+    QSignalSpy trying(&model, &ConnectModel::tryingChanged);
+    model.paste(key, Provider::openai);
+    EXPECT_TRUE(model.trying(Provider::openai)) << "stored, but not yet known to work";
+    ASSERT_TRUE(runUntil([&] { return model.revision() == 2; }));
+    EXPECT_FALSE(model.trying(Provider::openai));
+    EXPECT_EQ(trying.count(), 2);
+    EXPECT_EQ(Connections::key(Provider::openai), std::nullopt);
+    EXPECT_EQ(Connections::link(Provider::openai), std::nullopt);
+    EXPECT_EQ(model.check(Provider::openai), Check::idle());
+    EXPECT_EQ(model.trouble(Provider::openai),
+              "OpenAI couldn't be reached: 127.0.0.1 refused the connection. Is a proxy or firewall in the way? Try "
+              "again in a moment.");
+    EXPECT_EQ(model.draft(Provider::openai), key) << "Save tries it again";
+}
+
+TEST_F(ConnectModelTest, OnlyAnAnswerPastTheKeyCheckKeepsAKeyThatFailedItsTry) {
+    struct Case {
+        int status;
+        bool kept;
+    };
+    for (const Case c : {Case{429, true}, Case{404, true}, Case{503, false}, Case{401, false}}) {
+        SCOPED_TRACE(c.status);
+        ASSERT_TRUE(testsupport::await(Connections::setKey(Provider::openai, std::nullopt)).ok());
+        ConnectModel fresh;
+        answerOpenAI(c.status);
+        const QString key = keyOf(30, u'q');
+        fresh.paste(key, Provider::openai);
+        ASSERT_TRUE(runUntil([&] {
+            return !fresh.trying(Provider::openai) && fresh.check(Provider::openai).kind != Check::Kind::running &&
+                   fresh.revision() == (c.kept ? 1 : 2);
+        }));
+        EXPECT_EQ(Connections::key(Provider::openai).has_value(), c.kept);
+        EXPECT_EQ(fresh.check(Provider::openai).kind, c.kept ? Check::Kind::failed : Check::Kind::idle);
+        EXPECT_EQ(fresh.trouble(Provider::openai).has_value(), !c.kept);
+    }
 }

@@ -77,7 +77,8 @@ TEST(ProviderCardFace, ThePlanSectionFollowsEveryPhaseOfTheSignIn) {
     chatGPTWaiting.takesCode = false;
     Inputs failed = plan(Provider::openai, Kind::failed);
     failed.phase.failure = QStringLiteral("Codex didn't install. Try again in a moment.");
-    const QString waitingLine = QStringLiteral("Sign in on the page in your browser. This goes on by itself.");
+    const QString claudeLine = QStringLiteral("Sign in on Anthropic's page. This goes on by itself once you have.");
+    const QString openAILine = QStringLiteral("Sign in on OpenAI's page. This goes on by itself once you have.");
     const Case cases[] = {
         {"idle without the app",
          plan(Provider::claude, Kind::idle),
@@ -103,9 +104,9 @@ TEST(ProviderCardFace, ThePlanSectionFollowsEveryPhaseOfTheSignIn) {
          {},
          {},
          {}},
-        {"waiting, Claude offers a code", claudeWaiting, waitingLine, true, false, {}, {}, {}},
-        {"waiting, Claude asked for a code", claudeAsks, waitingLine, false, true, {}, {}, {}},
-        {"waiting, ChatGPT never offers a code", chatGPTWaiting, waitingLine, false, false, {}, {}, {}},
+        {"waiting, Claude offers a code", claudeWaiting, claudeLine, true, false, {}, {}, {}},
+        {"waiting, Claude asked for a code", claudeAsks, claudeLine, false, true, {}, {}, {}},
+        {"waiting, ChatGPT never offers a code", chatGPTWaiting, openAILine, false, false, {}, {}, {}},
         {"failed",
          failed,
          {},
@@ -150,15 +151,17 @@ TEST(ProviderCardFace, TheHeaderBodyAndTestRowFollowTheLink) {
               "Uses the ChatGPT subscription you already have, through Codex on this computer. Nothing extra to pay.");
     EXPECT_TRUE(face.testRow);
 
-    // The same, failed while the app is found and not known to be signed
-    // out: only the note, never the failure.
+    // The same, failed while the app has not said whether it is signed in:
+    // not connected, and the failure shows with the sign-in button.
     Inputs unknown = linked;
     unknown.signedIn = std::nullopt;
     unknown.phase = ProviderSignIn::Phase::failed(QStringLiteral("Try again."));
     face = Face::of(unknown);
-    EXPECT_TRUE(face.failure.isEmpty());
-    EXPECT_FALSE(face.planNote.isEmpty());
-    EXPECT_TRUE(face.pill);
+    EXPECT_EQ(face.failure, "Try again.");
+    EXPECT_EQ(face.signInButton, "Use my ChatGPT subscription");
+    EXPECT_TRUE(face.planNote.isEmpty());
+    EXPECT_FALSE(face.pill);
+    EXPECT_EQ(face.status, "Use the ChatGPT subscription you already have");
 
     // Signed out: no pill, no test row.
     Inputs out = linked;
@@ -240,6 +243,46 @@ TEST(ProviderCardFace, TheTestRowShowsTheLatestTest) {
         EXPECT_EQ(face.testEnabled, c.enabled);
         EXPECT_EQ(face.status, QStringLiteral("Your API key \u00b7 Anthropic"));
     }
+}
+
+TEST(ProviderCardFace, ConnectedShowsOnlyOnceTheProviderTookTheKeyOrThePlanIsSignedIn) {
+    // Signing in: whatever the app and the link, "Signing in…" and no pill.
+    for (Kind phase : {Kind::installing, Kind::opening, Kind::waiting}) {
+        Inputs in = plan(Provider::openai, phase, true, std::nullopt);
+        in.link = LinkKind::app;
+        const Face face = Face::of(in);
+        EXPECT_EQ(face.status, QStringLiteral("Signing in\u2026"));
+        EXPECT_FALSE(face.pill);
+        EXPECT_FALSE(face.testRow);
+    }
+    // Waiting on the page: its address as text, to copy when no browser
+    // opened.
+    Inputs waiting = plan(Provider::claude, Kind::waiting, true);
+    waiting.page = QUrl(QStringLiteral("https://claude.ai/oauth/authorize?code=true&state=x"));
+    EXPECT_EQ(Face::of(waiting).address, "https://claude.ai/oauth/authorize?code=true&state=x");
+    waiting.takesCode = true;
+    waiting.asksCode = true;
+    EXPECT_EQ(Face::of(waiting).codeInstruction,
+              "Sign in on the page at this address. It gives you a code: paste it here.");
+    EXPECT_TRUE(Face::of(plan(Provider::claude, Kind::waiting)).address.isEmpty());
+
+    // A key being tried: stored, but neither connected nor saved yet.
+    Inputs trying = plan(Provider::claude, Kind::idle);
+    trying.link = LinkKind::key;
+    trying.keyStored = true;
+    trying.trying = true;
+    trying.check = ConnectModel::Check::running();
+    Face face = Face::of(trying);
+    EXPECT_EQ(face.status, QStringLiteral("Trying the key\u2026"));
+    EXPECT_FALSE(face.pill);
+    EXPECT_FALSE(face.keySaved);
+    EXPECT_EQ(face.keyHint, "Your Claude key");
+    EXPECT_EQ(face.checkText, QStringLiteral("Asking Claude\u2026"));
+    trying.trying = false;
+    trying.check = ConnectModel::Check::ok("Works");
+    face = Face::of(trying);
+    EXPECT_TRUE(face.pill);
+    EXPECT_TRUE(face.keySaved);
 }
 
 class ProviderCardTest : public ConnectFixture {
@@ -337,12 +380,19 @@ TEST_F(ProviderCardTest, PasteTakesTheClipboardWithoutShowingItAndSaveRefusesWha
     EXPECT_EQ(input->property("echoMode").toInt(), 2) << "a secret field";
     EXPECT_EQ(button->property("text").toString(), "Paste");
 
-    // Return in an empty field, and Paste with nothing but blanks, do nothing.
+    // Return in an empty field, and Paste with nothing but blanks, store
+    // nothing and say what is needed.
     input->forceActiveFocus();
     key(scene.window(), Qt::Key_Return);
+    QQuickItem* note = findItem(field, "pasteNote");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->property("text").toString(), "Paste your OpenAI key here first.");
     platform::Pasteboard::setText(QStringLiteral(" \n "));
     click(scene.window(), button);
+    EXPECT_EQ(note->property("text").toString(),
+              "The clipboard holds no text: copy your OpenAI key first, then press Paste.");
     EXPECT_EQ(model.trouble(Provider::openai), std::nullopt);
+    EXPECT_EQ(Connections::key(Provider::openai), std::nullopt);
 
     // A web address on the clipboard is refused with the key site's name.
     platform::Pasteboard::setText(QStringLiteral("https://platform.openai.com/api-keys"));
@@ -355,6 +405,7 @@ TEST_F(ProviderCardTest, PasteTakesTheClipboardWithoutShowingItAndSaveRefusesWha
     answerOpenAI(200);
     platform::Pasteboard::setText("  " + pasted + "\n");
     click(scene.window(), button);
+    EXPECT_FALSE(note->isVisible());
     EXPECT_EQ(input->property("text").toString(), QString());
     ASSERT_TRUE(runUntil([&] { return model.check(Provider::openai).kind == ConnectModel::Check::Kind::ok; }));
     EXPECT_EQ(Connections::key(Provider::openai), pasted);
@@ -384,8 +435,11 @@ TEST_F(ProviderCardTest, AProvidersTroubleIsShownInOneSentenceWithoutTheKeyItEch
     const QString pasted = keyOf(48, u'q');
     answerOpenAI(500);
     model.paste(pasted, Provider::openai);
-    ASSERT_TRUE(runUntil([&] { return model.check(Provider::openai).kind == ConnectModel::Check::Kind::failed; }));
-    QQuickItem* shown = scene.find("checkText");
+    // A provider in trouble did not take the key: it is taken back, and the
+    // sentence shows under the key field.
+    ASSERT_TRUE(runUntil([&] { return model.trouble(Provider::openai).has_value(); }));
+    EXPECT_EQ(Connections::key(Provider::openai), std::nullopt);
+    QQuickItem* shown = scene.find("trouble");
     ASSERT_TRUE(shown && shown->isVisible());
     const QString text = shown->property("text").toString();
     EXPECT_EQ(text, QStringLiteral("OpenAI is having trouble (500): Incorrect API key provided: [key]."));

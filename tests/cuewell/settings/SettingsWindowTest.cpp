@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -46,6 +48,34 @@ protected:
     platform::MemoryKeyStore store;
     Prompter prompter;
     ConnectModel connect;
+};
+
+// The settings view of a model in a window of the test run's display.
+struct ShownSettings {
+    std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
+    QQuickWindow window;
+    std::unique_ptr<QObject> root;
+    QQuickItem* item = nullptr;
+
+    testing::AssertionResult show(SettingsModel& model, SettingsPages& pages) {
+        if (!Fonts::loadBundledFamily().ok()) {
+            return testing::AssertionFailure() << "the bundled font did not load";
+        }
+        QQmlComponent component(engine.get(), SettingsWindow::view(), QQmlComponent::PreferSynchronous);
+        window.setTitle(SettingsWindow::title());
+        window.resize(SettingsWindow::size());
+        root.reset(component.createWithInitialProperties(SettingsPages::properties(&model, &pages)));
+        item = qobject_cast<QQuickItem*>(root.get());
+        if (!item) {
+            return testing::AssertionFailure() << qPrintable(component.errorString());
+        }
+        item->setParentItem(window.contentItem());
+        window.show();
+        if (!testsupport::runUntil([&] { return window.isExposed(); })) {
+            return testing::AssertionFailure() << "the window was not shown";
+        }
+        return testing::AssertionSuccess();
+    }
 };
 
 }  // namespace
@@ -111,19 +141,10 @@ TEST_F(SettingsWindowTest, TheAIPageShowsTheComparisonForAppsAndTheNoteForKeys) 
 TEST_F(SettingsWindowTest, TheWindowOpensOnTheNamedTabAndItsSidebarSwitchesPages) {
     SettingsModel model(SettingsTab::general, connect, prompter, nullptr);
     SettingsPages pages(model, prompter, platform::Defaults::standard());
-    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
-    auto engine = testsupport::makeQmlEngine();
-    QQmlComponent component(engine.get(), SettingsWindow::view(), QQmlComponent::PreferSynchronous);
-    ASSERT_FALSE(component.isError()) << qPrintable(component.errorString());
-    QQuickWindow window;
-    window.setTitle(SettingsWindow::title());
-    window.resize(SettingsWindow::size());
-    std::unique_ptr<QObject> root(component.createWithInitialProperties(SettingsPages::properties(&model, &pages)));
-    auto* item = qobject_cast<QQuickItem*>(root.get());
-    ASSERT_NE(item, nullptr) << qPrintable(component.errorString());
-    item->setParentItem(window.contentItem());
-    window.show();
-    ASSERT_TRUE(testsupport::runUntil([&] { return window.isExposed(); }));
+    ShownSettings shown;
+    ASSERT_TRUE(shown.show(model, pages));
+    QQuickWindow& window = shown.window;
+    QQuickItem* item = shown.item;
     EXPECT_EQ(SettingsWindow::key(), "settings");
     EXPECT_EQ(window.title(), "Tavro Settings");
     EXPECT_EQ(item->width(), 720);
@@ -152,6 +173,96 @@ TEST_F(SettingsWindowTest, TheWindowOpensOnTheNamedTabAndItsSidebarSwitchesPages
     EXPECT_FALSE(find("keyNote")->isVisible());
 
     // Closing the window stops the counter.
-    root.reset();
+    shown.root.reset();
     EXPECT_FALSE(model.counting());
+}
+
+TEST_F(SettingsWindowTest, OpeningProviderCardsInAnyOrderKeepsEachInItsOwnFrame) {
+    // Claude by key and OpenAI by its app, as after a restart: the
+    // comparison and the key note show under the cards.
+    LinkedApps apps;
+    apps.install("codex");
+    connect.use(Provider::openai, LinkKind::app);
+    ASSERT_TRUE(
+        testsupport::await(Connections::setKey(Provider::claude, QStringLiteral("sk-ant-0123456789abcdef"))).ok());
+    SettingsModel model(SettingsTab::ai, connect, prompter, nullptr);
+    SettingsPages pages(model, prompter, platform::Defaults::standard());
+    ShownSettings shown;
+    ASSERT_TRUE(shown.show(model, pages));
+    QQuickWindow& window = shown.window;
+    QQuickItem* item = shown.item;
+
+    // The cards in the visual tree, top to bottom, and the comparison.
+    QList<QQuickItem*> cards;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* at) {
+        for (QQuickItem* child : at->childItems()) {
+            if (child->property("card").value<QObject*>() && child->objectName().isEmpty()) {
+                cards.append(child);
+            }
+            collect(child);
+        }
+    };
+    collect(item);
+    ASSERT_EQ(cards.size(), 3);
+    QQuickItem* compare = findItem(item, "compare");
+    ASSERT_TRUE(compare->isVisible());
+    const auto frame = [](QQuickItem* it) { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())); };
+    // Every card holds its header and open body inside its frame, and no
+    // two frames overlap.
+    const auto laidOut = [&]() -> testing::AssertionResult {
+        QList<QRectF> frames;
+        for (QQuickItem* card : cards) {
+            const QRectF outer = frame(card);
+            for (const char* part : {"header", "body"}) {
+                QQuickItem* inner = findItem(card, QString::fromLatin1(part));
+                if (inner->isVisible() && !outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(frame(inner))) {
+                    return testing::AssertionFailure() << part << " outside its card";
+                }
+            }
+            frames.append(outer);
+        }
+        frames.append(frame(compare));
+        for (qsizetype a = 0; a < frames.size(); ++a) {
+            for (qsizetype b = a + 1; b < frames.size(); ++b) {
+                if (frames[a].intersected(frames[b]).height() > 0.5) {
+                    return testing::AssertionFailure() << "frames " << a << " and " << b << " overlap";
+                }
+            }
+        }
+        return testing::AssertionSuccess();
+    };
+    const auto press = [&](QQuickItem* card) {
+        QQuickItem* header = findItem(card, "header");
+        const QPointF at = header->mapToScene(QPointF(header->width() / 2, header->height() / 2));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, window.mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &event);
+        }
+    };
+    const auto opened = [&](QQuickItem* card) {
+        return card->property("card").value<QObject*>()->property("open").toBool();
+    };
+    const auto settledBodies = [&] {
+        return testsupport::runUntil([&] {
+            for (QQuickItem* card : cards) {
+                const double shown = findItem(card, "body")->opacity();
+                if (shown != 0 && shown != 1) {
+                    return false;
+                }
+            }
+            return true;
+        });
+    };
+    EXPECT_TRUE(laidOut());
+    for (const QList<int>& order : {QList<int>{0, 1}, QList<int>{1, 0, 2}, QList<int>{2, 1, 0}}) {
+        for (int index : order) {
+            SCOPED_TRACE(index);
+            const bool before = opened(cards[index]);
+            press(cards[index]);
+            ASSERT_TRUE(settledBodies());
+            EXPECT_NE(opened(cards[index]), before) << "the press lands on the card pressed";
+            EXPECT_TRUE(laidOut());
+        }
+    }
 }

@@ -18,6 +18,12 @@ FakeVoiceServer::FakeVoiceServer() {
                       return QHttpServerResponse(QByteArrayLiteral("application/json"), voices_,
                                                  static_cast<QHttpServerResponse::StatusCode>(voicesStatus_));
                   });
+    server_.route(QStringLiteral("/v1/user"), QHttpServerRequest::Method::Get,
+                  [this](const QHttpServerRequest& request) {
+                      requests_.append(record(request));
+                      return QHttpServerResponse(QByteArrayLiteral("application/json"), user_,
+                                                 static_cast<QHttpServerResponse::StatusCode>(userStatus_));
+                  });
     port_ = server_.listen(QHostAddress::LocalHost, 0);
 }
 
@@ -33,6 +39,11 @@ void FakeVoiceServer::setSpeech(int status, QByteArray pcm) {
 void FakeVoiceServer::setVoices(int status, QByteArray json) {
     voicesStatus_ = status;
     voices_ = std::move(json);
+}
+
+void FakeVoiceServer::setUser(int status, QByteArray json) {
+    userStatus_ = status;
+    user_ = std::move(json);
 }
 
 FakeVoiceServer::Request FakeVoiceServer::record(const QHttpServerRequest& request) {

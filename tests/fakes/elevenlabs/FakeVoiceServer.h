@@ -9,8 +9,9 @@
 
 namespace fakes {
 
-// A loopback stand-in for the ElevenLabs text-to-speech stream and voice
-// search: it answers with what a test gives it and remembers every request.
+// A loopback stand-in for the ElevenLabs text-to-speech stream, voice
+// search and the key's account: it answers with what a test gives it and
+// remembers every request.
 class FakeVoiceServer : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
     void setSpeech(int status, QByteArray pcm);
     // The voice search answer: a status and the JSON body.
     void setVoices(int status, QByteArray json);
+    // The account answer that tells whether a key is taken.
+    void setUser(int status, QByteArray json);
 
 private:
     Request record(const QHttpServerRequest& request);
@@ -43,6 +46,8 @@ private:
     QByteArray speech_;
     int voicesStatus_ = 200;
     QByteArray voices_ = R"({"voices":[]})";
+    int userStatus_ = 200;
+    QByteArray user_ = R"({"subscription":{"tier":"free"}})";
 };
 
 }  // namespace fakes

@@ -22,6 +22,7 @@ const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/SetupFooter.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/CompareCard.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ConnectView.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ElevenLabsKeyCard.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ProviderCard.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/SettingsView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkAsking.qml"),

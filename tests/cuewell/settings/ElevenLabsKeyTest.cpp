@@ -1,0 +1,127 @@
+// The ElevenLabs key: kept only once ElevenLabs took it, against a fake of
+// its account on 127.0.0.1 and a real connection refused; the prompter
+// learns whether a key is there.
+
+#include "Cuewell/ai/PrompterKeys.h"
+#include "Cuewell/hearing/ElevenLabsHost.h"
+#include "Cuewell/settings/views/ElevenLabsKeyModel.h"
+#include "Platform/keychain/KeyStore.h"
+#include "Platform/keychain/MemoryKeyStore.h"
+#include "fakes/elevenlabs/FakeVoiceServer.h"
+#include "support/Await.h"
+#include "support/EventLoop.h"
+
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+using testsupport::runUntil;
+
+namespace {
+
+class ElevenLabsKeyTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::KeyStore::setShared(&store);
+        savedBase = ElevenLabsHost::base();
+        ElevenLabsHost::setBase(server.base());
+        key.onStored = [this](bool stored) { told.append(stored); };
+    }
+    void TearDown() override {
+        ElevenLabsHost::setBase(savedBase);
+        platform::KeyStore::setShared(nullptr);
+    }
+    std::optional<QString> stored() { return testsupport::await(PrompterKeys::get(ElevenLabsKeyModel::account())); }
+    void settle() {
+        ASSERT_TRUE(runUntil([&] { return !key.trying(); }));
+    }
+
+    platform::MemoryKeyStore store;
+    fakes::FakeVoiceServer server;
+    QUrl savedBase;
+    ElevenLabsKeyModel key;
+    QList<bool> told;
+    const QString typed = QStringLiteral("sk_0123456789abcdef0123456789abcdef");
+};
+
+}  // namespace
+
+TEST_F(ElevenLabsKeyTest, AKeyElevenLabsTakesIsKeptAndTheSavedRowShows) {
+    EXPECT_EQ(key.status(), "For languages without a speech model here");
+    key.paste("  " + typed + "\n");
+    EXPECT_TRUE(key.trying());
+    EXPECT_FALSE(key.saved());
+    EXPECT_EQ(key.status(), QStringLiteral("Asking ElevenLabs\u2026"));
+    settle();
+    EXPECT_TRUE(key.saved());
+    EXPECT_EQ(key.status(), QStringLiteral("Works \u2014 ElevenLabs took the key"));
+    EXPECT_EQ(stored(), typed);
+    EXPECT_EQ(told, QList<bool>{true});
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().first().path, "/v1/user");
+    EXPECT_EQ(server.requests().first().apiKey, typed.toUtf8());
+
+    key.remove();
+    ASSERT_TRUE(runUntil([&] { return !key.saved(); }));
+    EXPECT_EQ(stored(), std::nullopt);
+    EXPECT_EQ(told, (QList<bool>{true, false}));
+}
+
+TEST_F(ElevenLabsKeyTest, WhatElevenLabsAnswersDecidesWhetherTheKeyStays) {
+    struct Case {
+        const char* what;
+        int status;
+        QByteArray body;
+        bool kept;
+        QString trouble;
+    };
+    const Case cases[] = {
+        {"refused", 401, R"({"detail":{"status":"invalid_api_key"}})", false,
+         "ElevenLabs refused this key. Copy it again, or make a new one."},
+        {"a key that may not read the account",
+         401,
+         R"({"detail":{"status":"missing_permissions","message":"missing user_read"}})",
+         true,
+         {}},
+        {"trouble at ElevenLabs", 503, "{}", false,
+         "ElevenLabs couldn't check the key (it answered 503). Try again in a moment."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(testsupport::await(PrompterKeys::forget(ElevenLabsKeyModel::account())));
+        ElevenLabsKeyModel fresh;
+        server.setUser(c.status, c.body);
+        fresh.paste(typed);
+        ASSERT_TRUE(runUntil([&] { return !fresh.trying(); }));
+        EXPECT_EQ(fresh.saved(), c.kept);
+        EXPECT_EQ(stored().has_value(), c.kept);
+        EXPECT_EQ(fresh.trouble(), c.trouble);
+    }
+}
+
+TEST_F(ElevenLabsKeyTest, AKeyThatNeverReachedElevenLabsIsNotKeptAndStaysInTheField) {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    ElevenLabsHost::setBase(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort())));
+    probe.close();
+    key.paste(typed);
+    settle();
+    EXPECT_FALSE(key.saved());
+    EXPECT_EQ(stored(), std::nullopt);
+    EXPECT_EQ(key.trouble(), "ElevenLabs couldn't be reached: 127.0.0.1 refused the connection. Is a proxy or "
+                             "firewall in the way? Try again in a moment.");
+    EXPECT_EQ(key.draft(), typed) << "Save tries it again";
+    EXPECT_TRUE(told.isEmpty());
+}
+
+TEST_F(ElevenLabsKeyTest, WhatIsNoKeyIsNeverStoredOrSent) {
+    for (const QString& text : {QStringLiteral("short"), QStringLiteral("https://elevenlabs.io/app/settings/api-keys"),
+                                QStringLiteral("two words that are long enough together")}) {
+        key.paste(text);
+        EXPECT_EQ(key.trouble(),
+                  "That isn't a key. On ElevenLabs, copy the key from your profile's API keys, then paste here.");
+        EXPECT_FALSE(key.trying());
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(stored(), std::nullopt);
+}
