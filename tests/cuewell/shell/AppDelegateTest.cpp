@@ -379,7 +379,6 @@ TEST_F(Launch, TheClaudeAndChatGPTCardsOfBothWindowsOfferTheSubscriptionAndGemin
         ProviderCardModel* claude = view->card(Provider::claude);
         ProviderCardModel* chatgpt = view->card(Provider::openai);
         ProviderCardModel* gemini = view->card(Provider::gemini);
-        // The card asked the real Claude Code whether it is signed in.
         ASSERT_TRUE(testsupport::runUntil([&] { return claude->signInButton() == "Use my Claude subscription"; }));
         EXPECT_TRUE(claude->signInNote().startsWith("Opens Anthropic's page for you to sign in."))
             << qPrintable(claude->signInNote());
@@ -396,7 +395,11 @@ TEST_F(Launch, TheClaudeAndChatGPTCardsOfBothWindowsOfferTheSubscriptionAndGemin
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->loadErrors(), "");
     check(settings->rootObject()->property("settings").value<SettingsModel*>());
-    EXPECT_EQ(fakes.arguments(), (QStringList{"auth", "status"}));
+    // The button shows before the answer, as the plan counts as linked only
+    // once the app says it is signed in; the app is asked all the same.
+    EXPECT_TRUE(testsupport::runUntil([&] {
+        return fakes.arguments() == QStringList{"auth", "status"};
+    })) << fakes.arguments().join(u' ').toStdString();
 
     delegate->showSetup();
     platform::KeyedWindow* setup = delegate->windows().window("setup");
