@@ -7,6 +7,7 @@
 #include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/app/DisplaySession.h"
 #include "Platform/app/FramePacing.h"
+#include "Platform/app/QuickRenderer.h"
 #include "Platform/app/SingleInstance.h"
 #include "Platform/app/StatusItem.h"
 #include "Platform/defaults/Defaults.h"
@@ -79,6 +80,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // Before the first window (and only in the start that draws): OpenGL,
+    // or the software renderer where OpenGL itself would draw on the
+    // processor.
+    platform::QuickRenderer::choose();
     platform::quitOnTerminationSignals(application);
     // The agents need the login shell's search path; learn it while the
     // user is still looking at the menu.

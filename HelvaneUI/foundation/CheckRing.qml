@@ -9,6 +9,9 @@ Item {
     property int passed: 0
     property int total: 0
     property real size: MarkSizes.ringSize
+    // The count's colour: the palette's primary text, or the dark palette's
+    // where the ring stands on a surface that stays dark.
+    property color ink: Environment.palette.primary
 
     readonly property var look: LiveMarks.checkRing(passed, total)
 
@@ -48,6 +51,6 @@ Item {
         font.family: Fonts.family
         font.pixelSize: Math.round(MarkSizes.ringTextShare * root.size)
         font.weight: Font.DemiBold
-        color: MarkSizes.ringText(root.Environment.palette.primary)
+        color: MarkSizes.ringText(root.ink)
     }
 }

@@ -21,9 +21,14 @@ class Fonts : public QObject {
     Q_PROPERTY(QFont section READ section CONSTANT)
     Q_PROPERTY(QFont metric READ metric CONSTANT)
     Q_PROPERTY(QFont mono READ mono CONSTANT)
+    Q_PROPERTY(double smallest MEMBER smallest CONSTANT)
 
 public:
     using QObject::QObject;
+
+    // The smallest pixel size a line of reading text (a hint, a note under
+    // a control) is drawn at, also after shrinking to fit.
+    static constexpr double smallest = 10;
 
     // Loads the Inter family into the application once; the app and the
     // tests call it at start, after the application object exists. Later

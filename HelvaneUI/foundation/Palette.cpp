@@ -24,8 +24,10 @@ Palette Palette::light() {
         // The secondary and tertiary labels and the status colours are
         // darker than the desktop's own, so that text in them stays readable
         // (4.5:1) on the window, the controls and the under-page background,
-        // and on a status pill's tint of them.
-        hexColor(0x000000, 0.6),   // secondary label
+        // and on a status pill's tint of them. Secondary stands as far above
+        // tertiary as it does in the dark palette (about 8:1 against 5:1 on
+        // the window), so the two read as two levels.
+        hexColor(0x000000, 0.72),  // secondary label
         hexColor(0x000000, 0.58),  // tertiary label
         hexColor(0x13692C, 1),     // green
         hexColor(0x8F4200, 1),     // orange

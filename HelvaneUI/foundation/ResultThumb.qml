@@ -56,6 +56,7 @@ Item {
             visible: root.look.visual === ResultThumbs.CheckRing
             anchors.centerIn: parent
             size: 0.72 * root.size
+            ink: SurfaceColours.thumbInk
             passed: root.look.passed
             total: root.look.total
         }

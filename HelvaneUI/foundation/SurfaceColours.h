@@ -23,6 +23,7 @@ class SurfaceColours : public QObject {
     Q_PROPERTY(QColor thumbBase READ thumbBase CONSTANT)
     Q_PROPERTY(QColor thumbMetric READ thumbMetric CONSTANT)
     Q_PROPERTY(QColor thumbBorder READ thumbBorder CONSTANT)
+    Q_PROPERTY(QColor thumbInk READ thumbInk CONSTANT)
     Q_PROPERTY(QColor badgeFill READ badgeFill CONSTANT)
     Q_PROPERTY(QColor badgeText READ badgeText CONSTANT)
     Q_PROPERTY(QColor cardTop READ cardTop CONSTANT)
@@ -47,6 +48,9 @@ public:
     Q_INVOKABLE static QColor thumbGlow(const QColor& hue) { return lookcolour::withOpacity(hue, 0.2); }
     static QColor thumbMetric() { return lookcolour::white(0.92); }
     static QColor thumbBorder() { return lookcolour::white(0.08); }
+    // The tile stays dark under every colour scheme, so a mark's text on it
+    // (the check ring's count) takes the dark palette's primary text.
+    static QColor thumbInk() { return Palette::dark().primary; }
 
     // The badge stays dark under every colour scheme, so its label takes the
     // dark palette's secondary text colour.

@@ -90,6 +90,11 @@ void NotchPanelWindow::apply(const QRectF& frame) {
     panelItem_->setPosition(frame.topLeft() - QPointF(canvas_.topLeft()));
     panelItem_->setSize(frame.size());
     applyInputShape();
+    drawnShape_.refresh();
+}
+
+void NotchPanelWindow::setDrawnOutline(QQuickItem* item, const QPolygonF& outline) {
+    drawnShape_.follow(item, outline);
 }
 
 void NotchPanelWindow::setClickThrough(bool through) {

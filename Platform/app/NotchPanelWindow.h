@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/app/DrawnShape.h"
 #include "Platform/app/PanelKeyboardFocus.h"
 
 #include <QPointer>
@@ -48,6 +49,11 @@ public:
 
     void setPanelOpacity(double opacity, std::chrono::milliseconds fade = {});
 
+    // The outline the panel draws, in `item`'s coordinates: without a
+    // compositing manager only its inside is drawn on the screen, so the
+    // rest of the window covers nothing beneath.
+    void setDrawnOutline(QQuickItem* item, const QPolygonF& outline);
+
     // Shows the window above the others without activating it.
     void present();
 
@@ -81,6 +87,7 @@ private:
     QVariantAnimation frameAnimation_;
     QVariantAnimation opacityAnimation_;
     PanelKeyboardFocus keyboard_{*this};
+    DrawnShape drawnShape_{*this};
 };
 
 }  // namespace platform

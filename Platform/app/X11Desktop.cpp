@@ -2,6 +2,9 @@
 
 #include "Platform/app/XcbRequests.h"
 
+#include <QRegion>
+#include <QTransform>
+
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -61,6 +64,48 @@ void X11Desktop::setInputShape(WId window, const QList<QRect>& parts, qreal devi
     xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
                          static_cast<xcb_window_t>(window), 0, 0, static_cast<uint32_t>(rectangles.size()),
                          rectangles.data());
+    xcb_flush(c);
+}
+
+bool X11Desktop::compositing() {
+    xcb_connection_t* c = connection();
+    if (!c) {
+        return false;
+    }
+    int screen = 0;
+    const xcb_window_t root = rootWindow(c);
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem > 0; xcb_screen_next(&it), ++screen) {
+        if (it.data->root == root) {
+            break;
+        }
+    }
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
+    const auto reply =
+        own(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom(c, name.constData())), nullptr));
+    return reply && reply->owner != XCB_NONE;
+}
+
+void X11Desktop::setBoundingShape(WId window, const std::optional<QPolygonF>& drawn, qreal devicePixelRatio) {
+    xcb_connection_t* c = connection();
+    if (!c || !xcb_get_extension_data(c, &xcb_shape_id)->present) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window);
+    if (!drawn) {
+        xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, XCB_NONE);
+        xcb_flush(c);
+        return;
+    }
+    const QTransform toNative = QTransform::fromScale(devicePixelRatio, devicePixelRatio);
+    const QRegion region(toNative.map(*drawn).toPolygon(), Qt::WindingFill);
+    std::vector<xcb_rectangle_t> rectangles;
+    rectangles.reserve(static_cast<std::size_t>(region.rectCount()));
+    for (const QRect& part : region) {
+        rectangles.push_back({static_cast<int16_t>(part.x()), static_cast<int16_t>(part.y()),
+                              static_cast<uint16_t>(part.width()), static_cast<uint16_t>(part.height())});
+    }
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, id, 0, 0,
+                         static_cast<uint32_t>(rectangles.size()), rectangles.data());
     xcb_flush(c);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QPolygonF>
 #include <QRect>
 #include <QWindow>
+
+#include <optional>
 
 namespace platform {
 
@@ -23,6 +26,14 @@ public:
     // everywhere else they reach the windows beneath. An empty list lets
     // every click through.
     static void setInputShape(WId window, const QList<QRect>& parts, qreal devicePixelRatio);
+    // Whether a compositing manager runs on the program's screen (it owns
+    // the `_NET_WM_CM_S<screen>` selection): only then do a window's
+    // transparent pixels show the windows beneath.
+    static bool compositing();
+    // The part of the window drawn on the screen (window coordinates): the
+    // polygon's inside; everywhere else the windows beneath show. None
+    // draws the whole window again.
+    static void setBoundingShape(WId window, const std::optional<QPolygonF>& drawn, qreal devicePixelRatio);
     // Whether any mouse button is held anywhere on the desktop.
     static bool mouseButtonDown();
     // Whether a pop-up or drop-down menu of any application is mapped over

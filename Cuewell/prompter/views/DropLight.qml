@@ -10,7 +10,6 @@ Item {
     id: root
 
     property var frame: ({})
-    readonly property string path: PanelShapes.drop(width, height, frame)
     readonly property motion fade: frame.dropMotion || ShellMotion.fadeOut
 
     opacity: frame.dropOpacity || 0
@@ -26,7 +25,18 @@ Item {
         frame: root.frame
     }
 
-    Shape {
+    PanelOutline {
+        id: line
+        anchors.fill: parent
+        rimOnly: !!root.frame.dropRimOnly
+        upsideDown: !!root.frame.dropUpsideDown
+        stripLeft: root.frame.stripLeft || 0
+        stripRight: root.frame.stripRight || 0
+        stripRound: root.frame.stripRound || 0
+        island: !!root.frame.stripIsland
+    }
+
+    SmoothShape {
         anchors.fill: parent
         opacity: root.frame.edgeOpacity || 0
         ShapePath {
@@ -35,7 +45,7 @@ Item {
             strokeWidth: root.frame.edgeWidth || 0
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            PathSvg { path: root.path }
+            PathPolyline { path: line.points }
         }
     }
 }

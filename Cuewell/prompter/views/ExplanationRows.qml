@@ -4,13 +4,18 @@ import Cuewell
 
 // The rows of one explanation: what they want, why, and the words to say
 // after "Say"; the waiting sentence until a want arrives. Centred, never
-// wider than the look allows.
+// wider than the look allows, and fitted to the height of `room`: shrunk,
+// then cut, never drawn past it.
 Item {
     id: root
 
     property var look: ({})
+    // The height the rows may take.
+    property real room: Infinity
+    readonly property var fit: ExplanationFit.fit(look, width, room)
 
-    implicitHeight: rows.implicitHeight
+    implicitHeight: Math.min(rows.implicitHeight, room)
+    clip: rows.implicitHeight > room
 
     Behavior on implicitHeight {
         enabled: !root.Environment.reduceMotion && !root.Environment.isStaticRender
@@ -26,17 +31,15 @@ Item {
         ExplanationText {
             visible: text.length > 0
             text: root.look.want || ""
-            size: root.look.wantSize || 22
+            fitted: root.fit.want
             weight: Font.DemiBold
-            smallest: root.look.minScale || 1
             color: Environment.palette.primary
         }
         ExplanationText {
             visible: text.length > 0 && (root.look.want || "").length > 0
             text: root.look.why || ""
-            size: root.look.whySize || 15
+            fitted: root.fit.why
             weight: Font.Medium
-            smallest: root.look.minScale || 1
             color: Environment.palette.secondary
         }
         Item {
@@ -60,12 +63,10 @@ Item {
                 }
                 ExplanationText {
                     id: say
-                    room: rows.width - label.width - sayRow.spacing
-                    width: Math.min(implicitWidth, room)
+                    width: Math.min(implicitWidth, rows.width - label.width - sayRow.spacing)
                     text: root.look.say || ""
-                    size: root.look.saySize || 17
+                    fitted: root.fit.say
                     weight: Font.DemiBold
-                    smallest: root.look.minScale || 1
                     color: root.look.sayColour || PanelLook.accent
                 }
             }
@@ -73,9 +74,8 @@ Item {
         ExplanationText {
             visible: text.length > 0
             text: root.look.waiting || ""
-            size: root.look.waitingSize || 18
+            fitted: root.fit.waiting
             weight: Font.Medium
-            smallest: root.look.minScale || 1
             color: Environment.palette.muted
         }
     }

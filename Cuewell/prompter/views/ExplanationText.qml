@@ -2,21 +2,19 @@ import QtQuick
 import HelvaneUI
 import Cuewell
 
-// One text of the explanation rows: centred, at most two lines.
+// One text of the explanation rows: centred, at the size and with the
+// lines its rows fitted it to.
 PlainText {
     id: root
 
-    property real size: 15
+    // {pixels, lines}, as `ExplanationFit` gives them.
+    property var fitted: ({})
     property int weight: Font.Normal
-    // The room the text fits into, and how far it may shrink to fit its
-    // lines there.
-    property real room: width
-    property real smallest: 1
 
     width: parent ? parent.width : implicitWidth
     horizontalAlignment: Text.AlignHCenter
-    maximumLineCount: 2
+    maximumLineCount: Math.max(1, fitted.lines || 1)
     font.family: Fonts.family
-    font.pixelSize: TextFit.text(text, size, weight, room, maximumLineCount, smallest)
+    font.pixelSize: Math.max(1, fitted.pixels || 1)
     font.weight: weight
 }

@@ -32,7 +32,7 @@ ColumnLayout {
         font.family: Fonts.family
         font.pixelSize: Math.round(root.sizes.focusNoteSize)
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.round(root.sizes.focusNoteSize * root.sizes.focusNoteMinScale)
+        minimumPixelSize: Math.round(root.sizes.focusNoteLeast)
         maximumLineCount: 1
         elide: Text.ElideRight
     }

@@ -51,6 +51,7 @@ Item {
                     id: large
                     y: PanelLook.focusExplanationTop
                     width: parent.width
+                    room: reading.height - PanelLook.focusExplanationTop
                     look: root.focusLook.explanation || ({})
                 }
             }

@@ -110,13 +110,6 @@ ColumnLayout {
                     text: root.full.voiceTitle
                     onClicked: root.model.toggleSpeakAsMe()
                 }
-                StyledButton {
-                    objectName: "fullKeyForget"
-                    visible: root.full.keyForget
-                    buttonStyle: ButtonKinds.Quiet
-                    text: root.options.keyForgetTitle
-                    onClicked: root.model.forgetKey()
-                }
                 KeyField {
                     objectName: "fullKeyField"
                     visible: root.full.keyField
@@ -126,6 +119,15 @@ ColumnLayout {
                     fill: root.options.keyFill
                 }
             }
+        }
+        // The saved key's button is never cut: it is a whole action, not a
+        // choice that can give way.
+        StyledButton {
+            objectName: "fullKeyForget"
+            visible: root.full.keyForget
+            buttonStyle: ButtonKinds.Quiet
+            text: root.options.keyForgetTitle
+            onClicked: root.model.forgetKey()
         }
         SetupActions {
             Layout.fillWidth: true

@@ -4,24 +4,14 @@ import Cuewell
 
 // The microphone meter: five bars lit with the level while listening, a
 // crossed-out microphone while not; 20 by 14 points either way. The bars
-// ease to a new level; a still picture or reduced motion shows it at once.
+// take a new level at once: the microphone reports one every 66 ms, and
+// easing to each would keep the panel drawing all call long.
 Item {
     id: root
 
     property real level: 0
     property bool on: false
     property bool voice: false
-    // The level the bars show, following `level`.
-    property real shown: level
-
-    Behavior on shown {
-        enabled: PanelControls.levelMotion.animated && !root.Environment.reduceMotion
-                 && !root.Environment.isStaticRender
-        NumberAnimation {
-            duration: PanelControls.levelMotion.duration
-            easing: PanelControls.levelMotion.easing
-        }
-    }
 
     implicitWidth: PanelControls.meterWidth
     implicitHeight: PanelControls.meterHeight
@@ -34,11 +24,13 @@ Item {
         color: PanelControls.micOffColour
     }
 
-    Row {
+    // The bars stand side by side at the places the meter gives them, not in
+    // a row that lays them out again as they change: a change of level is
+    // drawn in one frame.
+    Item {
         objectName: "bars"
-        anchors.centerIn: parent
+        anchors.fill: parent
         visible: root.on
-        spacing: PanelControls.barSpacing
         // Qt 6.4's linter does not see the ids of the enclosing file inside an
         // inline delegate; they resolve at run time.
         // qmllint disable unqualified
@@ -48,7 +40,8 @@ Item {
                 id: bar
                 objectName: "bar"
                 required property int index
-                readonly property var look: PanelControls.bar(index, root.shown, root.voice)
+                readonly property var look: PanelControls.bar(index, root.level, root.voice)
+                x: bar.look.x
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 width: PanelControls.barWidth
                 height: bar.look.height

@@ -29,9 +29,12 @@ Item {
                 spacing: PanelLook.leftSpacing
 
                 ExplanationRows {
+                    objectName: "explanationLarge"
                     visible: root.strip.main === PanelKinds.LargeExplanation
                     x: PanelLook.explanationIndent
                     width: parent.width - PanelLook.explanationIndent
+                    // Down to the status row, never over it.
+                    room: left.height - lower.height - mainLine.spacing
                     look: root.strip.explanation || ({})
                 }
 
@@ -120,6 +123,8 @@ Item {
             }
 
             Column {
+                id: lower
+                objectName: "statusAndChips"
                 anchors.bottom: parent.bottom
                 width: parent.width
                 spacing: PanelLook.leftSpacing
@@ -177,9 +182,9 @@ Item {
             }
         }
 
+        // The stop and close buttons stand at the top of the strip.
         Column {
             id: right
-            anchors.verticalCenter: parent.verticalCenter
             spacing: PanelLook.rightSpacing
             StyledButton {
                 buttonStyle: ButtonKinds.Quiet

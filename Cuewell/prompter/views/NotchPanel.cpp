@@ -1,5 +1,6 @@
 #include "Cuewell/prompter/views/NotchPanel.h"
 
+#include "Cuewell/prompter/views/PanelOutline.h"
 #include "Cuewell/prompter/views/PrompterViewModel.h"
 #include "Cuewell/prompter/views/PrompterViewsLogging.h"
 #include "Platform/app/ScreenInfo.h"
@@ -59,6 +60,12 @@ void NotchPanel::host(Prompter& prompter) {
     }
     view_->setParentItem(window_.panelItem());
     QQmlProperty(view_.get(), QStringLiteral("anchors.fill")).write(QVariant::fromValue(window_.panelItem()));
+    // The window is drawn on the screen only inside the panel's outline
+    // where no compositing manager shows what lies beneath it.
+    if (auto* outline = view_->findChild<PanelOutline*>(QStringLiteral("outline"))) {
+        QObject::connect(outline, &PanelOutline::polygonChanged, view_.get(),
+                         [this, outline] { window_.setDrawnOutline(outline, outline->polygon()); });
+    }
 }
 
 QRectF NotchPanel::frame() const {

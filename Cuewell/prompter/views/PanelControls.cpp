@@ -35,7 +35,10 @@ QList<PanelControls::Bar> PanelControls::levelBars(double level, bool voice) {
 
 QVariantMap PanelControls::bar(int index, double level, bool voice) {
     const Bar bar = barAt(index, level, voice);
-    return {{QStringLiteral("height"), bar.height}, {QStringLiteral("colour"), bar.colour}};
+    // The bars, `barSpacing` apart, are centred in the meter's width.
+    const double bars = barCount * barWidth + (barCount - 1) * barSpacing;
+    const double x = (meterWidth - bars) / 2 + index * (barWidth + barSpacing);
+    return {{QStringLiteral("height"), bar.height}, {QStringLiteral("colour"), bar.colour}, {QStringLiteral("x"), x}};
 }
 
 QVariantMap PanelControls::chip(bool on, bool bare, bool fixedWidth) {

@@ -22,7 +22,6 @@ class PanelControls : public QObject {
     Q_PROPERTY(double barSpacing MEMBER barSpacing CONSTANT)
     Q_PROPERTY(double micSymbolSize MEMBER micSymbolSize CONSTANT)
     Q_PROPERTY(QColor micOffColour READ micOffColour CONSTANT)
-    Q_PROPERTY(Motion levelMotion READ levelMotion CONSTANT)
     Q_PROPERTY(Motion chipMotion READ chipMotion CONSTANT)
     Q_PROPERTY(Motion pillMotion READ pillMotion CONSTANT)
 
@@ -60,7 +59,6 @@ public:
     Q_INVOKABLE static QVariantMap segmentedTrack();
 
     static QColor micOffColour();
-    static Motion levelMotion() { return Motion::easeOut(0.08); }
     static Motion chipMotion() { return Motion::easeOut(0.15); }
     static Motion pillMotion() { return Motion::spring(0.32, 1); }
 };

@@ -83,6 +83,7 @@ Item {
                 ExplanationRows {
                     objectName: "explanationUnder"
                     width: parent.width
+                    room: parent.height
                     // The rows keep the explanation they showed while they
                     // fade out after it is gone.
                     Binding on look {

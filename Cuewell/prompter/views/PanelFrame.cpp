@@ -86,6 +86,10 @@ QVariantMap PanelFrame::toVariant() const {
         {QStringLiteral("stripIsland"), strip.island},
         {QStringLiteral("stripRound"), strip.round},
         {QStringLiteral("dropEdge"), int(dropEdge)},
+        // The drop highlight's line: the notch rim alone, and which way up.
+        {QStringLiteral("dropRimOnly"), dropEdge != PanelKinds::DropEdge::Outline},
+        {QStringLiteral("dropUpsideDown"),
+         dropEdge == PanelKinds::DropEdge::RimUpsideDown || (dropEdge == PanelKinds::DropEdge::Outline && upsideDown)},
         {QStringLiteral("dropOpacity"), dropOpacity},
         {QStringLiteral("dropMotion"), QVariant::fromValue(dropMotion)},
         {QStringLiteral("face"), int(face)},

@@ -16,10 +16,6 @@ Item {
     // The frame the content is laid out for, which keeps the side it leaves
     // until a picture of it is taken.
     readonly property var laid: swap.laid
-    readonly property string outline: frame.upsideDown
-                                       ? PanelShapes.upsideDown(panel.width, panel.height)
-                                       : PanelShapes.strip(panel.width, panel.height, stripLeft, stripRight,
-                                                           frame.stripIsland, stripRound)
     property real stripLeft: frame.stripLeft
     property real stripRight: frame.stripRight
     property real stripRound: frame.stripRound
@@ -46,7 +42,7 @@ Item {
 
     // The outline's coverage, which the panel's layer is clipped to where
     // shaders run.
-    Shape {
+    SmoothShape {
         id: outlineShape
         x: panel.x
         y: panel.y
@@ -56,7 +52,7 @@ Item {
         ShapePath {
             fillColor: PanelLook.edge
             strokeColor: "transparent"
-            PathSvg { path: root.outline }
+            PathPolyline { path: outline.points }
         }
     }
     ShaderEffectSource {
@@ -75,10 +71,13 @@ Item {
         y: root.frame.bottomAligned ? root.height - height : 0
         width: root.frame.frameWidth
         height: root.frame.frameHeight
-        // The rectangle clips where no shader runs; the layer's effect clips
-        // to the outline's curves where one does.
+        // The rectangle clips, and the layer's effect clips to the outline's
+        // curves while it is drawn.
         clip: true
-        layer.enabled: water.runs
+        // The layer is drawn only while the water or the drop highlight
+        // shows: a layer over the whole panel would draw every change twice
+        // (once into the layer, once more on the next frame).
+        layer.enabled: water.runs && (water.shows || root.frame.dropOpacity > 0)
         layer.effect: water.effect
 
         Behavior on width {
@@ -90,17 +89,30 @@ Item {
             NumberAnimation { duration: PanelLook.sizeMotion.duration; easing: PanelLook.sizeMotion.easing }
         }
 
-        Shape {
+        // The outline, computed once per geometry for the shapes below, the
+        // water's mask and the window's shape on the desktop.
+        PanelOutline {
+            id: outline
+            objectName: "outline"
+            anchors.fill: parent
+            stripLeft: root.stripLeft
+            stripRight: root.stripRight
+            stripRound: root.stripRound
+            island: root.frame.stripIsland
+            upsideDown: root.frame.upsideDown
+        }
+
+        SmoothShape {
             anchors.fill: parent
             opacity: root.frame.fill
             ShapePath {
                 fillColor: PanelLook.fill
                 strokeColor: "transparent"
-                PathSvg { path: root.outline }
+                PathPolyline { path: outline.points }
             }
         }
 
-        Shape {
+        SmoothShape {
             anchors.fill: parent
             visible: root.frame.rim
             opacity: root.frame.rimOpacity
@@ -108,7 +120,7 @@ Item {
                 fillColor: "transparent"
                 strokeColor: PanelLook.rim
                 strokeWidth: root.frame.rimWidth
-                PathSvg { path: root.outline }
+                PathPolyline { path: outline.points }
             }
         }
 

@@ -2,6 +2,7 @@
 
 #include "Cuewell/prompter/views/PanelColours.h"
 #include "Cuewell/prompter/views/SetupChoices.h"
+#include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/Palette.h"
 
 #include <algorithm>
@@ -48,8 +49,11 @@ QVariantMap SetupLook::sizes() {
         {QStringLiteral("choiceHeight"), 22.0},
         {QStringLiteral("choiceTitleSize"), 11.5},
         {QStringLiteral("focusNoteSize"), 10.0},
-        {QStringLiteral("focusNoteOpacity"), 0.8},
-        {QStringLiteral("focusNoteMinScale"), 0.8},
+        // The note keeps the palette's full tertiary colour and does not
+        // shrink below the kit's smallest text, so it stays readable on the
+        // black panel.
+        {QStringLiteral("focusNoteOpacity"), 1.0},
+        {QStringLiteral("focusNoteLeast"), std::max(Fonts::smallest, 10.0 * 0.8)},
         {QStringLiteral("focusRowSpacing"), 1.0},
         {QStringLiteral("onOffWidth"), setupchoices::onOffWidth},
         {QStringLiteral("deckGap"), 4.0},

@@ -30,8 +30,8 @@ constexpr std::array<HintTexts, 7> hints{{
      u"Looks at your screen once, now, and tells you what matters in it"},
     {u"explain", u"Lost the thread? What they just said and what they meant, explained below",
      u"Lost the thread? What they just said and what they meant, explained below"},
-    {u"ask", u"Ask your AI anything, e.g. what's their budget? how do I say no politely? Only you see it",
-     u"Ask your AI anything, e.g. what's their budget? how do I say no politely? Only you see it"},
+    {u"ask", u"Ask your AI anything, e.g. what's their budget? how do I say no politely?",
+     u"Ask your AI anything, e.g. what's their budget? how do I say no politely?"},
 }};
 
 bool switchOn(const PrompterViewState& state, QStringView key) {
@@ -53,7 +53,7 @@ namespace striptexts {
 
 QString waiting(const PrompterViewState& state) {
     if (!state.listen) {
-        return QStringLiteral("Ask anything below — only you see this.");
+        return QStringLiteral("Ask anything below — the call sees it only if you share your whole screen.");
     }
     if (state.instant) {
         return QStringLiteral("Listening — what to say appears here the moment they ask.");
@@ -80,7 +80,7 @@ QString status(const PrompterViewState& state) {
             return *state.status;
         }
         return QStringLiteral("Part ") + QString::number(state.scriptPart) + QStringLiteral(" of ") +
-               QString::number(state.scriptPartCount) + QStringLiteral(" · follows your voice · only you see this");
+               QString::number(state.scriptPartCount) + QStringLiteral(" · follows your voice");
     }
     if (!state.heard.isEmpty() && state.listen) {
         return state.heard;
@@ -88,7 +88,7 @@ QString status(const PrompterViewState& state) {
     if (hasStatus) {
         return *state.status;
     }
-    return QStringLiteral("Only you see this");
+    return QStringLiteral("The call sees this only if you share your whole screen");
 }
 
 QString backNotice(int back) {

@@ -19,7 +19,7 @@ QString waiting(const PrompterViewState& state);
 // a key without help.
 std::optional<QString> hint(const PrompterViewState& state);
 // The status line: script progress, what is heard now, the session's
-// status, or the plain reminder that only the user sees the strip.
+// status, or the reminder of when the call can see the strip.
 QString status(const PrompterViewState& state);
 // Above a line stepped back to: "↑ 2 earlier · move the pointer away for now".
 QString backNotice(int back);

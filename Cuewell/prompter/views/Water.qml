@@ -20,6 +20,8 @@ Item {
     readonly property motion tailMotion: WaterMotion.tail(Environment.reduceMotion)
 
     property real size: water.on ? 1 : 0
+    // The drop shows (or is still shrinking away).
+    readonly property bool shows: size > WaterMotion.gone
     property real headX: water.x
     property real headY: water.y
     property real tailX: headX

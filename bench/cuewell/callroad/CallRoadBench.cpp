@@ -19,6 +19,7 @@
 #include "HelvaneKit/following/PrompterText.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/app/FramePacing.h"
+#include "Platform/app/QuickRenderer.h"
 #include "SpokenQuestion.h"
 #include "StampedClock.h"
 
@@ -29,6 +30,7 @@
 #include <QProcess>
 #include <QQmlEngineExtensionPlugin>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -320,6 +322,19 @@ int holdCall(Time length, bool panel) {
     }
     std::printf("call started\n");
     std::fflush(stdout);
+    // With the panel, its frames so far, once a second, for a measurement
+    // to take the difference over its window.
+    int frames = 0;
+    QTimer everySecond;
+    if (panel) {
+        QObject::connect(&call.panel().window(), &QQuickWindow::frameSwapped, &call.panel().window(),
+                         [&frames] { ++frames; });
+        QObject::connect(&everySecond, &QTimer::timeout, &everySecond, [&frames] {
+            std::printf("frames %d\n", frames);
+            std::fflush(stdout);
+        });
+        everySecond.start(std::chrono::seconds(1));
+    }
     CallRoad::turnUntil([] { return false; }, length);
     return 0;
 }
@@ -330,6 +345,8 @@ int main(int argc, char** argv) {
     // The panel's frames are paced as the application paces them.
     platform::FramePacing::drawChangesPromptly();
     QApplication application(argc, argv);
+    // The renderer as the application chooses it.
+    platform::QuickRenderer::choose();
     if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(fonts.error().message));
     }

@@ -8,3 +8,8 @@ find_file(TAVRO_MESA_SWRAST swrast_dri.so
     PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TAVRO_MESA_SWRAST}")
 target_link_libraries(${TEST_TARGET} PRIVATE ${CMAKE_DL_LIBS})
+# The panel's stillness again with Qt Quick's software renderer, which the
+# app chooses where OpenGL would draw on the processor.
+add_test(NAME ${TEST_TARGET}_software COMMAND ${TEST_TARGET} --gtest_filter=PanelStillness.*)
+set_tests_properties(${TEST_TARGET}_software PROPERTIES LABELS display
+    ENVIRONMENT "QT_QUICK_BACKEND=software;QT_QPA_PLATFORM=xcb;TAVRO_OWN_DISPLAY=1")

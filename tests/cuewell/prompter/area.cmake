@@ -9,3 +9,14 @@ tavro_test_real_sound(${TEST_TARGET} "*OnSoundServer*")
 # each keeping keys in the keychain of a session bus of its own.
 tavro_test_needs_own_bus(${TEST_TARGET})
 tavro_test_shards(${TEST_TARGET} 4)
+# The panel's renders again under OpenGL (the offscreen platform's GLX on the
+# test run's X display), the renderer the app draws with on a real driver;
+# the pictures of each run are kept apart. The render loop draws on the GUI
+# thread, so the tests' stepped clock drives its animations.
+find_file(TAVRO_MESA_SWRAST swrast_dri.so
+    PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TAVRO_MESA_SWRAST}")
+target_link_libraries(${TEST_TARGET} PRIVATE ${CMAKE_DL_LIBS})
+add_test(NAME ${TEST_TARGET}_opengl COMMAND ${TEST_TARGET} --gtest_filter=PanelRender*:PanelLooks*:SetupCardRender*:SetupCardLooks*)
+set_tests_properties(${TEST_TARGET}_opengl PROPERTIES TIMEOUT 600 LABELS display
+    ENVIRONMENT "TAVRO_QUICK_RENDERER=opengl;TAVRO_OWN_BUS=1;QSG_RENDER_LOOP=basic")

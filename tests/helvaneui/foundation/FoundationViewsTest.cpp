@@ -3,6 +3,7 @@
 // dark and light, live and static, with pictures kept in the build tree.
 
 #include "OffscreenWindow.h"
+#include "ThumbContents.h"
 
 #include "HelvaneKit/results/ResultContent.h"
 #include "HelvaneUI/foundation/ButtonStyles.h"
@@ -143,6 +144,8 @@ ResultContent thumbContent(const ResultData& data) {
     return content;
 }
 
+}  // namespace
+
 // The thumbnails' contents, as a host hands them over.
 void provideThumbContents(QQmlEngine& engine) {
     SeriesData series;
@@ -165,8 +168,6 @@ void provideThumbContents(QQmlEngine& engine) {
 QQuickItem* item(OffscreenWindow& scene, const char* name) {
     return qobject_cast<QQuickItem*>(scene.find(name));
 }
-
-}  // namespace
 
 TEST_P(EveryView, RendersWithoutAWarning) {
     testsupport::FakeClock clock;

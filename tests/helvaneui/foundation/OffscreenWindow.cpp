@@ -4,38 +4,21 @@
 #include "HelvaneUI/foundation/ThemeRoot.h"
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
+#include "support/QuickRendererChoice.h"
 
 #include <QQuickItem>
 #include <QSGRendererInterface>
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 
 namespace {
 
-// Qt Quick draws with its software renderer in this program, so frames can
-// be read back on the offscreen platform; with TAVRO_QUICK_RENDERER=opengl
-// the same tests draw with the hardware renderer (OpenGL through the
-// offscreen platform's GLX on the test run's X display), as the app does.
-// It must be chosen before the first window exists, hence before any test
-// runs. Mesa unloads its software driver when the last OpenGL context goes,
-// before the leak check at exit, which then reports the driver's own
-// process-long allocations with no module to name; keeping the driver loaded
-// lets the check see them as still reachable.
+// The renderer of this run (see `testsupport::chooseQuickRenderer`), chosen
+// before any test runs.
 class ChosenRenderer : public ::testing::Environment {
-    void SetUp() override {
-        if (OffscreenWindow::drawsWithOpenGL()) {
-            driver_ = dlopen(TAVRO_MESA_SWRAST, RTLD_NOW | RTLD_NODELETE);
-            QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-        } else {
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        }
-    }
-    void* driver_ = nullptr;
+    void SetUp() override { testsupport::chooseQuickRenderer(TAVRO_MESA_SWRAST); }
 };
 
 [[maybe_unused]] ::testing::Environment* const chosenRenderer = ::testing::AddGlobalTestEnvironment(new ChosenRenderer);
@@ -74,7 +57,7 @@ OffscreenWindow::OffscreenWindow(const QByteArray& items, int width, int height,
 OffscreenWindow::~OffscreenWindow() = default;
 
 bool OffscreenWindow::drawsWithOpenGL() {
-    return qgetenv("TAVRO_QUICK_RENDERER") == "opengl";
+    return testsupport::drawsWithOpenGL();
 }
 
 QObject* OffscreenWindow::find(const char* objectName) const {

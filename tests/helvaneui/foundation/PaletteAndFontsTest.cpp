@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 TEST(HexColor, ReadsRedGreenBlueBytesAndPassesOpacityThrough) {
     EXPECT_EQ(hexColor(0x2A3A6A, 1), QColor(42, 58, 106));
     EXPECT_EQ(hexColor(0xFF2A3A6A, 1), QColor(42, 58, 106)) << "the top byte is ignored";
@@ -47,6 +50,55 @@ TEST(Palette, LightBorderAndConnectorAreOneSeparatorColour) {
     EXPECT_LT(light.primary.lightnessF(), 0.2f);
 }
 
+namespace {
+
+// A colour laid over an opaque one, as the screen shows it.
+QColor over(const QColor& top, const QColor& under) {
+    const double a = top.alphaF();
+    return QColor::fromRgbF(static_cast<float>(top.redF() * a + under.redF() * (1 - a)),
+                            static_cast<float>(top.greenF() * a + under.greenF() * (1 - a)),
+                            static_cast<float>(top.blueF() * a + under.blueF() * (1 - a)));
+}
+
+double relativeLuminance(const QColor& colour) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrastOn(const QColor& text, const QColor& background) {
+    const double one = relativeLuminance(over(text, background));
+    const double other = relativeLuminance(background);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+}  // namespace
+
+TEST(Palette, TheThreeTextLevelsReadAsThreeStepsInBothSchemes) {
+    // Contrast on the window's background: primary, secondary, muted.
+    struct Case {
+        const char* scheme;
+        Palette palette;
+        double primary, secondary, muted;
+    };
+    const Case cases[] = {
+        {"dark", Palette::dark(), 18.8, 8.1, 5.0},
+        {"light", Palette::light(), 13.2, 8.5, 5.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scheme);
+        const double primary = contrastOn(c.palette.primary, c.palette.background);
+        const double secondary = contrastOn(c.palette.secondary, c.palette.background);
+        const double muted = contrastOn(c.palette.muted, c.palette.background);
+        EXPECT_NEAR(primary, c.primary, 0.1);
+        EXPECT_NEAR(secondary, c.secondary, 0.1);
+        EXPECT_NEAR(muted, c.muted, 0.1);
+        EXPECT_GE(muted, 4.5) << "muted text stays readable";
+        EXPECT_GE(secondary / muted, 1.5) << "secondary stands clearly above muted";
+        EXPECT_GE(primary / secondary, 1.5) << "primary stands clearly above secondary";
+    }
+}
 TEST(ThemeRoot, DarkSchemeGivesTheDarkPaletteEveryOtherTheLight) {
     using S = platform::DesktopAppearance::ColorScheme;
     EXPECT_EQ(ThemeRoot::palette(S::dark), Palette::dark());

@@ -2,6 +2,7 @@
 // with pixels read back where a colour is the point.
 
 #include "OffscreenWindow.h"
+#include "ThumbContents.h"
 
 #include "HelvaneUI/foundation/HexColor.h"
 #include "HelvaneUI/foundation/MotionContext.h"
@@ -384,6 +385,7 @@ const QByteArray readables = R"(
             spacing: 8
             CheckRing { objectName: "ring"; passed: 3; total: 5; size: 40 }
             CheckRing { objectName: "ringDone"; passed: 5; total: 5; size: 40 }
+            ResultThumb { objectName: "ringOnTile"; kind: "qa"; size: 56; content: thumbRing }
             StatusPill { objectName: "pill"; text: "Live"; symbol: "circle.fill" }
             StatusPill { objectName: "pillSuccess"; text: "Ready"; symbol: "checkmark"; color: Environment.palette.success }
         }
@@ -455,14 +457,14 @@ TEST(Render, LabelsStayReadableOnTheirSurfacesInBothSchemes) {
     // Every label and glyph against the surface it is drawn on, both read
     // from the rendered pixels: 4.5:1 for text, 3:1 for large text and
     // glyphs.
-    const char* const rows[] = {"primary",     "secondary", "ghost",       "pressableRow", "quiet",         "pearl",
-                                "chip",        "glassIcon", "glassLetter", "segments",     "segmentsOther", "ring",
-                                "ringDone",    "pill",      "pillSuccess", "pillWarning",  "pillError",     "symbol",
-                                "provenance",  "counts",    "strip",       "section",      "metric",        "listRow",
-                                "placeholder", "glyphTile", "avatar",      "agent"};
+    const char* const rows[] = {"primary",  "secondary",   "ghost",       "pressableRow", "quiet",         "pearl",
+                                "chip",     "glassIcon",   "glassLetter", "segments",     "segmentsOther", "ring",
+                                "ringDone", "ringOnTile",  "pill",        "pillSuccess",  "pillWarning",   "pillError",
+                                "symbol",   "provenance",  "counts",      "strip",        "section",       "metric",
+                                "listRow",  "placeholder", "glyphTile",   "avatar",       "agent"};
     for (const Scheme scheme : {Scheme::dark, Scheme::light}) {
         SCOPED_TRACE(scheme == Scheme::dark ? "dark" : "light");
-        OffscreenWindow scene(readables, 380, 800, {true, scheme, true, false});
+        OffscreenWindow scene(readables, 380, 800, {true, scheme, true, false}, provideThumbContents);
         const QImage image = scene.grab();
         EXPECT_TRUE(image.save(testsupport::artefactPath(
             QStringLiteral("helvaneui-foundation"),

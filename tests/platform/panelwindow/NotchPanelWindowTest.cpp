@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainterPath>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -114,6 +115,41 @@ TEST_F(PanelWindow, AClickBesideTheOutlineReachesTheWindowBeneathAndOneOnItReach
     other.click(on);
     EXPECT_TRUE(testsupport::runUntil([&] { return other.pressed(beneath); }));
     EXPECT_TRUE(presses.isEmpty());
+}
+
+TEST_F(PanelWindow, WithoutACompositorOnlyTheDrawnOutlineCoversTheWindowBeneath) {
+    showOverAWindow();
+    ASSERT_FALSE(platform::X11Desktop::compositing()) << "the test display runs no compositing manager";
+    const QRect canvas = window.geometry();
+    // The panel draws a rounded outline inside its frame; the rest of the
+    // window is transparent, which an X server without a compositor would
+    // show as black.
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(QPointF(0, 0), frame.size()), 40, 40);
+    window.setDrawnOutline(window.panelItem(), rounded.toFillPolygon());
+    const QColor beneathColour = Qt::white;
+    const QPoint inside = frame.center().toPoint();
+    const QPoint belowThePanel(inside.x(), static_cast<int>(frame.bottom()) + 40);
+    const QPoint outsideTheCorner(static_cast<int>(frame.left()) + 3, static_cast<int>(frame.bottom()) - 3);
+    ASSERT_TRUE(canvas.contains(belowThePanel));
+    EXPECT_TRUE(testsupport::runUntil([&] { return other.pixel(belowThePanel) == beneathColour; }))
+        << "seen below the panel: " << qPrintable(other.pixel(belowThePanel).name());
+    EXPECT_EQ(other.pixel(outsideTheCorner), beneathColour) << "the rounded corner lets the window beneath show";
+    EXPECT_NE(other.pixel(inside), beneathColour) << "the panel itself covers what is beneath";
+
+    // The panel moves down within its window, and the drawn part with it.
+    const QPoint topEdge(inside.x(), static_cast<int>(frame.top()) + 5);
+    EXPECT_NE(other.pixel(topEdge), beneathColour);
+    window.setPanelFrame(frame.translated(0, 20));
+    EXPECT_TRUE(testsupport::runUntil([&] { return other.pixel(topEdge) == beneathColour; }));
+
+    // With a compositing manager the window's transparent pixels show what
+    // is beneath by themselves: the window is whole again.
+    other.claimCompositing();
+    ASSERT_TRUE(platform::X11Desktop::compositing());
+    window.setPanelFrame(frame);
+    EXPECT_TRUE(testsupport::runUntil(
+        [&] { return other.boundingShape(id) == QList<QRect>{QRect(QPoint(0, 0), canvas.size())}; }));
 }
 
 TEST_F(PanelWindow, ThePanelTakesTheKeyboardOnlyForAPressOnATextField) {

@@ -111,9 +111,9 @@ std::optional<bool> SecondClient::takesInput(xcb_window_t window) {
     return fields[1] != 0;
 }
 
-QList<QRect> SecondClient::inputShape(xcb_window_t window) {
-    const auto reply = own(xcb_shape_get_rectangles_reply(
-        connection_, xcb_shape_get_rectangles(connection_, window, XCB_SHAPE_SK_INPUT), nullptr));
+QList<QRect> SecondClient::shape(xcb_window_t window, uint8_t kind) {
+    const auto reply =
+        own(xcb_shape_get_rectangles_reply(connection_, xcb_shape_get_rectangles(connection_, window, kind), nullptr));
     QList<QRect> parts;
     if (!reply) {
         return parts;
@@ -123,6 +123,36 @@ QList<QRect> SecondClient::inputShape(xcb_window_t window) {
         parts.append(QRect(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height));
     }
     return parts;
+}
+
+QList<QRect> SecondClient::inputShape(xcb_window_t window) {
+    return shape(window, XCB_SHAPE_SK_INPUT);
+}
+
+QList<QRect> SecondClient::boundingShape(xcb_window_t window) {
+    return shape(window, XCB_SHAPE_SK_BOUNDING);
+}
+
+QColor SecondClient::pixel(QPoint at) {
+    const auto reply =
+        own(xcb_get_image_reply(connection_,
+                                xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_,
+                                              static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()), 1, 1, ~0u),
+                                nullptr));
+    if (!reply || xcb_get_image_data_length(reply.get()) < 4) {
+        return {};
+    }
+    // A 24-bit screen keeps a pixel as blue, green, red and a spare byte.
+    const uint8_t* data = xcb_get_image_data(reply.get());
+    return QColor(data[2], data[1], data[0]);
+}
+
+void SecondClient::claimCompositing() {
+    const xcb_window_t owner = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, owner, root_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_set_selection_owner(connection_, owner, atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+    own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
 void SecondClient::moveTo(QPoint at) {

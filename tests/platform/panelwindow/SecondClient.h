@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -37,6 +38,12 @@ public:
     // The WM_HINTS input field: whether the window takes the keyboard.
     std::optional<bool> takesInput(xcb_window_t window);
     QList<QRect> inputShape(xcb_window_t window);
+    QList<QRect> boundingShape(xcb_window_t window);
+    // The colour the screen shows at a point, read back from the server.
+    QColor pixel(QPoint at);
+    // Takes the first screen's compositing manager selection, as a
+    // compositing manager starting would.
+    void claimCompositing();
 
     void click(QPoint at, std::uint8_t button = 1);
     void moveTo(QPoint at);
@@ -45,6 +52,7 @@ public:
 
 private:
     void readEvents();
+    QList<QRect> shape(xcb_window_t window, uint8_t kind);
 
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;

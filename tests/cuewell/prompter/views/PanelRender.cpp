@@ -4,6 +4,7 @@
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
+#include "support/QuickRendererChoice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,14 +18,14 @@
 
 namespace {
 
-// The panel's renders read their pixels back, so Qt Quick draws with its
-// software renderer in this program; it must be chosen before the first
-// window exists.
-class SoftwareQuick : public ::testing::Environment {
-    void SetUp() override { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+// The panel's renders read their pixels back, drawn by the renderer of this
+// run (see `testsupport::chooseQuickRenderer`), chosen before any test runs.
+class ChosenQuickRenderer : public ::testing::Environment {
+    void SetUp() override { testsupport::chooseQuickRenderer(TAVRO_MESA_SWRAST); }
 };
 
-[[maybe_unused]] ::testing::Environment* const softwareQuick = ::testing::AddGlobalTestEnvironment(new SoftwareQuick);
+[[maybe_unused]] ::testing::Environment* const chosenQuickRenderer =
+    ::testing::AddGlobalTestEnvironment(new ChosenQuickRenderer);
 
 }  // namespace
 
@@ -59,6 +60,10 @@ PanelRender::PanelRender(PrompterViewModel& model, Look look, QSize size) : engi
 
 PanelRender::~PanelRender() = default;
 
+bool PanelRender::drawsWithOpenGL() {
+    return testsupport::drawsWithOpenGL();
+}
+
 QImage PanelRender::grab() {
     testsupport::drainEvents();
     return window_->grabWindow();
@@ -71,7 +76,10 @@ QQuickItem* PanelRender::find(const char* objectName) const {
 QString PanelRender::keep(const QImage& picture, const QString& name) {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/prompter-view");
     QDir().mkpath(folder);
-    const QString path = folder + u'/' + name + QStringLiteral(".png");
+    // One picture per renderer.
+    const QString path = folder + u'/' + name +
+                         (drawsWithOpenGL() ? QStringLiteral("-opengl") : QStringLiteral("-software")) +
+                         QStringLiteral(".png");
     EXPECT_TRUE(picture.save(path)) << qPrintable(path);
     return path;
 }

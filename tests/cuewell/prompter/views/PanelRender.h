@@ -16,8 +16,9 @@
 #include <memory>
 #include <string>
 
-// The prompter's panel view drawn in a window of its own by Qt Quick's
-// software renderer, over a grey desktop, so its pixels can be read back.
+// The prompter's panel view drawn in a window of its own, over a grey
+// desktop, so its pixels can be read back: by Qt Quick's software renderer,
+// or by OpenGL where the program runs with TAVRO_QUICK_RENDERER=opengl.
 class PanelRender {
 public:
     struct Look {
@@ -28,6 +29,9 @@ public:
 
     PanelRender(PrompterViewModel& model, Look look, QSize size = QSize(900, 240));
     ~PanelRender();
+
+    // Whether this run draws with OpenGL.
+    static bool drawsWithOpenGL();
 
     QImage grab();
     QQuickItem* find(const char* objectName) const;

@@ -5,6 +5,8 @@
 #include "PanelRender.h"
 #include "Cuewell/prompter/views/PanelColours.h"
 #include "Cuewell/prompter/views/PanelControls.h"
+#include "Cuewell/prompter/views/PanelOutline.h"
+#include "Cuewell/prompter/views/StripShape.h"
 #include "support/EventLoop.h"
 #include "support/SteppedAnimations.h"
 
@@ -131,17 +133,24 @@ TEST_P(PanelLooks, EveryFaceDraws) {
 INSTANTIATE_TEST_SUITE_P(PanelRender, PanelLooks, testing::ValuesIn(PanelRender::everyLook()), PanelRender::testName);
 
 TEST(PanelRender, ReadingColoursAndTheNextButtonShow) {
+    // OpenGL draws small text from distance fields, whose thin strokes reach
+    // their full colour in fewer pixels than the software renderer's.
+    const int tolerance = PanelRender::drawsWithOpenGL() ? 28 : 12;
     for (const Scene& scene : scenes()) {
+        testsupport::SteppedAnimations clock;
         PrompterViewModel model;
         model.script(scene.state);
         PanelRender render(model, {});
+        render.grab();
+        // The face has faded in and the rows have arrived.
+        clock.step(3s);
         const QImage picture = render.grab();
         if (scene.name == u"live-say" || scene.name == u"focus-rows") {
-            EXPECT_GT(pixelsNear(picture, panelcolours::said()), 20) << qPrintable(scene.name);
-            EXPECT_GT(pixelsNear(picture, panelcolours::voice()), 20) << qPrintable(scene.name);
+            EXPECT_GT(pixelsNear(picture, panelcolours::said(), tolerance), 20) << qPrintable(scene.name);
+            EXPECT_GT(pixelsNear(picture, panelcolours::voice(), tolerance), 20) << qPrintable(scene.name);
         }
         if (scene.name == u"scrolled-back-next" || scene.name == u"focus-rows") {
-            EXPECT_GT(pixelsNear(picture, panelcolours::paleBlue()), 20) << qPrintable(scene.name);
+            EXPECT_GT(pixelsNear(picture, panelcolours::paleBlue(), tolerance), 20) << qPrintable(scene.name);
         }
         if (scene.name == u"closed") {
             EXPECT_EQ(pixelsNear(picture, panelcolours::paleBlue()), 0);
@@ -376,27 +385,21 @@ TEST(PanelRender, TheExplanationUnderTheStripFadesInAndOut) {
     EXPECT_FALSE(under->isVisible());
 }
 
-TEST(PanelRender, TheMeterEasesToANewLevel) {
-    struct Case {
-        const char* name;
-        PanelRender::Look look;
-        bool eases;
-    };
-    const Case cases[] = {
-        {"live", {Scheme::dark, false, false}, true},
-        {"still", {Scheme::dark, true, false}, false},
-        {"reduced motion", {Scheme::dark, false, true}, false},
-    };
+TEST(PanelRender, TheMeterTakesANewLevelAtOnceInEveryLook) {
+    // The microphone reports a level every 66 ms: the bars snap to each, so
+    // a call with sound draws one frame per report and none between them.
+    const PanelRender::Look looks[] = {
+        {Scheme::dark, false, false}, {Scheme::dark, true, false}, {Scheme::dark, false, true}};
     const double fullHeight = PanelControls::levelBars(1, true).last().height;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const PanelRender::Look& look : looks) {
+        SCOPED_TRACE(look.isStatic ? "still" : look.reduceMotion ? "reduced motion" : "live");
         testsupport::SteppedAnimations clock;
         PrompterViewModel model;
         PrompterViewState state = live();
         state.shownLine = lineOf(PrompterKind::note, QStringLiteral("Offer the May start"));
         state.micLevel = 0.1f;
         model.script(state);
-        PanelRender render(model, c.look);
+        PanelRender render(model, look);
         QQuickItem* strip = render.find("liveStrip");
         ASSERT_TRUE(strip);
         QList<QQuickItem*> bars = itemsNamed(strip, "bar");
@@ -408,19 +411,176 @@ TEST(PanelRender, TheMeterEasesToANewLevel) {
         state.micLevel = 1;
         model.script(state);
         render.grab();
-        if (!c.eases) {
-            EXPECT_EQ(top->height(), fullHeight);
-            continue;
-        }
-        // The top bar lights only once the level passes 0.8: at first it
-        // is still dark, halfway through the 0.08 s it has grown part of
-        // the way (the ease-out is quick at first), and then it is whole.
-        EXPECT_EQ(top->height(), PanelControls::unlitHeight);
-        clock.step(40ms);
-        EXPECT_GT(top->height(), PanelControls::unlitHeight);
-        EXPECT_LT(top->height(), fullHeight);
-        EXPECT_EQ(bars.first()->height(), PanelControls::levelBars(1, true).first().height);
-        clock.step(40ms);
         EXPECT_EQ(top->height(), fullHeight);
+        EXPECT_EQ(bars.first()->height(), PanelControls::levelBars(1, true).first().height);
     }
+}
+
+namespace {
+
+// An item's box in the window.
+QRectF sceneBox(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The bottom of what an item draws: its own box, or its children's where
+// they reach further and it does not clip them.
+double drawnBottom(const QQuickItem* item) {
+    double bottom = sceneBox(item).bottom();
+    if (item->clip()) {
+        return bottom;
+    }
+    for (const QQuickItem* child : item->childItems()) {
+        if (child->isVisible()) {
+            bottom = std::max(bottom, drawnBottom(child));
+        }
+    }
+    return bottom;
+}
+
+}  // namespace
+
+TEST(PanelRender, TheLongestExplanationStaysInsideItsBandAtTheHeightTheControllerGives) {
+    // Two lines' worth each of want, why and say, which the rows allow.
+    const QString longest = QStringLiteral(
+        "WANT: A firm start date before their board meets on Monday, with the pilot price held for the first quarter "
+        "of the year\n"
+        "WHY: Their board meets on Monday and will not sign off on a rollout without a date, a price and a named "
+        "person who answers for the first quarter\n"
+        "SAY: \"We can commit to the fourth of May at the pilot price, and I will be your contact for the whole "
+        "first quarter of the rollout\"");
+    struct Case {
+        const char* name;
+        bool under;
+        // The controller's body: 142 for the strip, and 96 for an
+        // explanation under it or 40 for one in place of the line; under a
+        // 32-point top bar.
+        double strip;
+    };
+    const Case cases[] = {
+        {"under the strip", true, 32 + 142 + 96},
+        {"in place of the line", false, 32 + 142 + 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrompterViewModel model;
+        PrompterViewState state = live();
+        state.strip = c.strip;
+        state.inset = 32 + 6;
+        state.shownLine = lineOf(PrompterKind::note, QStringLiteral("Offer the May start"));
+        state.explanation = longest;
+        state.explainsUnder = c.under;
+        model.script(state);
+        PanelRender render(model, {Scheme::dark, true, false}, QSize(900, int(c.strip) + 40));
+        const QImage picture = render.grab();
+        PanelRender::keep(picture, QStringLiteral("explanation-longest-") +
+                                       (c.under ? QStringLiteral("under") : QStringLiteral("over")));
+        QQuickItem* rows = render.find(c.under ? "explanationUnder" : "explanationLarge");
+        QQuickItem* below = render.find("statusAndChips");
+        ASSERT_TRUE(rows && below);
+        const QVariantMap look = rows->property("look").toMap();
+        const QVariantMap fit = rows->property("fit").toMap();
+        // The texts shrank, but no further than the rows' smallest scale.
+        for (const char* text : {"want", "why", "say"}) {
+            SCOPED_TRACE(text);
+            const double own = look.value(QString::fromLatin1(text) + QStringLiteral("Size")).toDouble();
+            const int pixels = fit.value(QString::fromLatin1(text)).toMap().value(QStringLiteral("pixels")).toInt();
+            EXPECT_LE(pixels, std::lround(own));
+            EXPECT_GE(pixels, std::ceil(own * look.value(QStringLiteral("minScale")).toDouble() - 1e-9));
+        }
+        if (c.under) {
+            QQuickItem* band = render.find("under");
+            ASSERT_TRUE(band);
+            EXPECT_LE(drawnBottom(rows), sceneBox(band).bottom() + 0.5);
+            EXPECT_GE(sceneBox(band).top(), sceneBox(below).bottom()) << "the band lies under the chips";
+        } else {
+            EXPECT_LE(drawnBottom(rows), sceneBox(below).top() + 0.5) << "the rows end above the status row";
+        }
+        // Every text of the rows is laid out as tall as its fit says.
+        EXPECT_LE(rows->height(), fit.value(QStringLiteral("height")).toDouble() + 0.5);
+    }
+}
+
+namespace {
+
+// The pixels of an area that are neither the panel's black nor the grey
+// desktop: with smooth edges a curve crossing the area is drawn with
+// partial coverage, without them every pixel is one or the other.
+int partlyCovered(const QImage& picture, QRect area) {
+    int partly = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int red = picture.pixelColor(x, y).red();
+            if (red > 16 && red < PanelRender::desktop().red() - 16) {
+                ++partly;
+            }
+        }
+    }
+    return partly;
+}
+
+}  // namespace
+
+TEST(PanelRender, ThePanelsCurvedEdgesAreSmooth) {
+    PrompterViewModel model;
+    PrompterViewState state = live();
+    state.shownLine = lineOf(PrompterKind::note, QStringLiteral("Offer the May start"));
+    model.script(state);
+    PanelRender render(model, {Scheme::dark, true, false}, QSize(900, 200));
+    const QImage picture = render.grab();
+    PanelRender::keep(picture, QStringLiteral("curved-edges"));
+    // The notch silhouette, 820 wide in the middle of the window: its
+    // shoulder flares out at the top and its corner rounds at the bottom.
+    const int left = (900 - 820) / 2;
+    const int bottom = int(state.strip);
+    const QRect shoulder(left, 0, int(StripShape::shoulder), int(StripShape::shoulder));
+    const QRect corner(left + int(StripShape::shoulder), bottom - int(StripShape::corner), int(StripShape::corner),
+                       int(StripShape::corner));
+    EXPECT_GT(partlyCovered(picture, shoulder), 6) << "the shoulder's curve is antialiased";
+    EXPECT_GT(partlyCovered(picture, corner), 10) << "the bottom corner's curve is antialiased";
+    // Inside the corner's box the panel is black and outside it the desktop
+    // shows: the curve is where it should be.
+    EXPECT_LT(picture.pixelColor(corner.right(), corner.top()).red(), 32) << "the panel's dark fill";
+    EXPECT_EQ(picture.pixelColor(corner.left(), corner.bottom()), PanelRender::desktop());
+}
+
+TEST(PanelRender, TheOutlineIsComputedOncePerGeometryAndNotWhileItStands) {
+    testsupport::SteppedAnimations clock;
+    PrompterViewModel model;
+    PrompterViewState state = live();
+    state.shownLine = lineOf(PrompterKind::note, QStringLiteral("Offer the May start"));
+    model.script(state);
+    PanelRender render(model, {}, QSize(900, 300));
+    auto* outline = qobject_cast<PanelOutline*>(render.find("outline"));
+    ASSERT_TRUE(outline);
+    render.grab();
+    const int standing = outline->computed();
+    render.grab();
+    clock.step(100ms);
+    render.grab();
+    EXPECT_EQ(outline->computed(), standing) << "a panel that stands still keeps its outline";
+
+    // Taller, with the side cut narrowing it: the size animation moves the
+    // height and the cut together, and each frame computes the outline once.
+    state.strip = 230;
+    state.open = Prompter::Side::left;
+    state.cut = 100;
+    model.script(state);
+    render.grab();
+    int frames = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int before = outline->computed();
+        clock.step(16ms);
+        render.grab();
+        EXPECT_LE(outline->computed() - before, 1);
+        frames += outline->computed() - before;
+    }
+    EXPECT_GT(frames, 5) << "the outline follows the animation";
+    const QRectF bounds = outline->polygon().boundingRect();
+    EXPECT_NEAR(bounds.height(), 230, 0.5);
+    EXPECT_LT(bounds.width(), outline->width()) << "the cut narrows the outline";
+    const int settled = outline->computed();
+    clock.step(1s);
+    render.grab();
+    EXPECT_EQ(outline->computed(), settled);
 }

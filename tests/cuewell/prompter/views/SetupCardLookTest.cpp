@@ -7,6 +7,8 @@
 #include "Cuewell/prompter/views/PanelColours.h"
 #include "Cuewell/prompter/views/SetupChoices.h"
 #include "Cuewell/prompter/views/SetupFiles.h"
+#include "Cuewell/prompter/views/SetupLook.h"
+#include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/Palette.h"
 #include "HelvaneUI/foundation/SymbolName.h"
 
@@ -399,4 +401,14 @@ TEST(SetupFiles, TheDeckChipStandsInTheLineOnlyForTalks) {
     EXPECT_TRUE(setupfiles::line(state).value("deckChip").toMap().value("show").toBool());
     state.deckChip.reset();
     EXPECT_FALSE(setupfiles::line(state).value("deckChip").toMap().value("show").toBool());
+}
+
+TEST(SetupLook, HintsAndNotesAreNeverSmallerThanTheKitsSmallestText) {
+    const QVariantMap sizes = SetupLook::sizes();
+    for (const char* hint : {"focusNoteSize", "focusNoteLeast", "lineHintSize", "rowHintSize", "summarySize"}) {
+        SCOPED_TRACE(hint);
+        EXPECT_GE(sizes.value(QString::fromLatin1(hint)).toDouble(), Fonts::smallest);
+    }
+    EXPECT_EQ(sizes.value(QStringLiteral("focusNoteOpacity")).toDouble(), 1.0)
+        << "the note under Focus mode is drawn in the tertiary colour itself, not dimmed below it";
 }

@@ -37,7 +37,8 @@ using Tone = PanelKinds::WordTone;
 TEST(StripTexts, WaitingSentenceFollowsListeningAndInstant) {
     PrompterViewState state;
     state.listen = false;
-    EXPECT_EQ(striptexts::waiting(state), u"Ask anything below — only you see this.");
+    EXPECT_EQ(striptexts::waiting(state),
+              u"Ask anything below — the call sees it only if you share your whole screen.");
     state.listen = true;
     state.instant = true;
     EXPECT_EQ(striptexts::waiting(state), u"Listening — what to say appears here the moment they ask.");
@@ -61,7 +62,7 @@ TEST(StripTexts, HintsNameTheControlUnderThePointer) {
         {"focus", false, u"Focus: a few large words right under the camera, so your eyes stay on them"},
         {"look", true, u"Looks at your screen once, now, and tells you what matters in it"},
         {"explain", true, u"Lost the thread? What they just said and what they meant, explained below"},
-        {"ask", false, u"Ask your AI anything, e.g. what's their budget? how do I say no politely? Only you see it"},
+        {"ask", false, u"Ask your AI anything, e.g. what's their budget? how do I say no politely?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + (c.on ? " on" : " off"));
@@ -81,7 +82,7 @@ TEST(StripTexts, StatusLineTakesTheFirstThatApplies) {
     state.mode = QStringLiteral("script");
     state.scriptPart = 2;
     state.scriptPartCount = 5;
-    EXPECT_EQ(striptexts::status(state), u"Part 2 of 5 · follows your voice · only you see this");
+    EXPECT_EQ(striptexts::status(state), u"Part 2 of 5 · follows your voice");
     state.status = QStringLiteral("Reading the PDF…");
     EXPECT_EQ(striptexts::status(state), u"Reading the PDF…");
 
@@ -92,9 +93,9 @@ TEST(StripTexts, StatusLineTakesTheFirstThatApplies) {
     state.listen = false;
     EXPECT_EQ(striptexts::status(state), u"Claude Sonnet is answering");
     state.status.reset();
-    EXPECT_EQ(striptexts::status(state), u"Only you see this");
+    EXPECT_EQ(striptexts::status(state), u"The call sees this only if you share your whole screen");
     state.status = QString();
-    EXPECT_EQ(striptexts::status(state), u"Only you see this");
+    EXPECT_EQ(striptexts::status(state), u"The call sees this only if you share your whole screen");
 }
 
 TEST(StripTexts, SmallLabelsOfTheRows) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// How Qt Quick draws the app's windows, decided once at start, after the
+// application object exists and before the first window: with OpenGL where
+// the OpenGL driver is a real one, with Qt Quick's software renderer where
+// the only driver is one of Mesa's software rasterisers (llvmpipe or
+// softpipe, as GL_RENDERER names them), which would draw the same frames
+// on the processor at several times the cost. A renderer named by the
+// environment (QT_QUICK_BACKEND, QSG_RHI_BACKEND) is kept as it is. Text
+// is antialiased in grey, never per subpixel: the panels are transparent,
+// and coloured fringes show on them.
+class QuickRenderer {
+public:
+    enum class Choice {
+        openGL,
+        software,
+        fromEnvironment
+    };
+    struct Decision {
+        Choice choice = Choice::openGL;
+        // What the OpenGL driver calls itself; empty when it was not asked.
+        QString driver;
+        bool operator==(const Decision&) const = default;
+    };
+
+    // Decides, applies and logs the choice.
+    static Decision choose();
+    // The choice for a driver of that GL_RENDERER name; an empty name (no
+    // OpenGL at all) gives the software renderer.
+    static Choice forDriver(const QString& driver);
+    // The line the log keeps of a decision.
+    static QString logLine(const Decision& decision);
+};
+
+}  // namespace platform
