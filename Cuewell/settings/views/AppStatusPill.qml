@@ -11,6 +11,10 @@ Item {
     property color color: Look.good
     readonly property apppilllook look: Look.pill(color)
 
+    // Screen readers read the state it names.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
     implicitWidth: row.implicitWidth + 2 * look.paddingH
     implicitHeight: row.implicitHeight + 2 * look.paddingV
 

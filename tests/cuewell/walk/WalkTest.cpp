@@ -32,7 +32,8 @@ namespace {
 
 using walk::AccessibleNode;
 
-// The key the fake provider takes; it refuses any other.
+// Keys as a user pastes them: one the fake provider refuses, one it takes.
+const QString refusedKey = QStringLiteral("sk-ant-api03-made-up-key-0000000000");
 const QString acceptedKey = QStringLiteral("sk-ant-api03-walk-accepted-key-1111");
 
 // The program under its sanitizers is slow to start and to draw.
@@ -121,13 +122,18 @@ protected:
         QList<AccessibleNode> nodes;
         QImage picture;
         QStringList missing;
+        // Where each expected object was at the last look: a page that
+        // still slides or fades in is not yet what the user reads.
+        QList<QRect> placed;
         const bool seen = testsupport::runUntil(
             [&] {
                 nodes = tree();
                 picture = desktop.picture();
                 missing.clear();
+                QList<QRect> now;
                 for (const Expected& e : expected) {
                     const auto node = walk::findShowing(nodes, e.role, e.name);
+                    now.append(node ? node->extents : QRect());
                     if (!node) {
                         missing.append(e.role + QStringLiteral(" \"") + e.name + QStringLiteral("\" not showing"));
                     } else if (!picture.rect().contains(node->extents) || node->extents.isEmpty()) {
@@ -136,6 +142,10 @@ protected:
                         missing.append(e.name + QStringLiteral(" not drawn"));
                     }
                 }
+                if (missing.isEmpty() && now != placed) {
+                    missing.append(QStringLiteral("still moving"));
+                }
+                placed = now;
                 if (missing.isEmpty() && also && !also(nodes)) {
                     missing.append(QStringLiteral("the step's own check"));
                 }
@@ -201,7 +211,7 @@ protected:
         EXPECT_TRUE(holds) << qPrintable(QString(field)) << " holds \"" << qPrintable(heldText) << "\"";               \
     } while (false)
 
-TEST_F(Walk, AFirstRunOpensOnTheWelcomePage) {
+TEST_F(Walk, AFirstRunGoesThroughTheSetupPageByPage) {
     testsupport::TempHome home;
     start();
     const QString button = QStringLiteral("push button");
@@ -210,6 +220,57 @@ TEST_F(Walk, AFirstRunOpensOnTheWelcomePage) {
                                     {label, QStringLiteral("Listens to the call")},
                                     {label, QStringLiteral("Step 1 of 5 · Welcome")},
                                     {button, QStringLiteral("Get started")}});
+    click(button, QStringLiteral("Get started"));
+
+    see(QStringLiteral("connect"), {{label, QStringLiteral("Connect your AI")},
+                                    {label, QStringLiteral("Claude")},
+                                    {label, QStringLiteral("ChatGPT")},
+                                    {label, QStringLiteral("Gemini")},
+                                    {label, QStringLiteral("Step 2 of 5 · Your AI")}});
+    click(label, QStringLiteral("Claude"));
+    see(QStringLiteral("claude-open"), {{button, QStringLiteral("I have an API key instead")}});
+    click(button, QStringLiteral("I have an API key instead"));
+    // The key field is secret: screen readers learn neither its hint nor
+    // what it holds, so it is the page's one field without a name.
+    const QString keyField;
+    see(QStringLiteral("key-steps"), {{button, QStringLiteral("Open Claude Console")}},
+        [&](const QList<AccessibleNode>& nodes) { return walk::findField(nodes, keyField).has_value(); });
+
+    // A key the provider refuses is not linked: the card says what happened
+    // and shows no "Connected".
+    clickField(keyField);
+    desktop.type(refusedKey);
+    desktop.key(QStringLiteral("Return"));
+    const QString refusal = QStringLiteral("Claude refused this key. Copy it again, or make a new one.");
+    see(QStringLiteral("key-refused"), {{label, refusal}}, [&](const QList<AccessibleNode>& nodes) {
+        return !walk::findShowing(nodes, label, QStringLiteral("Connected"));
+    });
+
+    // A key it takes is linked, tested at once, and lets the setup go on.
+    clickField(keyField);
+    desktop.type(acceptedKey);
+    desktop.key(QStringLiteral("Return"));
+    see(QStringLiteral("key-accepted"),
+        {{label, QStringLiteral("Connected")}, {label, QStringLiteral("Key saved in this computer's keychain")}},
+        [&](const QList<AccessibleNode>& nodes) {
+            const auto next = walk::findShowing(nodes, button, QStringLiteral("Continue"));
+            return next && !walk::findShowing(nodes, label, refusal);
+        });
+    click(button, QStringLiteral("Continue"));
+
+    see(QStringLiteral("permissions"),
+        {{label, QStringLiteral("Let it hear the call")}, {label, QStringLiteral("Step 3 of 5 · Permissions")}});
+    click(button, QStringLiteral("Continue"));
+    see(QStringLiteral("languages"),
+        {{label, QStringLiteral("Let's set it up for you")}, {label, QStringLiteral("Step 4 of 5 · Languages")}});
+    click(button, QStringLiteral("Continue"));
+    see(QStringLiteral("ready"), {{label, QStringLiteral("You're ready")},
+                                  {label, QStringLiteral("Step 5 of 5 · Ready")},
+                                  {button, QStringLiteral("Start")}});
+    click(button, QStringLiteral("Start"));
+
+    // The setup ends on the prompter.
+    see(QStringLiteral("prompter"), {{button, QStringLiteral("Meeting")}, {button, QStringLiteral("Start")}});
 }
 
 TEST_F(Walk, ThePrompterAndTheWorkWindowTakeWhatIsTyped) {
