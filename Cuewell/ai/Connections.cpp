@@ -5,11 +5,11 @@
 #include "Cuewell/ai/ClaudeVoice.h"
 #include "Cuewell/ai/CodexPrompterAI.h"
 #include "Cuewell/ai/GeminiPrompterAI.h"
+#include "Cuewell/ai/ModelNames.h"
 #include "Cuewell/ai/NetworkSession.h"
 #include "Cuewell/ai/OpenAIResponsesPrompterAI.h"
 #include "Cuewell/ai/PrompterKeys.h"
 #include "Cuewell/ai/StoredKeys.h"
-#include "Cuewell/talks/FlowModel.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/places/Places.h"
 
@@ -200,7 +200,7 @@ QString Connections::apiModel(PrompterModel model) {
 std::optional<QString> Connections::codexModel() {
     QStringList slugs;
     for (const auto& [id, title] :
-         FlowModel::codex(platform::Places::userHome() + QStringLiteral("/.codex/models_cache.json"))) {
+         ModelNames::codex(platform::Places::userHome() + QStringLiteral("/.codex/models_cache.json"))) {
         slugs.append(id);
     }
     const QString saved = platform::Defaults::standard().string(QStringLiteral("cuewell.codexModel"));
@@ -254,7 +254,7 @@ std::optional<QString> Connections::title(PrompterModel model) {
     const auto linked = link(Provider::of(model));
     if (model == PrompterModel::codex && linked == LinkKind::app) {
         const auto codex = codexModel();
-        return codex ? FlowModel::name(*codex) : QStringLiteral("ChatGPT");
+        return codex ? ModelNames::name(*codex) : QStringLiteral("ChatGPT");
     }
     if (linked != LinkKind::key) {
         return std::nullopt;

@@ -1,8 +1,8 @@
 #include "Cuewell/settings/ModelComparison.h"
 
 #include "Cuewell/ai/Connections.h"
+#include "Cuewell/ai/ModelNames.h"
 #include "Cuewell/prompter/Prompter.h"
-#include "Cuewell/talks/FlowModel.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/places/Places.h"
 
@@ -14,7 +14,7 @@ ModelComparison::Links ModelComparison::current() {
     Links links;
     links.claudeByApp = Connections::link(Provider::claude) == LinkKind::app;
     links.openaiByApp = Connections::link(Provider::openai) == LinkKind::app;
-    for (const auto& [id, title] : FlowModel::codex(platform::Places::userHome() + u"/.codex/models_cache.json"_s)) {
+    for (const auto& [id, title] : ModelNames::codex(platform::Places::userHome() + u"/.codex/models_cache.json"_s)) {
         links.cachedCodexModels.insert(id);
     }
     return links;

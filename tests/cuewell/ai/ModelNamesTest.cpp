@@ -1,11 +1,11 @@
-#include "Cuewell/talks/FlowModel.h"
+#include "Cuewell/ai/ModelNames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-TEST(FlowModel, NamesModelIds) {
+TEST(ModelNames, NamesModelIds) {
     const std::pair<const char*, const char*> cases[] = {
         {"gpt-6-sol", "GPT-6 Sol"},
         {"gpt-5-mini", "GPT-5 Mini"},
@@ -17,11 +17,11 @@ TEST(FlowModel, NamesModelIds) {
         {"gpt-6.1-terra", "GPT-6.1 Terra"},
     };
     for (const auto& [id, name] : cases) {
-        EXPECT_EQ(FlowModel::name(id), QString(name)) << id;
+        EXPECT_EQ(ModelNames::name(id), QString(name)) << id;
     }
 }
 
-TEST(FlowModel, ListsTheCodexCacheModels) {
+TEST(ModelNames, ListsTheCodexCacheModels) {
     QTemporaryDir dir;
     const auto cacheWith = [&](const QByteArray& json) {
         QFile file(dir.filePath("models_cache.json"));
@@ -38,15 +38,15 @@ TEST(FlowModel, ListsTheCodexCacheModels) {
     }
     many.chop(1);
     many += "]}";
-    const auto listed = FlowModel::codex(cacheWith(many));
+    const auto listed = ModelNames::codex(cacheWith(many));
     ASSERT_EQ(listed.size(), 8);
-    EXPECT_EQ(listed[0], (FlowModel::Listed{"gpt-6-sol", "GPT-6 Sol Fast"}));
-    EXPECT_EQ(listed[1], (FlowModel::Listed{"m-0", "M 0"}));
+    EXPECT_EQ(listed[0], (ModelNames::Listed{"gpt-6-sol", "GPT-6 Sol Fast"}));
+    EXPECT_EQ(listed[1], (ModelNames::Listed{"m-0", "M 0"}));
     EXPECT_EQ(listed[7].first, "m-6");
 
-    EXPECT_TRUE(FlowModel::codex(dir.filePath("missing.json")).isEmpty());
-    EXPECT_TRUE(FlowModel::codex(cacheWith("{not json")).isEmpty());
+    EXPECT_TRUE(ModelNames::codex(dir.filePath("missing.json")).isEmpty());
+    EXPECT_TRUE(ModelNames::codex(cacheWith("{not json")).isEmpty());
     EXPECT_TRUE(
-        FlowModel::codex(cacheWith(R"({"models":[{"display_name":"no slug","visibility":"list"}]})")).isEmpty());
-    EXPECT_TRUE(FlowModel::codex(cacheWith(R"({"models":{}})")).isEmpty());
+        ModelNames::codex(cacheWith(R"({"models":[{"display_name":"no slug","visibility":"list"}]})")).isEmpty());
+    EXPECT_TRUE(ModelNames::codex(cacheWith(R"({"models":{}})")).isEmpty());
 }

@@ -5,10 +5,9 @@
 
 #include <utility>
 
-// The AIs that can write a talk's flow. For now it holds the two helpers the
-// rest of the app shares: display names of model ids and the Codex agent's
-// list of models.
-class FlowModel {
+// Titles of AI models: the display name of a model id, and the models the
+// Codex agent lists in its cache.
+class ModelNames {
 public:
     // A model id and the title shown for it.
     using Listed = std::pair<QString, QString>;

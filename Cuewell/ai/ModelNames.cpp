@@ -1,4 +1,4 @@
-#include "Cuewell/talks/FlowModel.h"
+#include "Cuewell/ai/ModelNames.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -10,7 +10,7 @@ namespace {
 constexpr int mostCodexModels = 8;
 }
 
-QString FlowModel::name(const QString& id) {
+QString ModelNames::name(const QString& id) {
     static const QRegularExpression separators(QStringLiteral("[- ]"));
     QStringList pieces = id.split(separators, Qt::SkipEmptyParts);
     for (QString& piece : pieces) {
@@ -24,7 +24,7 @@ QString FlowModel::name(const QString& id) {
     return pieces.join(QLatin1Char(' '));
 }
 
-QList<FlowModel::Listed> FlowModel::codex(const QString& cacheFile) {
+QList<ModelNames::Listed> ModelNames::codex(const QString& cacheFile) {
     QFile file(cacheFile);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
