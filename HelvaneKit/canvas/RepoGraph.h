@@ -11,14 +11,9 @@
 // tracking state, its uncommitted changes and its pull requests. The host
 // builds it; the two readers below only turn text into values.
 //
-// Nothing here runs git. Whoever fills the listing runs git in a folder the
-// AI named, and a repository can carry commands in its own configuration
-// (hooks, fsmonitor, pagers), so git runs only in a folder that passed
-// CanvasPaths::confine, as
-//   git -c core.fsmonitor=false -c core.hooksPath=/dev/null --no-pager
-//       --no-optional-locks for-each-ref ...
-// with read-only verbs, a fixed environment (GIT_CONFIG_NOSYSTEM=1, HOME a
-// private folder), no shell, stdin closed and a time limit.
+// Nothing here runs git: the listing comes from GitRunner::branchListing,
+// run in a folder that passed CanvasPaths::confine, which lets nothing of
+// the repository's own configuration run.
 struct RepoGraph {
     struct Branch {
         QString name;

@@ -14,14 +14,10 @@
 // shows them: per-file counts and the unified diff, cut into typed lines per
 // file. Decoded forgivingly from JSON; only "branch" and "base" are required.
 //
-// Nothing here runs git. Whoever makes the diff runs git in a worktree the
-// AI named, and a repository can carry commands in its own configuration
-// (hooks, fsmonitor, pagers, external diff drivers), so git runs only in a
-// folder that passed CanvasPaths::confine, as
-//   git -c core.fsmonitor=false -c core.hooksPath=/dev/null --no-pager
-//       --no-optional-locks diff --no-ext-diff ...
-// with read-only verbs, a fixed environment (GIT_CONFIG_NOSYSTEM=1, HOME a
-// private folder), no shell, stdin closed and a time limit.
+// Nothing here runs git: the patch and counts come from GitRunner, run in a
+// worktree that passed CanvasPaths::confine, which lets nothing of the
+// repository's own configuration run and reads no AI-named base as an
+// option.
 struct WorktreeDiff {
     struct File {
         QString path;
