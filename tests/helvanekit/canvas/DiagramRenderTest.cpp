@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,38 @@ TEST(DiagramRender, MarkupInTheSourceStaysText) {
     EXPECT_EQ(page.scripts, 1);
     EXPECT_TRUE(page.text.contains("</div><script>window.injected=1</script>")) << page.text.toStdString();
     EXPECT_TRUE(page.error.startsWith("Diagram: "));
+}
+
+// An AI-written page with a picture in a label and settings that load
+// styles and pictures from the network draws, and not one request reaches a
+// server on this computer: the settings are left out, the labels are not
+// HTML, and the page's policy allows no network source.
+TEST(DiagramRender, AnAIWrittenPageReachesNoNetwork) {
+    QTcpServer counting;
+    ASSERT_TRUE(counting.listen(QHostAddress::LocalHost));
+    const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(counting.serverPort());
+    const QStringList sources{
+        "flowchart TD\n  A[\"<img src='" + base + "label.png'>\"]-->B",
+        "%%{init: {\"themeCSS\": \".node rect { fill: url(" + base + "theme.png) }\"}}%%\nflowchart TD\n  A-->B",
+        "%%{init: {\"themeVariables\": {\"primaryColor\": \"url(" + base +
+            "variable.png)\"}}}%%\nflowchart TD\n  A-->B",
+        "---\nconfig:\n  themeCSS: \".node rect { fill: url(" + base + "front.png) }\"\n---\nflowchart TD\n  A-->B",
+        "%%{init: {\"flowchart\": {\"htmlLabels\": true}}}%%\nflowchart TD\n  A[\"<img src='" + base +
+            "html.png'>\"]-->B",
+        "flowchart TD\n  A-->B\n  classDef far fill:url(" + base + "class.png)\n  class A far",
+    };
+    const QHash<QString, Rendered> pages = renderAll(sources);
+    for (const QString& source : sources) {
+        SCOPED_TRACE(source.toStdString());
+        EXPECT_TRUE(pages.value(source).svg) << pages.value(source).error.toStdString();
+        EXPECT_EQ(pages.value(source).refused, 0);
+    }
+    int requests = 0;
+    while (counting.waitForNewConnection(0)) {
+        delete counting.nextPendingConnection();
+        ++requests;
+    }
+    EXPECT_EQ(requests, 0);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // line, in the order of the sources: whether an SVG was drawn, the error
 // element's text, how many script elements the document holds, whether
 // markup in the source ran (it sets window.injected), the page's text, and
-// how many network requests the page made were refused (all of them are).
+// how many network requests the page made were refused (all of them are,
+// but those to a server on 127.0.0.1, which a test counts itself).
 //
 // Usage: DiagramRenderer <mermaid.min.js> <diagram source>...
 
@@ -31,6 +32,11 @@ class RefuseNetwork : public QWebEngineUrlRequestInterceptor {
 public:
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
         const QString scheme = info.requestUrl().scheme();
+        // A test's counting server on this computer is let through, so a
+        // request the page itself did not stop reaches it.
+        if (info.requestUrl().host() == QStringLiteral("127.0.0.1")) {
+            return;
+        }
         if (scheme != QStringLiteral("data") && scheme != QStringLiteral("about")) {
             info.block(true);
             ++refused;
