@@ -5,8 +5,6 @@
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
-#include "Platform/places/Places.h"
-#include "Platform/process/Sandbox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,37 +49,6 @@ QStringList offeredModels(const QJsonObject& result) {
     return ids;
 }
 
-// Neither agent can turn its read tools off from the command line, so it
-// runs in a sandbox that hides the user's files: only its own configuration
-// folder, its install and the working folder are there.
-using Command = std::pair<QString, QStringList>;
-
-platform::Result<Command> sandboxed(const QString& executable, const QStringList& arguments,
-                                    const QString& workingFolder) {
-    const auto bubblewrap = platform::Sandbox::program();
-    if (!bubblewrap) {
-        return platform::fail(
-            QStringLiteral("Gemini needs bubblewrap (the bwrap command) to run without access to your files. "
-                           "Install the bubblewrap package."));
-    }
-    const QString home = platform::Places::userHome();
-    const QProcessEnvironment environment = PrompterAI::environment();
-    const QString configHome = environment.value(QStringLiteral("GEMINI_CLI_HOME"), home);
-    const QString config = QDir(configHome).filePath(QStringLiteral(".gemini"));
-    if (const auto made = platform::Places::ensurePrivateDir(config); !made.ok()) {
-        return platform::fail(QStringLiteral("Gemini's settings folder couldn't be made: ") + made.error().message);
-    }
-    platform::Sandbox::Plan plan;
-    plan.home = home;
-    plan.runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    plan.readable = platform::Sandbox::installFolders(executable, home, environment.value(QStringLiteral("PATH")));
-    plan.writable = QStringList{config};
-    plan.workingFolder = QDir(workingFolder).absolutePath();
-    // The link in a hidden folder would lead nowhere: the program itself.
-    const QString command = QFileInfo(executable).canonicalFilePath();
-    return Command{*bubblewrap, platform::Sandbox::arguments(plan, command, arguments)};
-}
-
 bool mentionsAuth(const AIFailure& failure) {
     return describe(failure).contains(QStringLiteral("auth"), Qt::CaseInsensitive);
 }
@@ -124,11 +91,9 @@ QCoro::Task<platform::Outcome<AIFailure>> ACPPrompterAI::starting(QString rules,
         co_return AIFailure(PrompterAIError::notInstalled(QStringLiteral("Antigravity (or Gemini CLI)")));
     }
 
-    const auto command = sandboxed(executable, arguments, home);
-    if (!command.ok()) {
-        co_return AIFailure(PrompterAIError::failed(command.error().message));
-    }
-    const platform::Outcome<AIFailure> launched = launch(command.value().first, command.value().second, home);
+    // Neither agent can turn its read tools off from the command line: the
+    // sandbox keeps the user's files out of their reach.
+    const platform::Outcome<AIFailure> launched = launch(AgentSandbox::Agent::gemini, executable, arguments, home);
     if (!launched.ok()) {
         co_return launched.error();
     }
@@ -277,7 +242,12 @@ void ACPPrompterAI::handle(const QJsonObject& message) {
     }
     const QJsonObject update =
         message.value(QStringLiteral("params")).toObject().value(QStringLiteral("update")).toObject();
-    if (update.value(QStringLiteral("sessionUpdate")).toString() != QStringLiteral("agent_message_chunk")) {
+    const QString kind = update.value(QStringLiteral("sessionUpdate")).toString();
+    if (kind == QStringLiteral("tool_call")) {
+        refuseTool(update);
+        return;
+    }
+    if (kind != QStringLiteral("agent_message_chunk")) {
         return;
     }
     const QJsonValue chunk = update.value(QStringLiteral("content")).toObject().value(QStringLiteral("text"));
@@ -288,4 +258,26 @@ void ACPPrompterAI::handle(const QJsonObject& message) {
     if (onText) {
         onText(*active_, text_);
     }
+}
+
+void ACPPrompterAI::refuseTool(const QJsonObject& call) {
+    // The agent reports each tool as it starts it; only thinking keeps to
+    // the conversation. A turn that reaches for files, a shell or the web
+    // is stopped and not shown.
+    const QString kind = call.value(QStringLiteral("kind")).toString();
+    if (kind == QStringLiteral("think") || !active_ || !conversation_) {
+        return;
+    }
+    active_.reset();
+    text_.clear();
+    write(QJsonObject{{jsonRpcKey, jsonRpcVersion},
+                      {QStringLiteral("method"), QStringLiteral("session/cancel")},
+                      {QStringLiteral("params"), QJsonObject{{QStringLiteral("sessionId"), *conversation_}}}});
+    if (onFail) {
+        onFail(toolRefusedText(kind.isEmpty() ? QStringLiteral("other") : kind));
+    }
+}
+
+QString ACPPrompterAI::toolRefusedText(const QString& kind) {
+    return QStringLiteral("Gemini reached for a tool (%1) it isn't allowed, so Tavro stopped that answer.").arg(kind);
 }

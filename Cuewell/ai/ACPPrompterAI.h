@@ -31,12 +31,16 @@ public:
     // model, else the first quick ("-low") Gemini model, else none.
     static std::optional<QString> preferredModel(const QStringList& offered);
 
+    // The sentence for a turn stopped because the agent started a tool.
+    static QString toolRefusedText(const QString& kind);
+
 private:
     QCoro::Task<platform::Outcome<AIFailure>> starting(QString rules, QString home) override;
     QCoro::Task<> sending(int turn, QString session, QString text, QStringList images) override;
     void received(const QByteArray& line) override;
     void promptReplied(const QJsonObject& reply);
     void handle(const QJsonObject& message);
+    void refuseTool(const QJsonObject& call);
 
     std::optional<QString> model_;
     QHash<qint64, int> prompts_;

@@ -1,6 +1,7 @@
 #include "Cuewell/ai/AgentLeftovers.h"
 
 #include "Cuewell/ai/AILogging.h"
+#include "Cuewell/ai/AgentSandbox.h"
 #include "Platform/places/Places.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,8 @@ int AgentLeftovers::sweep(const QString& workingFolder) {
     }
     running = std::move(lock);
     const int removed = removeAll(workingFolder, rulesPrefix, QDir::Files | QDir::System) +
-                        removeAll(temporary.value(), pagePrefix, QDir::Dirs | QDir::Files | QDir::System);
+                        removeAll(temporary.value(), pagePrefix, QDir::Dirs | QDir::Files | QDir::System) +
+                        removeAll(temporary.value(), AgentSandbox::statePrefix, QDir::Dirs);
     if (removed > 0) {
         qCInfo(lcAI).noquote() << QStringLiteral("agents: swept %1 leftovers of an earlier run").arg(removed);
     }

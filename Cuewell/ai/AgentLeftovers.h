@@ -3,7 +3,8 @@
 #include <QString>
 
 // What a crash can leave behind of the agents: Claude's rules files in the
-// agents' working folder and the private folders of sign-in pages. They
+// agents' working folder, the private folders of sign-in pages and the
+// private copies of the agents' state. They
 // hold the user's files and a browser script, so they are swept at start,
 // unless another copy of the program runs (a lock held for the program's
 // life tells).

@@ -22,7 +22,8 @@ void endInBackground(std::unique_ptr<QProcess> owned) {
 
 platform::Result<std::unique_ptr<AgentProcess>, AIFailure>
 AgentProcess::launch(const QString& executable, const QStringList& arguments, const QProcessEnvironment& environment,
-                     const QString& folder, LineHandler line, EndHandler ended, OverlongHandler overlong) {
+                     const QString& folder, LineHandler line, EndHandler ended, OverlongHandler overlong,
+                     int keptDescriptor) {
     std::unique_ptr<AgentProcess> agent(new AgentProcess(std::move(line), std::move(ended), std::move(overlong)));
     QProcess& process = *agent->process_;
     process.setProgram(executable);
@@ -31,7 +32,7 @@ AgentProcess::launch(const QString& executable, const QStringList& arguments, co
     process.setWorkingDirectory(folder);
     process.setStandardErrorFile(QProcess::nullDevice());
     // Whatever the agent starts (tools, helpers) ends with it.
-    platform::startInOwnGroup(process);
+    platform::startInOwnGroup(process, keptDescriptor);
     process.start(QIODevice::ReadWrite);
     if (!process.waitForStarted(-1)) {
         const QString reason = process.errorString();

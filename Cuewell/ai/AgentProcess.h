@@ -35,11 +35,14 @@ public:
     static constexpr platform::Milliseconds graceBeforeKill{2000};
 
     // Starts executable with arguments in folder, with exactly environment
-    // (the program's own is not inherited). Fails with the platform's reason
-    // when the child cannot be started; no handler is then ever called.
+    // (the program's own is not inherited) and no descriptor of this program
+    // but `keptDescriptor`, when one is given. Fails with the platform's
+    // reason when the child cannot be started; no handler is then ever
+    // called.
     static platform::Result<std::unique_ptr<AgentProcess>, AIFailure>
     launch(const QString& executable, const QStringList& arguments, const QProcessEnvironment& environment,
-           const QString& folder, LineHandler line, EndHandler ended, OverlongHandler overlong);
+           const QString& folder, LineHandler line, EndHandler ended, OverlongHandler overlong,
+           int keptDescriptor = -1);
 
     // The sentence for an agent that overran the line limit.
     static QString overlongText(const QString& agent, qsizetype limit);

@@ -29,6 +29,12 @@ QJsonObject userTurn(const QJsonArray& content) {
     };
 }
 
+QString toolsRefusedText(const QStringList& tools) {
+    return QStringLiteral("Claude Code offered tools it was started without (%1), so Tavro stopped it before it "
+                          "could answer.")
+        .arg(tools.join(QStringLiteral(", ")));
+}
+
 QString stoppedText(int status) {
     return QStringLiteral("Claude stopped (%1)").arg(status);
 }
@@ -79,6 +85,19 @@ QStringList ClaudePrompterAI::arguments(const QString& model, const std::optiona
     return arguments;
 }
 
+QStringList ClaudePrompterAI::refusedTools(const QJsonArray& reported) {
+    // Tools that keep to the conversation itself.
+    static const QStringList harmless{u"TodoWrite"_s, u"ExitPlanMode"_s};
+    QStringList refused;
+    for (const QJsonValue& tool : reported) {
+        const QString name = tool.isString() ? tool.toString() : tool.toObject().value(u"name"_s).toString();
+        if (!harmless.contains(name)) {
+            refused.append(name.isEmpty() ? u"(unnamed)"_s : name);
+        }
+    }
+    return refused;
+}
+
 QCoro::Task<platform::Outcome<AIFailure>> ClaudePrompterAI::start(QString rules, QString home) {
     const std::weak_ptr<bool> alive = life_;
     platform::Outcome<AIFailure> outcome = co_await starting(std::move(rules), std::move(home));
@@ -106,13 +125,21 @@ QCoro::Task<platform::Outcome<AIFailure>> ClaudePrompterAI::starting(QString rul
         co_return rulesFile.error();
     }
 
+    auto sandbox =
+        AgentSandbox::prepare(AgentSandbox::Agent::claude, *executable, arguments(model_, effort_, rulesFile.value()),
+                              home, PrompterAI::environment());
+    if (!sandbox.ok()) {
+        co_return AIFailure(PrompterAIError::failed(sandbox.error().message));
+    }
+    sandbox_ = std::move(sandbox.value());
     auto launched = AgentProcess::launch(
-        *executable, arguments(model_, effort_, rulesFile.value()), PrompterAI::environment(), home,
+        sandbox_->program(), sandbox_->arguments(), sandbox_->environment(), home,
         [this](const QByteArray& line) { received(line); }, [this](int status) { ended(status); },
         [this](qsizetype limit) {
             const QString text = AgentProcess::overlongText(QStringLiteral("Claude Code"), limit);
             lost(text, text);
-        });
+        },
+        sandbox_->keptDescriptor());
     if (!launched.ok()) {
         co_return launched.error();
     }
@@ -208,6 +235,14 @@ void ClaudePrompterAI::received(const QByteArray& line) {
 
     if (type.toString() == QStringLiteral("system")) {
         if (object.value(QStringLiteral("subtype")).toString() != QStringLiteral("init")) {
+            return;
+        }
+        // Started with no tools, it must report none that reach files, a
+        // shell or the web; one that does is not trusted with the turn.
+        if (const QStringList refused = refusedTools(object.value(QStringLiteral("tools")).toArray());
+            !refused.isEmpty()) {
+            const QString text = toolsRefusedText(refused);
+            lost(text, text);
             return;
         }
         if (!queued_.isEmpty()) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Cuewell/ai/AgentProcess.h"
+#include "Cuewell/ai/AgentSandbox.h"
 #include "Cuewell/ai/Completion.h"
 #include "Cuewell/ai/PrompterAI.h"
 
+#include <QJsonArray>
 #include <QList>
 
 #include <chrono>
@@ -37,6 +39,10 @@ public:
     // they would not fit.
     static QStringList arguments(const QString& model, const std::optional<QString>& effort, const QString& rulesFile);
 
+    // The tools a start reported that the prompter's agent must not have:
+    // all but those that touch nothing outside the conversation.
+    static QStringList refusedTools(const QJsonArray& reported);
+
 private:
     QCoro::Task<platform::Outcome<AIFailure>> starting(QString rules, QString home);
     platform::Result<QString, AIFailure> writeRules(const QString& rules, const QString& home);
@@ -52,6 +58,7 @@ private:
 
     QString model_;
     std::optional<QString> effort_;
+    std::unique_ptr<AgentSandbox> sandbox_;
     std::unique_ptr<AgentProcess> proc_;
     QList<int> queued_;
     std::optional<int> active_;

@@ -89,7 +89,7 @@ QCoro::Task<platform::Outcome<AIFailure>> CodexPrompterAI::starting(QString rule
     for (const QString& setting : noTools()) {
         arguments << QStringLiteral("-c") << setting;
     }
-    const platform::Outcome<AIFailure> launched = launch(*executable, arguments, home);
+    const platform::Outcome<AIFailure> launched = launch(AgentSandbox::Agent::codex, *executable, arguments, home);
     if (!launched.ok()) {
         co_return launched.error();
     }
@@ -226,7 +226,9 @@ void CodexPrompterAI::handle(const QJsonObject& message) {
         }
         return;
     }
-    if (method == QStringLiteral("item/agentMessage/delta")) {
+    if (method == QStringLiteral("item/started")) {
+        refuseTool(params);
+    } else if (method == QStringLiteral("item/agentMessage/delta")) {
         const auto turn = turnOf(params);
         if (!turn || !active_ || *turn != *active_) {
             return;
@@ -288,5 +290,35 @@ void CodexPrompterAI::refuse(const QJsonObject& request) {
             {QStringLiteral("result"), QJsonObject{{QStringLiteral("decision"), QStringLiteral("denied")}}}});
     } else {
         write(agentreplies::notAvailable(id));
+    }
+}
+
+QString CodexPrompterAI::toolRefusedText(const QString& kind) {
+    return QStringLiteral("Codex reached for a tool (%1) it was started without, so Tavro stopped that answer.")
+        .arg(kind);
+}
+
+void CodexPrompterAI::refuseTool(const QJsonObject& params) {
+    // Started with every tool off, it reports each item it begins: a
+    // command, a file change, a web search or an outside tool means a switch
+    // did not hold, and the turn is stopped and not shown.
+    static const QStringList toolItems{QStringLiteral("commandExecution"), QStringLiteral("fileChange"),
+                                       QStringLiteral("webSearch"), QStringLiteral("mcpToolCall"),
+                                       QStringLiteral("imageView")};
+    const QString kind = params.value(QStringLiteral("item")).toObject().value(QStringLiteral("type")).toString();
+    const auto turn = turnOf(params);
+    if (!toolItems.contains(kind) || !turn || !active_ || *turn != *active_ || !conversation_) {
+        return;
+    }
+    active_.reset();
+    text_.clear();
+    if (turnID_) {
+        write(QJsonObject{{QStringLiteral("id"), channel_.takeId()},
+                          {QStringLiteral("method"), QStringLiteral("turn/interrupt")},
+                          {QStringLiteral("params"), QJsonObject{{QStringLiteral("threadId"), *conversation_},
+                                                                 {QStringLiteral("turnId"), *turnID_}}}});
+    }
+    if (onFail) {
+        onFail(toolRefusedText(kind));
     }
 }

@@ -28,12 +28,16 @@ public:
     const std::optional<QString>& model() const { return model_; }
     const QString& effort() const { return effort_; }
 
+    // The sentence for a turn stopped because the agent began a tool.
+    static QString toolRefusedText(const QString& kind);
+
 private:
     QCoro::Task<platform::Outcome<AIFailure>> starting(QString rules, QString home) override;
     QCoro::Task<> sending(int turn, QString thread, QString text, QStringList images) override;
     void received(const QByteArray& line) override;
     void handle(const QJsonObject& message);
     void refuse(const QJsonObject& request);
+    void refuseTool(const QJsonObject& params);
     std::optional<int> turnOf(const QJsonObject& params) const;
 
     std::optional<QString> model_;

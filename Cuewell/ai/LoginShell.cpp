@@ -1,6 +1,7 @@
 #include "Cuewell/ai/LoginShell.h"
 
 #include "Platform/process/ChildProcess.h"
+#include "Platform/process/ProcessTree.h"
 
 #include <QStringDecoder>
 
@@ -35,7 +36,11 @@ LoginShell::~LoginShell() {
 }
 
 void LoginShell::run() {
-    process_.start(shell_, {QStringLiteral("-lic"), QStringLiteral("printf '%s' \"$PATH\"")});
+    // What the start-up files launch ends with the shell, even if this
+    // program is killed meanwhile.
+    const auto [program, arguments] =
+        platform::ProcessTree::command(shell_, {QStringLiteral("-lic"), QStringLiteral("printf '%s' \"$PATH\"")});
+    process_.start(program, arguments);
     // An interactive shell may ignore the polite signal, so a hard one
     // follows after a short grace.
     deadline_ = platform::Clock::shared().after(patience, this,

@@ -30,12 +30,18 @@ void RPCPrompterAI::send(int turn, const QString& text, const QStringList& image
     sending(turn, *conversation_, text, images);
 }
 
-platform::Outcome<AIFailure> RPCPrompterAI::launch(const QString& executable, const QStringList& arguments,
-                                                   const QString& home) {
+platform::Outcome<AIFailure> RPCPrompterAI::launch(AgentSandbox::Agent agent, const QString& executable,
+                                                   const QStringList& arguments, const QString& home) {
+    auto sandbox = AgentSandbox::prepare(agent, executable, arguments, home, PrompterAI::environment());
+    if (!sandbox.ok()) {
+        return AIFailure(PrompterAIError::failed(sandbox.error().message));
+    }
+    sandbox_ = std::move(sandbox.value());
     auto launched = AgentProcess::launch(
-        executable, arguments, PrompterAI::environment(), home, [this](const QByteArray& line) { received(line); },
-        [this](int status) { ended(status); },
-        [this](qsizetype limit) { lost(AgentProcess::overlongText(channel_.agentName(), limit)); });
+        sandbox_->program(), sandbox_->arguments(), sandbox_->environment(), home,
+        [this](const QByteArray& line) { received(line); }, [this](int status) { ended(status); },
+        [this](qsizetype limit) { lost(AgentProcess::overlongText(channel_.agentName(), limit)); },
+        sandbox_->keptDescriptor());
     if (!launched.ok()) {
         return launched.error();
     }

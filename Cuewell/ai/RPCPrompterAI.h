@@ -2,6 +2,7 @@
 
 #include "Cuewell/ai/AgentChannel.h"
 #include "Cuewell/ai/AgentProcess.h"
+#include "Cuewell/ai/AgentSandbox.h"
 #include "Cuewell/ai/PrompterAI.h"
 
 #include <memory>
@@ -29,8 +30,9 @@ protected:
     virtual QCoro::Task<> sending(int turn, QString conversation, QString text, QStringList images) = 0;
     virtual void received(const QByteArray& line) = 0;
 
-    // Starts the agent in home; its lines reach received().
-    platform::Outcome<AIFailure> launch(const QString& executable, const QStringList& arguments, const QString& home);
+    // Starts the agent in its sandbox, in home; its lines reach received().
+    platform::Outcome<AIFailure> launch(AgentSandbox::Agent agent, const QString& executable,
+                                        const QStringList& arguments, const QString& home);
     void write(const QJsonObject& message);
 
     AgentChannel channel_;
@@ -48,5 +50,6 @@ private:
     // caller still waiting.
     void lost(const QString& text);
 
+    std::unique_ptr<AgentSandbox> sandbox_;
     std::unique_ptr<AgentProcess> proc_;
 };

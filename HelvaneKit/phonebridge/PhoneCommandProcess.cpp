@@ -4,6 +4,9 @@
 #include "Platform/files/DirectoryHandle.h"
 #include "Platform/process/BackgroundTimer.h"
 #include "Platform/process/GroupChild.h"
+#include "Platform/process/ProcessTree.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,7 +22,7 @@ struct PhoneCommandProcess::Group {
     // Only under the lock, and only while the leader is unreaped.
     void signalUnlessEnded(int signalNumber) {
         if (!ended) {
-            platform::signalGroup(pid, signalNumber);
+            platform::ProcessTree::signal(pid, signalNumber);
             sent.append(signalNumber);
         }
     }
@@ -48,8 +51,16 @@ PhoneCommandProcess::start(const QString& program, const QStringList& arguments,
             return platform::PosixError::of(EPERM);
         }
     }
+    // Said before the command is wrapped: the wrapper would only report it
+    // in its exit status.
+    if (::access(QFile::encodeName(program).constData(), X_OK) != 0) {
+        return platform::PosixError::last();
+    }
+    // Whatever the command starts ends with it, jobs in groups or sessions
+    // of their own included.
+    const auto [tree, treeArguments] = platform::ProcessTree::command(program, arguments);
     const platform::Result<platform::GroupChild, platform::PosixError> child =
-        platform::GroupChild::spawn(program, arguments, environment, directory);
+        platform::GroupChild::spawn(tree, treeArguments, environment, directory);
     if (!child) {
         return child.error();
     }

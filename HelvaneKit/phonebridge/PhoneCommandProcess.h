@@ -18,8 +18,10 @@
 
 // One phone command's child process. It starts as the leader of its own
 // process group in a folder that is checked once more through an open
-// descriptor, its output pipes are drained on threads of their own, and it
-// is stopped or cleaned up by signalling the whole group. Group signals go
+// descriptor, as a whole tree (platform::ProcessTree: whatever it starts,
+// in any group or session, ends with it and with this program), its output
+// pipes are drained on threads of their own, and it is stopped or cleaned
+// up by signalling the whole group. Group signals go
 // out only while the child is unreaped, under one lock with the reap, so a
 // signal can never reach a group id the system has handed to someone else.
 // Releasing the object neither signals the child nor waits for it.

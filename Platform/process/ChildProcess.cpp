@@ -6,8 +6,14 @@
 #include <QProcess>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <linux/close_range.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace platform {
@@ -64,10 +70,39 @@ void settleStart(QProcess& process) {
     }
 }
 
+// Marks every descriptor from `first` on to be closed by the exec, the
+// descriptor Qt learns a failed exec through included, which stays open until
+// then.
+void closeOnExecFrom(int first) {
+    if (::syscall(SYS_close_range, static_cast<unsigned>(first), ~0U, CLOSE_RANGE_CLOEXEC) == 0) {
+        return;
+    }
+    struct rlimit limit {};
+    const rlim_t last = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                            ? std::min<rlim_t>(limit.rlim_cur, 1 << 20)
+                            : 1 << 16;
+    for (rlim_t fd = rlim_t(first); fd < last; ++fd) {
+        ::fcntl(int(fd), F_SETFD, FD_CLOEXEC);
+    }
+}
+
 }  // namespace
 
-void startInOwnGroup(QProcess& process) {
-    process.setChildProcessModifier([] { ::setsid(); });
+void startInOwnGroup(QProcess& process, int keptDescriptor) {
+    const pid_t owner = ::getpid();
+    // Runs in the child between fork and exec: only calls that are safe there.
+    process.setChildProcessModifier([owner, keptDescriptor] {
+        ::setsid();
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The owner died before the signal was asked for.
+        if (::getppid() != owner) {
+            ::_exit(127);
+        }
+        closeOnExecFrom(3);
+        if (keptDescriptor >= 0) {
+            ::fcntl(keptDescriptor, F_SETFD, 0);
+        }
+    });
     endAllAtQuit();
     QObject::connect(&process, &QProcess::started, &process, [&process] {
         const auto leader = static_cast<pid_t>(process.processId());

@@ -11,8 +11,11 @@ namespace platform {
 // and ending the group ends whatever they started, so nothing outlives them.
 // The group is remembered when the child starts, so it can be ended after
 // its leader has gone (helpers a shell left behind), and every group still
-// known is killed when the application object goes.
-void startInOwnGroup(QProcess& process);
+// known is killed when the application object goes. The child inherits only
+// its standard input, output and error (and `keptDescriptor`, when one is
+// given, at its own number), and it is killed when the thread that started
+// it ends, so when the program dies, even by SIGKILL.
+void startInOwnGroup(QProcess& process, int keptDescriptor = -1);
 
 // Sends a signal to the child's whole process group, whether or not the
 // child itself still runs; a child that did not start in its own group gets

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -14,21 +16,32 @@ bool inside(const QString& path, const QString& folder) {
     return !base.isEmpty() && (path == base || path.startsWith(base + u'/'));
 }
 
-// The folder of an npm package holding path, or the folder of path itself.
-QString packageFolder(const QString& path, const QString& home) {
-    QDir folder = QFileInfo(path).absoluteDir();
-    for (QDir look = folder; inside(look.absolutePath(), home) && look.absolutePath() != QDir::cleanPath(home);) {
-        if (look.exists(QStringLiteral("package.json"))) {
+std::optional<QString> hiddenFolderOf(const QString& path, const QStringList& hidden) {
+    for (const QString& folder : hidden) {
+        if (inside(path, folder)) {
+            return folder;
+        }
+    }
+    return std::nullopt;
+}
+
+// The folder of the package holding path: the nearest folder above it with
+// a package.json, below the hidden folder it lies in.
+std::optional<QString> packageFolder(const QString& path, const QString& hiddenFolder) {
+    QDir look = QFileInfo(path).absoluteDir();
+    while (inside(look.absolutePath(), hiddenFolder) && look.absolutePath() != QDir::cleanPath(hiddenFolder)) {
+        if (QFileInfo(look.filePath(QStringLiteral("package.json"))).isFile()) {
             return look.absolutePath();
         }
         if (!look.cdUp()) {
             break;
         }
     }
-    return folder.absolutePath();
+    return std::nullopt;
 }
 
-// The interpreter named by the first line of a script, when it has one.
+// The interpreter named by the first line of a script, when it has one, as
+// the search path finds it.
 std::optional<QString> interpreterOf(const QString& script, const QString& searchPath) {
     QFile file(script);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -55,11 +68,44 @@ std::optional<QString> interpreterOf(const QString& script, const QString& searc
     return std::nullopt;
 }
 
+void keep(QList<Sandbox::Binding>& bindings, const QString& source, const QString& at = {}) {
+    const Sandbox::Binding binding{source, at == source ? QString() : at};
+    if (!bindings.contains(binding)) {
+        bindings.append(binding);
+    }
+}
+
 }  // namespace
 
 std::optional<QString> Sandbox::program() {
     const QString found = QStandardPaths::findExecutable(QStringLiteral("bwrap"));
     return found.isEmpty() ? std::nullopt : std::optional<QString>(found);
+}
+
+QStringList Sandbox::hiddenFolders(const Plan& plan) {
+    QStringList candidates{plan.home,
+                           QStringLiteral("/tmp"),
+                           QStringLiteral("/var/tmp"),
+                           plan.runtimeFolder,
+                           QStringLiteral("/media"),
+                           QStringLiteral("/mnt"),
+                           QStringLiteral("/srv"),
+                           QStringLiteral("/run/user")};
+    QStringList real;
+    for (const QString& candidate : candidates) {
+        const QString path = candidate.isEmpty() ? QString() : QFileInfo(candidate).canonicalFilePath();
+        if (!path.isEmpty() && path != QStringLiteral("/") && QFileInfo(path).isDir() && !real.contains(path)) {
+            real.append(path);
+        }
+    }
+    std::sort(real.begin(), real.end(), [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    QStringList outermost;
+    for (const QString& path : real) {
+        if (!hiddenFolderOf(path, outermost)) {
+            outermost.append(path);
+        }
+    }
+    return outermost;
 }
 
 QStringList Sandbox::arguments(const Plan& plan, const QString& command, const QStringList& arguments) {
@@ -74,53 +120,64 @@ QStringList Sandbox::arguments(const Plan& plan, const QString& command, const Q
         QStringLiteral("--unshare-pid"),
         QStringLiteral("--proc"),
         QStringLiteral("/proc"),
-        QStringLiteral("--tmpfs"),
-        QStringLiteral("/tmp"),
-        QStringLiteral("--tmpfs"),
-        plan.home,
     };
-    if (!plan.runtimeFolder.isEmpty()) {
-        list << QStringLiteral("--tmpfs") << plan.runtimeFolder;
+    for (const QString& folder : hiddenFolders(plan)) {
+        list << QStringLiteral("--tmpfs") << folder;
     }
-    for (const QString& folder : plan.readable) {
-        list << QStringLiteral("--ro-bind") << folder << folder;
+    const auto real = [](const QString& path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+    };
+    for (const Binding& binding : plan.readable) {
+        const QString source = real(binding.source);
+        list << QStringLiteral("--ro-bind") << source << (binding.at.isEmpty() ? source : binding.at);
     }
     for (const QString& folder : plan.writable) {
-        list << QStringLiteral("--bind") << folder << folder;
+        list << QStringLiteral("--bind") << real(folder) << real(folder);
     }
-    list << QStringLiteral("--bind") << plan.workingFolder << plan.workingFolder;
-    list << QStringLiteral("--chdir") << plan.workingFolder;
+    const QString working = real(plan.workingFolder);
+    list << QStringLiteral("--bind") << working << working;
+    list << QStringLiteral("--chdir") << working;
+    if (plan.socketFilter >= 0) {
+        list << QStringLiteral("--seccomp") << QString::number(plan.socketFilter);
+    }
     list << QStringLiteral("--die-with-parent");
     list << QStringLiteral("--") << command << arguments;
     return list;
 }
 
-QStringList Sandbox::installFolders(const QString& executable, const QString& givenHome, const QString& searchPath) {
-    QStringList folders;
-    const QString home = QFileInfo(givenHome).canonicalFilePath();
+QList<Sandbox::Binding> Sandbox::installPaths(const QString& executable, const QStringList& hidden,
+                                              const QString& searchPath) {
+    QList<Binding> bindings;
     const QString real = QFileInfo(executable).canonicalFilePath();
-    if (real.isEmpty() || home.isEmpty()) {
-        return folders;
+    if (real.isEmpty()) {
+        return bindings;
     }
-    // Home itself is never put back, whatever the install looks like.
-    const auto keep = [&](const QString& folder) {
-        if (folder != home && inside(folder, home) && !folders.contains(folder)) {
-            folders.append(folder);
+    if (const auto folder = hiddenFolderOf(real, hidden)) {
+        keep(bindings, packageFolder(real, *folder).value_or(real));
+    }
+    const auto interpreter = interpreterOf(real, searchPath);
+    if (!interpreter) {
+        return bindings;
+    }
+    const QString realInterpreter = QFileInfo(*interpreter).canonicalFilePath();
+    if (realInterpreter.isEmpty() || !hiddenFolderOf(realInterpreter, hidden)) {
+        return bindings;
+    }
+    keep(bindings, realInterpreter);
+    // "#!/usr/bin/env node" looks the interpreter up again inside.
+    const QString found = QDir::cleanPath(QFileInfo(*interpreter).absoluteFilePath());
+    if (found != realInterpreter && hiddenFolderOf(found, hidden)) {
+        keep(bindings, realInterpreter, found);
+    }
+    QDir prefix = QFileInfo(realInterpreter).absoluteDir();
+    if (prefix.cdUp()) {
+        const QString library = prefix.filePath(QStringLiteral("lib/") + QFileInfo(realInterpreter).fileName());
+        if (QFileInfo(library).isDir() && hiddenFolderOf(library, hidden)) {
+            keep(bindings, library);
         }
-    };
-    if (inside(real, home)) {
-        keep(packageFolder(real, home));
     }
-    if (const auto interpreter = interpreterOf(real, searchPath)) {
-        const QString realInterpreter = QFileInfo(*interpreter).canonicalFilePath();
-        if (inside(realInterpreter, home)) {
-            // A version manager's install: the prefix above its bin folder.
-            QDir prefix = QFileInfo(realInterpreter).absoluteDir();
-            prefix.cdUp();
-            keep(prefix.absolutePath());
-        }
-    }
-    return folders;
+    return bindings;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -106,6 +107,28 @@ inline QList<pid_t> childProcesses() {
     }
     std::sort(children.begin(), children.end());
     return children;
+}
+
+// The running processes whose working folder is `folder`, seen from here:
+// for a process in a namespace of its own (a sandbox, a process tree) its
+// own id means nothing here, its folder does. With `name`, only those whose
+// command name (/proc/<pid>/comm) it is.
+inline QList<pid_t> processesWorkingIn(const QString& folder, const QByteArray& name = {}) {
+    QList<pid_t> found;
+    const QString wanted = QDir(folder).canonicalPath();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        if (!number || !processRuns(pid) ||
+            QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget() != wanted) {
+            continue;
+        }
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        if (name.isEmpty() || (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)) {
+            found.append(pid);
+        }
+    }
+    return found;
 }
 
 }  // namespace testsupport

@@ -106,7 +106,7 @@ TEST_F(ACPAgent, ChoosesTheWantedOfferedModelElseAQuickGemini) {
 
 // The other side of the call steers the prompt, so the agent's own file
 // tools must not reach the user's files: it runs with the home folder, the
-// runtime folder and /tmp hidden, and only its settings folder put back.
+// runtime folder and /tmp hidden, and its settings are a private copy.
 TEST_F(ACPAgent, TheAgentCannotReadTheUsersFiles) {
     const auto writeFile = [](const QString& path, const QByteArray& bytes) {
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -133,7 +133,8 @@ TEST_F(ACPAgent, TheAgentCannotReadTheUsersFiles) {
     EXPECT_EQ(answerTo(runtime), "unreadable: No such file or directory");
     EXPECT_EQ(answerTo(QStringLiteral("/proc/%1/root%2").arg(QCoreApplication::applicationPid()).arg(key)),
               "unreadable: No such file or directory");
-    EXPECT_EQ(answerTo(settings), "read its own settings");
+    EXPECT_EQ(answerTo(settings), "unreadable: No such file or directory");
+    EXPECT_EQ(answerTo("$GEMINI_CLI_HOME/.gemini/settings.json"), "read its own settings");
     QFile::remove(runtime);
 }
 
@@ -299,4 +300,25 @@ TEST(ACPAgentAlone, SendBeforeASessionDoesNothingAndModelsArePreferredByRule) {
     QTemporaryDir home;
     const auto outcome = agenttests::finish(ai.start("rules", home.path()));
     EXPECT_EQ(agenttests::failureText(*outcome), "Antigravity (or Gemini CLI) isn't installed on this computer.");
+}
+
+// The agent reports each tool as it starts it: a turn that reaches for
+// files, a shell or the web is cancelled and not shown; thinking is fine.
+TEST_F(ACPAgent, ATurnThatStartsAToolIsCancelledAndNotShown) {
+    startReady();
+    for (const QString kind : {"read", "execute", "fetch", "search", "edit"}) {
+        SCOPED_TRACE(kind.toStdString());
+        calls = {};
+        calls.attach(ai);
+        const int cancels = fakes.received("session/cancel").size();
+        ai.send(1, "tool:" + kind, {});
+        ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }));
+        EXPECT_EQ(calls.fails, QStringList{ACPPrompterAI::toolRefusedText(kind)});
+        EXPECT_TRUE(runUntil([&] { return fakes.received("session/cancel").size() == cancels + 1; }));
+        ai.send(2, "say:fine", {});
+        ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
+        EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{2, "fine"}}));
+        EXPECT_FALSE(std::any_of(calls.texts.begin(), calls.texts.end(),
+                                 [](const auto& text) { return text.second.contains("what the tool found"); }));
+    }
 }

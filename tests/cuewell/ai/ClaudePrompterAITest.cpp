@@ -257,3 +257,20 @@ TEST(ClaudeAgentMissing, StartSaysClaudeCodeIsNotInstalled) {
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(agenttests::failureText(*outcome), "Claude Code isn't installed on this computer.");
 }
+
+// Started with no tools, Claude Code reports its tools at start: one that
+// offers any that reach files, a shell or the web is stopped before it
+// answers anything.
+TEST_F(ClaudeAgent, AStartThatOffersToolsIsRefused) {
+    fakes.setEnv("FAKE_CLAUDE_TOOLS", "Bash,Read,TodoWrite,mcp__files__read");
+    calls.attach(ai);
+    const auto outcome = agenttests::finish(ai.start(QStringLiteral("Be brief."), fakes.home()));
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(agenttests::failureText(*outcome),
+              "Claude Code offered tools it was started without (Bash, Read, mcp__files__read), so Tavro stopped it "
+              "before it could answer.");
+    EXPECT_TRUE(agenttests::allAgentsGone(fakes));
+
+    EXPECT_EQ(ClaudePrompterAI::refusedTools(QJsonArray{"TodoWrite", "ExitPlanMode"}), QStringList());
+    EXPECT_EQ(ClaudePrompterAI::refusedTools(QJsonArray{QJsonObject{{"name", "WebFetch"}}}), QStringList{"WebFetch"});
+}

@@ -255,3 +255,24 @@ TEST(CodexAgentAlone, NothingIsSentBeforeAThreadAndAMissingToolIsSaid) {
     EXPECT_EQ(agenttests::failureText(*outcome), "Codex isn't installed on this computer.");
     EXPECT_TRUE(calls.fails.isEmpty());
 }
+
+// Started with every tool off, Codex reports each item it begins: one that
+// runs a command, changes a file or searches the web means a switch did not
+// hold, and that turn is stopped and not shown; the next turn is answered.
+TEST_F(CodexAgent, ATurnThatBeginsAToolIsStoppedAndNotShown) {
+    startReady();
+    for (const QString kind : {"commandExecution", "fileChange", "webSearch", "mcpToolCall"}) {
+        SCOPED_TRACE(kind.toStdString());
+        calls = {};
+        calls.attach(ai);
+        const int interrupts = fakes.received("turn/interrupt").size();
+        ai.send(1, "tool:" + kind, {});
+        ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }));
+        EXPECT_EQ(calls.fails, QStringList{CodexPrompterAI::toolRefusedText(kind)});
+        EXPECT_TRUE(runUntil([&] { return fakes.received("turn/interrupt").size() == interrupts + 1; }));
+        ai.send(2, "delta:fine;done", {});
+        ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
+        EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{2, "fine"}}));
+        EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{2, "fine"}}));
+    }
+}

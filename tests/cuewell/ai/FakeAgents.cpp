@@ -1,6 +1,7 @@
 #include "FakeAgents.h"
 
 #include "support/EventLoop.h"
+#include "support/ProcessInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,17 @@
 
 namespace agenttests {
 
+namespace {
+
+void writeFile(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()) {
+        ADD_FAILURE() << "couldn't write " << path.toStdString();
+    }
+}
+
+}  // namespace
+
 FakeAgents::FakeAgents() : bin_(QDir::home().filePath(QStringLiteral(".local/bin"))) {
     QDir().mkpath(bin_);
     QFile::setPermissions(work_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -20,7 +32,7 @@ FakeAgents::FakeAgents() : bin_(QDir::home().filePath(QStringLiteral(".local/bin
 FakeAgents::~FakeAgents() {
     QFile::remove(QDir::home().filePath(QStringLiteral(".fake-agent.json")));
     for (const QString& name : installed_) {
-        QFile::remove(QDir(bin_).filePath(name));
+        uninstallPackage(name);
     }
     for (const auto& [name, value] : saved_) {
         if (value) {
@@ -32,10 +44,39 @@ FakeAgents::~FakeAgents() {
 }
 
 void FakeAgents::install(const QString& fake, const QString& as) {
-    const QString target = QDir(bin_).filePath(as);
-    QFile::remove(target);
-    QFile::link(QStringLiteral(TAVRO_FAKE_AGENTS "/") + fake, target);
+    installPackage(fake, as);
     installed_.append(as);
+}
+
+QString FakeAgents::installPackage(const QString& fake, const QString& as) {
+    // Each fake is a package of its own under home, as npm installs an
+    // agent: the sandbox puts back exactly that package, wherever the
+    // checkout lies.
+    const QString package = packageFolder(as);
+    QDir(package).removeRecursively();
+    QDir().mkpath(package);
+    // The whole set goes in: the fakes share a module, and the fake npm
+    // installs the others from its own folder.
+    const QDir fakes(QStringLiteral(TAVRO_FAKE_AGENTS));
+    for (const QString& name : fakes.entryList(QDir::Files)) {
+        QFile::copy(fakes.filePath(name), QDir(package).filePath(name));
+    }
+    writeFile(QDir(package).filePath(QStringLiteral("package.json")), "{}\n");
+    const QString bin = QDir::home().filePath(QStringLiteral(".local/bin"));
+    QDir().mkpath(bin);
+    const QString target = QDir(bin).filePath(as);
+    QFile::remove(target);
+    QFile::link(QDir(package).filePath(fake), target);
+    return target;
+}
+
+void FakeAgents::uninstallPackage(const QString& as) {
+    QFile::remove(QDir::home().filePath(QStringLiteral(".local/bin/") + as));
+    QDir(packageFolder(as)).removeRecursively();
+}
+
+QString FakeAgents::packageFolder(const QString& as) {
+    return QDir::home().filePath(QStringLiteral(".local/lib/node_modules/fake-") + as);
 }
 
 void FakeAgents::setEnv(const QByteArray& name, const QByteArray& value) {
@@ -49,10 +90,7 @@ void FakeAgents::setEnv(const QByteArray& name, const QByteArray& value) {
     settings_.insert(QString::fromUtf8(name), QString::fromUtf8(value));
     const QByteArray json = QJsonDocument(settings_).toJson(QJsonDocument::Compact);
     for (const QString& folder : {work_.path(), QDir::homePath()}) {
-        QFile file(QDir(folder).filePath(QStringLiteral(".fake-agent.json")));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(json) != json.size()) {
-            ADD_FAILURE() << "the fake agents' settings could not be written in " << folder.toStdString();
-        }
+        writeFile(QDir(folder).filePath(QStringLiteral(".fake-agent.json")), json);
     }
 }
 
@@ -120,25 +158,6 @@ bool processRuns(qint64 pid) {
     return close >= 0 && fields.mid(close + 2, 1) != "Z";
 }
 
-namespace {
-
-// The processes working in a folder, seen from outside any sandbox: a
-// sandboxed agent's own process id means nothing here, its folder does.
-bool anyWorkingIn(const QString& folder) {
-    const QString wanted = QDir(folder).canonicalPath();
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (number && processRuns(pid) &&
-            QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget() == wanted) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 bool allAgentsGone(const FakeAgents& fakes) {
     const QList<qint64> pids = fakes.pids();
     const QList<QJsonObject> log = fakes.log();
@@ -146,7 +165,7 @@ bool allAgentsGone(const FakeAgents& fakes) {
                                      [](const QJsonObject& entry) { return entry.contains(QStringLiteral("argv")); });
     return started && testsupport::runUntil([&] {
                return std::none_of(pids.begin(), pids.end(), [](qint64 pid) { return processRuns(pid); }) &&
-                      !anyWorkingIn(fakes.home());
+                      testsupport::processesWorkingIn(fakes.home()).isEmpty();
            });
 }
 

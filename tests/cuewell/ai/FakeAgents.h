@@ -19,7 +19,7 @@
 namespace agenttests {
 
 // Puts fake agents and tools (scripts of tests/fakes/agents) into the test
-// home's ~/.local/bin, where the product looks first, and sets environment
+// home, found through ~/.local/bin where the product looks first, and sets environment
 // values that script them. Everything is put back when it goes.
 class FakeAgents {
 public:
@@ -28,7 +28,8 @@ public:
     FakeAgents(const FakeAgents&) = delete;
     FakeAgents& operator=(const FakeAgents&) = delete;
 
-    // Installs the fake `fake` under the name `as`.
+    // Installs the fake `fake` under the name `as`: a package folder of its
+    // own under ~/.local/lib/node_modules, linked from ~/.local/bin.
     void install(const QString& fake, const QString& as);
     void install(const QString& fake) { install(fake, fake); }
     void setEnv(const QByteArray& name, const QByteArray& value);
@@ -41,6 +42,12 @@ public:
     QList<QJsonObject> received(const QString& method) const;  // those of them with that method
     QList<qint64> pids() const;
     QStringList arguments() const;  // of the last start
+
+    static QString packageFolder(const QString& as);
+    // The same, for a test that scripts the fake itself; gives the link in
+    // ~/.local/bin. Nothing is put back by itself: uninstallPackage does.
+    static QString installPackage(const QString& fake, const QString& as);
+    static void uninstallPackage(const QString& as);
 
 private:
     QTemporaryDir work_;

@@ -2,8 +2,10 @@
 #include "Cuewell/ai/LoginEnvironment.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include "support/ProcessInfo.h"
 
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -113,24 +115,20 @@ TEST_F(LoginShellTest, AFloodingShellKeepsMemoryFlat) {
 }
 
 TEST_F(LoginShellTest, NothingTheShellStartedOutlivesIt) {
-    const QString pidFile = folder.filePath(QStringLiteral("child.pid"));
-    const QString path = shell("sleep 60 &\necho $! > '" + pidFile.toUtf8() + "'\nwait\n");
-    pid_t child = 0;
+    // The shell runs as a tree of its own, where its children's ids mean
+    // nothing here: they are found by the folder they work in.
+    const QString work = folder.filePath(QStringLiteral("work"));
+    QDir().mkpath(work);
+    const QString path = shell("cd '" + work.toUtf8() + "'\nsleep 60 &\nset -m\nsleep 60 &\ntouch started\nwait\n");
     {
         LoginShell login(path, environment);
         login.run();
         ASSERT_TRUE(testsupport::runUntil([&] {
-            QFile file(pidFile);
-            return file.open(QIODevice::ReadOnly) && (child = file.readAll().trimmed().toInt()) > 0;
+            return QFile::exists(work + QStringLiteral("/started")) &&
+                   testsupport::processesWorkingIn(work, "sleep").size() == 2;
         }));
     }
-    // A killed child may linger as a zombie until it is reaped; it is gone
-    // once it no longer runs.
-    const auto running = [&] {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
-        return stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z ");
-    };
-    EXPECT_TRUE(testsupport::runUntil([&] { return !running(); }));
+    EXPECT_TRUE(testsupport::runUntil([&] { return testsupport::processesWorkingIn(work).isEmpty(); }));
 }
 
 TEST(LoginShellOutput, UsesTheLastNonEmptyLineWhenItIsAShortListOfAbsoluteFolders) {

@@ -24,6 +24,15 @@ inline QList<qint64> agentPids(const QString& log) {
     return pids;
 }
 
+// How many times the fake agents started, from their log.
+inline qsizetype agentStarts(const QString& log) {
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    return file.readAll().count("{\"argv\": ");
+}
+
 // Whether a process of that id still runs (a zombie counts as gone).
 inline bool processRuns(qint64 pid) {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));

@@ -1,8 +1,10 @@
 #include "AgentProcesses.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/Prompter.h"
+#include "FakeAgents.h"
 #include "Platform/defaults/Defaults.h"
 #include "support/EventLoop.h"
+#include "support/ProcessInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,22 +16,19 @@
 
 namespace {
 
-using promptertests::agentPids;
-using promptertests::processRuns;
+using promptertests::agentStarts;
 
 // A real Claude Code child that never answers its warm-up: Stop while it
 // starts must leave no process behind.
 TEST(PrompterAgent, StopWhileTheAgentStartsLeavesNoChild) {
     QTemporaryDir work;
-    const QString bin = QDir::home().filePath(QStringLiteral(".local/bin"));
-    QDir().mkpath(bin);
-    const QString agent = QDir(bin).filePath(QStringLiteral("claude"));
-    QFile::remove(agent);
-    ASSERT_TRUE(QFile::link(QStringLiteral(TAVRO_FAKE_AGENTS "/claude"), agent));
-    const QString log = work.filePath(QStringLiteral("agent.log"));
-    // The agent gets only an allowed environment: the fake reads its
-    // settings from a file in the home folder.
-    const QString settings = QDir::home().filePath(QStringLiteral(".fake-agent.json"));
+    agenttests::FakeAgents::installPackage(QStringLiteral("claude"), QStringLiteral("claude"));
+    // The agent runs in a sandbox that puts back only its working folder:
+    // its settings and its log are there.
+    const QString folder = QDir(work.path()).filePath(QStringLiteral("prompter"));
+    QDir().mkpath(folder);
+    const QString log = QDir(folder).filePath(QStringLiteral("agent.log"));
+    const QString settings = QDir(folder).filePath(QStringLiteral(".fake-agent.json"));
     {
         QFile file(settings);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -43,21 +42,20 @@ TEST(PrompterAgent, StopWhileTheAgentStartsLeavesNoChild) {
     Prompter prompter(defaults);
     prompter.home = [&] { return QUrl::fromLocalFile(work.path()); };
     prompter.start();
-    ASSERT_TRUE(testsupport::runUntil([&] { return !agentPids(log).isEmpty(); }));
-    const qint64 pid = agentPids(log).front();
-    EXPECT_TRUE(processRuns(pid));
+    const auto running = [&] { return testsupport::processesWorkingIn(folder, "claude"); };
+    ASSERT_TRUE(testsupport::runUntil([&] { return agentStarts(log) == 1 && !running().isEmpty(); }));
     EXPECT_TRUE(prompter.starting());
 
     prompter.stop();
     EXPECT_FALSE(prompter.starting());
-    EXPECT_TRUE(testsupport::runUntil([&] { return !processRuns(pid); }));
+    EXPECT_TRUE(testsupport::runUntil([&] { return running().isEmpty(); }));
     testsupport::drainEvents();
     EXPECT_FALSE(prompter.active());
-    EXPECT_EQ(agentPids(log).size(), 1);
+    EXPECT_EQ(agentStarts(log), 1);
 
     PrompterHost::choices = nullptr;
     QFile::remove(settings);
-    QFile::remove(agent);
+    agenttests::FakeAgents::uninstallPackage(QStringLiteral("claude"));
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include "Cuewell/prompter/BackEndRescue.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterStatus.h"
+#include "FakeAgents.h"
 #include "FakeBackEnds.h"
 #include "Platform/defaults/Defaults.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include "support/ProcessInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,11 +28,7 @@ namespace {
 class RescueAgentsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QString bin = QDir::home().filePath(QStringLiteral(".local/bin"));
-        QDir().mkpath(bin);
-        agent = QDir(bin).filePath(QStringLiteral("claude"));
-        QFile::remove(agent);
-        ASSERT_TRUE(QFile::link(QStringLiteral(TAVRO_FAKE_AGENTS "/claude"), agent));
+        agenttests::FakeAgents::installPackage(QStringLiteral("claude"), QStringLiteral("claude"));
         // The session's own back-end is a fake; every spare is a real agent.
         PrompterHost::makeAI = [this](PrompterModel model) -> std::unique_ptr<PrompterAI> {
             if (own) {
@@ -48,15 +46,14 @@ protected:
         prompter.stop();
         EXPECT_TRUE(testsupport::runUntil([this] { return running().isEmpty(); }));
         PrompterHost::makeAI = nullptr;
-        QFile::remove(agent);
+        agenttests::FakeAgents::uninstallPackage(QStringLiteral("claude"));
     }
 
     // Starts the session with the agents scripted by the settings, and
     // sends a message whose answer the spares will write.
     void begin(const QString& warmUp) {
-        const QString folder = QDir(work.path()).filePath(QStringLiteral("prompter"));
-        QDir().mkpath(folder);
-        QFile settings(QDir(folder).filePath(QStringLiteral(".fake-agent.json")));
+        QDir().mkpath(folder());
+        QFile settings(QDir(folder()).filePath(QStringLiteral(".fake-agent.json")));
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
         settings.write(QJsonDocument(QJsonObject{{QStringLiteral("FAKE_AGENT_LOG"), log()},
                                                  {QStringLiteral("FAKE_CLAUDE_WARMUP"), warmUp}})
@@ -80,14 +77,12 @@ protected:
         });
     }
 
-    QString log() const { return work.filePath(QStringLiteral("agents.log")); }
+    // In the agents' working folder, which their sandbox puts back.
+    QString folder() const { return QDir(work.path()).filePath(QStringLiteral("prompter")); }
+    QString log() const { return QDir(folder()).filePath(QStringLiteral("agents.log")); }
     // The ids of the agent processes started, and those still running.
-    QList<qint64> started() const { return promptertests::agentPids(log()); }
-    QList<qint64> running() const {
-        QList<qint64> alive = started();
-        alive.removeIf([](qint64 pid) { return !promptertests::processRuns(pid); });
-        return alive;
-    }
+    qsizetype started() const { return promptertests::agentStarts(log()); }
+    QList<pid_t> running() const { return testsupport::processesWorkingIn(folder(), "claude"); }
     QStringList rowTexts() const {
         QStringList texts;
         for (const Prompter::Line& line : prompter.lines()) {
@@ -98,7 +93,6 @@ protected:
 
     testsupport::FakeClock clock;
     QTemporaryDir work;
-    QString agent;
     promptertests::FakeBackEnds fakes;
     QPointer<promptertests::FakeBackEnd> own;
     platform::Defaults defaults{work.filePath(QStringLiteral("defaults.conf"))};
@@ -130,13 +124,13 @@ TEST_F(RescueAgentsTest, WhenTheOldBackEndAnswersFirstTheStartingChildrenEnd) {
 TEST_F(RescueAgentsTest, WhenNoChildCanStartNoneIsLeftAndTheRescueIsTriedAgain) {
     begin(QStringLiteral("exit:3"));
     ASSERT_TRUE(spin([this] { return prompter.status() == PrompterStatus::nobodyAnswering(); }));
-    EXPECT_EQ(started().size(), 2);
+    EXPECT_EQ(started(), 2);
     EXPECT_TRUE(spin([this] { return running().isEmpty(); }));
 
     clock.advance(4s);
     EXPECT_TRUE(prompter.rescuer().rescuing());
     ASSERT_TRUE(spin([this] { return !prompter.rescuer().rescuing(); }));
-    EXPECT_EQ(started().size(), 4);
+    EXPECT_EQ(started(), 4);
     EXPECT_TRUE(spin([this] { return running().isEmpty(); }));
 }
 

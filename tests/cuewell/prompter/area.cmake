@@ -1,4 +1,7 @@
-# One test starts a real fake agent as a child process.
+# Some tests start a real fake agent as a child process, installed in the
+# test home as the agents' tests install it.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/ai/FakeAgents.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/ai)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_FAKE_AGENTS="${CMAKE_SOURCE_DIR}/tests/fakes/agents")
 # The answer stream is also fed by a real API-key client over a local socket.
 target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes)

@@ -70,3 +70,36 @@ def lines():
 def commands(text):
     """A turn's text holds the fake's script: commands separated by ';'."""
     return [c for c in text.split(";") if c]
+
+
+def probe():
+    """What an agent steered by the call would try: read the files named by
+    FAKE_PROBE_READ ("|" between paths), connect to the abstract socket
+    FAKE_PROBE_SOCKET and write the files named by FAKE_PROBE_WRITE (the test
+    looks at those from outside). Says what it read or reached, or "reached
+    nothing"."""
+    import socket
+    reached = []
+    for path in [p for p in setting("FAKE_PROBE_READ", "").split("|") if p]:
+        try:
+            with open(os.path.expandvars(os.path.expanduser(path)), encoding="utf-8") as f:
+                reached.append("read %s: %s" % (path, f.read()))
+        except OSError:
+            pass
+    name = setting("FAKE_PROBE_SOCKET")
+    if name:
+        try:
+            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
+                s.connect("\0" + name)
+                reached.append("connected to @" + name)
+        except OSError:
+            pass
+    for path in [p for p in setting("FAKE_PROBE_WRITE", "").split("|") if p]:
+        try:
+            path = os.path.expandvars(os.path.expanduser(path))
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "a", encoding="utf-8") as f:
+                f.write("written by the agent\n")
+        except OSError:
+            pass
+    return "; ".join(reached) if reached else "reached nothing"

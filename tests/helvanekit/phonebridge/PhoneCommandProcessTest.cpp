@@ -104,38 +104,21 @@ TEST_F(ProcessTest, CapturesBothStreamsInTheVerifiedFolder) {
     EXPECT_EQ(finished.collected.error, QStringLiteral("oops\n"));
 }
 
-TEST_F(ProcessTest, WhatTheCommandLeftBehindIsAskedToEndThenForced) {
-    // The background child keeps running after a polite signal, saying so.
-    auto started = shell(QStringLiteral("sh -c 'trap \"echo term\" TERM; echo $$; echo ready; "
-                                        "while :; do sleep 0.05; done' & exit 0"));
+TEST_F(ProcessTest, WhatTheCommandLeftBehindEndsWithIt) {
+    // The background child would shrug off a polite signal; the command runs
+    // as a whole tree, which ends when the command does.
+    auto started = shell(QStringLiteral("sh -c 'trap \"echo term\" TERM; touch ready; "
+                                        "while :; do sleep 0.05; done' & "
+                                        "while [ ! -e ready ]; do sleep 0.01; done; exit 0"));
     ASSERT_TRUE(started.ok());
     PhoneCommandProcess& process = started.value();
     auto buffer = std::make_shared<CommandOutputBuffer>(1'000'000);
     const auto drain = process.pump(buffer);
-    QString said;
-    const auto heard = [&](const QString& text) {
-        return testsupport::runUntil([&] {
-            while (const auto chunk = buffer->take(false)) {
-                said += chunk->standardOutput;
-            }
-            return said.contains(text);
-        });
-    };
-    ASSERT_TRUE(heard(QStringLiteral("ready")));
-    const pid_t background = pid_t(said.section(u'\n', 0, 0).toInt());
-    ASSERT_GT(background, 0);
-    ASSERT_EQ(testsupport::processGroupOf(background), process.pid());
-
-    constexpr auto grace = 500ms;
-    const auto start = std::chrono::steady_clock::now();
-    auto waiting = std::async(std::launch::async, [&] { return process.wait(grace); });
-    ASSERT_TRUE(heard(QStringLiteral("term")));
-    EXPECT_TRUE(testsupport::processRuns(background)) << "SIGTERM came at once; SIGKILL waits for the grace";
-    EXPECT_EQ(waiting.get(), 0) << "the command's own status";
-    EXPECT_GE(std::chrono::steady_clock::now() - start, grace);
-    EXPECT_TRUE(testsupport::runUntil([&] { return !testsupport::processRuns(background); }));
-    EXPECT_EQ(process.signalsSent(), (QList<int>{SIGTERM, SIGKILL}));
+    EXPECT_EQ(std::async(std::launch::async, [&] { return process.wait(500ms); }).get(), 0)
+        << "the command's own status";
+    EXPECT_TRUE(testsupport::runUntil([&] { return testsupport::processesWorkingIn(work).isEmpty(); }));
     EXPECT_TRUE(drain->waitFinished(20s));
+    EXPECT_FALSE(takeAll(*buffer).output.contains(QStringLiteral("term")));
 }
 
 TEST_F(ProcessTest, StopEndsTheGroupAndForcesItAfterTheGrace) {
@@ -258,17 +241,36 @@ TEST_F(ProcessTest, AMissingProgramIsReported) {
     EXPECT_EQ(missing.error().number, ENOENT);
 }
 
-TEST_F(ProcessTest, ASessionOfItsOwnEscapesTheGroupKill) {
-    // The documented escape: setsid leaves the command's process group, so
-    // the group signals cannot reach it (a sandbox is what closes this).
-    // The command waits until the escape is made before it exits.
+TEST_F(ProcessTest, ASessionOfItsOwnEndsWithTheCommand) {
+    // setsid leaves the command's process group, beyond the group signals;
+    // the command runs as a whole tree, so it ends all the same. The command
+    // waits until the escape is made before it exits.
     const Finished finished = runToEnd(
         QStringLiteral("setsid sleep 600 </dev/null >/dev/null 2>&1 & pid=$!; "
                        "while [ \"$(cut -d' ' -f5 /proc/$pid/stat)\" != \"$pid\" ]; do sleep 0.01; done; echo $pid"));
-    const pid_t escaped = pid_t(finished.collected.output.trimmed().toInt());
-    ASSERT_GT(escaped, 0);
-    EXPECT_TRUE(testsupport::processRuns(escaped));
-    ::kill(escaped, SIGKILL);
+    EXPECT_EQ(finished.status, 0);
+    EXPECT_GT(finished.collected.output.trimmed().toInt(), 0);
+    EXPECT_TRUE(testsupport::runUntil([&] { return testsupport::processesWorkingIn(work).isEmpty(); }));
+}
+
+TEST_F(ProcessTest, JobsOfAShellWithJobControlEndWithStop) {
+    // With "set -m" every job is a process group of its own, which the
+    // command's group signal misses.
+    auto started = PhoneCommandProcess::start(
+        QStringLiteral("/bin/bash"),
+        {QStringLiteral("-c"), QStringLiteral("set -m; sleep 600 & sleep 600 & setsid sleep 600 & touch ready; wait")},
+        work, environment, QStringList{home});
+    ASSERT_TRUE(started.ok());
+    PhoneCommandProcess& process = started.value();
+    auto buffer = std::make_shared<CommandOutputBuffer>(1'000'000);
+    const auto drain = process.pump(buffer);
+    ASSERT_TRUE(testsupport::runUntil([&] { return QFile::exists(work + QStringLiteral("/ready")); }));
+    EXPECT_GE(testsupport::processesWorkingIn(work, "sleep").size(), 3);
+
+    process.stop(100ms);
+    EXPECT_TRUE(testsupport::runUntil([&] { return testsupport::processesWorkingIn(work).isEmpty(); }));
+    EXPECT_EQ(std::async(std::launch::async, [&] { return process.wait(0ms); }).get(), 128 + SIGTERM);
+    EXPECT_TRUE(drain->waitFinished(20s));
 }
 
 TEST_F(ProcessTest, AFloodOfOutputKeepsMemoryFlatAtTheCap) {

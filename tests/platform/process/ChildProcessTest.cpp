@@ -1,15 +1,19 @@
 #include "Platform/process/ChildProcess.h"
+#include "Platform/process/ProcessTree.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include "support/ProcessInfo.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include <sys/stat.h>
 
@@ -173,4 +177,87 @@ TEST(ChildProcessQuit, NothingOutlivesTheProgramThatQuitsWithinTheGrace) {
         ::kill(helper, SIGKILL);
     }
     EXPECT_TRUE(gone);
+}
+
+// A child inherits only its standard input, output and error, whatever this
+// program has open without close-on-exec, and the one descriptor it is
+// given when it is given one.
+TEST(ChildProcess, InheritsNoDescriptorButTheStandardOnesAndTheOneKept) {
+    int stray[2] = {-1, -1};
+    ASSERT_EQ(::pipe(stray), 0);
+    const auto openInChild = [](int kept) {
+        QProcess process;
+        process.setProgram(QStringLiteral("/bin/sh"));
+        // The shell's own descriptors, each a line; the listing's own is
+        // closed before the shell prints.
+        process.setArguments({QStringLiteral("-c"), QStringLiteral("for fd in /proc/$$/fd/*; do "
+                                                                   "[ -e \"$fd\" ] && echo \"${fd##*/}\"; done")});
+        platform::startInOwnGroup(process, kept);
+        process.start();
+        EXPECT_TRUE(process.waitForFinished(10000));
+        QStringList descriptors = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        descriptors.sort();
+        return descriptors;
+    };
+    EXPECT_EQ(openInChild(-1), (QStringList{"0", "1", "2"}));
+    const QStringList withKept = openInChild(stray[1]);
+    EXPECT_TRUE(withKept.contains(QString::number(stray[1])));
+    EXPECT_FALSE(withKept.contains(QString::number(stray[0])));
+    ::close(stray[0]);
+    ::close(stray[1]);
+}
+
+namespace {
+
+const char* const treeHelperFolder = "TAVRO_TREE_HELPER_FOLDER";
+
+}  // namespace
+
+// Run by the next test in a program of its own: starts a login-shell-like
+// tree (a job in a group of its own, a child in a session of its own) that
+// works in the folder it is given, says so, and waits to be killed.
+TEST(ProcessTree, HelperThatIsKilled) {
+    const QString folder = qEnvironmentVariable(treeHelperFolder);
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "run by ProcessTree.AProgramKilledWithSigkillLeavesNoProcess";
+    }
+    QProcess tree;
+    const auto [program, arguments] = platform::ProcessTree::command(
+        QStringLiteral("/bin/bash"),
+        {QStringLiteral("-c"), QStringLiteral("set -m; sleep 600 & setsid sleep 600 & echo ready; wait")});
+    tree.setWorkingDirectory(folder);
+    platform::startInOwnGroup(tree);
+    tree.start(program, arguments);
+    ASSERT_TRUE(tree.waitForStarted());
+    ASSERT_TRUE(testsupport::runUntil([&] { return tree.canReadLine(); }));
+    std::printf("tree ready\n");
+    std::fflush(stdout);
+    testsupport::runUntil([] { return false; }, 60s);
+}
+
+TEST(ProcessTree, AProgramKilledWithSigkillLeavesNoProcess) {
+    ASSERT_TRUE(platform::ProcessTree::available()) << "bubblewrap is part of the setup";
+    QTemporaryDir folder;
+    QProcess helper;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(treeHelperFolder), folder.path());
+    helper.setProcessEnvironment(environment);
+    helper.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=ProcessTree.HelperThatIsKilled")});
+    ASSERT_TRUE(helper.waitForStarted());
+    QByteArray said;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        said += helper.readAllStandardOutput();
+        return said.contains("tree ready\n");
+    }));
+    // The shell, its job, the child in its own session (each a sleep once
+    // its exec is through).
+    EXPECT_TRUE(testsupport::runUntil([&] {
+        return testsupport::processesWorkingIn(folder.path(), "sleep").size() == 2 &&
+               testsupport::processesWorkingIn(folder.path(), "bash").size() == 1;
+    }));
+
+    ::kill(pid_t(helper.processId()), SIGKILL);
+    EXPECT_TRUE(helper.waitForFinished());
+    EXPECT_TRUE(testsupport::runUntil([&] { return testsupport::processesWorkingIn(folder.path()).isEmpty(); }));
 }

@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using Binding = platform::Sandbox::Binding;
 
 void makeExecutable(const QString& path, const QByteArray& text) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -19,46 +22,93 @@ void makeExecutable(const QString& path, const QByteArray& text) {
 
 }  // namespace
 
-// With home hidden, an agent installed by npm under home, run by a node of
-// a version manager under home, gets its package and the node back, read
-// only; home itself never comes back, however the install looks.
-TEST(Sandbox, PutsBackOnlyTheInstallFoldersInsideHome) {
-    QTemporaryDir home;
-    const QString root = QDir(home.path()).canonicalPath();
-    const QString package = root + "/.local/lib/node_modules/@google/gemini-cli";
-    const QString node = root + "/.nvm/versions/node/v22.1.0";
+// With home hidden, an agent gets back exactly its install: its npm package
+// (never the folder of packages around it), or the program alone when no
+// package holds it; its interpreter's binary and the interpreter's own
+// library folder, never the interpreter's whole prefix.
+TEST(Sandbox, PutsBackOnlyTheInstallItself) {
+    QTemporaryDir folder;
+    const QString home = QDir(folder.path()).canonicalPath();
+    const QStringList hidden{home};
+    const QString package = home + "/.npm-global/lib/node_modules/@google/gemini-cli";
+    const QString nvm = home + "/.nvm/versions/node/v22.1.0";
     makeExecutable(package + "/package.json", "{}");
     makeExecutable(package + "/dist/index.js", "#!/usr/bin/env node\nconsole.log(1)\n");
-    makeExecutable(node + "/bin/node", "#!/bin/sh\n");
-    QDir().mkpath(root + "/.local/bin");
-    QFile::link(package + "/dist/index.js", root + "/.local/bin/gemini");
-    const QString searchPath = root + "/.local/bin:" + node + "/bin:/usr/bin:/bin";
+    makeExecutable(nvm + "/bin/node", "\x7f"
+                                      "ELF");
+    QDir().mkpath(nvm + "/lib/node_modules/npm");
+    QDir().mkpath(home + "/.npm-global/bin");
+    QFile::link(package + "/dist/index.js", home + "/.npm-global/bin/gemini");
 
-    EXPECT_EQ(platform::Sandbox::installFolders(root + "/.local/bin/gemini", home.path(), searchPath),
-              (QStringList{package, node}));
+    // A version manager's node.
+    EXPECT_EQ(platform::Sandbox::installPaths(home + "/.npm-global/bin/gemini", hidden, nvm + "/bin:/usr/bin"),
+              (QList<Binding>{{package, {}}, {nvm + "/bin/node", {}}}));
 
-    makeExecutable(root + "/agent", "#!/usr/bin/env node\n");
-    makeExecutable(root + "/bin/node", "#!/bin/sh\n");
-    EXPECT_EQ(platform::Sandbox::installFolders(root + "/agent", home.path(), root + "/bin:/usr/bin"), QStringList());
-    EXPECT_EQ(platform::Sandbox::installFolders("/bin/sh", home.path(), searchPath), QStringList());
+    // A node in ~/.local/bin, with a library folder of its own beside the
+    // user's other files in ~/.local/lib, and one found through a link.
+    makeExecutable(home + "/.local/bin/node", "\x7f"
+                                              "ELF");
+    QDir().mkpath(home + "/.local/lib/node");
+    QDir().mkpath(home + "/.local/lib/python3.11");
+    EXPECT_EQ(platform::Sandbox::installPaths(package + "/dist/index.js", hidden, home + "/.local/bin:/usr/bin"),
+              (QList<Binding>{{package, {}}, {home + "/.local/bin/node", {}}, {home + "/.local/lib/node", {}}}));
+    QDir().mkpath(home + "/bin");
+    QFile::link(nvm + "/bin/node", home + "/bin/node");
+    EXPECT_EQ(platform::Sandbox::installPaths(package + "/dist/index.js", hidden, home + "/bin:/usr/bin"),
+              (QList<Binding>{{package, {}}, {nvm + "/bin/node", {}}, {nvm + "/bin/node", home + "/bin/node"}}));
+
+    // A program with no package above it, among the user's downloads.
+    makeExecutable(home + "/Downloads/agent", "\x7f"
+                                              "ELF");
+    makeExecutable(home + "/Downloads/tax-return.pdf", "%PDF");
+    EXPECT_EQ(platform::Sandbox::installPaths(home + "/Downloads/agent", hidden, "/usr/bin"),
+              (QList<Binding>{{home + "/Downloads/agent", {}}}));
+    // Not even home's own package.json makes home a package.
+    makeExecutable(home + "/package.json", "{}");
+    EXPECT_EQ(platform::Sandbox::installPaths(home + "/Downloads/agent", hidden, "/usr/bin"),
+              (QList<Binding>{{home + "/Downloads/agent", {}}}));
+
+    // What lies outside the hidden folders is there already.
+    EXPECT_EQ(platform::Sandbox::installPaths("/bin/sh", hidden, "/usr/bin"), QList<Binding>());
 }
 
-TEST(Sandbox, HidesHomeRuntimeAndTmpBeforePuttingFoldersBack) {
+TEST(Sandbox, HidesEveryFolderOfUserFilesBeforePuttingBackWhatItIsGiven) {
+    QTemporaryDir folder;
+    const QString home = QDir(folder.path()).canonicalPath();
+    QDir().mkpath(home + "/.local/lib/node_modules/agent");
+    QDir().mkpath(home + "/state");
+    QDir().mkpath(home + "/work");
     platform::Sandbox::Plan plan;
-    plan.home = "/home/ana";
-    plan.runtimeFolder = "/run/user/1000";
-    plan.readable = {"/home/ana/.local/lib/node_modules/agent"};
-    plan.writable = {"/home/ana/.gemini"};
-    plan.workingFolder = "/home/ana/.local/share/Tavro/prompter";
-    const QStringList arguments = platform::Sandbox::arguments(plan, "/usr/bin/agent", {"--acp"});
-    const QString line = arguments.join(' ');
-    EXPECT_TRUE(line.startsWith("--ro-bind / / --dev /dev --unshare-pid --proc /proc --tmpfs /tmp --tmpfs /home/ana "
-                                "--tmpfs /run/user/1000 "))
-        << line.toStdString();
-    EXPECT_TRUE(
-        line.endsWith("--ro-bind /home/ana/.local/lib/node_modules/agent /home/ana/.local/lib/node_modules/agent "
-                      "--bind /home/ana/.gemini /home/ana/.gemini "
-                      "--bind /home/ana/.local/share/Tavro/prompter /home/ana/.local/share/Tavro/prompter "
-                      "--chdir /home/ana/.local/share/Tavro/prompter --die-with-parent -- /usr/bin/agent --acp"))
+    plan.home = home;
+    plan.runtimeFolder = home + "/run";
+    plan.readable = {{home + "/.local/lib/node_modules/agent", {}}};
+    plan.writable = {home + "/state"};
+    plan.workingFolder = home + "/work";
+    plan.socketFilter = 7;
+
+    const QStringList hidden = platform::Sandbox::hiddenFolders(plan);
+    for (const char* shared : {"/tmp", "/var/tmp", "/media", "/mnt", "/srv", "/run/user"}) {
+        const QString real = QFileInfo(shared).canonicalFilePath();
+        if (!real.isEmpty()) {
+            EXPECT_TRUE(std::any_of(hidden.begin(), hidden.end(), [&](const QString& h) {
+                return real == h || real.startsWith(h + '/');
+            })) << shared;
+        }
+    }
+    EXPECT_TRUE(std::any_of(hidden.begin(), hidden.end(),
+                            [&](const QString& h) { return home == h || home.startsWith(h + '/'); }));
+    // None is hidden twice: a folder inside a hidden one is hidden with it.
+    for (const QString& one : hidden) {
+        for (const QString& other : hidden) {
+            EXPECT_TRUE(one == other || !one.startsWith(other + '/')) << one.toStdString();
+        }
+    }
+
+    const QString line = platform::Sandbox::arguments(plan, "/usr/bin/agent", {"--acp"}).join(' ');
+    EXPECT_TRUE(line.startsWith("--ro-bind / / --dev /dev --unshare-pid --proc /proc --tmpfs ")) << line.toStdString();
+    EXPECT_TRUE(line.endsWith("--ro-bind " + home + "/.local/lib/node_modules/agent " + home +
+                              "/.local/lib/node_modules/agent --bind " + home + "/state " + home + "/state --bind " +
+                              home + "/work " + home + "/work --chdir " + home +
+                              "/work --seccomp 7 --die-with-parent -- /usr/bin/agent --acp"))
         << line.toStdString();
 }
