@@ -279,5 +279,15 @@ void ACPPrompterAI::refuseTool(const QJsonObject& call) {
 }
 
 QString ACPPrompterAI::toolRefusedText(const QString& kind) {
-    return QStringLiteral("Gemini reached for a tool (%1) it isn't allowed, so Tavro stopped that answer.").arg(kind);
+    static const QHash<QString, QString> doing{
+        {QStringLiteral("read"), QStringLiteral("read files")},
+        {QStringLiteral("edit"), QStringLiteral("edit files")},
+        {QStringLiteral("delete"), QStringLiteral("delete files")},
+        {QStringLiteral("move"), QStringLiteral("move files")},
+        {QStringLiteral("search"), QStringLiteral("search files")},
+        {QStringLiteral("execute"), QStringLiteral("run a command")},
+        {QStringLiteral("fetch"), QStringLiteral("fetch from the web")},
+    };
+    return QStringLiteral("Gemini tried to %1, which it isn't allowed, so Tavro stopped that answer.")
+        .arg(doing.value(kind, QStringLiteral("use a tool")));
 }

@@ -294,8 +294,15 @@ void CodexPrompterAI::refuse(const QJsonObject& request) {
 }
 
 QString CodexPrompterAI::toolRefusedText(const QString& kind) {
-    return QStringLiteral("Codex reached for a tool (%1) it was started without, so Tavro stopped that answer.")
-        .arg(kind);
+    static const QHash<QString, QString> doing{
+        {QStringLiteral("commandExecution"), QStringLiteral("run a command")},
+        {QStringLiteral("fileChange"), QStringLiteral("change a file")},
+        {QStringLiteral("webSearch"), QStringLiteral("search the web")},
+        {QStringLiteral("mcpToolCall"), QStringLiteral("use an outside tool")},
+        {QStringLiteral("imageView"), QStringLiteral("open a picture on this computer")},
+    };
+    return QStringLiteral("Codex tried to %1, which it was started without, so Tavro stopped that answer.")
+        .arg(doing.value(kind, QStringLiteral("use a tool")));
 }
 
 void CodexPrompterAI::refuseTool(const QJsonObject& params) {

@@ -305,6 +305,8 @@ TEST(ACPAgentAlone, SendBeforeASessionDoesNothingAndModelsArePreferredByRule) {
 // The agent reports each tool as it starts it: a turn that reaches for
 // files, a shell or the web is cancelled and not shown; thinking is fine.
 TEST_F(ACPAgent, ATurnThatStartsAToolIsCancelledAndNotShown) {
+    EXPECT_EQ(ACPPrompterAI::toolRefusedText("read"),
+              "Gemini tried to read files, which it isn't allowed, so Tavro stopped that answer.");
     startReady();
     for (const QString kind : {"read", "execute", "fetch", "search", "edit"}) {
         SCOPED_TRACE(kind.toStdString());

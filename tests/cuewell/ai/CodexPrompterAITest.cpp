@@ -260,6 +260,8 @@ TEST(CodexAgentAlone, NothingIsSentBeforeAThreadAndAMissingToolIsSaid) {
 // runs a command, changes a file or searches the web means a switch did not
 // hold, and that turn is stopped and not shown; the next turn is answered.
 TEST_F(CodexAgent, ATurnThatBeginsAToolIsStoppedAndNotShown) {
+    EXPECT_EQ(CodexPrompterAI::toolRefusedText("commandExecution"),
+              "Codex tried to run a command, which it was started without, so Tavro stopped that answer.");
     startReady();
     for (const QString kind : {"commandExecution", "fileChange", "webSearch", "mcpToolCall"}) {
         SCOPED_TRACE(kind.toStdString());
