@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 SettingsModel::SettingsModel(SettingsTab tab, ConnectModel& connect, Prompter& prompter,
                              const ConnectViewModel::SignIns& signIns, double height, QObject* parent)
     : QObject(parent),
-      tab_(tab),
+      tab_(offered(tab) ? tab : SettingsTab(SettingsTab::ai)),
       connect_(connect),
       height_(height),
       connectView_(new ConnectViewModel(connect, std::nullopt, signIns, this)),
@@ -32,18 +32,28 @@ SettingsModel::~SettingsModel() {
     ticking_.cancel();
 }
 
+const QList<SettingsTab>& SettingsModel::offeredTabs() {
+    // The General and Privacy pages are not built yet, so the sidebar does
+    // not lead to them.
+    static const QList<SettingsTab> offered{SettingsTab::ai, SettingsTab::you, SettingsTab::permissions};
+    return offered;
+}
+
+bool SettingsModel::offered(SettingsTab tab) {
+    return offeredTabs().contains(tab);
+}
+
+int SettingsModel::tabIndex() const {
+    return int(offeredTabs().indexOf(tab_));
+}
+
 QVariantList SettingsModel::tabs() const {
     QVariantList tabs;
-    for (SettingsTab tab : SettingsTab::allCases()) {
+    for (SettingsTab tab : offeredTabs()) {
         tabs.append(
             QVariantMap{{u"title"_s, tab.rawValue()}, {u"symbol"_s, tab.symbol()}, {u"selected"_s, tab == tab_}});
     }
     return tabs;
-}
-
-QString SettingsModel::placeholder() const {
-    const bool built = aiShown() || youShown() || permissionsShown();
-    return built ? QString() : u"These settings come with a later version of Tavro."_s;
 }
 
 QString SettingsModel::version() const {
@@ -75,11 +85,11 @@ QString SettingsModel::youDetail() {
 }
 
 void SettingsModel::select(int index) {
-    const auto& all = SettingsTab::allCases();
-    if (index < 0 || index >= int(all.size()) || all[size_t(index)] == tab_) {
+    const QList<SettingsTab>& all = offeredTabs();
+    if (index < 0 || index >= all.size() || all[index] == tab_) {
         return;
     }
-    tab_ = all[size_t(index)];
+    tab_ = all[index];
     emit tabChanged();
     if (aiShown()) {
         // The links are read again each time the AI page comes into view.

@@ -6,6 +6,7 @@
 #include "Cuewell/settings/views/SettingsTab.h"
 #include "Platform/clock/Clock.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -33,7 +34,6 @@ class SettingsModel : public QObject {
     Q_PROPERTY(bool aiShown READ aiShown NOTIFY tabChanged)
     Q_PROPERTY(bool youShown READ youShown NOTIFY tabChanged)
     Q_PROPERTY(bool permissionsShown READ permissionsShown NOTIFY tabChanged)
-    Q_PROPERTY(QString placeholder READ placeholder NOTIFY tabChanged)
     Q_PROPERTY(int tick READ tick NOTIFY tickChanged)
     Q_PROPERTY(double height READ height CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
@@ -57,14 +57,17 @@ public:
     ~SettingsModel() override;
 
     SettingsTab selected() const { return tab_; }
-    int tabIndex() const { return int(tab_); }
+    // The tabs the sidebar offers, in its order: those whose pages are
+    // built. A window asked for another tab opens on AI.
+    static const QList<SettingsTab>& offeredTabs();
+    static bool offered(SettingsTab tab);
+    int tabIndex() const;
     QString title() const { return tab_.rawValue(); }
     QVariantList tabs() const;
     bool aiShown() const { return tab_ == SettingsTab::ai; }
     bool youShown() const { return tab_ == SettingsTab::you; }
     bool permissionsShown() const { return tab_ == SettingsTab::permissions; }
     // The pages not built yet say so.
-    QString placeholder() const;
     int tick() const { return tick_; }
     double height() const { return height_; }
     QString version() const;

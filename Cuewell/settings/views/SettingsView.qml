@@ -205,16 +205,6 @@ Rectangle {
                     visible: root.settings.permissionsShown
                     rows: root.pages.permissionRows
                 }
-
-                AppText {
-                    objectName: "placeholder"
-                    Layout.fillWidth: true
-                    visible: text.length > 0
-                    text: root.settings.placeholder
-                    size: SettingsSizes.introSize
-                    color: Look.soft
-                    wraps: true
-                }
             }
             }
         }

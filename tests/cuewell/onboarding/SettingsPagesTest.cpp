@@ -49,7 +49,6 @@ TEST_F(SettingsPagesTest, TheYouPageHostsTheProfileWhichTakesTheAccountsNameAndT
     QQuickItem* you = scene->find("youPage");
     ASSERT_NE(you, nullptr);
     EXPECT_TRUE(you->isVisible());
-    EXPECT_FALSE(scene->find("placeholder")->isVisible());
     EXPECT_FALSE(scene->find("permissionsPage")->isVisible());
     EXPECT_EQ(scene->find("pageTitle")->property("text").toString(), "You");
 
@@ -83,7 +82,6 @@ TEST_F(SettingsPagesTest, ThePermissionRowsFollowTheSystemEachSecondOnlyWhileThe
     looked();
     testsupport::drainEvents();
     EXPECT_TRUE(scene->find("permissionsPage")->isVisible());
-    EXPECT_FALSE(scene->find("placeholder")->isVisible());
     QQuickItem* microphone = scene->find("row_microphone");
     ASSERT_NE(microphone, nullptr);
     EXPECT_EQ(

@@ -95,14 +95,24 @@ TEST(SettingsTabs, FiveTabsInOrderKnownOnlyByTheirExactTitles) {
 
 TEST_F(SettingsWindowTest, SelectingTheShownTabChangesNothingAndTheCounterRunsOnlyWhileShown) {
     testsupport::FakeClock clock;
-    SettingsModel model(SettingsTab::general, connect, prompter, nullptr);
+    SettingsModel model(SettingsTab::you, connect, prompter, nullptr);
     QSignalSpy tabs(&model, &SettingsModel::tabChanged);
-    model.select(3);
+    model.select(1);
     EXPECT_EQ(tabs.count(), 0);
     model.select(0);
     EXPECT_EQ(model.selected(), SettingsTab::ai);
     EXPECT_EQ(tabs.count(), 1);
-    EXPECT_EQ(model.tabs().size(), 5);
+    // The General and Privacy pages are not built: the sidebar offers the
+    // three that are, and a window asked for another opens on AI.
+    QStringList offered;
+    for (const QVariant& tab : model.tabs()) {
+        offered.append(tab.toMap().value("title").toString());
+    }
+    EXPECT_EQ(offered, (QStringList{"AI", "You", "Permissions"}));
+    model.select(3);
+    EXPECT_EQ(model.selected(), SettingsTab::ai);
+    EXPECT_EQ(SettingsModel(SettingsTab::general, connect, prompter, nullptr).selected(), SettingsTab::ai);
+    EXPECT_EQ(SettingsModel(SettingsTab::privacy, connect, prompter, nullptr).selected(), SettingsTab::ai);
 
     model.setShown(true);
     clock.advance(3s);
@@ -139,7 +149,7 @@ TEST_F(SettingsWindowTest, TheAIPageShowsTheComparisonForAppsAndTheNoteForKeys) 
 }
 
 TEST_F(SettingsWindowTest, TheWindowOpensOnTheNamedTabAndItsSidebarSwitchesPages) {
-    SettingsModel model(SettingsTab::general, connect, prompter, nullptr);
+    SettingsModel model(SettingsTab::you, connect, prompter, nullptr);
     SettingsPages pages(model, prompter, platform::Defaults::standard());
     ShownSettings shown;
     ASSERT_TRUE(shown.show(model, pages));
@@ -152,9 +162,10 @@ TEST_F(SettingsWindowTest, TheWindowOpensOnTheNamedTabAndItsSidebarSwitchesPages
     EXPECT_TRUE(model.counting());
 
     const auto find = [&](const char* name) { return findItem(item, QString::fromLatin1(name)); };
-    EXPECT_EQ(find("pageTitle")->property("text").toString(), "General");
-    EXPECT_TRUE(find("placeholder")->isVisible());
+    EXPECT_EQ(find("pageTitle")->property("text").toString(), "You");
     EXPECT_FALSE(find("aiPage")->isVisible());
+    EXPECT_EQ(find("tabGeneral"), nullptr);
+    EXPECT_EQ(find("tabPrivacy"), nullptr);
     EXPECT_EQ(find("version")->property("text").toString(), "dev");
     EXPECT_EQ(find("sidebar")->width(), 190);
 
@@ -168,7 +179,6 @@ TEST_F(SettingsWindowTest, TheWindowOpensOnTheNamedTabAndItsSidebarSwitchesPages
     }
     EXPECT_EQ(find("pageTitle")->property("text").toString(), "AI");
     EXPECT_TRUE(find("aiPage")->isVisible());
-    EXPECT_FALSE(find("placeholder")->isVisible());
     EXPECT_FALSE(find("compare")->isVisible());
     EXPECT_FALSE(find("keyNote")->isVisible());
 
