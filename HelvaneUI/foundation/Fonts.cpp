@@ -7,21 +7,45 @@
 
 namespace {
 
-// Where Debian's fonts-inter package puts the family.
-const char* const interFolder = "/usr/share/fonts/opentype/inter";
-const char* const interFiles[] = {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf"};
+struct BundledFace {
+    QString folder;
+    QStringList files;
+    QString package;
+};
 
-platform::Outcome<> loadInter() {
+platform::Outcome<> loadBundledFaces() {
+    // Where Debian's packages put the faces: Inter for all text, DejaVu Sans
+    // Mono for code, so both look the same on every desktop whatever its own
+    // font configuration prefers.
+    const BundledFace faces[] = {
+        {QStringLiteral("/usr/share/fonts/opentype/inter"),
+         {QStringLiteral("Inter-Regular.otf"), QStringLiteral("Inter-Medium.otf"), QStringLiteral("Inter-SemiBold.otf"),
+          QStringLiteral("Inter-Bold.otf")},
+         QStringLiteral("fonts-inter")},
+        {QStringLiteral("/usr/share/fonts/truetype/dejavu"),
+         {QStringLiteral("DejaVuSansMono.ttf"), QStringLiteral("DejaVuSansMono-Bold.ttf")},
+         QStringLiteral("fonts-dejavu-core")},
+    };
     QStringList missing;
-    for (const char* file : interFiles) {
-        const QString path = QDir(QString::fromLatin1(interFolder)).filePath(QString::fromLatin1(file));
-        if (QFontDatabase::addApplicationFont(path) < 0) {
-            missing << path;
+    QStringList packages;
+    for (const BundledFace& face : faces) {
+        bool loaded = true;
+        for (const QString& file : face.files) {
+            const QString path = QDir(face.folder).filePath(file);
+            if (QFontDatabase::addApplicationFont(path) < 0) {
+                missing << path;
+                loaded = false;
+            }
+        }
+        if (!loaded) {
+            packages << face.package;
         }
     }
     if (!missing.isEmpty()) {
-        return platform::fail(QStringLiteral("The Inter font could not be loaded from %1 (is fonts-inter installed?)")
-                                  .arg(missing.join(QStringLiteral(", "))));
+        return platform::fail(QStringLiteral("The bundled fonts could not be loaded from %1 (%2 %3 installed?)")
+                                  .arg(missing.join(QStringLiteral(", ")),
+                                       packages.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                                       packages.join(QStringLiteral(" and "))));
     }
     return {};
 }
@@ -29,7 +53,7 @@ platform::Outcome<> loadInter() {
 }  // namespace
 
 platform::Outcome<> Fonts::loadBundledFamily() {
-    static const platform::Outcome<> outcome = loadInter();
+    static const platform::Outcome<> outcome = loadBundledFaces();
     return outcome;
 }
 
@@ -80,9 +104,13 @@ QFont Fonts::metric() {
     return font;
 }
 
+QString Fonts::monoFamily() {
+    return QStringLiteral("DejaVu Sans Mono");
+}
+
 QFont Fonts::mono() {
     static const QFont font = [] {
-        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        QFont fixed(monoFamily());
         fixed.setStyleHint(QFont::Monospace);
         fixed.setPixelSize(12);
         return fixed;

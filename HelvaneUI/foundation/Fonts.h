@@ -7,7 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The shared font table: the bundled Inter family at fixed sizes (the sizes
-// are pixel sizes), and a monospaced font for code.
+// are pixel sizes), and the bundled DejaVu Sans Mono for code.
 class Fonts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -30,9 +30,10 @@ public:
     // a control) is drawn at, also after shrinking to fit.
     static constexpr double smallest = 10;
 
-    // Loads the Inter family into the application once; the app and the
-    // tests call it at start, after the application object exists. Later
-    // calls return the first call's outcome.
+    // Loads the bundled faces (Inter and DejaVu Sans Mono) into the
+    // application once; the app and the tests call it at start, after the
+    // application object exists. Later calls return the first call's
+    // outcome.
     static platform::Outcome<> loadBundledFamily();
 
     static QString family();
@@ -46,5 +47,8 @@ public:
     static QFont meta();
     static QFont section();
     static QFont metric();
+    static QString monoFamily();
+    // Code and other text whose characters line up: the bundled monospaced
+    // face, never whatever the desktop's fixed font happens to be.
     static QFont mono();
 };

@@ -174,5 +174,9 @@ TEST(Fonts, TheBundledFamilyAtFixedPixelSizes) {
     EXPECT_EQ(Fonts::meta(), Fonts::meta());
     EXPECT_EQ(Fonts::mono().pixelSize(), 12);
     EXPECT_EQ(Fonts::mono().weight(), QFont::Normal);
-    EXPECT_TRUE(QFontInfo(Fonts::mono()).fixedPitch());
+    EXPECT_EQ(Fonts::mono().family(), "DejaVu Sans Mono");
+    const QFontInfo mono(Fonts::mono());
+    EXPECT_EQ(mono.family(), "DejaVu Sans Mono") << "the bundled face, not the desktop's fixed font";
+    EXPECT_TRUE(mono.fixedPitch());
+    EXPECT_EQ(mono.pixelSize(), 12);
 }
