@@ -82,3 +82,45 @@ function(tavro_collect_qml out_var root)
     list(SORT found)
     set(${out_var} ${found} PARENT_SCOPE)
 endfunction()
+
+# Precompiled headers: the standard library, Qt, QCoro and Google Test
+# headers that nearly every source includes are parsed once instead of once
+# per batch of the unity build (they are nine tenths of a batch's lines and
+# a tenth to a sixth of its time). Only system headers are listed, so the
+# precompiled header is the same in every clone and worktree and the
+# compiler cache shares it; only in the unity build, so a file-by-file build
+# (TAVRO_UNITY_BATCH=1) still finds a source that misses an include.
+set(TAVRO_PRECOMPILED_CORE
+    <algorithm> <array> <chrono> <functional> <memory> <mutex> <optional> <utility> <variant> <vector>
+    <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QJsonArray> <QJsonDocument> <QJsonObject> <QList>
+    <QObject> <QPointer> <QSet> <QString> <QStringList> <QUrl> <QVariant> <QCoro/QCoroTask>)
+set(TAVRO_PRECOMPILED_GUI
+    <QColor> <QGuiApplication> <QImage> <QQmlEngine> <QQuickItem> <QQuickWindow> <QtQml/qqmlregistration.h>)
+set(TAVRO_PRECOMPILED_TESTS <gtest/gtest.h> <QSignalSpy> <QTemporaryDir>)
+
+# tavro_precompile(target [GUI] [TESTS]) makes the target's precompiled
+# header, with the GUI headers (for a target that links Qt Quick) and the
+# test headers; tavro_precompile(target REUSE_FROM other) uses the other's.
+# The compiler refuses a precompiled header made with a macro the user lacks
+# or with other options: a target reuses one only from a target whose
+# compile definitions are a part of its own (it links what the other links,
+# with the same strictness), and a source with compile options of its own is
+# marked SKIP_PRECOMPILE_HEADERS.
+function(tavro_precompile target)
+    cmake_parse_arguments(PARSE_ARGV 1 precompiled "GUI;TESTS" "REUSE_FROM" "")
+    if(NOT CMAKE_UNITY_BUILD)
+        return()
+    endif()
+    if(precompiled_REUSE_FROM)
+        target_precompile_headers(${target} REUSE_FROM ${precompiled_REUSE_FROM})
+        return()
+    endif()
+    set(headers ${TAVRO_PRECOMPILED_CORE})
+    if(precompiled_GUI)
+        list(APPEND headers ${TAVRO_PRECOMPILED_GUI})
+    endif()
+    if(precompiled_TESTS)
+        list(APPEND headers ${TAVRO_PRECOMPILED_TESTS})
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
