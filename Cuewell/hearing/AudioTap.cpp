@@ -13,6 +13,7 @@ platform::Outcome<> AudioTap::start(std::shared_ptr<platform::PulseConnection> c
         stopping_ = false;
         recheck_ = false;
         failureTold_ = false;
+        serverGone_ = false;
     }
     // Watching starts first, so a change while the recording opens is seen.
     auto watch = platform::PulseOutputWatch::start([this] { recheck(); });
@@ -87,6 +88,9 @@ void AudioTap::follow() {
 bool AudioTap::giveUp(const QString& reason) {
     std::unique_ptr<platform::PulseRecordStream> old;
     bool tell = false;
+    // Asked before the lock is taken: the sound server's event thread takes
+    // that lock while it holds its own.
+    const bool gone = connection_ && !connection_->isConnected();
     {
         std::lock_guard guard(mutex_);
         if (stopping_ || alive_) {
@@ -94,6 +98,7 @@ bool AudioTap::giveUp(const QString& reason) {
             // changing right now, and the next change is seen.
             return false;
         }
+        serverGone_ = gone;
         old = std::move(record_);
         tell = !failureTold_;
         failureTold_ = true;
@@ -168,6 +173,11 @@ void AudioTap::stop() {
         record->stop();
     }
     connection_.reset();
+}
+
+bool AudioTap::serverGone() const {
+    std::lock_guard guard(mutex_);
+    return serverGone_;
 }
 
 bool AudioTap::isRunning() const {

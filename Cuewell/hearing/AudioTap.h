@@ -45,6 +45,9 @@ public:
     bool isRunning() const;
     // The source being recorded (the server's name of the monitor).
     QString source() const;
+    // The recording stopped by itself because the sound server went away
+    // (not because no output was left); cleared by the next start.
+    bool serverGone() const;
 
     // One piece of captured audio: an empty one reaches nobody.
     void deliver(const platform::AudioBuffer& buffer) const;
@@ -66,6 +69,7 @@ private:
 
     BufferHandler onBuffer_;
     std::function<void(const QString&)> onFailure_;
+    bool serverGone_ = false;
     std::shared_ptr<platform::PulseConnection> connection_;
     std::unique_ptr<platform::PulseOutputWatch> watch_;
     std::thread follower_;

@@ -202,6 +202,11 @@ QCoro::Task<bool> CallHearing::startSystemAudio() {
                 }
                 qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: the call's sound stopped (") + reason + u')';
                 self->hearing_->capturing_ = false;
+                if (self->active()) {
+                    self->setStatus(self->hearing_->tap_->serverGone()
+                                        ? PrompterStatus::callSoundStopped(PrompterHost::appName)
+                                        : PrompterStatus::cannotHearCall(PrompterHost::appName, reason));
+                }
                 if (const auto engine = heard.lock()) {
                     engine->stop();
                 }

@@ -117,6 +117,11 @@ QString PrompterStatus::cannotHearCall(const QString& appName, const QString& re
     return appName + QStringLiteral(" can't hear the call: ") + reason;
 }
 
+QString PrompterStatus::callSoundStopped(const QString& appName) {
+    return QStringLiteral("The sound system stopped, so ") + appName +
+           QStringLiteral(" no longer hears the call. Once it runs again, turn Listen off and on.");
+}
+
 QString PrompterStatus::cloudDown(const QString& why) {
     return why + QStringLiteral(" — hearing on this computer now.");
 }

@@ -43,6 +43,8 @@ public:
     static QString noElevenKeyYet();
     static QString oneLanguageOnly(const QString& nativeName);
     static QString cannotHearCall(const QString& appName, const QString& reason);
+    // The recording of the call ended by itself: the sound system went away.
+    static QString callSoundStopped(const QString& appName);
     static QString cloudDown(const QString& why);
 
     // Reading a script aloud, and answering the room during a talk.

@@ -46,6 +46,11 @@ public:
         server_.waitForFinished();
     }
     bool started() const { return started_; }
+    // Ends the server at once, as a crash of the sound system would.
+    void kill() {
+        server_.kill();
+        server_.waitForFinished();
+    }
 
     // A null sink that no input asks for a short latency renders in blocks
     // of up to two seconds, so its monitor, a test's microphone, delivers

@@ -4,6 +4,7 @@
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/views/NotchPanel.h"
+#include "Cuewell/prompter/views/ScreenGrab.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
 #include "fakes/sse/ProviderStreams.h"
@@ -47,7 +48,10 @@ CallRoad::CallRoad(bool microphone, bool panel) : withPanel_(panel) {
     prompter_ = std::make_unique<Prompter>(*defaults_);
     prompter_->home = [this] { return QUrl::fromLocalFile(folder_.filePath(QStringLiteral("home"))); };
     prompter_->setLanguages(QStringLiteral("en-US"), std::nullopt);
-    prompter_->setWatch(false);
+    // Watching the screen is on, as it is by default: a look every 4 s
+    // runs beside the call.
+    PrompterHost::grabScreen = [] { return ScreenGrab::take(); };
+    prompter_->setWatch(true);
     if (!microphone) {
         prompter_->testMic = [](const Prompter::MicrophoneInput&) {};
     }
@@ -71,6 +75,7 @@ CallRoad::~CallRoad() {
     prompter_.reset();
     PrompterHost::makeAI = nullptr;
     PrompterHost::makePanel = nullptr;
+    PrompterHost::grabScreen = nullptr;
 }
 
 bool CallRoad::start() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangingDesktop.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "WatchedNetwork.h"
 #include "fakes/sse/FakeSSEServer.h"
@@ -57,6 +58,7 @@ private:
     WatchedNetwork network_;
     std::unique_ptr<platform::Defaults> defaults_;
     std::unique_ptr<Prompter> prompter_;
+    ChangingDesktop desktop_;
     const bool withPanel_;
     NotchPanel* panel_ = nullptr;
     int enqueued_ = 0;

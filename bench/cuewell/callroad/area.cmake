@@ -16,3 +16,6 @@ if(NOT TARGET ${bench_fake_sse})
     unset(TAVRO_TEST_CODE)
 endif()
 target_link_libraries(${BENCH_TARGET} PRIVATE ${bench_fake_sse})
+# The desktop behind the call is painted on the X display's root window.
+pkg_check_modules(CALLROAD_X11 REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(${BENCH_TARGET} PRIVATE PkgConfig::CALLROAD_X11)

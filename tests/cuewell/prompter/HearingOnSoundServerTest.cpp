@@ -1,7 +1,9 @@
+#include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/hearing/SoundLevel.h"
 #include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/Microphone.h"
 #include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/PrompterStatus.h"
 #include "FakeEars.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
@@ -149,6 +151,18 @@ TEST_F(HearingOnSoundServer, AMicrophoneThatStopsDeliveringIsStartedAgainAfterTh
     EXPECT_EQ(logged(restarted), 1);
     EXPECT_TRUE(prompter.micOn());
     prompter.hearing().stopListening();
+}
+
+// The sound server going away in the middle of a call stops the recording
+// of the call: the status says so in a sentence, and what to do.
+TEST_F(HearingOnSoundServer, ASoundServerThatGoesAwaySaysTheCallIsNoLongerHeard) {
+    listen();
+    server.kill();
+    const QString said = PrompterStatus::callSoundStopped(PrompterHost::appName);
+    EXPECT_TRUE(testsupport::runUntil([&] { return prompter.status() == said; }, testsupport::realWork))
+        << prompter.status().value_or(QString()).toStdString();
+    EXPECT_FALSE(prompter.hearing().capturesCall());
+    EXPECT_TRUE(said.endsWith(u'.'));
 }
 
 }  // namespace
