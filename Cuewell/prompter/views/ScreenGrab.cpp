@@ -27,8 +27,10 @@ QCoro::Task<platform::Result<PrompterHost::ScreenLook>> ScreenGrab::take() {
     look.thumb = read.value().second;
     look.jpeg = [image]() -> QCoro::Task<QByteArray> {
         const QImage picture = image;
-        co_return co_await QtConcurrent::run(
-            [picture] { return platform::ScreenGrabber::jpeg(picture, ScreenLooks::jpegQuality); });
+        // A named future: GCC 12 destroys a temporary in a co_await operand twice.
+        QFuture<QByteArray> encoding =
+            QtConcurrent::run([picture] { return platform::ScreenGrabber::jpeg(picture, ScreenLooks::jpegQuality); });
+        co_return co_await encoding;
     };
     co_return look;
 }

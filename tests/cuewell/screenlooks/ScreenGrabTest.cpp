@@ -96,7 +96,10 @@ QImage decoded(const PrompterHost::ScreenLook& look) {
 platform::Result<PrompterHost::ScreenLook> takeLook() {
     std::optional<platform::Result<PrompterHost::ScreenLook>> look;
     // The coroutine's captures live in this lambda, which outlives it.
-    const auto take = [&look]() -> QCoro::Task<> { look = co_await ScreenGrab::take(); };
+    const auto take = [&look]() -> QCoro::Task<> {
+        QCoro::Task<platform::Result<PrompterHost::ScreenLook>> taking = ScreenGrab::take();
+        look = co_await std::move(taking);
+    };
     take();
     if (!testsupport::runUntil([&] { return look.has_value(); }, testsupport::realWork)) {
         return platform::fail(QStringLiteral("the look did not end"));
@@ -212,7 +215,10 @@ TEST(ScreenGrab, ALookRunsNoEventLoopOfItsOwnOnTheGuiThread) {
         QElapsedTimer spent;
         spent.start();
         inside = true;
-        const auto take = [&look]() -> QCoro::Task<> { look = co_await ScreenGrab::take(); };
+        const auto take = [&look]() -> QCoro::Task<> {
+            QCoro::Task<platform::Result<PrompterHost::ScreenLook>> taking = ScreenGrab::take();
+            look = co_await std::move(taking);
+        };
         take();
         inside = false;
         double ms = double(spent.nsecsElapsed()) / 1e6;
