@@ -1,8 +1,8 @@
 // Every agent runs confined, however it is installed: an agent steered by
 // the call tries to read secrets planted in home, in ~/.local/share, beside
 // its own program and in /var/tmp, to reach an abstract socket and to write
-// the user's state folder of the agent. Nothing is reached, and the agent
-// still answers its turn.
+// the user's state folder of the agent. Nothing is reached, no descriptor
+// of this program came with it, and the agent still answers its turn.
 
 #include "Cuewell/ai/AgentSandbox.h"
 #include "Cuewell/ai/ACPPrompterAI.h"
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QLocalServer>
 #include <QUuid>
 
@@ -184,6 +185,8 @@ TEST(AgentSandbox, NoAgentInAnyLayoutReachesWhatIsHiddenAndEachStillAnswers) {
                 return;
             }
             EXPECT_TRUE(fakes.log().value(0).value("sandboxed").toBool());
+            // Nothing of this program's open files came with it.
+            EXPECT_EQ(fakes.log().value(0).value("fds").toArray(), QJsonArray());
             ai->send(1, QString::fromUtf8(agent.turn), {});
             EXPECT_TRUE(runUntil([&] { return !calls.dones.isEmpty() || !calls.fails.isEmpty(); }));
             EXPECT_EQ(calls.fails, QStringList());

@@ -42,6 +42,14 @@ def sandboxed():
         return False
 
 
+def _is_open(fd):
+    try:
+        os.fstat(fd)
+        return True
+    except OSError:
+        return False
+
+
 def start():
     entry = {"argv": sys.argv[1:], "cwd": os.getcwd(), "path": os.environ.get("PATH", ""),
              "no_color": os.environ.get("NO_COLOR"), "env": sorted(os.environ.keys())}
@@ -49,6 +57,8 @@ def start():
         entry["sandboxed"] = True
     else:
         entry["pid"] = os.getpid()
+    # The descriptors it inherited beyond the standard three.
+    entry["fds"] = [fd for fd in range(3, 1024) if _is_open(fd)]
     log(entry)
 
 
