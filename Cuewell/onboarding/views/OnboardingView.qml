@@ -141,11 +141,17 @@ Rectangle {
         id: languagesPage
         Item {
             objectName: "languagesPage"
-            LanguagesStep {
-                width: parent.width
-                texts: root.setup.texts
-                choice: root.setup.languages
-                cloudKey: root.setup.elevenLabs
+            // The lists, and the ElevenLabs key under them when a chosen
+            // language needs it, scroll within the page.
+            AdaptiveScroll {
+                objectName: "languagesScroll"
+                anchors.fill: parent
+                LanguagesStep {
+                    width: parent.width
+                    texts: root.setup.texts
+                    choice: root.setup.languages
+                    cloudKey: root.setup.elevenLabs
+                }
             }
         }
     }

@@ -18,6 +18,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 using Scheme = platform::DesktopAppearance::ColorScheme;
@@ -414,5 +416,13 @@ TEST_F(SetupWindowTest, ALanguageWithoutASpeechModelHereAsksForTheElevenLabsKeyO
     EXPECT_EQ(text(*scene, "cloudNeed"), PrompterLanguage::onDeviceProblem("es-ES"));
     EXPECT_TRUE(findItem(card, "elevenLabsField")->isVisible());
     EXPECT_EQ(findItem(findItem(card, "elevenLabsField"), "hint")->property("text").toString(), "Your ElevenLabs key");
+    // The page scrolls down to the whole card.
+    QQuickItem* scroll = scene->find("languagesScroll");
+    const double reach = scroll->property("contentHeight").toDouble() - scroll->height();
+    scroll->setProperty("contentY", std::max(0.0, reach));
+    testsupport::drainEvents();
+    const QRectF shown = scroll->mapRectToScene(QRectF(0, 0, scroll->width(), scroll->height()));
+    const QRectF field = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    EXPECT_TRUE(shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(field));
     SetupScene::keep(scene->grab(), u"languages-elevenlabs"_s);
 }
