@@ -22,6 +22,19 @@ std::optional<xcb_window_t> windowProperty(xcb_connection_t* connection, xcb_win
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
+QString titleOf(xcb_connection_t* connection, xcb_window_t window) {
+    const auto reply = own(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, window, platform::xcb::atom(connection, "_NET_WM_NAME"),
+                                                platform::xcb::atom(connection, "UTF8_STRING"), 0, 256),
+                               nullptr));
+    if (!reply || xcb_get_property_value_length(reply.get()) <= 0) {
+        return {};
+    }
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
+}
+
 }  // namespace
 
 Desktop::Desktop() {
@@ -102,6 +115,11 @@ void Desktop::type(const QString& text) const {
 
 void Desktop::key(const QString& name) const {
     run({QStringLiteral("key"), name});
+}
+
+QString Desktop::activeTitle() const {
+    const auto active = windowProperty(connection_, root_, platform::xcb::atom(connection_, "_NET_ACTIVE_WINDOW"));
+    return active && *active != XCB_NONE ? titleOf(connection_, *active) : QString();
 }
 
 bool drawnIn(const QImage& picture, const QRect& area) {

@@ -344,4 +344,29 @@ TEST_F(Walk, ThePrompterAndTheWorkWindowTakeWhatIsTyped) {
     see(QStringLiteral("question-asked"), {});
 }
 
+TEST_F(Walk, ThePanelGivesTheKeyboardBackToTheWindowItTookItFrom) {
+    testsupport::TempHome home;
+    linkedHome();
+    start();
+    see(QStringLiteral("prompter"), {{QStringLiteral("push button"), QStringLiteral("Start")}});
+    choose(QStringLiteral("Settings…"));
+    const QString settings = QStringLiteral("Tavro Settings");
+    see(QStringLiteral("settings"), {{QStringLiteral("label"), QStringLiteral("Claude")}});
+    ASSERT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == settings; }, onScreen))
+        << "active: " << qPrintable(desktop.activeTitle());
+    choose(QStringLiteral("Open Prompter"));
+    see(QStringLiteral("prompter-over-settings"), {{QStringLiteral("push button"), QStringLiteral("Meeting")}});
+
+    // A press on the brief takes the keyboard from the settings window...
+    clickField(QStringLiteral("Brief it"), QPoint(40, 12));
+    desktop.type(QStringLiteral("Board meeting"));
+    EXPECT_FIELD_HOLDS(QStringLiteral("Brief it"), QStringLiteral("Board meeting"));
+    EXPECT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() != settings; }, onScreen));
+    // ...and a press elsewhere on the panel gives it back.
+    click(QStringLiteral("push button"), QStringLiteral("Meeting"));
+    EXPECT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == settings; }, onScreen))
+        << "active: " << qPrintable(desktop.activeTitle());
+    see(QStringLiteral("keyboard-given-back"), {{QStringLiteral("push button"), QStringLiteral("Meeting")}});
+}
+
 }  // namespace
