@@ -6,10 +6,12 @@
 #include "Cuewell/shell/ShellTexts.h"
 #include "Cuewell/shell/ShortcutsStandIn.h"
 #include "Cuewell/shell/TalkShowStandIn.h"
+#include "Cuewell/talks/PowerPointFile.h"
 #include "Cuewell/works/Files.h"
 #include "Platform/defaults/Defaults.h"
 
 #include <QCoro/QCoroFuture>
+#include <QFileInfo>
 #include <QPromise>
 #include <QThreadPool>
 
@@ -88,7 +90,12 @@ void ShellHooks::install() {
         HookTarget* target = HookTarget::shared();
         return target != nullptr ? target->workRow() : noView();
     };
-    PrompterHost::readFile = [](const QString& path) { return Files::read(path); };
+    PrompterHost::readFile = [](const QString& path) -> std::optional<QStringList> {
+        if (QFileInfo(path).suffix().compare(u"pptx", Qt::CaseInsensitive) == 0) {
+            return PowerPointFile::pages(path);
+        }
+        return Files::read(path);
+    };
     PrompterHost::unpack = [](QString archive) { return unpack(std::move(archive)); };
     PrompterHost::filesWhole = [](PrompterModel model) {
         return filesWhole(model, [](Provider provider) { return Connections::link(provider); });

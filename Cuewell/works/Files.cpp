@@ -55,8 +55,8 @@ void Files::tidy(const QStringList& keeping, const QString& folder) {
 }
 
 std::optional<QStringList> Files::read(const QString& path) {
-    // Slide decks are read by the deck reader of the talks, which the works
-    // do not have yet; until then the caller reads them its own way.
+    // Slide decks are read by the talks, above the works: the shell's hook
+    // gives their pages.
     if (FolderScan::kindOf(QFileInfo(path).fileName()) == u"xlsx") {
         return sheets(path);
     }

@@ -46,8 +46,8 @@ public:
     // Reading --------------------------------------------------------------
 
     // The pages of an XLSX workbook (one per sheet); none for every other
-    // kind, which the caller reads its own way. Slide decks get none as well
-    // until the talks' deck reader exists.
+    // kind, which the caller reads its own way (slide decks are read by the
+    // talks).
     static std::optional<QStringList> read(const QString& path);
     // The pages of an XLSX workbook; none when it cannot be read.
     static QStringList sheets(const QString& path);

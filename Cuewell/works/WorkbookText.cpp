@@ -1,10 +1,7 @@
 #include "Cuewell/works/WorkbookText.h"
 
-#include "Cuewell/works/FileStart.h"
-#include "Cuewell/works/FolderWalk.h"
-#include "Cuewell/works/SystemTool.h"
+#include "Cuewell/works/PackageParts.h"
 #include "Cuewell/works/XmlWalk.h"
-#include "Platform/places/Places.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -97,7 +94,7 @@ std::optional<qint64> wholeNumber(const QString& text) {
 
 class Reading {
 public:
-    explicit Reading(QString folder) : folder_(std::move(folder)) {}
+    explicit Reading(const PackageParts& parts) : parts_(parts) {}
 
     QStringList pages() {
         const auto strings = loaded(QStringLiteral("xl/sharedStrings.xml"));
@@ -124,23 +121,7 @@ private:
         QString type;
     };
 
-    // A part that is missing or not well-formed reads as a document without
-    // a root element. The parser never loads a DTD or an external entity.
-    // A part is opened only as a regular file of the folder, never through
-    // a link the archive made, and read up to the size the listing allowed.
-    std::unique_ptr<pugi::xml_document> loaded(const QString& part) const {
-        auto document = std::make_unique<pugi::xml_document>();
-        const std::optional<FileStart> start = FileStart::readInside(folder_, part, WorkbookText::partLimit);
-        if (!start || start->cut) {
-            return document;
-        }
-        const QByteArray& bytes = start->bytes;
-        if (!document->load_buffer(bytes.constData(), size_t(bytes.size()),
-                                   pugi::parse_default | pugi::parse_ws_pcdata)) {
-            document->reset();
-        }
-        return document;
-    }
+    std::unique_ptr<pugi::xml_document> loaded(const QString& part) const { return parts_.xml(part); }
 
     void readRelationships() {
         const auto relations = loaded(QStringLiteral("xl/_rels/workbook.xml.rels"));
@@ -229,73 +210,24 @@ private:
         return valueText;
     }
 
-    QString folder_;
+    const PackageParts& parts_;
     QStringList shared_;
     QHash<QString, Relationship> relationships_;
-};
-
-// The uncompressed sizes of the parts a listing names ("zipinfo" lines:
-// permissions, version, system, size, kind, method, date, time, name).
-std::optional<qint64> totalSize(const QString& listing) {
-    static const QRegularExpression line(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s+([0-9]+)\\s"));
-    qint64 total = 0;
-    for (const QString& entry : listing.split(u'\n', Qt::SkipEmptyParts)) {
-        const auto match = line.match(entry);
-        if (!match.hasMatch()) {
-            continue;
-        }
-        bool ok = false;
-        const qint64 size = match.captured(1).toLongLong(&ok);
-        if (!ok || size > WorkbookText::partLimit) {
-            return std::nullopt;
-        }
-        total += size;
-        if (total > WorkbookText::partsLimit) {
-            return std::nullopt;
-        }
-    }
-    return total;
-}
-
-// Removes the temporary folder on every way out.
-struct TemporaryFolder {
-    QString path;
-    ~TemporaryFolder() { QDir(path).removeRecursively(); }
 };
 
 }  // namespace
 
 platform::Result<QStringList> WorkbookText::pages(const QString& workbook) {
     const QString refusal = QFileInfo(workbook).fileName() + QStringLiteral(" can't be opened.");
-    // Sizes first: a part that would unpack to gigabytes is never extracted.
-    const SystemTool::Output listing =
-        SystemTool::run(QStringLiteral("/usr/bin/zipinfo"), QStringList{workbook} + partPatterns(), toolTime);
-    // 11: none of the parts is there.
-    if (listing.code != 0 && listing.code != 11) {
-        return QStringList();
-    }
-    const std::optional<qint64> declared = listing.cut ? std::nullopt : totalSize(listing.text());
-    if (!declared) {
+    const auto parts =
+        PackageParts::unpack(workbook, partPatterns(), QStringLiteral("sheet-"), {partLimit, partsLimit, toolTime});
+    if (!parts.ok()) {
+        // What is not a zip archive (an encrypted workbook, say) has no pages.
+        if (const auto* kind = std::get_if<PackageParts::Refusal>(&parts.error());
+            kind != nullptr && *kind == PackageParts::Refusal::notAnArchive) {
+            return QStringList();
+        }
         return platform::fail(refusal);
     }
-
-    const auto made = platform::Places::makePrivateTempDir(QStringLiteral("sheet-"));
-    if (!made.ok()) {
-        return platform::fail(refusal);
-    }
-    const TemporaryFolder folder{made.value()};
-    // An empty password: an encrypted part is skipped, never asked for.
-    QStringList arguments{QStringLiteral("-P"), QString(), QStringLiteral("-qq"), QStringLiteral("-o"), workbook};
-    arguments += partPatterns();
-    arguments += QStringList{QStringLiteral("-d"), folder.path};
-    // The parts are watched as they are written: a part that inflates past
-    // the size the listing declared ends the extraction there.
-    const qint64 allowed = *declared + slack;
-    const SystemTool::Output unzip = SystemTool::run(
-        QStringLiteral("/usr/bin/unzip"), arguments, toolTime,
-        SystemTool::Limits::watching([&folder, allowed] { return FolderWalk::bytesBelow(folder.path) > allowed; }));
-    if (unzip.timedOut || unzip.cut) {
-        return platform::fail(refusal);
-    }
-    return Reading(folder.path).pages();
+    return Reading(parts.value()).pages();
 }

@@ -8,10 +8,9 @@
 #include <chrono>
 
 // Reads a spreadsheet workbook (XLSX) as text without a spreadsheet
-// library: the system's unzip extracts only the workbook, its relationships,
-// the shared strings and the worksheets into a private temporary folder,
-// watched against the sizes the archive declares for them, and each is
-// read as XML (no DTDs, no external entities), elements matched
+// library: only the workbook, its relationships, the shared strings and the
+// worksheets are unpacked (see PackageParts), and each is read as XML
+// (no DTDs, no external entities), elements matched
 // by their local names. One page per sheet that holds text: "Sheet <name>",
 // then one line per row, the cells joined with " | ".
 class WorkbookText {
@@ -22,10 +21,6 @@ public:
     // not extracted: the workbook is refused rather than read into memory.
     static constexpr qint64 partLimit = 100'000'000;
     static constexpr qint64 partsLimit = 400'000'000;
-    // Bytes written while extracting beyond the sizes the listing declares
-    // for the parts; more means the archive lies about them, and the
-    // extraction ends there.
-    static constexpr qint64 slack = 1024 * 1024;
     static constexpr std::chrono::seconds toolTime{60};
 
     // The pages of the workbook's sheets, in workbook order. A workbook that

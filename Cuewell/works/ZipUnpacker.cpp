@@ -28,9 +28,15 @@ constexpr int firstError = 2;
 // unzip's status when no entry is left to unpack.
 constexpr int noneMatched = 11;
 
-// A name as a pattern of unzip's that matches only itself: its wildcard
-// characters, and a dash that would read as an option, are escaped.
-QString literalPattern(const QString& name) {
+bool isUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes);
+    return !decoder.hasError();
+}
+
+}  // namespace
+
+QString ZipUnpacker::literalPattern(const QString& name) {
     QString pattern;
     for (const QChar character : name) {
         if (character == u'*' || character == u'?' || character == u'[' || character == u']' || character == u'\\' ||
@@ -41,14 +47,6 @@ QString literalPattern(const QString& name) {
     }
     return pattern;
 }
-
-bool isUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(bytes);
-    return !decoder.hasError();
-}
-
-}  // namespace
 
 std::optional<qint64> ZipUnpacker::totalSize(const QString& totals) {
     const qsizetype end = totals.indexOf(QLatin1String(" bytes uncompressed"));

@@ -85,6 +85,10 @@ public:
     // letter, "t" or "b", in upper case).
     static bool anyEncrypted(const QString& listing);
 
+    // A name as a pattern of unzip's that matches only itself: its wildcard
+    // characters, and a dash that would read as an option, are escaped.
+    static QString literalPattern(const QString& name);
+
     // Creates path and every missing folder above it with mode 0700.
     static platform::Outcome<> makePrivateFolders(const QString& path);
 

@@ -127,3 +127,49 @@ TEST_F(Hooks, RefusedArchivesSayWhyInASentence) {
     EXPECT_EQ(QCoro::waitFor(ShellHooks::unpack(broken, parent)),
               (PrompterHost::Unpacked{{}, "broken.zip can't be opened."}));
 }
+
+TEST_F(Hooks, AFileIsReadAsItsKindAsksSlideDecksByTheTalks) {
+    const QString source = folder.filePath("deck");
+    const QByteArray ns = R"(xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )"
+                          R"(xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main" )"
+                          R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
+    const QByteArray rels = R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
+    const QByteArray type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    const auto text = [](const char* id, const QByteArray& words, const QByteArray& placeholder = {}) {
+        return QByteArray("<p:sp><p:nvSpPr><p:cNvPr id=\"") + id + "\" name=\"s\"/><p:cNvSpPr/><p:nvPr>" + placeholder +
+               "</p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:p><a:r><a:t>" + words +
+               "</a:t></a:r></a:p></p:txBody></p:sp>";
+    };
+    const auto slide = [&](const QByteArray& shapes) {
+        return "<p:sld " + ns + "><p:cSld><p:spTree>" + shapes + "</p:spTree></p:cSld></p:sld>";
+    };
+    write(source + "/ppt/presentation.xml", "<p:presentation " + ns +
+                                                R"(><p:sldIdLst><p:sldId id="256" r:id="rId1"/>)"
+                                                R"(<p:sldId id="257" r:id="rId2"/></p:sldIdLst></p:presentation>)");
+    write(source + "/ppt/_rels/presentation.xml.rels",
+          rels + R"(<Relationship Id="rId1" Type=")" + type + R"(slide" Target="slides/slide1.xml"/>)" +
+              R"(<Relationship Id="rId2" Type=")" + type + R"(slide" Target="slides/slide2.xml"/></Relationships>)");
+    write(source + "/ppt/slides/slide1.xml", slide(text("2", "Our plan") + text("3", "Three steps")));
+    write(source + "/ppt/slides/_rels/slide1.xml.rels",
+          rels + R"(<Relationship Id="rId2" Type=")" + type +
+              R"(notesSlide" Target="../notesSlides/notesSlide1.xml"/></Relationships>)");
+    write(source + "/ppt/notesSlides/notesSlide1.xml", "<p:notes " + ns + "><p:cSld><p:spTree>" +
+                                                           text("4", "Start slowly", R"(<p:ph type="body"/>)") +
+                                                           "</p:spTree></p:cSld></p:notes>");
+    write(source + "/ppt/slides/slide2.xml", slide(text("2", "Questions")));
+    const QString deck = folder.filePath("Plan.PPTX");
+    ASSERT_EQ(zip(source, {"-r", deck, "ppt"}), 0);
+    EXPECT_EQ(PrompterHost::readFile(deck),
+              std::optional<QStringList>(QStringList{"Our plan\nThree steps\nStart slowly", "Questions"}));
+
+    const QString broken = folder.filePath("broken.pptx");
+    write(broken, "not a presentation");
+    EXPECT_EQ(PrompterHost::readFile(broken), std::optional<QStringList>(QStringList()));
+
+    // Other kinds read as before: a workbook by the works, a document by
+    // the caller's own reader.
+    write(source + "/word/document.xml", "<w:document/>");
+    const QString document = folder.filePath("letter.docx");
+    ASSERT_EQ(zip(source, {"-r", document, "word"}), 0);
+    EXPECT_EQ(PrompterHost::readFile(document), std::nullopt);
+}

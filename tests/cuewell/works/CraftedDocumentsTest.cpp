@@ -61,32 +61,6 @@ struct Crafted {
 };
 
 // Peak resident memory since the last reset, from /proc/self/status.
-qint64 statusBytes(const QByteArray& field) {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':')) {
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
-        }
-    }
-    return -1;
-}
-
-void resetPeak() {
-    QFile refs("/proc/self/clear_refs");
-    ASSERT_TRUE(refs.open(QIODevice::WriteOnly));
-    refs.write("5");
-}
-
-int linksBelow(const QString& folder) {
-    int links = 0;
-    FolderWalk::each(
-        folder, [&links](int, const char*, const struct stat& status) { links += S_ISLNK(status.st_mode) ? 1 : 0; });
-    return links;
-}
-
 QStringList names(const QStringList& paths) {
     QStringList result;
     for (const QString& path : paths) {
@@ -188,14 +162,7 @@ protected:
     // bytes below the home while it runs.
     template <class Work>
     auto watched(Work work) {
-        auto running = QtConcurrent::run(work);
-        EXPECT_TRUE(testsupport::runUntil(
-            [&] {
-                peakDisk = std::max(peakDisk, FolderWalk::bytesBelow(home.path()));
-                return running.isFinished();
-            },
-            120s));
-        return running.result();
+        return worksfixture::watchedRun(work, home.path(), peakDisk);
     }
 
     testsupport::TempHome home;
@@ -210,8 +177,8 @@ protected:
 
 TEST_P(CraftedDocumentsTest, GivesTheUsersSentenceAndNothingFromOutsideWithinBounds) {
     const Crafted& crafted = GetParam();
-    const qint64 resident = statusBytes("VmRSS");
-    resetPeak();
+    const qint64 resident = worksfixture::statusBytes("VmRSS");
+    worksfixture::resetPeak();
     QStringList shown;
     if (crafted.road == Road::read) {
         const QString file = path;
@@ -248,12 +215,12 @@ TEST_P(CraftedDocumentsTest, GivesTheUsersSentenceAndNothingFromOutsideWithinBou
             EXPECT_EQ(worksfixture::tree(Files::unpacked()), QStringList()) << "a refused archive leaves nothing";
         }
     }
-    const qint64 peak = statusBytes("VmHWM") - resident;
+    const qint64 peak = worksfixture::statusBytes("VmHWM") - resident;
     for (const QString& page : shown) {
         EXPECT_FALSE(page.contains(QString::fromLatin1(secret)));
     }
     EXPECT_EQ(worksfixture::tree(outside), before) << "nothing outside was touched";
-    EXPECT_EQ(linksBelow(home.path()), 0);
+    EXPECT_EQ(worksfixture::linksBelow(home.path()), 0);
     EXPECT_LT(peak, crafted.memory) << "peak resident memory above the start";
     EXPECT_LE(peakDisk, crafted.disk) << "bytes below the home";
     std::cout << "[ figures  ] " << crafted.kind << ": memory " << std::max<qint64>(peak, 0) / mib << " MiB, disk "

@@ -196,7 +196,7 @@ TEST_F(WorkbookTextTest, TheKindComesFromTheExtensionInAnyCase) {
     QFile::copy(path, work + "/old.xls");
     EXPECT_EQ(Files::read(work + "/old.xls"), std::nullopt);
     EXPECT_EQ(Files::read(work + "/notes.txt"), std::nullopt);
-    // Decks wait for the slide-deck reader.
+    // Decks are read by the talks, through the shell.
     QFile::copy(path, work + "/deck.pptx");
     EXPECT_EQ(Files::read(work + "/deck.pptx"), std::nullopt);
 }

@@ -1,5 +1,7 @@
 #include "WorksFixture.h"
 
+#include "Cuewell/works/FolderWalk.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -101,6 +103,32 @@ QString archive(const QString& folder, const QString& name, const QList<std::pai
     arguments << zipPath << ".";
     EXPECT_EQ(zip(source, arguments), 0);
     return zipPath;
+}
+
+qint64 statusBytes(const QByteArray& field) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':')) {
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+        }
+    }
+    return -1;
+}
+
+void resetPeak() {
+    QFile refs("/proc/self/clear_refs");
+    ASSERT_TRUE(refs.open(QIODevice::WriteOnly));
+    refs.write("5");
+}
+
+int linksBelow(const QString& folder) {
+    int links = 0;
+    FolderWalk::each(
+        folder, [&links](int, const char*, const struct stat& status) { links += S_ISLNK(status.st_mode) ? 1 : 0; });
+    return links;
 }
 
 }  // namespace worksfixture

@@ -1,9 +1,18 @@
 #pragma once
 
+#include "Cuewell/works/FolderWalk.h"
+#include "support/EventLoop.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 // Files, folders and archives made by the works tests, with the real tools.
@@ -28,5 +37,26 @@ QString freshFolder(const QString& name);
 // with zip's options; gives the archive's path.
 QString archive(const QString& folder, const QString& name, const QList<std::pair<QString, QByteArray>>& files,
                 const QStringList& options = {"-q", "-r"});
+
+// Runs the work on the thread pool, as the app does, and keeps in peakDisk
+// the most bytes seen below folder while it runs; gives its result.
+template <class Work>
+auto watchedRun(Work work, const QString& folder, qint64& peakDisk) {
+    auto running = QtConcurrent::run(work);
+    EXPECT_TRUE(testsupport::runUntil(
+        [&] {
+            peakDisk = std::max(peakDisk, FolderWalk::bytesBelow(folder));
+            return running.isFinished();
+        },
+        std::chrono::seconds(120)));
+    return running.result();
+}
+
+// A byte count of /proc/self/status ("VmRSS", "VmHWM"); -1 when not there.
+qint64 statusBytes(const QByteArray& field);
+// Starts the peak resident memory (VmHWM) anew from what is resident now.
+void resetPeak();
+// The symbolic links below folder.
+int linksBelow(const QString& folder);
 
 }  // namespace worksfixture

@@ -2,6 +2,8 @@
 
 Usage: crafted_documents.py <kind> <path> <outside folder>
 
+Also the slide decks of the talks' tests, made the same way.
+
 The outside folder holds private.txt, which nothing read from an archive may
 show; links in the archives point there.
 
@@ -94,6 +96,41 @@ def workbook(shared):
     ]
 
 
+DECK_NS = (b'xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" '
+           b'xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main" ' + REL_NS)
+PACKAGE_RELS = b'<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+OFFICE_RELS = b"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+
+
+def deck_shape(text):
+    return (b'<p:sp><p:nvSpPr><p:cNvPr id="2" name="Text"/></p:nvSpPr><p:spPr/><p:txBody><a:p><a:r><a:t>' + text +
+            b"</a:t></a:r></a:p></p:txBody></p:sp>")
+
+
+def deck(slide, notes):
+    """The parts of a one-slide presentation with the given slide and notes entries."""
+    return [
+        plain("ppt/presentation.xml", b"<p:presentation " + DECK_NS +
+              b'><p:sldIdLst><p:sldId id="256" r:id="rId1"/></p:sldIdLst></p:presentation>'),
+        plain("ppt/_rels/presentation.xml.rels", PACKAGE_RELS + b'<Relationship Id="rId1" Target="slides/slide1.xml" '
+              b'Type="' + OFFICE_RELS + b'slide"/></Relationships>'),
+        slide,
+        plain("ppt/slides/_rels/slide1.xml.rels", PACKAGE_RELS + b'<Relationship Id="rId2" '
+              b'Target="../notesSlides/notesSlide1.xml" Type="' + OFFICE_RELS + b'notesSlide"/></Relationships>'),
+        notes,
+    ]
+
+
+def deck_slide(body):
+    return b"<p:sld " + DECK_NS + b"><p:cSld><p:spTree>" + body + b"</p:spTree></p:cSld></p:sld>"
+
+
+def deck_notes(paragraph):
+    return (b"<p:notes " + DECK_NS + b'><p:cSld><p:spTree><p:sp><p:nvSpPr><p:cNvPr id="3" name="Notes"/><p:cNvSpPr/>'
+            b'<p:nvPr><p:ph type="body"/></p:nvPr></p:nvSpPr><p:txBody><a:p>' + paragraph +
+            b"</a:p></p:txBody></p:sp></p:spTree></p:cSld></p:notes>")
+
+
 def nested(depth, opening, closing, inner):
     return opening * depth + inner + closing * depth
 
@@ -111,6 +148,19 @@ def main():
     elif kind == "xlsx-nested":
         write_zip(path, workbook(plain("xl/sharedStrings.xml", b'<sst ' + SHEET_NS + b'><si>' +
                                        nested(200_000, b"<r>", b"</r>", b"<t>deep</t>") + b"</si></sst>")))
+    elif kind == "pptx-lying":
+        write_zip(path, deck(streamed("ppt/slides/slide1.xml", deck_slide(b"")[:-40] + b"<!--", b"A" * MIB, 2500,
+                                      b"-->" + deck_slide(b"")[-40:], declared=1000),
+                             plain("ppt/notesSlides/notesSlide1.xml", deck_notes(b"<a:r><a:t>Notes</a:t></a:r>"))))
+    elif kind == "pptx-links":
+        write_zip(path, deck(link("ppt/slides/slide1.xml", outside),
+                             link("ppt/notesSlides/notesSlide1.xml", b"/dev/zero")) +
+                  [link("ppt/slides/slide2.xml", outside)])
+    elif kind == "pptx-nested":
+        write_zip(path, deck(plain("ppt/slides/slide1.xml", deck_slide(
+                                 nested(200_000, b"<p:grpSp>", b"</p:grpSp>", deck_shape(b"deep")))),
+                             plain("ppt/notesSlides/notesSlide1.xml",
+                                   deck_notes(nested(200_000, b"<a:r>", b"</a:r>", b"<a:t>down</a:t>")))))
     elif kind == "docx-lying":
         write_zip(path, [streamed("word/document.xml", WORD + b"<w:p><w:r><w:t>", b"A" * MIB, 2500,
                                   b"</w:t></w:r></w:p></w:body></w:document>", declared=1000)])
