@@ -54,6 +54,10 @@ int main(int argc, char* argv[]) {
     platform::FramePacing::drawChangesPromptly();
 
     QApplication application(argc, argv);
+    // The child that names the OpenGL driver for the renderer's choice.
+    if (const auto probed = platform::QuickRenderer::probeIfAsked(argc, argv)) {
+        return *probed;
+    }
     platform::DisplaySession::quitWhenDisplayGoes();
     QApplication::setApplicationName(shelltexts::productName());
     QApplication::setApplicationVersion(Brand::version());

@@ -2,12 +2,17 @@
 
 #include "Platform/app/AppLogging.h"
 
+#include <QCoreApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QProcess>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QtGlobal>
+
+#include <cstdio>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -63,13 +68,33 @@ QString QuickRenderer::logLine(const Decision& decision) {
     return {};
 }
 
+std::optional<int> QuickRenderer::probeIfAsked(int argc, char** argv) {
+    if (argc != 2 || std::strcmp(argv[1], probeArgument) != 0) {
+        return std::nullopt;
+    }
+    std::fputs(openGLDriver().toUtf8().constData(), stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
 QuickRenderer::Decision QuickRenderer::choose() {
     antialiasTextInGrey();
     Decision decision;
     if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
         decision.choice = Choice::fromEnvironment;
     } else {
-        decision.driver = openGLDriver();
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        child.setArguments({QString::fromLatin1(probeArgument)});
+        child.setStandardInputFile(QProcess::nullDevice());
+        child.setStandardErrorFile(QProcess::nullDevice());
+        child.start();
+        if (child.waitForFinished(int(std::chrono::milliseconds(probeWait).count()))) {
+            decision.driver = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+        } else {
+            child.kill();
+            child.waitForFinished();
+        }
         decision.choice = forDriver(decision.driver);
         QQuickWindow::setGraphicsApi(decision.choice == Choice::software ? QSGRendererInterface::Software
                                                                          : QSGRendererInterface::OpenGL);

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <chrono>
+#include <optional>
+
 namespace platform {
 
 // How Qt Quick draws the app's windows, decided once at start, after the
@@ -12,7 +15,9 @@ namespace platform {
 // on the processor at several times the cost. A renderer named by the
 // environment (QT_QUICK_BACKEND, QSG_RHI_BACKEND) is kept as it is. Text
 // is antialiased in grey, never per subpixel: the panels are transparent,
-// and coloured fringes show on them.
+// and coloured fringes show on them. The driver is asked in a child
+// process (the program itself, started with `probeArgument`), so a program
+// that draws in software never loads the OpenGL driver and its memory.
 class QuickRenderer {
 public:
     enum class Choice {
@@ -27,8 +32,18 @@ public:
         bool operator==(const Decision&) const = default;
     };
 
+    // The argument that makes the program print its OpenGL driver's name
+    // and end (`probeIfAsked`), and how long the choice waits for it.
+    static constexpr char probeArgument[] = "--opengl-driver";
+    static constexpr std::chrono::seconds probeWait{10};
+
     // Decides, applies and logs the choice.
     static Decision choose();
+    // In the child, started with `probeArgument` alone: prints GL_RENDERER
+    // of a context on the display (nothing without OpenGL) and answers the
+    // exit code to end with; none in any other start. Call it right after
+    // the application object is made.
+    static std::optional<int> probeIfAsked(int argc, char** argv);
     // The choice for a driver of that GL_RENDERER name; an empty name (no
     // OpenGL at all) gives the software renderer.
     static Choice forDriver(const QString& driver);

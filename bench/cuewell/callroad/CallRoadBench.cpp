@@ -346,6 +346,9 @@ int main(int argc, char** argv) {
     platform::FramePacing::drawChangesPromptly();
     QApplication application(argc, argv);
     // The renderer as the application chooses it.
+    if (const auto probed = platform::QuickRenderer::probeIfAsked(argc, argv)) {
+        return *probed;
+    }
     platform::QuickRenderer::choose();
     if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(fonts.error().message));
