@@ -4,6 +4,7 @@
 #include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterLogging.h"
+#include "Cuewell/prompter/PrompterStatus.h"
 #include "Platform/audio/PulseConnection.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ void Microphone::Relay::post(std::function<void(Microphone&)> work) {
 Microphone::Microphone(Prompter& prompter, CallHearing& hearing)
     : prompter_(prompter), hearing_(hearing), relay_(std::make_shared<Relay>()) {
     relay_->target = this;
-    open = &Microphone::openDefault;
+    open = [this](Tap tap) { return openDefault(std::move(tap), lost_); };
     watch = [](std::function<void()> changed) -> std::unique_ptr<platform::PulseInputWatch> {
         auto started = platform::PulseInputWatch::start(std::move(changed));
         if (!started) {
@@ -54,7 +55,7 @@ Microphone::~Microphone() {
     }
 }
 
-platform::Result<std::unique_ptr<platform::PulseRecordStream>> Microphone::openDefault(Tap tap) {
+platform::Result<std::unique_ptr<platform::PulseRecordStream>> Microphone::openDefault(Tap tap, bool refuseMonitor) {
     auto connection = platform::PulseConnection::open(QStringLiteral("Tavro microphone"));
     if (!connection) {
         return connection.error();
@@ -68,8 +69,8 @@ platform::Result<std::unique_ptr<platform::PulseRecordStream>> Microphone::openD
             pending->remove(0, framesPerBuffer);
         }
     };
-    const platform::PulseRecordStream::Format format{sampleRate, 1,
-                                                     std::chrono::milliseconds(framesPerBuffer * 1000 / sampleRate)};
+    const platform::PulseRecordStream::Format format{
+        sampleRate, 1, std::chrono::milliseconds(framesPerBuffer * 1000 / sampleRate), true, refuseMonitor};
     return platform::PulseRecordStream::open(std::move(connection).value(), QString(),
                                              QStringLiteral("Tavro microphone"), format, std::move(even));
 }
@@ -87,8 +88,15 @@ void Microphone::start() {
     auto opened = open(tap(engine, levelSink(), hearing_.gate()));
     if (opened) {
         stream_ = std::move(opened).value();
+        const std::shared_ptr<Relay> lostTo = relay_;
+        stream_->setOnLost([lostTo](const QString& reason) {
+            lostTo->post([reason](Microphone& microphone) { microphone.lose(reason); });
+        });
         prompter_.setMicOn(true);
         prompter_.micAt_ = now;
+        if (std::exchange(lost_, false) && prompter_.status() == PrompterStatus::microphoneGone()) {
+            prompter_.setStatus(std::nullopt);
+        }
         qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: microphone %1 Hz, 1 ch").arg(sampleRate);
     } else {
         // Nothing will feed the user's engine.
@@ -96,6 +104,9 @@ void Microphone::start() {
         hearing_.me_.reset();
         qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: microphone unavailable (") + opened.error().message +
                                             QStringLiteral("); lines fade by time");
+        if (lost_ && prompter_.active()) {
+            prompter_.setStatus(PrompterStatus::microphoneGone());
+        }
     }
     const std::shared_ptr<Relay> relay = relay_;
     watch_ = watch([relay] {
@@ -103,6 +114,22 @@ void Microphone::start() {
     });
     checking_.cancel();
     checking_ = platform::Clock::shared().every(1s, this, [this] { check(); });
+}
+
+void Microphone::lose(const QString& reason) {
+    if (!stream_ || !prompter_.active()) {
+        return;
+    }
+    qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + reason;
+    // The watch of the inputs stays: a microphone that comes back is
+    // recorded again.
+    stream_->stop();
+    stream_.reset();
+    lost_ = true;
+    prompter_.setMicOn(false);
+    prompter_.setMicLevel(0);
+    prompter_.setMicVoice(false);
+    prompter_.setStatus(PrompterStatus::microphoneGone());
 }
 
 void Microphone::stop() {
@@ -123,6 +150,15 @@ void Microphone::restart(const QString& why) {
         return;
     }
     restartAt_ = microphoneUptime();
+    // A microphone that is no longer there went away (unplugged): what the
+    // server offers in its place may be only an output's monitor.
+    if (stream_ && !stream_->sourceName().isEmpty()) {
+        if (auto connection = platform::PulseConnection::open(QStringLiteral("Tavro microphone"))) {
+            if (const auto there = connection.value()->hasSource(stream_->sourceName()); there && !*there) {
+                lost_ = true;
+            }
+        }
+    }
     stop();
     qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + why +
                                         QStringLiteral("; listening to the microphone again");

@@ -61,6 +61,8 @@ public:
     void restart(const QString& why);
     // Starts again a microphone that delivered nothing for 3 s.
     void check();
+    // The recorded microphone went away: nothing is recorded in its place.
+    void lose(const QString& reason);
 
     // What takes each buffer of the input.
     static Tap tap(std::weak_ptr<Hearing> engine, LevelSink level, std::shared_ptr<EchoGate> gate);
@@ -78,8 +80,11 @@ public:
     std::optional<std::chrono::nanoseconds> userVoiceAt() const { return userVoiceAt_; }
     std::optional<std::chrono::nanoseconds> restartedAt() const { return restartAt_; }
 
-    // The default input, in buffers of `framesPerBuffer` frames.
-    static platform::Result<std::unique_ptr<platform::PulseRecordStream>> openDefault(Tap tap);
+    // The default input, in buffers of `framesPerBuffer` frames; with
+    // `refuseMonitor`, an output's monitor as the default input is refused.
+    static platform::Result<std::unique_ptr<platform::PulseRecordStream>> openDefault(Tap tap, bool refuseMonitor);
+    // The microphone went away during the call and none has taken its place.
+    bool lost() const { return lost_; }
 
 private:
     // Hands work from the sound server's threads to this object while it
@@ -104,4 +109,7 @@ private:
     QList<Loud> loud_;
     std::optional<std::chrono::nanoseconds> userVoiceAt_;
     std::optional<std::chrono::nanoseconds> restartAt_;
+    // Once the microphone went away, an output's monitor is never taken in
+    // its place, until a microphone is recorded again.
+    bool lost_ = false;
 };

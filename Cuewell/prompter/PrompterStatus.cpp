@@ -134,6 +134,11 @@ QString PrompterStatus::nothingToRead() {
     return QStringLiteral("Paste or drop the text to read first.");
 }
 
+QString PrompterStatus::microphoneGone() {
+    return QStringLiteral("Your microphone was unplugged or turned off, so your words aren't heard. Plug it in or "
+                          "choose another in the sound settings: it is heard again as soon as it is there.");
+}
+
 QString PrompterStatus::microphoneUnavailable() {
     return QStringLiteral("The microphone isn't available.");
 }

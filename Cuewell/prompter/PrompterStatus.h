@@ -50,6 +50,8 @@ public:
     // Reading a script aloud, and answering the room during a talk.
     static QString readerNotAllowed(const QString& appName);
     static QString nothingToRead();
+    // The microphone went away during a call.
+    static QString microphoneGone();
     static QString microphoneUnavailable();
     static QString noQuestionYet();
 

@@ -218,6 +218,28 @@ Result<PulseConnection::ServerInfo> PulseConnection::serverInfo() {
     return answer.info;
 }
 
+Result<bool> PulseConnection::hasSource(const QString& name) {
+    Answer answer;
+    answer.mainloop = mainloop_;
+    Lock lock(*this);
+    const QByteArray wanted = name.toUtf8();
+    auto* operation = pa_context_get_source_info_by_name(
+        context_, wanted.constData(),
+        [](pa_context*, const pa_source_info* source, int, void* data) {
+            auto* answer = static_cast<Answer*>(data);
+            if (source) {
+                answer->success = true;
+            }
+            pa_threaded_mainloop_signal(answer->mainloop, 0);
+        },
+        &answer);
+    // A source that is not there ends the request with no answer.
+    if (!finish(operation)) {
+        return fail(QStringLiteral("The sound system did not answer: %1").arg(lastError()));
+    }
+    return answer.success;
+}
+
 Result<QString> PulseConnection::defaultSinkMonitor() {
     const auto info = serverInfo();
     if (!info) {

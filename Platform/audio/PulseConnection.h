@@ -42,6 +42,8 @@ public:
     Result<ServerInfo> serverInfo();
     // The source that carries what the default output plays (its monitor).
     Result<QString> defaultSinkMonitor();
+    // Whether the server has a source of that name now.
+    Result<bool> hasSource(const QString& name);
     // Loads a server module (a null sink, a remapped source ...) and gives
     // its index, which `unloadModule` takes.
     Result<std::uint32_t> loadModule(const QString& name, const QString& arguments);

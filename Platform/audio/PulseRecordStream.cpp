@@ -3,8 +3,36 @@
 #include <pulse/pulseaudio.h>
 
 #include <cstring>
+#include <optional>
 
 namespace platform {
+
+namespace {
+
+// Whether the server's source of that index is an output's monitor (lock
+// held, not on the event thread); nothing when the server does not say.
+std::optional<bool> isMonitor(PulseConnection& connection, std::uint32_t index) {
+    struct Asked {
+        pa_threaded_mainloop* mainloop;
+        std::optional<bool> monitor;
+    } asked{connection.mainloop(), std::nullopt};
+    pa_operation* operation = pa_context_get_source_info_by_index(
+        connection.context(), index,
+        [](pa_context*, const pa_source_info* info, int, void* data) {
+            auto* answer = static_cast<Asked*>(data);
+            if (info) {
+                answer->monitor = info->monitor_of_sink != PA_INVALID_INDEX;
+            }
+            pa_threaded_mainloop_signal(answer->mainloop, 0);
+        },
+        &asked);
+    if (!connection.finish(operation)) {
+        return std::nullopt;
+    }
+    return asked.monitor;
+}
+
+}  // namespace
 
 Result<std::unique_ptr<PulseRecordStream>> PulseRecordStream::open(std::shared_ptr<PulseConnection> connection,
                                                                    const QString& source, const QString& streamName,
@@ -45,6 +73,15 @@ Result<std::unique_ptr<PulseRecordStream>> PulseRecordStream::open(std::shared_p
     if (const char* name = pa_stream_get_device_name(record->stream_)) {
         record->sourceName_ = QString::fromUtf8(name);
     }
+    if (format.microphone && format.refuseMonitor &&
+        isMonitor(*connection, pa_stream_get_device_index(record->stream_)).value_or(false)) {
+        PulseConnection::release(record->stream_);
+        record->stream_ = nullptr;
+        return fail(QStringLiteral("The sound system has no microphone, only the monitor of an output."));
+    }
+    if (format.microphone) {
+        pa_stream_set_moved_callback(record->stream_, &PulseRecordStream::moved, record.get());
+    }
     return record;
 }
 
@@ -59,6 +96,11 @@ void PulseRecordStream::stop() {
     PulseConnection::Lock lock(*connection_);
     PulseConnection::release(stream_);
     stream_ = nullptr;
+}
+
+void PulseRecordStream::setOnLost(std::function<void(const QString&)> handler) {
+    PulseConnection::Lock lock(*connection_);
+    onLost_ = std::move(handler);
 }
 
 void PulseRecordStream::setOnFailure(std::function<void(const QString&)> handler) {
@@ -77,8 +119,84 @@ void PulseRecordStream::stateChanged(pa_stream* stream, void* self) {
     }
 }
 
+void PulseRecordStream::moved(pa_stream* stream, void* self) {
+    auto* record = static_cast<PulseRecordStream*>(self);
+    // The name stays the one the recording started on: only this thread
+    // looks at where it went.
+    const QByteArray from = record->sourceName_.toUtf8();
+    // Whether the new source is a monitor, and whether the old one is still
+    // there, come back later on this thread; until then nothing is handed
+    // on. A monitor the user chose is recorded, one the server fell back on
+    // when the microphone went away is not.
+    record->checking_ = true;
+    struct Move {
+        PulseRecordStream* record;
+        QByteArray from;
+        bool monitor = false;
+    };
+    auto* move = new Move{record, from};
+    pa_operation* operation = pa_context_get_source_info_by_index(
+        record->connection_->context(), pa_stream_get_device_index(stream),
+        [](pa_context* context, const pa_source_info* info, int, void* data) {
+            auto* move = static_cast<Move*>(data);
+            if (info) {
+                move->monitor = info->monitor_of_sink != PA_INVALID_INDEX;
+                return;
+            }
+            if (!move->monitor || move->from.isEmpty()) {
+                move->record->checking_ = false;
+                delete move;
+                return;
+            }
+            pa_operation* looking = pa_context_get_source_info_by_name(
+                context, move->from.constData(),
+                [](pa_context*, const pa_source_info* old, int last, void* data) {
+                    auto* move = static_cast<Move*>(data);
+                    if (old) {
+                        // Still there: the user moved the recording.
+                        move->monitor = false;
+                        return;
+                    }
+                    // The end of the answer; an error means no such source.
+                    move->record->checking_ = false;
+                    if (last < 0 && move->monitor) {
+                        move->record->lostSource();
+                    }
+                    delete move;
+                },
+                move);
+            if (looking) {
+                pa_operation_unref(looking);
+            } else {
+                move->record->checking_ = false;
+                delete move;
+            }
+        },
+        move);
+    if (operation) {
+        pa_operation_unref(operation);
+    } else {
+        record->checking_ = false;
+        delete move;
+    }
+}
+
+void PulseRecordStream::lostSource() {
+    if (lost_ || !stream_) {
+        return;
+    }
+    lost_ = true;
+    if (onLost_) {
+        onLost_(QStringLiteral("The microphone went away; the sound system offered only the monitor of an "
+                               "output in its place."));
+    }
+}
+
 void PulseRecordStream::readable(pa_stream* stream, size_t, void* self) {
     auto* record = static_cast<PulseRecordStream*>(self);
+    // What a monitor carries in a lost microphone's place never reaches
+    // the sink, nor anything while a move is being looked at.
+    const bool withheld = record->lost_ || record->checking_;
     const void* data = nullptr;
     size_t bytes = 0;
     while (pa_stream_readable_size(stream) > 0) {
@@ -86,7 +204,7 @@ void PulseRecordStream::readable(pa_stream* stream, size_t, void* self) {
             return;
         }
         // A hole (no data for a stretch) carries no samples to hand on.
-        if (data) {
+        if (data && !withheld) {
             QList<float> samples(qsizetype(bytes / sizeof(float)));
             std::memcpy(samples.data(), data, size_t(samples.size()) * sizeof(float));
             AudioBuffer buffer(record->format_.sampleRate, record->format_.channels, std::move(samples));

@@ -24,6 +24,13 @@ public:
         int channels = 1;
         // How much audio each delivery carries at most.
         std::chrono::milliseconds fragment{20};
+        // A microphone: when the source it records goes away and the server
+        // moves the recording onto an output's monitor, the recording ends
+        // (a failure) rather than record what the computer plays.
+        bool microphone = false;
+        // With `microphone`: a default input that is an output's monitor is
+        // refused at the start as well.
+        bool refuseMonitor = false;
     };
 
     // `source` empty means the server's default input (the recording follows
@@ -39,6 +46,9 @@ public:
     // Told, on the connection's event thread, when the recording ends
     // without being asked (its source went away, the server stopped).
     void setOnFailure(std::function<void(const QString&)> handler);
+    // Told, on the connection's event thread, when a microphone's recording
+    // ends because its source went away and only a monitor was left.
+    void setOnLost(std::function<void(const QString&)> handler);
 
     // Ends recording; once it returns, neither the sink nor the failure
     // handler is called again.
@@ -50,13 +60,21 @@ private:
     PulseRecordStream() = default;
     static void readable(pa_stream* stream, size_t bytes, void* self);
     static void stateChanged(pa_stream* stream, void* self);
+    static void moved(pa_stream* stream, void* self);
+    // The recording was moved onto a monitor because its source went away.
+    void lostSource();
 
     std::shared_ptr<PulseConnection> connection_;
     pa_stream* stream_ = nullptr;
     Format format_;
     Sink sink_;
     std::function<void(const QString&)> onFailure_;
+    std::function<void(const QString&)> onLost_;
     QString sourceName_;
+    // Set on the event thread once the recording has lost its microphone:
+    // nothing more reaches the sink.
+    bool lost_ = false;
+    bool checking_ = false;
 };
 
 }  // namespace platform

@@ -153,6 +153,42 @@ TEST_F(HearingOnSoundServer, AMicrophoneThatStopsDeliveringIsStartedAgainAfterTh
     prompter.hearing().stopListening();
 }
 
+// A microphone unplugged in the middle of a call: the server falls back on
+// an output's monitor, which is never recorded as the user; the status says
+// what happened and what to do, and the microphone is heard again once it
+// is back.
+TEST_F(HearingOnSoundServer, AMicrophoneUnpluggedMidCallIsSaidAndNoMonitorTakesItsPlace) {
+    ASSERT_TRUE(OwnSoundServer::pactl({"load-module", "module-null-sink", "sink_name=tavro_room"}));
+    const auto plugIn = [] {
+        return OwnSoundServer::pactl({"load-module", "module-remap-source", "master=tavro_room.monitor",
+                                      "source_name=tavro_headset", "source_properties=device.description=Headset"}) &&
+               OwnSoundServer::pactl({"set-default-source", "tavro_headset"});
+    };
+    ASSERT_TRUE(plugIn());
+    listen();
+    ASSERT_TRUE(prompter.micOn());
+    const auto& reader = ears.recognitions.back();
+    const auto heardSoFar = [&] {
+        std::lock_guard guard(reader->mutex);
+        return reader->appended;
+    };
+    ASSERT_TRUE(OwnSoundServer::pactl({"unload-module", "module-remap-source"}));
+    ASSERT_TRUE(testsupport::runUntil([&] { return prompter.status() == PrompterStatus::microphoneGone(); },
+                                      testsupport::realWork))
+        << prompter.status().value_or(QString()).toStdString();
+    EXPECT_FALSE(prompter.micOn());
+    EXPECT_TRUE(prompter.status()->endsWith(u'.'));
+    // What the computer plays now reaches no one as the user's voice.
+    const qsizetype before = heardSoFar().size();
+    { Tone tone; }
+    testsupport::drainEvents();
+    EXPECT_FALSE(loud(heardSoFar().mid(before)));
+
+    ASSERT_TRUE(plugIn());
+    EXPECT_TRUE(testsupport::runUntil([&] { return prompter.micOn(); }, testsupport::realWork));
+    EXPECT_NE(prompter.status(), PrompterStatus::microphoneGone());
+}
+
 // The sound server going away in the middle of a call stops the recording
 // of the call: the status says so in a sentence, and what to do.
 TEST_F(HearingOnSoundServer, ASoundServerThatGoesAwaySaysTheCallIsNoLongerHeard) {
