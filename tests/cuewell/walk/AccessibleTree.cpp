@@ -209,6 +209,36 @@ std::optional<AccessibleNode> findField(const QList<AccessibleNode>& tree, const
     return std::nullopt;
 }
 
+namespace {
+
+bool descendsFrom(const QList<AccessibleNode>& tree, qsizetype index, qsizetype ancestor) {
+    for (int at = tree.at(index).parent; at >= 0; at = tree.at(at).parent) {
+        if (at == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QString overlapping(const QList<AccessibleNode>& tree) {
+    const auto drawnThing = [](const AccessibleNode& node) {
+        return node.showing && !node.extents.isEmpty() &&
+               (node.role == u"label" || node.role == u"push button" || isField(node));
+    };
+    for (qsizetype i = 0; i < tree.size(); ++i) {
+        for (qsizetype j = i + 1; j < tree.size(); ++j) {
+            const AccessibleNode& a = tree.at(i);
+            const AccessibleNode& b = tree.at(j);
+            if (drawnThing(a) && drawnThing(b) && a.extents.intersects(b.extents) && !descendsFrom(tree, j, i)) {
+                return u'"' + a.name + QStringLiteral("\" over \"") + b.name + u'"';
+            }
+        }
+    }
+    return {};
+}
+
 QString showingNames(const QList<AccessibleNode>& tree) {
     QStringList names;
     for (const AccessibleNode& node : tree) {

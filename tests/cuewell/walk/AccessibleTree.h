@@ -58,6 +58,10 @@ std::optional<AccessibleNode> findShowing(const QList<AccessibleNode>& tree, con
 // text.
 std::optional<AccessibleNode> findField(const QList<AccessibleNode>& tree, const QString& nameStart);
 
+// Two showing texts, buttons or fields drawn over each other (neither one
+// inside the other in the tree), as "a" over "b"; empty when there are none.
+QString overlapping(const QList<AccessibleNode>& tree);
+
 // The names of the showing nodes, for failure messages.
 QString showingNames(const QList<AccessibleNode>& tree);
 

@@ -98,6 +98,13 @@ protected:
 
     void choose(const QString& item) { ASSERT_TRUE(menu->click(item)) << qPrintable(menu->failure()); }
 
+    void quit() {
+        choose(QStringLiteral("Quit Tavro"));
+        ASSERT_TRUE(testsupport::runUntil([&] { return program.state() == QProcess::NotRunning; }, onScreen));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+
     // A home where the setup is done and Claude is linked by the key the
     // fake takes, as the setup leaves it.
     void linkedHome() {
@@ -367,6 +374,33 @@ TEST_F(Walk, ThePanelGivesTheKeyboardBackToTheWindowItTookItFrom) {
     EXPECT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == settings; }, onScreen))
         << "active: " << qPrintable(desktop.activeTitle());
     see(QStringLiteral("keyboard-given-back"), {{QStringLiteral("push button"), QStringLiteral("Meeting")}});
+}
+
+TEST_F(Walk, TwoProviderCardsOpenApartInTheSettingsAfterARestart) {
+    testsupport::TempHome home;
+    linkedHome();
+    start();
+    see(QStringLiteral("first-start"), {{QStringLiteral("push button"), QStringLiteral("Start")}});
+    quit();
+    start();
+    choose(QStringLiteral("Settings…"));
+    const QString label = QStringLiteral("label");
+    const QString button = QStringLiteral("push button");
+    see(QStringLiteral("settings-ai"),
+        {{label, QStringLiteral("Claude")}, {label, QStringLiteral("ChatGPT")}, {label, QStringLiteral("Gemini")}});
+    click(label, QStringLiteral("Claude"));
+    see(QStringLiteral("claude-open"), {{button, QStringLiteral("Remove")}});
+    click(label, QStringLiteral("ChatGPT"));
+    // The open cards and what they hold lie apart: nothing is drawn over
+    // anything else.
+    QString over;
+    see(QStringLiteral("two-open"),
+        {{button, QStringLiteral("Remove")}, {button, QStringLiteral("Use my ChatGPT subscription")}},
+        [&](const QList<AccessibleNode>& nodes) {
+            over = walk::overlapping(nodes);
+            return over.isEmpty();
+        });
+    EXPECT_TRUE(over.isEmpty()) << qPrintable(over);
 }
 
 }  // namespace
