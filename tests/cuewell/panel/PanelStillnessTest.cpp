@@ -8,6 +8,7 @@
 #include "Cuewell/prompter/views/NotchPanel.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/defaults/Defaults.h"
+#include "cuewell/panel/RealPanelFixture.h"
 #include "support/EventLoop.h"
 
 #include <QElapsedTimer>
@@ -23,15 +24,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class PanelStillness : public ::testing::Test {
+class PanelStillness : public RealPanelFixture {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        ASSERT_TRUE(Fonts::loadBundledFamily().ok());
-        PrompterHost::makePanel = &NotchPanel::make;
-    }
-    void TearDown() override { PrompterHost::makePanel = nullptr; }
-
     // A call under way: listening, a line on stage, the microphone on.
     void showACall() {
         prompter.show();

@@ -8,6 +8,7 @@
 #include "Cuewell/prompter/views/NotchPanel.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/defaults/Defaults.h"
+#include "cuewell/panel/RealPanelFixture.h"
 #include "support/EventLoop.h"
 
 #include <QCoreApplication>
@@ -21,15 +22,8 @@
 
 namespace {
 
-class PanelWater : public ::testing::Test {
+class PanelWater : public RealPanelFixture {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        ASSERT_TRUE(Fonts::loadBundledFamily().ok());
-        PrompterHost::makePanel = &NotchPanel::make;
-    }
-    void TearDown() override { PrompterHost::makePanel = nullptr; }
-
     // The panel's pixel at a point of the panel, as the window draws it.
     QColor pixelAt(const QImage& picture, QPointF inPanel) const {
         const QPointF inWindow = panelItem()->mapToScene(inPanel);
