@@ -22,6 +22,19 @@ inline constexpr char pairingCode[] = "helvane pairing code v1";
 // signs (approval answers and commands).
 inline constexpr char actionProof[] = "helvane phone action proof v1";
 
+// The start of the bytes a device signs to redeem a join code, and so to
+// enrol itself without a user sign-in.
+inline constexpr char joinCode[] = "helvane join v1\n";
+
+// The start of the enrolment proof a device signs with its new keys: version
+// one publishes the signing and envelope keys, version two also a phone's
+// action key.
+inline constexpr char enrollmentV1[] = "helvane device enrollment v1\n";
+inline constexpr char enrollmentV2[] = "helvane device enrollment v2\n";
+
+// The start of the bytes an enrolled device signs to open a device session.
+inline constexpr char deviceSession[] = "helvane device session v1\n";
+
 static_assert(std::string_view(envelope).find('\n') == std::string_view::npos,
               "the envelope label is one line of the info bytes");
 

@@ -1,3 +1,6 @@
 # The fuzz run of the server address, join code and join link readers is a
 # program of its own, seeded and bounded in time.
 tavro_add_fuzz(helvanekit_account_fuzz ${CMAKE_CURRENT_LIST_DIR}/fuzz/JoinLinkFuzz.cpp helvanekit)
+
+# The fake platform server (node) and its handle.
+target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes)
