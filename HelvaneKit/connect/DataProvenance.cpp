@@ -1,5 +1,7 @@
 #include "HelvaneKit/connect/DataProvenance.h"
 
+#include <QHashFunctions>
+
 std::optional<QString> DataProvenance::badge() const {
     switch (kind) {
     case Case::fixture:
@@ -10,4 +12,8 @@ std::optional<QString> DataProvenance::badge() const {
         break;
     }
     return std::nullopt;
+}
+
+size_t qHash(const DataProvenance& provenance, size_t seed) {
+    return qHashMulti(seed, int(provenance.kind), provenance.baseURL);
 }

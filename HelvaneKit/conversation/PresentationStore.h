@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HelvaneKit/contracts/PlanPreview.h"
 #include "HelvaneKit/conversation/AttentionCenter.h"
 #include "HelvaneKit/conversation/ConversationMessage.h"
 #include "HelvaneKit/conversation/DictationTicket.h"
@@ -7,7 +8,6 @@
 #include "HelvaneKit/conversation/HomeExchange.h"
 #include "HelvaneKit/conversation/HomeFocus.h"
 #include "HelvaneKit/conversation/MessageListModel.h"
-#include "HelvaneKit/conversation/PlanPreview.h"
 #include "HelvaneKit/conversation/PresentationError.h"
 #include "HelvaneKit/conversation/PresentationPolicy.h"
 #include "HelvaneKit/conversation/ProjectScope.h"

@@ -6,12 +6,12 @@
 
 namespace {
 
-struct Member {
+struct EnvelopeTextMember {
     const char16_t* key;
     QString RelayEnvelope::*field;
 };
 
-const Member textMembers[] = {
+const EnvelopeTextMember textMembers[] = {
     {u"envelope_id", &RelayEnvelope::envelopeId},
     {u"message_id", &RelayEnvelope::messageId},
     {u"project_id", &RelayEnvelope::projectId},
@@ -25,7 +25,7 @@ const Member textMembers[] = {
     {u"sig", &RelayEnvelope::sig},
 };
 
-QString keyOf(const Member& member) {
+QString keyOf(const EnvelopeTextMember& member) {
     return QString::fromUtf16(member.key);
 }
 
@@ -34,8 +34,16 @@ QString keyOf(const Member& member) {
 QJsonObject RelayEnvelope::toJson() const {
     QJsonObject object;
     object.insert(QStringLiteral("v"), v);
-    for (const Member& member : textMembers) {
+    for (const EnvelopeTextMember& member : textMembers) {
         object.insert(keyOf(member), this->*member.field);
+    }
+    return object;
+}
+
+WireValue RelayEnvelope::toWire() const {
+    WireValue object = WireValue::object({{QStringLiteral("v"), WireValue::integer(v)}});
+    for (const EnvelopeTextMember& member : textMembers) {
+        object.insert(keyOf(member), WireValue::string(this->*member.field));
     }
     return object;
 }
@@ -54,7 +62,7 @@ platform::Result<RelayEnvelope, DecodingError> RelayEnvelope::fromWire(const Wir
         return DecodingError{QStringLiteral("The envelope's v is not an integer.")};
     }
     envelope.v = version->toInteger();
-    for (const Member& member : textMembers) {
+    for (const EnvelopeTextMember& member : textMembers) {
         const WireValue* value = object.find(member.key);
         if (!value || value->kind() != WireValue::Kind::string) {
             return DecodingError{QStringLiteral("The envelope's ") + keyOf(member) +
@@ -75,7 +83,7 @@ platform::Result<RelayEnvelope, DecodingError> RelayEnvelope::fromJsonBytes(cons
 
 size_t qHash(const RelayEnvelope& envelope, size_t seed) {
     seed = qHashMulti(seed, envelope.v);
-    for (const Member& member : textMembers) {
+    for (const EnvelopeTextMember& member : textMembers) {
         seed = qHashMulti(seed, envelope.*member.field);
     }
     return seed;

@@ -29,6 +29,8 @@ struct RelayEnvelope {
 
     QJsonObject toJson() const;
     QByteArray toJsonBytes() const;
+    // The same twelve members as a wire value, for records that carry it.
+    WireValue toWire() const;
     // All twelve members are required; "v" must be written as an integer
     // (1.0 and 1e0 are not) and the rest are strings; other members are
     // ignored. Read from the strict wire reader's value, which keeps how a

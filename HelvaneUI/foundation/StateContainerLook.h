@@ -49,6 +49,6 @@ struct StateContainerLook {
 
 template <typename Value>
 StateContainerLook describe(const ViewState<Value>& state, bool hasRetry) {
-    return StateContainerLook::of(state.kind, state.value.has_value(), state.lastUpdated, state.text, state.retryable,
-                                  state.missing, hasRetry);
+    return StateContainerLook::of(state.kind(), state.value().has_value(), state.lastUpdated(), state.text(),
+                                  state.retryable(), state.missing(), hasRetry);
 }

@@ -31,5 +31,5 @@ QVariantMap StateLooks::describe(const QVariantMap& state, bool hasRetry, const 
             {QStringLiteral("showsContent"), look.showsContent},
             {QStringLiteral("showsRetry"), look.showsRetry},
             {QStringLiteral("retryTitle"), look.retryTitle},
-            {QStringLiteral("value"), viewState.value.value_or(QVariant())}};
+            {QStringLiteral("value"), viewState.value().value_or(QVariant())}};
 }

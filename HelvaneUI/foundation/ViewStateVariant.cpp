@@ -37,20 +37,37 @@ ViewStateCase caseNamed(const QString& name) {
 }
 
 ViewState<QVariant> fromVariant(const QVariantMap& map) {
-    ViewState<QVariant> state;
-    state.kind = caseNamed(map.value(QStringLiteral("case")).toString());
-    const QVariant value = map.value(QStringLiteral("value"));
-    if (value.isValid() && !value.isNull()) {
-        state.value = value;
+    using State = ViewState<QVariant>;
+    std::optional<QVariant> value;
+    if (const QVariant held = map.value(QStringLiteral("value")); held.isValid() && !held.isNull()) {
+        value = held;
     }
-    const QDateTime lastUpdated = map.value(QStringLiteral("lastUpdated")).toDateTime();
-    if (lastUpdated.isValid()) {
-        state.lastUpdated = lastUpdated;
+    std::optional<QDateTime> lastUpdated;
+    if (const QDateTime moment = map.value(QStringLiteral("lastUpdated")).toDateTime(); moment.isValid()) {
+        lastUpdated = moment;
     }
-    state.text = map.value(QStringLiteral("text")).toString();
-    state.retryable = map.value(QStringLiteral("retryable")).toBool();
-    state.missing = map.value(QStringLiteral("missing")).toStringList();
-    return state;
+    const QString text = map.value(QStringLiteral("text")).toString();
+    // A case that always carries a value holds an empty one when QML gave none.
+    const QVariant shown = value.value_or(QVariant());
+    switch (caseNamed(map.value(QStringLiteral("case")).toString())) {
+    case ViewStateCase::empty:
+        return State::empty(text);
+    case ViewStateCase::loaded:
+        return State::loaded(shown);
+    case ViewStateCase::stale:
+        return State::stale(shown, lastUpdated.value_or(QDateTime()));
+    case ViewStateCase::offline:
+        return State::offline(value, lastUpdated);
+    case ViewStateCase::denied:
+        return State::denied(text);
+    case ViewStateCase::error:
+        return State::error(text, map.value(QStringLiteral("retryable")).toBool());
+    case ViewStateCase::partial:
+        return State::partial(shown, map.value(QStringLiteral("missing")).toStringList());
+    case ViewStateCase::loading:
+        break;
+    }
+    return State::loading();
 }
 
 }  // namespace viewstatevariant

@@ -18,15 +18,15 @@ ViewState<QVariant> fromVariant(const QVariantMap& map);
 
 template <typename Value>
 QVariantMap toVariant(const ViewState<Value>& state) {
-    QVariantMap map{{QStringLiteral("case"), caseName(state.kind)},
-                    {QStringLiteral("text"), state.text},
-                    {QStringLiteral("retryable"), state.retryable},
-                    {QStringLiteral("missing"), state.missing}};
-    if (state.value) {
-        map.insert(QStringLiteral("value"), QVariant::fromValue(*state.value));
+    QVariantMap map{{QStringLiteral("case"), caseName(state.kind())},
+                    {QStringLiteral("text"), state.text()},
+                    {QStringLiteral("retryable"), state.retryable()},
+                    {QStringLiteral("missing"), state.missing()}};
+    if (const std::optional<Value> value = state.value()) {
+        map.insert(QStringLiteral("value"), QVariant::fromValue(*value));
     }
-    if (state.lastUpdated) {
-        map.insert(QStringLiteral("lastUpdated"), *state.lastUpdated);
+    if (const std::optional<QDateTime> lastUpdated = state.lastUpdated()) {
+        map.insert(QStringLiteral("lastUpdated"), *lastUpdated);
     }
     return map;
 }

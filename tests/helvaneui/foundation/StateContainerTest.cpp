@@ -139,12 +139,12 @@ TEST(StateContainer, StatesSurviveTheTripThroughQml) {
     for (const Case& each : cases()) {
         SCOPED_TRACE(each.name);
         const ViewState<QVariant> back = viewstatevariant::fromVariant(viewstatevariant::toVariant(each.state));
-        EXPECT_EQ(back.kind, each.state.kind);
-        EXPECT_EQ(back.value.has_value(), each.state.value.has_value());
-        EXPECT_EQ(back.lastUpdated, each.state.lastUpdated);
-        EXPECT_EQ(back.text, each.state.text);
-        EXPECT_EQ(back.retryable, each.state.retryable);
-        EXPECT_EQ(back.missing, each.state.missing);
+        EXPECT_EQ(back.kind(), each.state.kind());
+        EXPECT_EQ(back.value().has_value(), each.state.value().has_value());
+        EXPECT_EQ(back.lastUpdated(), each.state.lastUpdated());
+        EXPECT_EQ(back.text(), each.state.text());
+        EXPECT_EQ(back.retryable(), each.state.retryable());
+        EXPECT_EQ(back.missing(), each.state.missing());
     }
     EXPECT_EQ(viewstatevariant::caseNamed(QStringLiteral("nonsense")), ViewStateCase::loading);
 }

@@ -1,4 +1,4 @@
-#include "HelvaneKit/conversation/PlanPreview.h"
+#include "HelvaneKit/contracts/PlanPreview.h"
 
 #include <QHashFunctions>
 

@@ -1,0 +1,7 @@
+#include "HelvaneKit/connect/Member.h"
+
+#include <QHashFunctions>
+
+size_t qHash(const Member& member, size_t seed) {
+    return qHashMulti(seed, member.id, member.name, member.devices);
+}
