@@ -5,6 +5,7 @@
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterStatus.h"
+#include "Platform/audio/EvenBuffers.h"
 #include "Platform/audio/PulseConnection.h"
 
 #include <algorithm>
@@ -61,14 +62,7 @@ platform::Result<std::unique_ptr<platform::PulseRecordStream>> Microphone::openD
         return connection.error();
     }
     // The server hands over what it has; the engines take even pieces.
-    auto pending = std::make_shared<QList<float>>();
-    auto even = [tap = std::move(tap), pending](const platform::AudioBuffer& buffer) {
-        pending->append(buffer.samples());
-        while (pending->size() >= framesPerBuffer) {
-            tap(platform::AudioBuffer(sampleRate, 1, pending->mid(0, framesPerBuffer)));
-            pending->remove(0, framesPerBuffer);
-        }
-    };
+    auto even = platform::evenBuffers(sampleRate, framesPerBuffer, std::move(tap));
     const platform::PulseRecordStream::Format format{
         sampleRate, 1, std::chrono::milliseconds(framesPerBuffer * 1000 / sampleRate), true, refuseMonitor};
     return platform::PulseRecordStream::open(std::move(connection).value(), QString(),

@@ -219,6 +219,14 @@ Result<PulseConnection::ServerInfo> PulseConnection::serverInfo() {
 }
 
 Result<bool> PulseConnection::hasSource(const QString& name) {
+    const auto described = sourceDescription(name);
+    if (!described) {
+        return described.error();
+    }
+    return described->has_value();
+}
+
+Result<std::optional<QString>> PulseConnection::sourceDescription(const QString& name) {
     Answer answer;
     answer.mainloop = mainloop_;
     Lock lock(*this);
@@ -229,6 +237,7 @@ Result<bool> PulseConnection::hasSource(const QString& name) {
             auto* answer = static_cast<Answer*>(data);
             if (source) {
                 answer->success = true;
+                answer->text = QString::fromUtf8(source->description ? source->description : source->name);
             }
             pa_threaded_mainloop_signal(answer->mainloop, 0);
         },
@@ -237,7 +246,10 @@ Result<bool> PulseConnection::hasSource(const QString& name) {
     if (!finish(operation)) {
         return fail(QStringLiteral("The sound system did not answer: %1").arg(lastError()));
     }
-    return answer.success;
+    if (!answer.success) {
+        return std::optional<QString>();
+    }
+    return std::optional<QString>(answer.text);
 }
 
 Result<QString> PulseConnection::defaultSinkMonitor() {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 struct pa_context;
 struct pa_operation;
@@ -44,6 +45,9 @@ public:
     Result<QString> defaultSinkMonitor();
     // Whether the server has a source of that name now.
     Result<bool> hasSource(const QString& name);
+    // The description of a source as the desktop names it ("Built-in Audio
+    // Analog Stereo"), or none when the server has no source of that name.
+    Result<std::optional<QString>> sourceDescription(const QString& name);
     // Loads a server module (a null sink, a remapped source ...) and gives
     // its index, which `unloadModule` takes.
     Result<std::uint32_t> loadModule(const QString& name, const QString& arguments);

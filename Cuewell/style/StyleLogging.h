@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Messages of learning how the user talks ("tavro.style").
+Q_DECLARE_LOGGING_CATEGORY(lcStyle)
