@@ -11,5 +11,8 @@ struct EnrollmentChallenge {
     QString nonce;
     QString mode;
     QDateTime expiresAt;
+    // The challenge for a QR code: "helvane-enroll:<challenge id>:<nonce>",
+    // nothing escaped.
+    QString qrPayload() const { return QStringLiteral("helvane-enroll:") + challengeId + u':' + nonce; }
     bool operator==(const EnrollmentChallenge&) const = default;
 };

@@ -13,6 +13,11 @@ namespace testsupport {
 // keyring then run side by side without meeting each other's. It is
 // started after the program's temporary home, whose runtime folder holds
 // the bus and whose data folder the keyring.
+//
+// With TAVRO_OWN_BUS=promptless the bus starts no service on demand, so no
+// unlock prompter ever comes up, and the keyring's password is in
+// TAVRO_OWN_KEYRING_PASSWORD: a test locks the keyring and unlocks it with
+// that password.
 class OwnSessionBus {
 public:
     OwnSessionBus();

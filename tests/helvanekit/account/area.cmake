@@ -4,3 +4,8 @@ tavro_add_fuzz(helvanekit_account_fuzz ${CMAKE_CURRENT_LIST_DIR}/fuzz/JoinLinkFu
 
 # The fake platform server (node) and its handle.
 target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes)
+
+# The locked keyring's test locks the keyring of a bus of its own, where no
+# unlock prompter can come up.
+tavro_test_entry(${TEST_TARGET} locked_keyring "LockedKeyring.*")
+tavro_test_needs_promptless_keyring(${TEST_TARGET}_locked_keyring)

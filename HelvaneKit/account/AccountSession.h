@@ -1,0 +1,183 @@
+#pragma once
+
+#include "HelvaneKit/account/AccountFailure.h"
+#include "HelvaneKit/account/AccountReplies.h"
+#include "HelvaneKit/account/DeviceKeys.h"
+#include "HelvaneKit/contracts/CanonicalJson.h"
+#include "HelvaneKit/link/DeviceKeyStore.h"
+#include "HelvaneKit/link/EnrollmentChallenge.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QUrl>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+// How one request of the account session is authorised.
+enum class AccountAuth {
+    // No Authorization header.
+    none,
+    // The signed-in user's token, when there is one; else no header.
+    user,
+    // A current device token, renewed first when it runs out within a minute.
+    device
+};
+
+// This device speaking to the platform server: its identity keys (loaded
+// or made in the device's secret store when the session is made), the
+// signed-in user's token (in memory only), the device id the server gave
+// (kept in the store as "device_id") and a short-lived device token, and
+// the one request sender every request of the account client goes through.
+//
+// Operations are coroutines on the thread that owns the session, which
+// goes on with other work at every co_await: two operations that both need
+// a device token while there is none each fetch one, and the one finishing
+// last is kept.
+//
+// The platform label names the host's kind of device as the server knows
+// it: a Linux desktop that plays the part of the Mac app enrols as
+// "macos", since the platform tells its desktop and phone apps apart by
+// "macos" and "ios".
+class AccountSession : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds defaultTransferTimeout{20000};
+    // A device token is used while more than this much of its life is left.
+    static constexpr std::chrono::seconds renewalMargin{60};
+
+    // A session for the server at `baseUrl`, which must be an https address
+    // (or http on this computer's loopback), so a bearer token never goes
+    // over the network in clear text. Fails when the address is not one,
+    // or the store cannot be read or cannot keep new keys: a store that
+    // cannot be read never costs the device its identity or its id.
+    static QCoro::Task<platform::Result<std::unique_ptr<AccountSession>, AccountError>>
+    create(QUrl baseUrl, DeviceKeyStore& store, QString platform, QString deviceName,
+           std::chrono::milliseconds transferTimeout = defaultTransferTimeout);
+
+    // The sentence of an unusable server address.
+    static QString unusableAddressText();
+    // The sentence when no reply came from the server at `baseUrl`.
+    static QString unreachableText(const QUrl& baseUrl);
+
+    const QUrl& baseUrl() const { return baseUrl_; }
+    DeviceKeyStore& store() const { return store_; }
+    const QString& platform() const { return platform_; }
+    const QString& deviceName() const { return deviceName_; }
+    const DeviceKeys& keys() const { return keys_; }
+    const std::optional<QString>& userToken() const { return userToken_; }
+    const std::optional<QString>& deviceToken() const { return deviceToken_; }
+    const QDateTime& deviceTokenExpiry() const { return deviceTokenExpiry_; }
+    const std::optional<QString>& deviceId() const { return deviceId_; }
+    bool isEnrolled() const { return deviceId_.has_value(); }
+    // The time before any token: the expiry of no token.
+    static QDateTime distantPast();
+
+    // Signing in. Through the server's development identity provider, or
+    // with a user token got elsewhere.
+    QCoro::Task<AccountResult<EmptyReply>> devSignIn(QString subject, QString name);
+    void setUserToken(QString token) { userToken_ = std::move(token); }
+
+    // Redeems a join code, signed and sent exactly as passed, and so enrols
+    // this device without a user sign-in.
+    QCoro::Task<AccountResult<JoinResult>> join(QString code, QString displayName);
+
+    // Enrols this device under the signed-in user, adopting the new id. An
+    // account that already has a trusted device is refused with
+    // needsPairing: the device is then paired from that one.
+    QCoro::Task<AccountResult<EnrollmentResult>> enrollThisDevice();
+    // Completes an enrolment: with an action key the proof is of version
+    // two and the key is published. With `adopt` the new id becomes this
+    // device's; without, nothing here changes (a phone enrolled from an
+    // offer keeps the result itself).
+    QCoro::Task<AccountResult<EnrollmentResult>> complete(EnrollmentChallenge challenge,
+                                                          std::optional<QByteArray> actionPublicKey, bool adopt);
+    // A pairing offer of this enrolled device, which another device
+    // completes, and its confirmation.
+    QCoro::Task<AccountResult<EnrollmentChallenge>> startPairingOffer();
+    QCoro::Task<AccountResult<EmptyReply>> confirmPairing(QString challengeId);
+
+    // A fresh device token for the device (nothing is kept).
+    struct DeviceSessionToken {
+        QString token;
+        QDateTime expiresAt;
+    };
+    QCoro::Task<AccountResult<DeviceSessionToken>> deviceSession(QString deviceId);
+    // The device token, renewed when none is kept or it runs out within a
+    // minute; notEnrolled without a device id.
+    QCoro::Task<AccountResult<QString>> ensureDeviceToken();
+
+    // The request sender: `method` and `path` ("/v1/…", no query) on the
+    // base address, the JSON body when given, authorised as `auth`; the
+    // reply read as Response. A rejected device token is dropped and the
+    // request made once more with a new one (`retried` is the sender's
+    // own: callers pass false).
+    template <typename Response>
+    QCoro::Task<AccountResult<Response>> send(QString method, QString path, std::optional<QByteArray> data,
+                                              AccountAuth auth, bool retried = false) {
+        AccountResult<QByteArray> body = co_await exchange(method, path, data, auth, retried);
+        if (!body) {
+            co_return body.error();
+        }
+        platform::Result<Response, DecodingError> record = ReplyReading<Response>::read(*body);
+        if (!record) {
+            co_return AccountFailure(record.error());
+        }
+        co_return std::move(record).value();
+    }
+
+    // The record form: the body written by the wire writer, and dropped
+    // from a "GET".
+    template <typename Response>
+    QCoro::Task<AccountResult<Response>> call(QString method, QString path, std::optional<WireValue> body,
+                                              AccountAuth auth) {
+        std::optional<QByteArray> data;
+        if (body && method != QStringLiteral("GET")) {
+            platform::Result<QByteArray> written = CanonicalJson::write(*body);
+            if (!written) {
+                co_return AccountFailure(written.error());
+            }
+            data = std::move(written).value();
+        }
+        co_return co_await send<Response>(method, path, data, auth);
+    }
+
+    // The map form: the body written by the wire writer and always sent.
+    template <typename Response>
+    QCoro::Task<AccountResult<Response>> callJson(QString method, QString path, WireValue json, AccountAuth auth) {
+        platform::Result<QByteArray> written = CanonicalJson::write(json);
+        if (!written) {
+            co_return AccountFailure(written.error());
+        }
+        std::optional<QByteArray> data = std::move(written).value();
+        co_return co_await send<Response>(method, path, data, auth);
+    }
+
+private:
+    AccountSession(QUrl baseUrl, DeviceKeyStore& store, QString platform, QString deviceName, DeviceKeys keys,
+                   std::optional<QString> deviceId, std::chrono::milliseconds transferTimeout);
+
+    // One request and its reply's body, after the status rules.
+    QCoro::Task<AccountResult<QByteArray>> exchange(QString method, QString path, std::optional<QByteArray> data,
+                                                    AccountAuth auth, bool retried);
+    // The keys' public halves as the server is given them.
+    WireValue publishedKeys(const std::optional<QByteArray>& actionPublicKey) const;
+    // Takes the id the server gave as this device's and keeps it in the
+    // store; the store's failure, or none.
+    QCoro::Task<std::optional<AccountError>> adoptDeviceId(QString deviceId);
+
+    QUrl baseUrl_;
+    DeviceKeyStore& store_;
+    QString platform_;
+    QString deviceName_;
+    DeviceKeys keys_;
+    std::optional<QString> userToken_;
+    std::optional<QString> deviceToken_;
+    QDateTime deviceTokenExpiry_;
+    std::optional<QString> deviceId_;
+    std::chrono::milliseconds transferTimeout_;
+    QNetworkAccessManager network_;
+};
