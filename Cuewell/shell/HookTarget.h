@@ -17,6 +17,8 @@ public:
     virtual PrompterHost::View workRow() = 0;
     // Opens the settings window on its You page.
     virtual void openYou() = 0;
+    // The title of the explain shortcut when it is on ("Ctrl+Alt+E").
+    virtual std::optional<QString> explainKeys() const = 0;
 
     // The running application's target, or none.
     static HookTarget* shared();

@@ -4,7 +4,6 @@
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/shell/HookTarget.h"
 #include "Cuewell/shell/ShellTexts.h"
-#include "Cuewell/shell/ShortcutsStandIn.h"
 #include "Cuewell/shell/TalkShowStandIn.h"
 #include "Cuewell/talks/PowerPointFile.h"
 #include "Cuewell/works/Files.h"
@@ -71,7 +70,10 @@ void ShellHooks::install() {
         return platform::Defaults::standard().string(QStringLiteral("prompter.placement"), QStringLiteral("auto"));
     };
     PrompterHost::tidy = true;
-    PrompterHost::explainKeys = [] { return ShortcutsStandIn::shared().title(ShortcutsStandIn::Action::explain); };
+    PrompterHost::explainKeys = []() -> std::optional<QString> {
+        const HookTarget* target = HookTarget::shared();
+        return target ? target->explainKeys() : std::nullopt;
+    };
     PrompterHost::languages = languages(PrompterLanguage::system());
     PrompterHost::deck = [](Prompter&) { return noView(); };
     PrompterHost::deckChip = []() -> std::optional<PrompterHost::View> {

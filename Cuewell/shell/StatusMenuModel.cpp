@@ -39,21 +39,21 @@ QList<StatusMenuEntry> updateLines(const StatusMenuState& state) {
 
 }  // namespace
 
-std::optional<std::pair<QString, Qt::KeyboardModifiers>> keyEquivalent(const ShortcutsStandIn::Shortcut& shortcut) {
+std::optional<std::pair<QString, Qt::KeyboardModifiers>> keyEquivalent(const Shortcut& shortcut) {
     if (shortcut.name.size() != 1) {
         return std::nullopt;
     }
     Qt::KeyboardModifiers modifiers;
-    if (shortcut.mods & ShortcutsStandIn::command) {
+    if (shortcut.mods & Shortcut::ctrl) {
         modifiers |= Qt::ControlModifier;
     }
-    if (shortcut.mods & ShortcutsStandIn::option) {
+    if (shortcut.mods & Shortcut::alt) {
         modifiers |= Qt::AltModifier;
     }
-    if (shortcut.mods & ShortcutsStandIn::control) {
+    if (shortcut.mods & Shortcut::super) {
         modifiers |= Qt::MetaModifier;
     }
-    if (shortcut.mods & ShortcutsStandIn::shift) {
+    if (shortcut.mods & Shortcut::shift) {
         modifiers |= Qt::ShiftModifier;
     }
     return std::pair{shortcut.name.toLower(), modifiers};

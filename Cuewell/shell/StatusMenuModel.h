@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Cuewell/shell/ShortcutsStandIn.h"
+#include "Cuewell/settings/Shortcut.h"
 #include "Cuewell/shell/UpdaterStandIn.h"
 
 #include <QList>
@@ -44,13 +44,13 @@ struct StatusMenuState {
     std::optional<UpdaterStandIn::Release> available;
     std::optional<UpdaterStandIn::Phase> phase;
     // The open action's shortcut when it is switched on and set.
-    std::optional<ShortcutsStandIn::Shortcut> openShortcut;
+    std::optional<Shortcut> openShortcut;
 };
 
 // The status menu for a state, from top to bottom.
 QList<StatusMenuEntry> statusMenuModel(const StatusMenuState& state);
 
 // The key equivalent a shortcut shows in a menu: its key name in lower case
-// with its modifiers (command is Ctrl here, option Alt, control Meta), or
-// none when the name is not exactly one character.
-std::optional<std::pair<QString, Qt::KeyboardModifiers>> keyEquivalent(const ShortcutsStandIn::Shortcut& shortcut);
+// with its modifiers (Super is Qt's Meta), or none when the name is not
+// exactly one character.
+std::optional<std::pair<QString, Qt::KeyboardModifiers>> keyEquivalent(const Shortcut& shortcut);

@@ -33,9 +33,10 @@ SettingsModel::~SettingsModel() {
 }
 
 const QList<SettingsTab>& SettingsModel::offeredTabs() {
-    // The General and Privacy pages are not built yet, so the sidebar does
-    // not lead to them.
-    static const QList<SettingsTab> offered{SettingsTab::ai, SettingsTab::you, SettingsTab::permissions};
+    // The Privacy page is not built yet, so the sidebar does not lead to
+    // it; the General page holds the shortcuts so far.
+    static const QList<SettingsTab> offered{SettingsTab::ai, SettingsTab::you, SettingsTab::permissions,
+                                            SettingsTab::general};
     return offered;
 }
 

@@ -21,9 +21,9 @@ class Prompter;
 // every setting lives in the models its pages edit. The AI page shows the
 // connect view, the model comparison while Claude or OpenAI is linked by
 // its app, and the note on paying by key while any provider is linked by
-// key; the You page shows the user's profile and the Permissions page the
-// permission rows (both given to the view with the window). GUI thread
-// only.
+// key; the You page shows the user's profile, the Permissions page the
+// permission rows and the General page the global shortcuts' cards (all
+// given to the view with the window). GUI thread only.
 class SettingsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,6 +34,7 @@ class SettingsModel : public QObject {
     Q_PROPERTY(bool aiShown READ aiShown NOTIFY tabChanged)
     Q_PROPERTY(bool youShown READ youShown NOTIFY tabChanged)
     Q_PROPERTY(bool permissionsShown READ permissionsShown NOTIFY tabChanged)
+    Q_PROPERTY(bool generalShown READ generalShown NOTIFY tabChanged)
     Q_PROPERTY(int tick READ tick NOTIFY tickChanged)
     Q_PROPERTY(double height READ height CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
@@ -67,6 +68,7 @@ public:
     bool aiShown() const { return tab_ == SettingsTab::ai; }
     bool youShown() const { return tab_ == SettingsTab::you; }
     bool permissionsShown() const { return tab_ == SettingsTab::permissions; }
+    bool generalShown() const { return tab_ == SettingsTab::general; }
     // The pages not built yet say so.
     int tick() const { return tick_; }
     double height() const { return height_; }

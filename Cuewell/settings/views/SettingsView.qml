@@ -11,6 +11,8 @@ Rectangle {
     required property SettingsModel settings
     // The You and Permissions pages' own models.
     required property SettingsPages pages
+    // The General page's shortcut cards.
+    property ShortcutCards shortcuts: null
 
     implicitWidth: SettingsSizes.width
     implicitHeight: root.settings.height
@@ -204,6 +206,21 @@ Rectangle {
                     Layout.fillWidth: true
                     visible: root.settings.permissionsShown
                     rows: root.pages.permissionRows
+                }
+
+                ColumnLayout {
+                    objectName: "generalPage"
+                    Layout.fillWidth: true
+                    visible: root.settings.generalShown
+                    spacing: ShortcutSizes.pageSpacing
+                    Repeater {
+                        model: root.shortcuts ? root.shortcuts.cards : []
+                        ShortcutCard {
+                            required property ShortcutCardModel modelData
+                            Layout.fillWidth: true
+                            card: modelData
+                        }
+                    }
                 }
             }
             }

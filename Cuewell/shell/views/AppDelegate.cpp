@@ -10,6 +10,7 @@
 #include "Cuewell/settings/SubscriptionSignIn.h"
 #include "Cuewell/settings/views/SettingsModel.h"
 #include "Cuewell/settings/views/SettingsWindow.h"
+#include "Cuewell/settings/views/ShortcutCards.h"
 #include "Cuewell/shell/Brand.h"
 #include "Cuewell/shell/ConsoleModes.h"
 #include "Cuewell/shell/LaunchRules.h"
@@ -17,7 +18,6 @@
 #include "Cuewell/shell/ShellHooks.h"
 #include "Cuewell/shell/ShellLogging.h"
 #include "Cuewell/shell/ShellTexts.h"
-#include "Cuewell/shell/ShortcutsStandIn.h"
 #include "Cuewell/shell/StatusMenuModel.h"
 #include "Cuewell/shell/UpdateHold.h"
 #include "Cuewell/shell/views/PlaceholderPage.h"
@@ -31,6 +31,7 @@
 #include "Platform/defaults/Defaults.h"
 #include "Platform/desktop/ActiveWindow.h"
 #include "Platform/desktop/FileManager.h"
+#include "Platform/input/X11KeyGrabs.h"
 #include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
 
@@ -56,9 +57,12 @@ constexpr platform::Milliseconds notesDelay{800};
 
 }  // namespace
 
-AppDelegate::AppDelegate(platform::Defaults& defaults, std::unique_ptr<HoverDesktop> desktop, QObject* parent)
+AppDelegate::AppDelegate(platform::Defaults& defaults, std::unique_ptr<HoverDesktop> desktop,
+                         std::unique_ptr<platform::KeyGrabs> grabs, QObject* parent)
     : QObject(parent),
       defaults_(defaults),
+      grabs_(grabs ? std::move(grabs) : std::make_unique<platform::X11KeyGrabs>()),
+      shortcuts_(defaults, *grabs_),
       prompter_(defaults),
       updater_(defaults),
       windows_(prompter_, engine_),
@@ -236,47 +240,37 @@ void AppDelegate::menuNeedsUpdate() {
     if (!updater_.lastCheck || updater_.lastCheck->secsTo(now) > 60) {
         updater_.check();
     }
-    ShortcutsStandIn& shortcuts = ShortcutsStandIn::shared();
     StatusMenuState state;
     state.shown = prompter_.shown();
     state.active = prompter_.active();
     state.onboarded = defaults_.flag(QStringLiteral("cuewell.onboarded"));
     state.available = updater_.available;
     state.phase = updater_.phase;
-    if (shortcuts.on(ShortcutsStandIn::Action::open)) {
-        state.openShortcut = shortcuts.keys(ShortcutsStandIn::Action::open);
+    if (shortcuts_.on(Shortcuts::Action::open)) {
+        state.openShortcut = shortcuts_.keys(Shortcuts::Action::open);
     }
     status_->fill(statusMenuModel(state));
 }
 
 void AppDelegate::routeShortcuts() {
     const QPointer<AppDelegate> self(this);
-    ShortcutsStandIn& shortcuts = ShortcutsStandIn::shared();
-    shortcuts.pressed = [self](ShortcutsStandIn::Action action) {
+    shortcuts_.start([self](Shortcuts::Action action) {
         if (!self) {
             return;
         }
         switch (action) {
-        case ShortcutsStandIn::Action::open:
+        case Shortcuts::Action::open:
             self->togglePrompter();
             return;
-        case ShortcutsStandIn::Action::explain:
+        case Shortcuts::Action::explain:
             self->prompter_.explain();
             return;
         }
-    };
-    shortcuts.live = true;
-    shortcuts.sync();
+    });
 }
 
 void AppDelegate::watchCalls() {
-    const auto follow = [this] {
-        ShortcutsStandIn& shortcuts = ShortcutsStandIn::shared();
-        if (shortcuts.inCall != prompter_.active()) {
-            shortcuts.inCall = prompter_.active();
-            shortcuts.sync();
-        }
-    };
+    const auto follow = [this] { shortcuts_.setInCall(prompter_.active()); };
     follow();
     connect(&prompter_, &Prompter::activeChanged, this, follow, Qt::QueuedConnection);
 }
@@ -452,7 +446,9 @@ void AppDelegate::defineWindows() {
                          settingsModel_ = model;
                          auto* pages =
                              new SettingsPages(*model, prompter_, defaults_, Permissions::systemLook(), model);
-                         return SettingsPages::properties(model, pages);
+                         QVariantMap properties = SettingsPages::properties(model, pages);
+                         (new ShortcutCards(shortcuts_, model))->addTo(properties);
+                         return properties;
                      },
                      true});
     connect(&windows_, &KeyedWindows::hidingPrompter, this, [this] { placing_.cancel(); });
@@ -496,6 +492,10 @@ void AppDelegate::openYou() {
     showSettings(SettingsTab::you);
 }
 
+std::optional<QString> AppDelegate::explainKeys() const {
+    return shortcuts_.title(Shortcuts::Action::explain);
+}
+
 void AppDelegate::showSetup() {
     const QString key = SetupWindow::key();
     if (windows_.bringForward(key)) {
@@ -507,7 +507,9 @@ void AppDelegate::showSetup() {
     auto* onboarding = new Onboarding(prompter_, defaults_, Permissions::systemLook(), this);
     onboarding->resume();
     onboarding_ = onboarding;
-    onboarding->openShortcut = [] { return ShortcutsStandIn::shared().title(ShortcutsStandIn::Action::open); };
+    onboarding->openShortcut = [self = QPointer<AppDelegate>(this)]() -> std::optional<QString> {
+        return self ? self->shortcuts_.title(Shortcuts::Action::open) : std::nullopt;
+    };
     const QPointer<AppDelegate> self(this);
     onboarding->onFinish = [self](bool introduction) {
         if (self) {

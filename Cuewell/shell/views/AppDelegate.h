@@ -3,6 +3,7 @@
 #include "Cuewell/onboarding/Onboarding.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/settings/ConnectModel.h"
+#include "Cuewell/settings/Shortcuts.h"
 #include "Cuewell/settings/views/SettingsTab.h"
 #include "Cuewell/shell/AppActions.h"
 #include "Cuewell/shell/HookTarget.h"
@@ -19,6 +20,7 @@
 #include "Cuewell/shell/views/KeyedWindows.h"
 #include "Cuewell/works/Works.h"
 #include "Platform/clock/Clock.h"
+#include "Platform/input/KeyGrabs.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -47,10 +49,10 @@ class AppDelegate : public QObject, public HookTarget {
     Q_OBJECT
 public:
     // The objects of the run, on the given user defaults, watching the
-    // given desktop (the X server's when none is given). Reads no setting
-    // and shows nothing.
+    // given desktop and taking keys with the given grabs (the X server's
+    // when none are given). Takes no key and shows nothing.
     explicit AppDelegate(platform::Defaults& defaults, std::unique_ptr<HoverDesktop> desktop = {},
-                         QObject* parent = nullptr);
+                         std::unique_ptr<platform::KeyGrabs> grabs = {}, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     // The running application's delegate from the launch on; none before.
@@ -65,6 +67,7 @@ public:
     // The objects.
     Prompter& prompter() { return prompter_; }
     ConnectModel& connectModel() { return connect_; }
+    Shortcuts& shortcuts() { return shortcuts_; }
     UpdaterStandIn& updater() { return updater_; }
     StatusMenu* status() const { return status_.get(); }
     KeyedWindows& windows() { return windows_; }
@@ -106,6 +109,7 @@ public:
     void showFlow();
     void showNotes();
     void openYou() override;
+    std::optional<QString> explainKeys() const override;
 
     // The menus' other commands.
     void updateNow();
@@ -178,6 +182,9 @@ private:
 
     platform::Defaults& defaults_;
     QQmlEngine engine_;
+    // The global shortcuts and the keys they take.
+    std::unique_ptr<platform::KeyGrabs> grabs_;
+    Shortcuts shortcuts_;
 
     // The Part's object graph, in its order.
     Prompter prompter_;

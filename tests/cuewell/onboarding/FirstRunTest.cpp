@@ -6,7 +6,6 @@
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
-#include "Cuewell/shell/ShortcutsStandIn.h"
 #include "Cuewell/shell/views/AppDelegate.h"
 #include "Platform/app/KeyedWindow.h"
 #include "Platform/defaults/Defaults.h"
@@ -118,7 +117,6 @@ protected:
     void SetUp() override {
         platform::KeyStore::setShared(&store);
         QCoro::waitFor(Connections::load());
-        ShortcutsStandIn::shared() = ShortcutsStandIn();
         // The keys are kept under the program's keychain service, which
         // the launch names.
         AppDelegate::installHooks();

@@ -102,16 +102,22 @@ TEST_F(SettingsWindowTest, SelectingTheShownTabChangesNothingAndTheCounterRunsOn
     model.select(0);
     EXPECT_EQ(model.selected(), SettingsTab::ai);
     EXPECT_EQ(tabs.count(), 1);
-    // The General and Privacy pages are not built: the sidebar offers the
-    // three that are, and a window asked for another opens on AI.
+    // The Privacy page is not built: the sidebar offers the four that are
+    // (General with the shortcuts so far), and a window asked for Privacy
+    // opens on AI.
     QStringList offered;
     for (const QVariant& tab : model.tabs()) {
         offered.append(tab.toMap().value("title").toString());
     }
-    EXPECT_EQ(offered, (QStringList{"AI", "You", "Permissions"}));
-    model.select(3);
+    EXPECT_EQ(offered, (QStringList{"AI", "You", "Permissions", "General"}));
+    model.select(4);
     EXPECT_EQ(model.selected(), SettingsTab::ai);
-    EXPECT_EQ(SettingsModel(SettingsTab::general, connect, prompter, nullptr).selected(), SettingsTab::ai);
+    model.select(3);
+    EXPECT_EQ(model.selected(), SettingsTab::general);
+    EXPECT_TRUE(model.generalShown());
+    EXPECT_EQ(tabs.count(), 2);
+    model.select(0);
+    EXPECT_EQ(SettingsModel(SettingsTab::general, connect, prompter, nullptr).selected(), SettingsTab::general);
     EXPECT_EQ(SettingsModel(SettingsTab::privacy, connect, prompter, nullptr).selected(), SettingsTab::ai);
 
     model.setShown(true);
@@ -164,7 +170,7 @@ TEST_F(SettingsWindowTest, TheWindowOpensOnTheNamedTabAndItsSidebarSwitchesPages
     const auto find = [&](const char* name) { return findItem(item, QString::fromLatin1(name)); };
     EXPECT_EQ(find("pageTitle")->property("text").toString(), "You");
     EXPECT_FALSE(find("aiPage")->isVisible());
-    EXPECT_EQ(find("tabGeneral"), nullptr);
+    EXPECT_NE(find("tabGeneral"), nullptr);
     EXPECT_EQ(find("tabPrivacy"), nullptr);
     EXPECT_EQ(find("version")->property("text").toString(), "dev");
     EXPECT_EQ(find("sidebar")->width(), 190);

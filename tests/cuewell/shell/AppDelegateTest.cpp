@@ -13,7 +13,6 @@
 #include "Cuewell/settings/views/SettingsModel.h"
 #include "Cuewell/shell/Brand.h"
 #include "Cuewell/shell/HookTarget.h"
-#include "Cuewell/shell/ShortcutsStandIn.h"
 #include "Cuewell/shell/views/StatusMenu.h"
 #include "Cuewell/works/views/WorkEditorModel.h"
 #include "Cuewell/works/views/WorkRowModel.h"
@@ -21,6 +20,7 @@
 #include "FakeAgents.h"
 #include "Platform/app/KeyedWindow.h"
 #include "Platform/defaults/Defaults.h"
+#include "Platform/input/FakeKeyGrabs.h"
 #include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
 #include "Platform/places/UserAccount.h"
@@ -44,9 +44,10 @@ protected:
     void SetUp() override {
         qputenv("CUEWELL_BARE", "1");
         Connections::forgetBareMode();
-        ShortcutsStandIn::shared() = ShortcutsStandIn();
         AppLog::useFile(folder.filePath("app.log"));
-        delegate = std::make_unique<AppDelegate>(defaults);
+        auto fake = std::make_unique<platform::FakeKeyGrabs>();
+        grabs = fake.get();
+        delegate = std::make_unique<AppDelegate>(defaults, nullptr, std::move(fake));
         delegate->terminate = [this] { ++terminations; };
         delegate->exit = [this](int code) { exitCode = code; };
         delegate->openUrl = [this](const QUrl& url) {
@@ -81,6 +82,7 @@ protected:
     QTemporaryDir folder;
     platform::Defaults& defaults = platform::Defaults::standard();
     std::unique_ptr<AppDelegate> delegate;
+    platform::FakeKeyGrabs* grabs = nullptr;
     int terminations = 0;
     std::optional<int> exitCode;
     QList<QUrl> opened;
@@ -113,8 +115,9 @@ TEST_F(Launch, AFirstLaunchSetsEverythingUpAndOpensSetup) {
     ASSERT_NE(delegate->status(), nullptr);
     EXPECT_EQ(delegate->status()->titles(),
               (QStringList{"Open Prompter", "", "Finish Setup…", "Settings…", "Work…", "", "Quit Tavro"}));
-    EXPECT_TRUE(ShortcutsStandIn::shared().live);
-    EXPECT_EQ(ShortcutsStandIn::shared().syncs(), 1);
+    // The open shortcut is taken at once, the explain one only in a call.
+    EXPECT_TRUE(delegate->shortcuts().live());
+    EXPECT_EQ(grabs->taken().keys(), QList<quint32>{1});
     EXPECT_TRUE(delegate->hasShow() && delegate->hasWorks() && delegate->hasHover());
     EXPECT_TRUE(delegate->hover().started());
 
@@ -139,7 +142,8 @@ TEST_F(Launch, AnInAppTestModeTakesOverRightAfterTheLogLine) {
     EXPECT_EQ(exitCode, 2);
     EXPECT_EQ(delegate->status(), nullptr);
     EXPECT_FALSE(delegate->hasShow() || delegate->hasWorks() || delegate->hasHover());
-    EXPECT_FALSE(ShortcutsStandIn::shared().live);
+    EXPECT_FALSE(delegate->shortcuts().live());
+    EXPECT_TRUE(grabs->taken().isEmpty());
     EXPECT_TRUE(delegate->windows().keys().isEmpty());
 }
 
@@ -276,24 +280,27 @@ TEST_F(Launch, TheStatusMenuChecksForUpdatesAtMostOnceAMinute) {
 }
 
 TEST_F(Launch, StartingACallMakesTheExplainKeyLiveAndEndingItTakesItAway) {
-    ShortcutsStandIn::Shortcut keys{14, ShortcutsStandIn::command | ShortcutsStandIn::shift, "E"};
-    ShortcutsStandIn::shared().setKeys(ShortcutsStandIn::Action::explain, keys);
+    const Shortcut keys{14, Shortcut::ctrl | Shortcut::shift, "E"};
+    delegate->shortcuts().setKeys(Shortcuts::Action::explain, keys);
     launch();
-    EXPECT_TRUE(ShortcutsStandIn::shared().registered().isEmpty());
+    EXPECT_EQ(delegate->shortcuts().held(), QList{Shortcuts::Action::open});
     delegate->prompter().setActive(true);
     testsupport::drainEvents();
-    EXPECT_EQ(ShortcutsStandIn::shared().registered(), QList{ShortcutsStandIn::Action::explain});
+    EXPECT_EQ(delegate->shortcuts().held(), (QList{Shortcuts::Action::open, Shortcuts::Action::explain}));
+    EXPECT_EQ(grabs->taken().value(2), keys.combination());
     delegate->prompter().setActive(false);
     testsupport::drainEvents();
-    EXPECT_TRUE(ShortcutsStandIn::shared().registered().isEmpty());
+    EXPECT_EQ(delegate->shortcuts().held(), QList{Shortcuts::Action::open});
 }
 
 TEST_F(Launch, TheExplainKeyOpensAndClosesTheExplanationOfACall) {
     launch();
     delegate->prompter().setActive(true);
-    ShortcutsStandIn::shared().pressed(ShortcutsStandIn::Action::explain);
+    testsupport::drainEvents();
+    const platform::KeyCombination explain = Shortcuts::defaultOf(Shortcuts::Action::explain).combination();
+    grabs->press(explain);
     EXPECT_EQ(delegate->prompter().explanation(), QString());
-    ShortcutsStandIn::shared().pressed(ShortcutsStandIn::Action::explain);
+    grabs->press(explain);
     EXPECT_EQ(delegate->prompter().explanation(), std::nullopt);
     delegate->prompter().setActive(false);
 }

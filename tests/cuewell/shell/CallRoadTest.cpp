@@ -17,7 +17,6 @@
 #include "Cuewell/prompter/views/PanelKinds.h"
 #include "Cuewell/prompter/views/PrompterViewModel.h"
 #include "Cuewell/settings/views/ProviderCardModel.h"
-#include "Cuewell/shell/ShortcutsStandIn.h"
 #include "Cuewell/shell/views/AppDelegate.h"
 #include "Platform/app/KeyedWindow.h"
 #include "Platform/defaults/Defaults.h"
@@ -156,7 +155,6 @@ protected:
         savedHost = Connections::anthropicHost;
         Connections::anthropicHost = server.url();
         server.replyTo = [this](const Request& request) { return reply(request); };
-        ShortcutsStandIn::shared() = ShortcutsStandIn();
 
         AppDelegate::installHooks();
         delegate = std::make_unique<AppDelegate>(defaults);

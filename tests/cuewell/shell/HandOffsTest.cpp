@@ -6,7 +6,6 @@
 
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/PrompterHost.h"
-#include "Cuewell/shell/ShortcutsStandIn.h"
 #include "Cuewell/shell/views/AppDelegate.h"
 #include "FakeHoverDesktop.h"
 #include "Platform/app/KeyedWindow.h"
@@ -32,7 +31,6 @@ protected:
     void SetUp() override {
         qputenv("CUEWELL_BARE", "1");
         Connections::forgetBareMode();
-        ShortcutsStandIn::shared() = ShortcutsStandIn();
         auto made = std::make_unique<FakeHoverDesktop>();
         desktop = made.get();
         delegate = std::make_unique<AppDelegate>(defaults, std::move(made));

@@ -7,7 +7,6 @@
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/ai/StoredKeys.h"
-#include "Cuewell/shell/ShortcutsStandIn.h"
 #include "Cuewell/shell/views/AppDelegate.h"
 #include "FakeHoverDesktop.h"
 #include "Platform/defaults/Defaults.h"
@@ -61,7 +60,6 @@ protected:
     void SetUp() override {
         qunsetenv("CUEWELL_BARE");
         Connections::forgetBareMode();
-        ShortcutsStandIn::shared() = ShortcutsStandIn();
         delegate = make(*defaults);
     }
     void TearDown() override {

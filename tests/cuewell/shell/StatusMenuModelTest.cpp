@@ -105,18 +105,18 @@ TEST(StatusMenuModel, APhaseWithoutAReleaseShowsNoUpdateLines) {
 }
 
 TEST(StatusMenuModel, TheOpenShortcutShowsOnlyForAOneCharacterKeyName) {
-    using S = ShortcutsStandIn;
+    using S = Shortcut;
     struct Case {
-        S::Shortcut shortcut;
+        Shortcut shortcut;
         QString key;
         Qt::KeyboardModifiers modifiers;
     };
     const QList<Case> cases = {
-        {{49, S::command | S::shift, "Space"}, {}, {}},
-        {{122, S::command, "F1"}, {}, {}},
-        {{35, S::command | S::shift, "P"}, "p", Qt::ControlModifier | Qt::ShiftModifier},
-        {{17, S::option | S::control, "T"}, "t", Qt::AltModifier | Qt::MetaModifier},
-        {{43, S::command, ","}, ",", Qt::ControlModifier},
+        {{49, S::ctrl | S::shift, "Space"}, {}, {}},
+        {{122, S::ctrl, "F1"}, {}, {}},
+        {{35, S::ctrl | S::shift, "P"}, "p", Qt::ControlModifier | Qt::ShiftModifier},
+        {{17, S::alt | S::super, "T"}, "t", Qt::AltModifier | Qt::MetaModifier},
+        {{43, S::ctrl, ","}, ",", Qt::ControlModifier},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.shortcut.name.toStdString());

@@ -117,6 +117,28 @@ void Desktop::key(const QString& name) const {
     run({QStringLiteral("key"), name});
 }
 
+bool Desktop::openOtherApp(const QString& title) {
+    const xcb_window_t window = xcb_generate_id(connection_);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    const uint32_t values[] = {screen->white_pixel};
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, 100, 300, 480, 320, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL, values);
+    const QByteArray name = title.toUtf8();
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, platform::xcb::atom(connection_, "_NET_WM_NAME"),
+                        platform::xcb::atom(connection_, "UTF8_STRING"), 8, static_cast<uint32_t>(name.size()),
+                        name.constData());
+    xcb_map_window(connection_, window);
+    xcb_flush(connection_);
+    // Once the window manager has mapped it, it is made the active window.
+    testsupport::runUntil([&] {
+        const auto reply =
+            own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
+        return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    });
+    run({QStringLiteral("windowactivate"), QString::number(window)});
+    return testsupport::runUntil([&] { return activeTitle() == title; });
+}
+
 QString Desktop::activeTitle() const {
     const auto active = windowProperty(connection_, root_, platform::xcb::atom(connection_, "_NET_ACTIVE_WINDOW"));
     return active && *active != XCB_NONE ? titleOf(connection_, *active) : QString();

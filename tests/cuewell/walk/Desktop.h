@@ -37,6 +37,10 @@ public:
     // Presses one key by its X name ("Return", "Tab", "ctrl+a").
     void key(const QString& name) const;
 
+    // Opens a window of another application with that title and waits
+    // until the window manager makes it the active one.
+    bool openOtherApp(const QString& title);
+
     // The title of the window the window manager calls active
     // (_NET_ACTIVE_WINDOW); empty when none is.
     QString activeTitle() const;

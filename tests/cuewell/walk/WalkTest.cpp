@@ -403,4 +403,53 @@ TEST_F(Walk, TwoProviderCardsOpenApartInTheSettingsAfterARestart) {
     EXPECT_TRUE(over.isEmpty()) << qPrintable(over);
 }
 
+TEST_F(Walk, ANewOpenShortcutIsRecordedInTheSettingsAndOpensThePrompterFromAnotherApp) {
+    testsupport::TempHome home;
+    linkedHome();
+    start();
+    const QString button = QStringLiteral("push button");
+    const QString label = QStringLiteral("label");
+    see(QStringLiteral("prompter"), {{button, QStringLiteral("Start")}});
+    choose(QStringLiteral("Settings…"));
+    see(QStringLiteral("settings"), {{label, QStringLiteral("General")}});
+    click(label, QStringLiteral("General"));
+    see(QStringLiteral("general"), {{label, QStringLiteral("Shortcut")},
+                                    {label, QStringLiteral("Opens or hides the prompter from anywhere.")},
+                                    {button, QStringLiteral("Ctrl Alt P")},
+                                    {button, QStringLiteral("Ctrl Alt E")}});
+
+    click(button, QStringLiteral("Ctrl Alt P"));
+    see(QStringLiteral("recording"),
+        {{button, QStringLiteral("Press the keys…")},
+         {label, QStringLiteral("Hold Ctrl, Alt or Super and press a key. Esc keeps the one you have.")}});
+    desktop.key(QStringLiteral("shift+a"));
+    see(QStringLiteral("refused"),
+        {{button, QStringLiteral("Press the keys…")},
+         {label, QStringLiteral("Add Ctrl, Alt or Super to it, so typing doesn't set it off.")}});
+    desktop.key(QStringLiteral("ctrl+alt+k"));
+    see(QStringLiteral("recorded"), {{button, QStringLiteral("Ctrl Alt K")}}, [&](const QList<AccessibleNode>& nodes) {
+        return !walk::findShowing(nodes, button, QStringLiteral("Press the keys…"));
+    });
+    const platform::Defaults stored(
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Tavro dev/Tavro dev.conf")));
+    EXPECT_EQ(stored.string(QStringLiteral("cuewell.keys.open")),
+              QStringLiteral(R"({"key":40,"mods":2304,"name":"K"})"));
+
+    // With another application in front, Ctrl+Alt+P does nothing any more
+    // and Ctrl+Alt+K hides the prompter and opens it again.
+    ASSERT_TRUE(desktop.openOtherApp(QStringLiteral("Another app")));
+    const auto startShowing = [&] { return walk::findShowing(tree(), button, QStringLiteral("Start")).has_value(); };
+    const bool before = startShowing();
+    desktop.key(QStringLiteral("ctrl+alt+p"));
+    desktop.key(QStringLiteral("ctrl+alt+k"));
+    EXPECT_TRUE(testsupport::runUntil([&] { return startShowing() != before; }, onScreen))
+        << "Ctrl+Alt+K did not toggle the prompter";
+    see(QStringLiteral("toggled-by-the-key"), {});
+    EXPECT_EQ(desktop.activeTitle(), QStringLiteral("Another app"));
+    desktop.key(QStringLiteral("ctrl+alt+k"));
+    EXPECT_TRUE(testsupport::runUntil([&] { return startShowing() == before; }, onScreen))
+        << "Ctrl+Alt+K did not toggle the prompter back";
+    see(QStringLiteral("toggled-back"), {});
+}
+
 }  // namespace

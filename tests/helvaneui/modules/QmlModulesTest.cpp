@@ -25,6 +25,8 @@ const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ElevenLabsKeyCard.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ProviderCard.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/SettingsView.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ShortcutCard.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ShortcutField.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkAsking.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkFiles.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkFolderPanel.qml"),

@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import HelvaneUI
+import Cuewell
+
+// The recorder of one shortcut's key combination: shows it, records a new
+// one when pressed, and offers the way back to the default.
+RowLayout {
+    id: root
+
+    required property ShortcutFieldModel field
+
+    spacing: ShortcutSizes.rowSpacing
+    opacity: root.field.dimmed ? ShortcutSizes.offOpacity : 1
+
+    // Leaving the screen ends a recording of this field.
+    onVisibleChanged: if (!visible) root.field.left()
+    Component.onDestruction: root.field.left()
+
+    AppButton {
+        objectName: "resetShortcut"
+        visible: root.field.showsReset
+        buttonStyle: AppButtonKinds.Link
+        Accessible.name: root.field.resetTip
+        ToolTip.visible: hovered
+        ToolTip.text: root.field.resetTip
+        onClicked: root.field.reset()
+        contentItem: Symbol {
+            name: "arrow.counterclockwise"
+            size: ShortcutSizes.resetSize
+            color: Look.soft
+        }
+    }
+
+    T.AbstractButton {
+        id: main
+        objectName: "shortcutField"
+        hoverEnabled: true
+        leftPadding: ShortcutSizes.padding
+        rightPadding: ShortcutSizes.padding
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: ShortcutSizes.height
+        Accessible.role: Accessible.Button
+        Accessible.name: root.field.text
+        ToolTip.visible: hovered
+        ToolTip.text: root.field.tip
+        onClicked: root.field.press()
+
+        contentItem: RowLayout {
+            spacing: ShortcutSizes.labelSpacing
+            AppText {
+                objectName: "shortcutText"
+                text: root.field.text
+                size: ShortcutSizes.textSize
+                font.weight: Font.DemiBold
+                color: root.field.recordingThis ? Look.window : Look.text
+                Behavior on color {
+                    ColorAnimation { duration: ShortcutSizes.recordingMilliseconds; easing.type: Easing.OutQuad }
+                }
+            }
+            Symbol {
+                objectName: "pencil"
+                visible: !root.field.recordingThis
+                name: "pencil"
+                size: ShortcutSizes.pencilSize
+                color: Look.faint
+                opacity: main.hovered ? ShortcutSizes.pencilOver : ShortcutSizes.pencilIdle
+                Behavior on opacity {
+                    NumberAnimation { duration: ShortcutSizes.overMilliseconds; easing.type: Easing.OutQuad }
+                }
+            }
+        }
+
+        background: Rectangle {
+            objectName: "shortcutFill"
+            radius: ShortcutSizes.radius
+            color: root.field.recordingThis ? ShortcutSizes.recordingFill
+                                            : (main.hovered ? ShortcutSizes.overFill : ShortcutSizes.idleFill)
+            Behavior on color {
+                ColorAnimation {
+                    duration: root.field.recordingThis ? ShortcutSizes.recordingMilliseconds
+                                                       : ShortcutSizes.overMilliseconds
+                    easing.type: Easing.OutQuad
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,3 @@
+#include "Platform/input/InputLogging.h"
+
+Q_LOGGING_CATEGORY(lcInput, "tavro.input")
