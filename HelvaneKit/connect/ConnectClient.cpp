@@ -7,9 +7,9 @@
 
 namespace {
 
-using Link = ConnectClient::Link;
+using ClientLink = ConnectClient::Link;
 template <typename T>
-using Outcome = ConnectClient::Result<T>;
+using ClientResult = ConnectClient::Result<T>;
 
 ConnectFailure insecureAddress() {
     return ConnectClientError::transport(QStringLiteral("insecure server address"));
@@ -27,8 +27,8 @@ std::optional<T> readBody(const QByteArray& body) {
 
 // Sends the request and judges the answer's status: the answer when it is a
 // success.
-QCoro::Task<Outcome<HTTPAnswer>> exchange(Link link, HTTPRequest request) {
-    Outcome<HTTPAnswer> answer = co_await link.transport->send(std::move(request));
+QCoro::Task<ClientResult<HTTPAnswer>> connectExchange(ClientLink link, HTTPRequest request) {
+    ClientResult<HTTPAnswer> answer = co_await link.transport->send(std::move(request));
     if (!answer) {
         co_return answer;
     }
@@ -39,8 +39,8 @@ QCoro::Task<Outcome<HTTPAnswer>> exchange(Link link, HTTPRequest request) {
 }
 
 template <typename T>
-QCoro::Task<Outcome<T>> perform(Link link, HTTPRequest request, QString typeName) {
-    const Outcome<HTTPAnswer> answer = co_await exchange(link, std::move(request));
+QCoro::Task<ClientResult<T>> connectPerform(ClientLink link, HTTPRequest request, QString typeName) {
+    const ClientResult<HTTPAnswer> answer = co_await connectExchange(link, std::move(request));
     if (!answer) {
         co_return answer.error();
     }
@@ -53,8 +53,9 @@ QCoro::Task<Outcome<T>> perform(Link link, HTTPRequest request, QString typeName
 
 // Asks for the token and builds the request: the steps every operation
 // shares before it sends.
-QCoro::Task<Outcome<HTTPRequest>> prepare(Link link, QString method, QString path, ConnectClient::Query query,
-                                          std::optional<QByteArray> body, std::optional<QString> idempotencyKey) {
+QCoro::Task<ClientResult<HTTPRequest>> connectPrepare(ClientLink link, QString method, QString path,
+                                                      ConnectClient::Query query, std::optional<QByteArray> body,
+                                                      std::optional<QString> idempotencyKey) {
     // An address that is none at all is a bad URL once the request is built.
     const bool anAddress = link.baseURL.isValid() && !link.baseURL.isRelative();
     if (anAddress && !ConnectClient::isSafeAddress(link.baseURL)) {
@@ -72,49 +73,50 @@ QCoro::Task<Outcome<HTTPRequest>> prepare(Link link, QString method, QString pat
 }
 
 template <typename T>
-QCoro::Task<Outcome<T>> get(Link link, QString path, ConnectClient::Query query, QString typeName) {
-    Outcome<HTTPRequest> request =
-        co_await prepare(link, QStringLiteral("GET"), std::move(path), std::move(query), std::nullopt, std::nullopt);
+QCoro::Task<ClientResult<T>> connectGet(ClientLink link, QString path, ConnectClient::Query query, QString typeName) {
+    ClientResult<HTTPRequest> request = co_await connectPrepare(link, QStringLiteral("GET"), std::move(path),
+                                                                std::move(query), std::nullopt, std::nullopt);
     if (!request) {
         co_return request.error();
     }
-    co_return co_await perform<T>(link, std::move(request).value(), std::move(typeName));
+    co_return co_await connectPerform<T>(link, std::move(request).value(), std::move(typeName));
 }
 
 // The body written with sorted keys, then the request prepared: a body
 // with no JSON form ends the call before the token is asked for.
 template <typename Body>
-QCoro::Task<Outcome<HTTPRequest>> prepareWithBody(Link link, QString method, QString path, Body body,
-                                                  QString idempotencyKey) {
+QCoro::Task<ClientResult<HTTPRequest>> connectPrepareWithBody(ClientLink link, QString method, QString path, Body body,
+                                                              QString idempotencyKey) {
     const platform::Result<QByteArray> encoded = HelvaneJSON::encoder().encode(body);
     if (!encoded) {
         co_return ConnectFailure(encoded.error());
     }
-    co_return co_await prepare(link, std::move(method), std::move(path), {}, *encoded, std::move(idempotencyKey));
+    co_return co_await connectPrepare(link, std::move(method), std::move(path), {}, *encoded,
+                                      std::move(idempotencyKey));
 }
 
 template <typename T, typename Body>
-QCoro::Task<Outcome<T>> send(Link link, QString method, QString path, Body body, QString idempotencyKey,
-                             QString typeName) {
-    Outcome<HTTPRequest> request =
-        co_await prepareWithBody(link, std::move(method), std::move(path), std::move(body), std::move(idempotencyKey));
+QCoro::Task<ClientResult<T>> connectSend(ClientLink link, QString method, QString path, Body body,
+                                         QString idempotencyKey, QString typeName) {
+    ClientResult<HTTPRequest> request = co_await connectPrepareWithBody(link, std::move(method), std::move(path),
+                                                                        std::move(body), std::move(idempotencyKey));
     if (!request) {
         co_return request.error();
     }
-    co_return co_await perform<T>(link, std::move(request).value(), std::move(typeName));
+    co_return co_await connectPerform<T>(link, std::move(request).value(), std::move(typeName));
 }
 
 // As send, but an empty or unreadable success body gives none rather than
 // failing.
 template <typename T, typename Body>
-QCoro::Task<Outcome<std::optional<T>>> sendOptional(Link link, QString method, QString path, Body body,
-                                                    QString idempotencyKey) {
-    Outcome<HTTPRequest> request =
-        co_await prepareWithBody(link, std::move(method), std::move(path), std::move(body), std::move(idempotencyKey));
+QCoro::Task<ClientResult<std::optional<T>>> connectSendOptional(ClientLink link, QString method, QString path,
+                                                                Body body, QString idempotencyKey) {
+    ClientResult<HTTPRequest> request = co_await connectPrepareWithBody(link, std::move(method), std::move(path),
+                                                                        std::move(body), std::move(idempotencyKey));
     if (!request) {
         co_return request.error();
     }
-    const Outcome<HTTPAnswer> answer = co_await exchange(link, std::move(request).value());
+    const ClientResult<HTTPAnswer> answer = co_await connectExchange(link, std::move(request).value());
     if (!answer) {
         co_return answer.error();
     }
@@ -149,7 +151,7 @@ ConnectClient::ConnectClient(QUrl baseURL, std::shared_ptr<HTTPTransport> transp
     : link_{std::move(baseURL), std::move(transport), std::move(tokens)} {}
 
 QCoro::Task<ConnectClient::Result<MeResponse>> ConnectClient::me() const {
-    return get<MeResponse>(link_, QStringLiteral("/v1/me"), {}, QStringLiteral("MeResponse"));
+    return connectGet<MeResponse>(link_, QStringLiteral("/v1/me"), {}, QStringLiteral("MeResponse"));
 }
 
 QCoro::Task<ConnectClient::Result<ProjectList>> ConnectClient::projects(std::optional<QString> cursor) const {
@@ -157,18 +159,18 @@ QCoro::Task<ConnectClient::Result<ProjectList>> ConnectClient::projects(std::opt
     if (cursor) {
         query.insert(QStringLiteral("cursor"), *cursor);
     }
-    return get<ProjectList>(link_, QStringLiteral("/v1/projects"), query, QStringLiteral("ProjectList"));
+    return connectGet<ProjectList>(link_, QStringLiteral("/v1/projects"), query, QStringLiteral("ProjectList"));
 }
 
 QCoro::Task<ConnectClient::Result<ProjectSnapshot>> ConnectClient::snapshot(QString projectId) const {
-    return get<ProjectSnapshot>(link_,
-                                QStringLiteral("/v1/projects/") + segment(projectId) + QStringLiteral("/snapshot"), {},
-                                QStringLiteral("ProjectSnapshot"));
+    return connectGet<ProjectSnapshot>(
+        link_, QStringLiteral("/v1/projects/") + segment(projectId) + QStringLiteral("/snapshot"), {},
+        QStringLiteral("ProjectSnapshot"));
 }
 
 QCoro::Task<ConnectClient::Result<QList<DeviceInfo>>> ConnectClient::devices() const {
-    const Outcome<DeviceListBody> body =
-        co_await get<DeviceListBody>(link_, QStringLiteral("/v1/devices"), {}, QStringLiteral("R"));
+    const ClientResult<DeviceListBody> body =
+        co_await connectGet<DeviceListBody>(link_, QStringLiteral("/v1/devices"), {}, QStringLiteral("R"));
     if (!body) {
         co_return body.error();
     }
@@ -177,7 +179,7 @@ QCoro::Task<ConnectClient::Result<QList<DeviceInfo>>> ConnectClient::devices() c
 
 QCoro::Task<ConnectClient::Result<PostMessageResponse>>
 ConnectClient::postMessage(QString conversationId, PostMessageRequest message, QString idempotencyKey) const {
-    return send<PostMessageResponse>(
+    return connectSend<PostMessageResponse>(
         link_, QStringLiteral("POST"),
         QStringLiteral("/v1/conversations/") + segment(conversationId) + QStringLiteral("/messages"),
         std::move(message), std::move(idempotencyKey), QStringLiteral("PostMessageResponse"));
@@ -185,18 +187,18 @@ ConnectClient::postMessage(QString conversationId, PostMessageRequest message, Q
 
 QCoro::Task<ConnectClient::Result<EnvelopeSubmitResponse>> ConnectClient::submitEnvelope(RelayEnvelope envelope,
                                                                                          QString idempotencyKey) const {
-    return send<EnvelopeSubmitResponse>(link_, QStringLiteral("POST"), QStringLiteral("/v1/relay/envelopes"),
-                                        std::move(envelope), std::move(idempotencyKey),
-                                        QStringLiteral("EnvelopeSubmitResponse"));
+    return connectSend<EnvelopeSubmitResponse>(link_, QStringLiteral("POST"), QStringLiteral("/v1/relay/envelopes"),
+                                               std::move(envelope), std::move(idempotencyKey),
+                                               QStringLiteral("EnvelopeSubmitResponse"));
 }
 
 QCoro::Task<ConnectClient::Result<EnvelopeList>> ConnectClient::pendingEnvelopes() const {
-    return get<EnvelopeList>(link_, QStringLiteral("/v1/relay/envelopes"), {}, QStringLiteral("EnvelopeList"));
+    return connectGet<EnvelopeList>(link_, QStringLiteral("/v1/relay/envelopes"), {}, QStringLiteral("EnvelopeList"));
 }
 
 QCoro::Task<ConnectClient::Result<ConnectClient::Done>> ConnectClient::ackEnvelope(QString id,
                                                                                    QString idempotencyKey) const {
-    const Outcome<std::optional<EmptyBody>> answer = co_await sendOptional<EmptyBody>(
+    const ClientResult<std::optional<EmptyBody>> answer = co_await connectSendOptional<EmptyBody>(
         link_, QStringLiteral("POST"), QStringLiteral("/v1/relay/envelopes/") + segment(id) + QStringLiteral("/ack"),
         EmptyBody{}, std::move(idempotencyKey));
     if (!answer) {

@@ -2,7 +2,7 @@
 
 namespace {
 
-using State = ViewState<WorkspaceSnapshot>;
+using WorkspaceState = ViewState<WorkspaceSnapshot>;
 
 ProjectRow listedProject(const ProjectSummary& project) {
     ProjectRow row;
@@ -16,26 +16,26 @@ ProjectRow listedProject(const ProjectSummary& project) {
     return row;
 }
 
-State failedLoad(const ConnectFailure& failure) {
+WorkspaceState failedLoad(const ConnectFailure& failure) {
     const ConnectClientError* error = failure.clientError();
     if (error == nullptr) {
-        return State::offline(std::nullopt, std::nullopt);
+        return WorkspaceState::offline(std::nullopt, std::nullopt);
     }
     switch (error->kind()) {
     case ConnectClientError::Case::api: {
         const ConnectAPIError& refusal = *error->apiError();
         if (refusal.httpStatus == 403) {
-            return State::denied(refusal.message);
+            return WorkspaceState::denied(refusal.message);
         }
-        return State::error(refusal.message, refusal.retryable);
+        return WorkspaceState::error(refusal.message, refusal.retryable);
     }
     case ConnectClientError::Case::unauthenticated:
-        return State::denied(QStringLiteral("Sign in again to load your projects."));
+        return WorkspaceState::denied(QStringLiteral("Sign in again to load your projects."));
     case ConnectClientError::Case::transport:
     case ConnectClientError::Case::decoding:
         break;
     }
-    return State::offline(std::nullopt, std::nullopt);
+    return WorkspaceState::offline(std::nullopt, std::nullopt);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ QCoro::Task<ViewState<WorkspaceSnapshot>> ConnectDataSource::load() const {
         co_return failedLoad(page.error());
     }
     if (page->projects.isEmpty()) {
-        co_return State::empty(QStringLiteral("No projects yet. Start one from Ask anything."));
+        co_return WorkspaceState::empty(QStringLiteral("No projects yet. Start one from Ask anything."));
     }
     WorkspaceSnapshot workspace;
     workspace.provenance = provenance;
@@ -62,5 +62,5 @@ QCoro::Task<ViewState<WorkspaceSnapshot>> ConnectDataSource::load() const {
     }
     // Only an answer the service really gave makes the workspace connected.
     workspace.connection = QStringLiteral("Connected");
-    co_return State::partial(std::move(workspace), {QStringLiteral("live activity")});
+    co_return WorkspaceState::partial(std::move(workspace), {QStringLiteral("live activity")});
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-QNetworkRequest networkRequest(const HTTPRequest& request) {
+QNetworkRequest connectNetworkRequest(const HTTPRequest& request) {
     QNetworkRequest prepared(request.url);
     prepared.setTransferTimeout(int(request.timeout.count()));
     prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -15,6 +15,17 @@ QNetworkRequest networkRequest(const HTTPRequest& request) {
         prepared.setRawHeader(header.first, header.second);
     }
     return prepared;
+}
+
+// A GET through the manager's own verb, which every scheme it knows
+// answers; any other method as given.
+QNetworkReply* startReply(QNetworkAccessManager& session, const QNetworkRequest& prepared, const HTTPRequest& request) {
+    if (request.method == u"GET" && !request.body) {
+        return session.get(prepared);
+    }
+    const QByteArray method = request.method.toLatin1();
+    return request.body ? session.sendCustomRequest(prepared, method, *request.body)
+                        : session.sendCustomRequest(prepared, method);
 }
 
 }  // namespace
@@ -25,10 +36,8 @@ QCoro::Task<platform::Result<HTTPAnswer, ConnectFailure>> NetworkAccessTransport
     if (!session_) {
         co_return ConnectFailure(platform::fail(QStringLiteral("The network session has been closed.")));
     }
-    const QNetworkRequest prepared = networkRequest(request);
-    const QByteArray method = request.method.toLatin1();
-    QPointer<QNetworkReply> reply = request.body ? session_->sendCustomRequest(prepared, method, *request.body)
-                                                 : session_->sendCustomRequest(prepared, method);
+    const QNetworkRequest prepared = connectNetworkRequest(request);
+    QPointer<QNetworkReply> reply = startReply(*session_, prepared, request);
     co_await reply.data();
     if (!reply) {
         co_return ConnectFailure(platform::fail(QStringLiteral("The network session was closed during the request.")));

@@ -1,4 +1,5 @@
 #include "HelvaneKit/connect/ConnectClient.h"
+#include "ConnectTestValues.h"
 #include "HelvaneKit/connect/ConnectBodies.h"
 #include "HelvaneKit/contracts/HelvaneJSON.h"
 #include "InProcessConnect.h"
@@ -19,32 +20,6 @@ std::string pathOf(const HTTPRequest& request) {
 std::optional<std::string> headerOf(const HTTPRequest& request, const char* name) {
     const std::optional<QByteArray> value = request.header(QByteArray(name));
     return value ? std::optional<std::string>(value->toStdString()) : std::nullopt;
-}
-
-template <typename T>
-ConnectClientError clientErrorOf(const ConnectClient::Result<T>& result) {
-    EXPECT_FALSE(result.ok());
-    if (result.ok() || result.error().clientError() == nullptr) {
-        ADD_FAILURE() << "not a client error";
-        return ConnectClientError::transport(QString());
-    }
-    return *result.error().clientError();
-}
-
-RelayEnvelope sampleEnvelope() {
-    RelayEnvelope envelope;
-    envelope.envelopeId = QStringLiteral("env-1");
-    envelope.messageId = QStringLiteral("msg-1");
-    envelope.projectId = QStringLiteral("p1");
-    envelope.senderDeviceId = QStringLiteral("d1");
-    envelope.recipientDeviceId = QStringLiteral("d2");
-    envelope.kind = QStringLiteral("conversation.message");
-    envelope.expiresAt = QStringLiteral("2026-12-19T12:00:00Z");
-    envelope.suite = QStringLiteral("X25519-SHA256-ChaCha20Poly1305");
-    envelope.enc = QStringLiteral("ZW5j");
-    envelope.ciphertext = QStringLiteral("Y3Q=");
-    envelope.sig = QStringLiteral("c2ln");
-    return envelope;
 }
 
 }  // namespace
