@@ -86,8 +86,9 @@ void CallTranscript::iSaid(const QString& said) {
     // phrase long after the voice that made it: the voice is looked for
     // before the phrase's first words were spoken.
     const auto voiceAt = p.hearing_->microphone().userVoiceAt();
-    if (voiceAt && wordsSince.value_or(transcriptUptime()) - *voiceAt < voiceWithin) {
-        platform::Clock::shared().after(secondLook, &p, [this, text] { lookAgain(text); });
+    const std::chrono::nanoseconds spokenAt = wordsSince.value_or(transcriptUptime());
+    if (voiceAt && spokenAt - *voiceAt < voiceWithin) {
+        platform::Clock::shared().after(secondLook, &p, [this, text, spokenAt] { lookAgain(text, spokenAt); });
         return;
     }
     leaveOutVoiceless();
@@ -120,9 +121,9 @@ void CallTranscript::leaveOutVoiceless() {
                                         .arg(lastVoice, 0, 'f', 1);
 }
 
-void CallTranscript::lookAgain(const QString& text) {
+void CallTranscript::lookAgain(const QString& text, std::chrono::nanoseconds spokenAt) {
     Prompter& p = prompter_;
-    if (echoes(text)) {
+    if (echoes(text, spokenAt)) {
         const float coupling = p.hearing_->gate()->coupling();
         qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: a phrase from the microphone was the call's own "
                                                        "words; left out (%1 words, the call comes back at %2%)")
@@ -138,10 +139,18 @@ void CallTranscript::lookAgain(const QString& text) {
     p.note(QStringLiteral("Me: ") + text);
 }
 
-bool CallTranscript::echoes(const QString& text) const {
+bool CallTranscript::echoes(const QString& text, std::chrono::nanoseconds spokenAt) const {
     const Prompter& p = prompter_;
+    // Below the floor the learnt coupling may be wrong (quiet moments of
+    // the call pull it low) or true (a headset, quiet loudspeakers, where a
+    // user may well repeat the other side's words): the phrase is then the
+    // call's own only if the call was sounding while it was spoken, as an
+    // echo always is and a reply to the other side seldom.
     if (p.hearing_->gate()->coupling() < noEcho) {
-        return false;
+        const std::optional<double> callSound = p.hearing_->gate()->lastSound();
+        if (!callSound || *callSound < transcriptSeconds(spokenAt)) {
+            return false;
+        }
     }
     const QStringList words = significant(text);
     constexpr qsizetype fewestWords = 3;

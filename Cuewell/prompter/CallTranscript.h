@@ -43,7 +43,8 @@ public:
     static constexpr std::chrono::seconds repeatWithin{6};
     // What the call said this recently can come back as an echo.
     static constexpr std::chrono::seconds echoWithin{10};
-    // Below this coupling the call does not come back on the microphone.
+    // Below this coupling the call seldom comes back on the microphone: a
+    // phrase is its echo only if the call sounded while it was spoken.
     static constexpr float noEcho = 0.04f;
     // The share of a phrase's longer words that makes it the call's echo.
     static constexpr double echoShare = 0.75;
@@ -65,8 +66,9 @@ public:
     // Records a phrase of the other side as a transcript line.
     void recordThem(const QString& text);
 
-    // Whether a microphone phrase is the call's own sound.
-    bool echoes(const QString& text) const;
+    // Whether a microphone phrase, whose first words were spoken at
+    // `spokenAt`, is the call's own sound.
+    bool echoes(const QString& text, std::chrono::nanoseconds spokenAt) const;
     // The length of the longest common subsequence of two word lists.
     static int common(const QStringList& a, const QStringList& b);
 
@@ -76,7 +78,7 @@ public:
     int scribeTask() const { return scribeTask_; }
 
 private:
-    void lookAgain(const QString& text);
+    void lookAgain(const QString& text, std::chrono::nanoseconds spokenAt);
     void leaveOutVoiceless();
     void followLineOnStage();
 

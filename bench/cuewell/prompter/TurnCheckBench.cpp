@@ -4,6 +4,7 @@
 #include "Cuewell/prompter/CallTranscript.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/TurnTaking.h"
+#include "Platform/clock/Clock.h"
 #include "Platform/clock/ManualClock.h"
 #include "Platform/defaults/Defaults.h"
 
@@ -82,7 +83,7 @@ void echoTest(benchmark::State& state) {
     prompter.turnTaking().callPartial(speech(40));
     const QString phrase = QStringLiteral("we could move the start to March if the units arrive before then");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(prompter.callTranscript().echoes(phrase));
+        benchmark::DoNotOptimize(prompter.callTranscript().echoes(phrase, platform::Clock::shared().uptime()));
     }
 }
 BENCHMARK(echoTest);

@@ -18,6 +18,15 @@ protected:
     }
 
     QStringList mine() const { return prompter.unsent().filter(QRegularExpression(QStringLiteral("^Me: "))); }
+    // The log lines of phrases left out as the call's echo, and one such line.
+    QStringList echoesLeftOut() const { return logged(QStringLiteral("prompter: a phrase from the microphone")); }
+    static QString echoLeftOut(int words, int percent) {
+        return QStringLiteral(
+                   "prompter: a phrase from the microphone was the call's own words; left out (%1 words, the "
+                   "call comes back at %2%)")
+            .arg(words)
+            .arg(percent);
+    }
 
     // Teaches the echo gate that the call comes back on the microphone at
     // 2% of its level.
@@ -145,9 +154,7 @@ TEST_F(CallTranscriptTest, TheCallsOwnWordsOnTheMicrophoneAreLeftOut) {
     me(QStringLiteral("the price is forty nine dollars per seat"));
     wait(1500ms);
     EXPECT_TRUE(mine().isEmpty());
-    EXPECT_EQ(logged(QStringLiteral("prompter: a phrase from the microphone")),
-              QStringList{QStringLiteral("prompter: a phrase from the microphone was the call's own words; left out "
-                                         "(8 words, the call comes back at 15%)")});
+    EXPECT_EQ(echoesLeftOut(), QStringList{echoLeftOut(8, 15)});
 
     // What the call is saying right now counts as well.
     partial(QStringLiteral("and the delivery takes six weeks"));
@@ -175,6 +182,28 @@ TEST_F(CallTranscriptTest, TheCallsOwnWordsOnTheMicrophoneAreLeftOut) {
 TEST_F(CallTranscriptTest, WithQuietLoudspeakersEveryVoicedPhraseIsKept) {
     quietLoudspeakers();
     them(price);
+    voice();
+    me(QStringLiteral("the price is forty nine dollars per seat"));
+    wait(1500ms);
+    EXPECT_EQ(mine(), QStringList{QStringLiteral("Me: the price is forty nine dollars per seat")});
+}
+
+// A coupling learnt below 4 % may be wrong: the call's words that the
+// microphone heard while the call was sounding are still its echo, while
+// the same words said after the call fell silent are the user's.
+TEST_F(CallTranscriptTest, WithQuietLoudspeakersTheCallsWordsHeardWhileItSoundsAreLeftOut) {
+    quietLoudspeakers();
+    them(price);
+    callSounds();
+    prompter.callTranscript().iSpeak();
+    voice();
+    me(QStringLiteral("the price is forty nine dollars per seat"));
+    wait(1500ms);
+    EXPECT_TRUE(mine().isEmpty());
+    EXPECT_EQ(echoesLeftOut(), QStringList{echoLeftOut(8, 2)});
+
+    wait(100ms);
+    prompter.callTranscript().iSpeak();
     voice();
     me(QStringLiteral("the price is forty nine dollars per seat"));
     wait(1500ms);

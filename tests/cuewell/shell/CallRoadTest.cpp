@@ -102,25 +102,26 @@ QStringList callLines(const QString& message, const QString& who) {
     return lines;
 }
 
-// The words of a text longer than two letters, lower case.
+// The words of a text, lower case.
 QStringList words(const QString& text) {
-    QStringList kept;
-    for (const QString& word : text.toLower().split(QRegularExpression(QStringLiteral("[^a-z]+")))) {
-        if (word.size() > 2) {
-            kept.append(word);
-        }
-    }
-    return kept;
+    return text.toLower().split(QRegularExpression(QStringLiteral("[^a-z]+")), Qt::SkipEmptyParts);
 }
 
-// Whether most words of a line come from the other text: a line of the
-// user's that is really the call coming back. A line of fewer than three
-// words is too short to tell.
-bool echoOf(const QString& line, const QString& other) {
-    const QStringList mine = words(line);
-    const QStringList theirs = words(other);
-    const auto shared = std::count_if(mine.cbegin(), mine.cend(), [&](const QString& w) { return theirs.contains(w); });
-    return mine.size() >= 3 && 2 * shared >= mine.size();
+// Whether a line of the user's is really the call coming back: more of its
+// words, however short the line ("you", "the"), come from what the other
+// side said than from what the user said.
+bool echoOf(const QString& line, const QStringList& theirs, const QString& mine) {
+    const QStringList spoken = words(line);
+    QStringList called;
+    for (const QString& text : theirs) {
+        called += words(text);
+    }
+    const QStringList said = words(mine);
+    const auto fromCall =
+        std::count_if(spoken.cbegin(), spoken.cend(), [&](const QString& w) { return called.contains(w); });
+    const auto fromUser =
+        std::count_if(spoken.cbegin(), spoken.cend(), [&](const QString& w) { return said.contains(w); });
+    return fromCall > fromUser;
 }
 
 // The streams a program keeps open to record from the sound server (the
@@ -367,6 +368,11 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
     EXPECT_FALSE(picture.isNull());
     picture.save(testsupport::artefactPath(QStringLiteral("road"), QStringLiteral("panel-with-answer")));
 
+    // Until the user speaks, whatever the microphone took for the user was
+    // the call's echo, one word as much as a sentence.
+    EXPECT_TRUE(transcript(QStringLiteral("Me: ")).isEmpty())
+        << "the call's echo was taken for the user: " << transcript(QStringLiteral("Me: ")).join(u'|').toStdString();
+
     // The user speaks in the room: heard as the user, not answered; the
     // next question of the other side carries it.
     {
@@ -397,10 +403,10 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
             EXPECT_FALSE(callLines(message, QStringLiteral("Them: ")).isEmpty()) << message.toStdString();
         }
     }
+    // Every line of the user's, whatever its length, is the user's own.
+    const QStringList theirs = transcript(QStringLiteral("Them: ")) + QStringList{firstQuestion, secondQuestion};
     for (const QString& line : transcript(QStringLiteral("Me: "))) {
-        for (const QString& theirs : transcript(QStringLiteral("Them: "))) {
-            EXPECT_FALSE(echoOf(line, theirs)) << "the call came back as the user: " << line.toStdString();
-        }
+        EXPECT_FALSE(echoOf(line, theirs, userSays)) << "the call came back as the user: " << line.toStdString();
     }
     ASSERT_TRUE(testsupport::runUntil([&] { return answerRow() == whole; })) << answerRow().toStdString();
     stopLeavesNothing();
