@@ -1,11 +1,16 @@
 #include "Platform/speech/SpeechStream.h"
 #include "Platform/speech/SpeechModels.h"
+#include "Platform/speech/SphinxDecoder.h"
 #include "fakes/SpokenAudio.h"
 #include "support/EventLoop.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
+#include <iostream>
 #include <mutex>
 #include <random>
 
@@ -424,4 +429,93 @@ TEST(SpeechStreamTest, AFaintHissGoesToTheDecoderAndGivesNoWords) {
     ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
     EXPECT_EQ(stream->skipped().count(), 0.0);
     EXPECT_TRUE(heard.results().isEmpty()) << heard.results().first().text().toStdString();
+}
+
+namespace {
+
+// The words of a text in lower case, without marks.
+QStringList plainWords(const QString& text) {
+    return text.toLower().split(QRegularExpression(QStringLiteral("[^a-z']+")), Qt::SkipEmptyParts);
+}
+
+// How many words were heard wrong, left out or added: the edit distance
+// between the words said and the words heard.
+qsizetype wordErrors(const QStringList& said, const QStringList& heard) {
+    QList<qsizetype> row(heard.size() + 1);
+    for (qsizetype j = 0; j <= heard.size(); ++j) {
+        row[j] = j;
+    }
+    for (qsizetype i = 1; i <= said.size(); ++i) {
+        QList<qsizetype> next(heard.size() + 1);
+        next[0] = i;
+        for (qsizetype j = 1; j <= heard.size(); ++j) {
+            const qsizetype swapped = row[j - 1] + (said[i - 1] == heard[j - 1] ? 0 : 1);
+            next[j] = std::min({row[j] + 1, next[j - 1] + 1, swapped});
+        }
+        row = std::move(next);
+    }
+    return row.back();
+}
+
+// Decodes the audio in pieces of 0.1 s, an utterance ending where the
+// voice pauses, as a stream does, and answers the words heard.
+QStringList decodeAll(SphinxDecoder& decoder, const AudioBuffer& audio) {
+    const QList<std::int16_t> samples = audio.toInt16();
+    QStringList heard;
+    const auto finish = [&] {
+        decoder.endUtterance();
+        for (const SpeechWord& word : decoder.words()) {
+            heard.append(word.text.toLower());
+        }
+    };
+    decoder.startUtterance();
+    bool speaking = false;
+    constexpr qsizetype piece = 1600;
+    for (qsizetype at = 0; at < samples.size(); at += piece) {
+        decoder.process(samples.constData() + at, size_t(std::min(piece, samples.size() - at)));
+        if (speaking && !decoder.inSpeech()) {
+            finish();
+            decoder.startUtterance();
+        }
+        speaking = decoder.inSpeech();
+    }
+    finish();
+    return heard;
+}
+
+}  // namespace
+
+// A decoder just loaded hears its first reading about as well as it hears
+// the same reading again once it knows the sound: it learns how the input
+// colours speech as the sound comes, not only once its first utterance has
+// ended.
+TEST(SphinxDecoderTest, AFreshDecoderHearsItsFirstReadingAsWellAsItsNext) {
+    const QString text = QStringLiteral(
+        "One two three four five six seven eight nine ten eleven twelve thirteen fourteen. Fifteen sixteen "
+        "seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty ninety hundred. Finally we will "
+        "answer your questions and agree on the next steps before the end of the meeting.");
+    const QStringList said = plainWords(text);
+    const AudioBuffer audio = joined({quietAudio(0.5), spokenAudio(text), quietAudio(1.0)});
+    const SpeechModel model = *SpeechModels::find(QStringLiteral("en-US"));
+    // The pool keeps at most two idle decoders: of three taken at once, the
+    // last was loaded afresh.
+    std::vector<std::unique_ptr<SphinxDecoder>> taken;
+    for (int n = 0; n < 3; ++n) {
+        auto decoder = SphinxDecoder::acquire(model);
+        ASSERT_TRUE(decoder);
+        taken.push_back(std::move(decoder).value());
+    }
+    SphinxDecoder& fresh = *taken.back();
+    const QStringList first = decodeAll(fresh, audio);
+    const QStringList again = decodeAll(fresh, audio);
+    const double firstErrors = double(wordErrors(said, first)) / double(said.size());
+    const double laterErrors = double(wordErrors(said, again)) / double(said.size());
+    std::cout << "word errors: " << int(firstErrors * 100) << " % the first time, " << int(laterErrors * 100)
+              << " % the second\n";
+    EXPECT_LE(firstErrors, laterErrors + 0.1)
+        << "heard first: " << first.join(u' ').toStdString() << "\nheard again: " << again.join(u' ').toStdString();
+    EXPECT_LT(firstErrors, 0.55) << first.join(u' ').toStdString();
+    for (auto& decoder : taken) {
+        SphinxDecoder::release(std::move(decoder));
+    }
 }
