@@ -72,7 +72,7 @@ Item {
         width: root.frame.frameWidth
         height: root.frame.frameHeight
         // The rectangle clips, and the layer's effect clips to the outline's
-        // curves while it is drawn.
+        // curves while it is drawn (the outline's cut, where no shader runs).
         clip: true
         // The layer is drawn only while the water or the drop highlight
         // shows: a layer over the whole panel would draw every change twice
@@ -216,6 +216,15 @@ Item {
         DropLight {
             anchors.fill: parent
             frame: root.frame
+        }
+
+        // Where no shader clips the panel to its outline, whatever reaches
+        // past the outline's curves is cleared.
+        OutlineCut {
+            anchors.fill: parent
+            visible: !water.runs
+            outline: outline.points
+            margin: root.frame.rim ? root.frame.rimWidth / 2 : 0
         }
     }
 

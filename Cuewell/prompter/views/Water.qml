@@ -6,9 +6,9 @@ import Cuewell
 // pointer like a drop of water and melts into the bottom edge near it. The
 // panel takes `effect` as its layer's effect while the effect `runs`; the
 // same pass clips the panel to the outline `outline` covers (a texture
-// provider of the panel's size). The effect needs a shader; Qt Quick's
-// software renderer, which runs none, leaves the panel whole and clipped to
-// its rectangle.
+// provider of the panel's size). The effect needs a shader; under Qt
+// Quick's software renderer, which runs none, the panel shows whole and its
+// outline's cut clears what lies past its curves.
 Item {
     id: root
 

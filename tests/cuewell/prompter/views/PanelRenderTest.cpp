@@ -10,6 +10,9 @@
 #include "support/EventLoop.h"
 #include "support/SteppedAnimations.h"
 
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPointer>
 
 #include <algorithm>
@@ -521,6 +524,8 @@ int partlyCovered(const QImage& picture, QRect area) {
 
 }  // namespace
 
+// Run also at twice the pixels under OpenGL (QT_SCALE_FACTOR=2), where a
+// curve without smoothing shows as stair steps of two-pixel blocks.
 TEST(PanelRender, ThePanelsCurvedEdgesAreSmooth) {
     PrompterViewModel model;
     PrompterViewState state = live();
@@ -528,16 +533,23 @@ TEST(PanelRender, ThePanelsCurvedEdgesAreSmooth) {
     model.script(state);
     PanelRender render(model, {Scheme::dark, true, false}, QSize(900, 200));
     const QImage picture = render.grab();
-    PanelRender::keep(picture, QStringLiteral("curved-edges"));
+    const int ratio = qRound(picture.devicePixelRatio());
+    if (const QByteArray asked = qgetenv("QT_SCALE_FACTOR"); !asked.isEmpty()) {
+        ASSERT_EQ(ratio, asked.toInt()) << "the picture is not drawn at the pixel ratio asked for";
+    }
+    PanelRender::keep(picture,
+                      ratio == 1 ? QStringLiteral("curved-edges") : QStringLiteral("curved-edges-%1x").arg(ratio));
     // The notch silhouette, 820 wide in the middle of the window: its
     // shoulder flares out at the top and its corner rounds at the bottom.
     const int left = (900 - 820) / 2;
     const int bottom = int(state.strip);
-    const QRect shoulder(left, 0, int(StripShape::shoulder), int(StripShape::shoulder));
-    const QRect corner(left + int(StripShape::shoulder), bottom - int(StripShape::corner), int(StripShape::corner),
-                       int(StripShape::corner));
-    EXPECT_GT(partlyCovered(picture, shoulder), 6) << "the shoulder's curve is antialiased";
-    EXPECT_GT(partlyCovered(picture, corner), 10) << "the bottom corner's curve is antialiased";
+    const QRect shoulder(left * ratio, 0, int(StripShape::shoulder) * ratio, int(StripShape::shoulder) * ratio);
+    const QRect corner((left + int(StripShape::shoulder)) * ratio, (bottom - int(StripShape::corner)) * ratio,
+                       int(StripShape::corner) * ratio, int(StripShape::corner) * ratio);
+    // A smooth curve has a partly covered pixel or two in every row of
+    // device pixels it crosses.
+    EXPECT_GT(partlyCovered(picture, shoulder), 6 * ratio) << "the shoulder's curve is antialiased";
+    EXPECT_GT(partlyCovered(picture, corner), 10 * ratio) << "the bottom corner's curve is antialiased";
     // Inside the corner's box the panel is black and outside it the desktop
     // shows: the curve is where it should be.
     EXPECT_LT(picture.pixelColor(corner.right(), corner.top()).red(), 32) << "the panel's dark fill";
@@ -583,4 +595,68 @@ TEST(PanelRender, TheOutlineIsComputedOncePerGeometryAndNotWhileItStands) {
     clock.step(1s);
     render.grab();
     EXPECT_EQ(outline->computed(), settled);
+}
+
+// The panel's face is laid out at the open size also while the panel opens:
+// at every step of the opening, nothing is drawn past the outline's curves,
+// though the panel's rectangle reaches beyond them.
+TEST(PanelRender, NothingIsDrawnPastTheOutlineWhileThePanelOpens) {
+    if (PanelRender::drawsWithOpenGL()) {
+        GTEST_SKIP() << "under OpenGL the panel is clipped to its outline by the water's pass while it shows";
+    }
+    testsupport::SteppedAnimations clock;
+    PrompterViewModel model;
+    PrompterViewState closed;
+    closed.closedSize = QSizeF(190, 32);
+    model.script(closed);
+    PanelRender render(model, {Scheme::dark, false, false}, QSize(900, 240));
+    auto* outline = qobject_cast<PanelOutline*>(render.find("outline"));
+    ASSERT_TRUE(outline);
+    render.grab();
+
+    PrompterViewState open = live();
+    open.shownLine =
+        lineOf(PrompterKind::say, QStringLiteral("We can start in May and keep the first quarter at the pilot price."));
+    open.heard = QStringLiteral("and what would the first quarter cost us if we started in May with everyone");
+    model.script(open);
+    // A few steps off the desktop's grey are the edges' smoothing.
+    const auto nearDesktop = [](const QColor& colour) {
+        const QColor desktop = PanelRender::desktop();
+        return std::abs(colour.red() - desktop.red()) <= 12 && std::abs(colour.green() - desktop.green()) <= 12 &&
+               std::abs(colour.blue() - desktop.blue()) <= 12;
+    };
+    int pastTheOutline = 0;
+    for (int step = 0; step < 12; ++step) {
+        clock.step(40ms);
+        const QImage picture = render.grab();
+        const qreal ratio = picture.devicePixelRatio();
+        QPolygonF drawn = outline->polygon();
+        drawn.translate(outline->mapToScene(QPointF(0, 0)));
+        // The outline and a margin of 2 points around it, where its edge
+        // and rim are drawn.
+        QPainterPath inside;
+        inside.addPolygon(drawn);
+        QPainterPathStroker near;
+        near.setWidth(4);
+        QImage kept(picture.size(), QImage::Format_Grayscale8);
+        kept.fill(0);
+        {
+            QPainter painter(&kept);
+            painter.scale(ratio, ratio);
+            painter.fillPath(inside.united(near.createStroke(inside)), Qt::white);
+        }
+        int here = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qGray(kept.pixel(x, y)) == 0 && !nearDesktop(picture.pixelColor(x, y))) {
+                    ++here;
+                }
+            }
+        }
+        if (here > 0 && pastTheOutline == 0) {
+            PanelRender::keep(picture, QStringLiteral("past-the-outline"));
+        }
+        pastTheOutline += here;
+    }
+    EXPECT_EQ(pastTheOutline, 0) << "pixels drawn past the outline while the panel opened";
 }
