@@ -98,7 +98,9 @@ void Shortcuts::setInCall(bool inCall) {
 }
 
 std::optional<QString> Shortcuts::title(Action action) const {
-    if (!on(action)) {
+    // A combination the desktop or another app holds is not offered as
+    // keys to press.
+    if (!on(action) || holdingProblem_.contains(action)) {
         return std::nullopt;
     }
     return keys(action).title();

@@ -64,7 +64,7 @@ public:
     void setInCall(bool inCall);
 
     // The combination's title when the shortcut is on ("Ctrl+Alt+P"),
-    // else none.
+    // else none; none too while its combination could not be taken.
     std::optional<QString> title(Action action) const;
 
     void setOn(Action action, bool on);

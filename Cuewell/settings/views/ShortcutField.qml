@@ -15,8 +15,11 @@ RowLayout {
     spacing: ShortcutSizes.rowSpacing
     opacity: root.field.dimmed ? ShortcutSizes.offOpacity : 1
 
-    // Leaving the screen ends a recording of this field.
+    // Leaving the field ends a recording of it: the field goes off the
+    // screen, or its window no longer has the keyboard.
+    readonly property bool windowActive: Window.active
     onVisibleChanged: if (!visible) root.field.left()
+    onWindowActiveChanged: if (!windowActive) root.field.left()
     Component.onDestruction: root.field.left()
 
     AppButton {

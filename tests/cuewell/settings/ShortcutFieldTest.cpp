@@ -13,6 +13,7 @@
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
+#include <QRasterWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +110,17 @@ TEST_F(Field, RecordingItAsksForTheKeysAndOnlyItsCardHints) {
     QTest::mouseClick(scene->window(), Qt::LeftButton, {}, scene->place(field).center().toPoint());
     EXPECT_EQ(shortcuts.recording(), std::nullopt);
     EXPECT_EQ(text(1, "shortcutText"), "Ctrl Alt E");
+}
+
+TEST_F(Field, LeavingTheFieldEndsItsRecording) {
+    shortcuts.record(Action::open);
+    QRasterWindow other;
+    other.resize(100, 100);
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(testsupport::runUntil([&] { return other.isActive(); }));
+    EXPECT_TRUE(testsupport::runUntil([&] { return !shortcuts.recording(); }));
+    EXPECT_EQ(grabs.taken().value(1), Shortcuts::defaultOf(Action::open).combination());
 }
 
 TEST_F(Field, SwitchedOffTheRowDims) {

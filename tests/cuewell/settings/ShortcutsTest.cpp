@@ -173,11 +173,14 @@ TEST_F(ShortcutsModel, ACombinationHeldElsewhereSaysSoUntilItIsTaken) {
     EXPECT_EQ(model.problem(Action::open), "The desktop or another app holds Ctrl+Alt+P. Pick another one.");
     EXPECT_TRUE(log().contains("shortcut Ctrl+Alt+P not registered (BadAccess)"));
     EXPECT_TRUE(model.held().isEmpty());
+    // Keys that do not work are not offered to press.
+    EXPECT_EQ(model.title(Action::open), std::nullopt);
     // The next synchronisation tries again; taken, the sentence goes.
     grabs.heldElsewhere.clear();
     model.setInCall(true);
     EXPECT_EQ(model.held(), (QList{Action::open, Action::explain}));
     EXPECT_EQ(model.problem(Action::open), std::nullopt);
+    EXPECT_EQ(model.title(Action::open), "Ctrl+Alt+P");
 }
 
 TEST_F(ShortcutsModel, RecordingTakesTheNextUsableCombination) {
