@@ -280,14 +280,23 @@ QString notesOf(const PackageParts& parts, const QString& slideName) {
             continue;
         }
         const Part notes(parts.xml(QStringLiteral("ppt/notesSlides/") + lastComponent(relationship.target)));
+        // The notes are the text of the body placeholders. LibreOffice
+        // Impress saves its notes as a plain text box of the notes page,
+        // with no placeholder at all: such boxes are the notes of a page
+        // that has no body placeholder.
         QStringList texts;
+        QStringList boxes;
         for (const pugi::xml_node& shape : notes.index().under(notes.top(), "sp")) {
-            const bool body = bool(notes.index().first(shape, "ph", [](const pugi::xml_node& placeholder) {
-                return attribute(placeholder, "type") == u"body";
-            }));
-            if (body) {
+            const pugi::xml_node placeholder = notes.index().first(shape, "ph");
+            if (!placeholder) {
+                boxes.append(notes.text(shape));
+            } else if (attribute(placeholder, "type") == u"body") {
                 texts.append(notes.text(shape));
             }
+        }
+        if (texts.isEmpty()) {
+            boxes.removeAll(QString());
+            texts = boxes;
         }
         return texts.join(u'\n');
     }

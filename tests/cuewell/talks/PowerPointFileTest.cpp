@@ -241,6 +241,17 @@ TEST_F(PowerPointFileTest, NotesComeOnlyFromTheBodyPlaceholder) {
     EXPECT_TRUE(slides[1].blocks.isEmpty());
 }
 
+// LibreOffice Impress saves notes as a plain text box of the notes page.
+TEST_F(PowerPointFileTest, NotesOfAPageWithoutABodyPlaceholderAreItsPlainTextBoxes) {
+    const QByteArray boxes = notesPlaceholder("sldImg", "Slide image") + shape(3, {"Say hello", "then wave"}) +
+                             notesPlaceholder("sldNum", "7") + shape(4, {""});
+    const QByteArray both = shape(3, {"Stray box"}) + notesPlaceholder("body", "The notes");
+    const QList<DeckSlide> slides = read(deck("boxes", parts({Slide{{}, {}, {}, boxes}, Slide{{}, {}, {}, both}})));
+    ASSERT_EQ(slides.size(), 2);
+    EXPECT_EQ(slides[0].notes, "Say hello\nthen wave");
+    EXPECT_EQ(slides[1].notes, "The notes");
+}
+
 TEST_F(PowerPointFileTest, ClickBuilds) {
     const QByteArray shapes = shape(4, {"Point one", "Point two", "Point three"}, at(100, 50, 500, 250)) +
                               picture(5, at(0, 250, 1000, 250)) + shape(6, {"Title"}, at(0, 0, 1000, 50));
