@@ -4,13 +4,13 @@
 #include "Cuewell/works/TextFileReading.h"
 #include "Cuewell/works/WorksLogging.h"
 #include "Cuewell/works/XmlWalk.h"
+#include "Platform/pdf/PdfDocument.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <libxml/HTMLparser.h>
-#include <poppler-qt6.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -187,21 +187,15 @@ QStringList DocumentText::pages(const QString& path) {
 }
 
 QStringList DocumentText::pdfPages(const QString& path) {
-    // A file that is not a PDF, or a damaged one, gives no pages; poppler's
-    // own complaints about it are not the user's concern.
-    static const bool quiet = [] {
-        Poppler::setDebugErrorFunction([](const QString&, const QVariant&) {}, QVariant());
-        return true;
-    }();
-    Q_UNUSED(quiet);
-    const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
-    if (!document || document->isLocked()) {
+    // A file that is not a PDF, or a damaged or locked one, gives no pages.
+    const platform::Result<platform::PdfDocument> document = platform::PdfDocument::open(path);
+    if (!document) {
         return {};
     }
     QStringList pages;
-    for (int index = 0; index < document->numPages(); ++index) {
-        const std::unique_ptr<Poppler::Page> page = document->page(index);
-        pages.append(page ? page->text(QRectF()) : QString());
+    for (int index = 0; index < document->pageCount(); ++index) {
+        const std::optional<platform::PdfPage> page = document->page(index);
+        pages.append(page ? page->text() : QString());
     }
     return pages;
 }

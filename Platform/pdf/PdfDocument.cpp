@@ -1,0 +1,52 @@
+#include "Platform/pdf/PdfDocument.h"
+
+#include "Platform/pdf/PopplerPage.h"
+
+namespace platform {
+
+namespace {
+
+// A file that is not a PDF, or a damaged one, is said once as a failure;
+// poppler's own complaints about it are not the user's concern.
+void quietPoppler() {
+    static const bool quiet = [] {
+        Poppler::setDebugErrorFunction([](const QString&, const QVariant&) {}, QVariant());
+        return true;
+    }();
+    Q_UNUSED(quiet);
+}
+
+}  // namespace
+
+PdfDocument::PdfDocument(std::shared_ptr<Poppler::Document> document) : document_(std::move(document)) {}
+
+Result<PdfDocument> PdfDocument::open(const QString& path) {
+    quietPoppler();
+    std::shared_ptr<Poppler::Document> document = Poppler::Document::load(path);
+    if (!document) {
+        return fail(QStringLiteral("%1 does not open as a PDF").arg(path));
+    }
+    if (document->isLocked()) {
+        return fail(QStringLiteral("%1 is locked by a password").arg(path));
+    }
+    document->setRenderHint(Poppler::Document::Antialiasing);
+    document->setRenderHint(Poppler::Document::TextAntialiasing);
+    return PdfDocument(std::move(document));
+}
+
+int PdfDocument::pageCount() const {
+    return document_->numPages();
+}
+
+std::optional<PdfPage> PdfDocument::page(int index) const {
+    if (index < 0 || index >= document_->numPages()) {
+        return std::nullopt;
+    }
+    std::unique_ptr<Poppler::Page> page = document_->page(index);
+    if (!page) {
+        return std::nullopt;
+    }
+    return PdfPage(std::make_shared<const PopplerPage>(PopplerPage{document_, std::move(page)}));
+}
+
+}  // namespace platform
