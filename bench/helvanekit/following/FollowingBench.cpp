@@ -1,11 +1,13 @@
 // Hot paths of text following and passage search, measured at the sizes the
 // prompter meets: a 10,000-word script read aloud, a call's files of 4,000
-// passages of 900 characters. Each benchmark runs at a quarter and at the
-// full size, so the per-word or per-passage figures show how it scales.
+// passages of 900 characters. Each runs at a quarter and at the full size,
+// so the per-word or per-passage figures show how it scales; the start of a
+// session over a 100,000-word script is measured at that size alone.
 
 #include "HelvaneKit/following/CallLibrary.h"
 #include "HelvaneKit/following/MeaningIndex.h"
 #include "HelvaneKit/following/PrompterText.h"
+#include "HelvaneKit/following/ReadAlong.h"
 #include "HelvaneKit/following/ScriptFollower.h"
 
 #include <QCoreApplication>
@@ -93,6 +95,19 @@ void prompterTextScriptParts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// What the start of a script session does on its worker: the script cut
+// into parts, the follower built over them and the words counted.
+void preparingAScript(benchmark::State& state) {
+    const QString script = prose(int(state.range(0)), 11);
+    for (auto _ : state) {
+        const QStringList parts = PrompterText::scriptParts(script);
+        benchmark::DoNotOptimize(ScriptFollower(parts, false));
+        benchmark::DoNotOptimize(ReadAlong::plainWords(parts.join(u' ')));
+        benchmark::DoNotOptimize(ReadAlong::plainWords(script).size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void callLibraryBuild(benchmark::State& state) {
     const QList<CallLibrary::Document> documents = files(int(state.range(0)));
     for (auto _ : state) {
@@ -138,6 +153,7 @@ void meaningIndexSearch(benchmark::State& state) {
 
 BENCHMARK(scriptFollowerHeard)->Arg(2500)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(prompterTextScriptParts)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(preparingAScript)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(callLibraryBuild)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(callLibrarySearch)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(meaningIndexFitAndAdd)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(2);
