@@ -109,18 +109,20 @@ QStringList words(const QString& text) {
 
 // Whether a line of the user's is really the call coming back: more of its
 // words, however short the line ("you", "the"), come from what the other
-// side said than from what the user said.
+// side said alone than from what the user said alone. Words both said tell
+// nothing; a quiet user may be heard as words of neither.
 bool echoOf(const QString& line, const QStringList& theirs, const QString& mine) {
-    const QStringList spoken = words(line);
     QStringList called;
     for (const QString& text : theirs) {
         called += words(text);
     }
     const QStringList said = words(mine);
-    const auto fromCall =
-        std::count_if(spoken.cbegin(), spoken.cend(), [&](const QString& w) { return called.contains(w); });
-    const auto fromUser =
-        std::count_if(spoken.cbegin(), spoken.cend(), [&](const QString& w) { return said.contains(w); });
+    qsizetype fromCall = 0;
+    qsizetype fromUser = 0;
+    for (const QString& word : words(line)) {
+        fromCall += called.contains(word) && !said.contains(word);
+        fromUser += said.contains(word) && !called.contains(word);
+    }
     return fromCall > fromUser;
 }
 
