@@ -3,6 +3,9 @@
 #ifndef TAVRO_APP_IDENTIFIER
 #define TAVRO_APP_IDENTIFIER ""
 #endif
+#ifndef TAVRO_UPDATE_FEED
+#define TAVRO_UPDATE_FEED ""
+#endif
 #ifndef TAVRO_VERSION
 #define TAVRO_VERSION ""
 #endif
@@ -26,7 +29,7 @@ QString Brand::version() {
 }
 
 std::optional<QUrl> Brand::updates() {
-    static const QUrl feed(QStringLiteral("https://updates.tavro.app/linux/"));
+    static const QUrl feed(QStringLiteral(TAVRO_UPDATE_FEED));
     if (!feed.isValid()) {
         return std::nullopt;
     }

@@ -23,11 +23,11 @@ inline QString hidePrompter() {
 inline QString downloading(const QString& version) {
     return QStringLiteral("Downloading update ") + version + QStringLiteral("…");
 }
-inline QString installsAfterCall(const QString& version) {
-    return QStringLiteral("Update ") + version + QStringLiteral(" installs after this call");
+inline QString downloadUpdate(const QString& version) {
+    return QStringLiteral("Download update ") + version;
 }
-inline QString updateAndRestart(const QString& version) {
-    return QStringLiteral("Update to ") + version + QStringLiteral(" and restart");
+inline QString updateDownloaded(const QString& version) {
+    return QStringLiteral("Update ") + version + QStringLiteral(" is downloaded and checked");
 }
 inline QString installing(const QString& version) {
     return QStringLiteral("Installing ") + version + QStringLiteral("…");

@@ -18,7 +18,7 @@ QList<StatusMenuEntry> updateLines(const StatusMenuState& state) {
         return {};
     }
     const QString& version = state.available->version;
-    using Kind = UpdaterStandIn::Phase::Kind;
+    using Kind = Updater::Phase::Kind;
     const std::optional<Kind> kind = state.phase ? std::optional<Kind>(state.phase->kind) : std::nullopt;
     if (kind == Kind::downloading || kind == Kind::verifying) {
         return {disabled(shelltexts::downloading(version))};
@@ -30,11 +30,12 @@ QList<StatusMenuEntry> updateLines(const StatusMenuState& state) {
         return {disabled(shelltexts::updateFailed(version, state.phase->message)),
                 menuItem(shelltexts::tryUpdateAgain(), StatusMenuAction::updateNow)};
     }
-    // Waiting, or no phase yet.
-    if (state.active) {
-        return {disabled(shelltexts::installsAfterCall(version))};
+    // A staged update waits; this build does not install it.
+    if (kind == Kind::waiting) {
+        return {disabled(shelltexts::updateDownloaded(version))};
     }
-    return {menuItem(shelltexts::updateAndRestart(version), StatusMenuAction::updateNow)};
+    // Found, but this tree does not fetch it by itself.
+    return {menuItem(shelltexts::downloadUpdate(version), StatusMenuAction::updateNow)};
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Cuewell/settings/Shortcut.h"
-#include "Cuewell/shell/UpdaterStandIn.h"
+#include "Cuewell/updater/Updater.h"
 
 #include <QList>
 #include <QString>
@@ -41,8 +41,8 @@ struct StatusMenuState {
     // "cuewell.onboarded".
     bool onboarded = false;
     // The newer release found and where its update has got to.
-    std::optional<UpdaterStandIn::Release> available;
-    std::optional<UpdaterStandIn::Phase> phase;
+    std::optional<Updater::Release> available;
+    std::optional<Updater::Phase> phase;
     // The open action's shortcut when it is switched on and set.
     std::optional<Shortcut> openShortcut;
 };

@@ -23,6 +23,7 @@
 #include "Cuewell/shell/views/PlaceholderPage.h"
 #include "Cuewell/shell/views/StatusMenu.h"
 #include "Cuewell/shell/views/X11HoverDesktop.h"
+#include "Cuewell/updater/ReleaseKeys.h"
 #include "Cuewell/works/views/WorkEditorModel.h"
 #include "Cuewell/works/views/WorkRowModel.h"
 #include "Cuewell/works/views/WorkWindow.h"
@@ -34,6 +35,7 @@
 #include "Platform/input/X11KeyGrabs.h"
 #include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
+#include "Platform/power/WakeWatcher.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -64,7 +66,7 @@ AppDelegate::AppDelegate(platform::Defaults& defaults, std::unique_ptr<HoverDesk
       grabs_(grabs ? std::move(grabs) : std::make_unique<platform::X11KeyGrabs>()),
       shortcuts_(defaults, *grabs_),
       prompter_(defaults),
-      updater_(defaults),
+      updater_(defaults, {Brand::updates(), InstalledBundle::running(Brand::version()), ReleaseKeys::trusted()}),
       windows_(prompter_, engine_),
       tour_(defaults),
       workSession_(prompter_),
@@ -178,6 +180,8 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
     watchCalls();
     hover().start();
     connectUpdater();
+    wakes_ = std::make_unique<platform::WakeWatcher>();
+    connect(wakes_.get(), &platform::WakeWatcher::woke, this, [this] { updater_.woke(); });
     updater_.start();
     chooseFirstScreen();
 }
@@ -236,16 +240,13 @@ void AppDelegate::menuNeedsUpdate() {
     if (!status_) {
         return;
     }
-    const QDateTime now = platform::Clock::shared().now();
-    if (!updater_.lastCheck || updater_.lastCheck->secsTo(now) > 60) {
-        updater_.check();
-    }
+    updater_.checkIfStale();
     StatusMenuState state;
     state.shown = prompter_.shown();
     state.active = prompter_.active();
     state.onboarded = defaults_.flag(QStringLiteral("cuewell.onboarded"));
-    state.available = updater_.available;
-    state.phase = updater_.phase;
+    state.available = updater_.available();
+    state.phase = updater_.phase();
     if (shortcuts_.on(Shortcuts::Action::open)) {
         state.openShortcut = shortcuts_.keys(Shortcuts::Action::open);
     }
@@ -283,12 +284,12 @@ void AppDelegate::connectUpdater() {
             self->updater_.updateNow();
         }
     };
-    updater_.onWaiting = [self](const UpdaterStandIn::Release& release) {
+    updater_.onWaiting = [self](const Updater::Release& release) {
         if (self) {
             self->sayReady(release);
         }
     };
-    updater_.onInstalling = [self](const UpdaterStandIn::Release& release) {
+    updater_.onInstalling = [self](const Updater::Release& release) {
         if (self) {
             self->installing(release);
         }
@@ -305,7 +306,7 @@ void AppDelegate::connectUpdater() {
 void AppDelegate::chooseFirstScreen() {
     const std::optional<QString> from = updater_.justUpdated();
     if (from) {
-        qCInfo(lcShell).noquote() << shelltexts::backAfterUpdate(*from, UpdaterStandIn::current());
+        qCInfo(lcShell).noquote() << shelltexts::backAfterUpdate(*from, updater_.current());
     }
     const bool onboarded = defaults_.flag(QStringLiteral("cuewell.onboarded"));
     const QStringList unseen = tour_.unseen();
@@ -315,7 +316,7 @@ void AppDelegate::chooseFirstScreen() {
         backFrom_ = from;
         platform::Clock::shared().after(notesDelay, this, [self, version = *from] {
             if (self) {
-                self->updateNotch_.back(UpdaterStandIn::notes(version));
+                self->updateNotch_.back(Updater::notes(version));
             }
         });
         break;
@@ -675,7 +676,7 @@ std::optional<QString> AppDelegate::busyReason() const {
     return UpdateHold::reason(state);
 }
 
-void AppDelegate::sayReady(const UpdaterStandIn::Release& release) {
+void AppDelegate::sayReady(const Updater::Release& release) {
     if (prompter_.active() || notchShowRunning() || fullScreenInFront() ||
         !defaults_.flag(QStringLiteral("cuewell.onboarded"))) {
         return;
@@ -699,7 +700,7 @@ void AppDelegate::sayReady(const UpdaterStandIn::Release& release) {
     });
 }
 
-void AppDelegate::installing(const UpdaterStandIn::Release& release) {
+void AppDelegate::installing(const Updater::Release& release) {
     if (prompter_.shown()) {
         prompter_.hide();
     }

@@ -16,8 +16,8 @@
 #include "Cuewell/shell/TalkShowStandIn.h"
 #include "Cuewell/shell/TourStandIn.h"
 #include "Cuewell/shell/UpdateNotchStandIn.h"
-#include "Cuewell/shell/UpdaterStandIn.h"
 #include "Cuewell/shell/views/KeyedWindows.h"
+#include "Cuewell/updater/Updater.h"
 #include "Cuewell/works/Works.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/input/KeyGrabs.h"
@@ -38,7 +38,8 @@ class WorkEditorModel;
 class WorkRowModel;
 namespace platform {
 class Defaults;
-}
+class WakeWatcher;
+}  // namespace platform
 
 // The application: it owns every long-lived object for the whole run,
 // wires them together at launch in a fixed order and chooses the first
@@ -68,7 +69,7 @@ public:
     Prompter& prompter() { return prompter_; }
     ConnectModel& connectModel() { return connect_; }
     Shortcuts& shortcuts() { return shortcuts_; }
-    UpdaterStandIn& updater() { return updater_; }
+    Updater& updater() { return updater_; }
     StatusMenu* status() const { return status_.get(); }
     KeyedWindows& windows() { return windows_; }
     Onboarding* onboarding() const { return onboarding_; }
@@ -138,9 +139,9 @@ public:
     std::optional<QString> busyReason() const;
     // An update is ready: said once per version, when nothing else holds
     // the notch and no full-screen application is in front.
-    void sayReady(const UpdaterStandIn::Release& release);
+    void sayReady(const Updater::Release& release);
     // An update starts installing.
-    void installing(const UpdaterStandIn::Release& release);
+    void installing(const Updater::Release& release);
     // Clears the notch just before the restart into the new version.
     QCoro::Task<> beforeRestart();
     static constexpr platform::Milliseconds readyAfterHide{450};
@@ -189,7 +190,7 @@ private:
     // The Part's object graph, in its order.
     Prompter prompter_;
     ConnectModel connect_;
-    UpdaterStandIn updater_;
+    Updater updater_;
     std::unique_ptr<StatusMenu> status_;
     KeyedWindows windows_;
     QPointer<Onboarding> onboarding_;
@@ -205,6 +206,8 @@ private:
     QPointer<WorkEditorModel> workEditor_;
     std::unique_ptr<HoverDesktop> desktop_;
     std::unique_ptr<HoverOpen> hover_;
+    // Wakes from sleep, for the updater's check after one.
+    std::unique_ptr<platform::WakeWatcher> wakes_;
     platform::ScheduledWork placing_;
 
     OldNameStandIn oldName_;

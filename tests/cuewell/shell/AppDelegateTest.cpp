@@ -159,7 +159,7 @@ TEST_F(Launch, RightAfterAnUpdateTheNotesComeAfterSetupIsDone) {
     defaults.set("cuewell.updatedFrom", "0.0.9");
     linkClaudeByKey();
     launch();
-    EXPECT_TRUE(log().contains("back after the update from 0.0.9 to " + UpdaterStandIn::current()));
+    EXPECT_TRUE(log().contains("back after the update from 0.0.9 to " + delegate->updater().current()));
     EXPECT_FALSE(defaults.contains("cuewell.updatedFrom"));
     EXPECT_EQ(delegate->backAfterUpdateFrom(), "0.0.9");
     EXPECT_TRUE(delegate->windows().keys().isEmpty());
@@ -269,14 +269,16 @@ TEST_F(Launch, QuittingDuringACallStopsItAndSavesTheSettingsOnce) {
 
 TEST_F(Launch, TheStatusMenuChecksForUpdatesAtMostOnceAMinute) {
     launch();
-    const auto first = delegate->updater().lastCheck;
+    // The updater's own first check, 20 s after the launch.
+    clock.advance(20s);
+    const auto first = delegate->updater().lastCheck();
     ASSERT_TRUE(first.has_value());
     clock.advance(30s);
     delegate->menuNeedsUpdate();
-    EXPECT_EQ(delegate->updater().lastCheck, first);
+    EXPECT_EQ(delegate->updater().lastCheck(), first);
     clock.advance(31s);
     delegate->menuNeedsUpdate();
-    EXPECT_GT(*delegate->updater().lastCheck, *first);
+    EXPECT_GT(*delegate->updater().lastCheck(), *first);
 }
 
 TEST_F(Launch, StartingACallMakesTheExplainKeyLiveAndEndingItTakesItAway) {

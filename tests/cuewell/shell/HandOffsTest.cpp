@@ -115,7 +115,7 @@ TEST_F(HandOffs, AnUpdateWaitsForTheFirstThingThatHoldsIt) {
 
 TEST_F(HandOffs, AReadyUpdateIsToldOncePerVersionWhenNothingElseHoldsTheNotch) {
     launchOnboarded();
-    const auto waiting = [this](const QString& version) { delegate->updater().onWaiting({version}); };
+    const auto waiting = [this](const QString& version) { delegate->updater().onWaiting({version, {}, {}, {}, {}}); };
     UpdateNotchStandIn& notch = delegate->updateNotch();
 
     // The prompter is shown: it hides and the notch follows 0.45 s later.
@@ -159,11 +159,11 @@ TEST_F(HandOffs, AReadyUpdateIsToldOncePerVersionWhenNothingElseHoldsTheNotch) {
 TEST_F(HandOffs, InstallingHidesThePrompterAndShowsOnlyWithoutAFullScreenApp) {
     launchOnboarded();
     fullScreen = true;
-    delegate->updater().onInstalling({"2.0.0"});
+    delegate->updater().onInstalling({"2.0.0", {}, {}, {}, {}});
     EXPECT_FALSE(prompter().shown());
     EXPECT_TRUE(delegate->updateNotch().pages.isEmpty());
     fullScreen = false;
-    delegate->updater().onInstalling({"2.0.0"});
+    delegate->updater().onInstalling({"2.0.0", {}, {}, {}, {}});
     EXPECT_EQ(delegate->updateNotch().pages, (QList<Page>{{Page::Kind::installing, "2.0.0", std::nullopt}}));
 }
 
@@ -178,7 +178,7 @@ TEST_F(HandOffs, BeforeTheRestartAShowingUpdateNotchStaysLonger) {
 
     UpdateNotchStandIn& notch = delegate->updateNotch();
     notch.holds = true;
-    delegate->updater().onInstalling({"2.0.0"});
+    delegate->updater().onInstalling({"2.0.0", {}, {}, {}, {}});
     ASSERT_TRUE(notch.showing());
     QCoro::Task<> slow = delegate->updater().beforeRestart();
     clock.advance(1399ms);

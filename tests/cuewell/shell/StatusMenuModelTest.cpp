@@ -26,7 +26,7 @@ const StatusMenuEntry& entryTitled(const QList<StatusMenuEntry>& entries, const 
     return none;
 }
 
-using Kind = UpdaterStandIn::Phase::Kind;
+using Kind = Updater::Phase::Kind;
 
 }  // namespace
 
@@ -58,21 +58,23 @@ TEST(StatusMenuModel, TheFirstItemFollowsThePanelAndSetupLeavesOnceDone) {
 
 TEST(StatusMenuModel, UpdateLinesByPhaseAndCall) {
     struct Case {
-        std::optional<UpdaterStandIn::Phase> phase;
+        std::optional<Updater::Phase> phase;
         bool active;
         QStringList lines;
         // The actions of those lines, none for a disabled one.
         QList<std::optional<StatusMenuAction>> actions;
     };
     const QList<Case> cases = {
-        {UpdaterStandIn::Phase{Kind::downloading, {}}, false, {"Downloading update 2.1…"}, {std::nullopt}},
-        {UpdaterStandIn::Phase{Kind::verifying, {}}, true, {"Downloading update 2.1…"}, {std::nullopt}},
-        {UpdaterStandIn::Phase{Kind::waiting, {}}, true, {"Update 2.1 installs after this call"}, {std::nullopt}},
-        {std::nullopt, true, {"Update 2.1 installs after this call"}, {std::nullopt}},
-        {UpdaterStandIn::Phase{Kind::waiting, {}}, false, {"Update to 2.1 and restart"}, {StatusMenuAction::updateNow}},
-        {std::nullopt, false, {"Update to 2.1 and restart"}, {StatusMenuAction::updateNow}},
-        {UpdaterStandIn::Phase{Kind::installing, {}}, false, {"Installing 2.1…"}, {std::nullopt}},
-        {UpdaterStandIn::Phase{Kind::failed, "the download broke off"},
+        {Updater::Phase{Kind::downloading, {}}, false, {"Downloading update 2.1…"}, {std::nullopt}},
+        {Updater::Phase{Kind::verifying, {}}, true, {"Downloading update 2.1…"}, {std::nullopt}},
+        // A staged update is only said: this build installs none.
+        {Updater::Phase{Kind::waiting, {}}, true, {"Update 2.1 is downloaded and checked"}, {std::nullopt}},
+        {Updater::Phase{Kind::waiting, {}}, false, {"Update 2.1 is downloaded and checked"}, {std::nullopt}},
+        // Found but not fetched (a tree that is not replaced in place).
+        {std::nullopt, true, {"Download update 2.1"}, {StatusMenuAction::updateNow}},
+        {std::nullopt, false, {"Download update 2.1"}, {StatusMenuAction::updateNow}},
+        {Updater::Phase{Kind::installing, {}}, false, {"Installing 2.1…"}, {std::nullopt}},
+        {Updater::Phase{Kind::failed, "the download broke off"},
          true,
          {"Update 2.1 failed: the download broke off", "Try the update again"},
          {std::nullopt, StatusMenuAction::updateNow}},
@@ -81,7 +83,7 @@ TEST(StatusMenuModel, UpdateLinesByPhaseAndCall) {
         StatusMenuState state;
         state.onboarded = true;
         state.active = test.active;
-        state.available = UpdaterStandIn::Release{"2.1"};
+        state.available = Updater::Release{"2.1", {}, {}, {}, {}};
         state.phase = test.phase;
         const QList<StatusMenuEntry> menu = statusMenuModel(state);
         SCOPED_TRACE(test.lines.first().toStdString());
@@ -99,7 +101,7 @@ TEST(StatusMenuModel, UpdateLinesByPhaseAndCall) {
 TEST(StatusMenuModel, APhaseWithoutAReleaseShowsNoUpdateLines) {
     StatusMenuState state;
     state.onboarded = true;
-    state.phase = UpdaterStandIn::Phase{Kind::installing, {}};
+    state.phase = Updater::Phase{Kind::installing, {}};
     EXPECT_EQ(titles(statusMenuModel(state)),
               (QStringList{"Open Prompter", "—", "Settings…", "Work…", "—", "Quit Tavro"}));
 }

@@ -1,0 +1,3 @@
+#include "Cuewell/updater/UpdaterLogging.h"
+
+Q_LOGGING_CATEGORY(lcUpdater, "tavro.updater")

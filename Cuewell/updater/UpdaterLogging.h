@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Messages of the self-updater ("tavro.updater").
+Q_DECLARE_LOGGING_CATEGORY(lcUpdater)
