@@ -82,6 +82,15 @@ void Updater::start() {
         return;
     }
     started_ = true;
+    // What earlier runs staged beside the tree is not installed by anyone
+    // now; a check fetches the newest release again.
+    if (!origin_.bundle.path.isEmpty()) {
+        const QDir beside = QFileInfo(origin_.bundle.path).absoluteDir();
+        for (const QString& leftover :
+             beside.entryList({UpdateStaging::folderPrefix() + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks)) {
+            UnpackedFolder::removeTree(beside.filePath(leftover));
+        }
+    }
     platform::Clock& clock = platform::Clock::shared();
     clock.every(checkInterval, this, [this] { check(); });
     clock.after(firstCheckDelay, this, [this] { check(); });

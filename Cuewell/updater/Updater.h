@@ -89,7 +89,8 @@ public:
     std::function<void(const Release&)> onInstalling;
     std::function<QCoro::Task<>()> beforeRestart;
 
-    // Arms the repeating check and the first one; called once.
+    // Arms the repeating check and the first one, and removes what earlier
+    // runs left staged beside the tree; called once.
     void start();
     // The computer woke from sleep: checkIfStale() after checkAfterWake.
     void woke();

@@ -21,9 +21,15 @@ class CheckCycle : public UpdaterFixture {};
 
 TEST_F(CheckCycle, ChecksAfter20sEvery600sAndAfterAWakeOnlyWhenStale) {
     server.answer("/feed/version.json", {200, releases::record("1.0", QString(64, u'a'), 10), {}, -1, -1});
+    const auto checks = [this] { return server.hits("/feed/version.json"); };
+
+    // What an earlier run staged goes at the start.
+    const QString leftover = path("installed/.tavro-update-Ab12Cd");
+    ASSERT_TRUE(QDir().mkpath(leftover + "/Tavro.app/Contents"));
     make();
     updater->start();
-    const auto checks = [this] { return server.hits("/feed/version.json"); };
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_TRUE(QFileInfo::exists(running));
 
     clock.advance(19s);
     ASSERT_TRUE(settle());
