@@ -1,12 +1,16 @@
 #include "Platform/process/GroupChild.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -49,6 +53,42 @@ struct SpawnSetup {
 void closeBoth(const int (&fds)[2]) {
     ::close(fds[0]);
     ::close(fds[1]);
+}
+
+bool exitedAlready(pid_t child) {
+    siginfo_t info{};
+    info.si_pid = 0;
+    while (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT | WNOHANG) != 0) {
+        if (errno != EINTR) {
+            return true;
+        }
+    }
+    return info.si_pid == child;
+}
+
+// The processes of the group other than its leader that have not exited.
+std::vector<pid_t> othersInGroup(pid_t group) {
+    std::vector<pid_t> others;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        if (!number || pid == group) {
+            continue;
+        }
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray text = stat.readAll();
+        const qsizetype close = text.lastIndexOf(')');
+        // After the name: state, parent, group.
+        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z" && fields[0] != "X") {
+            others.push_back(pid);
+        }
+    }
+    return others;
 }
 
 }  // namespace
@@ -122,6 +162,43 @@ Result<GroupChild, PosixError> GroupChild::spawn(const QString& program, const Q
 void waitUntilExited(pid_t child) {
     siginfo_t info{};
     while (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+    }
+}
+
+bool waitUntilExited(pid_t child, std::chrono::milliseconds limit) {
+    // A descriptor of the process that becomes readable once it exits.
+    const int handle = int(::syscall(SYS_pidfd_open, child, 0));
+    if (handle < 0) {
+        return exitedAlready(child);
+    }
+    const auto end = std::chrono::steady_clock::now() + limit;
+    bool exited = false;
+    while (!exited) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd watched{handle, POLLIN, 0};
+        const int ready = ::poll(&watched, 1, int(std::max<std::chrono::milliseconds::rep>(0, left.count())));
+        if (ready > 0) {
+            exited = true;
+        } else if (ready == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    ::close(handle);
+    return exited || exitedAlready(child);
+}
+
+void signalOthersInGroup(pid_t group, int signalNumber) {
+    for (const pid_t pid : othersInGroup(group)) {
+        ::kill(pid, signalNumber);
+    }
+}
+
+void endGroupAndWait(pid_t group) {
+    // Killed processes go within moments; the group's id stays reserved by
+    // its unreaped leader, so no stranger is signalled meanwhile.
+    while (!othersInGroup(group).empty()) {
+        signalOthersInGroup(group, SIGKILL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 #include <sys/types.h>
 
 namespace platform {
@@ -41,6 +43,20 @@ struct GroupChild {
 // Blocks until the child has exited, without reaping it: its pid and group
 // id stay reserved, so signals to its group cannot reach anyone else.
 void waitUntilExited(pid_t child);
+
+// Blocks until the child has exited or the time is up, without reaping it;
+// true when it exited.
+bool waitUntilExited(pid_t child, std::chrono::milliseconds limit);
+
+// Sends the signal to every process of the group but its leader, which
+// then sees its children end (a sandbox's own process, whose end would
+// leave the processes inside it to the system). Only safe while the
+// group's leader is unreaped.
+void signalOthersInGroup(pid_t group, int signalNumber);
+
+// Kills every process left in the group of an exited, unreaped leader and
+// returns once none but the leader is left.
+void endGroupAndWait(pid_t group);
 
 // Reaps an exited child; its status as a shell reports it: the exit code,
 // or 128 plus the number of the signal that ended it.

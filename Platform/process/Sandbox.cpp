@@ -121,6 +121,9 @@ QStringList Sandbox::arguments(const Plan& plan, const QString& command, const Q
         QStringLiteral("--proc"),
         QStringLiteral("/proc"),
     };
+    if (plan.offline) {
+        list << QStringLiteral("--unshare-net");
+    }
     for (const QString& folder : hiddenFolders(plan)) {
         list << QStringLiteral("--tmpfs") << folder;
     }

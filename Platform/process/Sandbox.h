@@ -32,6 +32,7 @@ public:
         QStringList writable;     // put back read-write
         QString workingFolder;    // put back read-write; the child starts there
         int socketFilter = -1;    // a descriptor the child inherits, holding the filter
+        bool offline = false;     // a network of its own with nothing in it
     };
 
     // The bubblewrap program, or nothing when it is not installed.

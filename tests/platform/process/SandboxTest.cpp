@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -111,4 +112,36 @@ TEST(Sandbox, HidesEveryFolderOfUserFilesBeforePuttingBackWhatItIsGiven) {
                               home + "/work " + home + "/work --chdir " + home +
                               "/work --seccomp 7 --die-with-parent -- /usr/bin/agent --acp"))
         << line.toStdString();
+}
+
+// Offline, the child gets a network of its own with only its own loopback:
+// nothing listening on this computer or beyond can be reached.
+TEST(Sandbox, AnOfflinePlanLeavesTheChildOnlyItsOwnLoopback) {
+    const std::optional<QString> bubblewrap = platform::Sandbox::program();
+    ASSERT_TRUE(bubblewrap.has_value()) << "scripts/setup installs bubblewrap";
+    QTemporaryDir folder;
+    platform::Sandbox::Plan plan;
+    plan.home = QDir::homePath();
+    plan.workingFolder = QDir(folder.path()).canonicalPath();
+    const QString interfaces = QStringLiteral("tail -n +3 /proc/net/dev | cut -d: -f1 | tr -d ' '");
+    for (const bool offline : {false, true}) {
+        plan.offline = offline;
+        const QStringList arguments =
+            platform::Sandbox::arguments(plan, QStringLiteral("/bin/sh"), {QStringLiteral("-c"), interfaces});
+        EXPECT_EQ(arguments.contains(QStringLiteral("--unshare-net")), offline);
+        QProcess child;
+        child.start(*bubblewrap, arguments);
+        ASSERT_TRUE(child.waitForFinished(30'000));
+        const QByteArray seen = child.readAllStandardOutput();
+        if (offline) {
+            EXPECT_EQ(seen, "lo\n");
+        } else {
+            EXPECT_EQ(seen, [&] {
+                QProcess here;
+                here.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), interfaces});
+                here.waitForFinished(30'000);
+                return here.readAllStandardOutput();
+            }());
+        }
+    }
 }
