@@ -69,3 +69,10 @@ QString Deck::Trouble::description() const {
     }
     return name + QStringLiteral(" couldn't be read.");
 }
+
+QString Deck::description(const ReadTrouble& trouble) {
+    if (const auto* failure = std::get_if<platform::Failure>(&trouble)) {
+        return failure->message;
+    }
+    return std::get<Trouble>(trouble).description();
+}

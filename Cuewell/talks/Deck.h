@@ -1,11 +1,17 @@
 #pragma once
 
+#include "Platform/pdf/PdfPage.h"
+#include "Platform/result/Result.h"
+
 #include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <variant>
+
+class QImage;
 
 // Rectangles of a slide are in slide units: x and width are fractions of the
 // slide's width, y and height fractions of its height, measured from the
@@ -81,6 +87,53 @@ struct Deck {
 
         bool operator==(const Trouble&) const = default;
     };
+    // Why a drop was not read: a refused or unreadable file, or a temporary
+    // folder that could not be made (said in its failure's sentence).
+    using ReadTrouble = std::variant<Trouble, platform::Failure>;
+    static QString description(const ReadTrouble& trouble);
+
+    // What deck reading takes from a PDF page (DeckPages.cpp). Rectangles
+    // are in slide units of the page's shown space (its crop box with its
+    // rotation applied), the same space its picture is drawn in.
+
+    // Characters a line or a block of a page keeps, and blocks a page gives.
+    static constexpr qsizetype pageTextCharacters = 400;
+    static constexpr qsizetype pageBlocks = 40;
+
+    // The page's text lines in its line order: each line the words of one
+    // line joined by single spaces.
+    static QList<DeckBlock> lines(const platform::PdfPage& page);
+    // The page's lines grouped into at most 40 text blocks: runs of lines
+    // of one size set close together under one another; a bullet starts a
+    // block of its own.
+    static QList<DeckBlock> blocks(const platform::PdfPage& page);
+    // The same grouping of a page's lines.
+    static QList<DeckBlock> blocks(const QList<DeckBlock>& lines);
+    // The blocks of a slide read from a PowerPoint file, each moved onto the
+    // lines of its PDF page where its text is drawn; a block whose text is
+    // not found keeps its rect.
+    static QList<DeckBlock> place(const QList<DeckBlock>& blocks, const QList<DeckBlock>& lines);
+
+    // Pictures of PDF pages, and deck reading, which draws every page to
+    // find its pieces, belong to the GUI library (talks/views): they make
+    // QImages. Both are slow and thread-safe: call them on a worker thread.
+
+    // The page drawn on white, `width` pixels wide and as high as its shown
+    // shape asks; a null image when its crop box is empty or the picture
+    // would be too large (DeckPictures.cpp).
+    static QImage picture(const platform::PdfPage& page, double width);
+    // A copy of the picture `width` pixels wide, drawn with the nearest
+    // pixel; a null image when it cannot be made.
+    static QImage smaller(const QImage& image, int width);
+
+    // The deck of a drop of files: a PowerPoint file with its PDF (given,
+    // found beside it, or made by LibreOffice) or a PDF alone; a Keynote
+    // file refuses the whole drop (DeckReading.cpp).
+    static platform::Result<Deck, ReadTrouble> read(const QStringList& files);
+    // A copy with its pictures, text places and pieces taken from the PDF,
+    // or the deck unchanged when the PDF does not open or has another
+    // number of pages than the deck has slides.
+    Deck adding(const QString& pdf) const;
 
     bool operator==(const Deck&) const = default;
 };

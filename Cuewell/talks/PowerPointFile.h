@@ -28,7 +28,7 @@ public:
 
     // An unreadable presentation, or why its temporary folder could not be
     // made.
-    using Trouble = std::variant<Deck::Trouble, platform::Failure>;
+    using Trouble = Deck::ReadTrouble;
 
     // The visible slides in presentation order, without pieces; none when
     // no visible slide can be read. A file whose presentation part cannot

@@ -5,3 +5,7 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/works/Wo
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/works)
 target_compile_definitions(${TEST_TARGET} PRIVATE
     TAVRO_CRAFTED_DOCUMENTS="${CMAKE_SOURCE_DIR}/tests/cuewell/works/crafted_documents.py")
+# The tests of the real LibreOffice (a few seconds each: it saves the decks
+# and converts them) run as an entry of their own, beside the others.
+tavro_test_entry(${TEST_TARGET} libreoffice
+    "PowerPointFileTest.ADeckSavedByLibreOfficeImpress:LibreOfficeTest.TheReal*:DeckReadingTest.ADeckSaved*:DeckReadingTest.AFortySlide*")
