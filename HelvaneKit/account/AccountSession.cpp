@@ -333,7 +333,9 @@ QCoro::Task<AccountResult<AccountSession::DeviceSessionToken>> AccountSession::d
 QCoro::Task<AccountResult<QString>> AccountSession::ensureDeviceToken() {
     const QDateTime now = platform::Clock::shared().now();
     if (deviceToken_ && now.msecsTo(deviceTokenExpiry_) > std::chrono::milliseconds(renewalMargin).count()) {
-        co_return *deviceToken_;
+        // A copy: QCoro moves from an lvalue given to co_return, which would
+        // leave the kept token empty.
+        co_return QString(*deviceToken_);
     }
     if (!deviceId_) {
         co_return AccountFailure(AccountError::notEnrolled());

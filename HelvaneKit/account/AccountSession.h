@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelvaneKit/account/AccountFailure.h"
+#include "HelvaneKit/account/AccountRecords.h"
 #include "HelvaneKit/account/AccountReplies.h"
 #include "HelvaneKit/account/DeviceKeys.h"
 #include "HelvaneKit/contracts/CanonicalJson.h"
@@ -110,6 +111,33 @@ public:
     // minute; notEnrolled without a device id.
     QCoro::Task<AccountResult<QString>> ensureDeviceToken();
 
+    // The account's records. Every call asks the server again and gives its
+    // answer as it came, lists in the server's order. The signed-in user and
+    // the project list are asked for with the device token on an enrolled
+    // device, else with the user token (or without one); everything else
+    // needs the device token.
+    using Me = AccountMe;
+    using InviteState = AccountInviteState;
+    using Notification = AccountNotification;
+    using TaskInfo = AccountTaskInfo;
+    QCoro::Task<AccountResult<Me>> me();
+    QCoro::Task<AccountResult<std::vector<Notification>>> notifications();
+    QCoro::Task<AccountResult<std::vector<AccountProject>>> projects();
+    QCoro::Task<AccountResult<AccountProject>> createProject(QString alias);
+    QCoro::Task<AccountResult<InviteCreated>> createInvite(QString projectId, QString role);
+    QCoro::Task<AccountResult<std::vector<InviteState>>> invites(QString projectId);
+    // Joins the project the invite token was made for.
+    QCoro::Task<AccountResult<AccountProject>> acceptInvite(QString token);
+    // The people of the project, from its snapshot.
+    QCoro::Task<AccountResult<std::vector<AccountProjectMember>>> projectMembers(QString projectId);
+    QCoro::Task<AccountResult<std::vector<TaskInfo>>> tasks(QString projectId);
+    // Lets the runner device execute the project's tasks.
+    QCoro::Task<AccountResult<AnyJsonReply>> grantRunner(QString projectId, QString deviceId);
+
+    // An id as one segment of a request path: every character but letters,
+    // digits and "-._~" percent-encoded, "/" among them.
+    static QString pathSegment(const QString& id);
+
     // The request sender: `method` and `path` ("/v1/…", no query) on the
     // base address, the JSON body when given, authorised as `auth`; the
     // reply read as Response. A rejected device token is dropped and the
@@ -168,6 +196,10 @@ private:
     // Takes the id the server gave as this device's and keeps it in the
     // store; the store's failure, or none.
     QCoro::Task<std::optional<AccountError>> adoptDeviceId(QString deviceId);
+    // The path of something under one project ("/v1/projects/<id><suffix>").
+    static QString projectPath(const QString& projectId, QStringView suffix);
+    // Device authorisation on an enrolled device, else the user's.
+    AccountAuth deviceOrUser() const { return deviceId_ ? AccountAuth::device : AccountAuth::user; }
 
     QUrl baseUrl_;
     DeviceKeyStore& store_;

@@ -7,17 +7,33 @@ QDateTime ReplyFields::date(QStringView key) {
     if (failed()) {
         return {};
     }
-    const std::optional<QDateTime> instant = InternetDate::parse(text);
-    if (!instant) {
-        dateError_ = DecodingError{QStringLiteral("date ") + text};
+    return instant(text);
+}
+
+std::optional<QDateTime> ReplyFields::optionalDate(QStringView key) {
+    const std::optional<QString> text = optionalString(key);
+    if (!text || failed()) {
+        return std::nullopt;
+    }
+    QDateTime read = instant(*text);
+    if (failed()) {
+        return std::nullopt;
+    }
+    return read;
+}
+
+QDateTime ReplyFields::instant(const QString& text) {
+    const std::optional<QDateTime> read = InternetDate::parse(text);
+    if (!read) {
+        ownFailure_ = DecodingError{QStringLiteral("date ") + text};
         return {};
     }
-    return *instant;
+    return *read;
 }
 
 std::optional<DecodingError> ReplyFields::failure() const {
-    if (dateError_) {
-        return dateError_;
+    if (ownFailure_) {
+        return ownFailure_;
     }
     if (!fields_.ok()) {
         return DecodingError{fields_.failure().message};

@@ -2,6 +2,7 @@
 // account session against the fake platform server, which checks every
 // proof with its own code.
 
+#include "AccountDevice.h"
 #include "AccountFailures.h"
 #include "HelvaneKit/account/AccountSession.h"
 #include "HelvaneKit/account/SecretServiceDeviceKeyStore.h"
@@ -17,21 +18,7 @@ using testsupport::await;
 
 namespace {
 
-// One device: its keychain, store and session.
-struct Device {
-    explicit Device(const QUrl& base, const QString& name = "Desk") {
-        auto made = await(AccountSession::create(base, store, "macos", name));
-        EXPECT_TRUE(made.ok()) << (made.ok() ? "" : made.error().errorDescription().toStdString());
-        if (made.ok()) {
-            session = std::move(made).value();
-        }
-    }
-    std::optional<QByteArray> stored(const QString& entry) { return await(store.load(entry)).valueOr(std::nullopt); }
-
-    platform::MemoryKeyStore keychain;
-    SecretServiceDeviceKeyStore store{keychain, "app.cuewell.tests.enrolment"};
-    std::unique_ptr<AccountSession> session;
-};
+using Device = AccountDevice;
 
 class EnrollmentTest : public ::testing::Test {
 protected:

@@ -213,7 +213,7 @@ module.exports = function registerAccount(api) {
 
   api.route('GET', '/v1/me', (context) => {
     const user = api.requireUser(context);
-    return { user_id: user.id, name: user.name, edition: 'personal', capabilities: [] };
+    return { user_id: user.id, name: user.name, display_name: user.name, edition: 'personal', capabilities: [] };
   });
 
   api.route('GET', '/v1/devices', (context) => {

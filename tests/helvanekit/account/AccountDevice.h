@@ -1,0 +1,27 @@
+#pragma once
+
+#include "HelvaneKit/account/AccountSession.h"
+#include "HelvaneKit/account/SecretServiceDeviceKeyStore.h"
+#include "Platform/keychain/MemoryKeyStore.h"
+#include "support/Await.h"
+
+#include <gtest/gtest.h>
+
+// One device of the tests: its own keychain in memory, its store and an
+// account session for the server at `base`.
+struct AccountDevice {
+    explicit AccountDevice(const QUrl& base, const QString& name = "Desk") {
+        auto made = testsupport::await(AccountSession::create(base, store, "macos", name));
+        EXPECT_TRUE(made.ok()) << (made.ok() ? "" : made.error().errorDescription().toStdString());
+        if (made.ok()) {
+            session = std::move(made).value();
+        }
+    }
+    std::optional<QByteArray> stored(const QString& entry) {
+        return testsupport::await(store.load(entry)).valueOr(std::nullopt);
+    }
+
+    platform::MemoryKeyStore keychain;
+    SecretServiceDeviceKeyStore store{keychain, "app.cuewell.tests.account"};
+    std::unique_ptr<AccountSession> session;
+};
