@@ -265,7 +265,9 @@ TEST_F(ProcessTest, JobsOfAShellWithJobControlEndWithStop) {
     auto buffer = std::make_shared<CommandOutputBuffer>(1'000'000);
     const auto drain = process.pump(buffer);
     ASSERT_TRUE(testsupport::runUntil([&] { return QFile::exists(work + QStringLiteral("/ready")); }));
-    EXPECT_GE(testsupport::processesWorkingIn(work, "sleep").size(), 3);
+    // A job the shell has forked is named "sleep" only once it has executed
+    // the program, which may come after "ready".
+    EXPECT_TRUE(testsupport::runUntil([&] { return testsupport::processesWorkingIn(work, "sleep").size() >= 3; }));
 
     process.stop(100ms);
     EXPECT_TRUE(testsupport::runUntil([&] { return testsupport::processesWorkingIn(work).isEmpty(); }));
