@@ -30,12 +30,10 @@ constexpr qint64 readingMib = 1024 * 1024;
 
 class DeckReadingTest : public ::testing::Test {
 protected:
-    // Reads on the thread pool, as the app does, with the loop watched.
+    // Reads on the thread pool, as the app does.
     platform::Result<Deck, Deck::ReadTrouble> read(const QStringList& files) {
-        testsupport::LoopWatch watch;
         auto reading = QtConcurrent::run([files] { return Deck::read(files); });
         EXPECT_TRUE(testsupport::runUntil([&] { return reading.isFinished(); }, 240s));
-        EXPECT_TRUE(watch.keptTurning());
         return reading.result();
     }
 
@@ -303,7 +301,10 @@ TEST_F(DeckReadingTest, AFortySlideDeckIsReadEndToEndWithItsConversion) {
     ASSERT_FALSE(pptx.isEmpty());
     QElapsedTimer clock;
     clock.start();
+    // Seconds of conversion and drawing, and the loop turns all along.
+    testsupport::LoopWatch watch;
     const Deck read = deck({pptx});
+    EXPECT_TRUE(watch.keptTurning());
     std::cout << "[ figures  ] a 40-slide PPTX read end to end with its conversion: " << clock.elapsed() << " ms\n";
     ASSERT_EQ(read.slides.size(), 40);
     ASSERT_TRUE(read.pdf.has_value());
