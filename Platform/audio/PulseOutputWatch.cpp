@@ -10,30 +10,31 @@ void outputEventHeard(pa_context*, pa_subscription_event_type_t event, std::uint
     const auto kind = event & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
     // The server's facility changes when its defaults do; an output that
     // comes or goes may change the default too. A changed output (its
-    // volume, its state) does not.
+    // volume, its state) does not, unless its levels are watched.
+    auto* listener = static_cast<PulseOutputWatch::Listener*>(self);
+    const bool levels = listener->changes == PulseOutputWatch::Changes::outputsAndLevels;
     if (facility == PA_SUBSCRIPTION_EVENT_SERVER ||
-        (facility == PA_SUBSCRIPTION_EVENT_SINK && kind != PA_SUBSCRIPTION_EVENT_CHANGE)) {
-        auto* changed = static_cast<std::function<void()>*>(self);
-        if (*changed) {
-            (*changed)();
+        (facility == PA_SUBSCRIPTION_EVENT_SINK && (levels || kind != PA_SUBSCRIPTION_EVENT_CHANGE))) {
+        if (listener->changed) {
+            listener->changed();
         }
     }
 }
 
 }  // namespace
 
-Result<std::unique_ptr<PulseOutputWatch>> PulseOutputWatch::start(std::function<void()> changed) {
+Result<std::unique_ptr<PulseOutputWatch>> PulseOutputWatch::start(std::function<void()> changed, Changes changes) {
     auto connection = PulseConnection::open(QStringLiteral("Tavro output watch"));
     if (!connection) {
         return connection.error();
     }
     std::unique_ptr<PulseOutputWatch> watch(new PulseOutputWatch);
     watch->connection_ = std::move(connection).value();
-    watch->changed_ = std::move(changed);
+    watch->listener_ = {std::move(changed), changes};
 
     PulseConnection::Lock lock(*watch->connection_);
     pa_context* context = watch->connection_->context();
-    pa_context_set_subscribe_callback(context, outputEventHeard, &watch->changed_);
+    pa_context_set_subscribe_callback(context, outputEventHeard, &watch->listener_);
     auto* operation = pa_context_subscribe(
         context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SERVER | PA_SUBSCRIPTION_MASK_SINK),
         [](pa_context*, int, void* mainloop) {

@@ -15,17 +15,33 @@ namespace platform {
 // of your own).
 class PulseOutputWatch {
 public:
-    static Result<std::unique_ptr<PulseOutputWatch>> start(std::function<void()> changed);
+    enum class Changes {
+        // The default output, and outputs that come or go.
+        defaultOutput,
+        // Those, and any change of an output (its volume, its mute).
+        outputsAndLevels
+    };
+    static Result<std::unique_ptr<PulseOutputWatch>> start(std::function<void()> changed,
+                                                           Changes changes = Changes::defaultOutput);
     // Once it returns, `changed` is not called again.
     ~PulseOutputWatch();
     PulseOutputWatch(const PulseOutputWatch&) = delete;
     PulseOutputWatch& operator=(const PulseOutputWatch&) = delete;
 
+    // What the event thread tells, and of which changes.
+    struct Listener {
+        std::function<void()> changed;
+        Changes changes = Changes::defaultOutput;
+    };
+
+    // The watch's own connection, for queries made off its event thread.
+    std::shared_ptr<PulseConnection> connection() const { return connection_; }
+
 private:
     PulseOutputWatch() = default;
 
     std::shared_ptr<PulseConnection> connection_;
-    std::function<void()> changed_;
+    Listener listener_;
 };
 
 }  // namespace platform

@@ -36,8 +36,10 @@ Result<std::unique_ptr<PulsePlaybackStream>> PulsePlaybackStream::open(std::shar
     attributes.minreq = std::uint32_t(-1);
     attributes.fragsize = std::uint32_t(-1);
     const QByteArray device = sink.toUtf8();
-    if (pa_stream_connect_playback(playback->stream_, sink.isEmpty() ? nullptr : device.constData(), &attributes,
-                                   PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0 ||
+    if (pa_stream_connect_playback(
+            playback->stream_, sink.isEmpty() ? nullptr : device.constData(), &attributes,
+            pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | (format.corked ? PA_STREAM_START_CORKED : 0)), nullptr,
+            nullptr) < 0 ||
         !connection->waitUntilReady(playback->stream_)) {
         return fail(QStringLiteral("The playback could not start: %1").arg(connection->lastError()));
     }
@@ -58,6 +60,35 @@ void PulsePlaybackStream::stop() {
     PulseConnection::Lock lock(*connection_);
     PulseConnection::release(stream_);
     stream_ = nullptr;
+}
+
+void PulsePlaybackStream::setCorked(bool corked) {
+    if (!stream_) {
+        return;
+    }
+    PulseConnection::Lock lock(*connection_);
+    if (pa_operation* operation = pa_stream_cork(stream_, corked ? 1 : 0, nullptr, nullptr)) {
+        pa_operation_unref(operation);
+    }
+}
+
+void PulsePlaybackStream::whileHeld(const std::function<void()>& change) {
+    if (!stream_) {
+        change();
+        return;
+    }
+    PulseConnection::Lock lock(*connection_);
+    change();
+}
+
+void PulsePlaybackStream::flush() {
+    if (!stream_) {
+        return;
+    }
+    PulseConnection::Lock lock(*connection_);
+    if (pa_operation* operation = pa_stream_flush(stream_, nullptr, nullptr)) {
+        pa_operation_unref(operation);
+    }
 }
 
 void PulsePlaybackStream::stateChanged(pa_stream*, void* self) {

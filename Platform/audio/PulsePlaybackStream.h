@@ -26,6 +26,9 @@ public:
         int channels = 1;
         // How far ahead of the speaker the server asks for audio.
         std::chrono::milliseconds latency{40};
+        // Starts held: the server fills its buffer from the render function
+        // but plays nothing until `setCorked(false)`.
+        bool corked = false;
     };
 
     // `sink` empty means the server's default output.
@@ -38,6 +41,15 @@ public:
 
     // Ends playback; once it returns, the render function is not called again.
     void stop();
+    // Holds playback where it is, or lets it go on; returns at once (the
+    // server carries it out a moment later).
+    void setCorked(bool corked);
+    // Runs `change` with the render function held off, so it may change
+    // what the render function reads.
+    void whileHeld(const std::function<void()>& change);
+    // Drops what the server has buffered but not yet played; it asks the
+    // render function again for what comes next.
+    void flush();
     // The output actually played into (the server's name for it).
     QString sinkName() const { return sinkName_; }
 

@@ -1,17 +1,11 @@
 #include "Cuewell/prompter/views/NotchPanel.h"
 
-#include "Cuewell/prompter/views/PanelOutline.h"
 #include "Cuewell/prompter/views/PrompterViewModel.h"
-#include "Cuewell/prompter/views/PrompterViewsLogging.h"
 #include "Platform/app/ScreenInfo.h"
 #include "Platform/app/X11Desktop.h"
 #include "Platform/defaults/Defaults.h"
 
 #include <QCursor>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQmlProperty>
-#include <QQuickItem>
 
 NotchPanel::NotchPanel(platform::Defaults& defaults) : defaults_(defaults) {
     window_.onButton = [this](platform::NotchPanelWindow::Button button, QPointF at, bool onText) {
@@ -40,32 +34,11 @@ std::unique_ptr<PrompterPanel> NotchPanel::make(Prompter& prompter) {
 }
 
 void NotchPanel::host(Prompter& prompter) {
-    view_.reset();
-    model_ = std::make_unique<PrompterViewModel>(prompter);
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Cuewell/prompter/views/PrompterView.qml")),
-                            QQmlComponent::PreferSynchronous);
-    if (!component.isReady()) {
-        qCWarning(prompterViews) << "The prompter's view did not load:" << component.errorString();
-        return;
-    }
-    QObject* made =
-        component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model_.get())}});
-    view_.reset(qobject_cast<QQuickItem*>(made));
-    if (!view_) {
-        delete made;
-        qCWarning(prompterViews) << "The prompter's view did not load:" << component.errorString();
-        return;
-    }
-    view_->setParentItem(window_.panelItem());
-    QQmlProperty(view_.get(), QStringLiteral("anchors.fill")).write(QVariant::fromValue(window_.panelItem()));
-    // The window is drawn on the screen only inside the panel's outline
-    // where no compositing manager shows what lies beneath it.
-    if (auto* outline = view_->findChild<PanelOutline*>(QStringLiteral("outline"))) {
-        QObject::connect(outline, &PanelOutline::polygonChanged, view_.get(),
-                         [this, outline] { window_.setDrawnOutline(outline, outline->polygon()); });
-    }
+    auto model = std::make_unique<PrompterViewModel>(prompter);
+    view_.host(QUrl(QStringLiteral("qrc:/qt/qml/Cuewell/prompter/views/PrompterView.qml")),
+               {{QStringLiteral("model"), QVariant::fromValue(model.get())}});
+    // The view made over the model before goes first.
+    model_ = std::move(model);
 }
 
 QRectF NotchPanel::frame() const {

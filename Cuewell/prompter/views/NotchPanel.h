@@ -1,14 +1,13 @@
 #pragma once
 
 #include "Cuewell/prompter/PrompterPanel.h"
+#include "Cuewell/prompter/views/FirstClickView.h"
 #include "Platform/app/NotchPanelWindow.h"
 
 #include <memory>
 
 class Prompter;
 class PrompterViewModel;
-class QQmlEngine;
-class QQuickItem;
 namespace platform {
 class Defaults;
 }
@@ -51,6 +50,5 @@ private:
     platform::NotchPanelWindow window_;
     // The view and what it stands on, dropped view first.
     std::unique_ptr<PrompterViewModel> model_;
-    std::unique_ptr<QQmlEngine> engine_;
-    std::unique_ptr<QQuickItem> view_;
+    FirstClickView view_{window_};
 };

@@ -13,3 +13,18 @@ target_link_libraries(${TEST_TARGET} PRIVATE ${CMAKE_DL_LIBS})
 add_test(NAME ${TEST_TARGET}_software COMMAND ${TEST_TARGET} --gtest_filter=PanelStillness.*)
 set_tests_properties(${TEST_TARGET}_software PROPERTIES LABELS display
     ENVIRONMENT "QT_QUICK_BACKEND=software;QT_QPA_PLATFORM=xcb;TAVRO_OWN_DISPLAY=1")
+# The first click on a panel under the walk's window manager (openbox), with
+# a window of another X client in front.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp
+    ${CMAKE_SOURCE_DIR}/tests/platform/panelwindow/SecondClient.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk
+    ${CMAKE_SOURCE_DIR}/tests/platform/panelwindow)
+pkg_check_modules(PANEL_FIRST_CLICK_X11 REQUIRED IMPORTED_TARGET xcb-xtest)
+target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::PANEL_FIRST_CLICK_X11)
+# The voice button in a panel over the narrator of a sound server of the
+# test's own: the narration the build speaks, and the monitor recording of
+# the narrator's tests.
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/onboarding)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_VOICE_FOLDER="${TAVRO_VOICE_FOLDER}")
+add_dependencies(${TEST_TARGET} narration)
+tavro_test_real_sound(${TEST_TARGET} "VoicePanel.*" WAITING)

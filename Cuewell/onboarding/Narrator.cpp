@@ -1,0 +1,229 @@
+#include "Cuewell/onboarding/Narrator.h"
+
+#include "Platform/audio/OutputLevel.h"
+#include "Platform/audio/PulseOutputLevel.h"
+#include "Platform/audio/PulseSoundClips.h"
+#include "Platform/audio/SoundClips.h"
+#include "Platform/clock/Clock.h"
+#include "Platform/defaults/Defaults.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+const QString mutedKey = QStringLiteral("tavro.voice.muted");
+const QString clipExtension = QStringLiteral(".flac");
+// An output below this volume counts as silent; `turnOn` raises one below
+// `quiet` to `raised`.
+constexpr double audible = 0.02;
+constexpr double quiet = 0.1;
+constexpr double raised = 0.35;
+
+bool silentClips = false;
+
+}  // namespace
+
+Narrator::Narrator(platform::Defaults& defaults, QMap<QString, Part> parts, std::optional<QString> folder,
+                   platform::SoundClips& clips, platform::OutputLevelWatch& output, platform::Clock& clock,
+                   QObject* parent)
+    : QObject(parent),
+      defaults_(defaults),
+      parts_(std::move(parts)),
+      folder_(std::move(folder)),
+      clips_(clips),
+      output_(output),
+      clock_(clock),
+      muted_(defaults.flag(mutedKey, false)),
+      macSilent_(isSilent(output.level())) {
+    // The output tells of every change it sees, so a voice button follows
+    // the desktop's volume without waiting for its next check.
+    connect(&output_, &platform::OutputLevelWatch::changed, this, &Narrator::look);
+}
+
+Narrator::~Narrator() {
+    if (player_) {
+        player_->stop();
+    }
+}
+
+Narrator& Narrator::shared() {
+    static platform::PulseSoundClips clips(QStringLiteral("Tavro narration"));
+    static platform::PulseOutputLevel output;
+    static Narrator narrator(platform::Defaults::standard(), parts(), folder(), clips, output,
+                             platform::Clock::shared());
+    return narrator;
+}
+
+std::optional<QString> Narrator::folder() {
+    static const std::optional<QString> found = []() -> std::optional<QString> {
+        if (qEnvironmentVariableIsSet("CUEWELL_VOICE")) {
+            return qEnvironmentVariable("CUEWELL_VOICE");
+        }
+        // The build tree keeps the narration beside the program, an
+        // installed tree in its share folder.
+        const QDir program(QCoreApplication::applicationDirPath());
+        for (const QString& place : {QStringLiteral("share/tavro/Voice"), QStringLiteral("../share/tavro/Voice")}) {
+            const QFileInfo candidate(program.filePath(place));
+            if (candidate.isDir()) {
+                return candidate.canonicalFilePath();
+            }
+        }
+        return std::nullopt;
+    }();
+    return found;
+}
+
+const QMap<QString, Narrator::Part>& Narrator::parts() {
+    static const QMap<QString, Part> index = [] {
+        const std::optional<QString> where = folder();
+        if (!where) {
+            return QMap<QString, Part>();
+        }
+        QFile file(QDir(*where).filePath(QStringLiteral("voice.json")));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return QMap<QString, Part>();
+        }
+        return narration::decodeIndex(file.readAll());
+    }();
+    return index;
+}
+
+bool Narrator::silent() {
+    return silentClips;
+}
+
+void Narrator::setSilent(bool silent) {
+    silentClips = silent;
+}
+
+std::optional<QString> Narrator::clipPath(const QString& name) const {
+    if (!folder_ || !parts_.contains(name)) {
+        return std::nullopt;
+    }
+    return QDir(*folder_).filePath(name + clipExtension);
+}
+
+void Narrator::prepare(const QString& name) {
+    if (ready_.contains(name)) {
+        return;
+    }
+    const std::optional<QString> path = clipPath(name);
+    if (!path) {
+        return;
+    }
+    const double gain = silentClips || muted_ ? 0.0 : 1.0;
+    QPointer<Narrator> self(this);
+    platform::SoundClips* clips = &clips_;
+    // Decoding a clip and opening its stream take a moment; the GUI
+    // thread only stores the result.
+    (void)QtConcurrent::run([self, clips, name, path = *path, gain] {
+        auto opened = clips->open(path, gain);
+        if (!opened) {
+            return;
+        }
+        std::shared_ptr<platform::SoundClip> clip = std::move(opened).value();
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, name, clip] {
+                if (self) {
+                    self->ready_.insert(name, clip);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Narrator::say(const QString& name) {
+    stop();
+    const std::optional<QString> path = clipPath(name);
+    if (!path) {
+        return;
+    }
+    std::shared_ptr<platform::SoundClip> clip = ready_.take(name);
+    const double gain = silentClips || muted_ ? 0.0 : 1.0;
+    if (!clip) {
+        auto opened = clips_.open(*path, gain);
+        if (!opened) {
+            return;
+        }
+        clip = std::move(opened).value();
+    }
+    clip->setGain(gain, std::chrono::milliseconds(0));
+    clip->play();
+    player_ = std::move(clip);
+}
+
+void Narrator::stop() {
+    if (!player_) {
+        return;
+    }
+    std::shared_ptr<platform::SoundClip> old = std::move(player_);
+    player_.reset();
+    waiting_ = false;
+    old->setGain(0, fade);
+    // The delayed stop alone keeps the old clip until its fade is over.
+    clock_.after(stopAfter, this, [old] { old->stop(); });
+}
+
+void Narrator::pause() {
+    if (player_ && player_->playing()) {
+        player_->pause();
+        waiting_ = true;
+    }
+}
+
+void Narrator::resume() {
+    if (!waiting_) {
+        return;
+    }
+    waiting_ = false;
+    if (player_) {
+        player_->play();
+    }
+}
+
+void Narrator::setMuted(bool muted) {
+    defaults_.set(mutedKey, muted);
+    if (player_) {
+        player_->setGain(muted ? 0.0 : 1.0, fade);
+    }
+    if (muted_ != muted) {
+        muted_ = muted;
+        emit mutedChanged();
+    }
+}
+
+bool Narrator::isSilent(const platform::OutputLevel& level) {
+    return !level.server || !level.output || level.muted || level.volume < audible;
+}
+
+void Narrator::look() {
+    // The output answers from what it last saw and looks again meanwhile.
+    output_.refresh();
+    const bool silentNow = isSilent(output_.level());
+    if (silentNow != macSilent_) {
+        macSilent_ = silentNow;
+        emit macSilentChanged();
+    }
+}
+
+void Narrator::turnOn() {
+    setMuted(false);
+    const platform::OutputLevel level = output_.level();
+    if (!isSilent(level)) {
+        return;
+    }
+    if (!level.server || !level.output) {
+        return;
+    }
+    output_.unmute();
+    if (level.volume < quiet) {
+        output_.setVolume(raised);
+    }
+    look();
+}

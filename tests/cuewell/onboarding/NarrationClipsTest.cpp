@@ -1,0 +1,200 @@
+// The narration the build speaks from the narration script: the eight clips
+// and their index, the lines the tour's pictures and the introduction rely
+// on, word times that fall on the sound, and the same files from the same
+// script.
+
+#include "BuiltNarration.h"
+#include "Cuewell/onboarding/NarrationPart.h"
+#include "HelvaneUI/foundation/Fonts.h"
+#include "Platform/audio/SoundFile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const QStringList clipNames = {"hello", "answers", "reading", "explain", "screen", "presentation", "yours", "talk"};
+const QStringList tourClips = {"answers", "reading", "explain", "screen", "presentation", "yours"};
+
+bool hasWordBeginning(const NarrationPiece& piece, const QString& prefix) {
+    return std::any_of(piece.words.begin(), piece.words.end(),
+                       [&](const NarrationWord& word) { return word.text.startsWith(prefix); });
+}
+
+std::vector<float> samplesOf(const QString& name, double* rate) {
+    platform::SoundFile file(QDir(TAVRO_VOICE_FOLDER).filePath(name + ".flac"));
+    std::vector<float> samples;
+    *rate = file.sampleRate();
+    while (file.isOpen() && !file.atEnd()) {
+        const auto piece = file.read(65536);
+        if (!piece || piece->frameCount() == 0) {
+            break;
+        }
+        samples.insert(samples.end(), piece->samples().begin(), piece->samples().end());
+    }
+    return samples;
+}
+
+double rms(const std::vector<float>& samples, double rate, double from, double to) {
+    const size_t begin = std::min(samples.size(), size_t(std::max(0.0, from) * rate));
+    const size_t end = std::min(samples.size(), size_t(std::max(0.0, to) * rate));
+    double sum = 0;
+    for (size_t i = begin; i < end; ++i) {
+        sum += double(samples[i]) * samples[i];
+    }
+    return end > begin ? std::sqrt(sum / double(end - begin)) : 0;
+}
+
+}  // namespace
+
+TEST(NarrationClips, TheBuildMakesEightMonoClipsWhoseWordsAreInOrderWithinTheirLength) {
+    const QMap<QString, NarrationPart> index = builtNarration();
+    ASSERT_EQ(index.keys(), [] {
+        QStringList sorted = clipNames;
+        sorted.sort();
+        return sorted;
+    }());
+    for (const QString& name : clipNames) {
+        SCOPED_TRACE(name.toStdString());
+        const NarrationPart& part = index[name];
+        platform::SoundFile file(QDir(TAVRO_VOICE_FOLDER).filePath(name + ".flac"));
+        ASSERT_TRUE(file.isOpen());
+        EXPECT_EQ(file.channels(), 1);
+        EXPECT_EQ(file.sampleRate(), 22050);
+        EXPECT_NEAR(part.length, double(file.frames()) / 22050, 0.001);
+
+        int counted = 0;
+        for (const int row : part.rows) {
+            EXPECT_GT(row, 0);
+            counted += row;
+        }
+        EXPECT_EQ(counted, part.words.size());
+        ASSERT_TRUE(part.who.has_value());
+        EXPECT_EQ(part.who->size(), part.rows.size());
+        double previous = 0;
+        for (const NarrationWord& word : part.words) {
+            SCOPED_TRACE(word.text.toStdString());
+            EXPECT_LE(previous, word.from);
+            EXPECT_LE(word.from, word.to);
+            EXPECT_LE(word.to, part.length);
+            previous = word.from;
+        }
+    }
+}
+
+TEST(NarrationClips, TheLinesThePicturesReadSayWhatTheyLookFor) {
+    const QMap<QString, NarrationPart> index = builtNarration();
+    for (const QString& name : tourClips) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(index[name].pieces().isEmpty());
+    }
+    const auto answers = index["answers"].pieces();
+    ASSERT_GT(answers.size(), 5);
+    for (const char* prefix : {"$49", "$245", "14"}) {
+        EXPECT_TRUE(hasWordBeginning(answers[5], prefix)) << prefix;
+    }
+    const auto screen = index["screen"].pieces();
+    ASSERT_GT(screen.size(), 2);
+    EXPECT_TRUE(hasWordBeginning(screen[0], "I"));
+    EXPECT_TRUE(hasWordBeginning(screen[1], "catch"));
+    const auto presentation = index["presentation"].pieces();
+    ASSERT_GT(presentation.size(), 1);
+    EXPECT_GE(presentation[1].words.size(), 20);
+    const auto yours = index["yours"].pieces();
+    ASSERT_GT(yours.size(), 1);
+    EXPECT_TRUE(hasWordBeginning(yours[0], "put"));
+    EXPECT_TRUE(hasWordBeginning(yours[0], "top"));
+    EXPECT_TRUE(yours[1].text().contains("share a window, not the whole screen"));
+    // The lines the explain and reading pictures show are there too.
+    EXPECT_GT(index["explain"].pieces().size(), 5);
+    EXPECT_GT(index["reading"].pieces().size(), 5);
+    EXPECT_EQ(index["explain"].pieces()[3].who, "N");
+}
+
+TEST(NarrationClips, NoLineSaysWhatIsUntrueOnLinux) {
+    // No camera notch, no menu bar, no Mac, and a shared whole screen shows
+    // the strip.
+    const QRegularExpression untrue(
+        R"(\bnotch|menu bar|\bMac\b|\bhid(e|den|ing)\b|invisible|can(not|'t) see|won't see|never see)",
+        QRegularExpression::CaseInsensitiveOption);
+    const QMap<QString, NarrationPart> index = builtNarration();
+    for (auto part = index.begin(); part != index.end(); ++part) {
+        for (const NarrationPiece& piece : part->pieces()) {
+            EXPECT_FALSE(untrue.match(piece.text()).hasMatch())
+                << part.key().toStdString() << ": " << piece.text().toStdString();
+        }
+    }
+}
+
+TEST(NarrationClips, TheGreetingsRowsFitTheIntroductionsRowAtFullSize) {
+    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    QFont bold(Fonts::family());
+    bold.setPixelSize(28);
+    bold.setWeight(QFont::Bold);
+    const QFontMetricsF metrics(bold);
+    // The introduction's content is 540 points wide, less its margins; its
+    // words stand 7 points apart.
+    constexpr double room = 480;
+    const auto rows = builtNarration()["hello"].lines();
+    ASSERT_FALSE(rows.isEmpty());
+    for (const auto& row : rows) {
+        double width = 7.0 * double(std::max<qsizetype>(row.size() - 1, 0));
+        QStringList texts;
+        for (const NarrationWord& word : row) {
+            width += metrics.horizontalAdvance(word.text);
+            texts.append(word.text);
+        }
+        EXPECT_LE(width, room) << texts.join(' ').toStdString();
+    }
+}
+
+TEST(NarrationClips, EveryWordIsHeardInsideItsTimesAndThePausesBetweenLinesAreQuiet) {
+    const QMap<QString, NarrationPart> index = builtNarration();
+    for (const QString& name : clipNames) {
+        SCOPED_TRACE(name.toStdString());
+        double rate = 0;
+        const std::vector<float> samples = samplesOf(name, &rate);
+        ASSERT_GT(rate, 0);
+        const NarrationPart& part = index[name];
+        for (const NarrationWord& word : part.words) {
+            EXPECT_GT(rms(samples, rate, word.from, word.to), 0.02) << word.text.toStdString();
+        }
+        const auto lines = part.lines();
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const double quietFrom = lines[i - 1].last().to + 0.02;
+            const double quietTo = lines[i].first().from - 0.02;
+            ASSERT_GT(quietTo, quietFrom);
+            EXPECT_LT(rms(samples, rate, quietFrom, quietTo), 0.005) << "before line " << i;
+        }
+    }
+}
+
+TEST(NarrationClips, TheSameScriptGivesTheSameFiles) {
+    QTemporaryDir again;
+    QProcess tool;
+    tool.start(TAVRO_MAKE_VOICE, {TAVRO_NARRATION_SCRIPT, again.path()});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    QStringList files{QStringLiteral("voice.json")};
+    for (const QString& name : clipNames) {
+        files.append(name + ".flac");
+    }
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QFile built(QDir(TAVRO_VOICE_FOLDER).filePath(file));
+        QFile made(QDir(again.path()).filePath(file));
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly) && made.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QCryptographicHash::hash(built.readAll(), QCryptographicHash::Sha256),
+                  QCryptographicHash::hash(made.readAll(), QCryptographicHash::Sha256));
+    }
+}
