@@ -7,6 +7,10 @@ import HelvaneUI
 Item {
     id: root
 
+    // The arc's colour; the palette's secondary unless the mark stands on a
+    // ground of its own.
+    property color color: root.Environment.palette.secondary
+
     implicitWidth: MarkSizes.spinnerSize
     implicitHeight: MarkSizes.spinnerSize
 
@@ -15,7 +19,7 @@ Item {
         anchors.fill: parent
         ShapePath {
             fillColor: "transparent"
-            strokeColor: root.Environment.palette.secondary
+            strokeColor: root.color
             strokeWidth: MarkSizes.spinnerLineWidth
             capStyle: ShapePath.RoundCap
             PathAngleArc {

@@ -8,6 +8,8 @@ Column {
 
     property var texts: ({})
     required property CallLanguageChoice choice
+    // The languages section, as the You page shows it.
+    required property LanguagesModel section
     // The ElevenLabs key, offered while a chosen language needs it.
     required property ElevenLabsKeyModel cloudKey
 
@@ -19,26 +21,10 @@ Column {
         detail: root.texts.languagesDetail ?? ""
     }
 
-    Row {
+    LanguagesView {
+        objectName: "setupLanguages"
         width: root.width
-        spacing: SetupSizes.gridSpacing
-
-        LanguageColumn {
-            objectName: "mine"
-            width: (root.width - SetupSizes.gridSpacing) / 2
-            title: root.choice.mineTitle
-            rows: root.choice.mineRows
-            chosen: root.choice.mineIndex
-            onPicked: index => root.choice.pickMine(index)
-        }
-        LanguageColumn {
-            objectName: "other"
-            width: (root.width - SetupSizes.gridSpacing) / 2
-            title: root.choice.otherTitle
-            rows: root.choice.otherRows
-            chosen: root.choice.otherIndex
-            onPicked: index => root.choice.pickOther(index)
-        }
+        languages: root.section
     }
 
     AppText {

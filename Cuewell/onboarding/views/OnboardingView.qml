@@ -150,6 +150,7 @@ Rectangle {
                     width: parent.width
                     texts: root.setup.texts
                     choice: root.setup.languages
+                    section: root.setup.languagesSection
                     cloudKey: root.setup.elevenLabs
                 }
             }

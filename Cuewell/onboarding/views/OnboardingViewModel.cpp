@@ -5,6 +5,7 @@
 #include "Cuewell/onboarding/views/PermissionRows.h"
 #include "Cuewell/onboarding/views/SetupTexts.h"
 #include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/style/views/LanguagesModel.h"
 #include "HelvaneUI/foundation/SymbolName.h"
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,7 @@ OnboardingViewModel::OnboardingViewModel(Onboarding& onboarding, const ConnectVi
       connectView_(new ConnectViewModel(onboarding.connect(), std::nullopt, signIns, this)),
       rows_(new PermissionRows(onboarding.permissions(), this)),
       languages_(new CallLanguageChoice(onboarding.prompter(), this)),
+      languagesSection_(new LanguagesModel(onboarding.prompter(), this)),
       elevenLabs_(new ElevenLabsKeyModel(this)) {
     Prompter& prompter = onboarding.prompter();
     elevenLabs_->onStored = [&prompter](bool stored) { prompter.setHasElevenKey(stored); };

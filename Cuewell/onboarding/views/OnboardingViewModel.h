@@ -14,6 +14,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class CallLanguageChoice;
+class LanguagesModel;
 class Onboarding;
 class PermissionRows;
 
@@ -43,6 +44,8 @@ class OnboardingViewModel : public QObject {
     Q_PROPERTY(ConnectViewModel* connectView READ connectView CONSTANT)
     Q_PROPERTY(QVariantList rows READ rowList CONSTANT)
     Q_PROPERTY(CallLanguageChoice* languages READ languages CONSTANT)
+    Q_MOC_INCLUDE("Cuewell/style/views/LanguagesModel.h")
+    Q_PROPERTY(LanguagesModel* languagesSection READ languagesSection CONSTANT)
     Q_PROPERTY(ElevenLabsKeyModel* elevenLabs READ elevenLabs CONSTANT)
     Q_PROPERTY(QStringList left READ left NOTIFY readyChanged)
     Q_PROPERTY(QVariantList tips READ tips NOTIFY readyChanged)
@@ -77,6 +80,8 @@ public:
     PermissionRows* rows() const { return rows_; }
     QVariantList rowList() const;
     CallLanguageChoice* languages() const { return languages_; }
+    // The languages section the page shows, as the You page shows it.
+    LanguagesModel* languagesSection() const { return languagesSection_; }
     // The ElevenLabs key, asked for on the languages page when a chosen
     // language has no speech model here.
     ElevenLabsKeyModel* elevenLabs() const { return elevenLabs_; }
@@ -110,6 +115,7 @@ private:
     ConnectViewModel* connectView_;
     PermissionRows* rows_;
     CallLanguageChoice* languages_;
+    LanguagesModel* languagesSection_;
     ElevenLabsKeyModel* elevenLabs_;
     bool forward_ = true;
     bool linked_ = false;

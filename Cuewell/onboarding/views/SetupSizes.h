@@ -95,7 +95,6 @@ class SetupSizes : public QObject {
     Q_PROPERTY(double tipSymbolFrame MEMBER tipSymbolFrame CONSTANT)
     Q_PROPERTY(double tipSymbolSize MEMBER tipSymbolSize CONSTANT)
     Q_PROPERTY(double tipSize MEMBER tipSize CONSTANT)
-    Q_PROPERTY(double listHeight MEMBER listHeight CONSTANT)
     Q_PROPERTY(double fieldHeight MEMBER fieldHeight CONSTANT)
     Q_PROPERTY(double fieldRadius MEMBER fieldRadius CONSTANT)
     Q_PROPERTY(QColor fieldFill READ fieldFill CONSTANT)
@@ -202,7 +201,6 @@ public:
     static constexpr double tipSymbolSize = 12.5;
     static constexpr double tipSize = 13;
     // The languages page's lists.
-    static constexpr double listHeight = 300;
     // The profile's fields.
     static constexpr double fieldHeight = 32;
     static constexpr double fieldRadius = 8;

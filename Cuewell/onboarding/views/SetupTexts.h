@@ -112,17 +112,6 @@ inline QString cloud() {
     return QStringLiteral("ElevenLabs");
 }
 
-// The languages page.
-inline QString myLanguage() {
-    return QStringLiteral("The language you speak");
-}
-inline QString otherLanguage() {
-    return QStringLiteral("The other language of your calls");
-}
-inline QString noOtherLanguage() {
-    return QStringLiteral("None");
-}
-
 // The ready page.
 inline QString trayTitle() {
     return QStringLiteral("It lives in the tray");

@@ -198,6 +198,26 @@ Rectangle {
                             Layout.fillWidth: true
                             me: root.pages.me
                         }
+                        AppText {
+                            text: root.pages.languages.title
+                            size: SettingsSizes.sectionTitleSize
+                            font.weight: Font.DemiBold
+                        }
+                        LanguagesView {
+                            objectName: "youLanguages"
+                            Layout.fillWidth: true
+                            languages: root.pages.languages
+                        }
+                        AppText {
+                            text: root.pages.talk.title
+                            size: SettingsSizes.sectionTitleSize
+                            font.weight: Font.DemiBold
+                        }
+                        TalkView {
+                            objectName: "youTalk"
+                            Layout.fillWidth: true
+                            talk: root.pages.talk
+                        }
                     }
                 }
 

@@ -23,6 +23,7 @@
 #include "Cuewell/shell/views/PlaceholderPage.h"
 #include "Cuewell/shell/views/StatusMenu.h"
 #include "Cuewell/shell/views/X11HoverDesktop.h"
+#include "Cuewell/style/views/DesktopTalkDesk.h"
 #include "Cuewell/updater/ReleaseKeys.h"
 #include "Cuewell/works/views/WorkEditorModel.h"
 #include "Cuewell/works/views/WorkRowModel.h"
@@ -432,6 +433,13 @@ void AppDelegate::willTerminate() {
 
 // Keyed windows --------------------------------------------------------------
 
+TalkModel& AppDelegate::talk() {
+    if (!talk_) {
+        talk_ = std::make_unique<TalkModel>(prompter_, std::make_shared<DesktopTalkDesk>());
+    }
+    return *talk_;
+}
+
 void AppDelegate::defineWindows() {
     const auto placeholder = [](const QString& title, QSize size, bool replace) {
         return KeyedWindows::Kind{title, size, PlaceholderPage::source(),
@@ -446,7 +454,7 @@ void AppDelegate::defineWindows() {
                                                          SettingsModel::defaultHeight, this);
                          settingsModel_ = model;
                          auto* pages =
-                             new SettingsPages(*model, prompter_, defaults_, Permissions::systemLook(), model);
+                             new SettingsPages(*model, prompter_, talk(), defaults_, Permissions::systemLook(), model);
                          QVariantMap properties = SettingsPages::properties(model, pages);
                          (new ShortcutCards(shortcuts_, model))->addTo(properties);
                          return properties;

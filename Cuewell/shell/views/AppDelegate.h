@@ -17,6 +17,7 @@
 #include "Cuewell/shell/TourStandIn.h"
 #include "Cuewell/shell/UpdateNotchStandIn.h"
 #include "Cuewell/shell/views/KeyedWindows.h"
+#include "Cuewell/style/TalkModel.h"
 #include "Cuewell/updater/Updater.h"
 #include "Cuewell/works/Works.h"
 #include "Platform/clock/Clock.h"
@@ -67,6 +68,8 @@ public:
 
     // The objects.
     Prompter& prompter() { return prompter_; }
+    // How the user talks: one model for the run, made on first use.
+    TalkModel& talk();
     ConnectModel& connectModel() { return connect_; }
     Shortcuts& shortcuts() { return shortcuts_; }
     Updater& updater() { return updater_; }
@@ -189,6 +192,8 @@ private:
 
     // The Part's object graph, in its order.
     Prompter prompter_;
+    // Made on first use; it outlives every window that shows it.
+    std::unique_ptr<TalkModel> talk_;
     ConnectModel connect_;
     Updater updater_;
     std::unique_ptr<StatusMenu> status_;

@@ -12,6 +12,7 @@
 #include "Cuewell/onboarding/views/SettingsPages.h"
 #include "Cuewell/settings/views/SettingsModel.h"
 #include "Cuewell/settings/views/SettingsWindow.h"
+#include "Cuewell/style/TalkModel.h"
 #include "Platform/places/UserAccount.h"
 #include "Platform/workspace/SoundSettings.h"
 #include "support/EventLoop.h"
@@ -29,7 +30,8 @@ protected:
     // The settings window on that page, its permissions looking at `look`.
     std::unique_ptr<SetupScene> open(SettingsTab tab, Permissions::Look look) {
         settings = std::make_unique<SettingsModel>(tab, connect, prompter, nullptr);
-        pages = std::make_unique<SettingsPages>(*settings, prompter, defaults, std::move(look));
+        talk = std::make_unique<TalkModel>(prompter, nullptr);
+        pages = std::make_unique<SettingsPages>(*settings, prompter, *talk, defaults, std::move(look));
         looks = std::make_unique<QSignalSpy>(&pages->permissions(), &Permissions::looked);
         seenLooks = 0;
         return std::make_unique<SetupScene>(
@@ -39,6 +41,7 @@ protected:
 
     ConnectModel connect;
     std::unique_ptr<SettingsModel> settings;
+    std::unique_ptr<TalkModel> talk;
     std::unique_ptr<SettingsPages> pages;
 };
 

@@ -8,11 +8,11 @@
 #include "SetupScene.h"
 
 #include "Cuewell/hearing/PrompterLanguage.h"
-#include "Cuewell/onboarding/views/CallLanguageChoice.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
 #include "Cuewell/onboarding/views/PermissionRowModel.h"
 #include "Cuewell/onboarding/views/SetupWindow.h"
 #include "Cuewell/settings/views/Look.h"
+#include "Cuewell/style/views/LanguagesModel.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
@@ -296,38 +296,30 @@ TEST(ReadyTips, TheOpenTipNamesTheShortcutOnlyWhenItIsOn) {
 
 TEST_F(SetupWindowTest, TheLanguageListsAreThePromptersOwnSettings) {
     Onboarding& setup = make();
-    CallLanguageChoice choice(setup.prompter());
+    LanguagesModel languages(setup.prompter());
     prompter.setLanguages("en-US", std::nullopt);
-    EXPECT_EQ(choice.otherIndex(), 0);
-    EXPECT_EQ(choice.otherRows().first().toMap().value("label").toString(), "None");
-    EXPECT_GE(choice.mineIndex(), 0);
-    QSignalSpy changed(&choice, &CallLanguageChoice::choiceChanged);
-    const QStringList codes = [&] {
-        QStringList all;
-        for (const QVariant& row : choice.mineRows()) {
-            all.append(row.toMap().value("code").toString());
-        }
-        return all;
-    }();
-    EXPECT_EQ(choice.mineRows()[codes.indexOf("en-GB")].toMap().value("label").toString(), "English (United Kingdom)");
-    // Each row names its own region, so no two read alike.
-    EXPECT_EQ(choice.mineRows()[codes.indexOf("en-SA")].toMap().value("label").toString(), "English (Saudi Arabia)");
-    QSet<QString> labels;
-    for (const QVariant& row : choice.otherRows()) {
-        const QString label = row.toMap().value("label").toString();
-        EXPECT_FALSE(labels.contains(label)) << label.toStdString();
-        labels.insert(label);
+    const QVariantList others = languages.entries(QString(), true);
+    EXPECT_EQ(others.first().toMap().value("name").toString(), "Just the one");
+    EXPECT_TRUE(others.first().toMap().value("on").toBool());
+    QSignalSpy changed(&languages, &LanguagesModel::faceChanged);
+    // Each entry names its own region, so no two read alike.
+    QSet<QString> names;
+    for (const QVariant& entry : languages.entries(QString(), false)) {
+        const QString name = entry.toMap().value("name").toString();
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names.insert(name);
     }
-    choice.pickOther(int(codes.indexOf("tr-TR")) + 1);
+    EXPECT_EQ(names.size(), PrompterLanguage::all().size());
+    languages.chooseOther("tr-TR");
     EXPECT_EQ(prompter.other(), "tr-TR");
     EXPECT_EQ(defaults.string("prompter.mine"), "en-US");
+    EXPECT_EQ(defaults.string("prompter.other"), "tr-TR");
     EXPECT_GE(changed.count(), 1);
-    choice.pickMine(int(codes.indexOf("de-DE")));
+    languages.chooseMine("de-DE");
     EXPECT_EQ(prompter.mine(), "de-DE");
-    choice.pickOther(0);
+    languages.chooseOther(QString());
     EXPECT_EQ(prompter.other(), std::nullopt);
-    choice.pickMine(-1);
-    choice.pickMine(int(codes.size()));
+    languages.chooseMine(QString());
     EXPECT_EQ(prompter.mine(), "de-DE");
 }
 

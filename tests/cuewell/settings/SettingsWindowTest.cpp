@@ -11,6 +11,7 @@
 #include "Cuewell/settings/ConnectModel.h"
 #include "Cuewell/settings/views/SettingsModel.h"
 #include "Cuewell/settings/views/SettingsWindow.h"
+#include "Cuewell/style/TalkModel.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/keychain/MemoryKeyStore.h"
@@ -156,7 +157,8 @@ TEST_F(SettingsWindowTest, TheAIPageShowsTheComparisonForAppsAndTheNoteForKeys) 
 
 TEST_F(SettingsWindowTest, TheWindowOpensOnTheNamedTabAndItsSidebarSwitchesPages) {
     SettingsModel model(SettingsTab::you, connect, prompter, nullptr);
-    SettingsPages pages(model, prompter, platform::Defaults::standard());
+    TalkModel talk(prompter, nullptr);
+    SettingsPages pages(model, prompter, talk, platform::Defaults::standard());
     ShownSettings shown;
     ASSERT_TRUE(shown.show(model, pages));
     QQuickWindow& window = shown.window;
@@ -202,7 +204,8 @@ TEST_F(SettingsWindowTest, OpeningProviderCardsInAnyOrderKeepsEachInItsOwnFrame)
     ASSERT_TRUE(
         testsupport::await(Connections::setKey(Provider::claude, QStringLiteral("sk-ant-0123456789abcdef"))).ok());
     SettingsModel model(SettingsTab::ai, connect, prompter, nullptr);
-    SettingsPages pages(model, prompter, platform::Defaults::standard());
+    TalkModel talk(prompter, nullptr);
+    SettingsPages pages(model, prompter, talk, platform::Defaults::standard());
     ShownSettings shown;
     ASSERT_TRUE(shown.show(model, pages));
     QQuickWindow& window = shown.window;

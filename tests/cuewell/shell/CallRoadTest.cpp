@@ -10,7 +10,6 @@
 
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/PrompterHost.h"
-#include "Cuewell/onboarding/views/CallLanguageChoice.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
 #include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/views/NotchPanel.h"
@@ -18,6 +17,7 @@
 #include "Cuewell/prompter/views/PrompterViewModel.h"
 #include "Cuewell/settings/views/ProviderCardModel.h"
 #include "Cuewell/shell/views/AppDelegate.h"
+#include "Cuewell/style/views/LanguagesModel.h"
 #include "Platform/app/KeyedWindow.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/keychain/KeyStore.h"
@@ -308,13 +308,8 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
     setup->main();
     setup->main();
     ASSERT_EQ(setup->step(), int(OnboardingStep::languages));
-    const QVariantList rows = setup->languages()->mineRows();
-    for (qsizetype index = 0; index < rows.size(); ++index) {
-        if (rows.at(index).toMap().value(QStringLiteral("code")) == QStringLiteral("en-US")) {
-            setup->languages()->pickMine(int(index));
-        }
-    }
-    setup->languages()->pickOther(0);
+    setup->languagesSection()->chooseMine(QStringLiteral("en-US"));
+    setup->languagesSection()->chooseOther(QString());
     setup->main();
     setup->main();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->prompter().shown(); })) << "no prompter after setup";

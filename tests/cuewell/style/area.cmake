@@ -6,3 +6,11 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(STYLE_TEST_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::STYLE_TEST_SNDFILE)
 tavro_test_real_sound(${TEST_TARGET} "TalkRealEngines.*")
+# The sections are drawn in real windows on the test run's display by the
+# settings' scene helpers.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/settings/SettingsScene.cpp
+    ${CMAKE_SOURCE_DIR}/tests/cuewell/onboarding/SetupScene.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/settings
+    ${CMAKE_SOURCE_DIR}/tests/cuewell/onboarding)
+target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Test)
+tavro_test_needs_display(${TEST_TARGET})

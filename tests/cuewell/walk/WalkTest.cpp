@@ -268,8 +268,11 @@ TEST_F(Walk, AFirstRunGoesThroughTheSetupPageByPage) {
     see(QStringLiteral("permissions"),
         {{label, QStringLiteral("Let it hear the call")}, {label, QStringLiteral("Step 3 of 5 · Permissions")}});
     click(button, QStringLiteral("Continue"));
-    see(QStringLiteral("languages"),
-        {{label, QStringLiteral("Let's set it up for you")}, {label, QStringLiteral("Step 4 of 5 · Languages")}});
+    see(QStringLiteral("languages"), {{label, QStringLiteral("Let's set it up for you")},
+                                      {label, QStringLiteral("Step 4 of 5 · Languages")},
+                                      {label, QStringLiteral("I mostly speak")},
+                                      {label, QStringLiteral("Some of my calls are in")},
+                                      {button, QStringLiteral("Just the one")}});
     click(button, QStringLiteral("Continue"));
     see(QStringLiteral("ready"), {{label, QStringLiteral("You're ready")},
                                   {label, QStringLiteral("Step 5 of 5 · Ready")},

@@ -12,7 +12,7 @@ class QmlModule : public ::testing::TestWithParam<const char*> {};
 
 // Views made only by their window, over a model QML cannot create; their own
 // tests render them with that model (tests/cuewell/settings,
-// tests/cuewell/onboarding).
+// tests/cuewell/onboarding, tests/cuewell/style).
 const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/ConnectStep.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/LanguagesStep.qml"),
@@ -27,6 +27,10 @@ const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/SettingsView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ShortcutCard.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ShortcutField.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/style/views/LanguageButton.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/style/views/LanguageList.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/style/views/LanguagesView.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/style/views/TalkView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkAsking.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkFiles.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkFolderPanel.qml"),

@@ -1,0 +1,44 @@
+#include "Cuewell/style/views/StyleSizes.h"
+
+#include "Cuewell/settings/views/Look.h"
+
+QColor StyleSizes::white(double opacity) {
+    return QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity));
+}
+
+QColor StyleSizes::pathLitFill() const {
+    QColor fill = Look::good();
+    fill.setAlphaF(0.16F);
+    return fill;
+}
+
+QColor StyleSizes::measuredFill() const {
+    QColor fill = Look::good();
+    fill.setAlphaF(0.10F);
+    return fill;
+}
+
+Motion StyleSizes::pill() {
+    static const Motion motion = Motion::spring(0.32, 1.0);
+    return motion;
+}
+
+Motion StyleSizes::wayFade() {
+    static const Motion motion = Motion::easeOut(0.18);
+    return motion;
+}
+
+Motion StyleSizes::haloMotion() {
+    static const Motion motion = Motion::easeOut(0.12);
+    return motion;
+}
+
+Motion StyleSizes::litMotion() {
+    static const Motion motion = Motion::easeOut(0.25);
+    return motion;
+}
+
+Motion StyleSizes::chipMotion() {
+    static const Motion motion = Motion::easeOut(0.15);
+    return motion;
+}

@@ -1,0 +1,366 @@
+import QtQuick
+import QtQuick.Layouts
+import HelvaneUI
+import Cuewell
+
+// How you talk: the way picker, the card of the chosen way (say, ask or
+// write), the model's note, and the result with its pace, editor and
+// refinements. Files dropped anywhere on it give the style text.
+Item {
+    id: root
+
+    required property TalkViewModel talk
+    readonly property var face: talk.face
+    readonly property var say: face.say
+    readonly property var ask: face.ask
+
+    implicitHeight: column.implicitHeight
+    Component.onDestruction: root.talk.leave()
+
+    ColumnLayout {
+        id: column
+        width: root.width
+        spacing: StyleSizes.sectionSpacing
+
+        WayPicker {
+            objectName: "wayPicker"
+            Layout.fillWidth: true
+            ways: root.face.ways
+            way: root.face.way
+            enabled: root.face.pickerEnabled
+            onPicked: way => root.talk.pickWay(way)
+        }
+
+        // The say card.
+        AppCard {
+            objectName: "sayCard"
+            Layout.fillWidth: true
+            visible: root.face.way === 0
+            ColumnLayout {
+                width: parent.width
+                spacing: StyleSizes.cardSpacing
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: StyleSizes.sayRowSpacing
+                    RecordButton {
+                        look: root.say.record
+                        onClicked: root.talk.pressRecord()
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.minimumHeight: StyleSizes.statusHeight
+                        spacing: StyleSizes.statusSpacing
+
+                        AppText {
+                            objectName: "topic"
+                            Layout.fillWidth: true
+                            visible: root.say.ready
+                            text: root.say.topic
+                            size: StyleSizes.topicSize
+                            font.weight: Font.DemiBold
+                            wraps: true
+                        }
+                        AppText {
+                            Layout.fillWidth: true
+                            visible: root.say.ready
+                            text: root.say.hint
+                            size: StyleSizes.hintSize
+                            color: Look.soft
+                            wraps: true
+                        }
+                        Row {
+                            visible: root.say.ready
+                            spacing: StyleSizes.linkSpacing
+                            AppButton {
+                                objectName: "anotherTopic"
+                                buttonStyle: AppButtonKinds.Link
+                                text: root.say.anotherTopic
+                                onClicked: root.talk.anotherTopic()
+                            }
+                            AppButton {
+                                objectName: "otherLanguage"
+                                buttonStyle: AppButtonKinds.Link
+                                visible: root.say.otherLanguage.length > 0
+                                text: root.say.otherLanguage
+                                onClicked: root.talk.otherLanguage()
+                            }
+                        }
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            visible: root.say.recording
+                            spacing: StyleSizes.recordingSpacing
+                            AppText {
+                                objectName: "elapsed"
+                                text: root.say.elapsed
+                                size: StyleSizes.elapsedSize
+                                font.weight: Font.DemiBold
+                            }
+                            AppText {
+                                objectName: "recordingStatus"
+                                Layout.fillWidth: true
+                                text: root.say.status
+                                size: StyleSizes.hintSize
+                                color: root.say.statusColor
+                                elide: Text.ElideRight
+                            }
+                            Row {
+                                visible: root.say.showsMicrophone
+                                spacing: StyleSizes.microphoneSpacing
+                                Symbol {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "mic"
+                                    size: StyleSizes.microphoneSymbol
+                                    color: Look.faint
+                                }
+                                AppText {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.min(implicitWidth, 160)
+                                    text: root.say.microphone
+                                    size: StyleSizes.microphoneSize
+                                    color: Look.faint
+                                    elide: Text.ElideRight
+                                }
+                            }
+                        }
+                        AppText {
+                            objectName: "heard"
+                            Layout.fillWidth: true
+                            visible: root.say.recording
+                            text: root.say.heard
+                            size: StyleSizes.heardSize
+                            font.weight: Font.Medium
+                            color: root.say.heardIsPrompt ? Look.faint : Look.text
+                            wraps: true
+                            maximumLineCount: 3
+                            elide: Text.ElideRight
+                        }
+
+                        AppText {
+                            Layout.fillWidth: true
+                            visible: root.say.writing
+                            text: root.say.writingTitle
+                            size: StyleSizes.topicSize
+                            font.weight: Font.DemiBold
+                            wraps: true
+                        }
+                        AppText {
+                            Layout.fillWidth: true
+                            visible: root.say.writing && root.say.measured.length === 0
+                            text: root.say.lastWords
+                            size: StyleSizes.hintSize
+                            color: Look.soft
+                            wraps: true
+                        }
+                        MeasuredRow {
+                            visible: root.say.writing && root.say.measured.length > 0
+                            chips: root.say.measured
+                        }
+                    }
+                }
+                TalkPath {
+                    Layout.fillWidth: true
+                    steps: root.face.path
+                }
+            }
+        }
+
+        // The ask card.
+        AppCard {
+            objectName: "askCard"
+            Layout.fillWidth: true
+            visible: root.face.way === 1
+            ColumnLayout {
+                width: parent.width
+                spacing: StyleSizes.askSpacing
+                TalkStep {
+                    Layout.fillWidth: true
+                    number: 1
+                    title: root.ask.step1
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: StyleSizes.chatSpacing
+                        Repeater {
+                            model: root.ask.chats
+                            // qmllint disable unqualified
+                            delegate: AppButton {
+                                id: chat
+                                required property var modelData
+                                required property int index
+                                objectName: "chat" + index
+                                buttonStyle: AppButtonKinds.Secondary
+                                text: modelData.name
+                                leftPadding: StyleSizes.chatMarkFrame + 2 * StyleSizes.chatLabelSpacing
+                                onClicked: root.talk.openChat(index)
+                                Rectangle {
+                                    x: StyleSizes.chatLabelSpacing
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: StyleSizes.chatMarkFrame
+                                    height: StyleSizes.chatMarkFrame
+                                    radius: StyleSizes.markRadius
+                                    color: "white"
+                                    BrandLogo {
+                                        anchors.centerIn: parent
+                                        markId: chat.modelData.id
+                                        size: StyleSizes.chatMark
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: questionBox.implicitHeight + 2 * StyleSizes.questionPadding
+                    radius: StyleSizes.questionRadius
+                    color: StyleSizes.questionFill
+                    ColumnLayout {
+                        id: questionBox
+                        x: StyleSizes.questionPadding
+                        y: StyleSizes.questionPadding
+                        width: parent.width - 2 * StyleSizes.questionPadding
+                        spacing: StyleSizes.chatSpacing
+                        AppText {
+                            objectName: "question"
+                            Layout.fillWidth: true
+                            text: root.ask.preview
+                            size: StyleSizes.questionSize
+                            color: Look.faint
+                            wraps: true
+                            maximumLineCount: root.ask.previewLines
+                            elide: Text.ElideRight
+                        }
+                        AppButton {
+                            objectName: "copyQuestion"
+                            buttonStyle: AppButtonKinds.Link
+                            text: root.ask.copyText
+                            onClicked: root.talk.copyQuestion()
+                        }
+                    }
+                }
+                TalkStep {
+                    Layout.fillWidth: true
+                    number: 2
+                    title: root.ask.step2
+                    AppButton {
+                        objectName: "pasteAnswer"
+                        buttonStyle: AppButtonKinds.Secondary
+                        text: root.ask.paste
+                        onClicked: root.talk.paste()
+                    }
+                }
+            }
+        }
+
+        // The write way.
+        ColumnLayout {
+            objectName: "writeSection"
+            Layout.fillWidth: true
+            visible: root.face.way === 2
+            spacing: StyleSizes.writeSpacing
+            TalkEditor {
+                objectName: "writeEditor"
+                Layout.fillWidth: true
+                Layout.preferredHeight: StyleSizes.writeEditorHeight
+                text: root.face.talk
+                hasText: root.face.hasTalk
+                placeholder: root.face.write.placeholder
+                onEdited: value => root.talk.edit(value)
+            }
+            FlowRow {
+                Layout.fillWidth: true
+                spacing: StyleSizes.chipSpacing
+                Repeater {
+                    model: root.face.write.traits
+                    delegate: StyleChip {
+                        required property var modelData
+                        required property int index
+                        text: modelData.text
+                        enabled: modelData.enabled
+                        onClicked: root.talk.addTrait(index)
+                    }
+                }
+            }
+        }
+
+        AppText {
+            objectName: "talkNote"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: root.face.note
+            size: StyleSizes.noteSize
+            color: Look.warn
+            wraps: true
+        }
+
+        // The result.
+        ColumnLayout {
+            objectName: "result"
+            Layout.fillWidth: true
+            visible: root.face.showsResult
+            spacing: StyleSizes.resultSpacing
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: StyleSizes.headerSpacing
+                Symbol {
+                    name: "checkmark.circle.fill"
+                    size: StyleSizes.headerSymbol
+                    color: Look.good
+                }
+                AppText {
+                    text: root.face.result.title
+                    size: StyleSizes.headerTitle
+                    font.weight: Font.DemiBold
+                }
+                AppText {
+                    Layout.fillWidth: true
+                    text: root.face.result.detail
+                    size: StyleSizes.headerDetail
+                    color: Look.faint
+                    elide: Text.ElideRight
+                }
+                AppButton {
+                    objectName: "clearStyle"
+                    buttonStyle: AppButtonKinds.Link
+                    text: root.face.result.clear
+                    onClicked: root.talk.clear()
+                }
+            }
+            MeasuredRow {
+                visible: root.face.result.measured.length > 0
+                chips: root.face.result.measured
+            }
+            TalkEditor {
+                objectName: "resultEditor"
+                Layout.fillWidth: true
+                Layout.preferredHeight: StyleSizes.resultEditorHeight
+                text: root.face.talk
+                hasText: root.face.hasTalk
+                onEdited: value => root.talk.edit(value)
+            }
+            FlowRow {
+                Layout.fillWidth: true
+                spacing: StyleSizes.chipSpacing
+                Repeater {
+                    model: root.face.result.changes
+                    delegate: StyleChip {
+                        required property var modelData
+                        required property int index
+                        text: modelData.title
+                        tip: modelData.tooltip
+                        on: modelData.on
+                        onClicked: root.talk.toggleChange(index)
+                    }
+                }
+            }
+        }
+    }
+
+    LiveFileDrop {
+        anchors.fill: column
+        perform: function(urls) {
+            root.talk.drop(urls)
+            return true
+        }
+    }
+}

@@ -1,0 +1,149 @@
+// The speaking-style and languages sections drawn in real windows: each
+// way and phase, live and still, with no QML warning; a click on the
+// picker slides its pill, and a search typed into a language list picks
+// with Return.
+
+#include "SetupScene.h"
+#include "TalkFixture.h"
+
+#include "Cuewell/settings/views/Look.h"
+#include "Cuewell/style/views/LanguagesModel.h"
+#include "Cuewell/style/views/TalkViewModel.h"
+
+#include <QTest>
+
+using styletests::TalkFixture;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Pixels drawn in the look's text colour.
+int litPixels(const QImage& picture) {
+    int lit = 0;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2) {
+            lit += nearColour(picture.pixelColor(x, y), Look::text(), 24) ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
+// Types a text into the focused item of a window, key by key.
+void typeInto(QWindow* window, const QString& text) {
+    for (const QChar c : text) {
+        QTest::keyClick(window, c.toLatin1());
+    }
+    testsupport::drainEvents();
+}
+
+}  // namespace
+
+TEST_F(TalkFixture, EveryWayAndPhaseDrawsLiveAndStill) {
+    struct Case {
+        const char* name;
+        std::function<void(TalkFixture&)> state;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"say-idle", [](TalkFixture&) {}, "topic"},
+        {"say-recording",
+         [](TalkFixture& f) {
+             f.recording();
+             f.plays(0.05F, 4);
+             f.hears(QStringLiteral("so I was saying that the week went well and the launch is on track"));
+             f.advance(7s);
+         },
+         "heard"},
+        {"say-writing",
+         [](TalkFixture& f) {
+             f.linked = {PrompterModel::haiku};
+             f.recording();
+             f.hears(f.wordsOf(30));
+             f.model->finish();
+         },
+         "sayCard"},
+        {"ask", [](TalkFixture& f) { f.model->setWay(TalkModel::Way::Ask); }, "question"},
+        {"write",
+         [](TalkFixture& f) {
+             f.model->setWay(TalkModel::Way::Write);
+             f.model->setTalk(QStringLiteral("Short sentences\nNo buzzwords"));
+         },
+         "writeSection"},
+        {"result",
+         [](TalkFixture& f) {
+             f.model->setTalk(QString(40, u'w') + QStringLiteral(" I talk plainly.\n") +
+                              TalkChange(TalkChange::warmer).line());
+         },
+         "result"},
+    };
+    for (const bool still : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (still ? " still" : " live"));
+            model->cancel();
+            model->setWay(TalkModel::Way::Say);
+            model->setTalk(QString());
+            c.state(*this);
+            TalkViewModel page(*model);
+            SetupScene scene("TalkView { width: 560; talk: page }", {{"page", QVariant::fromValue(&page)}},
+                             QSize(600, 560), SceneLook{platform::DesktopAppearance::ColorScheme::dark, still});
+            QQuickItem* shown = scene.find(c.shown);
+            ASSERT_TRUE(shown);
+            EXPECT_TRUE(shown->isVisible());
+            const QImage picture = scene.grab();
+            SetupScene::keep(picture, QStringLiteral("talk-") + c.name + (still ? "-still" : "-live"));
+            EXPECT_GT(litPixels(picture), 20);
+            if (QQuickItem* disc = scene.find(model->phase() == TalkModel::Phase::Recording ? "disc" : "pearlDisc");
+                disc && scene.find("sayCard")->isVisible()) {
+                // The disc is drawn: its edge is neither the card nor the window.
+                const QRectF place(disc->mapToScene(QPointF(0, 0)), disc->size());
+                const QColor edge = picture.pixelColor(int(place.left() + 6), int(place.center().y()));
+                EXPECT_FALSE(nearColour(edge, Look::card(), 12)) << edge.name().toStdString();
+                EXPECT_FALSE(nearColour(edge, Look::window(), 12)) << edge.name().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(TalkFixture, APickerClickSlidesThePillAndTypingReachesTheStyle) {
+    TalkViewModel page(*model);
+    SetupScene scene("TalkView { width: 560; talk: page }", {{"page", QVariant::fromValue(&page)}}, QSize(600, 520));
+    QQuickItem* pill = scene.find("pill");
+    ASSERT_TRUE(pill);
+    const double start = pill->x();
+    scene.click(scene.find("way2"));
+    EXPECT_EQ(model->way(), TalkModel::Way::Write);
+    ASSERT_TRUE(testsupport::runUntil([&] { return pill->x() > start + 100; })) << "the pill did not slide";
+    QQuickItem* editor = scene.find("styleEditor");
+    ASSERT_TRUE(editor && editor->isVisible());
+    editor->forceActiveFocus();
+    typeInto(scene.window(), "I keep it short");
+    EXPECT_EQ(prompter.talk(), "I keep it short");
+    EXPECT_EQ(defaults.string("prompter.talk"), "I keep it short");
+}
+
+TEST_F(TalkFixture, TheLanguagesSectionDrawsAndItsListPicksWithReturn) {
+    LanguagesModel languages(prompter);
+    for (const bool still : {false, true}) {
+        SetupScene scene("LanguagesView { width: 560; languages: section }",
+                         {{"section", QVariant::fromValue(&languages)}}, QSize(600, 520),
+                         SceneLook{platform::DesktopAppearance::ColorScheme::dark, still});
+        EXPECT_FALSE(scene.find("cuesRow")->isVisible());
+        const QImage picture = scene.grab();
+        SetupScene::keep(picture, still ? QStringLiteral("languages-still") : QStringLiteral("languages-live"));
+        EXPECT_GT(litPixels(picture), 20);
+    }
+    SetupScene scene("LanguagesView { width: 560; languages: section }", {{"section", QVariant::fromValue(&languages)}},
+                     QSize(600, 620));
+    scene.click(scene.find("otherButton"));
+    QQuickItem* search = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        search = scene.find("languageSearch");
+        return search && search->hasActiveFocus();
+    })) << "the list's search field has no keyboard";
+    typeInto(scene.window(), "Turk");
+    SetupScene::keep(scene.grab(), QStringLiteral("languages-list"));
+    QTest::keyClick(scene.window(), Qt::Key_Return);
+    EXPECT_EQ(prompter.other(), "tr-TR");
+    ASSERT_TRUE(testsupport::runUntil([&] { return scene.find("cuesRow")->isVisible(); }));
+    EXPECT_FALSE(scene.find("languageSearch")) << "the list stayed open";
+}
