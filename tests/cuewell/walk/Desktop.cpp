@@ -100,6 +100,12 @@ void Desktop::run(const QStringList& arguments) const {
     tool.waitForFinished();
 }
 
+void Desktop::scroll(QPoint at, bool down) const {
+    run({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    // Buttons 4 and 5 are the wheel turned away from the user and towards.
+    run({QStringLiteral("click"), down ? QStringLiteral("5") : QStringLiteral("4")});
+}
+
 void Desktop::click(QPoint at) const {
     run({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
     testsupport::runUntil([&] {

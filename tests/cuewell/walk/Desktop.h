@@ -36,6 +36,9 @@ public:
     void type(const QString& text) const;
     // Presses one key by its X name ("Return", "Tab", "ctrl+a").
     void key(const QString& name) const;
+    // Turns the mouse wheel one step, down the page or up, with the pointer
+    // at a point.
+    void scroll(QPoint at, bool down) const;
 
     // Opens a window of another application with that title and waits
     // until the window manager makes it the active one.

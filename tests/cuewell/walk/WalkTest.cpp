@@ -16,6 +16,7 @@
 #include "fakes/statusnotifier/TrayMenu.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/OwnSoundServer.h"
 #include "support/TempHome.h"
 
 #include <QCoro/QCoroTask>
@@ -105,6 +106,13 @@ protected:
         EXPECT_EQ(program.exitCode(), 0);
     }
 
+    // What the program saved under a key, read afresh.
+    static QString saved(const QString& key) {
+        platform::Defaults settings(
+            QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Tavro dev/Tavro dev.conf")));
+        return settings.string(key);
+    }
+
     // A home where the setup is done and Claude is linked by the key the
     // fake takes, as the setup leaves it.
     void linkedHome() {
@@ -187,6 +195,22 @@ protected:
             onScreen);
         ASSERT_TRUE(steady) << "nothing steady to click: " << qPrintable(what);
         desktop.click((offset.isNull() ? now->extents.center() : now->extents.topLeft() + offset));
+    }
+    // Turns the wheel over a point of a scrolling page until the object is
+    // showing; the scene is then looked at again by `see`.
+    void reveal(const QString& role, const QString& name, QPoint over, bool down = true) {
+        const bool shown = testsupport::runUntil(
+            [&] {
+                const auto node = walk::findShowing(tree(), role, name);
+                if (node && desktop.picture().rect().contains(node->extents)) {
+                    return true;
+                }
+                desktop.scroll(over, down);
+                return false;
+            },
+            onScreen);
+        ASSERT_TRUE(shown) << qPrintable(role + QStringLiteral(" \"") + name +
+                                         QStringLiteral("\" never came into sight"));
     }
     void click(const QString& role, const QString& name) {
         clickSteady(role + u' ' + name,
@@ -453,6 +477,96 @@ TEST_F(Walk, ANewOpenShortcutIsRecordedInTheSettingsAndOpensThePrompterFromAnoth
     EXPECT_TRUE(testsupport::runUntil([&] { return startShowing() == before; }, onScreen))
         << "Ctrl+Alt+K did not toggle the prompter back";
     see(QStringLiteral("toggled-back"), {});
+}
+
+TEST_F(Walk, TheYouPageLearnsHowYouTalkAndKeepsYourLanguages) {
+    // A microphone of the walk's own, as a headset the desktop names.
+    OwnSoundServer sound;
+    ASSERT_TRUE(sound.started()) << "pulseaudio did not start";
+    ASSERT_TRUE(OwnSoundServer::pactl({"load-module", "module-null-sink", "sink_name=walk_room"}));
+    ASSERT_TRUE(OwnSoundServer::pactl({"load-module", "module-remap-source", "master=walk_room.monitor",
+                                       "source_name=walk_headset", "source_properties=device.description=Headset"}));
+    ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "walk_headset"}));
+    ASSERT_TRUE(sound.keepRendering(QStringLiteral("walk_room")));
+    testsupport::TempHome home;
+    linkedHome();
+    start();
+    see(QStringLiteral("prompter"), {{QStringLiteral("push button"), QStringLiteral("Start")}});
+    choose(QStringLiteral("Settings…"));
+    const QString label = QStringLiteral("label");
+    const QString button = QStringLiteral("push button");
+    // The picker's ways are read by their labels.
+    const QString way = label;
+    see(QStringLiteral("settings"), {{label, QStringLiteral("You")}});
+    click(label, QStringLiteral("You"));
+    const auto profile = see(QStringLiteral("you"), {{label, QStringLiteral("Your languages")}});
+    // The page scrolls under the pointer at its profile's title.
+    const QPoint page = walk::findShowing(profile, label, QStringLiteral("Your name"))->extents.center();
+    reveal(label, QStringLiteral("Your speech is turned into words on this computer."), page);
+    see(QStringLiteral("you-languages"),
+        {{label, QStringLiteral("I mostly speak")},
+         {label, QStringLiteral("Some of my calls are in")},
+         {label, QStringLiteral("Your speech is turned into words on this computer.")}});
+    reveal(button, QStringLiteral("Start talking"), page);
+    see(QStringLiteral("you-talk"), {{label, QStringLiteral("How you talk")},
+                                     {way, QStringLiteral("Say something")},
+                                     {way, QStringLiteral("Ask your AI")},
+                                     {button, QStringLiteral("Start talking")}});
+
+    // Each way of the picker.
+    click(way, QStringLiteral("Ask your AI"));
+    reveal(button, QStringLiteral("Paste the answer"), page);
+    see(QStringLiteral("ask"), {{button, QStringLiteral("Paste the answer")},
+                                {label, QStringLiteral("Copy its answer, then bring it here.")}});
+    click(way, QStringLiteral("Write it"));
+    const QString editor = QStringLiteral("I talk in short sentences.");
+    reveal(label, QStringLiteral("Short sentences"), page);
+    see(QStringLiteral("write"), {{label, QStringLiteral("Short sentences")}},
+        [&](const QList<AccessibleNode>& nodes) { return walk::findField(nodes, editor).has_value(); });
+    clickField(editor, QPoint(40, 14));
+    const QString line = QStringLiteral("I keep it short and I say look a lot");
+    desktop.type(line);
+    EXPECT_TRUE(testsupport::runUntil([&] { return saved(QStringLiteral("prompter.talk")) == line; }))
+        << "prompter.talk holds \"" << qPrintable(saved(QStringLiteral("prompter.talk"))) << "\"";
+    see(QStringLiteral("write-typed"), {});
+
+    // A recording, started and stopped: the headset gives only silence.
+    click(way, QStringLiteral("Say something"));
+    reveal(button, QStringLiteral("Start talking"), page);
+    click(button, QStringLiteral("Start talking"));
+    see(QStringLiteral("recording"), {{button, QStringLiteral("Stop")}});
+    click(button, QStringLiteral("Stop"));
+    const QString silent = QStringLiteral(
+        "No sound came from Headset. Choose another microphone in your sound settings, or pick another way above.");
+    reveal(label, silent, page);
+    see(QStringLiteral("stopped"),
+        {{label, QStringLiteral("No sound came from Headset. Choose another microphone in your sound settings, or "
+                                "pick another way above.")},
+         {button, QStringLiteral("Start talking")}});
+    EXPECT_EQ(saved(QStringLiteral("prompter.talk")), line) << "a sample without words changed the style";
+
+    // The language button's list, searched and picked with Return.
+    reveal(label, QStringLiteral("I mostly speak"), page, false);
+    // The button reads the user's language, with its region where the
+    // desktop's region makes another English the default.
+    clickSteady(QStringLiteral("the language button"), [&](const QList<AccessibleNode>& nodes) {
+        std::optional<AccessibleNode> found;
+        for (const AccessibleNode& node : nodes) {
+            if (node.showing && node.role == button && node.name.startsWith(QStringLiteral("English"))) {
+                found = node;
+                break;
+            }
+        }
+        return found;
+    });
+    see(QStringLiteral("language-list"), {}, [&](const QList<AccessibleNode>& nodes) {
+        return walk::findField(nodes, QStringLiteral("Search languages")).has_value();
+    });
+    desktop.type(QStringLiteral("Turk"));
+    desktop.key(QStringLiteral("Return"));
+    EXPECT_TRUE(testsupport::runUntil([&] { return saved(QStringLiteral("prompter.mine")) == "tr-TR"; }))
+        << "prompter.mine holds " << qPrintable(saved(QStringLiteral("prompter.mine")));
+    see(QStringLiteral("language-picked"), {{button, QStringLiteral("Türkçe")}});
 }
 
 }  // namespace
