@@ -23,11 +23,6 @@ Motion StyleSizes::pill() {
     return motion;
 }
 
-Motion StyleSizes::wayFade() {
-    static const Motion motion = Motion::easeOut(0.18);
-    return motion;
-}
-
 Motion StyleSizes::haloMotion() {
     static const Motion motion = Motion::easeOut(0.12);
     return motion;
@@ -35,10 +30,5 @@ Motion StyleSizes::haloMotion() {
 
 Motion StyleSizes::litMotion() {
     static const Motion motion = Motion::easeOut(0.25);
-    return motion;
-}
-
-Motion StyleSizes::chipMotion() {
-    static const Motion motion = Motion::easeOut(0.15);
     return motion;
 }

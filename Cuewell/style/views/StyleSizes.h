@@ -49,8 +49,6 @@ class StyleSizes : public QObject {
     Q_PROPERTY(double questionRadius MEMBER questionRadius CONSTANT)
     Q_PROPERTY(double questionSize MEMBER questionSize CONSTANT)
     Q_PROPERTY(QColor questionFill MEMBER questionFill CONSTANT)
-    Q_PROPERTY(double linkSymbol MEMBER linkSymbol CONSTANT)
-    Q_PROPERTY(double linkLabelSpacing MEMBER linkLabelSpacing CONSTANT)
     Q_PROPERTY(double writeSpacing MEMBER writeSpacing CONSTANT)
     Q_PROPERTY(double writeEditorHeight MEMBER writeEditorHeight CONSTANT)
     Q_PROPERTY(double resultEditorHeight MEMBER resultEditorHeight CONSTANT)
@@ -124,10 +122,8 @@ class StyleSizes : public QObject {
     Q_PROPERTY(double emptySize MEMBER emptySize CONSTANT)
     Q_PROPERTY(double emptyPadding MEMBER emptyPadding CONSTANT)
     Q_PROPERTY(Motion pill READ pill CONSTANT)
-    Q_PROPERTY(Motion wayFade READ wayFade CONSTANT)
     Q_PROPERTY(Motion haloMotion READ haloMotion CONSTANT)
     Q_PROPERTY(Motion litMotion READ litMotion CONSTANT)
-    Q_PROPERTY(Motion chipMotion READ chipMotion CONSTANT)
 
 public:
     using QObject::QObject;
@@ -137,10 +133,8 @@ public:
     QColor measuredFill() const;
     // The way picker's pill: a spring of response 0.32 s, damping 1.
     static Motion pill();
-    static Motion wayFade();
     static Motion haloMotion();
     static Motion litMotion();
-    static Motion chipMotion();
 
     double sectionSpacing = 12;
     double noteSize = 12.5;
@@ -178,8 +172,6 @@ public:
     double questionRadius = 9;
     double questionSize = 11.5;
     QColor questionFill = QColor::fromRgbF(0, 0, 0, 0.3F);
-    double linkSymbol = 11;
-    double linkLabelSpacing = 6;
     double writeSpacing = 10;
     double writeEditorHeight = 130;
     double resultEditorHeight = 116;
