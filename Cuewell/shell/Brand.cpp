@@ -35,3 +35,7 @@ std::optional<QUrl> Brand::updates() {
     }
     return feed;
 }
+
+QString Brand::support() {
+    return QStringLiteral("support@tavro.app");
+}

@@ -26,4 +26,6 @@ public:
 
     // The default base address of the update feed, ending in "/".
     static std::optional<QUrl> updates();
+    // The address users write to for help.
+    static QString support();
 };

@@ -33,10 +33,9 @@ SettingsModel::~SettingsModel() {
 }
 
 const QList<SettingsTab>& SettingsModel::offeredTabs() {
-    // The Privacy page is not built yet, so the sidebar does not lead to
-    // it; the General page holds the shortcuts so far.
+    // The General page holds the shortcuts so far.
     static const QList<SettingsTab> offered{SettingsTab::ai, SettingsTab::you, SettingsTab::permissions,
-                                            SettingsTab::general};
+                                            SettingsTab::general, SettingsTab::privacy};
     return offered;
 }
 

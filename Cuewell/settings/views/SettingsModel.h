@@ -22,8 +22,9 @@ class Prompter;
 // connect view, the model comparison while Claude or OpenAI is linked by
 // its app, and the note on paying by key while any provider is linked by
 // key; the You page shows the user's profile, the Permissions page the
-// permission rows and the General page the global shortcuts' cards (all
-// given to the view with the window). GUI thread only.
+// permission rows, the General page the global shortcuts' cards and the
+// Privacy page its facts, log and removal (all given to the view with the
+// window). GUI thread only.
 class SettingsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,6 +36,7 @@ class SettingsModel : public QObject {
     Q_PROPERTY(bool youShown READ youShown NOTIFY tabChanged)
     Q_PROPERTY(bool permissionsShown READ permissionsShown NOTIFY tabChanged)
     Q_PROPERTY(bool generalShown READ generalShown NOTIFY tabChanged)
+    Q_PROPERTY(bool privacyShown READ privacyShown NOTIFY tabChanged)
     Q_PROPERTY(int tick READ tick NOTIFY tickChanged)
     Q_PROPERTY(double height READ height CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
@@ -69,7 +71,7 @@ public:
     bool youShown() const { return tab_ == SettingsTab::you; }
     bool permissionsShown() const { return tab_ == SettingsTab::permissions; }
     bool generalShown() const { return tab_ == SettingsTab::general; }
-    // The pages not built yet say so.
+    bool privacyShown() const { return tab_ == SettingsTab::privacy; }
     int tick() const { return tick_; }
     double height() const { return height_; }
     QString version() const;

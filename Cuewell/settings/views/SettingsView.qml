@@ -13,6 +13,8 @@ Rectangle {
     required property SettingsPages pages
     // The General page's shortcut cards.
     property ShortcutCards shortcuts: null
+    // The Privacy page's facts, log and removal.
+    property PrivacyTab privacy: null
 
     implicitWidth: SettingsSizes.width
     implicitHeight: root.settings.height
@@ -240,6 +242,18 @@ Rectangle {
                             Layout.fillWidth: true
                             card: modelData
                         }
+                    }
+                }
+
+                // Made each time the Privacy page comes into view, so its
+                // confirmation starts closed.
+                Loader {
+                    objectName: "privacyPage"
+                    Layout.fillWidth: true
+                    active: root.settings.privacyShown && root.privacy !== null
+                    visible: active
+                    sourceComponent: PrivacyPage {
+                        privacy: root.privacy
                     }
                 }
             }

@@ -8,6 +8,7 @@
 #include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/prompter/views/ScreenGrab.h"
 #include "Cuewell/settings/SubscriptionSignIn.h"
+#include "Cuewell/settings/views/PrivacyTab.h"
 #include "Cuewell/settings/views/SettingsModel.h"
 #include "Cuewell/settings/views/SettingsWindow.h"
 #include "Cuewell/settings/views/ShortcutCards.h"
@@ -457,6 +458,9 @@ void AppDelegate::defineWindows() {
                              new SettingsPages(*model, prompter_, talk(), defaults_, Permissions::systemLook(), model);
                          QVariantMap properties = SettingsPages::properties(model, pages);
                          (new ShortcutCards(shortcuts_, model))->addTo(properties);
+                         const AppActions app = actions();
+                         auto* privacy = new PrivacyTab({app.showLog, app.removeEverything}, Brand::support(), model);
+                         privacy->addTo(properties);
                          return properties;
                      },
                      true});

@@ -9,17 +9,22 @@
 #include "Cuewell/onboarding/views/SettingsPages.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/settings/ConnectModel.h"
+#include "Cuewell/settings/views/Look.h"
+#include "Cuewell/settings/views/PrivacySizes.h"
+#include "Cuewell/settings/views/PrivacyTab.h"
 #include "Cuewell/settings/views/SettingsModel.h"
 #include "Cuewell/settings/views/SettingsWindow.h"
 #include "Cuewell/style/TalkModel.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/keychain/MemoryKeyStore.h"
+#include "support/Artefacts.h"
 #include "support/Await.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
 #include "support/QmlLoading.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -58,14 +63,18 @@ struct ShownSettings {
     std::unique_ptr<QObject> root;
     QQuickItem* item = nullptr;
 
-    testing::AssertionResult show(SettingsModel& model, SettingsPages& pages) {
+    testing::AssertionResult show(SettingsModel& model, SettingsPages& pages, PrivacyTab* privacy = nullptr) {
         if (!Fonts::loadBundledFamily().ok()) {
             return testing::AssertionFailure() << "the bundled font did not load";
         }
         QQmlComponent component(engine.get(), SettingsWindow::view(), QQmlComponent::PreferSynchronous);
         window.setTitle(SettingsWindow::title());
         window.resize(SettingsWindow::size());
-        root.reset(component.createWithInitialProperties(SettingsPages::properties(&model, &pages)));
+        QVariantMap properties = SettingsPages::properties(&model, &pages);
+        if (privacy) {
+            privacy->addTo(properties);
+        }
+        root.reset(component.createWithInitialProperties(properties));
         item = qobject_cast<QQuickItem*>(root.get());
         if (!item) {
             return testing::AssertionFailure() << qPrintable(component.errorString());
@@ -103,23 +112,22 @@ TEST_F(SettingsWindowTest, SelectingTheShownTabChangesNothingAndTheCounterRunsOn
     model.select(0);
     EXPECT_EQ(model.selected(), SettingsTab::ai);
     EXPECT_EQ(tabs.count(), 1);
-    // The Privacy page is not built: the sidebar offers the four that are
-    // (General with the shortcuts so far), and a window asked for Privacy
-    // opens on AI.
     QStringList offered;
     for (const QVariant& tab : model.tabs()) {
         offered.append(tab.toMap().value("title").toString());
     }
-    EXPECT_EQ(offered, (QStringList{"AI", "You", "Permissions", "General"}));
-    model.select(4);
+    EXPECT_EQ(offered, (QStringList{"AI", "You", "Permissions", "General", "Privacy"}));
+    model.select(5);
     EXPECT_EQ(model.selected(), SettingsTab::ai);
+    model.select(4);
+    EXPECT_TRUE(model.privacyShown());
     model.select(3);
     EXPECT_EQ(model.selected(), SettingsTab::general);
     EXPECT_TRUE(model.generalShown());
-    EXPECT_EQ(tabs.count(), 2);
+    EXPECT_EQ(tabs.count(), 3);
     model.select(0);
     EXPECT_EQ(SettingsModel(SettingsTab::general, connect, prompter, nullptr).selected(), SettingsTab::general);
-    EXPECT_EQ(SettingsModel(SettingsTab::privacy, connect, prompter, nullptr).selected(), SettingsTab::ai);
+    EXPECT_EQ(SettingsModel(SettingsTab::privacy, connect, prompter, nullptr).selected(), SettingsTab::privacy);
 
     model.setShown(true);
     clock.advance(3s);
@@ -173,7 +181,7 @@ TEST_F(SettingsWindowTest, TheWindowOpensOnTheNamedTabAndItsSidebarSwitchesPages
     EXPECT_EQ(find("pageTitle")->property("text").toString(), "You");
     EXPECT_FALSE(find("aiPage")->isVisible());
     EXPECT_NE(find("tabGeneral"), nullptr);
-    EXPECT_EQ(find("tabPrivacy"), nullptr);
+    EXPECT_NE(find("tabPrivacy"), nullptr);
     EXPECT_EQ(find("version")->property("text").toString(), "dev");
     EXPECT_EQ(find("sidebar")->width(), 190);
 
@@ -284,4 +292,150 @@ TEST_F(SettingsWindowTest, OpeningProviderCardsInAnyOrderKeepsEachInItsOwnFrame)
             EXPECT_TRUE(laidOut());
         }
     }
+}
+
+TEST(PrivacyTab, SaysWhereWordsSoundAndKeysGoAsTheyHoldHere) {
+    QStringList symbols;
+    QStringList titles;
+    QStringList texts;
+    for (const QVariant& fact : PrivacyTab::facts()) {
+        symbols.append(fact.toMap().value("symbol").toString());
+        titles.append(fact.toMap().value("title").toString());
+        texts.append(fact.toMap().value("text").toString());
+    }
+    EXPECT_EQ(symbols, (QStringList{"waveform", "text.bubble", "key"}));
+    EXPECT_EQ(titles, (QStringList{"No recording, ever", "Words go only to your AI", "Keys in your keyring"}));
+    EXPECT_EQ(texts,
+              (QStringList{"Speech becomes words on this computer where a speech model has your language (You → "
+                           "languages says which). For the others, and if you choose ElevenLabs hearing, the sound "
+                           "goes to ElevenLabs with your key.",
+                           "What was said, your notes and an optional screenshot go to the AI you connected, under "
+                           "your account and its terms.",
+                           "API keys never leave this computer except to their own company."}));
+    EXPECT_EQ(PrivacyTab::logTitle(), "Diagnostics log");
+    EXPECT_EQ(PrivacyTab::logText(), "Timings and errors only, no call content. Attach it when you write to support.");
+    EXPECT_EQ(PrivacyTab::showLogLabel(), "Show the log");
+    EXPECT_EQ(PrivacyTab::removeTitle(), "Remove everything");
+    EXPECT_EQ(PrivacyTab::removeText(), "Deletes your keys, notes, briefs and settings from this computer and quits.");
+    EXPECT_EQ(PrivacyTab::removeLabel(), "Remove\u2026");
+    EXPECT_EQ(PrivacyTab::confirmTitle(), "Remove all Tavro data from this computer?");
+    EXPECT_EQ(PrivacyTab::confirmText(), "Tavro itself stays installed; remove it the way you installed it.");
+    EXPECT_EQ(PrivacyTab::confirmLabel(), "Remove and quit");
+    EXPECT_EQ(PrivacyTab(PrivacyTab::Actions{}, "help@example.org").questions(), "Questions: help@example.org");
+}
+
+TEST(PrivacyTab, RemovesOnlyOnceConfirmedAndOnlyOnce) {
+    int removed = 0;
+    PrivacyTab tab({{}, [&] { ++removed; }}, "help@example.org");
+    QSignalSpy confirming(&tab, &PrivacyTab::confirmChanged);
+    EXPECT_FALSE(tab.confirm());
+    // Without the confirmation open nothing is removed.
+    tab.remove();
+    EXPECT_EQ(removed, 0);
+    tab.askToRemove();
+    EXPECT_TRUE(tab.confirm());
+    tab.cancelRemove();
+    EXPECT_FALSE(tab.confirm());
+    EXPECT_EQ(removed, 0);
+    tab.askToRemove();
+    tab.remove();
+    tab.remove();
+    EXPECT_EQ(removed, 1);
+    EXPECT_FALSE(tab.confirm());
+    EXPECT_EQ(confirming.count(), 4);
+    // Without actions nothing breaks.
+    PrivacyTab bare(PrivacyTab::Actions{}, QString());
+    bare.showLog();
+    bare.askToRemove();
+    bare.remove();
+    EXPECT_FALSE(bare.confirm());
+}
+
+TEST_F(SettingsWindowTest, ThePrivacyPageShowsTheLogAndRemovesOnlyAfterTheConfirmation) {
+    int logs = 0;
+    int removed = 0;
+    SettingsModel model(SettingsTab::privacy, connect, prompter, nullptr);
+    TalkModel talk(prompter, nullptr);
+    SettingsPages pages(model, prompter, talk, platform::Defaults::standard());
+    PrivacyTab privacy({[&] { ++logs; }, [&] { ++removed; }}, "help@example.org");
+    ShownSettings shown;
+    ASSERT_TRUE(shown.show(model, pages, &privacy));
+    QQuickWindow& window = shown.window;
+    const auto find = [&](const char* name) { return findItem(window.contentItem(), QString::fromLatin1(name)); };
+    const auto click = [&](const char* name) {
+        QQuickItem* target = find(name);
+        ASSERT_NE(target, nullptr) << name;
+        ASSERT_TRUE(target->isVisible()) << name;
+        const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, window.mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &event);
+        }
+    };
+    const auto confirmation = [&] {
+        QQuickItem* title = find("confirmTitle");
+        return title && title->isVisible() && title->property("text").toString() == PrivacyTab::confirmTitle();
+    };
+    EXPECT_EQ(find("pageTitle")->property("text").toString(), "Privacy");
+    ASSERT_NE(find("privacyQuestions"), nullptr);
+    EXPECT_EQ(find("privacyQuestions")->property("text").toString(), "Questions: help@example.org");
+    EXPECT_EQ(find("showLog")->property("text").toString(), "Show the log");
+    // The three facts and the two cards lie one under the other inside the
+    // page, none over another.
+    QList<QRectF> frames;
+    for (const char* name : {"privacyFacts", "privacyLog", "privacyRemove", "privacyQuestions"}) {
+        QQuickItem* part = find(name);
+        ASSERT_NE(part, nullptr) << name;
+        frames.append(part->mapRectToScene(QRectF(0, 0, part->width(), part->height())));
+    }
+    for (qsizetype at = 1; at < frames.size(); ++at) {
+        EXPECT_GE(frames[at].top(), frames[at - 1].bottom()) << at;
+    }
+    EXPECT_GT(frames[0].height(), 3 * 2 * PrivacySizes().factTitleSize);
+    const QImage page = window.grabWindow();
+    page.save(testsupport::artefactPath("settings", "privacy"));
+    EXPECT_TRUE(nearColour(page.pixelColor(frames[1].center().toPoint()), Look::card()));
+
+    click("showLog");
+    EXPECT_EQ(logs, 1);
+
+    // Escape closes the confirmation and nothing is removed.
+    click("remove");
+    ASSERT_TRUE(testsupport::runUntil(confirmation));
+    EXPECT_TRUE(privacy.confirm());
+    const QImage asked = window.grabWindow();
+    asked.save(testsupport::artefactPath("settings", "privacy-confirm"));
+    // The window behind the confirmation is dimmed, and the confirmation
+    // is drawn on its own card around all it holds.
+    EXPECT_NE(asked.pixelColor(4, 4), page.pixelColor(4, 4));
+    QQuickItem* surface = find("confirmSurface");
+    ASSERT_NE(surface, nullptr);
+    const QRectF card = surface->mapRectToScene(QRectF(0, 0, surface->width(), surface->height()));
+    for (const char* inside : {"confirmTitle", "cancelRemove", "confirmRemove"}) {
+        QQuickItem* part = find(inside);
+        EXPECT_TRUE(card.contains(part->mapRectToScene(QRectF(0, 0, part->width(), part->height())))) << inside;
+    }
+    EXPECT_TRUE(window.contentItem()->boundingRect().contains(card));
+    EXPECT_TRUE(nearColour(asked.pixelColor((card.topLeft() + QPointF(8, 8)).toPoint()), Look::card()));
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+    EXPECT_TRUE(testsupport::runUntil([&] { return !privacy.confirm() && !confirmation(); }));
+
+    // "Cancel" closes it too.
+    click("remove");
+    ASSERT_TRUE(testsupport::runUntil(confirmation));
+    click("cancelRemove");
+    EXPECT_TRUE(testsupport::runUntil([&] { return !privacy.confirm() && !confirmation(); }));
+    EXPECT_EQ(removed, 0);
+
+    // "Remove and quit" asks the program once.
+    click("remove");
+    ASSERT_TRUE(testsupport::runUntil(confirmation));
+    click("confirmRemove");
+    EXPECT_EQ(removed, 1);
+    EXPECT_TRUE(testsupport::runUntil([&] { return !confirmation(); }));
+    EXPECT_EQ(logs, 1);
 }

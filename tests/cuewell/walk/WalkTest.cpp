@@ -21,6 +21,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -567,6 +568,38 @@ TEST_F(Walk, TheYouPageLearnsHowYouTalkAndKeepsYourLanguages) {
     EXPECT_TRUE(testsupport::runUntil([&] { return saved(QStringLiteral("prompter.mine")) == "tr-TR"; }))
         << "prompter.mine holds " << qPrintable(saved(QStringLiteral("prompter.mine")));
     see(QStringLiteral("language-picked"), {{button, QStringLiteral("Türkçe")}});
+}
+
+TEST_F(Walk, ThePrivacyPageAsksBeforeItRemovesAnythingAndEscapeKeepsEverything) {
+    testsupport::TempHome home;
+    linkedHome();
+    const QString settingsFile =
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Tavro dev/Tavro dev.conf"));
+    start();
+    const QString button = QStringLiteral("push button");
+    const QString label = QStringLiteral("label");
+    see(QStringLiteral("prompter"), {{button, QStringLiteral("Start")}});
+    choose(QStringLiteral("Settings…"));
+    see(QStringLiteral("settings"), {{label, QStringLiteral("Privacy")}});
+    click(label, QStringLiteral("Privacy"));
+    see(QStringLiteral("privacy"), {{label, QStringLiteral("No recording, ever")},
+                                    {label, QStringLiteral("Keys in your keyring")},
+                                    {label, QStringLiteral("Diagnostics log")},
+                                    {button, QStringLiteral("Show the log")},
+                                    {button, QStringLiteral("Remove…")}});
+    click(button, QStringLiteral("Remove…"));
+    see(QStringLiteral("confirmation"), {{label, QStringLiteral("Remove all Tavro data from this computer?")},
+                                         {label, QStringLiteral("Tavro itself stays installed; remove it the way "
+                                                                "you installed it.")},
+                                         {button, QStringLiteral("Cancel")},
+                                         {button, QStringLiteral("Remove and quit")}});
+    desktop.key(QStringLiteral("Escape"));
+    see(QStringLiteral("kept"), {{button, QStringLiteral("Remove…")}}, [&](const QList<AccessibleNode>& nodes) {
+        return !walk::findShowing(nodes, button, QStringLiteral("Remove and quit"));
+    });
+    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_TRUE(QFileInfo::exists(settingsFile));
+    EXPECT_TRUE(platform::Defaults(settingsFile).flag(QStringLiteral("cuewell.onboarded")));
 }
 
 }  // namespace
