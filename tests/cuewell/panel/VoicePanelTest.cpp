@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -104,6 +105,11 @@ TEST(VoicePanel, TheVoiceButtonTurnsTheComputersSoundOnThenMutesTheNarrator) {
     desktop.click(centre());
     EXPECT_TRUE(testsupport::runUntil([] { return pactlAnswer({"get-sink-mute", "speakers"}) == "Mute: no"; }));
     EXPECT_TRUE(testsupport::runUntil([&] { return face->on(); }));
+    // The row lays the smaller face out in the next polish, and the user
+    // clicks the button as drawn: the second click waits until a frame begun
+    // after the change is on screen.
+    QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
+    EXPECT_TRUE(testsupport::runUntil([&] { return drawn.count() > 1; }));
     EXPECT_TRUE(pactlAnswer({"get-sink-volume", "speakers"}).contains("60%"));
     EXPECT_FALSE(narrator.muted());
     desktop.picture().save(testsupport::artefactPath("panel", "voice-on"));
