@@ -166,7 +166,8 @@ TEST_F(Timing, QuietDeliversFaintNoiseChunkByChunk) {
         ASSERT_EQ(buffer.frameCount(), 800);
         for (const float sample : buffer.samples()) {
             ASSERT_GE(sample, -0.0005F);
-            ASSERT_LT(sample, 0.0005F);
+            // A double just under the level can round up to it as a float.
+            ASSERT_LE(sample, 0.0005F);
             anyNoise = anyNoise || sample != 0;
         }
     }
