@@ -25,7 +25,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: Qt.rgba(1, 1, 1, face.fillOpacity)
+        color: face.fill
     }
 
     Row {
@@ -37,7 +37,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             name: face.symbol
             size: face.symbolSize
-            color: Qt.rgba(1, 1, 1, face.inkOpacity)
+            color: face.ink
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -47,7 +47,7 @@ Item {
             font.family: Fonts.family
             font.pixelSize: face.labelSize
             font.weight: Font.DemiBold
-            color: Qt.rgba(1, 1, 1, face.inkOpacity)
+            color: face.ink
         }
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -26,8 +27,8 @@ class VoiceButtonModel : public QObject {
     Q_PROPERTY(QString symbol READ symbol NOTIFY faceChanged)
     Q_PROPERTY(QString label READ label NOTIFY faceChanged)
     Q_PROPERTY(QString tip READ tip NOTIFY faceChanged)
-    Q_PROPERTY(double inkOpacity READ inkOpacity NOTIFY faceChanged)
-    Q_PROPERTY(double fillOpacity READ fillOpacity NOTIFY faceChanged)
+    Q_PROPERTY(QColor ink READ ink NOTIFY faceChanged)
+    Q_PROPERTY(QColor fill READ fill NOTIFY faceChanged)
     Q_PROPERTY(double padding READ padding NOTIFY faceChanged)
     Q_PROPERTY(double height READ height CONSTANT)
     Q_PROPERTY(double spacing READ spacing CONSTANT)
@@ -52,8 +53,10 @@ public:
     QString symbol() const;
     QString label() const;
     QString tip() const;
-    double inkOpacity() const { return on() ? 0.6 : 0.85; }
-    double fillOpacity() const { return on() ? 0.0 : 0.14; }
+    // White ink on the dark panel: faint while the voice is heard, clearer on
+    // the capsule that says it is off.
+    QColor ink() const { return QColor::fromRgbF(1, 1, 1, on() ? 0.6F : 0.85F); }
+    QColor fill() const { return QColor::fromRgbF(1, 1, 1, on() ? 0.0F : 0.14F); }
     double padding() const { return on() ? 5 : 8; }
     static double height() { return 20; }
     static double spacing() { return 5; }

@@ -84,6 +84,8 @@ TEST_F(VoiceButtonFixture, OnItIsAFaintSpeakerAndAClickMutesTheNarrator) {
     EXPECT_TRUE(model->on());
     EXPECT_EQ(model->tip(), "Turn the voice off");
     EXPECT_EQ(model->label(), "");
+    EXPECT_EQ(model->ink(), QColor::fromRgbF(1, 1, 1, 0.6F));
+    EXPECT_EQ(model->fill().alphaF(), 0);
     EXPECT_EQ(button->height(), 20);
     const double onWidth = button->width();
     EXPECT_LT(onWidth, 24);
@@ -95,6 +97,8 @@ TEST_F(VoiceButtonFixture, OnItIsAFaintSpeakerAndAClickMutesTheNarrator) {
     EXPECT_FALSE(model->on());
     EXPECT_EQ(model->label(), "Sound off");
     EXPECT_EQ(model->tip(), "Turn the voice on");
+    EXPECT_EQ(model->ink(), QColor::fromRgbF(1, 1, 1, 0.85F));
+    EXPECT_EQ(model->fill(), QColor::fromRgbF(1, 1, 1, 0.14F));
     // The brighter capsule: white at 0.14 over black, as wide as the words
     // once drawn.
     EXPECT_NEAR(capsuleLightness(*view), 36, 6);
