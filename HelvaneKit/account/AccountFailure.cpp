@@ -7,5 +7,8 @@ QString AccountFailure::description() const {
     if (const DecodingError* error = decodingError()) {
         return error->description;
     }
+    if (const EnvelopeCrypto::Failure* error = sealingError()) {
+        return QStringLiteral("The message could not be sealed: ") + error->text();
+    }
     return encodingError()->message;
 }

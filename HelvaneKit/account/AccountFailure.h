@@ -2,25 +2,31 @@
 
 #include "HelvaneKit/account/AccountError.h"
 #include "HelvaneKit/link/DecodingError.h"
+#include "HelvaneKit/link/EnvelopeCrypto.h"
 #include "Platform/result/Result.h"
 
 #include <variant>
 
 // Why one request of the account session failed: the account error (the
 // server refused, no reply came, the keyring failed, the device is not
-// enrolled), the reply that could not be read as the record asked for, or
-// the body that could not be written. The last two reach the caller as the
-// reader or writer gave them, not dressed up as an account error.
+// enrolled), the reply that could not be read as the record asked for, the
+// body that could not be written, or the message that could not be sealed.
+// The last three reach the caller as the reader, writer or envelope cipher
+// gave them, not dressed up as an account error.
 class AccountFailure {
 public:
     AccountFailure(AccountError error) : failure_(std::move(error)) {}
     AccountFailure(DecodingError error) : failure_(std::move(error)) {}
     // A body without a JSON form (text holding an unpaired surrogate).
     AccountFailure(platform::Failure encoding) : failure_(std::move(encoding)) {}
+    // A message the envelope cipher refused to seal (too large, a header
+    // field it cannot carry, an expiry out of range).
+    AccountFailure(EnvelopeCrypto::Failure sealing) : failure_(std::move(sealing)) {}
 
     const AccountError* accountError() const { return std::get_if<AccountError>(&failure_); }
     const DecodingError* decodingError() const { return std::get_if<DecodingError>(&failure_); }
     const platform::Failure* encodingError() const { return std::get_if<platform::Failure>(&failure_); }
+    const EnvelopeCrypto::Failure* sealingError() const { return std::get_if<EnvelopeCrypto::Failure>(&failure_); }
 
     // The sentence of whichever failure it is.
     QString description() const;
@@ -28,7 +34,7 @@ public:
     bool operator==(const AccountFailure&) const = default;
 
 private:
-    std::variant<AccountError, DecodingError, platform::Failure> failure_;
+    std::variant<AccountError, DecodingError, platform::Failure, EnvelopeCrypto::Failure> failure_;
 };
 
 // What an operation of the account session gives: its value or the failure.

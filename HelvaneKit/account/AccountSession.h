@@ -3,7 +3,9 @@
 #include "HelvaneKit/account/AccountFailure.h"
 #include "HelvaneKit/account/AccountRecords.h"
 #include "HelvaneKit/account/AccountReplies.h"
+#include "HelvaneKit/account/ConversationRecords.h"
 #include "HelvaneKit/account/DeviceKeys.h"
+#include "HelvaneKit/account/RefusedEnvelopes.h"
 #include "HelvaneKit/contracts/CanonicalJson.h"
 #include "HelvaneKit/link/DeviceKeyStore.h"
 #include "HelvaneKit/link/EnrollmentChallenge.h"
@@ -134,6 +136,51 @@ public:
     // Lets the runner device execute the project's tasks.
     QCoro::Task<AccountResult<AnyJsonReply>> grantRunner(QString projectId, QString deviceId);
 
+    // The global conversation: a message sealed for one trusted runner
+    // device of the account, the runner's turn cancelled, its answers
+    // polled, opened and acknowledged. Every request needs the device token.
+    using Device = AccountDeviceRecord;
+    using Reply = AccountReply;
+    static const QSet<QString>& replyKinds() { return AccountReply::kinds(); }
+    // A message's envelope lives a day, a cancel's ten minutes.
+    static constexpr std::chrono::seconds messageLife{86400};
+    static constexpr std::chrono::seconds cancelLife{600};
+    static QString noRunnerText();
+    static QString runnerNotFoundText();
+
+    QCoro::Task<AccountResult<ConversationRef>> globalConversation();
+    QCoro::Task<AccountResult<std::vector<Device>>> devices();
+    QCoro::Task<AccountResult<Device>> deviceKeys(QString deviceId);
+    // The trusted runner a message goes to: the first of the list, or the
+    // preferred one; a preferred id that names no trusted runner is none,
+    // never another runner.
+    static std::optional<Device> chooseRunner(const std::vector<Device>& devices,
+                                              const std::optional<QString>& preferredRunner);
+    // Seals the message for the chosen runner and posts it to the
+    // conversation; gives the new message's id. The scope travels only
+    // inside the sealed message; `workdir` is sent when given (empty text
+    // too), `roots` when there is at least one.
+    QCoro::Task<AccountResult<QString>> send(QString text, QString clientRequestId,
+                                             std::optional<QString> preferredRunner, QStringList scope,
+                                             std::optional<QString> workdir, QStringList roots);
+    // Asks the runner to stop its turn on the message.
+    QCoro::Task<AccountResult<EmptyReply>> cancelTurn(QString messageId, QString runnerId);
+    // The answers among the envelopes waiting for this device, in their
+    // order. Direct messages go to the device link. What was dealt with is
+    // acknowledged in the background (failures ignored: the server delivers
+    // it again): an opened answer, a kind nobody here reads, and an answer
+    // that can never open; one whose sender's keys could not be had stays
+    // for a later poll.
+    QCoro::Task<AccountResult<std::vector<Reply>>> fetchReplies();
+    // The answer in an envelope for this device from a trusted runner of
+    // the account, or none (nothing is thrown or logged).
+    QCoro::Task<std::optional<Reply>> open(RelayEnvelope envelope);
+    // Tells the server the envelope was dealt with.
+    QCoro::Task<AccountResult<AnyJsonReply>> ack(QString envelopeId);
+    // Acknowledgements of polled envelopes still running: a host drops the
+    // session once none is, or they end unanswered.
+    int acknowledgementsRunning() const { return acknowledgementsRunning_; }
+
     // An id as one segment of a request path: every character but letters,
     // digits and "-._~" percent-encoded, "/" among them.
     static QString pathSegment(const QString& id);
@@ -185,6 +232,18 @@ public:
     }
 
 private:
+    // What one delivered envelope came to: the answer in it, and whether
+    // the server may forget it.
+    struct EnvelopeHandling {
+        std::optional<Reply> reply;
+        bool acknowledge = false;
+    };
+    // An answer, or none; `forGood` when the envelope can never open.
+    struct OpenedReply {
+        std::optional<Reply> reply;
+        bool forGood = false;
+    };
+
     AccountSession(QUrl baseUrl, DeviceKeyStore& store, QString platform, QString deviceName, DeviceKeys keys,
                    std::optional<QString> deviceId, std::chrono::milliseconds transferTimeout);
 
@@ -198,6 +257,28 @@ private:
     QCoro::Task<std::optional<AccountError>> adoptDeviceId(QString deviceId);
     // The path of something under one project ("/v1/projects/<id><suffix>").
     static QString projectPath(const QString& projectId, QStringView suffix);
+    // Who a message or cancel is sealed by and for: this device, the
+    // conversation, and the trusted runner with its key-agreement key.
+    struct SealTarget {
+        QString sender;
+        ConversationRef conversation;
+        QString runnerId;
+        QByteArray runnerKey;
+    };
+    // The target for the preferred runner (or the first); `noRunner` is
+    // the sentence when there is none.
+    QCoro::Task<AccountResult<SealTarget>> sealTarget(std::optional<QString> preferredRunner, QString noRunner);
+    // The one rule for a delivered envelope, polled or pushed.
+    QCoro::Task<EnvelopeHandling> take(RelayEnvelope envelope);
+    QCoro::Task<OpenedReply> openReply(RelayEnvelope envelope);
+    // Direct messages between the account's devices: the device link is
+    // not built yet, so none is delivered and each stays on the server.
+    QCoro::Task<bool> routeDirectStandIn(RelayEnvelope envelope);
+    // An acknowledgement left running; its failure is ignored.
+    void startAcknowledgement(QString envelopeId);
+    // The envelope sealed by this device for the runner, as its JSON object.
+    AccountResult<WireValue> sealFor(const QByteArray& hpkePublicKey, const EnvelopeCrypto::Header& header,
+                                     const WireValue& plaintext) const;
     // Device authorisation on an enrolled device, else the user's.
     AccountAuth deviceOrUser() const { return deviceId_ ? AccountAuth::device : AccountAuth::user; }
 
@@ -211,5 +292,7 @@ private:
     QDateTime deviceTokenExpiry_;
     std::optional<QString> deviceId_;
     std::chrono::milliseconds transferTimeout_;
+    RefusedEnvelopes refused_;
+    int acknowledgementsRunning_ = 0;
     QNetworkAccessManager network_;
 };

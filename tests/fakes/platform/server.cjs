@@ -63,13 +63,16 @@ function contextOf(request, raw) {
 const api = {
   labels,
   platform,
+  // A package of the test's node_modules folder.
+  load: (name) => require(name),
   fail,
   HttpError,
   deviceRecord,
   route: (method, pattern, handler) => rest.add(method, pattern, handler),
   control: (method, pattern, handler) => controls.add(method, pattern, handler),
   // A web socket path: `authorize(context)` throws to refuse the upgrade,
-  // `connected(socket, context)` takes the open socket.
+  // `connected(socket, context)` takes the open socket, and `autoPong()`,
+  // when given, says whether the new socket answers pings.
   channel: (pattern, handlers) => channels.set(pattern, handlers),
   onReset: (reset) => resets.push(reset),
   requireUser(context) {
@@ -151,6 +154,7 @@ restServer.on('upgrade', (request, socket, head) => {
     socket.end(`HTTP/1.1 ${status} ${http.STATUS_CODES[status]}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n`);
     return;
   }
+  sockets.options.autoPong = handlers.autoPong ? handlers.autoPong() : true;
   sockets.handleUpgrade(request, socket, head, (open) => handlers.connected(open, context));
 });
 

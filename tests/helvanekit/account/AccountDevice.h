@@ -25,3 +25,14 @@ struct AccountDevice {
     SecretServiceDeviceKeyStore store{keychain, "app.cuewell.tests.account"};
     std::unique_ptr<AccountSession> session;
 };
+
+// A device of `subject` on the server at `base`, signed in, enrolled and
+// holding a device token.
+inline std::unique_ptr<AccountDevice> enrolledDevice(const QUrl& base, const QString& subject, const QString& name) {
+    auto device = std::make_unique<AccountDevice>(base, name);
+    EXPECT_TRUE(testsupport::await(device->session->devSignIn(subject, name)).ok());
+    const auto result = testsupport::await(device->session->enrollThisDevice());
+    EXPECT_TRUE(result.ok()) << result.error().description().toStdString();
+    EXPECT_TRUE(testsupport::await(device->session->ensureDeviceToken()).ok());
+    return device;
+}

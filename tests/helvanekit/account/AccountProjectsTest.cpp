@@ -35,12 +35,7 @@ protected:
 
     // A device of `subject`, signed in and enrolled, with a device token.
     std::unique_ptr<AccountDevice> enrolled(const QString& subject, const QString& name) {
-        auto device = std::make_unique<AccountDevice>(server.baseUrl(), name);
-        EXPECT_TRUE(await(device->session->devSignIn(subject, name)).ok());
-        const auto result = await(device->session->enrollThisDevice());
-        EXPECT_TRUE(result.ok()) << result.error().description().toStdString();
-        EXPECT_TRUE(await(device->session->ensureDeviceToken()).ok());
-        return device;
+        return enrolledDevice(server.baseUrl(), subject, name);
     }
 
     // The one request to `path` since the last clearRequests().
