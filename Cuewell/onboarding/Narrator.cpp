@@ -6,8 +6,8 @@
 #include "Platform/audio/SoundClips.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
+#include "Platform/places/LaunchFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,12 +65,13 @@ std::optional<QString> Narrator::folder() {
             return qEnvironmentVariable("CUEWELL_VOICE");
         }
         // The build tree keeps the narration beside the program, an
-        // installed tree in its share folder.
-        const QDir program(QCoreApplication::applicationDirPath());
-        for (const QString& place : {QStringLiteral("share/tavro/Voice"), QStringLiteral("../share/tavro/Voice")}) {
-            const QFileInfo candidate(program.filePath(place));
-            if (candidate.isDir()) {
-                return candidate.canonicalFilePath();
+        // installed tree in its share folder. Both are reached through the
+        // folders held open since the start, so a running program plays its
+        // own clips even after an update replaced the installed tree.
+        for (const QString& folder : {platform::LaunchFolder::program(), platform::LaunchFolder::above()}) {
+            const QString candidate = folder + QStringLiteral("/share/tavro/Voice");
+            if (QFileInfo(candidate).isDir()) {
+                return candidate;
             }
         }
         return std::nullopt;

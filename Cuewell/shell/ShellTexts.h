@@ -29,6 +29,9 @@ inline QString downloadUpdate(const QString& version) {
 inline QString updateDownloaded(const QString& version) {
     return QStringLiteral("Update ") + version + QStringLiteral(" is downloaded and checked");
 }
+inline QString updateAndRestart(const QString& version) {
+    return QStringLiteral("Update to ") + version + QStringLiteral(" and restart");
+}
 inline QString installing(const QString& version) {
     return QStringLiteral("Installing ") + version + QStringLiteral("…");
 }
@@ -66,10 +69,7 @@ inline QString notInThisBuild() {
     return QStringLiteral("This screen is not part of this build yet.");
 }
 
-// Why an update waits.
-inline QString callRunning() {
-    return QStringLiteral("a call is running");
-}
+// Why an update waits (besides the updater's own "a call is running").
 inline QString prompterOpen() {
     return QStringLiteral("the prompter is open");
 }

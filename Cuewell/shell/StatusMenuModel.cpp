@@ -30,9 +30,13 @@ QList<StatusMenuEntry> updateLines(const StatusMenuState& state) {
         return {disabled(shelltexts::updateFailed(version, state.phase->message)),
                 menuItem(shelltexts::tryUpdateAgain(), StatusMenuAction::updateNow)};
     }
-    // A staged update waits; this build does not install it.
+    // A staged update waits for a quiet moment; outside a call the user may
+    // have it now.
     if (kind == Kind::waiting) {
-        return {disabled(shelltexts::updateDownloaded(version))};
+        if (state.active) {
+            return {disabled(shelltexts::updateDownloaded(version))};
+        }
+        return {menuItem(shelltexts::updateAndRestart(version), StatusMenuAction::updateNow)};
     }
     // Found, but this tree does not fetch it by itself.
     return {menuItem(shelltexts::downloadUpdate(version), StatusMenuAction::updateNow)};

@@ -1,10 +1,11 @@
 #include "Cuewell/shell/UpdateHold.h"
 
 #include "Cuewell/shell/ShellTexts.h"
+#include "Cuewell/updater/Updater.h"
 
 std::optional<QString> UpdateHold::reason(const State& state) {
     if (state.callRunning) {
-        return shelltexts::callRunning();
+        return Updater::callRunning();
     }
     if (state.prompterShown) {
         return shelltexts::prompterOpen();

@@ -5,7 +5,7 @@ void UpdateNotchStandIn::show(const Page& page) {
     open_ = holds;
 }
 
-void UpdateNotchStandIn::back(const QStringList&) {}
+void UpdateNotchStandIn::back(const QList<ReleaseNotes>&) {}
 
 QCoro::Task<> UpdateNotchStandIn::close() {
     open_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cuewell/updater/ReleaseNotes.h"
 #include "Platform/clock/Clock.h"
 
 #include <QCoro/QCoroTask>
@@ -35,7 +36,7 @@ public:
     // Shows a page, kept for `hold` by the notch's own stay rule.
     void show(const Page& page);
     // The page after a restart into a new version, with its notes.
-    void back(const QStringList& notes);
+    void back(const QList<ReleaseNotes>& notes);
     QCoro::Task<> close();
 
 private:

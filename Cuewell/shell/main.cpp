@@ -13,6 +13,7 @@
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
 #include "Platform/log/LogRouting.h"
+#include "Platform/places/LaunchFolder.h"
 #include "Platform/places/Places.h"
 #include "Platform/process/ProcessHygiene.h"
 
@@ -27,6 +28,9 @@ Q_IMPORT_QML_PLUGIN(CuewellPlugin)
 Q_IMPORT_QML_PLUGIN(HelvaneUIPlugin)
 
 int main(int argc, char* argv[]) {
+    // Files the program carries are reached through its folder as it was at
+    // the start: an update may replace the installed tree while it runs.
+    platform::LaunchFolder::hold();
     platform::installProcessHygiene();
     // Development builds keep their data, state and caches apart from the
     // shipped application's.

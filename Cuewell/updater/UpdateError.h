@@ -20,5 +20,9 @@ struct UpdateError {
         return {QStringLiteral("the update is version ") + found + QStringLiteral(", not ") + expected};
     }
     static UpdateError otherDeveloper() { return {QStringLiteral("the update isn't signed by the same developer")}; }
+    // The swap into the installed tree failed, for the system's reason.
+    static UpdateError notReplaced(const QString& reason) {
+        return {QStringLiteral("the installed app couldn't be replaced (") + reason + u')'};
+    }
     static UpdateError system(const QString& description) { return {description}; }
 };

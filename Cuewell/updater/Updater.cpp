@@ -1,16 +1,24 @@
 #include "Cuewell/updater/Updater.h"
 
+#include "Cuewell/updater/BundleSwap.h"
+#include "Cuewell/updater/Relauncher.h"
 #include "Cuewell/updater/ReleaseFeed.h"
 #include "Cuewell/updater/ReleaseVersion.h"
 #include "Cuewell/updater/UpdateStaging.h"
 #include "Cuewell/updater/UpdaterLogging.h"
 #include "Cuewell/works/UnpackedFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <coroutine>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -22,11 +30,48 @@ QString stagingFolderOf(const QString& app) {
     return QFileInfo(app).absolutePath();
 }
 
+// co_await Pause(owner, d): resumes after d on the shared clock, or at once
+// when the owner is destroyed first (the coroutine then finds its owner gone
+// and ends), so no wait outlives the updater.
+class Pause {
+public:
+    Pause(QObject* owner, platform::Milliseconds delay) : owner_(owner), delay_(delay) {}
+    // Coroutine libraries may move an awaiter into their own wrapper before
+    // suspending; nothing is armed until then.
+    Pause(Pause&& other) noexcept : owner_(other.owner_), delay_(other.delay_) {}
+    Pause(const Pause&) = delete;
+    Pause& operator=(const Pause&) = delete;
+    Pause& operator=(Pause&&) = delete;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) {
+        auto resumed = std::make_shared<bool>(false);
+        const auto resume = [handle, resumed] {
+            if (!std::exchange(*resumed, true)) {
+                handle.resume();
+            }
+        };
+        work_ = platform::Clock::shared().after(delay_, owner_, resume);
+        gone_ = QObject::connect(owner_, &QObject::destroyed, resume);
+    }
+    void await_resume() {
+        QObject::disconnect(gone_);
+        work_.cancel();
+    }
+
+private:
+    QObject* owner_;
+    platform::Milliseconds delay_;
+    platform::ScheduledWork work_;
+    QMetaObject::Connection gone_;
+};
+
 }  // namespace
 
 Updater::Updater(platform::Defaults& defaults, Origin origin, QObject* parent)
     : QObject(parent), defaults_(defaults), origin_(std::move(origin)) {
     network_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    restart = [bundle = origin_.bundle.path] { relaunch(bundle); };
 }
 
 Updater::~Updater() {
@@ -58,10 +103,6 @@ std::optional<QString> Updater::justUpdated() {
     return from;
 }
 
-QStringList Updater::notes(const QString&) {
-    return {};
-}
-
 std::optional<QUrl> Updater::feed() const {
     const QString stored = defaults_.string(feedKey);
     if (!stored.isEmpty()) {
@@ -83,8 +124,11 @@ void Updater::start() {
     }
     started_ = true;
     // What earlier runs staged beside the tree is not installed by anyone
-    // now; a check fetches the newest release again.
+    // now; a check fetches the newest release again. The tree an update
+    // replaced is removed here, by the new version: the old program ran from
+    // it until it ended.
     if (!origin_.bundle.path.isEmpty()) {
+        BundleSwap::removeLeftovers(origin_.bundle.path);
         const QDir beside = QFileInfo(origin_.bundle.path).absoluteDir();
         for (const QString& leftover :
              beside.entryList({UpdateStaging::folderPrefix() + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks)) {
@@ -138,6 +182,7 @@ void Updater::found(const std::optional<Release>& record) {
 }
 
 void Updater::updateNow() {
+    now_ = true;
     if (!staged_ && available_) {
         download(*available_, true);
     }
@@ -221,6 +266,74 @@ void Updater::proven(const Release& release, const platform::Result<QString, Upd
     assign(phase_, std::optional<Phase>(Phase{Phase::Kind::waiting, {}}), &Updater::phaseChanged);
     qCInfo(lcUpdater).noquote() << QStringLiteral("update ") + release.version +
                                        QStringLiteral(" downloaded and checked");
+    waitThenInstall(release);
+}
+
+QCoro::Task<> Updater::waitThenInstall(Release release) {
+    const QPointer<Updater> self(this);
+    bool announced = false;
+    for (;;) {
+        const std::optional<QString> reason = busyWith ? busyWith() : std::nullopt;
+        if (!reason || (now_ && *reason != callRunning())) {
+            break;
+        }
+        if (!announced && *reason != callRunning()) {
+            announced = true;
+            if (onWaiting) {
+                onWaiting(release);
+            }
+        }
+        qCInfo(lcUpdater).noquote() << QStringLiteral("update ") + release.version + QStringLiteral(" waits: ") +
+                                           *reason;
+        if (now_) {
+            co_await Pause(this, waitSlice);
+        } else {
+            for (int slice = 0; slice < slicesPerAsk && self; ++slice) {
+                co_await Pause(this, waitSlice);
+                if (self && now_) {
+                    co_await Pause(this, waitSlice);
+                    break;
+                }
+            }
+        }
+        if (!self) {
+            co_return;
+        }
+    }
+    co_await install(release);
+}
+
+QCoro::Task<> Updater::install(Release release) {
+    const QPointer<Updater> self(this);
+    assign(phase_, std::optional<Phase>(Phase{Phase::Kind::installing, {}}), &Updater::phaseChanged);
+    if (onInstalling) {
+        onInstalling(release);
+    }
+    platform::FolderRenames& renames = origin_.renames ? *origin_.renames : platform::FolderRenames::system();
+    const auto swapped = BundleSwap::swap(origin_.bundle.path, *staged_, renames);
+    if (!swapped.ok()) {
+        fail(release, swapped.error(), false);
+        co_return;
+    }
+    qCInfo(lcUpdater).noquote() << QStringLiteral("update ") + release.version +
+                                       QStringLiteral(" installed; restarting");
+    // Stored (and on the disk) before anything else can go wrong: the next
+    // start learns where it came from.
+    defaults_.set(updatedFromKey, current());
+    if (beforeRestart) {
+        co_await beforeRestart();
+    }
+    if (self && restart) {
+        restart();
+    }
+}
+
+void Updater::relaunch(const QString& bundle) {
+    if (!Relauncher::start(bundle, QCoreApplication::applicationPid())) {
+        qCInfo(lcUpdater).noquote() << QStringLiteral("the updated program couldn't be started; start Tavro again");
+    }
+    Relauncher::armExitFallback();
+    QCoreApplication::quit();
 }
 
 void Updater::fail(const Release& release, const UpdateError& error, bool proofFailed) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Cuewell/updater/InstalledBundle.h"
+#include "Cuewell/updater/ReleaseNotes.h"
 #include "Cuewell/updater/UpdateError.h"
 #include "Cuewell/updater/UpdatePhase.h"
 #include "Cuewell/updater/UpdateRelease.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
+#include "Platform/files/FolderRenames.h"
 #include "Platform/result/Result.h"
 
 #include <QCoro/QCoroTask>
@@ -26,7 +28,11 @@
 // status menu opens (these two only when the last check is over a minute
 // old); a newer release is downloaded, proven (checksum, version and the
 // release key's signature) and staged beside the running tree, where it
-// waits. Lives on the GUI thread; every timer runs on the shared clock.
+// waits for a quiet moment: the host's busy hook is asked every 10 s (every
+// 0.5 s once the user asked to update now), and when nothing holds it back
+// (after "update now", nothing but a call) the tree's "Contents" is swapped
+// for the new one and the program restarts into it. Lives on the GUI
+// thread; every timer and wait runs on the shared clock.
 class Updater : public QObject {
     Q_OBJECT
 public:
@@ -40,13 +46,23 @@ public:
     static constexpr platform::Milliseconds staleAfter{60'000};
     // The longest download of a record that names no size.
     static constexpr qint64 defaultSizeLimit = qint64(1) * 1024 * 1024 * 1024;
+    // A staged update waits in slices of this; the busy hook is asked after
+    // slicesPerAsk of them, or after the slice under way and one more once
+    // the user asked to update now, and then after every slice.
+    static constexpr platform::Milliseconds waitSlice{500};
+    static constexpr int slicesPerAsk = 20;
+    // The one busy reason that holds an update back even after the user
+    // asked for it.
+    static QString callRunning() { return QStringLiteral("a call is running"); }
 
     // What the updater works on: the built-in feed address, the running
-    // tree and the release keys it trusts.
+    // tree, the release keys it trusts and the renames that swap the tree
+    // (the system's when none are given).
     struct Origin {
         std::optional<QUrl> builtInFeed;
         InstalledBundle bundle;
         QList<QByteArray> keys;
+        platform::FolderRenames* renames = nullptr;
     };
 
     Updater(platform::Defaults& defaults, Origin origin, QObject* parent = nullptr);
@@ -57,9 +73,14 @@ public:
     // The version this launch was updated from, once: reads and removes
     // "cuewell.updatedFrom" and gives it when it differs from `current`.
     std::optional<QString> justUpdated();
-    // The release notes of the versions after `version`; this build keeps
-    // none.
-    static QStringList notes(const QString& version);
+    // The release notes in a text, and those built into the program.
+    static QList<ReleaseNotes> parse(const QString& text) { return ReleaseNotes::parse(text); }
+    static QList<ReleaseNotes> allNotes() { return ReleaseNotes::read(); }
+    // The built-in notes of the versions after `since` up to the running
+    // one, at most five.
+    QList<ReleaseNotes> notes(const QString& since) const {
+        return ReleaseNotes::between(allNotes(), since, current());
+    }
 
     // The newer release the last successful check found.
     const std::optional<Release>& available() const { return available_; }
@@ -88,9 +109,18 @@ public:
     std::function<void(const Release&)> onWaiting;
     std::function<void(const Release&)> onInstalling;
     std::function<QCoro::Task<>()> beforeRestart;
+    // What a successful install ends in, once "cuewell.updatedFrom" is
+    // stored and beforeRestart has returned: relaunch() of the tree by
+    // default; tests put their own.
+    std::function<void()> restart;
+
+    // Starts the relauncher for the bundle, arms the exit fallback and asks
+    // the application to quit the normal way.
+    static void relaunch(const QString& bundle);
 
     // Arms the repeating check and the first one, and removes what earlier
-    // runs left staged beside the tree; called once.
+    // runs left staged beside the tree and in it (the tree an update
+    // replaced, or one an interrupted swap left); called once.
     void start();
     // The computer woke from sleep: checkIfStale() after checkAfterWake.
     void woke();
@@ -98,9 +128,11 @@ public:
     void check();
     // check() when the last one began more than staleAfter ago.
     void checkIfStale();
-    // Asks for the update at once: downloads the newer release when nothing
-    // is staged, whether or not the tree may be replaced, and even when that
-    // record failed its proofs before.
+    // Asks for the update at once, for the rest of the run: a staged update
+    // installs within about a second unless a call runs; with nothing
+    // staged the newer release is downloaded (whether or not the tree may be
+    // replaced, and even when that record failed its proofs before) and
+    // installs once staged.
     void updateNow();
 
 signals:
@@ -117,6 +149,8 @@ private:
     void proven(const Release& release, const platform::Result<QString, UpdateError>& staged);
     void download(const Release& release, bool asked);
     void fail(const Release& release, const UpdateError& error, bool proofFailed);
+    QCoro::Task<> waitThenInstall(Release release);
+    QCoro::Task<> install(Release release);
     QUrl archiveAddress(const Release& release, const QUrl& feed) const;
 
     template <typename T>
@@ -143,6 +177,8 @@ private:
     // The folder of the attempt under way (its download), removed when the
     // attempt ends or the updater goes.
     std::optional<QString> attemptFolder_;
+    // The user asked to update now; never cleared in a run.
+    bool now_ = false;
     // The proofs of the attempt under way, run on the thread pool.
     QFuture<platform::Result<QString, UpdateError>> proving_;
 };

@@ -318,7 +318,7 @@ void AppDelegate::chooseFirstScreen() {
         backFrom_ = from;
         platform::Clock::shared().after(notesDelay, this, [self, version = *from] {
             if (self) {
-                self->updateNotch_.back(Updater::notes(version));
+                self->updateNotch_.back(self->updater_.notes(version));
             }
         });
         break;

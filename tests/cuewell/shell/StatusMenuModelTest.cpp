@@ -67,9 +67,10 @@ TEST(StatusMenuModel, UpdateLinesByPhaseAndCall) {
     const QList<Case> cases = {
         {Updater::Phase{Kind::downloading, {}}, false, {"Downloading update 2.1…"}, {std::nullopt}},
         {Updater::Phase{Kind::verifying, {}}, true, {"Downloading update 2.1…"}, {std::nullopt}},
-        // A staged update is only said: this build installs none.
+        // A staged update is offered at once outside a call; during one it
+        // is only said.
         {Updater::Phase{Kind::waiting, {}}, true, {"Update 2.1 is downloaded and checked"}, {std::nullopt}},
-        {Updater::Phase{Kind::waiting, {}}, false, {"Update 2.1 is downloaded and checked"}, {std::nullopt}},
+        {Updater::Phase{Kind::waiting, {}}, false, {"Update to 2.1 and restart"}, {StatusMenuAction::updateNow}},
         // Found but not fetched (a tree that is not replaced in place).
         {std::nullopt, true, {"Download update 2.1"}, {StatusMenuAction::updateNow}},
         {std::nullopt, false, {"Download update 2.1"}, {StatusMenuAction::updateNow}},

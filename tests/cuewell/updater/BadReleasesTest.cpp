@@ -5,16 +5,10 @@
 // was, its signature still holds, no staging folder is left and the
 // installed program still starts.
 
-#include "UpdaterFixture.h"
+#include "RealInstall.h"
 
-#include "Cuewell/shell/Brand.h"
-#include "Cuewell/updater/BundleSignature.h"
 #include "Cuewell/updater/ReleaseKeys.h"
 #include "Cuewell/updater/UpdateStaging.h"
-#include "support/TempHome.h"
-
-#include <QProcess>
-#include <QProcessEnvironment>
 
 using namespace std::chrono_literals;
 
@@ -22,38 +16,22 @@ namespace {
 
 using Kind = Updater::Phase::Kind;
 
-class BadReleases : public UpdaterFixture {
+class BadReleases : public RealInstall {
 protected:
-    // One install for the suite: the program is large, and releasing and
-    // installing it takes seconds.
+    // One install for the suite.
     static void SetUpTestSuite() {
-        home = new testsupport::TempHome;
-        releaseFolder = new QTemporaryDir;
+        makeHome();
         const QString installed = releaseFolder->path();
-        made = releases::release(installed, "1.0.0", releases::buildKey(), QStringLiteral(TAVRO_BINARY)) &&
-               releases::run(QStringLiteral(TAVRO_SOURCE_DIR "/scripts/install"), {installed}) == 0;
-    }
-    static void TearDownTestSuite() {
-        delete releaseFolder;
-        delete home;
+        made = releaseProgram(installed, "1.0.0") && installRelease(installed);
     }
 
     void SetUp() override {
-        UpdaterFixture::SetUp();
+        RealInstall::SetUp();
         ASSERT_TRUE(made);
-        data = QDir(qEnvironmentVariable("XDG_DATA_HOME")).absolutePath();
-        bundle = QDir(data).filePath("Tavro.app");
         ASSERT_TRUE(QFileInfo(QDir(data).filePath("applications/tavro.desktop")).isFile());
         ASSERT_EQ(QFileInfo(QDir::home().filePath(".local/bin/tavro")).symLinkTarget(),
                   QDir(bundle).filePath("Contents/bin/tavro"));
         ASSERT_EQ(BundleSignature::teamID(bundle, ReleaseKeys::trusted()), ReleaseKeys::id(ReleaseKeys::trusted()[0]));
-        before = releases::snapshot(bundle);
-    }
-    void TearDown() override {
-        UpdaterFixture::TearDown();
-        for (const QString& staging : releases::stagingFolders(data)) {
-            QDir(QDir(data).filePath(staging)).removeRecursively();
-        }
     }
 
     void makeOnInstall() {
@@ -61,30 +39,20 @@ protected:
             defaults,
             Updater::Origin{std::nullopt, InstalledBundle::of(QDir(bundle).filePath("Contents/bin/tavro"), "dev"),
                             ReleaseKeys::trusted()});
+        holdBack(*updater);
         ASSERT_EQ(updater->current(), "1.0.0");
         ASSERT_TRUE(updater->canSelfUpdate());
     }
 
     // The installed program starts and logs its start line.
     void expectTheInstallStarts() {
-        const QString log = QDir(qEnvironmentVariable("XDG_STATE_HOME")).filePath("Tavro dev/app.log");
-        QFile::remove(log);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("TAVRO_UNDER_TEST");
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("CUEWELL_BARE", "1");
+        QFile::remove(programLog());
         QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QDir::home().filePath(".local/bin/tavro"), {});
+        startInstalled(program, "offscreen");
         ASSERT_TRUE(program.waitForStarted());
         const QString line = "Tavro " + Brand::version() + " started";
-        const bool started = testsupport::runUntil(
-            [&] {
-                QFile file(log);
-                return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(line);
-            },
-            testsupport::realWork);
+        const bool started =
+            testsupport::runUntil([&] { return programLogText().contains(line); }, testsupport::realWork);
         program.terminate();
         program.waitForFinished(30'000);
         EXPECT_TRUE(started) << program.readAll().constData();
@@ -96,13 +64,6 @@ protected:
         EXPECT_EQ(releases::stagingFolders(data), QStringList());
         expectTheInstallStarts();
     }
-
-    static inline testsupport::TempHome* home = nullptr;
-    static inline QTemporaryDir* releaseFolder = nullptr;
-    static inline bool made = false;
-    QString data;
-    QString bundle;
-    QMap<QString, QString> before;
 };
 
 TEST_F(BadReleases, EachEndsInItsSentenceAndLeavesTheInstalledTreeRunnable) {

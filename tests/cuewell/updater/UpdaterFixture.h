@@ -60,6 +60,13 @@ protected:
     void make(const QString& bundle) {
         updater = std::make_unique<Updater>(
             defaults, Updater::Origin{std::nullopt, InstalledBundle{bundle, "1.0"}, {key.publicKey}});
+        holdBack(*updater);
+    }
+    // A staged update waits as if a call ran throughout, and an install
+    // would only count its restart: the test process is never relaunched.
+    void holdBack(Updater& held) {
+        held.busyWith = [] { return std::optional<QString>(Updater::callRunning()); };
+        held.restart = [this] { ++restarts; };
     }
     void make() { make(running); }
 
@@ -120,5 +127,6 @@ protected:
     QString program;
     QString running;
     int releasesMade = 0;
+    int restarts = 0;
     std::unique_ptr<Updater> updater;
 };
