@@ -1,7 +1,10 @@
 #include "Cuewell/ai/AgentLeftovers.h"
 #include "Cuewell/ai/LoginEnvironment.h"
+#include "Cuewell/harness/ConsoleRun.h"
+#include "Cuewell/harness/HarnessHome.h"
+#include "Cuewell/harness/ModeTables.h"
 #include "Cuewell/shell/Brand.h"
-#include "Cuewell/shell/ConsoleModes.h"
+#include "Cuewell/shell/ShellHooks.h"
 #include "Cuewell/shell/ShellTexts.h"
 #include "Cuewell/shell/views/AppDelegate.h"
 #include "HelvaneUI/foundation/Fonts.h"
@@ -20,9 +23,11 @@
 #include <QApplication>
 #include <QProcessEnvironment>
 #include <QQmlEngineExtensionPlugin>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(CuewellPlugin)
 Q_IMPORT_QML_PLUGIN(HelvaneUIPlugin)
@@ -35,14 +40,25 @@ int main(int argc, char* argv[]) {
     // Development builds keep their data, state and caches apart from the
     // shipped application's.
     platform::Places::setProductFolder(Brand::folder());
-    platform::routeMessagesToLog();
 
-    // The harness's console modes take over the process before any
-    // application exists; none of them is part of this build yet.
+    // A run of the built-in harness keeps its files in a home of its own,
+    // made before any setting is read; its console modes take over the
+    // process before any application exists.
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (const auto mode = ConsoleModes::console(environment)) {
-        std::fprintf(stderr, "%s\n", qPrintable(shelltexts::modeNotInThisBuild(*mode)));
-        return 2;
+    const auto consoleMode = ModeTables::console(environment);
+    const bool harnessRun = consoleMode || ModeTables::inApp(environment);
+    if (harnessRun) {
+        if (const auto home = HarnessHome::enter(environment); !home.ok()) {
+            std::fprintf(stderr, "%s\n", qPrintable(home.error().message));
+            return 1;
+        }
+    }
+    // The harness home goes when the program ends, after everything that
+    // writes into it.
+    const auto harnessHomeGone = qScopeGuard([] { HarnessHome::leave(); });
+    platform::routeMessagesToLog();
+    if (consoleMode) {
+        return ConsoleRun::run(*consoleMode, argc, argv, environment, &ShellHooks::install);
     }
 
     // Panels at the top centre, the global pointer and the input shapes need
@@ -68,24 +84,28 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     // One instance per user session: a second start asks the first to open.
-    const auto instanceFolder = platform::SingleInstance::folderFor();
-    if (!instanceFolder.ok()) {
-        std::fprintf(stderr, "%s\n", qPrintable(instanceFolder.error().message));
-        return 1;
-    }
-    platform::SingleInstance instance(instanceFolder.value());
-    switch (instance.claim()) {
-    case platform::SingleInstance::Claim::first:
-        break;
-    case platform::SingleInstance::Claim::forwarded:
-        std::fprintf(stderr, "%s\n", qPrintable(shelltexts::alreadyRunning()));
-        return 0;
-    case platform::SingleInstance::Claim::unanswered:
-        std::fprintf(stderr, "%s\n", qPrintable(shelltexts::runningButSilent()));
-        return 1;
-    case platform::SingleInstance::Claim::refused:
-        std::fprintf(stderr, "%s\n", qPrintable(shelltexts::noPrivateInstanceFolder(instanceFolder.value())));
-        return 1;
+    // A harness run takes no part, so a running Tavro is never asked.
+    std::optional<platform::SingleInstance> instance;
+    if (!harnessRun) {
+        const auto instanceFolder = platform::SingleInstance::folderFor();
+        if (!instanceFolder.ok()) {
+            std::fprintf(stderr, "%s\n", qPrintable(instanceFolder.error().message));
+            return 1;
+        }
+        instance.emplace(instanceFolder.value());
+        switch (instance->claim()) {
+        case platform::SingleInstance::Claim::first:
+            break;
+        case platform::SingleInstance::Claim::forwarded:
+            std::fprintf(stderr, "%s\n", qPrintable(shelltexts::alreadyRunning()));
+            return 0;
+        case platform::SingleInstance::Claim::unanswered:
+            std::fprintf(stderr, "%s\n", qPrintable(shelltexts::runningButSilent()));
+            return 1;
+        case platform::SingleInstance::Claim::refused:
+            std::fprintf(stderr, "%s\n", qPrintable(shelltexts::noPrivateInstanceFolder(instanceFolder.value())));
+            return 1;
+        }
     }
 
     // Before the first window (and only in the start that draws): OpenGL,
@@ -96,8 +116,11 @@ int main(int argc, char* argv[]) {
     // The agents need the login shell's search path; learn it while the
     // user is still looking at the menu.
     LoginEnvironment::start();
-    // A crash may have left the agents' rules files and sign-in folders.
-    AgentLeftovers::sweep();
+    // A crash may have left the agents' rules files and sign-in folders; a
+    // harness run starts in a fresh home and leaves the user's alone.
+    if (!harnessRun) {
+        AgentLeftovers::sweep();
+    }
     if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(fonts.error().message));
     }
@@ -107,7 +130,9 @@ int main(int argc, char* argv[]) {
     // same values again as its first step.
     AppDelegate::installHooks();
     AppDelegate delegate(platform::Defaults::standard());
-    QObject::connect(&instance, &platform::SingleInstance::reopenRequested, &delegate, &AppDelegate::reopen);
+    if (instance) {
+        QObject::connect(&*instance, &platform::SingleInstance::reopenRequested, &delegate, &AppDelegate::reopen);
+    }
     QObject::connect(&application, &QApplication::aboutToQuit, &delegate, &AppDelegate::willTerminate);
     // The launch runs once the event loop turns, as a started application.
     QTimer::singleShot(0, &delegate, [&delegate, environment] { delegate.launch(environment); });

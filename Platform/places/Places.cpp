@@ -22,8 +22,19 @@ QString& productFolderName() {
     return name;
 }
 
+QString& redirectedRoot() {
+    static QString root;
+    return root;
+}
+
 // An XDG variable counts only when it holds an absolute path.
-QString xdgBase(const char* variable, const QString& fallbackBelowHome) {
+QString xdgBase(const char* variable, const QString& fallbackBelowHome, const QString& redirectedName) {
+    {
+        QMutexLocker lock(&productFolderMutex);
+        if (!redirectedRoot().isEmpty()) {
+            return redirectedRoot() + u'/' + redirectedName;
+        }
+    }
     const QString value = qEnvironmentVariable(variable);
     if (!value.isEmpty() && QDir::isAbsolutePath(value)) {
         return QDir::cleanPath(value);
@@ -81,17 +92,22 @@ QString Places::userHome() {
     return home.isEmpty() ? QDir::homePath() : QDir::cleanPath(home);
 }
 
+void Places::redirectBases(const QString& root) {
+    QMutexLocker lock(&productFolderMutex);
+    redirectedRoot() = root.isEmpty() ? QString() : QDir::cleanPath(root);
+}
+
 QString Places::xdgDataHome() {
-    return xdgBase("XDG_DATA_HOME", QStringLiteral(".local/share"));
+    return xdgBase("XDG_DATA_HOME", QStringLiteral(".local/share"), QStringLiteral("data"));
 }
 QString Places::xdgStateHome() {
-    return xdgBase("XDG_STATE_HOME", QStringLiteral(".local/state"));
+    return xdgBase("XDG_STATE_HOME", QStringLiteral(".local/state"), QStringLiteral("state"));
 }
 QString Places::xdgCacheHome() {
-    return xdgBase("XDG_CACHE_HOME", QStringLiteral(".cache"));
+    return xdgBase("XDG_CACHE_HOME", QStringLiteral(".cache"), QStringLiteral("cache"));
 }
 QString Places::xdgConfigHome() {
-    return xdgBase("XDG_CONFIG_HOME", QStringLiteral(".config"));
+    return xdgBase("XDG_CONFIG_HOME", QStringLiteral(".config"), QStringLiteral("config"));
 }
 
 Result<QString> Places::data() {

@@ -16,6 +16,13 @@ public:
 
     static QString userHome();
 
+    // From now on the data, state, cache and config base directories are
+    // the folders "data", "state", "cache" and "config" inside root (an
+    // empty root goes back to the XDG ones). The built-in test harness runs
+    // in a home of its own this way, away from the user's files; child
+    // processes keep the environment they were given.
+    static void redirectBases(const QString& root);
+
     // Base directories without the product folder.
     static QString xdgDataHome();
     static QString xdgStateHome();

@@ -2,6 +2,7 @@
 
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/LocalProviderHosts.h"
+#include "Cuewell/harness/ModeTables.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
 #include "Cuewell/onboarding/views/SettingsPages.h"
 #include "Cuewell/onboarding/views/SetupWindow.h"
@@ -13,7 +14,6 @@
 #include "Cuewell/settings/views/SettingsWindow.h"
 #include "Cuewell/settings/views/ShortcutCards.h"
 #include "Cuewell/shell/Brand.h"
-#include "Cuewell/shell/ConsoleModes.h"
 #include "Cuewell/shell/LaunchRules.h"
 #include "Cuewell/shell/RemoveEverything.h"
 #include "Cuewell/shell/ShellHooks.h"
@@ -158,8 +158,8 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
     }
     LaunchRules::migrateModel(defaults_, [](Provider provider) { return Connections::link(provider); });
     qCInfo(lcShell).noquote() << shelltexts::started(Brand::version());
-    if (const auto mode = ConsoleModes::inApp(environment)) {
-        std::fprintf(stderr, "%s\n", qPrintable(shelltexts::modeNotInThisBuild(*mode)));
+    if (const auto mode = ModeTables::inApp(environment)) {
+        std::fprintf(stderr, "%s\n", qPrintable(shelltexts::modeNotInThisBuild(mode->variable)));
         exit(2);
         co_return;
     }

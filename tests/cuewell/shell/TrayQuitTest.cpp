@@ -1,7 +1,8 @@
 // The real program, started as a child process on the test run's display
 // and session bus: its tray item reaches the desktop's tray host with the
 // status menu's items, choosing "Quit Tavro" (or SIGTERM) ends it with
-// code 0, and a second start asks the running one to open and ends with 0.
+// code 0, and a second start asks the running one to open and ends with 0
+// (a start of the built-in harness does not).
 
 #include "fakes/statusnotifier/FakeStatusNotifierWatcher.h"
 #include "fakes/statusnotifier/TrayMenu.h"
@@ -87,6 +88,26 @@ TEST_F(TrayProgram, ASecondStartAsksTheFirstToOpenAndEndsWithCodeZero) {
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.readAllStandardError().contains("already running"));
+    EXPECT_EQ(program.state(), QProcess::Running) << "the first start goes on";
+    EXPECT_EQ(watcher.registeredItems().size(), 1) << "only one tray item";
+}
+
+TEST_F(TrayProgram, AHarnessStartNeverAsksTheRunningOneToOpen) {
+    QProcess harness;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUEWELL_TOUR"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    harness.setProcessEnvironment(environment);
+    harness.setProgram(QStringLiteral(TAVRO_BINARY));
+    harness.start();
+    ASSERT_TRUE(harness.waitForStarted());
+    ASSERT_TRUE(testsupport::runUntil([&] { return harness.state() == QProcess::NotRunning; }))
+        << "the harness start kept running";
+    EXPECT_EQ(harness.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(harness.exitCode(), 2);
+    const QByteArray said = harness.readAllStandardError();
+    EXPECT_TRUE(said.contains("Tavro: CUEWELL_TOUR is not part of this build.")) << said.constData();
+    EXPECT_FALSE(said.contains("already running")) << said.constData();
     EXPECT_EQ(program.state(), QProcess::Running) << "the first start goes on";
     EXPECT_EQ(watcher.registeredItems().size(), 1) << "only one tray item";
 }

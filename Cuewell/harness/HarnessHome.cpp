@@ -1,0 +1,94 @@
+#include "Cuewell/harness/HarnessHome.h"
+
+#include "Cuewell/harness/HarnessTexts.h"
+#include "Cuewell/harness/ReadOnlyKeyStore.h"
+#include "Platform/places/Places.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QMutex homeMutex;
+std::optional<QString>& currentHome() {
+    static std::optional<QString> home;
+    return home;
+}
+
+QString settingsFileBelow(const QString& configBase) {
+    const QString product = platform::Places::productFolder();
+    return configBase + u'/' + product + u'/' + product + u".conf"_s;
+}
+
+// The user's settings as they are now; nothing when there are none.
+std::optional<QByteArray> usersSettings() {
+    QFile file(settingsFileBelow(platform::Places::xdgConfigHome()));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+platform::Outcome<> seed(const QByteArray& settings) {
+    const auto folder = platform::Places::config();
+    if (!folder.ok()) {
+        return folder.error();
+    }
+    QSaveFile file(settingsFileBelow(platform::Places::xdgConfigHome()));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return platform::fail(harnesstexts::homeNotSeeded(file.fileName(), file.errorString()));
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(settings);
+    if (!file.commit()) {
+        return platform::fail(harnesstexts::homeNotSeeded(file.fileName(), file.errorString()));
+    }
+    return {};
+}
+
+}  // namespace
+
+platform::Result<QString> HarnessHome::enter(const QProcessEnvironment& environment) {
+    const std::optional<QByteArray> settings = usersSettings();
+    const auto made = platform::Places::makePrivateTempDir(u"harness-"_s);
+    if (!made.ok()) {
+        return made.error();
+    }
+    {
+        QMutexLocker lock(&homeMutex);
+        currentHome() = made.value();
+    }
+    platform::Places::redirectBases(made.value());
+    if (settings) {
+        if (const auto seeded = seed(*settings); !seeded.ok()) {
+            leave();
+            return seeded.error();
+        }
+    }
+    if (!environment.contains(u"CUEWELL_BARE"_s)) {
+        static ReadOnlyKeyStore guard(platform::KeyStore::shared());
+        platform::KeyStore::setShared(&guard);
+    }
+    return made.value();
+}
+
+std::optional<QString> HarnessHome::path() {
+    QMutexLocker lock(&homeMutex);
+    return currentHome();
+}
+
+void HarnessHome::leave() {
+    std::optional<QString> home;
+    {
+        QMutexLocker lock(&homeMutex);
+        home = std::exchange(currentHome(), std::nullopt);
+    }
+    if (home) {
+        QDir(*home).removeRecursively();
+    }
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QString>
+
+// The lines the built-in harness prints and logs, kept in one place. What a
+// mode prints is read by scripts, so these stay as they are.
+namespace harnesstexts {
+
+// The harness home and its key store.
+inline QString homeNotSeeded(const QString& file, const QString& why) {
+    return QStringLiteral("Tavro: the harness couldn't copy the settings into %1: %2").arg(file, why);
+}
+inline QString keysAreReadOnly() {
+    return QStringLiteral("The harness doesn't change the keychain.");
+}
+inline QString keyWriteRefused(const QString& service, const QString& account) {
+    return QStringLiteral("harness: refused to write the key %1/%2").arg(service, account);
+}
+inline QString keyRemovalRefused(const QString& service, const QString& account) {
+    return QStringLiteral("harness: refused to remove the key %1/%2").arg(service, account);
+}
+
+// Window pictures.
+inline QString pictureFormat(const QString& file) {
+    return QStringLiteral("A window picture is a .png or .jpg file, not %1.").arg(file);
+}
+inline QString noPicture(const QString& title) {
+    return QStringLiteral("The window \"%1\" gave no picture.").arg(title);
+}
+inline QString pictureNotWritten(const QString& file) {
+    return QStringLiteral("Couldn't write the window picture %1.").arg(file);
+}
+
+// The sign-in check.
+inline QString signedInAnyway() {
+    return QStringLiteral("signed in?!");
+}
+inline QString noPage() {
+    return QStringLiteral("NO PAGE");
+}
+inline QString page() {
+    return QStringLiteral("page:");
+}
+inline QString comesBackTo() {
+    return QStringLiteral("comes back to");
+}
+inline QString phase() {
+    return QStringLiteral("| phase");
+}
+inline QString codePage() {
+    return QStringLiteral("code page:");
+}
+inline QString samePage() {
+    return QStringLiteral("(THE SAME)");
+}
+inline QString anotherPage() {
+    return QStringLiteral("(another page)");
+}
+inline QString fieldShown() {
+    return QStringLiteral("field shown:");
+}
+inline QString cameBack() {
+    return QStringLiteral("came back:");
+}
+inline QString typedCode() {
+    return QStringLiteral("typed code:");
+}
+// What the typed-code pass types: a code no sign-in takes.
+inline QString madeUpCode() {
+    return QStringLiteral("made-up#code");
+}
+inline QString madeUpBrowserCode() {
+    return QStringLiteral("made-up");
+}
+inline QString none() {
+    return QStringLiteral("-");
+}
+
+// The speech checks.
+inline QString speechAsked(int status) {
+    return QStringLiteral("speech asked; status %1").arg(status);
+}
+inline QString heard(int words, const QString& transcript) {
+    return QStringLiteral("HEARD %1 words: ").arg(words) + transcript;
+}
+inline QString note() {
+    return QStringLiteral("NOTE ");
+}
+inline QString talk() {
+    return QStringLiteral("TALK");
+}
+
+// The sound-file transcription check.
+inline QString hearsBeside(const QString& language, bool hears) {
+    return language + QStringLiteral(": this computer ") +
+           (hears ? QStringLiteral("hears it beside another") : QStringLiteral("can't hear it beside another"));
+}
+inline QString playing() {
+    return QStringLiteral("playing");
+}
+inline QString said(const QString& text) {
+    return QStringLiteral("SAID ") + text;
+}
+inline QString read(int generation, const QString& text) {
+    return QStringLiteral("READ %1 ").arg(generation) + text;
+}
+inline QString language(const QString& language) {
+    return QStringLiteral("LANGUAGE ") + language;
+}
+inline QString fileEnded() {
+    return QStringLiteral("the file ended");
+}
+inline QString error(const QString& domain, int code, const QString& message) {
+    return QStringLiteral("ERROR %1 %2 ").arg(domain).arg(code) + message;
+}
+inline QString noSuchFile() {
+    return QStringLiteral("no such file");
+}
+
+}  // namespace harnesstexts

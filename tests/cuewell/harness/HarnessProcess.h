@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <utility>
+
+namespace harnesstests {
+
+// How the real program ended.
+struct Ran {
+    bool finished = false;
+    int code = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QByteArray out;
+    QByteArray err;
+    // Standard output's lines.
+    QStringList lines() const;
+};
+
+// Runs the real program as a console tool would: without a display, with
+// the test's own environment and the variables given, the folder `tools`
+// first on the search path and no login shell to learn another from. The
+// event loop turns while it runs, so local fakes in the test answer it.
+Ran runProgram(const QList<std::pair<QString, QString>>& variables, const QString& tools = QString(),
+               std::chrono::milliseconds limit = std::chrono::seconds(90));
+
+}  // namespace harnesstests
