@@ -598,12 +598,10 @@ TEST(PanelRender, TheOutlineIsComputedOncePerGeometryAndNotWhileItStands) {
 }
 
 // The panel's face is laid out at the open size also while the panel opens:
-// at every step of the opening, nothing is drawn past the outline's curves,
-// though the panel's rectangle reaches beyond them.
+// at every step of the opening, and of the cut that narrows it when a side
+// opens, nothing is drawn past the outline's curves, though the panel's
+// rectangle reaches beyond them.
 TEST(PanelRender, NothingIsDrawnPastTheOutlineWhileThePanelOpens) {
-    if (PanelRender::drawsWithOpenGL()) {
-        GTEST_SKIP() << "under OpenGL the panel is clipped to its outline by the water's pass while it shows";
-    }
     testsupport::SteppedAnimations clock;
     PrompterViewModel model;
     PrompterViewState closed;
@@ -626,7 +624,12 @@ TEST(PanelRender, NothingIsDrawnPastTheOutlineWhileThePanelOpens) {
                std::abs(colour.blue() - desktop.blue()) <= 12;
     };
     int pastTheOutline = 0;
-    for (int step = 0; step < 12; ++step) {
+    for (int step = 0; step < 24; ++step) {
+        if (step == 12) {
+            open.open = Prompter::Side::left;
+            open.cut = 100;
+            model.script(open);
+        }
         clock.step(40ms);
         const QImage picture = render.grab();
         const qreal ratio = picture.devicePixelRatio();
