@@ -63,7 +63,8 @@ TEST(HearFile, ARecordingIsHeardInRealTimeAndItsWordsAreSaid) {
     }
     // About the recording's length passes between playing and its end.
     const auto seconds = [&](qsizetype index) { return lines[index].left(6).trimmed().toDouble(); };
-    EXPECT_NEAR(seconds(ended) - seconds(playing), speech.duration(), 1.0) << ran.out.constData();
+    EXPECT_GE(seconds(ended) - seconds(playing), speech.duration() - 0.3) << ran.out.constData();
+    EXPECT_LE(seconds(ended) - seconds(playing), speech.duration() + 1.5) << ran.out.constData();
 
     QStringList heard;
     for (const QString& text : said) {
@@ -76,6 +77,39 @@ TEST(HearFile, ARecordingIsHeardInRealTimeAndItsWordsAreSaid) {
     const auto known =
         std::count_if(heard.begin(), heard.end(), [&](const QString& word) { return spoken.contains(word.toLower()); });
     EXPECT_GE(known, 2) << ran.out.constData();
+}
+
+TEST(HearFile, TheReadingEarShowsItsTranscriptAsItGrows) {
+    QTemporaryDir folder;
+    const QString recording =
+        harnesstests::writeFile(folder.filePath(QStringLiteral("said.wav")),
+                                harnesstests::waveOf(testsupport::joined(
+                                    {testsupport::spokenAudio(QStringLiteral("Please tell me about the budget")),
+                                     testsupport::quietAudio(0.5)})));
+    const Ran ran = runProgram(
+        {{"CUEWELL_HEAR", recording}, {"CUEWELL_PAIR", "en-US"}, {"CUEWELL_EAR", "read"}, {"CUEWELL_WAIT", "0"}});
+    ASSERT_TRUE(ran.finished);
+    EXPECT_EQ(ran.code, 0) << ran.out.constData() << ran.err.constData();
+    const QStringList said = texts(ran.lines());
+    ASSERT_GE(said.size(), 4) << ran.out.constData();
+    // One language, so one line for it.
+    EXPECT_EQ(said[0], QStringLiteral("en-US: this computer hears it beside another"));
+    EXPECT_EQ(said[1], QStringLiteral("playing"));
+    EXPECT_TRUE(said.contains(QStringLiteral("the file ended")));
+    const QRegularExpression reading(QStringLiteral(R"(^READ (\d+) (.+)$)"));
+    QStringList transcripts;
+    for (const QString& text : said) {
+        if (const auto match = reading.match(text); match.hasMatch()) {
+            EXPECT_GE(match.captured(1).toInt(), 1) << text.toStdString();
+            transcripts.append(match.captured(2));
+        }
+    }
+    ASSERT_FALSE(transcripts.isEmpty()) << ran.out.constData();
+    // The phrase it commits is one of the transcripts it showed on the way.
+    const auto segment = std::find_if(said.begin(), said.end(),
+                                      [](const QString& text) { return text.startsWith(QStringLiteral("SAID ")); });
+    ASSERT_NE(segment, said.end()) << ran.out.constData();
+    EXPECT_TRUE(transcripts.contains(segment->mid(5))) << ran.out.constData();
 }
 
 TEST(HearFile, AMissingFileIsSaidAfterTheLanguages) {

@@ -8,4 +8,4 @@ add_dependencies(${TEST_TARGET} tavro)
 # Its tests keep keys in the keyring.
 tavro_test_needs_own_bus(${TEST_TARGET})
 # The transcription check hears a recording in real time.
-tavro_test_real_sound(${TEST_TARGET} "HearFile.ARecording*")
+tavro_test_real_sound(${TEST_TARGET} "HearFile.ARecording*:HearFile.TheReadingEar*")
