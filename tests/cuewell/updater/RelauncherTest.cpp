@@ -3,16 +3,21 @@
 // holds, and the program's ending of its children's groups does not end it.
 
 #include "Cuewell/updater/Relauncher.h"
+#include "Platform/log/AppLog.h"
 #include "Platform/process/ChildProcess.h"
 #include "support/EventLoop.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -68,6 +73,36 @@ TEST(Relauncher, HandsThePathAndProcessAsArgumentsNotAsScript) {
     EXPECT_TRUE(arguments[1].endsWith("exec setsid \"$0/Contents/bin/tavro\" </dev/null >/dev/null 2>&1"));
     EXPECT_EQ(arguments[2], bundle);
     EXPECT_EQ(arguments[3], "4242");
+}
+
+// A quit that is held up (here: a main thread that never returns) ends all
+// the same, 8 s after the fallback was armed, with status 0 and the log
+// written out.
+TEST(Relauncher, TheExitFallbackEndsAHeldUpProcessAfterEightSeconds) {
+    QTemporaryDir folder;
+    QProcess held;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TAVRO_FALLBACK_LOG", folder.filePath("app.log"));
+    held.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    held.start(QCoreApplication::applicationFilePath(),
+               {"--gtest_also_run_disabled_tests", "--gtest_filter=Relauncher.DISABLED_HoldsUpItsQuit"});
+    ASSERT_TRUE(held.waitForFinished(60'000));
+    EXPECT_GE(timer.elapsed(), 8'000);
+    EXPECT_EQ(held.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(held.exitCode(), 0) << held.readAll().toStdString();
+    QFile log(folder.filePath("app.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("quitting, held up"));
+}
+
+TEST(Relauncher, DISABLED_HoldsUpItsQuit) {
+    AppLog::useFile(qEnvironmentVariable("TAVRO_FALLBACK_LOG"));
+    Relauncher::armExitFallback();
+    AppLog::info("quitting, held up");
+    std::this_thread::sleep_for(std::chrono::seconds(50));
+    FAIL() << "the fallback did not end the process";
 }
 
 }  // namespace
