@@ -13,7 +13,9 @@
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -33,12 +35,6 @@ struct Stamps {
         harness::say(printed::formatted("%6.2f  ", double(since.nsecsElapsed()) / 1e9) + text);
     }
 };
-
-double waitBeforePlaying(const QProcessEnvironment& environment) {
-    bool number = false;
-    const double seconds = environment.value(u"CUEWELL_WAIT"_s).toDouble(&number);
-    return number && seconds >= 0 ? seconds : usualWait;
-}
 
 std::shared_ptr<Hearing> engineFor(const QStringList& pair, const QProcessEnvironment& environment,
                                    const std::shared_ptr<Stamps>& stamps) {
@@ -87,6 +83,15 @@ QCoro::Task<> feed(QString path, QStringList pair, double wait, std::shared_ptr<
 
 }  // namespace
 
+double hearingWait(const QProcessEnvironment& environment) {
+    bool number = false;
+    const double seconds = environment.value(u"CUEWELL_WAIT"_s).toDouble(&number);
+    if (!number || !std::isfinite(seconds)) {
+        return usualWait;
+    }
+    return std::max(seconds, 0.0);
+}
+
 void hearFile(const QString& path, const QStringList& pair, const QProcessEnvironment& environment) {
     auto stamps = std::make_shared<Stamps>();
     stamps->since.start();
@@ -97,5 +102,5 @@ void hearFile(const QString& path, const QStringList& pair, const QProcessEnviro
     }
     engine->setOnError(
         [](const HearingError& error) { harness::say(harnesstexts::error(error.domain, error.code, error.message)); });
-    feed(path, languages, waitBeforePlaying(environment), engine, stamps);
+    feed(path, languages, hearingWait(environment), engine, stamps);
 }

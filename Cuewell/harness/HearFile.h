@@ -22,3 +22,7 @@
 // Returns at once, after making the engine and starting to feed it.
 void hearFile(const QString& path, const QStringList& pair,
               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// The seconds to wait before playing: CUEWELL_WAIT when it is a finite
+// number (none below 0), else 6.
+double hearingWait(const QProcessEnvironment& environment);

@@ -2,6 +2,7 @@
 // with no display, hearing an espeak-ng recording in real time through the
 // on-device recogniser.
 
+#include "Cuewell/harness/HearFile.h"
 #include "HarnessFiles.h"
 #include "HarnessProcess.h"
 #include "fakes/SpokenAudio.h"
@@ -138,6 +139,23 @@ TEST(HearFile, AMissingFileIsSaidAfterTheLanguages) {
                 << said[index].toStdString();
         }
         EXPECT_EQ(ran.lines().last(), QStringLiteral("no such file"));
+    }
+}
+
+TEST(HearFile, TheWaitBeforePlayingIsAFiniteNumberOfSecondsOrSix) {
+    const struct {
+        std::optional<QString> value;
+        double seconds;
+    } cases[] = {
+        {std::nullopt, 6}, {QString("0"), 0},  {QString("1.5"), 1.5}, {QString("abc"), 6},
+        {QString(""), 6},  {QString("-2"), 0}, {QString("nan"), 6},   {QString("inf"), 6},
+    };
+    for (const auto& [value, seconds] : cases) {
+        QProcessEnvironment environment;
+        if (value) {
+            environment.insert("CUEWELL_WAIT", *value);
+        }
+        EXPECT_EQ(hearingWait(environment), seconds) << value.value_or("absent").toStdString();
     }
 }
 
