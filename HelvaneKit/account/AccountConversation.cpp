@@ -269,3 +269,13 @@ QCoro::Task<AccountResult<AnyJsonReply>> AccountSession::ack(QString envelopeId)
                                               QStringLiteral("/ack"),
                                           QByteArrayLiteral("{}"), AccountAuth::device);
 }
+
+QCoro::Task<AccountResult<std::unique_ptr<ReplyStream>>> AccountSession::replyStream() {
+    const AccountResult<QString> token = co_await ensureDeviceToken();
+    if (!token) {
+        co_return token.error();
+    }
+    QNetworkRequest request(ReplyStream::socketUrl(baseUrl_));
+    request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    co_return std::make_unique<ReplyStream>(*this, request);
+}

@@ -6,6 +6,7 @@
 #include "HelvaneKit/account/ConversationRecords.h"
 #include "HelvaneKit/account/DeviceKeys.h"
 #include "HelvaneKit/account/RefusedEnvelopes.h"
+#include "HelvaneKit/account/ReplyStream.h"
 #include "HelvaneKit/contracts/CanonicalJson.h"
 #include "HelvaneKit/link/DeviceKeyStore.h"
 #include "HelvaneKit/link/EnrollmentChallenge.h"
@@ -177,6 +178,10 @@ public:
     QCoro::Task<std::optional<Reply>> open(RelayEnvelope envelope);
     // Tells the server the envelope was dealt with.
     QCoro::Task<AccountResult<AnyJsonReply>> ack(QString envelopeId);
+    // The relay channel: the runners' answers as the server pushes them.
+    // Fails only as getting the device token fails; every later problem
+    // ends the stream.
+    QCoro::Task<AccountResult<std::unique_ptr<ReplyStream>>> replyStream();
     // Acknowledgements of polled envelopes still running: a host drops the
     // session once none is, or they end unanswered.
     int acknowledgementsRunning() const { return acknowledgementsRunning_; }
@@ -232,6 +237,9 @@ public:
     }
 
 private:
+    // The channel hands what it receives to the session's one rule.
+    friend class ReplyStream;
+
     // What one delivered envelope came to: the answer in it, and whether
     // the server may forget it.
     struct EnvelopeHandling {

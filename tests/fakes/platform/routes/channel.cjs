@@ -11,6 +11,7 @@
 //                              "pings": { device id: n }, "received": [{ "device_id", "text", "binary" }] }
 //   POST /channels/pongs    { "on": bool } whether sockets opened from now on answer pings
 //   POST /channels/frame    { "device_id", "text", "binary"? } one frame to the device's open sockets
+//   POST /channels/drop     { "device_id" } the device's sockets cut without a close frame
 module.exports = function registerChannel(api) {
   api.openChannels = new Map(); // device id -> set of sockets
   let closes = [];
@@ -86,6 +87,12 @@ module.exports = function registerChannel(api) {
       api.fail(400, 'bad_request', '"device_id" and "text" must be text.');
     }
     sendTo(body.device_id, body.binary ? Buffer.from(body.text, 'utf8') : body.text, Boolean(body.binary));
+    return {};
+  });
+  api.control('POST', '/channels/drop', ({ body }) => {
+    for (const socket of api.openChannels.get(body && body.device_id) ?? []) {
+      socket.terminate();
+    }
     return {};
   });
 };
