@@ -1,5 +1,6 @@
 #include "Cuewell/shell/HoverOpen.h"
 
+#include "Cuewell/prompter/HoverSetting.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterPlacement.h"
 #include "Cuewell/shell/HoverDesktop.h"
@@ -25,14 +26,7 @@ void HoverOpen::start() {
 }
 
 bool HoverOpen::enabled() const {
-    const QString key = QStringLiteral("cuewell.hoverOpen");
-    if (!defaults_.contains(key)) {
-        return true;
-    }
-    // Booleans come back from the settings file as "true" or "false";
-    // anything else is not a Boolean and leaves the feature on.
-    const QString stored = defaults_.value(key).toString();
-    return stored != u"false";
+    return HoverSetting::enabled(defaults_);
 }
 
 void HoverOpen::markOpenedByHover() {

@@ -64,7 +64,7 @@ ColumnLayout {
         }
     }
 
-    PrivacyCard {
+    ActionCard {
         objectName: "privacyLog"
         Layout.fillWidth: true
         title: root.privacy.logTitle
@@ -74,7 +74,7 @@ ColumnLayout {
         onChosen: root.privacy.showLog()
     }
 
-    PrivacyCard {
+    ActionCard {
         objectName: "privacyRemove"
         Layout.fillWidth: true
         title: root.privacy.removeTitle

@@ -18,9 +18,6 @@ class PrivacySizes : public QObject {
     Q_PROPERTY(double factTitleSize MEMBER factTitleSize CONSTANT)
     Q_PROPERTY(double factTextSize MEMBER factTextSize CONSTANT)
     Q_PROPERTY(double cardRowSpacing MEMBER cardRowSpacing CONSTANT)
-    Q_PROPERTY(double cardTextSpacing MEMBER cardTextSpacing CONSTANT)
-    Q_PROPERTY(double cardTitleSize MEMBER cardTitleSize CONSTANT)
-    Q_PROPERTY(double cardTextSize MEMBER cardTextSize CONSTANT)
     Q_PROPERTY(double footSize MEMBER footSize CONSTANT)
     Q_PROPERTY(double dialogWidth MEMBER dialogWidth CONSTANT)
     Q_PROPERTY(double dialogPadding MEMBER dialogPadding CONSTANT)
@@ -41,11 +38,8 @@ public:
     double factTextSpacing = 2;
     double factTitleSize = 13.5;
     double factTextSize = 12.5;
-    // The log's and the removal's cards: a title over a text, then a button.
+    // A card with a button: between its title and note and the button.
     double cardRowSpacing = 8;
-    double cardTextSpacing = 3;
-    double cardTitleSize = 14;
-    double cardTextSize = 12.5;
     // The support line at the foot.
     double footSize = 12;
     // The confirmation over the window.

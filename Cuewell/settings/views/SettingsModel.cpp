@@ -33,7 +33,6 @@ SettingsModel::~SettingsModel() {
 }
 
 const QList<SettingsTab>& SettingsModel::offeredTabs() {
-    // The General page holds the shortcuts so far.
     static const QList<SettingsTab> offered{SettingsTab::ai, SettingsTab::you, SettingsTab::permissions,
                                             SettingsTab::general, SettingsTab::privacy};
     return offered;

@@ -22,9 +22,9 @@ class Prompter;
 // connect view, the model comparison while Claude or OpenAI is linked by
 // its app, and the note on paying by key while any provider is linked by
 // key; the You page shows the user's profile, the Permissions page the
-// permission rows, the General page the global shortcuts' cards and the
-// Privacy page its facts, log and removal (all given to the view with the
-// window). GUI thread only.
+// permission rows, the General page the prompter's placement, login,
+// hover and shortcut settings and the Privacy page its facts, log and
+// removal (all given to the view with the window). GUI thread only.
 class SettingsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

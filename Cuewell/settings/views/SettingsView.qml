@@ -11,8 +11,8 @@ Rectangle {
     required property SettingsModel settings
     // The You and Permissions pages' own models.
     required property SettingsPages pages
-    // The General page's shortcut cards.
-    property ShortcutCards shortcuts: null
+    // The General page's settings and shortcut cards.
+    property GeneralTab general: null
     // The Privacy page's facts, log and removal.
     property PrivacyTab privacy: null
 
@@ -230,18 +230,15 @@ Rectangle {
                     rows: root.pages.permissionRows
                 }
 
-                ColumnLayout {
+                // Made each time the General page comes into view, so its
+                // switches show what holds now.
+                Loader {
                     objectName: "generalPage"
                     Layout.fillWidth: true
-                    visible: root.settings.generalShown
-                    spacing: ShortcutSizes.pageSpacing
-                    Repeater {
-                        model: root.shortcuts ? root.shortcuts.cards : []
-                        ShortcutCard {
-                            required property ShortcutCardModel modelData
-                            Layout.fillWidth: true
-                            card: modelData
-                        }
+                    active: root.settings.generalShown && root.general !== null
+                    visible: active
+                    sourceComponent: GeneralPage {
+                        general: root.general
                     }
                 }
 

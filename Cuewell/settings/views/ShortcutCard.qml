@@ -18,22 +18,10 @@ AppCard {
             Layout.fillWidth: true
             spacing: ShortcutSizes.cardRowSpacing
 
-            ColumnLayout {
+            CardTitle {
                 Layout.fillWidth: true
-                spacing: ShortcutSizes.noteSpacing
-                AppText {
-                    Layout.fillWidth: true
-                    text: root.card.title
-                    size: ShortcutSizes.titleSize
-                    font.weight: Font.DemiBold
-                }
-                AppText {
-                    Layout.fillWidth: true
-                    text: root.card.note
-                    size: ShortcutSizes.noteSize
-                    color: Look.soft
-                    wraps: true
-                }
+                title: root.card.title
+                note: root.card.note
             }
             ShortcutField {
                 Layout.leftMargin: ShortcutSizes.rowSpacing

@@ -2,8 +2,6 @@
 
 #include "Cuewell/settings/views/ShortcutCardModel.h"
 
-using namespace Qt::StringLiterals;
-
 ShortcutCards::ShortcutCards(Shortcuts& shortcuts, QObject* parent) : QObject(parent) {
     for (const Shortcuts::Action action : Shortcuts::actions) {
         cards_.append(new ShortcutCardModel(shortcuts, action, this));
@@ -20,8 +18,4 @@ QVariantList ShortcutCards::cards() const {
 
 ShortcutCardModel* ShortcutCards::card(Shortcuts::Action action) const {
     return cards_.at(action == Shortcuts::Action::open ? 0 : 1);
-}
-
-void ShortcutCards::addTo(QVariantMap& properties) {
-    properties.insert(u"shortcuts"_s, QVariant::fromValue(this));
 }

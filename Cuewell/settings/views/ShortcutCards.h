@@ -5,13 +5,12 @@
 #include <QList>
 #include <QObject>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class ShortcutCardModel;
 
-// The settings' General page as far as it is built: the cards of the two
-// global shortcuts, open first. GUI thread only.
+// The cards of the two global shortcuts on the settings' General page,
+// open first. GUI thread only.
 class ShortcutCards : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,9 +22,6 @@ public:
 
     QVariantList cards() const;
     ShortcutCardModel* card(Shortcuts::Action action) const;
-
-    // Adds these cards to the settings view's initial properties.
-    void addTo(QVariantMap& properties);
 
 private:
     QList<ShortcutCardModel*> cards_;

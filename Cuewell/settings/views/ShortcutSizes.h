@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// The fixed sizes, fills and timings of the shortcut recorder field and the
-// shortcut cards.
+// The fixed sizes, fills and timings of the shortcut recorder field and of
+// the General page's cards (the shortcut cards and their neighbours).
 class ShortcutSizes : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -9,10 +9,10 @@
 #include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/prompter/views/ScreenGrab.h"
 #include "Cuewell/settings/SubscriptionSignIn.h"
+#include "Cuewell/settings/views/GeneralTab.h"
 #include "Cuewell/settings/views/PrivacyTab.h"
 #include "Cuewell/settings/views/SettingsModel.h"
 #include "Cuewell/settings/views/SettingsWindow.h"
-#include "Cuewell/settings/views/ShortcutCards.h"
 #include "Cuewell/shell/Brand.h"
 #include "Cuewell/shell/LaunchRules.h"
 #include "Cuewell/shell/RemoveEverything.h"
@@ -58,6 +58,14 @@ AppDelegate* running = nullptr;
 constexpr int setupFadeMilliseconds = 200;
 // The update notes show this long after the launch.
 constexpr platform::Milliseconds notesDelay{800};
+
+// The settings' General page, over this program's login entry and the
+// screens the prompter's panel sees.
+GeneralTab* generalPage(platform::Defaults& defaults, Shortcuts& shortcuts, const AppActions& app, QObject* parent) {
+    return new GeneralTab(
+        defaults, shortcuts, platform::LoginItem::forProgram(Brand::folder()),
+        [&defaults] { return NotchPanel::screensOf(defaults); }, {app.placementChanged, app.showSetup}, parent);
+}
 
 }  // namespace
 
@@ -457,8 +465,8 @@ void AppDelegate::defineWindows() {
                          auto* pages =
                              new SettingsPages(*model, prompter_, talk(), defaults_, Permissions::systemLook(), model);
                          QVariantMap properties = SettingsPages::properties(model, pages);
-                         (new ShortcutCards(shortcuts_, model))->addTo(properties);
                          const AppActions app = actions();
+                         generalPage(defaults_, shortcuts_, app, model)->addTo(properties);
                          auto* privacy = new PrivacyTab({app.showLog, app.removeEverything}, Brand::support(), model);
                          privacy->addTo(properties);
                          return properties;

@@ -3,8 +3,9 @@ import QtQuick.Templates as T
 import HelvaneUI
 import Cuewell
 
-// How the style is given: say, ask or write, one segment each on a capsule,
-// the chosen one on a pearl pill that slides to the segment clicked.
+// A choice of a few ways (how the style is given, where the prompter sits),
+// one segment each on a capsule, the chosen one on a pearl pill that slides
+// to the segment clicked; a way without a symbol shows its title alone.
 Rectangle {
     id: root
 
@@ -62,6 +63,7 @@ Rectangle {
                         spacing: StyleSizes.segmentSpacing
                         Symbol {
                             anchors.verticalCenter: parent.verticalCenter
+                            visible: name !== ""
                             name: segment.modelData.symbol
                             size: StyleSizes.segmentSymbol
                             color: root.way === segment.index ? Look.window : Look.soft

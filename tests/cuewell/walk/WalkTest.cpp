@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -441,6 +442,10 @@ TEST_F(Walk, ANewOpenShortcutIsRecordedInTheSettingsAndOpensThePrompterFromAnoth
     choose(QStringLiteral("Settings…"));
     see(QStringLiteral("settings"), {{label, QStringLiteral("General")}});
     click(label, QStringLiteral("General"));
+    // The shortcuts' cards lie further down the page.
+    const auto top = see(QStringLiteral("general-top"), {{label, QStringLiteral("Where the prompter sits")}});
+    reveal(button, QStringLiteral("Ctrl Alt E"),
+           walk::findShowing(top, label, QStringLiteral("Where the prompter sits"))->extents.center());
     see(QStringLiteral("general"), {{label, QStringLiteral("Shortcut")},
                                     {label, QStringLiteral("Opens or hides the prompter from anywhere.")},
                                     {button, QStringLiteral("Ctrl Alt P")},
@@ -568,6 +573,69 @@ TEST_F(Walk, TheYouPageLearnsHowYouTalkAndKeepsYourLanguages) {
     EXPECT_TRUE(testsupport::runUntil([&] { return saved(QStringLiteral("prompter.mine")) == "tr-TR"; }))
         << "prompter.mine holds " << qPrintable(saved(QStringLiteral("prompter.mine")));
     see(QStringLiteral("language-picked"), {{button, QStringLiteral("Türkçe")}});
+}
+
+TEST_F(Walk, TheGeneralPagePlacesThePrompterAndOpensAtLoginOnlyOnceTheEntryIsWritten) {
+    testsupport::TempHome home;
+    linkedHome();
+    const QString entry = home.file(QStringLiteral(".config/autostart/tavro-dev.desktop"));
+    start();
+    const QString button = QStringLiteral("push button");
+    const QString label = QStringLiteral("label");
+    // The segments of a picker are buttons to a screen reader.
+    const QString segment = button;
+    const QString toggle = QStringLiteral("check box");
+    see(QStringLiteral("prompter"), {{button, QStringLiteral("Start")}});
+    choose(QStringLiteral("Settings…"));
+    see(QStringLiteral("settings"), {{label, QStringLiteral("General")}});
+    click(label, QStringLiteral("General"));
+    see(QStringLiteral("general"),
+        {{label, QStringLiteral("Where the prompter sits")},
+         {label, QStringLiteral("This screen has no camera notch: Automatic floats the prompter just under the top "
+                                "bar.")},
+         {segment, QStringLiteral("Automatic")},
+         {segment, QStringLiteral("From the top edge")},
+         {segment, QStringLiteral("Floating island")},
+         {label, QStringLiteral("When you reach for what's under it")},
+         {segment, QStringLiteral("See-through")},
+         {toggle, QStringLiteral("Open at login")},
+         {label, QStringLiteral("Waits quietly in the tray; nothing listens until you start a call.")}});
+
+    // The placement is stored and the prompter shows where it now sits,
+    // at the top of the screen.
+    click(segment, QStringLiteral("From the top edge"));
+    EXPECT_TRUE(testsupport::runUntil([&] { return saved(QStringLiteral("prompter.placement")) == "notch"; }));
+    see(QStringLiteral("placed"), {{button, QStringLiteral("Start")}}, [&](const QList<AccessibleNode>& nodes) {
+        const auto start = walk::findShowing(nodes, button, QStringLiteral("Start"));
+        return start && start->extents.top() < desktop.picture().height() / 4;
+    });
+
+    // The switch turns on once the entry is in the autostart folder, and
+    // the desktop's validator takes the entry.
+    EXPECT_FALSE(QFileInfo::exists(entry));
+    click(toggle, QStringLiteral("Open at login"));
+    EXPECT_TRUE(testsupport::runUntil([&] { return QFileInfo::exists(entry); }, onScreen));
+    QProcess validator;
+    validator.setProcessChannelMode(QProcess::MergedChannels);
+    validator.start(QStringLiteral("desktop-file-validate"), {entry});
+    ASSERT_TRUE(validator.waitForFinished());
+    EXPECT_EQ(validator.exitCode(), 0) << validator.readAll().constData();
+    see(QStringLiteral("at-login"), {{toggle, QStringLiteral("Open at login")}},
+        [&](const QList<AccessibleNode>& nodes) {
+            // The switch's track is drawn in the colour of "on".
+            const auto node = walk::findShowing(nodes, toggle, QStringLiteral("Open at login"));
+            const QImage picture = desktop.picture();
+            const QColor on(90, 209, 154);
+            for (int x = node->extents.left(); x <= node->extents.right(); ++x) {
+                const QColor seen = picture.pixelColor(x, node->extents.center().y());
+                if (std::abs(seen.red() - on.red()) + std::abs(seen.green() - on.green()) +
+                        std::abs(seen.blue() - on.blue()) <
+                    24) {
+                    return true;
+                }
+            }
+            return false;
+        });
 }
 
 TEST_F(Walk, ThePrivacyPageAsksBeforeItRemovesAnythingAndEscapeKeepsEverything) {

@@ -23,6 +23,7 @@ const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/CompareCard.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ConnectView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ElevenLabsKeyCard.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/GeneralPage.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/PrivacyPage.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ProviderCard.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/SettingsView.qml"),

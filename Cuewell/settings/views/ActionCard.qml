@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Cuewell
 
-// A card of the Privacy page: a title over a text, and a button at the end
+// A card of a settings page: a title over a text, and a button at the end
 // of the row.
 AppCard {
     id: root
@@ -17,22 +17,10 @@ AppCard {
     RowLayout {
         width: parent ? parent.width : implicitWidth
         spacing: PrivacySizes.cardRowSpacing
-        ColumnLayout {
+        CardTitle {
             Layout.fillWidth: true
-            spacing: PrivacySizes.cardTextSpacing
-            AppText {
-                Layout.fillWidth: true
-                text: root.title
-                size: PrivacySizes.cardTitleSize
-                font.weight: Font.DemiBold
-            }
-            AppText {
-                Layout.fillWidth: true
-                text: root.text
-                size: PrivacySizes.cardTextSize
-                color: Look.soft
-                wraps: true
-            }
+            title: root.title
+            note: root.text
         }
         AppButton {
             objectName: root.buttonName
