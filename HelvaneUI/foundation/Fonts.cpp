@@ -41,6 +41,15 @@ platform::Outcome<> loadBundledFaces() {
             packages << face.package;
         }
     }
+    // The equal-width digits face is made from Inter by the build and
+    // carried in the program's resources.
+    for (const QString& weight :
+         {QStringLiteral("Regular"), QStringLiteral("Medium"), QStringLiteral("SemiBold"), QStringLiteral("Bold")}) {
+        const QString path = QStringLiteral(":/fonts/InterTabular-%1.otf").arg(weight);
+        if (QFontDatabase::addApplicationFont(path) < 0) {
+            missing << path;
+        }
+    }
     if (!missing.isEmpty()) {
         return platform::fail(QStringLiteral("The bundled fonts could not be loaded from %1 (%2 %3 installed?)")
                                   .arg(missing.join(QStringLiteral(", ")),
@@ -59,6 +68,10 @@ platform::Outcome<> Fonts::loadBundledFamily() {
 
 QString Fonts::family() {
     return QStringLiteral("Inter");
+}
+
+QString Fonts::tabularFamily() {
+    return QStringLiteral("Inter Tabular");
 }
 
 QFont Fonts::font(double pixelSize, QFont::Weight weight) {

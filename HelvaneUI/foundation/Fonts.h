@@ -7,12 +7,14 @@
 #include <QtQml/qqmlregistration.h>
 
 // The shared font table: the bundled Inter family at fixed sizes (the sizes
-// are pixel sizes), and the bundled DejaVu Sans Mono for code.
+// are pixel sizes), its equal-width digits face, and the bundled DejaVu Sans
+// Mono for code.
 class Fonts : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString family READ family CONSTANT)
+    Q_PROPERTY(QString tabularFamily READ tabularFamily CONSTANT)
     Q_PROPERTY(QFont title READ title CONSTANT)
     Q_PROPERTY(QFont titleSmall READ titleSmall CONSTANT)
     Q_PROPERTY(QFont body READ body CONSTANT)
@@ -37,6 +39,9 @@ public:
     static platform::Outcome<> loadBundledFamily();
 
     static QString family();
+    // Inter with equal-width digits, for times and counts that change in
+    // place: the same letters, digits that keep their width.
+    static QString tabularFamily();
     // The family at a pixel size and weight: what every view's text uses.
     static QFont font(double pixelSize, QFont::Weight weight = QFont::Normal);
 

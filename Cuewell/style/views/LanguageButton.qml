@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Shapes
 import HelvaneUI
 import Cuewell
 
@@ -28,19 +29,55 @@ AppButton {
         color: Look.faint
     }
 
+    // The list opens below the button, its arrow pointing up at the
+    // button's middle.
     Popup {
         id: popup
-        y: root.height + 4
+        // Where the arrow's tip is, across the list, kept clear of the
+        // rounded corners.
+        readonly property real tip: Math.max(StyleSizes.entryRadius + StyleSizes.arrowWidth / 2,
+            Math.min(width - StyleSizes.entryRadius - StyleSizes.arrowWidth / 2, root.width / 2 - x))
+        y: root.height
         x: root.width - width
         padding: 0
+        topPadding: StyleSizes.arrowHeight
         modal: false
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        background: Rectangle {
-            color: Look.card
-            radius: StyleSizes.entryRadius
-            border.width: 1
-            border.color: Look.stroke
+        background: Item {
+            Rectangle {
+                y: StyleSizes.arrowHeight
+                width: parent.width
+                height: parent.height - StyleSizes.arrowHeight
+                color: Look.card
+                radius: StyleSizes.entryRadius
+                border.width: 1
+                border.color: Look.stroke
+            }
+            SmoothShape {
+                objectName: "listArrow"
+                width: parent.width
+                height: StyleSizes.arrowHeight + 1
+                // The base covers the list's edge under it, so the arrow and
+                // the list are one outline.
+                ShapePath {
+                    fillColor: Look.card
+                    strokeColor: "transparent"
+                    startX: popup.tip - StyleSizes.arrowWidth / 2
+                    startY: StyleSizes.arrowHeight + 1
+                    PathLine { x: popup.tip; y: 0 }
+                    PathLine { x: popup.tip + StyleSizes.arrowWidth / 2; y: StyleSizes.arrowHeight + 1 }
+                }
+                ShapePath {
+                    fillColor: "transparent"
+                    strokeColor: Look.stroke
+                    strokeWidth: 1
+                    startX: popup.tip - StyleSizes.arrowWidth / 2
+                    startY: StyleSizes.arrowHeight + 0.5
+                    PathLine { x: popup.tip; y: 0.5 }
+                    PathLine { x: popup.tip + StyleSizes.arrowWidth / 2; y: StyleSizes.arrowHeight + 0.5 }
+                }
+            }
         }
         // qmllint disable unqualified
         contentItem: Loader {

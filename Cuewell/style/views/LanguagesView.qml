@@ -13,7 +13,9 @@ ColumnLayout {
     required property LanguagesModel languages
     readonly property var face: languages.face
 
-    spacing: StyleSizes.languagesSpacing
+    // The rows keep their own spacing, so the one that comes and goes takes
+    // its spacing with it.
+    spacing: 0
 
     component LanguageRow: AppCard {
         id: card
@@ -74,6 +76,7 @@ ColumnLayout {
     }
     LanguageRow {
         objectName: "otherRow"
+        Layout.topMargin: StyleSizes.languagesSpacing
         row: root.face.other
         LanguageButton {
             objectName: "otherButton"
@@ -83,20 +86,29 @@ ColumnLayout {
             onPicked: language => root.languages.chooseOther(language)
         }
     }
-    LanguageRow {
-        objectName: "cuesRow"
-        visible: root.face.showsCues
-        row: root.face.cues
-        Switch {
-            objectName: "cuesSwitch"
-            checked: root.face.cuesMine
-            Accessible.name: root.face.cues.title
-            onToggled: root.languages.setCuesMine(checked)
+    // The cues row slides down from under the row above as a second
+    // language is picked, and back up as it is cleared.
+    StyleSlot {
+        objectName: "cuesSlot"
+        shown: root.face.showsCues
+        gap: StyleSizes.languagesSpacing
+        edge: -1
+        motion: StyleMotion.column(root.Environment.reduceMotion)
+        LanguageRow {
+            objectName: "cuesRow"
+            width: parent.width
+            row: root.face.cues
+            Switch {
+                objectName: "cuesSwitch"
+                checked: root.face.cuesMine
+                Accessible.name: root.face.cues.title
+                onToggled: root.languages.setCuesMine(checked)
+            }
         }
     }
     RowLayout {
         Layout.fillWidth: true
-        Layout.topMargin: StyleSizes.dictationTop
+        Layout.topMargin: StyleSizes.languagesSpacing + StyleSizes.dictationTop
         spacing: StyleSizes.dictationSpacing
         Symbol {
             Layout.alignment: Qt.AlignTop

@@ -14,6 +14,7 @@ T.AbstractButton {
     readonly property bool recording: root.look.recording ?? false
     readonly property bool busy: root.look.busy ?? false
     readonly property real disc: root.look.disc ?? 56
+    readonly property motion haloMotion: StyleMotion.halo(root.Environment.reduceMotion)
 
     objectName: "recordButton"
     implicitWidth: root.look.side ?? 76
@@ -32,11 +33,8 @@ T.AbstractButton {
         color: root.look.haloColor ?? "transparent"
         scale: root.look.haloScale ?? 0.9
         Behavior on scale {
-            enabled: !root.Environment.isStaticRender && !root.Environment.reduceMotion
-            NumberAnimation {
-                duration: StyleSizes.haloMotion.duration
-                easing: StyleSizes.haloMotion.easing
-            }
+            enabled: !root.Environment.isStaticRender && root.haloMotion.animated
+            NumberAnimation { duration: root.haloMotion.duration; easing: root.haloMotion.easing }
         }
     }
     Rectangle {
@@ -60,12 +58,16 @@ T.AbstractButton {
             GradientStop { position: 1; color: Look.pearlBottom }
         }
     }
-    Symbol {
+    // The microphone and the stop square replace each other in place as
+    // the phase changes, with the page's spring.
+    SwappingSymbol {
+        objectName: "recordSymbol"
         anchors.centerIn: parent
         visible: !root.busy
         name: root.look.symbol ?? "mic.fill"
         size: root.look.symbolSize ?? 20
         color: root.look.symbolColor ?? Look.window
+        motion: StyleMotion.column(root.Environment.reduceMotion)
     }
     Spinner {
         anchors.centerIn: parent

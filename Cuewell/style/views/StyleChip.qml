@@ -44,11 +44,13 @@ T.AbstractButton {
     }
     contentItem: Row {
         spacing: StyleSizes.chipLabelSpacing
-        Symbol {
+        SwappingSymbol {
+            objectName: "chipSymbol"
             anchors.verticalCenter: parent.verticalCenter
             name: root.on ? "checkmark" : "plus"
             size: StyleSizes.chipSymbol
             color: root.on ? Look.window : Look.soft
+            motion: StyleMotion.toggle(root.Environment.reduceMotion)
         }
         AppText {
             anchors.verticalCenter: parent.verticalCenter

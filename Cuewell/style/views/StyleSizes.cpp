@@ -17,18 +17,3 @@ QColor StyleSizes::measuredFill() const {
     fill.setAlphaF(0.10F);
     return fill;
 }
-
-Motion StyleSizes::pill() {
-    static const Motion motion = Motion::spring(0.32, 1.0);
-    return motion;
-}
-
-Motion StyleSizes::haloMotion() {
-    static const Motion motion = Motion::easeOut(0.12);
-    return motion;
-}
-
-Motion StyleSizes::litMotion() {
-    static const Motion motion = Motion::easeOut(0.25);
-    return motion;
-}

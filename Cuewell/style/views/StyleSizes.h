@@ -1,14 +1,12 @@
 #pragma once
 
-#include "HelvaneUI/foundation/Motion.h"
-
 #include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 // The fixed sizes, tints and motions of the You page's speaking-style and
 // languages sections: text sizes in points, spacings, frames, the fills
-// drawn over the window's ground, and the curves things move with.
+// drawn over the window's ground.
 class StyleSizes : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +47,8 @@ class StyleSizes : public QObject {
     Q_PROPERTY(double questionRadius MEMBER questionRadius CONSTANT)
     Q_PROPERTY(double questionSize MEMBER questionSize CONSTANT)
     Q_PROPERTY(QColor questionFill MEMBER questionFill CONSTANT)
+    Q_PROPERTY(double linkSymbol MEMBER linkSymbol CONSTANT)
+    Q_PROPERTY(double linkSymbolSpacing MEMBER linkSymbolSpacing CONSTANT)
     Q_PROPERTY(double writeSpacing MEMBER writeSpacing CONSTANT)
     Q_PROPERTY(double writeEditorHeight MEMBER writeEditorHeight CONSTANT)
     Q_PROPERTY(double resultEditorHeight MEMBER resultEditorHeight CONSTANT)
@@ -103,6 +103,8 @@ class StyleSizes : public QObject {
     Q_PROPERTY(double chevronSize MEMBER chevronSize CONSTANT)
     Q_PROPERTY(double listWidth MEMBER listWidth CONSTANT)
     Q_PROPERTY(double listHeight MEMBER listHeight CONSTANT)
+    Q_PROPERTY(double arrowWidth MEMBER arrowWidth CONSTANT)
+    Q_PROPERTY(double arrowHeight MEMBER arrowHeight CONSTANT)
     Q_PROPERTY(double searchHeight MEMBER searchHeight CONSTANT)
     Q_PROPERTY(double searchPadding MEMBER searchPadding CONSTANT)
     Q_PROPERTY(double searchSpacing MEMBER searchSpacing CONSTANT)
@@ -121,9 +123,6 @@ class StyleSizes : public QObject {
     Q_PROPERTY(QColor entryOn MEMBER entryOn CONSTANT)
     Q_PROPERTY(double emptySize MEMBER emptySize CONSTANT)
     Q_PROPERTY(double emptyPadding MEMBER emptyPadding CONSTANT)
-    Q_PROPERTY(Motion pill READ pill CONSTANT)
-    Q_PROPERTY(Motion haloMotion READ haloMotion CONSTANT)
-    Q_PROPERTY(Motion litMotion READ litMotion CONSTANT)
 
 public:
     using QObject::QObject;
@@ -131,10 +130,6 @@ public:
     static QColor white(double opacity);
     QColor pathLitFill() const;
     QColor measuredFill() const;
-    // The way picker's pill: a spring of response 0.32 s, damping 1.
-    static Motion pill();
-    static Motion haloMotion();
-    static Motion litMotion();
 
     double sectionSpacing = 12;
     double noteSize = 12.5;
@@ -172,6 +167,9 @@ public:
     double questionRadius = 9;
     double questionSize = 11.5;
     QColor questionFill = QColor::fromRgbF(0, 0, 0, 0.3F);
+    // The symbols of the copy link and the paste button, before their text.
+    double linkSymbol = 11;
+    double linkSymbolSpacing = 6;
     double writeSpacing = 10;
     double writeEditorHeight = 130;
     double resultEditorHeight = 116;
@@ -224,6 +222,9 @@ public:
     double chevronSize = 9;
     double listWidth = 290;
     double listHeight = 330;
+    // The list's arrow, pointing up at the button it opened from.
+    double arrowWidth = 18;
+    double arrowHeight = 8;
     double searchHeight = 38;
     double searchPadding = 12;
     double searchSpacing = 8;

@@ -179,6 +179,7 @@ QVariantMap TalkFace::ask(const TalkModel& model) {
         {u"copyText"_s, model.copied() ? u"Copied"_s : u"Another AI? Copy the question"_s},
         {u"step2"_s, u"Copy its answer, then bring it here."_s},
         {u"paste"_s, u"Paste the answer"_s},
+        {u"pasteSymbol"_s, u"doc.on.clipboard"_s},
     };
 }
 

@@ -9,6 +9,7 @@ Item {
     id: root
 
     property var steps: []
+    readonly property motion litMotion: StyleMotion.lit(root.Environment.reduceMotion)
 
     implicitHeight: row.implicitHeight + StyleSizes.pathTop
 
@@ -55,10 +56,7 @@ Item {
                         color: step.modelData.lit ? StyleSizes.pathLitFill : StyleSizes.pathFill
                         Behavior on color {
                             enabled: !root.Environment.isStaticRender
-                            ColorAnimation {
-                                duration: StyleSizes.litMotion.duration
-                                easing: StyleSizes.litMotion.easing
-                            }
+                            ColorAnimation { duration: root.litMotion.duration; easing: root.litMotion.easing }
                         }
                         Symbol {
                             anchors.centerIn: parent

@@ -30,10 +30,28 @@ QString TalkViewModel::title() {
 
 void TalkViewModel::redraw() {
     QVariantMap face = TalkFace::of(model_);
-    if (face != face_) {
-        face_ = std::move(face);
-        emit faceChanged();
+    if (face == face_) {
+        return;
     }
+    const int way = static_cast<int>(model_.way());
+    const int phase = static_cast<int>(model_.phase());
+    StyleMotion::Change change = change_;
+    if (drawnWay_ >= 0 && way != drawnWay_) {
+        change = StyleMotion::Change::way;
+    } else if (drawnPhase_ >= 0 &&
+               (phase != drawnPhase_ || model_.hasTalk() != drawnHasTalk_ || model_.note() != drawnNote_)) {
+        change = StyleMotion::Change::column;
+    }
+    drawnWay_ = way;
+    drawnPhase_ = phase;
+    drawnHasTalk_ = model_.hasTalk();
+    drawnNote_ = model_.note();
+    if (change != change_) {
+        change_ = change;
+        emit changeChanged();
+    }
+    face_ = std::move(face);
+    emit faceChanged();
 }
 
 void TalkViewModel::pickWay(int way) {

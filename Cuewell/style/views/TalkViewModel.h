@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Cuewell/style/views/StyleMotion.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -20,12 +22,18 @@ class TalkViewModel : public QObject {
     QML_UNCREATABLE("The speaking-style page is made by its window.")
     Q_PROPERTY(QVariantMap face READ face NOTIFY faceChanged)
     Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(StyleMotion::Change change READ change NOTIFY changeChanged)
 
 public:
     explicit TalkViewModel(TalkModel& model, QObject* parent = nullptr);
 
     TalkModel& model() const { return model_; }
     const QVariantMap& face() const { return face_; }
+    // What the last change that moves the column was, for the curve it
+    // follows with: the way, or the phase (or the style text's being there,
+    // or the note). Set before `face` changes; a redraw that changes none of
+    // them (a level, a word heard, a keystroke) leaves it as it was.
+    StyleMotion::Change change() const { return change_; }
     // The section's heading on the You page.
     static QString title();
 
@@ -46,6 +54,7 @@ public:
 
 signals:
     void faceChanged();
+    void changeChanged();
 
 private:
     void redraw();
@@ -54,5 +63,11 @@ private:
     // A page that goes away after its model leaves it alone.
     QPointer<TalkModel> alive_;
     QVariantMap face_;
+    StyleMotion::Change change_ = StyleMotion::Change::column;
+    // What the face last drawn was made of, to tell what changed.
+    int drawnWay_ = -1;
+    int drawnPhase_ = -1;
+    bool drawnHasTalk_ = false;
+    QString drawnNote_;
     bool wasRecording_ = false;
 };

@@ -12,6 +12,7 @@ Rectangle {
     property var ways: []
     property int way: 0
     signal picked(int way)
+    readonly property motion pillMotion: StyleMotion.pill(root.Environment.reduceMotion)
 
     readonly property real segmentWidth: ways.length > 0
         ? (width - 2 * StyleSizes.pickerPadding - (ways.length - 1) * StyleSizes.pickerSpacing) / ways.length : 0
@@ -33,8 +34,8 @@ Rectangle {
             GradientStop { position: 1; color: Look.pearlBottom }
         }
         Behavior on x {
-            enabled: !root.Environment.isStaticRender && !root.Environment.reduceMotion
-            NumberAnimation { duration: StyleSizes.pill.duration; easing: StyleSizes.pill.easing }
+            enabled: !root.Environment.isStaticRender && root.pillMotion.animated
+            NumberAnimation { duration: root.pillMotion.duration; easing: root.pillMotion.easing }
         }
     }
 

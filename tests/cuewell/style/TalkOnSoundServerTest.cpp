@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <tuple>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -178,4 +180,49 @@ TEST_F(TalkRealEngines, SpeechIntoTheDefaultMicrophoneIsHeardWordForWord) {
     // No AI is linked: the words themselves are kept as the example.
     EXPECT_TRUE(prompter.talk().startsWith("This is how I really talk, written down as I said it:\n\u201C"));
     EXPECT_TRUE(prompter.talk().contains(model->heard().left(40)));
+}
+
+TEST_F(TalkRealEngines, ARecordingFollowsANewDefaultMicrophoneAndEndsWhenNoneIsLeft) {
+    OwnSoundServer server;
+    ASSERT_TRUE(server.started()) << "pulseaudio did not start";
+    for (const auto& [sink, source, name] :
+         {std::tuple{"tavro_room", "tavro_headset", "Headset"}, std::tuple{"tavro_desk", "tavro_webcam", "Webcam"}}) {
+        ASSERT_TRUE(OwnSoundServer::pactl(
+            {"load-module", "module-null-sink", QStringLiteral("sink_name=%1").arg(QString::fromUtf8(sink))}));
+        ASSERT_TRUE(OwnSoundServer::pactl(
+            {"load-module", "module-remap-source", QStringLiteral("master=%1.monitor").arg(QString::fromUtf8(sink)),
+             QStringLiteral("source_name=%1").arg(QString::fromUtf8(source)),
+             QStringLiteral("source_properties=device.description=%1").arg(QString::fromUtf8(name))}));
+        ASSERT_TRUE(server.keepRendering(QString::fromUtf8(sink)));
+    }
+    ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "tavro_headset"}));
+
+    model->record();
+    ASSERT_TRUE(testsupport::runUntil([&] { return model->phase() == TalkModel::Phase::Recording; }))
+        << model->note().toStdString();
+    EXPECT_EQ(model->microphone(), "Headset");
+
+    // The user picks the webcam's microphone in the sound settings: the
+    // recording goes on from it, and what is said into it is heard.
+    ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "tavro_webcam"}));
+    ASSERT_TRUE(testsupport::runUntil([&] { return model->microphone() == "Webcam"; }, 10s))
+        << "still listening to " << model->microphone().toStdString();
+    EXPECT_EQ(model->phase(), TalkModel::Phase::Recording);
+    {
+        testsupport::Speaker speaker(
+            testsupport::joined({testsupport::spokenAudio(talkSpeech), testsupport::quietAudio(1.5)}),
+            QStringLiteral("tavro_desk"));
+        ASSERT_TRUE(testsupport::runUntil([&] { return speaker.done(); }, 60s));
+    }
+    ASSERT_TRUE(testsupport::runUntil([&] { return numberWords(model->heard()).size() >= 8; }, 10s))
+        << "heard from the webcam: " << model->heard().toStdString();
+    EXPECT_TRUE(model->sound());
+    EXPECT_EQ(model->phase(), TalkModel::Phase::Recording);
+
+    // Every microphone goes away: the recording ends and says why.
+    ASSERT_TRUE(OwnSoundServer::pactl({"unload-module", "module-remap-source"}));
+    ASSERT_TRUE(OwnSoundServer::pactl({"unload-module", "module-null-sink"}));
+    ASSERT_TRUE(testsupport::runUntil([&] { return model->phase() == TalkModel::Phase::Idle; }, 10s));
+    EXPECT_EQ(model->note(), "No microphone found. Connect one, or pick another way above.");
+    EXPECT_EQ(model->level(), 0);
 }

@@ -10,6 +10,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -179,4 +180,41 @@ TEST(Fonts, TheBundledFamilyAtFixedPixelSizes) {
     EXPECT_EQ(mono.family(), "DejaVu Sans Mono") << "the bundled face, not the desktop's fixed font";
     EXPECT_TRUE(mono.fixedPitch());
     EXPECT_EQ(mono.pixelSize(), 12);
+}
+
+TEST(Fonts, TheTabularFaceKeepsEveryDigitOneWidth) {
+    ASSERT_TRUE(Fonts::loadBundledFamily().ok()) << qPrintable(Fonts::loadBundledFamily().error().message);
+    ASSERT_TRUE(QFontDatabase::families().contains(Fonts::tabularFamily()));
+    const auto widths = [](const QString& family, QFont::Weight weight) {
+        QFont font(family);
+        font.setPixelSize(13);
+        font.setWeight(weight);
+        const QFontMetricsF metrics(font);
+        QList<double> found;
+        for (const QChar digit : QStringLiteral("0123456789")) {
+            found.append(metrics.horizontalAdvance(digit));
+        }
+        return found;
+    };
+    for (const QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold}) {
+        QFont face(Fonts::tabularFamily());
+        face.setWeight(weight);
+        EXPECT_EQ(QFontInfo(face).family(), Fonts::tabularFamily()) << weight;
+        const QList<double> tabular = widths(Fonts::tabularFamily(), weight);
+        // Within the rounding of a glyph's design units: a thirtieth of a pixel.
+        EXPECT_LT(*std::max_element(tabular.begin(), tabular.end()) - *std::min_element(tabular.begin(), tabular.end()),
+                  0.05)
+            << "weight " << weight;
+        // Inter's own digits differ by far more (a one is much narrower than
+        // a zero), so the face is really another one.
+        const QList<double> proportional = widths(Fonts::family(), weight);
+        EXPECT_GT(proportional.at(0) - proportional.at(1), 1) << "weight " << weight;
+        // The letters are Inter's.
+        QFont letters(Fonts::family());
+        letters.setWeight(weight);
+        face.setPixelSize(13);
+        letters.setPixelSize(13);
+        EXPECT_DOUBLE_EQ(QFontMetricsF(face).horizontalAdvance(QStringLiteral("Keep going")),
+                         QFontMetricsF(letters).horizontalAdvance(QStringLiteral("Keep going")));
+    }
 }
