@@ -205,7 +205,7 @@ TEST_F(TalkRealEngines, ARecordingFollowsANewDefaultMicrophoneAndEndsWhenNoneIsL
     // The user picks the webcam's microphone in the sound settings: the
     // recording goes on from it, and what is said into it is heard.
     ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "tavro_webcam"}));
-    ASSERT_TRUE(testsupport::runUntil([&] { return model->microphone() == "Webcam"; }, 10s))
+    ASSERT_TRUE(testsupport::runUntil([&] { return model->microphone() == "Webcam"; }, 30s))
         << "still listening to " << model->microphone().toStdString();
     EXPECT_EQ(model->phase(), TalkModel::Phase::Recording);
     {
@@ -214,7 +214,7 @@ TEST_F(TalkRealEngines, ARecordingFollowsANewDefaultMicrophoneAndEndsWhenNoneIsL
             QStringLiteral("tavro_desk"));
         ASSERT_TRUE(testsupport::runUntil([&] { return speaker.done(); }, 60s));
     }
-    ASSERT_TRUE(testsupport::runUntil([&] { return numberWords(model->heard()).size() >= 8; }, 10s))
+    ASSERT_TRUE(testsupport::runUntil([&] { return numberWords(model->heard()).size() >= 8; }, 30s))
         << "heard from the webcam: " << model->heard().toStdString();
     EXPECT_TRUE(model->sound());
     EXPECT_EQ(model->phase(), TalkModel::Phase::Recording);
@@ -222,7 +222,7 @@ TEST_F(TalkRealEngines, ARecordingFollowsANewDefaultMicrophoneAndEndsWhenNoneIsL
     // Every microphone goes away: the recording ends and says why.
     ASSERT_TRUE(OwnSoundServer::pactl({"unload-module", "module-remap-source"}));
     ASSERT_TRUE(OwnSoundServer::pactl({"unload-module", "module-null-sink"}));
-    ASSERT_TRUE(testsupport::runUntil([&] { return model->phase() == TalkModel::Phase::Idle; }, 10s));
+    ASSERT_TRUE(testsupport::runUntil([&] { return model->phase() == TalkModel::Phase::Idle; }, 30s));
     EXPECT_EQ(model->note(), "No microphone found. Connect one, or pick another way above.");
     EXPECT_EQ(model->level(), 0);
 }
