@@ -11,6 +11,8 @@
 
 #include "Cuewell/updater/BundleSwap.h"
 #include "Cuewell/updater/ReleaseKeys.h"
+#include "fakes/statusnotifier/FakeStatusNotifierWatcher.h"
+#include "fakes/statusnotifier/TrayMenu.h"
 #include "support/ProcessInfo.h"
 
 #include <QRegularExpression>
@@ -129,6 +131,9 @@ TEST_F(UpdateEndToEnd, AFailedSwapLeavesTheInstallAsItWasAndItStillStartsAsTheOl
 
 TEST_F(UpdateEndToEnd, TheRunningProgramWaitsSwapsEndsAndComesBackAsTheNewVersion) {
     presetSettings({{"cuewell.onboarded", true}, {"updateFeed", server.feed().toString()}});
+    // The desktop's tray host, where the program's menu shows.
+    fakes::FakeStatusNotifierWatcher tray;
+    ASSERT_TRUE(tray.isServing());
     QProcess old;
     start(old);
     const qint64 oldPid = old.processId();
@@ -142,6 +147,12 @@ TEST_F(UpdateEndToEnd, TheRunningProgramWaitsSwapsEndsAndComesBackAsTheNewVersio
     EXPECT_TRUE(programLogText().contains("update 0.2.0 downloaded and checked"));
     EXPECT_EQ(releases::snapshot(bundle), before);
     const QString title = QRegularExpression("waits: (.+) is open").match(waits).captured(1);
+    // Meanwhile the tray menu offers it at once.
+    ASSERT_TRUE(testsupport::runUntil([&] { return !tray.registeredItems().isEmpty(); }));
+    fakes::TrayMenu menu(tray.registeredItems().constFirst());
+    const QMap<QString, int> labels = menu.labels();
+    EXPECT_TRUE(labels.contains("Update to 0.2.0 and restart"))
+        << menu.failure().toStdString() << " " << labels.keys().join(" | ").toStdString();
 
     // The user closes it: the next ask, within 10 s, installs.
     ASSERT_TRUE(testsupport::runUntil([&] { return closeWindowOf(oldPid, title); }, 20s));
