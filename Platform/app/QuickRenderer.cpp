@@ -35,14 +35,14 @@ QString openGLDriver() {
     return driver;
 }
 
-void antialiasTextInGrey() {
+}  // namespace
+
+void QuickRenderer::antialiasTextInGrey() {
     constexpr char antialiasing[] = "QSG_DISTANCEFIELD_ANTIALIASING";
     if (qEnvironmentVariableIsEmpty(antialiasing)) {
         qputenv(antialiasing, QByteArrayLiteral("gray"));
     }
 }
-
-}  // namespace
 
 QuickRenderer::Choice QuickRenderer::forDriver(const QString& driver) {
     if (driver.isEmpty() || driver.contains(QStringLiteral("llvmpipe"), Qt::CaseInsensitive) ||

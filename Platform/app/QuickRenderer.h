@@ -39,6 +39,11 @@ public:
 
     // Decides, applies and logs the choice.
     static Decision choose();
+    // Text antialiased in grey under OpenGL (Qt Quick antialiases it per
+    // subpixel on a desktop OpenGL driver otherwise), unless the
+    // environment says otherwise; `choose` applies it. Call it before the
+    // first window exists.
+    static void antialiasTextInGrey();
     // In the child, started with `probeArgument` alone: prints GL_RENDERER
     // of a context on the display (nothing without OpenGL) and answers the
     // exit code to end with; none in any other start. Call it right after

@@ -1,5 +1,7 @@
 #include "support/QuickRendererChoice.h"
 
+#include "Platform/app/QuickRenderer.h"
+
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QtGlobal>
@@ -13,6 +15,8 @@ bool drawsWithOpenGL() {
 }
 
 void chooseQuickRenderer(const char* mesaDriver) {
+    // As the app draws its text: in grey, never per subpixel.
+    platform::QuickRenderer::antialiasTextInGrey();
     if (drawsWithOpenGL()) {
         dlopen(mesaDriver, RTLD_NOW | RTLD_NODELETE);
         QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));

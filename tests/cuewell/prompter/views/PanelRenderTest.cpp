@@ -554,6 +554,21 @@ TEST(PanelRender, ThePanelsCurvedEdgesAreSmooth) {
     // shows: the curve is where it should be.
     EXPECT_LT(picture.pixelColor(corner.right(), corner.top()).red(), 32) << "the panel's dark fill";
     EXPECT_EQ(picture.pixelColor(corner.left(), corner.bottom()), PanelRender::desktop());
+    // The chips' labels, white or grey on black and black on white, are
+    // antialiased in grey: a subpixel's blue and orange fringes would show
+    // on the transparent panel.
+    const QRect chips(125 * ratio, 110 * ratio, 700 * ratio, 50 * ratio);
+    int fringed = 0;
+    for (int y = chips.top(); y <= chips.bottom(); ++y) {
+        for (int x = chips.left(); x <= chips.right(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            const int channels[] = {pixel.red(), pixel.green(), pixel.blue()};
+            fringed += *std::max_element(std::begin(channels), std::end(channels)) -
+                           *std::min_element(std::begin(channels), std::end(channels)) >
+                       30;
+        }
+    }
+    EXPECT_EQ(fringed, 0) << "coloured pixels in the chips' labels";
 }
 
 TEST(PanelRender, TheOutlineIsComputedOncePerGeometryAndNotWhileItStands) {
