@@ -94,6 +94,9 @@ void PulseRecordStream::stop() {
         return;
     }
     PulseConnection::Lock lock(*connection_);
+    // A check of where the recording moved that is still waiting for its
+    // answer is called off: its answer must find no recording.
+    endCheck(true);
     PulseConnection::release(stream_);
     stream_ = nullptr;
 }
@@ -121,64 +124,68 @@ void PulseRecordStream::stateChanged(pa_stream* stream, void* self) {
 
 void PulseRecordStream::moved(pa_stream* stream, void* self) {
     auto* record = static_cast<PulseRecordStream*>(self);
-    // The name stays the one the recording started on: only this thread
-    // looks at where it went.
-    const QByteArray from = record->sourceName_.toUtf8();
     // Whether the new source is a monitor, and whether the old one is still
     // there, come back later on this thread; until then nothing is handed
     // on. A monitor the user chose is recorded, one the server fell back on
-    // when the microphone went away is not.
+    // when the microphone went away is not. A check still running for an
+    // earlier move gives way to this one.
+    record->endCheck(true);
     record->checking_ = true;
-    struct Move {
-        PulseRecordStream* record;
-        QByteArray from;
-        bool monitor = false;
-    };
-    auto* move = new Move{record, from};
-    pa_operation* operation = pa_context_get_source_info_by_index(
-        record->connection_->context(), pa_stream_get_device_index(stream),
-        [](pa_context* context, const pa_source_info* info, int, void* data) {
-            auto* move = static_cast<Move*>(data);
-            if (info) {
-                move->monitor = info->monitor_of_sink != PA_INVALID_INDEX;
-                return;
-            }
-            if (!move->monitor || move->from.isEmpty()) {
-                move->record->checking_ = false;
-                delete move;
-                return;
-            }
-            pa_operation* looking = pa_context_get_source_info_by_name(
-                context, move->from.constData(),
-                [](pa_context*, const pa_source_info* old, int last, void* data) {
-                    auto* move = static_cast<Move*>(data);
-                    if (old) {
-                        // Still there: the user moved the recording.
-                        move->monitor = false;
-                        return;
-                    }
-                    // The end of the answer; an error means no such source.
-                    move->record->checking_ = false;
-                    if (last < 0 && move->monitor) {
-                        move->record->lostSource();
-                    }
-                    delete move;
-                },
-                move);
-            if (looking) {
-                pa_operation_unref(looking);
-            } else {
-                move->record->checking_ = false;
-                delete move;
-            }
-        },
-        move);
-    if (operation) {
-        pa_operation_unref(operation);
-    } else {
-        record->checking_ = false;
-        delete move;
+    record->movedOntoMonitor_ = false;
+    record->followCheck(pa_context_get_source_info_by_index(
+        record->connection_->context(), pa_stream_get_device_index(stream), &PulseRecordStream::movedOnto, record));
+}
+
+void PulseRecordStream::movedOnto(pa_context* context, const pa_source_info* info, int, void* self) {
+    auto* record = static_cast<PulseRecordStream*>(self);
+    if (info) {
+        record->movedOntoMonitor_ = info->monitor_of_sink != PA_INVALID_INDEX;
+        return;
     }
+    // The name stays the one the recording started on: only this thread
+    // looks at where it went.
+    if (!record->movedOntoMonitor_ || record->sourceName_.isEmpty()) {
+        record->endCheck(false);
+        return;
+    }
+    const QByteArray from = record->sourceName_.toUtf8();
+    record->followCheck(
+        pa_context_get_source_info_by_name(context, from.constData(), &PulseRecordStream::leftSource, record));
+}
+
+void PulseRecordStream::leftSource(pa_context*, const pa_source_info* old, int last, void* self) {
+    auto* record = static_cast<PulseRecordStream*>(self);
+    if (old) {
+        // Still there: the user moved the recording.
+        record->movedOntoMonitor_ = false;
+        return;
+    }
+    // The end of the answer; an error means no such source.
+    record->endCheck(false);
+    if (last < 0 && record->movedOntoMonitor_) {
+        record->lostSource();
+    }
+}
+
+void PulseRecordStream::followCheck(pa_operation* operation) {
+    if (checkOperation_) {
+        pa_operation_unref(checkOperation_);
+    }
+    checkOperation_ = operation;
+    if (!operation) {
+        checking_ = false;
+    }
+}
+
+void PulseRecordStream::endCheck(bool cancel) {
+    if (checkOperation_) {
+        if (cancel) {
+            pa_operation_cancel(checkOperation_);
+        }
+        pa_operation_unref(checkOperation_);
+        checkOperation_ = nullptr;
+    }
+    checking_ = false;
 }
 
 void PulseRecordStream::lostSource() {

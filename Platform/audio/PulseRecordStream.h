@@ -7,6 +7,9 @@
 #include <functional>
 #include <memory>
 
+struct pa_context;
+struct pa_operation;
+struct pa_source_info;
 struct pa_stream;
 
 namespace platform {
@@ -61,6 +64,14 @@ private:
     static void readable(pa_stream* stream, size_t bytes, void* self);
     static void stateChanged(pa_stream* stream, void* self);
     static void moved(pa_stream* stream, void* self);
+    // The answers of the check a move starts: what the recording moved
+    // onto, then whether the source it left is still there.
+    static void movedOnto(pa_context* context, const pa_source_info* info, int last, void* self);
+    static void leftSource(pa_context* context, const pa_source_info* old, int last, void* self);
+    // The check's request now waiting for its answer (none: the check ends).
+    void followCheck(pa_operation* operation);
+    // Ends the check, calling off its request when `cancel`.
+    void endCheck(bool cancel);
     // The recording was moved onto a monitor because its source went away.
     void lostSource();
 
@@ -74,7 +85,12 @@ private:
     // Set on the event thread once the recording has lost its microphone:
     // nothing more reaches the sink.
     bool lost_ = false;
+    // A move is being looked at (on the event thread): what arrives
+    // meanwhile is withheld. The request waiting for its answer, and whether
+    // the recording moved onto an output's monitor.
     bool checking_ = false;
+    pa_operation* checkOperation_ = nullptr;
+    bool movedOntoMonitor_ = false;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "PulseTestServer.h"
 #include "support/EventLoop.h"
 #include "support/LoopWatch.h"
+#include "support/OwnSoundServer.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -238,4 +239,44 @@ TEST_F(PulseRecordStreamTest, ASourceThatGoesAwayEndsTheRecordingWithAFailure) {
     std::lock_guard guard(mutex);
     EXPECT_TRUE(failure.startsWith(QStringLiteral("The recording of tavro_leaving.monitor stopped")))
         << failure.toStdString();
+}
+
+// A microphone's recording that the server moves (its source unplugged) is
+// looked at on the event thread before anything more is handed on; a
+// recording stopped while that look still waits for the server's answer,
+// and a connection closed after it, leave nothing behind: the answer finds
+// no recording, no report of a lost microphone comes after the stop, and
+// nothing the look held is left over (the leak check at exit).
+TEST(PulseRecordStreamMoves, ARecordingStoppedWhileItsMoveIsLookedAtLeavesNothingBehind) {
+    OwnSoundServer server;
+    ASSERT_TRUE(server.started());
+    ASSERT_TRUE(OwnSoundServer::pactl({"load-module", "module-null-sink", "sink_name=tavro_room"}));
+    auto opened = PulseConnection::open(QStringLiteral("tavro tests"));
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    std::shared_ptr<PulseConnection> connection = opened.value();
+    std::atomic<bool> stopped = false;
+    std::atomic<bool> lostAfterStop = false;
+    PulseRecordStream::Format microphone{16000, 1, std::chrono::milliseconds(20)};
+    microphone.microphone = true;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(OwnSoundServer::pactl(
+            {"load-module", "module-remap-source", "master=tavro_room.monitor", "source_name=tavro_headset"}));
+        ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "tavro_headset"}));
+        stopped = false;
+        auto recording = PulseRecordStream::open(connection, QString(), QStringLiteral("test headset"), microphone,
+                                                 [](const AudioBuffer&) {});
+        ASSERT_TRUE(recording.ok()) << recording.error().message.toStdString();
+        auto record = std::move(recording).value();
+        ASSERT_EQ(record->sourceName(), QStringLiteral("tavro_headset"));
+        record->setOnLost([&](const QString&) { lostAfterStop = lostAfterStop || stopped; });
+        // The server moves the recording onto its fallback, the room's
+        // monitor, and the look at it starts; the stop comes at once.
+        ASSERT_TRUE(OwnSoundServer::pactl({"unload-module", "module-remap-source"}));
+        record->stop();
+        stopped = true;
+        record.reset();
+    }
+    connection.reset();
+    EXPECT_FALSE(lostAfterStop);
 }
