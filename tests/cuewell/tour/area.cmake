@@ -1,0 +1,22 @@
+# The pictures are drawn over the narration the build speaks.
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/onboarding
+    ${CMAKE_SOURCE_DIR}/tests/cuewell/walk ${CMAKE_SOURCE_DIR}/tests/cuewell/settings)
+# The settings' scene helpers find the stage's drawn entries.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/settings/SettingsScene.cpp)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_VOICE_FOLDER="${TAVRO_VOICE_FOLDER}")
+add_dependencies(${TEST_TARGET} narration)
+# The stage in a real window under the walk's window manager (openbox),
+# drawn by OpenGL through Mesa's software driver, which the test keeps
+# loaded; pictures of the screen are read back through xcb.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp)
+pkg_check_modules(TOUR_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::TOUR_TEST_X11 ${CMAKE_DL_LIBS})
+find_file(TAVRO_MESA_SWRAST swrast_dri.so
+    PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TAVRO_MESA_SWRAST}")
+tavro_test_entry(${TEST_TARGET} window "*StageWindow*")
+# Its shards take the filter from the environment.
+set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
+    "GTEST_FILTER=*StageWindow*")
+set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
+tavro_test_shards(${TEST_TARGET}_window 2 PROGRAM ${TEST_TARGET})
