@@ -27,7 +27,20 @@ ScreenInfo::Screen ScreenInfo::describe(const QScreen& screen, const Defaults& d
     info.topInset = bar > 0 ? bar : notchHeight;
     info.simulatedNotchWidth = defaults.integer(QStringLiteral("tavro.notch.width"), defaultNotchWidth);
     info.primary = &screen == QGuiApplication::primaryScreen();
+    info.scale = screen.devicePixelRatio();
     return info;
+}
+
+bool ScreenInfo::builtIn(const QString& name) {
+    if (name.isEmpty()) {
+        return true;
+    }
+    for (const char* panel : {"eDP", "LVDS", "DSI"}) {
+        if (name.startsWith(QLatin1String(panel))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -23,11 +23,18 @@ public:
         int topInset = 0;
         int simulatedNotchWidth = 0;
         bool primary = false;
+        // Device pixels per logical pixel.
+        double scale = 1;
         bool operator==(const Screen&) const = default;
     };
 
     static constexpr int defaultNotchWidth = 190;
     static constexpr int defaultNotchHeight = 32;
+
+    // Whether a RandR output of that name is the computer's own panel (an
+    // embedded DisplayPort, LVDS or DSI output). A screen without a name is
+    // not taken for an external one either.
+    static bool builtIn(const QString& name);
 
     // Every screen, the primary one marked.
     static QList<Screen> screens(const Defaults& defaults);

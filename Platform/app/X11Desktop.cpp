@@ -50,6 +50,35 @@ void X11Desktop::setPanelHints(WId window) {
     xcb_flush(c);
 }
 
+void X11Desktop::setEveryWorkspace(WId window) {
+    xcb_connection_t* c = connection();
+    if (!c) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window);
+    const xcb_atom_t sticky = atom(c, "_NET_WM_STATE_STICKY");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1, &sticky);
+    const uint32_t allDesktops = 0xFFFFFFFF;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
+                        &allDesktops);
+    xcb_flush(c);
+}
+
+void X11Desktop::setTransientFor(WId window, WId parent) {
+    xcb_connection_t* c = connection();
+    if (!c) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window);
+    if (parent == 0) {
+        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    } else {
+        const auto over = static_cast<xcb_window_t>(parent);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &over);
+    }
+    xcb_flush(c);
+}
+
 void X11Desktop::setInputShape(WId window, const QList<QRect>& parts, qreal devicePixelRatio) {
     xcb_connection_t* c = connection();
     if (!c || !xcb_get_extension_data(c, &xcb_shape_id)->present) {

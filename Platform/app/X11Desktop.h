@@ -22,6 +22,14 @@ public:
     // workspace, and to leave it out of taskbars and pagers. Call before
     // the window is first shown.
     static void setPanelHints(WId window);
+    // Asks the window manager to show the window on every workspace; Qt
+    // adds the full-screen and above (or below) states of its own flags
+    // when it maps the window. Call before the window is first shown.
+    static void setEveryWorkspace(WId window);
+    // Makes `window` a transient of `parent` (none: of nothing), so the
+    // window manager keeps it over the parent in the parent's layer, even
+    // when the parent is full screen.
+    static void setTransientFor(WId window, WId parent);
     // Only the given parts of the window (window coordinates) take clicks;
     // everywhere else they reach the windows beneath. An empty list lets
     // every click through.

@@ -6,9 +6,7 @@ QVariantList StageDrawing::parts() const {
     QVariantList list;
     list.reserve(pieces.size());
     for (auto piece = pieces.cbegin(); piece != pieces.cend(); ++piece) {
-        list.append(QVariantMap{{QStringLiteral("number"), piece.key()},
-                                {QStringLiteral("image"), piece->image},
-                                {QStringLiteral("rect"), piece->rect}});
+        list.append(QVariantMap{{QStringLiteral("number"), piece.key()}, {QStringLiteral("rect"), piece->rect}});
     }
     return list;
 }

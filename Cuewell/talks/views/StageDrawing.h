@@ -14,8 +14,6 @@
 struct StageDrawing {
     Q_GADGET
     QML_VALUE_TYPE(stagedrawing)
-    Q_PROPERTY(QImage whole MEMBER whole)
-    Q_PROPERTY(QImage plate MEMBER plate)
     Q_PROPERTY(QVariantList parts READ parts)
     Q_PROPERTY(QSizeF size READ size)
 
@@ -32,7 +30,8 @@ public:
     QMap<int, Piece> pieces;
 
     // The pieces in ascending order of their index, for the views: each a
-    // map of "number", "image" and "rect".
+    // map of "number" and "rect" (the views draw the pictures through
+    // SlidePicture).
     QVariantList parts() const;
     // The picture's size in pixels.
     QSizeF size() const { return whole.size(); }

@@ -310,9 +310,14 @@ TEST_F(StageModelTest, GoingToALowerSlideIsBackwardAndFadesByDefault) {
     EXPECT_FALSE(model.forward());
     EXPECT_EQ(model.enter(), Beat::Enter::fade);
     EXPECT_EQ(model.old()->slide, 7);
-    // Both the leaving slide and the new one have their drawings.
-    EXPECT_TRUE(model.slides().contains(7));
     EXPECT_TRUE(model.slides().contains(5));
+    // A jump far back keeps the drawing of the slide that leaves, so it
+    // shows while it goes.
+    clock.advance(2s);
+    model.go(1, {}, flow.beats[3]);
+    EXPECT_EQ(model.old()->slide, 5);
+    EXPECT_TRUE(model.slides().contains(5));
+    EXPECT_TRUE(model.slides().contains(1));
 }
 
 TEST_F(StageModelTest, TwoQuickChangesKeepTheSlideThatWasComingIn) {

@@ -9,3 +9,16 @@ target_compile_definitions(${TEST_TARGET} PRIVATE
 # and converts them) run as an entry of their own, beside the others.
 tavro_test_entry(${TEST_TARGET} libreoffice
     "PowerPointFileTest.ADeckSavedByLibreOfficeImpress:LibreOfficeTest.TheReal*:DeckReadingTest.ADeckSaved*:DeckReadingTest.AFortySlide*")
+# The stage's window tests run on an X server of their own under openbox,
+# drawn with OpenGL (Mesa), with the walk's desktop: XTest keys and pictures
+# of the screen taken from the X server.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
+pkg_check_modules(TALKS_X11 REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::TALKS_X11)
+tavro_test_entry(${TEST_TARGET} desktop "StageDesktopTest.*:StageOpeningTest.*")
+tavro_test_needs_display(${TEST_TARGET}_desktop)
+set_property(TEST ${TEST_TARGET}_desktop APPEND PROPERTY ENVIRONMENT TAVRO_QUICK_RENDERER=opengl QSG_RHI_BACKEND=opengl)
+find_file(TALKS_MESA_SWRAST swrast_dri.so
+    PATHS /usr/lib/x86_64-linux-gnu/dri /usr/lib/aarch64-linux-gnu/dri /usr/lib/dri REQUIRED NO_DEFAULT_PATH)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TALKS_MESA_SWRAST}")

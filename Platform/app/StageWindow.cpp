@@ -1,0 +1,132 @@
+#include "Platform/app/StageWindow.h"
+
+#include "Platform/app/X11Desktop.h"
+
+#include <QKeyEvent>
+#include <QPropertyAnimation>
+#include <QQmlError>
+#include <QScreen>
+
+namespace platform {
+
+StageWindow::Press StageWindow::pressOf(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+    // The keypad's keys (its Enter among them) are not the stage's.
+    if (modifiers.testFlag(Qt::KeypadModifier)) {
+        return Press::goesOn;
+    }
+    Press press = Press::goesOn;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Space:
+    case Qt::Key_PageDown:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        press = Press::next;
+        break;
+    case Qt::Key_Backspace:
+    case Qt::Key_PageUp:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        press = Press::back;
+        break;
+    case Qt::Key_Escape:
+        press = Press::end;
+        break;
+    default:
+        return Press::goesOn;
+    }
+    return autoRepeat ? Press::swallowed : press;
+}
+
+StageWindow::StageWindow(QQmlEngine* engine, const QUrl& source, const QVariantMap& properties, QScreen* screen,
+                         Placement placement)
+    : QQuickView(engine, nullptr), placement_(placement), geometry_(screen ? screen->geometry() : QRect()) {
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    flags |= placement.behind ? Qt::WindowStaysOnBottomHint : Qt::WindowStaysOnTopHint;
+    if (placement.unseen) {
+        flags |= Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus;
+    }
+    setFlags(flags);
+    setColor(Qt::black);
+    if (screen) {
+        setScreen(screen);
+    }
+    setGeometry(geometry_);
+    setResizeMode(QQuickView::SizeRootObjectToView);
+    setInitialProperties(properties);
+    setSource(source);
+}
+
+StageWindow::~StageWindow() = default;
+
+void StageWindow::open() {
+    setOpacity(0);
+    // The hints go on the window before it maps.
+    create();
+    X11Desktop::setEveryWorkspace(winId());
+    setGeometry(geometry_);
+    showFullScreen();
+    if (!placement_.unseen) {
+        requestActivate();
+    }
+    fadeTo(placement_.unseen ? 0 : 1, {});
+}
+
+void StageWindow::fadeOut(std::function<void()> done) {
+    fadeTo(0, std::move(done));
+}
+
+void StageWindow::fadeTo(double opacity, std::function<void()> done) {
+    if (fading_) {
+        fading_->stop();
+        fading_->deleteLater();
+    }
+    fading_ = new QPropertyAnimation(this, "opacity", this);
+    fading_->setDuration(int(fade.count()));
+    fading_->setStartValue(this->opacity());
+    fading_->setEndValue(opacity);
+    QPropertyAnimation* animation = fading_;
+    connect(animation, &QAbstractAnimation::finished, this, [this, animation, done = std::move(done)] {
+        if (fading_ == animation) {
+            fading_ = nullptr;
+        }
+        animation->deleteLater();
+        if (done) {
+            done();
+        }
+    });
+    animation->start();
+}
+
+QString StageWindow::loadErrors() const {
+    QStringList lines;
+    for (const QQmlError& error : errors()) {
+        lines.append(error.toString());
+    }
+    return lines.join(u'\n');
+}
+
+void StageWindow::keyPressEvent(QKeyEvent* event) {
+    switch (pressOf(event->key(), event->modifiers(), event->isAutoRepeat())) {
+    case Press::next:
+        event->accept();
+        emit next();
+        return;
+    case Press::back:
+        event->accept();
+        emit back();
+        return;
+    case Press::end:
+        event->accept();
+        emit end();
+        return;
+    case Press::swallowed:
+        event->accept();
+        return;
+    case Press::goesOn:
+        break;
+    }
+    QQuickView::keyPressEvent(event);
+}
+
+}  // namespace platform
