@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Cuewell
 
 // The settings' General page: where the prompter sits, how it gives way,
-// opening at login and on hover, the two shortcuts and the setup again.
+// the updates, opening at login and on hover, the two shortcuts and the setup again.
 ColumnLayout {
     id: root
 
@@ -33,6 +33,12 @@ ColumnLayout {
         chosen: root.general.wayIndex
         pickerName: "wayPicker"
         onPicked: (index) => root.general.chooseWay(index)
+    }
+
+    UpdatesCardView {
+        objectName: "updatesCard"
+        Layout.fillWidth: true
+        updates: root.general.updates
     }
 
     SwitchCard {

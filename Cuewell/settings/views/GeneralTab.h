@@ -2,6 +2,7 @@
 
 #include "Cuewell/prompter/PanelScreen.h"
 #include "Cuewell/settings/views/ShortcutCards.h"
+#include "Cuewell/settings/views/UpdatesCard.h"
 #include "Platform/desktop/LoginItem.h"
 
 #include <QList>
@@ -18,7 +19,8 @@ class Defaults;
 }
 
 // The settings' General page: where the prompter sits and how it gives way
-// to the pointer (both live views of their settings), opening at login (the
+// to the pointer (both live views of their settings), the updates card,
+// opening at login (the
 // autostart entry, read back after every change), opening on hover, the two
 // shortcut cards and running the setup again. The tour's card is not shown
 // while the tour is not built. GUI thread only.
@@ -45,6 +47,7 @@ class GeneralTab : public QObject {
     Q_PROPERTY(QString setupNote READ setupNote CONSTANT)
     Q_PROPERTY(QString setupLabel READ setupLabel CONSTANT)
     Q_PROPERTY(ShortcutCards* shortcuts READ shortcuts CONSTANT)
+    Q_PROPERTY(UpdatesCard* updates READ updates CONSTANT)
 
 public:
     // What the page asks of the rest of the program.
@@ -55,8 +58,8 @@ public:
     // The screens as the prompter's panel sees them, read for the note.
     using Screens = std::function<QList<PanelScreen>()>;
 
-    GeneralTab(platform::Defaults& defaults, Shortcuts& shortcuts, platform::LoginItem login, Screens screens,
-               Actions actions, QObject* parent = nullptr);
+    GeneralTab(platform::Defaults& defaults, Shortcuts& shortcuts, Updater& updater, platform::LoginItem login,
+               Screens screens, Actions actions, QObject* parent = nullptr);
 
     static QString placementTitle();
     QString placementNote() const;
@@ -84,6 +87,7 @@ public:
     static QString setupNote();
     static QString setupLabel();
     ShortcutCards* shortcuts() const { return shortcuts_; }
+    UpdatesCard* updates() const { return updates_; }
 
     // The page came into view: the login entry and hover-open are read
     // afresh, and no earlier failure is shown.
@@ -115,6 +119,7 @@ private:
     Screens screens_;
     Actions actions_;
     ShortcutCards* shortcuts_;
+    UpdatesCard* updates_;
     bool atLogin_ = false;
     QString loginError_;
     bool hoverOpen_ = true;

@@ -32,6 +32,7 @@ class ShortcutSizes : public QObject {
     Q_PROPERTY(double noteSize MEMBER noteSize CONSTANT)
     Q_PROPERTY(double noteSpacing MEMBER noteSpacing CONSTANT)
     Q_PROPERTY(double lineSize MEMBER lineSize CONSTANT)
+    Q_PROPERTY(int lineFadeMilliseconds MEMBER lineFadeMilliseconds CONSTANT)
     Q_PROPERTY(double pageSpacing MEMBER pageSpacing CONSTANT)
     Q_PROPERTY(double switchWidth MEMBER switchWidth CONSTANT)
     Q_PROPERTY(double switchHeight MEMBER switchHeight CONSTANT)
@@ -64,6 +65,8 @@ public:
     double noteSize = 12.5;
     double noteSpacing = 3;
     double lineSize = 12;
+    // A changed line of the updates card fades in over this long.
+    int lineFadeMilliseconds = 180;
     // Between the cards of the page.
     double pageSpacing = 12;
     // The on/off switch.

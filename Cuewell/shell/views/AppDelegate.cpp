@@ -61,9 +61,10 @@ constexpr platform::Milliseconds notesDelay{800};
 
 // The settings' General page, over this program's login entry and the
 // screens the prompter's panel sees.
-GeneralTab* generalPage(platform::Defaults& defaults, Shortcuts& shortcuts, const AppActions& app, QObject* parent) {
+GeneralTab* generalPage(platform::Defaults& defaults, Shortcuts& shortcuts, Updater& updater, const AppActions& app,
+                        QObject* parent) {
     return new GeneralTab(
-        defaults, shortcuts, platform::LoginItem::forProgram(Brand::folder()),
+        defaults, shortcuts, updater, platform::LoginItem::forProgram(Brand::folder()),
         [&defaults] { return NotchPanel::screensOf(defaults); }, {app.placementChanged, app.showSetup}, parent);
 }
 
@@ -466,7 +467,7 @@ void AppDelegate::defineWindows() {
                              new SettingsPages(*model, prompter_, talk(), defaults_, Permissions::systemLook(), model);
                          QVariantMap properties = SettingsPages::properties(model, pages);
                          const AppActions app = actions();
-                         generalPage(defaults_, shortcuts_, app, model)->addTo(properties);
+                         generalPage(defaults_, shortcuts_, updater_, app, model)->addTo(properties);
                          auto* privacy = new PrivacyTab({app.showLog, app.removeEverything}, Brand::support(), model);
                          privacy->addTo(properties);
                          return properties;

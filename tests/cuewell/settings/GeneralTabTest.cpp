@@ -1,5 +1,5 @@
 // The settings' General page: the give-way notes, the placement stored and
-// shown once, opening on hover, opening at login through the autostart
+// shown once, the updates card in its place, opening on hover, opening at login through the autostart
 // entry of a temporary home, the note on what Automatic does, and the page
 // drawn in a window of the test run's display.
 
@@ -10,6 +10,7 @@
 #include "Cuewell/settings/views/GeneralTab.h"
 #include "Cuewell/settings/views/Look.h"
 #include "Cuewell/settings/views/ShortcutCards.h"
+#include "Cuewell/updater/Updater.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/input/FakeKeyGrabs.h"
 #include "support/Artefacts.h"
@@ -48,7 +49,7 @@ class General : public ::testing::Test {
 protected:
     std::unique_ptr<GeneralTab> make() {
         return std::make_unique<GeneralTab>(
-            defaults, shortcuts,
+            defaults, shortcuts, updater,
             platform::LoginItem(QStringLiteral("tavro-dev.desktop"), QStringLiteral("Tavro dev"),
                                 QStringLiteral("/opt/My Apps/Tavro.app/Contents/bin/tavro")),
             [this] { return screens; }, GeneralTab::Actions{[this] { ++placed; }, [this] { ++setups; }});
@@ -59,6 +60,7 @@ protected:
     platform::Defaults defaults{home.file(QStringLiteral(".config/Tavro dev/Tavro dev.conf"))};
     platform::FakeKeyGrabs grabs;
     Shortcuts shortcuts{defaults, grabs};
+    Updater updater{defaults, Updater::Origin{std::nullopt, InstalledBundle{QString(), "1.0"}, {}}};
     QList<PanelScreen> screens{plainScreen(true)};
     int placed = 0;
     int setups = 0;
@@ -231,7 +233,7 @@ TEST_F(General, ThePageDrawsItsCardsOneUnderTheOtherAndItsControlsWork) {
                         560, 1100, QVariantMap{{"generalTab", QVariant::fromValue(tab.get())}});
     const auto find = [&](const char* name) { return scene.find(name); };
     QList<QRectF> frames;
-    for (const char* name : {"placementCard", "wayCard", "loginCard", "hoverCard", "setupCard"}) {
+    for (const char* name : {"placementCard", "wayCard", "updatesCard", "loginCard", "hoverCard", "setupCard"}) {
         QQuickItem* card = find(name);
         ASSERT_NE(card, nullptr) << name;
         ASSERT_TRUE(card->isVisible()) << name;
@@ -242,7 +244,7 @@ TEST_F(General, ThePageDrawsItsCardsOneUnderTheOtherAndItsControlsWork) {
     }
     const QImage page = scene.grab();
     page.save(testsupport::artefactPath("settings", "general"));
-    EXPECT_TRUE(nearColour(page.pixelColor(frames[2].topLeft().toPoint() + QPoint(30, 8)), Look::card()));
+    EXPECT_TRUE(nearColour(page.pixelColor(frames[3].topLeft().toPoint() + QPoint(30, 8)), Look::card()));
     EXPECT_TRUE(nearColour(page.pixelColor(5, 5), Look::window()));
 
     // "From the top edge" is the placement picker's second segment.

@@ -601,6 +601,15 @@ TEST_F(Walk, TheGeneralPagePlacesThePrompterAndOpensAtLoginOnlyOnceTheEntryIsWri
          {toggle, QStringLiteral("Open at login")},
          {label, QStringLiteral("Waits quietly in the tray; nothing listens until you start a call.")}});
 
+    // "Check now" looks at the feed, which the test build keeps on a closed
+    // port of this computer, and says it could not reach it (as the look 20 s
+    // after the start may have said already).
+    see(QStringLiteral("updates"), {{label, QStringLiteral("Updates")}, {button, QStringLiteral("Check now")}});
+    click(button, QStringLiteral("Check now"));
+    see(QStringLiteral("offline"),
+        {{label, QStringLiteral("Version 0.1.0. Couldn't look for updates; are you online?")},
+         {button, QStringLiteral("Check now")}});
+
     // The placement is stored and the prompter shows where it now sits,
     // at the top of the screen.
     click(segment, QStringLiteral("From the top edge"));

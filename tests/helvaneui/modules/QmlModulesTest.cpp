@@ -30,6 +30,7 @@ const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/SettingsView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ShortcutCard.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/ShortcutField.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/settings/views/UpdatesCardView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/style/views/LanguageButton.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/style/views/LanguageList.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/style/views/LanguagesView.qml"),
