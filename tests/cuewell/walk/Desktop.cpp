@@ -123,6 +123,59 @@ void Desktop::key(const QString& name) const {
     run({QStringLiteral("key"), name});
 }
 
+bool Desktop::drag(QPoint from, QPoint to) const {
+    run({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y())});
+    testsupport::runUntil([&] {
+        const auto reply = own(xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
+        return reply && reply->child != XCB_NONE;
+    });
+    run({QStringLiteral("mousedown"), QStringLiteral("1")});
+    const xcb_atom_t selection = platform::xcb::atom(connection_, "XdndSelection");
+    const bool began = testsupport::runUntil([&] {
+        const auto reply =
+            own(xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, selection), nullptr));
+        return reply && reply->owner != XCB_NONE;
+    });
+    // The pointer crosses to the target and comes to rest on it, at a
+    // hand's pace, so the target has answered where the file would land
+    // before the button is let go.
+    QStringList moves;
+    const QPoint path[] = {from + (to - from) / 2, to - QPoint(12, 0), to, to + QPoint(1, 1)};
+    for (const QPoint& at : path) {
+        moves << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y())
+              << QStringLiteral("sleep") << QStringLiteral("0.25");
+    }
+    moves << QStringLiteral("mouseup") << QStringLiteral("1");
+    run(moves);
+    return began;
+}
+
+QRect Desktop::windowPlace(const QString& title) const {
+    const auto list = own(xcb_get_property_reply(connection_,
+                                                 xcb_get_property(connection_, 0, root_,
+                                                                  platform::xcb::atom(connection_, "_NET_CLIENT_LIST"),
+                                                                  XCB_ATOM_WINDOW, 0, 1024),
+                                                 nullptr));
+    if (!list) {
+        return {};
+    }
+    const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
+    const int count = xcb_get_property_value_length(list.get()) / 4;
+    for (int i = 0; i < count; ++i) {
+        if (titleOf(connection_, windows[i]) != title) {
+            continue;
+        }
+        const auto geometry =
+            own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, windows[i]), nullptr));
+        const auto place = own(xcb_translate_coordinates_reply(
+            connection_, xcb_translate_coordinates(connection_, windows[i], root_, 0, 0), nullptr));
+        if (geometry && place) {
+            return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
+        }
+    }
+    return {};
+}
+
 bool Desktop::openOtherApp(const QString& title) {
     const xcb_window_t window = xcb_generate_id(connection_);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;

@@ -40,6 +40,16 @@ public:
     // at a point.
     void scroll(QPoint at, bool down) const;
 
+    // Drags with the left button from one point to another as a hand does:
+    // presses there, waits until a drag has begun (a window owns the
+    // drag-and-drop selection), moves over in a few steps and lets go.
+    // False when no drag began.
+    bool drag(QPoint from, QPoint to) const;
+
+    // Where the window of that title lies on the screen, once the window
+    // manager shows it; empty while none does.
+    QRect windowPlace(const QString& title) const;
+
     // Opens a window of another application with that title and waits
     // until the window manager makes it the active one.
     bool openOtherApp(const QString& title);

@@ -21,10 +21,12 @@
 
 #include <QCoro/QCoroTask>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -550,6 +552,51 @@ TEST_F(Walk, TheYouPageLearnsHowYouTalkAndKeepsYourLanguages) {
                                 "pick another way above.")},
          {button, QStringLiteral("Start talking")}});
     EXPECT_EQ(saved(QStringLiteral("prompter.talk")), line) << "a sample without words changed the style";
+
+    // A file dragged from another application's window and dropped on the
+    // page becomes the style text, in the write way.
+    QTemporaryDir files;
+    const QString dropped = files.filePath(QStringLiteral("how I talk.txt"));
+    const QString written = QStringLiteral("I speak plainly, I ask back, and I never say synergy.");
+    {
+        QFile file(dropped);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(written.toUtf8());
+    }
+    QProcess source;
+    source.setProgram(QStringLiteral(TAVRO_DRAG_SOURCE));
+    const QSize screen = desktop.picture().size();
+    source.setArguments({dropped, QStringLiteral("20"), QString::number(screen.height() - 130)});
+    source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment sourceEnvironment = QProcessEnvironment::systemEnvironment();
+    sourceEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    sourceEnvironment.insert(QStringLiteral("ASAN_OPTIONS"), sourceEnvironment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                                 QStringLiteral(":detect_leaks=0"));
+    source.setProcessEnvironment(sourceEnvironment);
+    source.start();
+    ASSERT_TRUE(source.waitForStarted());
+    QRect sourcePlace;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        sourcePlace = desktop.windowPlace(QStringLiteral("Files"));
+        return !sourcePlace.isEmpty();
+    })) << "the file's window never showed";
+    reveal(button, QStringLiteral("Start talking"), page);
+    const auto target = walk::findShowing(tree(), button, QStringLiteral("Start talking"));
+    ASSERT_TRUE(target);
+    see(QStringLiteral("drag-source"), {{button, QStringLiteral("Start talking")}});
+    ASSERT_TRUE(desktop.drag(sourcePlace.center(), target->extents.center())) << "no drag began";
+    EXPECT_TRUE(testsupport::runUntil([&] { return saved(QStringLiteral("prompter.talk")) == written; }))
+        << "prompter.talk holds \"" << qPrintable(saved(QStringLiteral("prompter.talk"))) << "\"";
+    QByteArray told;
+    EXPECT_TRUE(testsupport::runUntil([&] {
+        told += source.readAllStandardOutput();
+        return told.count('\n') >= 2;
+    }));
+    EXPECT_EQ(told, "shown\ncopy\n") << "the page did not take the file";
+    source.terminate();
+    source.waitForFinished();
+    reveal(label, QStringLiteral("Short sentences"), page);
+    see(QStringLiteral("dropped"), {{label, QStringLiteral("Short sentences")}});
 
     // The language button's list, searched and picked with Return.
     reveal(label, QStringLiteral("I mostly speak"), page, false);

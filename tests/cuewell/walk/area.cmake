@@ -11,3 +11,10 @@ tavro_test_needs_own_bus(${TEST_TARGET})
 # The program draws with OpenGL through Mesa's software renderer beside the
 # test, which keeps two processors busy.
 set_property(TEST ${TEST_TARGET} PROPERTY PROCESSORS 2)
+# A file manager's window as far as a drag goes: the file the walk drops on
+# the You page is dragged from it over the X drag-and-drop protocol.
+add_executable(tavro_drag_source ${CMAKE_SOURCE_DIR}/tests/fakes/dragsource/DragSource.cpp)
+target_link_libraries(tavro_drag_source PRIVATE Qt6::Gui)
+tavro_strict(tavro_drag_source)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_DRAG_SOURCE="$<TARGET_FILE:tavro_drag_source>")
+add_dependencies(${TEST_TARGET} tavro_drag_source)

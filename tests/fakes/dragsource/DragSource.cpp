@@ -1,0 +1,75 @@
+// A file manager's window as far as a drag goes: it shows one file at a
+// place of the screen, and a press on it starts dragging that file's
+// address (text/uri-list) over the X drag-and-drop protocol, as a file
+// manager does. It prints what the window the file was dropped on did with
+// it ("copy", "move", "link" or "ignore") and stays, as a file manager does:
+// the window that took the drop asks for the file's address after the drop.
+//
+// Usage: tavro_drag_source FILE X Y
+
+#include <QDrag>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+class FileWindow final : public QRasterWindow {
+public:
+    explicit FileWindow(QString path) : path_(std::move(path)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(QRect(QPoint(), size()), QColor(0x2b, 0x57, 0x9a));
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(QPoint(), size()), Qt::AlignCenter, QUrl::fromLocalFile(path_).fileName());
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) {
+            return;
+        }
+        auto* drag = new QDrag(this);
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(path_)});
+        drag->setMimeData(data);
+        const Qt::DropAction done = drag->exec(Qt::CopyAction);
+        const char* said = done == Qt::CopyAction   ? "copy"
+                           : done == Qt::MoveAction ? "move"
+                           : done == Qt::LinkAction ? "link"
+                                                    : "ignore";
+        std::printf("%s\n", said);
+        std::fflush(stdout);
+    }
+
+private:
+    QString path_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() != 4) {
+        std::fprintf(stderr, "usage: tavro_drag_source FILE X Y\n");
+        return 2;
+    }
+    FileWindow window(arguments.at(1));
+    window.setTitle(QStringLiteral("Files"));
+    window.setFlag(Qt::WindowStaysOnTopHint);
+    window.setGeometry(arguments.at(2).toInt(), arguments.at(3).toInt(), 160, 90);
+    window.show();
+    // Ready once the window is on the screen.
+    QTimer::singleShot(0, &window, [] {
+        std::printf("shown\n");
+        std::fflush(stdout);
+    });
+    return app.exec();
+}
