@@ -494,6 +494,8 @@ TEST_F(Walk, TheYouPageLearnsHowYouTalkAndKeepsYourLanguages) {
     ASSERT_TRUE(OwnSoundServer::pactl({"load-module", "module-null-sink", "sink_name=walk_room"}));
     ASSERT_TRUE(OwnSoundServer::pactl({"load-module", "module-remap-source", "master=walk_room.monitor",
                                        "source_name=walk_headset", "source_properties=device.description=Headset"}));
+    ASSERT_TRUE(OwnSoundServer::pactl({"load-module", "module-remap-source", "master=walk_room.monitor",
+                                       "source_name=walk_webcam", "source_properties=device.description=Webcam"}));
     ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "walk_headset"}));
     ASSERT_TRUE(sound.keepRendering(QStringLiteral("walk_room")));
     testsupport::TempHome home;
@@ -543,6 +545,12 @@ TEST_F(Walk, TheYouPageLearnsHowYouTalkAndKeepsYourLanguages) {
     reveal(button, QStringLiteral("Start talking"), page);
     click(button, QStringLiteral("Start talking"));
     see(QStringLiteral("recording"), {{button, QStringLiteral("Stop")}});
+    // Another microphone chosen in the sound settings while recording: the
+    // recording goes on from it, and says so; then back to the headset.
+    ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "walk_webcam"}));
+    see(QStringLiteral("recording-webcam"), {{label, QStringLiteral("No sound from Webcam yet")}});
+    ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "walk_headset"}));
+    see(QStringLiteral("recording-headset"), {{label, QStringLiteral("No sound from Headset yet")}});
     click(button, QStringLiteral("Stop"));
     const QString silent = QStringLiteral(
         "No sound came from Headset. Choose another microphone in your sound settings, or pick another way above.");
