@@ -104,7 +104,7 @@ AccountSession::AccountSession(QUrl baseUrl, DeviceKeyStore& store, QString plat
 }
 
 QDateTime AccountSession::distantPast() {
-    return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    return DeviceLinkState::distantPast();
 }
 
 QString AccountSession::unusableAddressText() {

@@ -9,7 +9,9 @@
 #include "HelvaneKit/account/ReplyStream.h"
 #include "HelvaneKit/contracts/CanonicalJson.h"
 #include "HelvaneKit/link/DeviceKeyStore.h"
+#include "HelvaneKit/link/DeviceLinkState.h"
 #include "HelvaneKit/link/EnrollmentChallenge.h"
+#include "HelvaneKit/link/PinnedPeerStore.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -186,6 +188,15 @@ public:
     // session once none is, or they end unanswered.
     int acknowledgementsRunning() const { return acknowledgementsRunning_; }
 
+    // The device link's state in memory, from the session's start.
+    const DeviceLinkState& linkState() const { return linkState_; }
+    // The devices paired with this one, in pin order: empty when there are
+    // none or the key store cannot be read (then nothing is trusted).
+    QCoro::Task<std::vector<PinnedPeer>> pinnedPeers() { return pins_.pinned(); }
+    // Forgets every pin of `id`; a store that refuses leaves the set as it
+    // was, and nothing is reported.
+    QCoro::Task<> unpin(QString id) { return pins_.unpin(std::move(id)); }
+
     // An id as one segment of a request path: every character but letters,
     // digits and "-._~" percent-encoded, "/" among them.
     static QString pathSegment(const QString& id);
@@ -301,6 +312,8 @@ private:
     std::optional<QString> deviceId_;
     std::chrono::milliseconds transferTimeout_;
     RefusedEnvelopes refused_;
+    DeviceLinkState linkState_;
+    PinnedPeerStore pins_{store_, linkState_};
     int acknowledgementsRunning_ = 0;
     QNetworkAccessManager network_;
 };

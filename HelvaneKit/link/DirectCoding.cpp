@@ -87,13 +87,36 @@ QByteArray DirectCoding::encode(const QJsonObject& object) {
 }
 
 platform::Result<QJsonObject, DecodingError> DirectCoding::parseObject(const QByteArray& json) {
+    const platform::Result<QJsonDocument, DecodingError> document = parseDocument(json);
+    if (!document) {
+        return document.error();
+    }
+    if (!document->isObject()) {
+        return DecodingError{QStringLiteral("Expected a JSON object.")};
+    }
+    return document->object();
+}
+
+QByteArray DirectCoding::encodeArray(const QJsonArray& array) {
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+platform::Result<QJsonArray, DecodingError> DirectCoding::parseArray(const QByteArray& json) {
+    const platform::Result<QJsonDocument, DecodingError> document = parseDocument(json);
+    if (!document) {
+        return document.error();
+    }
+    if (!document->isArray()) {
+        return DecodingError{QStringLiteral("Expected a JSON array.")};
+    }
+    return document->array();
+}
+
+platform::Result<QJsonDocument, DecodingError> DirectCoding::parseDocument(const QByteArray& json) {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
         return DecodingError{QStringLiteral("The data isn't valid JSON: ") + error.errorString()};
     }
-    if (!document.isObject()) {
-        return DecodingError{QStringLiteral("Expected a JSON object.")};
-    }
-    return document.object();
+    return document;
 }

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
@@ -35,6 +37,9 @@ public:
     static QByteArray encode(const QJsonObject& object);
     // The top-level object of a body.
     static platform::Result<QJsonObject, DecodingError> parseObject(const QByteArray& json);
+    // The same forms for a file whose top level is an array.
+    static QByteArray encodeArray(const QJsonArray& array);
+    static platform::Result<QJsonArray, DecodingError> parseArray(const QByteArray& json);
 
     template <typename Body>
     static QByteArray encodeBody(const Body& body) {
@@ -48,4 +53,7 @@ public:
         }
         return Body::fromJson(*object);
     }
+
+private:
+    static platform::Result<QJsonDocument, DecodingError> parseDocument(const QByteArray& json);
 };

@@ -1,0 +1,60 @@
+#include "HelvaneKit/link/PinnedPeerStore.h"
+
+PinnedPeerStore::PinnedPeerStore(DeviceKeyStore& store, DeviceLinkState& state) : store_(store), state_(state) {}
+
+QCoro::Task<std::vector<PinnedPeer>> PinnedPeerStore::pinned() {
+    platform::Result<std::vector<PinnedPeer>> pins = co_await read();
+    co_return std::move(pins).valueOr({});
+}
+
+QCoro::Task<platform::Result<std::vector<PinnedPeer>>> PinnedPeerStore::read() {
+    if (state_.pins) {
+        std::vector<PinnedPeer> cached = *state_.pins;
+        co_return cached;
+    }
+    const platform::Result<std::optional<QByteArray>> loaded = co_await store_.load(item.toString());
+    if (!loaded) {
+        co_return loaded.error();
+    }
+    std::vector<PinnedPeer> pins;
+    if (loaded->has_value()) {
+        platform::Result<std::vector<PinnedPeer>, DecodingError> decoded = PinnedPeer::decodeSet(**loaded);
+        if (decoded) {
+            pins = std::move(decoded).value();
+        } else {
+            unreadable_ = **loaded;
+        }
+    }
+    state_.pins = pins;
+    co_return pins;
+}
+
+QCoro::Task<platform::Outcome<>> PinnedPeerStore::save(std::vector<PinnedPeer> pins) {
+    const platform::Result<std::vector<PinnedPeer>> current = co_await read();
+    if (!current) {
+        co_return current.error();
+    }
+    if (unreadable_) {
+        const platform::Outcome<> kept = co_await store_.save(unreadableItem.toString(), *unreadable_);
+        if (!kept) {
+            co_return kept.error();
+        }
+        unreadable_.reset();
+    }
+    const platform::Outcome<> saved = co_await store_.save(item.toString(), PinnedPeer::encodeSet(pins));
+    if (!saved) {
+        co_return saved.error();
+    }
+    state_.pins = std::move(pins);
+    state_.peersAt = DeviceLinkState::distantPast();
+    co_return platform::Outcome<>{};
+}
+
+QCoro::Task<> PinnedPeerStore::unpin(QString id) {
+    const platform::Result<std::vector<PinnedPeer>> current = co_await read();
+    if (!current) {
+        co_return;
+    }
+    const platform::Outcome<> saved = co_await save(PinnedPeer::without(*current, id));
+    static_cast<void>(saved);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "HelvaneKit/link/DeviceKeyStore.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+// A device key store in memory whose reads and writes can be made to fail,
+// as a locked or broken keychain would, and that counts what it was asked.
+class ScriptedKeyStore final : public DeviceKeyStore {
+public:
+    QCoro::Task<platform::Result<std::optional<QByteArray>>> load(QString item) override {
+        loads.append(item);
+        if (unreadable) {
+            co_return platform::fail("The keyring is locked.");
+        }
+        co_return items.contains(item) ? std::optional<QByteArray>(items.value(item)) : std::nullopt;
+    }
+    QCoro::Task<platform::Outcome<>> save(QString item, QByteArray bytes) override {
+        if (unreadable || refusedSaves.contains(item)) {
+            co_return platform::fail("The keyring refused the change.");
+        }
+        saves.append(item);
+        items.insert(item, bytes);
+        co_return platform::Outcome<>();
+    }
+    QCoro::Task<platform::Outcome<>> remove(QString item) override {
+        items.remove(item);
+        co_return platform::Outcome<>();
+    }
+
+    QHash<QString, QByteArray> items;
+    bool unreadable = false;
+    QSet<QString> refusedSaves;
+    QStringList loads;
+    QStringList saves;
+};
