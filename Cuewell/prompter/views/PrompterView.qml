@@ -75,17 +75,9 @@ Item {
         // curves while it is drawn (the outline's cut, where no shader runs).
         clip: true
         // The layer is drawn only while the water or the drop highlight
-        // shows, or while the outline moves (the panel's size, or the cut of
-        // an open side with the picture of the face as it stood), when the
-        // face, laid out for where the outline goes, reaches past its
-        // curves: a layer over the whole panel would draw every change twice
+        // shows: a layer over the whole panel would draw every change twice
         // (once into the layer, once more on the next frame).
-        readonly property bool outlineMoves: width !== root.frame.frameWidth || height !== root.frame.frameHeight
-                                             || root.stripLeft !== root.frame.stripLeft
-                                             || root.stripRight !== root.frame.stripRight
-                                             || root.stripRound !== root.frame.stripRound
-                                             || swap.stage !== ContentSwap.Still
-        layer.enabled: water.runs && (water.shows || root.frame.dropOpacity > 0 || outlineMoves)
+        layer.enabled: water.runs && (water.shows || root.frame.dropOpacity > 0)
         layer.effect: water.effect
 
         Behavior on width {
