@@ -3,7 +3,7 @@
 #include "Cuewell/prompter/PanelScreen.h"
 #include "Cuewell/settings/views/ShortcutCards.h"
 #include "Cuewell/settings/views/UpdatesCard.h"
-#include "Platform/desktop/LoginItem.h"
+#include "Platform/session/LoginItem.h"
 
 #include <QList>
 #include <QObject>

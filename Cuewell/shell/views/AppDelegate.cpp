@@ -81,8 +81,10 @@ AppDelegate::AppDelegate(platform::Defaults& defaults, std::unique_ptr<HoverDesk
       windows_(prompter_, engine_),
       tour_(defaults),
       workSession_(prompter_),
-      desktop_(desktop ? std::move(desktop) : std::make_unique<X11HoverDesktop>(defaults)) {
+      desktop_(desktop ? std::move(desktop) : std::make_unique<X11HoverDesktop>(defaults)),
+      oldName_(defaults, QCoreApplication::applicationFilePath(), QCoreApplication::applicationPid()) {
     terminate = [] { QCoreApplication::quit(); };
+    oldName_.terminate = [this] { terminate(); };
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     exit = [](int code) { QCoreApplication::exit(code); };
     fullScreenInFront = [] { return platform::ActiveWindow::fullScreen(); };
@@ -158,7 +160,7 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
     HookTarget::setShared(this);
     LocalProviderHosts::apply(environment);
     installMenu();
-    oldName_.moveFolders();
+    OldName::moveFolders(Brand::identifier());
     // Whether a provider is linked by key decides the migration and the
     // first screen, so the keys are read before either.
     co_await Connections::load();

@@ -10,7 +10,7 @@
 #include "Cuewell/shell/HoverDesktop.h"
 #include "Cuewell/shell/HoverOpen.h"
 #include "Cuewell/shell/IntroStandIn.h"
-#include "Cuewell/shell/OldNameStandIn.h"
+#include "Cuewell/shell/OldName.h"
 #include "Cuewell/shell/PrompterWorkSession.h"
 #include "Cuewell/shell/TalkNotchStandIn.h"
 #include "Cuewell/shell/TalkShowStandIn.h"
@@ -215,7 +215,7 @@ private:
     std::unique_ptr<platform::WakeWatcher> wakes_;
     platform::ScheduledWork placing_;
 
-    OldNameStandIn oldName_;
+    OldName oldName_;
     SettingsTab settingsTab_ = SettingsTab::ai;
     // The model of the open settings window.
     QPointer<QObject> settingsModel_;

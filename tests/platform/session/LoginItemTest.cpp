@@ -3,7 +3,7 @@
 // holds, it reads back only an entry that starts this program, and a
 // folder it cannot write says why.
 
-#include "Platform/desktop/LoginItem.h"
+#include "Platform/session/LoginItem.h"
 #include "support/TempHome.h"
 
 #include <QDir>

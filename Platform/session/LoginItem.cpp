@@ -1,4 +1,4 @@
-#include "Platform/desktop/LoginItem.h"
+#include "Platform/session/LoginItem.h"
 
 #include "Platform/places/Places.h"
 
