@@ -65,9 +65,14 @@ void StageWindow::open() {
     create();
     X11Desktop::setEveryWorkspace(winId());
     setGeometry(geometry_);
-    showFullScreen();
-    if (!placement_.unseen) {
-        requestActivate();
+    if (placement_.unseen) {
+        // Not showFullScreen(), which also asks for the keyboard: an unseen
+        // stage never takes it.
+        setWindowStates(Qt::WindowFullScreen);
+        setVisible(true);
+    } else {
+        // Shown and activated.
+        showFullScreen();
     }
     fadeTo(placement_.unseen ? 0 : 1, {});
 }

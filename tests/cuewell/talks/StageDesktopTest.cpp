@@ -159,10 +159,12 @@ TEST_F(StageDesktopTest, ThePanelStaysOverTheStageThroughAPushAndAZoom) {
     ASSERT_TRUE(testsupport::runUntil([&] { return window->isActive() && window->opacity() == 1.0; }));
     // Full screen, above, on every workspace, as the window manager keeps
     // them once it manages the window.
-    const QList<quint32> states = desktopProperty(stage.number(), "_NET_WM_STATE", XCB_ATOM_ATOM);
     xcb_connection_t* connection = platform::xcb::connection();
     for (const char* state : {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_ABOVE"}) {
-        EXPECT_TRUE(states.contains(platform::xcb::atom(connection, state))) << state;
+        EXPECT_TRUE(testsupport::runUntil([&] {
+            return desktopProperty(stage.number(), "_NET_WM_STATE", XCB_ATOM_ATOM)
+                .contains(platform::xcb::atom(connection, state));
+        })) << state;
     }
     EXPECT_EQ(desktopProperty(stage.number(), "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL), QList<quint32>{0xFFFFFFFFu});
     awaitFrames(window);
@@ -225,6 +227,27 @@ TEST_F(StageDesktopTest, KeysGoToAnotherWindowInFront) {
     ASSERT_TRUE(testsupport::runUntil([&] { return nexts >= 1; }));
     testsupport::drainEvents();
     EXPECT_EQ(nexts, 1);
+    stage.close();
+}
+
+TEST_F(StageDesktopTest, AFilmedRunCanKeepTheStageBehindOrUnseen) {
+    Stage stage(engine.get());
+    stage.setPlacement({true, true});
+    stage.open(deck, flow);
+    ASSERT_TRUE(stage.isOpen());
+    platform::StageWindow* window = stage.window();
+    ASSERT_TRUE(testsupport::runUntil([&] { return window->isExposed(); }));
+    EXPECT_TRUE(window->flags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(window->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    xcb_connection_t* connection = platform::xcb::connection();
+    EXPECT_TRUE(testsupport::runUntil([&] {
+        return desktopProperty(stage.number(), "_NET_WM_STATE", XCB_ATOM_ATOM)
+            .contains(platform::xcb::atom(connection, "_NET_WM_STATE_BELOW"));
+    }));
+    // The fade leaves it transparent, and it never takes the keyboard.
+    EXPECT_TRUE(testsupport::runUntil([&] { return stage.model().slides().contains(2); }));
+    EXPECT_EQ(window->opacity(), 0.0);
+    EXPECT_FALSE(window->isActive());
     stage.close();
 }
 
