@@ -34,7 +34,7 @@ void AnswersPicture::draw(const TourStage& stage, TourDrawing& drawing) {
     const double middle = answersTop + answersCallRow / 2;
     const double waveWide = drawing.wave(QStringLiteral("theirWave"), stage, stage.saying(1), stagecolours::ice(), 5,
                                          QPointF(0, middle - TourDrawing::waveHeight / 2), row);
-    const StageFont quoteFont(15, QFont::Medium);
+    const StageFont& quoteFont = StageFont::of(15, QFont::Medium);
     const double quoteLeft = waveWide + 9;
     const double pillLeft = drawing.width() - ModePill::width();
     drawing.line(QStringLiteral("quote"), stage.quote(1), quoteFont,
@@ -46,13 +46,13 @@ void AnswersPicture::draw(const TourStage& stage, TourDrawing& drawing) {
     // The answer area: the exact answer, then the cues in its place.
     const double areaTop = answersTop + answersCallRow + 14;
     const QRectF area(0, areaTop, drawing.width(), drawing.height() - areaTop);
-    drawing.flow(QStringLiteral("answer"), stage.read(stage.piece(3)), StageFont(25, QFont::DemiBold), area, 3,
+    drawing.flow(QStringLiteral("answer"), stage.read(stage.piece(3)), StageFont::of(25, QFont::DemiBold), area, 3,
                  stage.shown(3, 0.55) * (1 - stage.ramp(stage.start(4) - 0.3, 0.35)));
 
     const double cues = stage.shown(5, 0.55);
     const double cueTop = areaTop + 4;
     const double cueHeight = 42;
-    const StageFont cueFont(21, QFont::DemiBold);
+    const StageFont& cueFont = StageFont::of(21, QFont::DemiBold);
     double left = 0;
     for (const AnswerCue& cue : answerCues()) {
         const QString& text = cue.text;

@@ -42,7 +42,7 @@ void ExplainPicture::draw(const TourStage& stage, TourDrawing& drawing, const QS
     const double middle = explainTop + keySide / 2;
     const double waveWide = drawing.wave(QStringLiteral("theirWave"), stage, stage.saying(1), stagecolours::ice(), 5,
                                          QPointF(0, middle - TourDrawing::waveHeight / 2), row);
-    const StageFont keyFont(13, QFont::DemiBold);
+    const StageFont& keyFont = StageFont::of(13, QFont::DemiBold);
     const double press = pressed(stage);
     const double keysShown = row * stage.ramp(stage.start(2), 0.35);
     double keysWide = 0;
@@ -67,7 +67,7 @@ void ExplainPicture::draw(const TourStage& stage, TourDrawing& drawing, const QS
         label.origin = cap.center() - label.frame.topLeft();
         left += wide + 4;
     }
-    const StageFont quoteFont(14, QFont::Medium);
+    const StageFont& quoteFont = StageFont::of(14, QFont::Medium);
     const double quoteLeft = waveWide + 10;
     const double quoteRoom = drawing.width() - keysWide - 10 - 6 - 10 - quoteLeft;
     drawing.line(QStringLiteral("quote"), stage.quote(1), quoteFont,
@@ -79,18 +79,18 @@ void ExplainPicture::draw(const TourStage& stage, TourDrawing& drawing, const QS
     const int first = firstSentence(stage);
     const int count = int(stage.piece(3).words.size());
     double top = explainTop + keySide + 12 + 6;
-    const StageFont sentenceFont(20, QFont::DemiBold);
+    const StageFont& sentenceFont = StageFont::of(20, QFont::DemiBold);
     const QRectF sentence(0, top, drawing.width(), sentenceFont.height());
     top = drawing
               .line(QStringLiteral("sentence"), stage.appearing(3, 1, 0.3, WordSpan{0, first}), sentenceFont, sentence,
                     0.8, stage.shown(3, 0.55), true)
               .box.top() +
           sentenceFont.height() + 8;
-    const StageFont restFont(15, QFont::Medium);
+    const StageFont& restFont = StageFont::of(15, QFont::Medium);
     drawing.line(QStringLiteral("rest"), stage.appearing(3, 0.75, 0.3, WordSpan{first, count}), restFont,
                  QRectF(0, top, drawing.width(), restFont.height()), 0.8, restShown(stage), true);
     top += restFont.height() + 8 + 4;
-    const StageFont backFont(16.5, QFont::DemiBold);
+    const StageFont& backFont = StageFont::of(16.5, QFont::DemiBold);
     drawing.line(QStringLiteral("sayBack"), stage.read(stage.piece(5)), backFont,
                  QRectF(0, top, drawing.width(), backFont.height()), 0.8, stage.shown(5, 0.55), true);
 }

@@ -12,8 +12,7 @@ constexpr double mockScreenRadius = 10;
 constexpr double mockPointerSize = 14;
 
 const StageFont& mockCaptionFont() {
-    static const StageFont font(11, QFont::Medium);
-    return font;
+    return StageFont::of(11, QFont::Medium);
 }
 
 }  // namespace

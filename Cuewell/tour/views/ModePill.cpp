@@ -14,7 +14,7 @@ void ModePill::draw(TourDrawing& drawing, QPointF topLeft, const QString& left, 
                         QRectF(inside + QPointF(towardsRight * optionWidth, 0), QSizeF(optionWidth, optionHeight)),
                         Look::pearlTop(), opacity);
     pearl.stops = {StageStop{0, Look::pearlTop()}, StageStop{1, Look::pearlBottom()}};
-    const StageFont font(11, QFont::DemiBold);
+    const StageFont& font = StageFont::of(11, QFont::DemiBold);
     const QString labels[2] = {left, right};
     const double values[2] = {1 - towardsRight, towardsRight};
     for (int i = 0; i < 2; ++i) {

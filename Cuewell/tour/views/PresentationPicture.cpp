@@ -75,7 +75,7 @@ void PresentationPicture::draw(const TourStage& stage, TourDrawing& drawing) {
     const int current = currentGroup(stage);
     const double position = scroll(stage);
     const double shown = stage.shown(1, 0.55);
-    const StageFont lineFont(23, QFont::DemiBold);
+    const StageFont& lineFont = StageFont::of(23, QFont::DemiBold);
     for (int k = 0; k < int(groups.size()); ++k) {
         const double opacity = k == current ? 1 : k < current ? 0.3 : std::max(0.5 - 0.17 * (k - current - 1), 0.12);
         const StageWords words = stage.read(stage.piece(1), group(stage, k));
@@ -98,7 +98,7 @@ void PresentationPicture::draw(const TourStage& stage, TourDrawing& drawing) {
 
     // The slide show.
     const QRectF frame(drawing.width() - slideWidth, (drawing.height() - slideHeight) / 2, slideWidth, slideHeight);
-    const StageFont titleFont(11, QFont::Bold);
+    const StageFont& titleFont = StageFont::of(11, QFont::Bold);
     const double bottom = frame.bottom() - showPadding;
     const auto clipped = [&](StageItem& item) { item.clip = frame; };
 
@@ -108,8 +108,8 @@ void PresentationPicture::draw(const TourStage& stage, TourDrawing& drawing) {
     clipped(drawing.text(QStringLiteral("slide1Title"), stagetexts::firstSlide(), titleFont,
                          frame.topLeft() + QPointF(showPadding, showPadding), ink1, 1));
     const double e1 = TourStage::ease(2 * (stage.t() - groupStart(stage, 1)));
-    const StageFont oneFont(40, QFont::ExtraBold);
-    const StageFont customerFont(13, QFont::DemiBold);
+    const StageFont& oneFont = StageFont::of(40, QFont::ExtraBold);
+    const StageFont& customerFont = StageFont::of(13, QFont::DemiBold);
     const double baseline = bottom - std::max(oneFont.descent(), customerFont.descent());
     const QPointF corner(frame.left() + showPadding, bottom);
     StageItem& one = drawing.text(QStringLiteral("slide1One"), stagetexts::firstCount(), oneFont,
@@ -138,7 +138,7 @@ void PresentationPicture::draw(const TourStage& stage, TourDrawing& drawing) {
                             stagecolours::withAlpha(QColor(242, 201, 138), i == 3 ? 1 : 0.55), 2.5, in2));
     }
     const double e3 = TourStage::ease(2 * (stage.t() - groupStart(stage, 3)));
-    const StageFont countFont(30, QFont::ExtraBold);
+    const StageFont& countFont = StageFont::of(30, QFont::ExtraBold);
     clipped(drawing.text(
         QStringLiteral("slide2Count"), stagetexts::secondCount(), countFont,
         QPointF(frame.left() + dx2 + showPadding + 4 * 20 + 3 * 7 + 7 + 6, bottom - countFont.height() + (1 - e3) * 8),
@@ -151,7 +151,7 @@ void PresentationPicture::draw(const TourStage& stage, TourDrawing& drawing) {
     clipped(drawing.text(QStringLiteral("slide3Title"), stagetexts::thirdSlide(), titleFont,
                          frame.topLeft() + QPointF(dx3 + showPadding, showPadding), Qt::white, in3));
     const double e4 = TourStage::ease(2 * (stage.t() - (groupStart(stage, 4) + 0.35)));
-    const StageFont turnFont(25, QFont::ExtraBold);
+    const StageFont& turnFont = StageFont::of(25, QFont::ExtraBold);
     clipped(drawing.text(QStringLiteral("slide3Turn"), stagetexts::thirdLine(), turnFont,
                          QPointF(frame.left() + dx3 + showPadding, bottom - turnFont.height() + (1 - e4) * 8),
                          Qt::white, in3 * e4));

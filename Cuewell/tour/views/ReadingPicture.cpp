@@ -35,9 +35,9 @@ void ReadingPicture::draw(const TourStage& stage, TourDrawing& drawing) {
     }
     const FreeCounts counts = freeCounts(stage);
     const double free = stage.shown(1, 0.55) * (1 - stage.ramp(stage.start(4), 0.35));
-    const StagePlaced words =
-        drawing.flow(QStringLiteral("free"), TourStage::words(texts, counts.said, counts.voice),
-                     StageFont(27, QFont::DemiBold), QRectF(0, 20, drawing.width(), drawing.height() - 20), 4, free);
+    const StagePlaced words = drawing.flow(QStringLiteral("free"), TourStage::words(texts, counts.said, counts.voice),
+                                           StageFont::of(27, QFont::DemiBold),
+                                           QRectF(0, 20, drawing.width(), drawing.height() - 20), 4, free);
     drawing.wave(QStringLiteral("wave"), stage, stage.saying(1) || stage.saying(3), stagecolours::green(), 9,
                  QPointF(0, words.box.bottom() + 16), free);
 
@@ -47,7 +47,7 @@ void ReadingPicture::draw(const TourStage& stage, TourDrawing& drawing) {
     const int count = int(script.words.size());
     const int current = currentRow(stage);
     const double opacity = stage.shown(5, 0.65);
-    const StageFont font(scriptLarge, QFont::DemiBold);
+    const StageFont& font = StageFont::of(scriptLarge, QFont::DemiBold);
     const double space = font.width(QStringLiteral(" "));
     double top = 10;
     for (int row = 0; row * wordsPerRow < count; ++row) {

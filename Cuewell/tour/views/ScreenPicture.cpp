@@ -34,8 +34,8 @@ void ScreenPicture::draw(const TourStage& stage, TourDrawing& drawing) {
     drawing.box(QStringLiteral("slide"), slide, Qt::white, screenSlideRadius, 1);
 
     // The slide's content, a column centred in it.
-    const StageFont titleFont(11, QFont::Bold);
-    const StageFont noteFont(8.5, QFont::Medium);
+    const StageFont& titleFont = StageFont::of(11, QFont::Bold);
+    const StageFont& noteFont = StageFont::of(8.5, QFont::Medium);
     const QString title = stagetexts::chartTitle();
     const QString note = stagetexts::smallPrint();
     const double chartWide = 5 * 22 + 4 * 8;
@@ -79,12 +79,12 @@ void ScreenPicture::draw(const TourStage& stage, TourDrawing& drawing) {
     // The comment column: the badge and the prompter's comment.
     const double columnLeft = slide.right() + 22;
     const double columnWide = std::max(drawing.width() - columnLeft, 0.0);
-    const StageFont commentFont(20, QFont::DemiBold);
+    const StageFont& commentFont = StageFont::of(20, QFont::DemiBold);
     const StageWords comment = stage.appearing(2, 1, 0.3);
     const double commentTall = std::max(TourDrawing::flowHeight(comment, commentFont, columnWide, 3), 80.0);
     const double columnTop = (drawing.height() - (24 + 12 + commentTall)) / 2;
     const double badge = stage.ramp(stage.at(0, QStringLiteral("I")), 0.35);
-    const StageFont badgeFont(11.5, QFont::DemiBold);
+    const StageFont& badgeFont = StageFont::of(11.5, QFont::DemiBold);
     const QString screen = stagetexts::screenBadge();
     const double badgeWide = 10 + 11 + 5 + badgeFont.width(screen) + 10;
     drawing.capsule(QStringLiteral("badge"), QRectF(columnLeft, columnTop, badgeWide, 24), Qt::white, badge);

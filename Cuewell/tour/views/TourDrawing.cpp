@@ -5,8 +5,30 @@
 #include "HelvaneUI/foundation/Fonts.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
 
 StageFont::StageFont(double points, QFont::Weight weight) : font(Fonts::font(points, weight)), metrics(font) {}
+
+const StageFont& StageFont::of(double points, QFont::Weight weight) {
+    static std::map<std::pair<double, int>, std::unique_ptr<StageFont>> faces;
+    std::unique_ptr<StageFont>& face = faces[{points, int(weight)}];
+    if (!face) {
+        face = std::make_unique<StageFont>(points, weight);
+    }
+    return *face;
+}
+
+double StageFont::width(const QString& text) const {
+    const auto known = widths_.constFind(text);
+    if (known != widths_.cend()) {
+        return *known;
+    }
+    const double measured = metrics.horizontalAdvance(text);
+    widths_.insert(text, measured);
+    return measured;
+}
 
 StageItem& TourDrawing::box(const QString& name, const QRectF& frame, const QColor& color, double radius,
                             double opacity) {

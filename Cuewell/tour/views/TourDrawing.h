@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -12,16 +13,22 @@
 class TourStage;
 
 // A face of the tour pictures, with its measures: the bundled family at a
-// point size and weight.
+// point size and weight. Each face is made once and remembers the widths
+// of the words it measured, as every frame lays out the same few dozen
+// words again. GUI thread only.
 struct StageFont {
     StageFont(double points, QFont::Weight weight);
-    double width(const QString& text) const { return metrics.horizontalAdvance(text); }
+    static const StageFont& of(double points, QFont::Weight weight);
+    double width(const QString& text) const;
     double height() const { return metrics.height(); }
     double ascent() const { return metrics.ascent(); }
     double descent() const { return metrics.descent(); }
 
     QFont font;
     QFontMetricsF metrics;
+
+private:
+    mutable QHash<QString, double> widths_;
 };
 
 // Where a run of words went: the box it takes on the stage.

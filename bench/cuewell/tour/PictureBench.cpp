@@ -26,14 +26,16 @@ int argc = 1;
 char name[] = "cuewell_tour_bench";
 char* argv[] = {name, nullptr};
 
-void application() {
+// The GUI application whose fonts measure the pictures' texts; answers
+// whether the bundled fonts are loaded.
+bool application() {
     if (!QCoreApplication::instance()) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         new QGuiApplication(argc, argv);
-        Fonts::loadBundledFamily();
     }
+    return Fonts::loadBundledFamily().ok();
 }
 
 QMap<QString, NarrationPart> narration() {
@@ -42,7 +44,10 @@ QMap<QString, NarrationPart> narration() {
 }
 
 void oneFrame(benchmark::State& state, TourScene scene) {
-    application();
+    if (!application()) {
+        state.SkipWithError("the bundled fonts did not load");
+        return;
+    }
     const NarrationPart part = narration().value(tourscene::rawValue(scene));
     if (part.words.isEmpty()) {
         state.SkipWithError("the build's narration is missing");
