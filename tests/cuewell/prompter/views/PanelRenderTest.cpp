@@ -532,7 +532,15 @@ TEST(PanelRender, ThePanelsCurvedEdgesAreSmooth) {
     state.shownLine = lineOf(PrompterKind::note, QStringLiteral("Offer the May start"));
     model.script(state);
     PanelRender render(model, {Scheme::dark, true, false}, QSize(900, 200));
-    const QImage picture = render.grab();
+    // In a window of the X server the first frames may come before the
+    // panel's shapes are laid: the picture is taken once the panel's fill is
+    // drawn in the middle of its top edge.
+    QImage picture;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        picture = render.grab();
+        const int scale = qRound(picture.devicePixelRatio());
+        return picture.pixelColor(picture.width() / 2, 2 * scale) == QColor(Qt::black);
+    })) << "the panel was never drawn";
     const int ratio = qRound(picture.devicePixelRatio());
     if (const QByteArray asked = qgetenv("QT_SCALE_FACTOR"); !asked.isEmpty()) {
         ASSERT_EQ(ratio, asked.toInt()) << "the picture is not drawn at the pixel ratio asked for";
