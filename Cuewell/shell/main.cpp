@@ -4,6 +4,7 @@
 #include "Cuewell/harness/HarnessHome.h"
 #include "Cuewell/harness/ModeTables.h"
 #include "Cuewell/shell/Brand.h"
+#include "Cuewell/shell/OldName.h"
 #include "Cuewell/shell/ShellHooks.h"
 #include "Cuewell/shell/ShellTexts.h"
 #include "Cuewell/shell/views/AppDelegate.h"
@@ -56,6 +57,12 @@ int main(int argc, char* argv[]) {
     // The harness home goes when the program ends, after everything that
     // writes into it.
     const auto harnessHomeGone = qScopeGuard([] { HarnessHome::leave(); });
+    // Data kept under an earlier name moves before anything of this start
+    // (the log, the instance's lock) makes a folder of the current name,
+    // which would keep it where it was.
+    if (!harnessRun) {
+        OldName::moveFolders(Brand::identifier());
+    }
     platform::routeMessagesToLog();
     if (consoleMode) {
         return ConsoleRun::run(*consoleMode, argc, argv, environment, &ShellHooks::install);

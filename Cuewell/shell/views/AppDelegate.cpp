@@ -160,7 +160,6 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
     HookTarget::setShared(this);
     LocalProviderHosts::apply(environment);
     installMenu();
-    OldName::moveFolders(Brand::identifier());
     // Whether a provider is linked by key decides the migration and the
     // first screen, so the keys are read before either.
     co_await Connections::load();
