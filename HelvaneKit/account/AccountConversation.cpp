@@ -66,8 +66,14 @@ AccountResult<WireValue> AccountSession::sealFor(const QByteArray& hpkePublicKey
     if (!written) {
         return AccountFailure(written.error());
     }
+    return sealBytes(hpkePublicKey, header, *written);
+}
+
+AccountResult<WireValue> AccountSession::sealBytes(const QByteArray& hpkePublicKey,
+                                                   const EnvelopeCrypto::Header& header,
+                                                   const QByteArray& plaintext) const {
     const platform::Result<RelayEnvelope, EnvelopeCrypto::SealFailure> sealed =
-        EnvelopeCrypto::seal(header, hpkePublicKey, keys_.signing(), *written, platform::Clock::shared().now());
+        EnvelopeCrypto::seal(header, hpkePublicKey, keys_.signing(), plaintext, platform::Clock::shared().now());
     if (!sealed) {
         if (const EnvelopeCrypto::Failure* refused = std::get_if<EnvelopeCrypto::Failure>(&sealed.error())) {
             return AccountFailure(*refused);
@@ -212,13 +218,9 @@ QCoro::Task<std::optional<AccountSession::Reply>> AccountSession::open(RelayEnve
     co_return std::move(opened.reply);
 }
 
-QCoro::Task<bool> AccountSession::routeDirectStandIn(RelayEnvelope) {
-    co_return false;
-}
-
 QCoro::Task<AccountSession::EnvelopeHandling> AccountSession::take(RelayEnvelope envelope) {
     if (directkind::fromRawValue(envelope.kind)) {
-        const bool delivered = co_await routeDirectStandIn(envelope);
+        const bool delivered = co_await routeDirect(envelope);
         co_return EnvelopeHandling{std::nullopt, delivered};
     }
     if (!replyKinds().contains(envelope.kind)) {

@@ -10,5 +10,8 @@ QString AccountFailure::description() const {
     if (const EnvelopeCrypto::Failure* error = sealingError()) {
         return QStringLiteral("The message could not be sealed: ") + error->text();
     }
+    if (const DirectLinkError* error = linkError()) {
+        return error->errorDescription();
+    }
     return encodingError()->message;
 }

@@ -10,6 +10,8 @@
 #include "HelvaneKit/contracts/CanonicalJson.h"
 #include "HelvaneKit/link/DeviceKeyStore.h"
 #include "HelvaneKit/link/DeviceLinkState.h"
+#include "HelvaneKit/link/DirectCoding.h"
+#include "HelvaneKit/link/DirectOpenResult.h"
 #include "HelvaneKit/link/EnrollmentChallenge.h"
 #include "HelvaneKit/link/PinnedPeerStore.h"
 
@@ -18,6 +20,7 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QUrl>
+#include <QUuid>
 
 #include <chrono>
 #include <memory>
@@ -48,6 +51,8 @@ enum class AccountAuth {
 // it: a Linux desktop that plays the part of the Mac app enrols as
 // "macos", since the platform tells its desktop and phone apps apart by
 // "macos" and "ios".
+class DirectMessageStream;
+
 class AccountSession : public QObject {
     Q_OBJECT
 public:
@@ -197,6 +202,60 @@ public:
     // was, and nothing is reported.
     QCoro::Task<> unpin(QString id) { return pins_.unpin(std::move(id)); }
 
+    // The device link: direct messages between this device and the devices
+    // of the account it paired with. A device is a peer only when the
+    // server lists it as "trusted" and it is pinned here with the same id,
+    // platform and signing key, and it is never this device; envelopes are
+    // sealed with the pinned key-agreement key.
+    //
+    // The device list is kept for 20 s unless a refresh is asked for; an
+    // envelope that cannot be taken is remembered for an hour.
+    static constexpr std::chrono::seconds deviceListLife{20};
+    static constexpr std::chrono::seconds rejectionMemory{3600};
+    static QString noPersonalProjectText();
+
+    // The account's "trusted" devices, in the server's order.
+    QCoro::Task<AccountResult<std::vector<LinkedDevice>>> linkedDevices(bool refresh);
+    // The trusted devices pinned here, in pin order, each with its pinned
+    // key-agreement key; no request when nothing is pinned.
+    QCoro::Task<AccountResult<std::vector<LinkedDevice>>> linkedPeers(bool refresh);
+    QCoro::Task<AccountResult<std::vector<LinkedDevice>>> phones(bool refresh);
+    QCoro::Task<AccountResult<std::optional<LinkedDevice>>> macDevice(bool refresh);
+    // Unpins the device and drops it from the kept list (both stay done
+    // when the request fails), then asks the server to revoke it.
+    QCoro::Task<AccountResult<EmptyReply>> revokeDevice(QString id);
+    // The account's personal project, under which envelopes are filed;
+    // asked for once per session.
+    QCoro::Task<AccountResult<QString>> personalProjectId();
+
+    // Seals the body for the linked peer `to` and posts it to the relay;
+    // gives the new message's id. The lifetime is held to 30 to 3,600 s. A
+    // device missing from the kept list is looked for once more after a
+    // refresh.
+    template <typename Body>
+    QCoro::Task<AccountResult<QString>> sendDirect(Body body, QString to, double lifetimeSeconds) {
+        return sendDirectBytes(Body::kind, DirectCoding::encodeBody(body), std::move(to), lifetimeSeconds);
+    }
+    // The same body to each device, one after another; how many sends
+    // succeeded (a failed one is skipped).
+    template <typename Body>
+    QCoro::Task<int> sendDirect(Body body, std::vector<LinkedDevice> toAll, double lifetimeSeconds) {
+        return sendDirectToAll(Body::kind, DirectCoding::encodeBody(body), std::move(toAll), lifetimeSeconds);
+    }
+    // A new subscriber's stream of the direct messages opened from now on.
+    std::unique_ptr<DirectMessageStream> directMessages();
+    // Checks an envelope that arrived against the trust rule and opens it.
+    QCoro::Task<DirectOpenResult> openDirect(RelayEnvelope envelope);
+    // An envelope that arrived by the channel or a fetch: true when it was
+    // handled (taken before, opened and handed to the subscribers, or
+    // refused for good) and the server may forget it; false to leave it
+    // there (no subscriber yet, or its sender could not be looked up).
+    QCoro::Task<bool> routeDirect(RelayEnvelope envelope);
+    // Fetches the direct envelopes waiting for this device, opens and
+    // acknowledges them; gives the opened messages, which the subscribers
+    // get too.
+    QCoro::Task<AccountResult<std::vector<DirectMessage>>> pollDirect();
+
     // An id as one segment of a request path: every character but letters,
     // digits and "-._~" percent-encoded, "/" among them.
     static QString pathSegment(const QString& id);
@@ -250,6 +309,8 @@ public:
 private:
     // The channel hands what it receives to the session's one rule.
     friend class ReplyStream;
+    // A stream that ends takes its subscriber off.
+    friend class DirectMessageStream;
 
     // What one delivered envelope came to: the answer in it, and whether
     // the server may forget it.
@@ -290,14 +351,25 @@ private:
     // The one rule for a delivered envelope, polled or pushed.
     QCoro::Task<EnvelopeHandling> take(RelayEnvelope envelope);
     QCoro::Task<OpenedReply> openReply(RelayEnvelope envelope);
-    // Direct messages between the account's devices: the device link is
-    // not built yet, so none is delivered and each stays on the server.
-    QCoro::Task<bool> routeDirectStandIn(RelayEnvelope envelope);
+    // What one direct envelope came to: the opened message, and whether it
+    // was dealt with for good (opened or refused; then remembered).
+    struct DirectTaking {
+        std::optional<DirectMessage> message;
+        bool handled = false;
+    };
+    QCoro::Task<DirectTaking> takeDirect(RelayEnvelope envelope);
+    QCoro::Task<AccountResult<QString>> sendDirectBytes(DirectKind kind, QByteArray plaintext, QString to,
+                                                        double lifetimeSeconds);
+    QCoro::Task<int> sendDirectToAll(DirectKind kind, QByteArray plaintext, std::vector<LinkedDevice> devices,
+                                     double lifetimeSeconds);
+    void unsubscribe(const QUuid& key);
     // An acknowledgement left running; its failure is ignored.
     void startAcknowledgement(QString envelopeId);
     // The envelope sealed by this device for the runner, as its JSON object.
     AccountResult<WireValue> sealFor(const QByteArray& hpkePublicKey, const EnvelopeCrypto::Header& header,
                                      const WireValue& plaintext) const;
+    AccountResult<WireValue> sealBytes(const QByteArray& hpkePublicKey, const EnvelopeCrypto::Header& header,
+                                       const QByteArray& plaintext) const;
     // Device authorisation on an enrolled device, else the user's.
     AccountAuth deviceOrUser() const { return deviceId_ ? AccountAuth::device : AccountAuth::user; }
 

@@ -10,8 +10,8 @@
 // One device of the tests: its own keychain in memory, its store and an
 // account session for the server at `base`.
 struct AccountDevice {
-    explicit AccountDevice(const QUrl& base, const QString& name = "Desk") {
-        auto made = testsupport::await(AccountSession::create(base, store, "macos", name));
+    explicit AccountDevice(const QUrl& base, const QString& name = "Desk", const QString& platform = "macos") {
+        auto made = testsupport::await(AccountSession::create(base, store, platform, name));
         EXPECT_TRUE(made.ok()) << (made.ok() ? "" : made.error().errorDescription().toStdString());
         if (made.ok()) {
             session = std::move(made).value();

@@ -213,7 +213,11 @@ module.exports = function registerAccount(api) {
 
   api.route('GET', '/v1/me', (context) => {
     const user = api.requireUser(context);
-    return { user_id: user.id, name: user.name, display_name: user.name, edition: 'personal', capabilities: [] };
+    const me = { user_id: user.id, name: user.name, display_name: user.name, edition: 'personal', capabilities: [] };
+    if (user.personalProjectId) {
+      me.personal_project_id = user.personalProjectId;
+    }
+    return me;
   });
 
   api.route('GET', '/v1/devices', (context) => {
