@@ -37,6 +37,15 @@ if(TAVRO_SANITIZE)
     # executable it spends a third of a second at each start relocating
     # millions of addresses, and the tests start hundreds of programs.
     add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
+    # The sanitizers' reports need function names and lines, which line
+    # tables give; describing every type and local of every inlined template
+    # made a tenth of the compile and a third of the objects' size, which
+    # each link then copied. TAVRO_FULL_DEBUG_INFO=ON keeps them for a
+    # debugger session that reads locals.
+    option(TAVRO_FULL_DEBUG_INFO "Full debug information in the sanitizer build" OFF)
+    if(NOT TAVRO_FULL_DEBUG_INFO)
+        add_compile_options(-g1)
+    endif()
 endif()
 
 # Warnings are errors on our own code only; Qt's generated sources and
