@@ -14,14 +14,19 @@ bool drawsWithOpenGL() {
     return qgetenv("TAVRO_QUICK_RENDERER") == "opengl";
 }
 
-void chooseQuickRenderer(const char* mesaDriver) {
+void drawWithOpenGL(const char* mesaDriver) {
     // As the app draws its text: in grey, never per subpixel.
     platform::QuickRenderer::antialiasTextInGrey();
+    dlopen(mesaDriver, RTLD_NOW | RTLD_NODELETE);
+    QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+}
+
+void chooseQuickRenderer(const char* mesaDriver) {
     if (drawsWithOpenGL()) {
-        dlopen(mesaDriver, RTLD_NOW | RTLD_NODELETE);
-        QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        drawWithOpenGL(mesaDriver);
     } else {
+        platform::QuickRenderer::antialiasTextInGrey();
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
 }

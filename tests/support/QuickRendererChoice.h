@@ -9,11 +9,15 @@ namespace testsupport {
 // frames the offscreen platform reads back directly.
 bool drawsWithOpenGL();
 
-// Chooses that renderer; call before the first window exists. With OpenGL,
-// Mesa's software driver at `mesaDriver` is kept loaded to the end: Mesa
-// unloads it when the last context goes, before the leak check at exit,
-// which would then report the driver's own process-long allocations with
-// no module to name.
+// Chooses that renderer; call before the first window exists. Text is
+// antialiased in grey under either, as the app draws it.
 void chooseQuickRenderer(const char* mesaDriver);
+
+// Chooses OpenGL whatever the run asks for (a program whose tests need the
+// hardware renderer); call before the first window exists. Mesa's software
+// driver at `mesaDriver` is kept loaded to the end: Mesa unloads it when the
+// last context goes, before the leak check at exit, which would then report
+// the driver's own process-long allocations with no module to name.
+void drawWithOpenGL(const char* mesaDriver);
 
 }  // namespace testsupport

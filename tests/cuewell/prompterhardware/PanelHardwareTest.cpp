@@ -9,6 +9,7 @@
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
+#include "support/QuickRendererChoice.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -17,21 +18,13 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <memory>
 
 namespace {
 
-// Chooses the RHI renderer with OpenGL before the first window exists, and
-// keeps Mesa's software driver loaded to the end (see the effects tests).
+// The RHI renderer with OpenGL, chosen before the first window exists.
 class HardwareQuick : public ::testing::Environment {
-    void SetUp() override {
-        driver_ = dlopen(TAVRO_MESA_SWRAST, RTLD_NOW | RTLD_NODELETE);
-        QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    }
-    void* driver_ = nullptr;
+    void SetUp() override { testsupport::drawWithOpenGL(TAVRO_MESA_SWRAST); }
 };
 
 [[maybe_unused]] ::testing::Environment* const hardwareQuick = ::testing::AddGlobalTestEnvironment(new HardwareQuick);

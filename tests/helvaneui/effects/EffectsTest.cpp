@@ -10,6 +10,7 @@
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
+#include "support/QuickRendererChoice.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -17,24 +18,13 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <memory>
 
 namespace {
 
-// Chooses the RHI renderer with OpenGL before the first window exists. Mesa
-// unloads its software driver when the last context goes, before the leak
-// check at exit, which then reports the driver's own process-long
-// allocations with no module to name; keeping the driver loaded lets the
-// check see them as still reachable.
+// The RHI renderer with OpenGL, chosen before the first window exists.
 class HardwareQuick : public ::testing::Environment {
-    void SetUp() override {
-        driver_ = dlopen(TAVRO_MESA_SWRAST, RTLD_NOW | RTLD_NODELETE);
-        QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    }
-    void* driver_ = nullptr;
+    void SetUp() override { testsupport::drawWithOpenGL(TAVRO_MESA_SWRAST); }
 };
 
 [[maybe_unused]] ::testing::Environment* const hardwareQuick = ::testing::AddGlobalTestEnvironment(new HardwareQuick);
