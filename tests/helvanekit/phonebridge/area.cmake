@@ -14,3 +14,5 @@ target_compile_definitions(${TEST_TARGET} PRIVATE
 # The ledger is saved and killed mid-save over and over by a writer of its
 # own: the program's tests run in two entries side by side.
 tavro_test_shards(${TEST_TARGET} 2)
+# The phone settings file is compared byte for byte with its golden files.
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_PHONEBRIDGE_GOLDEN="${CMAKE_CURRENT_LIST_DIR}/golden")
