@@ -26,4 +26,13 @@ QString rawValue(TourScene scene);
 // Exactly the six raw values, case-sensitive; nothing for any other text.
 std::optional<TourScene> fromRawValue(const QString& raw);
 
+// The scene's title in the tour.
+QString title(TourScene scene);
+// How long the scene lasts, in seconds, when it has no narration.
+double quietLength(TourScene scene);
+// The one-sentence explanation shown in place of the narration: the explain
+// scene names the explain shortcut and the yours scene the open shortcut,
+// each only when a title is given (a shortcut switched on and set).
+QString detail(TourScene scene, const std::optional<QString>& explainTitle, const std::optional<QString>& openTitle);
+
 }  // namespace tourscene
