@@ -4,6 +4,7 @@
 #include "HelvaneKit/canvas/CanvasReading.h"
 #include "HelvaneKit/canvas/JsonLines.h"
 #include "HelvaneKit/contracts/WireValue.h"
+#include "HelvaneKit/text/DayCalendar.h"
 #include "HelvaneKit/text/InternetDate.h"
 
 #include <QHash>
@@ -113,13 +114,7 @@ CostSummary::Calendar CostSummary::Calendar::current() {
     if (U_SUCCESS(status) && own != nullptr) {
         calendar.system = own->getType();
     }
-    const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::detectHostTimeZone());
-    if (zone != nullptr && *zone != icu::TimeZone::getUnknown()) {
-        icu::UnicodeString id;
-        std::string utf8;
-        zone->getID(id).toUTF8String(utf8);
-        calendar.timeZone = QByteArray::fromStdString(utf8);
-    }
+    calendar.timeZone = DayCalendar::current().timeZone;
     return calendar;
 }
 

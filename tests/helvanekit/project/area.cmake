@@ -1,0 +1,3 @@
+# The due-date table takes its expected instants from Python's zoneinfo.
+target_compile_definitions(${TEST_TARGET} PRIVATE
+    TAVRO_WALL_INSTANTS="${CMAKE_CURRENT_LIST_DIR}/wall_instants.py")
