@@ -13,5 +13,8 @@ QString AccountFailure::description() const {
     if (const DirectLinkError* error = linkError()) {
         return error->errorDescription();
     }
+    if (const PairingError* error = pairingError()) {
+        return pairingerror::description(*error);
+    }
     return encodingError()->message;
 }

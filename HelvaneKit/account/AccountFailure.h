@@ -4,6 +4,7 @@
 #include "HelvaneKit/link/DecodingError.h"
 #include "HelvaneKit/link/DirectLinkError.h"
 #include "HelvaneKit/link/EnvelopeCrypto.h"
+#include "HelvaneKit/link/PairingError.h"
 #include "Platform/result/Result.h"
 
 #include <variant>
@@ -26,12 +27,15 @@ public:
     AccountFailure(EnvelopeCrypto::Failure sealing) : failure_(std::move(sealing)) {}
     // A direct message with no trusted recipient, or for the other platform.
     AccountFailure(DirectLinkError link) : failure_(std::move(link)) {}
+    // A pairing link that cannot be used, or a pairing not confirmed.
+    AccountFailure(PairingError pairing) : failure_(pairing) {}
 
     const AccountError* accountError() const { return std::get_if<AccountError>(&failure_); }
     const DecodingError* decodingError() const { return std::get_if<DecodingError>(&failure_); }
     const platform::Failure* encodingError() const { return std::get_if<platform::Failure>(&failure_); }
     const EnvelopeCrypto::Failure* sealingError() const { return std::get_if<EnvelopeCrypto::Failure>(&failure_); }
     const DirectLinkError* linkError() const { return std::get_if<DirectLinkError>(&failure_); }
+    const PairingError* pairingError() const { return std::get_if<PairingError>(&failure_); }
 
     // The sentence of whichever failure it is.
     QString description() const;
@@ -39,7 +43,8 @@ public:
     bool operator==(const AccountFailure&) const = default;
 
 private:
-    std::variant<AccountError, DecodingError, platform::Failure, EnvelopeCrypto::Failure, DirectLinkError> failure_;
+    std::variant<AccountError, DecodingError, platform::Failure, EnvelopeCrypto::Failure, DirectLinkError, PairingError>
+        failure_;
 };
 
 // What an operation of the account session gives: its value or the failure.

@@ -259,8 +259,9 @@ QCoro::Task<AccountResult<EnrollmentResult>> AccountSession::enrollThisDevice() 
     co_return co_await complete(*started, std::nullopt, true);
 }
 
-QCoro::Task<AccountResult<EnrollmentResult>>
-AccountSession::complete(EnrollmentChallenge challenge, std::optional<QByteArray> actionPublicKey, bool adopt) {
+QCoro::Task<AccountResult<EnrollmentResult>> AccountSession::complete(EnrollmentChallenge challenge,
+                                                                      std::optional<QByteArray> actionPublicKey,
+                                                                      bool adopt, AccountAuth auth) {
     const std::optional<QByteArray> nonce = Base64::decode(challenge.nonce);
     if (!nonce) {
         co_return AccountFailure(AccountError::transport(QStringLiteral("bad nonce")));
@@ -280,7 +281,7 @@ AccountSession::complete(EnrollmentChallenge challenge, std::optional<QByteArray
                                               {QStringLiteral("proof"), text(Base64::encode(proof))},
                                               {QStringLiteral("keys"), publishedKeys(actionPublicKey)}});
     AccountResult<EnrollmentResult> completed = co_await callJson<EnrollmentResult>(
-        QStringLiteral("POST"), QStringLiteral("/v1/devices/enroll/complete"), body, AccountAuth::user);
+        QStringLiteral("POST"), QStringLiteral("/v1/devices/enroll/complete"), body, auth);
     if (!completed || !adopt) {
         co_return completed;
     }

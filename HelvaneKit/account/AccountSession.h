@@ -13,6 +13,9 @@
 #include "HelvaneKit/link/DirectCoding.h"
 #include "HelvaneKit/link/DirectOpenResult.h"
 #include "HelvaneKit/link/EnrollmentChallenge.h"
+#include "HelvaneKit/link/PairingLink.h"
+#include "HelvaneKit/link/PairingPending.h"
+#include "HelvaneKit/link/PairingStatus.h"
 #include "HelvaneKit/link/PinnedPeerStore.h"
 
 #include <QCoro/QCoroTask>
@@ -51,6 +54,7 @@ enum class AccountAuth {
 // it: a Linux desktop that plays the part of the Mac app enrols as
 // "macos", since the platform tells its desktop and phone apps apart by
 // "macos" and "ios".
+class ActionSigner;
 class DirectMessageStream;
 
 class AccountSession : public QObject {
@@ -103,9 +107,11 @@ public:
     // Completes an enrolment: with an action key the proof is of version
     // two and the key is published. With `adopt` the new id becomes this
     // device's; without, nothing here changes (a phone enrolled from an
-    // offer keeps the result itself).
+    // offer keeps the result itself). A phone joining an offer passes
+    // `AccountAuth::none`, so the user's token stays on this device.
     QCoro::Task<AccountResult<EnrollmentResult>> complete(EnrollmentChallenge challenge,
-                                                          std::optional<QByteArray> actionPublicKey, bool adopt);
+                                                          std::optional<QByteArray> actionPublicKey, bool adopt,
+                                                          AccountAuth auth = AccountAuth::user);
     // A pairing offer of this enrolled device, which another device
     // completes, and its confirmation.
     QCoro::Task<AccountResult<EnrollmentChallenge>> startPairingOffer();
@@ -255,6 +261,45 @@ public:
     // acknowledges them; gives the opened messages, which the subscribers
     // get too.
     QCoro::Task<AccountResult<std::vector<DirectMessage>>> pollDirect();
+
+    // Pairing a phone with this desktop, face to face. The desktop keeps
+    // nothing between its calls: it opens an offer and shows the link,
+    // waits until a phone joined it, shows the code of `localCode`, and
+    // once the user said both screens show it, confirms with those digits
+    // and pins the phone. The phone (a session of platform "ios") joins
+    // the offer from the scanned link and shows its code; its pairing is
+    // staged until the user confirms on it and the server lets its new
+    // identity in, and then it takes that identity and pins the desktop.
+    // `every` and `timeout` are seconds.
+    QCoro::Task<AccountResult<PairingLink>> startPhonePairing();
+    // One read of the offer's enrolment.
+    QCoro::Task<AccountResult<PairingStatus>> pairingStatus(PairingLink link);
+    // Polls until a phone joined with all its details; a failed read is
+    // tried again in the next round, an offer past its expiry fails.
+    QCoro::Task<AccountResult<PairingStatus>> awaitPhoneReady(PairingLink link, double every);
+    // Confirms the phone on the server and pins it, only when the six
+    // digits the user confirmed are this desktop's code for it; else
+    // notReady, with nothing asked or pinned.
+    QCoro::Task<AccountResult<EmptyReply>> confirmPhonePairing(PairingLink link, PairingStatus status,
+                                                               QString confirmedCode);
+    // Joins the offer of the scanned link as a new device of the account,
+    // without the user's token, and stages the pairing.
+    QCoro::Task<AccountResult<PairingPending>> pairFromOffer(QString link, const ActionSigner& signer);
+    struct StagedPairingView {
+        QString deviceId;
+        QString macId;
+        bool userConfirmed = false;
+        bool operator==(const StagedPairingView&) const = default;
+    };
+    std::optional<StagedPairingView> stagedPairing() const;
+    // The user confirmed the code on the phone; notReady with nothing staged.
+    AccountResult<EmptyReply> confirmStagedPairing();
+    void cancelStagedPairing() { linkState_.staged.reset(); }
+    // Waits until the pairing can finish and finishes it: the device id
+    // and the desktop's pin are written in one write of the key store and
+    // only then taken. An unreachable server and 401 refusals are tried
+    // again until the time is up; the staged pairing is gone afterwards.
+    QCoro::Task<AccountResult<EmptyReply>> awaitConfirmation(double timeout, double every);
 
     // An id as one segment of a request path: every character but letters,
     // digits and "-._~" percent-encoded, "/" among them.

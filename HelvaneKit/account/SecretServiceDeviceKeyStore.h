@@ -29,7 +29,7 @@ public:
     QCoro::Task<platform::Outcome<>> save(QString item, QByteArray bytes) override;
     QCoro::Task<platform::Outcome<>> remove(QString item) override;
     // Saves several entries in one write: all of them or none.
-    QCoro::Task<platform::Outcome<>> saveAll(QMap<QString, QByteArray> entries);
+    QCoro::Task<platform::Outcome<>> saveAll(QMap<QString, QByteArray> entries) override;
 
 private:
     using Entries = QMap<QString, QByteArray>;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -18,4 +19,6 @@ public:
     virtual QCoro::Task<platform::Result<std::optional<QByteArray>>> load(QString item) = 0;
     virtual QCoro::Task<platform::Outcome<>> save(QString item, QByteArray bytes) = 0;
     virtual QCoro::Task<platform::Outcome<>> remove(QString item) = 0;
+    // Saves several items together: all of them or, on a failure, none.
+    virtual QCoro::Task<platform::Outcome<>> saveAll(QMap<QString, QByteArray> items) = 0;
 };

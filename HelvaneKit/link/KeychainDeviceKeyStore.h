@@ -4,7 +4,9 @@
 #include "Platform/keychain/KeyStore.h"
 
 // The device's items kept in the user's keychain, one keychain item per
-// device item under one service.
+// device item under one service. Saving several items writes them one by
+// one; when one fails, those already written get their earlier contents
+// back.
 class KeychainDeviceKeyStore final : public DeviceKeyStore {
 public:
     KeychainDeviceKeyStore(platform::KeyStore& keychain, QString service);
@@ -12,6 +14,7 @@ public:
     QCoro::Task<platform::Result<std::optional<QByteArray>>> load(QString item) override;
     QCoro::Task<platform::Outcome<>> save(QString item, QByteArray bytes) override;
     QCoro::Task<platform::Outcome<>> remove(QString item) override;
+    QCoro::Task<platform::Outcome<>> saveAll(QMap<QString, QByteArray> items) override;
 
 private:
     platform::KeyStore& keychain_;

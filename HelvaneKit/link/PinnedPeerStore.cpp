@@ -29,7 +29,8 @@ QCoro::Task<platform::Result<std::vector<PinnedPeer>>> PinnedPeerStore::read() {
     co_return pins;
 }
 
-QCoro::Task<platform::Outcome<>> PinnedPeerStore::save(std::vector<PinnedPeer> pins) {
+QCoro::Task<platform::Outcome<>> PinnedPeerStore::save(std::vector<PinnedPeer> pins,
+                                                       QMap<QString, QByteArray> alongside) {
     const platform::Result<std::vector<PinnedPeer>> current = co_await read();
     if (!current) {
         co_return current.error();
@@ -41,7 +42,8 @@ QCoro::Task<platform::Outcome<>> PinnedPeerStore::save(std::vector<PinnedPeer> p
         }
         unreadable_.reset();
     }
-    const platform::Outcome<> saved = co_await store_.save(item.toString(), PinnedPeer::encodeSet(pins));
+    alongside.insert(item.toString(), PinnedPeer::encodeSet(pins));
+    const platform::Outcome<> saved = co_await store_.saveAll(std::move(alongside));
     if (!saved) {
         co_return saved.error();
     }

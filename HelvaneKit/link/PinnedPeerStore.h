@@ -28,8 +28,10 @@ public:
     // The pinned set; empty when there is none or it cannot be had.
     QCoro::Task<std::vector<PinnedPeer>> pinned();
     // Replaces the stored set and the cache with `pins`, and makes the
-    // device list stale; the store's failure leaves both as they were.
-    QCoro::Task<platform::Outcome<>> save(std::vector<PinnedPeer> pins);
+    // device list stale; the store's failure leaves both as they were. The
+    // items `alongside` are written in the same write, so that either all
+    // of them and the pins are kept or none is.
+    QCoro::Task<platform::Outcome<>> save(std::vector<PinnedPeer> pins, QMap<QString, QByteArray> alongside = {});
     // Forgets every pin of `id` and writes the rest back; a failure is
     // dropped and leaves the set as it was.
     QCoro::Task<> unpin(QString id);

@@ -164,7 +164,7 @@ TEST_F(EnrollmentTest, APairingOfferIsCompletedElsewhereAndConfirmedHere) {
 
     const auto pending = await(phone.session->deviceSession(completed->deviceId));
     ASSERT_FALSE(pending.ok());
-    EXPECT_EQ(accountErrorOf(pending.error()).status(), 403);
+    EXPECT_EQ(accountErrorOf(pending.error()).status(), 401);
 
     ASSERT_TRUE(await(mac->session->confirmPairing(offer->challengeId)).ok());
     const auto trusted = await(phone.session->deviceSession(completed->deviceId));

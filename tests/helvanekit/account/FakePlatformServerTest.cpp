@@ -11,6 +11,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QUuid>
 #include <QWebSocket>
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST_F(FakePlatformServerTest, ChecksTheJoinProofOverTheProductsLabel) {
     server.addInviteCode("code-1", "project-1", "Home");
     const Answer joined = post(at("/v1/join"), joinBody("code-1", domainlabels::joinCode));
     EXPECT_EQ(joined.status, 200);
-    EXPECT_TRUE(joined.json.value("device_id").toString().startsWith("device-"));
+    EXPECT_FALSE(QUuid::fromString(joined.json.value("device_id").toString()).isNull());
     EXPECT_EQ(joined.json.value("project_alias").toString(), "Home");
 
     const Answer forged = post(at("/v1/join"), joinBody("code-1", domainlabels::deviceSession));

@@ -222,6 +222,10 @@ public:
         co_return platform::Outcome<>();
     }
     QCoro::Task<platform::Outcome<>> remove(QString) override { co_return platform::Outcome<>(); }
+    QCoro::Task<platform::Outcome<>> saveAll(QMap<QString, QByteArray>) override {
+        ++saves;
+        co_return platform::Outcome<>();
+    }
     int saves = 0;
 };
 

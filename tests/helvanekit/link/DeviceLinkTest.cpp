@@ -15,6 +15,7 @@
 #include "HelvaneKit/text/InternetDate.h"
 #include "fakes/platform/FakePlatformServer.h"
 #include "helvanekit/account/AccountDevice.h"
+#include "helvanekit/link/DeskOfTheAccount.h"
 #include "support/Await.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
@@ -61,10 +62,9 @@ class DeviceLinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(server.failure(), "");
-        desk = enrolledDevice(server.baseUrl(), "ada", "Desk");
-        userId = await(desk->session->me())->userId;
-        server.control("POST", "/users/personal-project",
-                       QJsonObject{{"user_id", userId}, {"project_id", "personal-" + userId}});
+        DeskOfTheAccount account(server);
+        desk = std::move(account.device);
+        userId = account.userId;
         phone = std::make_unique<AccountDevice>(server.baseUrl(), "Ada's phone", "ios");
         const auto offer = await(desk->session->startPairingOffer());
         ASSERT_TRUE(offer.ok());

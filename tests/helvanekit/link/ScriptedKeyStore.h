@@ -25,6 +25,19 @@ public:
         items.insert(item, bytes);
         co_return platform::Outcome<>();
     }
+    // All or nothing: one refused item keeps every item as it was.
+    QCoro::Task<platform::Outcome<>> saveAll(QMap<QString, QByteArray> batch) override {
+        for (auto item = batch.cbegin(); item != batch.cend(); ++item) {
+            if (unreadable || refusedSaves.contains(item.key())) {
+                co_return platform::fail("The keyring refused the change.");
+            }
+        }
+        for (auto item = batch.cbegin(); item != batch.cend(); ++item) {
+            saves.append(item.key());
+            items.insert(item.key(), item.value());
+        }
+        co_return platform::Outcome<>();
+    }
     QCoro::Task<platform::Outcome<>> remove(QString item) override {
         items.remove(item);
         co_return platform::Outcome<>();

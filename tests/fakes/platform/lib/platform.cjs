@@ -3,6 +3,7 @@
 // the bearer tokens it gave out. Every route module reads and changes this
 // one state; modules keep their own records (challenges, projects, ...)
 // beside it.
+const crypto = require('node:crypto');
 const { randomId } = require('./proofs.cjs');
 
 class HttpError extends Error {
@@ -57,7 +58,8 @@ class Platform {
 
   addDevice(user, keys, state) {
     const device = {
-      id: randomId('device'),
+      // Device ids are UUIDs, as the pairing link requires of the Mac's.
+      id: crypto.randomUUID(),
       userId: user.id,
       platform: keys.platform,
       name: keys.name,

@@ -10,11 +10,17 @@
 //   complete       -> "enroll": the new device is trusted at once;
 //                     "offer": it is "pending" with a verification code, and the
 //                     offer is "ready_to_confirm"
+//   enrollments/:id -> (the offering device) the offer's state, and the
+//                     joined device's id, name, platform and keys once it
+//                     joined; "expired" once its time has passed
 //   confirm        -> (the offering device) the pending device is trusted
-//   sessions       -> only for trusted devices
+//   sessions       -> for trusted devices; a device still waiting to be
+//                     confirmed is told 401, a revoked one 403
 //
 // Controls:
 //   POST /invite-codes  { "code", "project_id"?, "project_alias"? } a code /v1/join redeems
+//   POST /enrollments/expire { "challenge_id" } the offer's time is up now
+const crypto = require('node:crypto');
 const { decodeBase64, verifies, randomBytes, randomId } = require('../lib/proofs.cjs');
 
 const challengeLife = 10 * 60 * 1000;
@@ -96,7 +102,8 @@ module.exports = function registerAccount(api) {
       fail(403, 'needs_pairing', 'This account already has a trusted device.');
     }
     const challenge = {
-      id: randomId('enroll'),
+      // A UUID, as the pairing link carries it.
+      id: crypto.randomUUID(),
       nonce: randomBytes(32).toString('base64'),
       mode,
       userId: user.id,
@@ -161,14 +168,31 @@ module.exports = function registerAccount(api) {
     return challenge;
   }
 
-  api.route('GET', '/v1/devices/enroll/:challengeId', (context) => {
+  function isOpen(challenge) {
+    return challenge.expiresAt.getTime() > Date.now();
+  }
+
+  api.route('GET', '/v1/devices/enrollments/:challengeId', (context) => {
     const challenge = offerOf(context, context.params.challengeId);
-    return { challenge_id: challenge.id, state: challenge.state, device_id: challenge.deviceId };
+    const live = challenge.state === 'confirmed' || isOpen(challenge);
+    const status = { challenge_id: challenge.id, state: live ? challenge.state : 'expired' };
+    const device = challenge.deviceId && platform.devices.get(challenge.deviceId);
+    if (device) {
+      Object.assign(status, {
+        device_id: device.id,
+        device_name: device.name,
+        platform: device.platform,
+        signing_public_key: device.keys.signing_public_key,
+        hpke_public_key: device.keys.hpke_public_key,
+        action_public_key: device.keys.action_public_key,
+      });
+    }
+    return status;
   });
 
   api.route('POST', '/v1/devices/enroll/confirm', (context) => {
     const challenge = offerOf(context, text(context.body, 'challenge_id'));
-    if (challenge.state !== 'ready_to_confirm') {
+    if (challenge.state !== 'ready_to_confirm' || !isOpen(challenge)) {
       fail(409, 'not_ready', 'No device has completed this offer.');
     }
     platform.devices.get(challenge.deviceId).state = 'trusted';
@@ -204,8 +228,11 @@ module.exports = function registerAccount(api) {
       Buffer.from(challenge.nonce, 'base64'),
     ]);
     requireProof(decodeBase64(device.keys.signing_public_key), message, bytes(body, 'signature'));
+    if (device.state === 'pending') {
+      fail(401, 'device_pending', 'This device is waiting to be confirmed.');
+    }
     if (device.state !== 'trusted') {
-      fail(403, 'device_not_trusted', 'This device is waiting to be confirmed.');
+      fail(403, 'device_not_trusted', 'This device is not trusted.');
     }
     const { token, expiresAt } = platform.issueDeviceToken(device);
     return { access_token: token, expires_at: expiresAt.toISOString() };
@@ -224,6 +251,15 @@ module.exports = function registerAccount(api) {
     const device = api.requireDevice(context);
     const mine = [...platform.devices.values()].filter((each) => each.userId === device.userId);
     return { devices: mine.map(api.deviceRecord) };
+  });
+
+  api.control('POST', '/enrollments/expire', ({ body }) => {
+    const challenge = enrollments.get(text(body, 'challenge_id'));
+    if (!challenge) {
+      fail(404, 'challenge_not_found', 'No such enrolment.');
+    }
+    challenge.expiresAt = new Date(Date.now() - 1);
+    return {};
   });
 
   api.control('POST', '/invite-codes', ({ body }) => {
