@@ -19,17 +19,14 @@
 //   GET  /runners/opened     -> { "opened": [...] } every envelope taken, opened or why not
 //   GET  /runners/sent       -> { "sent": [{ "kind", "envelope_id", "plaintext" }] } the answers sealed
 const crypto = require('node:crypto');
-const { decodeBase64, verifies } = require('../lib/proofs.cjs');
+const { decodeBase64 } = require('../lib/proofs.cjs');
+const envelopes = require('../lib/envelope.cjs');
 
-const suiteName = 'hpke-base-x25519-sha256-chacha20poly1305';
 const replyLife = 3600;
 
 module.exports = function registerRunner(api) {
   const { platform, labels, fail } = api;
-  const { CipherSuite, HkdfSha256 } = api.load('@hpke/core');
-  const { DhkemX25519HkdfSha256 } = api.load('@hpke/dhkem-x25519');
-  const { Chacha20Poly1305 } = api.load('@hpke/chacha20poly1305');
-  const suite = new CipherSuite({ kem: new DhkemX25519HkdfSha256(), kdf: new HkdfSha256(), aead: new Chacha20Poly1305() });
+  const suite = envelopes.makeSuite(api.load);
 
   api.runners = new Map(); // device id -> runner
   let opened = [];
@@ -39,29 +36,6 @@ module.exports = function registerRunner(api) {
     opened = [];
     sent = [];
   });
-
-  function expiryText(milliseconds) {
-    return new Date(Math.floor(milliseconds / 1000) * 1000).toISOString().replace(/\.\d+Z$/, 'Z');
-  }
-
-  // The header's lines as the HPKE info and the first part of what is signed.
-  function infoOf(envelope) {
-    const lines = [
-      labels.envelope.toString('ascii'),
-      envelope.envelope_id,
-      envelope.message_id,
-      envelope.project_id,
-      envelope.sender_device_id,
-      envelope.recipient_device_id,
-      envelope.kind,
-      expiryText(Date.parse(envelope.expires_at)),
-    ];
-    return Buffer.from(lines.join('\n'), 'utf8');
-  }
-
-  function signedBytes(info, enc, ciphertext) {
-    return Buffer.concat([info, Buffer.from([0]), enc, ciphertext]);
-  }
 
   class Runner {
     constructor(device, signing, hpke) {
@@ -79,61 +53,33 @@ module.exports = function registerRunner(api) {
       if (!target) {
         fail(404, 'device_not_found', `No device ${recipient}.`);
       }
-      const envelope = {
-        v: 1,
+      const header = {
         envelope_id: crypto.randomUUID(),
         message_id: messageId ?? crypto.randomUUID(),
         project_id: projectId ?? `personal-${this.device.userId}`,
         sender_device_id: this.id,
         recipient_device_id: recipient,
         kind,
-        expires_at: expiryText(Date.now() + (expiresIn ?? replyLife) * 1000),
-        suite: suiteName,
+        expires_at: envelopes.expiryText(Date.now() + (expiresIn ?? replyLife) * 1000),
       };
-      const info = infoOf(envelope);
-      const recipientPublicKey = await suite.kem.deserializePublicKey(
-        new Uint8Array(decodeBase64(target.keys.hpke_public_key)),
-      );
-      const sender = await suite.createSenderContext({ recipientPublicKey, info: new Uint8Array(info) });
-      const ciphertext = Buffer.from(await sender.seal(new Uint8Array(plaintext)));
-      const enc = Buffer.from(new Uint8Array(sender.enc));
-      envelope.enc = enc.toString('base64');
-      envelope.ciphertext = ciphertext.toString('base64');
-      envelope.sig = crypto.sign(null, signedBytes(info, enc, ciphertext), this.signing).toString('base64');
-      return envelope;
+      const recipientKey = decodeBase64(target.keys.hpke_public_key);
+      return envelopes.seal(suite, labels, { header, recipientKey, signing: this.signing, plaintext });
     }
 
     // The plaintext of an envelope for this runner, or why it cannot be opened.
     async open(envelope) {
-      if (envelope.v !== 1 || envelope.suite !== suiteName) {
-        throw new Error('version or suite');
-      }
-      if (envelope.recipient_device_id !== this.id) {
-        throw new Error('not for this runner');
-      }
-      if (!(Date.parse(envelope.expires_at) > Date.now())) {
-        throw new Error('expired');
-      }
-      const sender = platform.devices.get(envelope.sender_device_id);
-      if (!sender || sender.userId !== this.device.userId) {
-        throw new Error('unknown sender');
-      }
-      const info = infoOf(envelope);
-      const enc = decodeBase64(envelope.enc);
-      const ciphertext = decodeBase64(envelope.ciphertext);
-      const signature = decodeBase64(envelope.sig);
-      if (!enc || !ciphertext || !signature) {
-        throw new Error('encoding');
-      }
-      if (!verifies(decodeBase64(sender.keys.signing_public_key), signedBytes(info, enc, ciphertext), signature)) {
-        throw new Error('bad signature');
-      }
-      const recipient = await suite.createRecipientContext({
+      return envelopes.open(suite, labels, {
+        envelope,
+        recipientId: this.id,
         recipientKey: this.hpke.privateKey,
-        enc: new Uint8Array(enc),
-        info: new Uint8Array(info),
+        senderKeyOf: () => {
+          const sender = platform.devices.get(envelope.sender_device_id);
+          if (!sender || sender.userId !== this.device.userId) {
+            throw new Error('unknown sender');
+          }
+          return decodeBase64(sender.keys.signing_public_key);
+        },
       });
-      return Buffer.from(await recipient.open(new Uint8Array(ciphertext)));
     }
 
     async answer(envelope, message) {
@@ -192,19 +138,18 @@ module.exports = function registerRunner(api) {
       fail(404, 'user_not_found', 'No such user.');
     }
     const { publicKey, privateKey } = crypto.generateKeyPairSync('ed25519');
-    const hpke = await suite.kem.generateKeyPair();
-    const hpkePublic = Buffer.from(new Uint8Array(await suite.kem.serializePublicKey(hpke.publicKey)));
+    const hpke = await envelopes.newHpkeKey(suite);
     const device = platform.addDevice(
       user,
       {
         platform: body.platform ?? 'runner-linux',
         name: body.name ?? 'Runner',
-        signing_public_key: Buffer.from(publicKey.export({ format: 'jwk' }).x, 'base64url').toString('base64'),
-        hpke_public_key: hpkePublic.toString('base64'),
+        signing_public_key: envelopes.rawEd25519(publicKey).toString('base64'),
+        hpke_public_key: hpke.raw.toString('base64'),
       },
       body.state ?? 'trusted',
     );
-    api.runners.set(device.id, new Runner(device, privateKey, hpke));
+    api.runners.set(device.id, new Runner(device, privateKey, hpke.pair));
     return { device_id: device.id };
   });
 
