@@ -334,6 +334,46 @@ TEST_F(DeviceLinkTest, SendingToItselfFailsAfterOneRefresh) {
     EXPECT_TRUE(server.requests("/v1/relay/direct").isEmpty());
 }
 
+// A device pinned here but not yet trusted when the list was kept: a send
+// to it misses the kept list, asks once more, and goes.
+TEST_F(DeviceLinkTest, ARecipientTrustedSinceTheListWasKeptIsFoundByTheOneRefresh) {
+    AccountDevice second(server.baseUrl(), "Second phone", "ios");
+    const auto offer = await(desk->session->startPairingOffer());
+    ASSERT_TRUE(offer.ok());
+    ASSERT_TRUE(await(second.session->complete(*offer, std::nullopt, true)).ok());
+    pin(*desk, {pinOf(*phone, "Ada's phone"), pinOf(second, "Second phone")});
+    ASSERT_EQ(await(desk->session->linkedPeers(false))->size(), 1u);
+    ASSERT_TRUE(await(desk->session->confirmPairing(offer->challengeId)).ok());
+
+    server.clearRequests();
+    const auto sent = await(desk->session->sendDirect(answerBody("x"), *second.session->deviceId(), 60));
+    ASSERT_TRUE(sent.ok()) << sent.error().description().toStdString();
+    EXPECT_EQ(server.requests("/v1/devices").size(), 1);
+    EXPECT_EQ(server.requests("/v1/relay/direct").size(), 1);
+    EXPECT_EQ(lastSent()["recipient_device_id"].toString(), *second.session->deviceId());
+}
+
+// A second desktop of the account may send the desktop a kind only a phone
+// sends: it goes out, and is refused here with the sender's platform.
+TEST_F(DeviceLinkTest, AKindFromTheWrongPlatformIsRefusedAfterARealSend) {
+    AccountDevice other(server.baseUrl(), "Other desk");
+    const auto offer = await(desk->session->startPairingOffer());
+    ASSERT_TRUE(offer.ok());
+    ASSERT_TRUE(await(other.session->complete(*offer, std::nullopt, true)).ok());
+    ASSERT_TRUE(await(desk->session->confirmPairing(offer->challengeId)).ok());
+    pin(*desk, {pinOf(other, "Mac")});
+    pin(other, {pinOf(*desk, "Mac")});
+
+    const auto sent = await(other.session->sendDirect(stopBody("c9"), deskId, 60));
+    ASSERT_TRUE(sent.ok()) << sent.error().description().toStdString();
+    const auto envelope = RelayEnvelope::fromJsonBytes(QJsonDocument(lastSent()).toJson(QJsonDocument::Compact));
+    ASSERT_TRUE(envelope.ok());
+    EXPECT_EQ(reasonOf(await(desk->session->openDirect(*envelope))), "command.stop from a macos device");
+    EXPECT_TRUE(await(desk->session->pollDirect())->empty());
+    EXPECT_TRUE(desk->session->linkState().seen.contains(envelope->envelopeId));
+    EXPECT_TRUE(testsupport::runUntil([&] { return acknowledged("rest") == QStringList{envelope->envelopeId}; }));
+}
+
 TEST_F(DeviceLinkTest, NothingPinnedAsksTheServerNothing) {
     server.clearRequests();
     EXPECT_TRUE(await(desk->session->linkedPeers(true))->empty());
