@@ -303,27 +303,33 @@ TEST_F(PairingFlowTest, AWaitWithNoTimeEndsAtOnce) {
 // The server let the new identity in, but the user never confirmed on
 // the phone: nothing is taken.
 TEST_F(PairingFlowTest, APhoneUserWhoNeverConfirmsPairsNothing) {
-    const Joined joined = joinAndConfirmOnTheDesk();
+    joinAndConfirmOnTheDesk();
     EXPECT_EQ(descriptionOf(await(phone->session->awaitConfirmation(0.3, every))),
               "Your computer didn't confirm in time. Start again from the computer.");
     EXPECT_GE(server.requests("/v1/devices/session").size(), 1);
     EXPECT_EQ(phone->session->stagedPairing(), std::nullopt);
     EXPECT_FALSE(phone->session->isEnrolled());
     EXPECT_TRUE(await(phone->session->pinnedPeers()).empty());
-    static_cast<void>(joined);
 }
 
 // The wait holds the device session it was granted while more than a
 // minute of it is left, and asks for a new one otherwise.
 TEST_F(PairingFlowTest, AHeldDeviceSessionIsRenewedOnlyWithinItsLastMinute) {
-    for (const auto& [left, asked] : std::vector<std::pair<int, bool>>{{61, false}, {59, true}}) {
-        joinAndConfirmOnTheDesk();
-        server.expireDeviceTokensAt(QDateTime::currentDateTimeUtc().addSecs(left));
-        server.clearRequests();
-        EXPECT_EQ(descriptionOf(await(phone->session->awaitConfirmation(0.2, every))),
-                  "Your computer didn't confirm in time. Start again from the computer.");
-        EXPECT_EQ(server.requests("/v1/devices/session").size() > 1, asked) << left;
-    }
+    joinAndConfirmOnTheDesk();
+    server.expireDeviceTokensAt(QDateTime::currentDateTimeUtc().addSecs(61));
+    server.clearRequests();
+    EXPECT_EQ(descriptionOf(await(phone->session->awaitConfirmation(0.3, every))),
+              "Your computer didn't confirm in time. Start again from the computer.");
+    EXPECT_EQ(server.requests("/v1/devices/session").size(), 1);
+
+    joinAndConfirmOnTheDesk();
+    server.expireDeviceTokensAt(QDateTime::currentDateTimeUtc().addSecs(59));
+    server.clearRequests();
+    auto waiting = phone->session->awaitConfirmation(30, every);
+    EXPECT_TRUE(testsupport::runUntil([&] { return server.requests("/v1/devices/session").size() >= 3; }));
+    phone->session->cancelStagedPairing();
+    EXPECT_EQ(descriptionOf(await(std::move(waiting))),
+              "Your computer didn't confirm in time. Start again from the computer.");
 }
 
 // Cancelling on the phone ends a running wait.
