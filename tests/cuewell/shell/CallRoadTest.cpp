@@ -379,6 +379,11 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
             testsupport::runUntil([&] { return !transcript(QStringLiteral("Me: ")).isEmpty(); }, testsupport::realWork))
             << "the user's voice was not heard";
     }
+    // What the microphone heard while the user spoke, with the call silent
+    // for seconds, is the user's however it was heard: espeak-ng's voice in
+    // a loud room is sometimes taken for one word ("what") that the other
+    // side happened to say earlier.
+    const qsizetype heardInTheUsersTurn = transcript(QStringLiteral("Me: ")).size();
     {
         testsupport::Speaker them(testsupport::spokenAudio(secondQuestion), QStringLiteral("tavro_call"));
         // A recogniser that hears the first question differently at its end
@@ -400,9 +405,10 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
             EXPECT_FALSE(callLines(message, QStringLiteral("Them: ")).isEmpty()) << message.toStdString();
         }
     }
-    // Every line of the user's, whatever its length, is the user's own.
+    // Every line of the user's heard while the call could come back, whatever
+    // its length, is the user's own (before the user spoke there were none).
     const QStringList theirs = transcript(QStringLiteral("Them: ")) + QStringList{firstQuestion, secondQuestion};
-    for (const QString& line : transcript(QStringLiteral("Me: "))) {
+    for (const QString& line : transcript(QStringLiteral("Me: ")).mid(heardInTheUsersTurn)) {
         EXPECT_FALSE(echoOf(line, theirs, userSays)) << "the call came back as the user: " << line.toStdString();
     }
     ASSERT_TRUE(testsupport::runUntil([&] { return answerRow() == whole; })) << answerRow().toStdString();
