@@ -132,6 +132,11 @@ platform::Result<qint64> GitRunner::uncommittedCount() const {
     return qint64(status.value().count('\n'));
 }
 
+platform::Result<QByteArray> GitRunner::statusRecords() const {
+    return runSafely(
+        {QStringLiteral("status"), QStringLiteral("--porcelain=v2"), QStringLiteral("--branch"), QStringLiteral("-z")});
+}
+
 platform::Result<QByteArray> GitRunner::patchAgainst(const QString& base) const {
     const auto ref = checkedRef(base);
     if (!ref.ok()) {

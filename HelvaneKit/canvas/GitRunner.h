@@ -35,6 +35,9 @@ public:
     platform::Result<QByteArray> branchListing() const;
     // The number of uncommitted changes (lines of a porcelain status).
     platform::Result<qint64> uncommittedCount() const;
+    // The status with branch headers as NUL-terminated records of porcelain
+    // version 2, which LocalRepositoryStatus reads.
+    platform::Result<QByteArray> statusRecords() const;
     // The working tree against `base` (an AI-named ref): the unified patch
     // and the per-file counts.
     platform::Result<QByteArray> patchAgainst(const QString& base) const;

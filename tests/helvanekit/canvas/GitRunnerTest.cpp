@@ -4,7 +4,7 @@
 // None of them runs, and git writes nothing.
 
 #include "HelvaneKit/canvas/GitRunner.h"
-#include "GitRepository.h"
+#include "support/GitRepository.h"
 
 #include <gtest/gtest.h>
 

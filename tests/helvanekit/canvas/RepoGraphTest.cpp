@@ -1,5 +1,5 @@
 #include "HelvaneKit/canvas/RepoGraph.h"
-#include "GitRepository.h"
+#include "support/GitRepository.h"
 
 #include <gtest/gtest.h>
 

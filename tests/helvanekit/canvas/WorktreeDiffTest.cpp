@@ -1,5 +1,5 @@
 #include "HelvaneKit/canvas/WorktreeDiff.h"
-#include "GitRepository.h"
+#include "support/GitRepository.h"
 
 #include <gtest/gtest.h>
 

@@ -17,3 +17,5 @@ target_compile_definitions(${TEST_TARGET} PRIVATE
 # renderer per program run: they run as an entry of their own, side by side
 # with the rest, so the engine starts once.
 tavro_test_entry(${TEST_TARGET} diagrams "DiagramRender.*")
+# The repositories of the git readers' tests.
+target_link_libraries(${TEST_TARGET} PRIVATE tavro_test_git)

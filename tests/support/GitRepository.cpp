@@ -1,4 +1,4 @@
-#include "GitRepository.h"
+#include "support/GitRepository.h"
 
 #include "HelvaneKit/canvas/CanvasPaths.h"
 #include "Platform/process/ChildProcess.h"
