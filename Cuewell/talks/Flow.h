@@ -3,6 +3,7 @@
 #include "Platform/result/Result.h"
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -83,6 +84,10 @@ struct Flow {
     // Strict: a missing or mistyped field, or a word outside its set, fails
     // the whole flow with a sentence naming it.
     static platform::Result<Flow> fromJson(const QJsonObject& object);
+
+    // Qt holds JSON numbers as doubles: only a whole one within int's range
+    // is an integer.
+    static std::optional<int> wholeNumber(const QJsonValue& value);
 
     static QString word(Beat::How how);
     static QString word(Beat::Enter enter);

@@ -39,20 +39,6 @@ auto caseOf(const Words& words, const QString& word) -> std::optional<typename W
     return std::nullopt;
 }
 
-// Qt holds JSON numbers as doubles: only a whole one within int's range is
-// an integer.
-std::optional<int> integer(const QJsonValue& value) {
-    if (!value.isDouble()) {
-        return std::nullopt;
-    }
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
-        number > std::numeric_limits<int>::max()) {
-        return std::nullopt;
-    }
-    return int(number);
-}
-
 QString wrong(qsizetype beat, const char* key, const QString& why) {
     return QStringLiteral("The flow's beat %1 has %2 \"%3\".").arg(beat + 1).arg(why, QLatin1String(key));
 }
@@ -84,7 +70,7 @@ std::optional<Beat> beatOf(const QJsonValue& value, qsizetype index, QString& fa
     }
     const QJsonObject object = value.toObject();
     Beat beat;
-    const auto slide = integer(object.value(QLatin1String("slide")));
+    const auto slide = Flow::wholeNumber(object.value(QLatin1String("slide")));
     if (!slide) {
         failure = wrong(index, "slide", QStringLiteral("no whole number in"));
         return std::nullopt;
@@ -96,7 +82,7 @@ std::optional<Beat> beatOf(const QJsonValue& value, qsizetype index, QString& fa
         return std::nullopt;
     }
     for (const QJsonValue& piece : show.toArray()) {
-        const auto number = integer(piece);
+        const auto number = Flow::wholeNumber(piece);
         if (!number) {
             failure = wrong(index, "show", QStringLiteral("something other than whole numbers in"));
             return std::nullopt;
@@ -172,4 +158,16 @@ platform::Result<Flow> Flow::fromJson(const QJsonObject& object) {
         flow.beats.append(std::move(*beat));
     }
     return flow;
+}
+
+std::optional<int> Flow::wholeNumber(const QJsonValue& value) {
+    if (!value.isDouble()) {
+        return std::nullopt;
+    }
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return int(number);
 }
