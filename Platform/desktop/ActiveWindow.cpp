@@ -2,23 +2,75 @@
 
 #include "Platform/app/XcbRequests.h"
 
+#include <QByteArray>
+
 namespace platform {
+
+namespace {
+
+// The first 32-bit value of a window's property of the given type.
+std::optional<quint32> firstValueOf(xcb_connection_t* c, xcb_window_t window, const char* property, xcb_atom_t type) {
+    const auto reply = xcb::own(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, xcb::atom(c, property), type, 0, 1), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) {
+        return std::nullopt;
+    }
+    return *static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+}
+
+}  // namespace
+
+std::optional<quint32> ActiveWindow::window() {
+    xcb_connection_t* c = xcb::connection();
+    if (!c) {
+        return std::nullopt;
+    }
+    const auto window = firstValueOf(c, xcb::rootWindow(c), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    if (!window || *window == XCB_WINDOW_NONE) {
+        return std::nullopt;
+    }
+    return window;
+}
+
+std::optional<qint64> ActiveWindow::pid(quint32 window) {
+    xcb_connection_t* c = xcb::connection();
+    if (!c) {
+        return std::nullopt;
+    }
+    const auto pid = firstValueOf(c, window, "_NET_WM_PID", XCB_ATOM_CARDINAL);
+    if (!pid || *pid == 0) {
+        return std::nullopt;
+    }
+    return qint64(*pid);
+}
+
+QString ActiveWindow::appClass(quint32 window) {
+    xcb_connection_t* c = xcb::connection();
+    if (!c) {
+        return {};
+    }
+    // WM_CLASS holds the instance and the class, each ending in a zero byte.
+    const auto reply = xcb::own(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr));
+    if (!reply || reply->format != 8) {
+        return {};
+    }
+    const QByteArray value(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                           xcb_get_property_value_length(reply.get()));
+    const QList<QByteArray> names = value.split('\0');
+    return names.size() >= 2 ? QString::fromLocal8Bit(names.at(1)).trimmed() : QString();
+}
 
 bool ActiveWindow::fullScreen() {
     xcb_connection_t* c = xcb::connection();
     if (!c) {
         return false;
     }
-    const auto active = xcb::own(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, xcb::rootWindow(c), xcb::atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
-        nullptr));
-    if (!active || active->format != 32 || xcb_get_property_value_length(active.get()) < 4) {
+    const auto active = window();
+    if (!active) {
         return false;
     }
-    const xcb_window_t window = *static_cast<const xcb_window_t*>(xcb_get_property_value(active.get()));
-    if (window == XCB_WINDOW_NONE) {
-        return false;
-    }
+    const xcb_window_t window = *active;
     // A window has a handful of states; 32 is far more than any carries.
     const auto states = xcb::own(xcb_get_property_reply(
         c, xcb_get_property(c, 0, window, xcb::atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32), nullptr));

@@ -22,3 +22,8 @@ set_property(TEST ${TEST_TARGET}_desktop APPEND PROPERTY ENVIRONMENT TAVRO_QUICK
 find_file(TALKS_MESA_SWRAST swrast_dri.so
     PATHS /usr/lib/x86_64-linux-gnu/dri /usr/lib/aarch64-linux-gnu/dri /usr/lib/dri REQUIRED NO_DEFAULT_PATH)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TALKS_MESA_SWRAST}")
+# The slide keys press the right arrow through XTest on an X server of the
+# program's own, into windows of a second client that plays the window
+# manager's part.
+tavro_test_entry(${TEST_TARGET} keys "SlideKeysDisplay.*")
+tavro_test_needs_display(${TEST_TARGET}_keys)
