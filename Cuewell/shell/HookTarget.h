@@ -2,7 +2,7 @@
 
 #include "Cuewell/ai/PrompterHost.h"
 
-class TalkShowStandIn;
+class TalkShow;
 
 // What the prompter's host hooks need of the running application. The
 // application registers itself once launched; until then (and in the
@@ -11,7 +11,7 @@ class HookTarget {
 public:
     virtual ~HookTarget() = default;
 
-    virtual TalkShowStandIn& show() = 0;
+    virtual TalkShow& show() = 0;
     // The row of work chips for the prompter's setup card; asking for it
     // makes the works store, which hands the current work to the prompter.
     virtual PrompterHost::View workRow() = 0;

@@ -4,8 +4,8 @@
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/shell/HookTarget.h"
 #include "Cuewell/shell/ShellTexts.h"
-#include "Cuewell/shell/TalkShowStandIn.h"
 #include "Cuewell/talks/PowerPointFile.h"
+#include "Cuewell/talks/TalkShow.h"
 #include "Cuewell/works/Files.h"
 #include "Platform/defaults/Defaults.h"
 
@@ -16,8 +16,8 @@
 
 namespace {
 
-// The views of the talk feature, which is not in this build, and of the
-// work row while no application runs: each is empty.
+// The talk's views (its card, its chip, the export hints), which are not in
+// this build, and the work row while no application runs: each is empty.
 PrompterHost::View noView() {
     return {};
 }

@@ -112,9 +112,11 @@ void AppDelegate::installHooks() {
     PrompterHost::grabScreen = [] { return ScreenGrab::take(); };
 }
 
-TalkShowStandIn& AppDelegate::show() {
+TalkShow& AppDelegate::show() {
     if (!show_) {
-        show_ = std::make_unique<TalkShowStandIn>();
+        talkDesk_ = std::make_unique<TalkShowDesk>(&engine_);
+        show_ = std::make_unique<TalkShow>(prompter_, talkDesk_->parts(), talkDesk_->desktop());
+        talkDesk_->drive(*show_);
     }
     return *show_;
 }

@@ -13,11 +13,12 @@
 #include "Cuewell/shell/OldName.h"
 #include "Cuewell/shell/PrompterWorkSession.h"
 #include "Cuewell/shell/TalkNotchStandIn.h"
-#include "Cuewell/shell/TalkShowStandIn.h"
 #include "Cuewell/shell/TourStandIn.h"
 #include "Cuewell/shell/UpdateNotchStandIn.h"
 #include "Cuewell/shell/views/KeyedWindows.h"
 #include "Cuewell/style/TalkModel.h"
+#include "Cuewell/talks/TalkShow.h"
+#include "Cuewell/talks/views/TalkShowDesk.h"
 #include "Cuewell/updater/Updater.h"
 #include "Cuewell/works/Works.h"
 #include "Platform/clock/Clock.h"
@@ -80,7 +81,7 @@ public:
     TourStandIn& tour() { return tour_; }
     TalkNotchStandIn& talkNotch() { return talkNotch_; }
     UpdateNotchStandIn& updateNotch() { return updateNotch_; }
-    TalkShowStandIn& show() override;
+    TalkShow& show() override;
     Works& works();
     PrompterHost::View workRow() override;
     HoverOpen& hover();
@@ -203,7 +204,9 @@ private:
     TourStandIn tour_;
     TalkNotchStandIn talkNotch_;
     UpdateNotchStandIn updateNotch_;
-    std::unique_ptr<TalkShowStandIn> show_;
+    // The talk's desk outlives the talk that uses it.
+    std::unique_ptr<TalkShowDesk> talkDesk_;
+    std::unique_ptr<TalkShow> show_;
     PrompterWorkSession workSession_;
     std::unique_ptr<Works> works_;
     QPointer<WorkRowModel> workRow_;

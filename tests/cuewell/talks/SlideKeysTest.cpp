@@ -1,6 +1,6 @@
 #include "Cuewell/talks/SlideKeys.h"
 #include "Cuewell/talks/Deck.h"
-#include "Cuewell/talks/SlideDesktop.h"
+#include "RecordingDesktop.h"
 #include "cuewell/prompter/LoggedLines.h"
 #include "support/FakeClock.h"
 
@@ -11,28 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A desktop whose active window the test sets; it records each press with
-// the clock's time.
-class RecordingDesktop final : public SlideDesktop {
-public:
-    std::optional<quint32> active = 7;
-    QList<quint32> own;
-    bool xtest = true;
-    QString name = u"Slides"_s;
-    QList<std::chrono::milliseconds> presses;
-
-    std::optional<quint32> activeWindow() override { return active; }
-    bool ours(quint32 window) override { return own.contains(window); }
-    QString appName(quint32) override { return name; }
-    bool allowed() override { return xtest; }
-    void pressNext() override {
-        presses.append(std::chrono::duration_cast<std::chrono::milliseconds>(platform::Clock::shared().uptime()) -
-                       started);
-    }
-
-    std::chrono::milliseconds started{};
-};
 
 // Slides with pieces "A", "B", "C", "D" and the given click builds, each a
 // list of piece names.

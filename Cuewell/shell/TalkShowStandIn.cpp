@@ -1,5 +1,0 @@
-#include "Cuewell/shell/TalkShowStandIn.h"
-
-bool TalkShowStandIn::take(const QStringList&) {
-    return false;
-}
