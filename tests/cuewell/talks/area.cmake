@@ -27,3 +27,6 @@ target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TALKS_MES
 # manager's part.
 tavro_test_entry(${TEST_TARGET} keys "SlideKeysDisplay.*")
 tavro_test_needs_display(${TEST_TARGET}_keys)
+# The talk's road test writes a flow through Claude's API client, served by
+# the fake streaming server on 127.0.0.1.
+target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes)
