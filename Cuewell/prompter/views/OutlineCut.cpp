@@ -1,5 +1,8 @@
 #include "Cuewell/prompter/views/OutlineCut.h"
 
+#include "Cuewell/prompter/views/ClearingCutNode.h"
+#include "Cuewell/prompter/views/OutlineOutside.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -98,20 +101,29 @@ void OutlineCut::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 
 QSGNode* OutlineCut::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     QQuickWindow* shown = window();
-    if (!shown || shown->rendererInterface()->graphicsApi() != QSGRendererInterface::Software || outline_.isEmpty()) {
+    const QSGRendererInterface::GraphicsApi api =
+        shown ? shown->rendererInterface()->graphicsApi() : QSGRendererInterface::Unknown;
+    const bool painted = api == QSGRendererInterface::Software;
+    if (outline_.isEmpty() || (!painted && !QSGRendererInterface::isApiRhiBased(api))) {
         delete old;
         return nullptr;
     }
-    auto* node = static_cast<CutNode*>(old);
+    QSGNode* node = old;
     if (!node) {
-        node = new CutNode(shown);
+        node = painted ? static_cast<QSGNode*>(new CutNode(shown)) : new ClearingCutNode(shown->color());
         changed_ = true;
     }
     if (changed_) {
         changed_ = false;
         const qreal pixel = 1 / shown->effectiveDevicePixelRatio();
-        node->setCut(boundingRect(), outline_, margin_ + pixel, pixel);
-        node->markDirty(QSGNode::DirtyMaterial);
+        if (painted) {
+            auto* cut = static_cast<CutNode*>(node);
+            cut->setCut(boundingRect(), outline_, margin_ + pixel, pixel);
+            cut->markDirty(QSGNode::DirtyMaterial);
+        } else {
+            static_cast<ClearingCutNode*>(node)->setRects(
+                OutlineOutside{outline_, boundingRect(), margin_ + pixel, pixel}.rects());
+        }
     }
     return node;
 }

@@ -6,12 +6,13 @@
 
 // Puts the window's own colour (transparent, over the desktop) back
 // wherever something was drawn beneath it outside an outline, so the panel's
-// face ends at the panel's curves where no shader can clip it (Qt Quick's
-// software renderer clips to rectangles only). The outline is a polygon in
-// the item's coordinates; the cut keeps `margin` points around it (half of
-// a rim stroked along it) and one device pixel more, so the outline's own
-// smoothed edge stays as it was drawn. Under the other renderers it draws
-// nothing.
+// face ends at the panel's curves, as Qt Quick's renderers clip items to
+// rectangles only. The outline is a polygon in the item's coordinates; the
+// cut keeps `margin` points around it (half of a rim stroked along it) and
+// one device pixel more, so the outline's own smoothed edge stays as it was
+// drawn. The software renderer's painter clears the cut's path; a shader
+// renderer writes it as whole pixels with blending off, worked out once per
+// geometry, so no layer and no clip of the renderer's own is involved.
 class OutlineCut : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

@@ -71,8 +71,8 @@ Item {
         y: root.frame.bottomAligned ? root.height - height : 0
         width: root.frame.frameWidth
         height: root.frame.frameHeight
-        // The rectangle clips, and the layer's effect clips to the outline's
-        // curves while it is drawn (the outline's cut, where no shader runs).
+        // The rectangle clips, and the outline's cut below clears what lies
+        // past the curves.
         clip: true
         // The layer is drawn only while the water or the drop highlight
         // shows: a layer over the whole panel would draw every change twice
@@ -218,11 +218,10 @@ Item {
             frame: root.frame
         }
 
-        // Where no shader clips the panel to its outline, whatever reaches
-        // past the outline's curves is cleared.
+        // Whatever reaches past the outline's curves is cleared, under every
+        // renderer, while the panel stands still and while its size moves.
         OutlineCut {
             anchors.fill: parent
-            visible: !water.runs
             outline: outline.points
             margin: root.frame.rim ? root.frame.rimWidth / 2 : 0
         }

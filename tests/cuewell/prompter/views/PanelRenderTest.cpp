@@ -625,9 +625,6 @@ TEST(PanelRender, TheOutlineIsComputedOncePerGeometryAndNotWhileItStands) {
 // opens, nothing is drawn past the outline's curves, though the panel's
 // rectangle reaches beyond them.
 TEST(PanelRender, NothingIsDrawnPastTheOutlineWhileThePanelOpens) {
-    if (PanelRender::drawsWithOpenGL()) {
-        GTEST_SKIP() << "under OpenGL the panel is clipped to its outline only while the water's pass runs";
-    }
     testsupport::SteppedAnimations clock;
     PrompterViewModel model;
     PrompterViewState closed;
