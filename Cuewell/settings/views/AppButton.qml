@@ -5,16 +5,19 @@ import Cuewell
 
 // A button in one of the application's styles (`AppButtonKinds.Primary`,
 // `Secondary`, `Link`). Its label stays on one line at its full width: the
-// button grows with it.
+// button grows with it. A link that reads as one in running text is
+// `underlined` with a solid line.
 T.AbstractButton {
     id: root
 
     property int buttonStyle: AppButtonKinds.Secondary
+    property bool underlined: false
     readonly property appbuttonlook look: Look.button(buttonStyle, pressed, enabled)
 
     font.family: Fonts.family
     font.pixelSize: Math.round(look.fontSize)
     font.weight: look.fontWeight
+    font.underline: underlined
     leftPadding: look.paddingH
     rightPadding: look.paddingH
     implicitWidth: implicitContentWidth + leftPadding + rightPadding

@@ -3,8 +3,8 @@ import HelvaneUI
 import Cuewell
 
 // A text that fades into the next one when it changes: the old words fade
-// out where they were while the new ones fade in over them. In a static
-// render the new text is simply there.
+// out where they were, in the colour they had, while the new ones fade in
+// over them. In a static render the new text is simply there.
 Item {
     id: root
 
@@ -13,9 +13,13 @@ Item {
     property int weight: Font.Normal
     property color color: Look.text
     property bool wraps: false
+    property int elide: Text.ElideNone
     property motion motion
-    // The text drawn last, which fades out when another comes.
+    // The text drawn last and its colour, which fade out when another text
+    // comes. They are taken once a change has settled, as a text and its
+    // colour change together in whichever order their bindings run.
     property string drawn
+    property color drawnColor
 
     readonly property bool moves: root.motion.animated && !root.Environment.isStaticRender
 
@@ -23,14 +27,28 @@ Item {
     implicitHeight: current.implicitHeight
     Accessible.ignored: true
 
+    function settle() {
+        root.drawn = root.text
+        root.drawnColor = root.color
+    }
+
     onTextChanged: {
         if (root.moves && root.drawn.length > 0 && root.drawn !== root.text) {
             leaving.text = root.drawn
+            leaving.color = root.drawnColor
             fade.restart()
         }
-        root.drawn = root.text
+        settling.restart()
     }
-    Component.onCompleted: root.drawn = root.text
+    onColorChanged: settling.restart()
+    Component.onCompleted: root.settle()
+
+    // Once the changes of this turn of the event loop are all in.
+    Timer {
+        id: settling
+        interval: 0
+        onTriggered: root.settle()
+    }
 
     AppText {
         id: leaving
@@ -40,8 +58,8 @@ Item {
         visible: opacity > 0
         size: root.size
         font.weight: root.weight
-        color: root.color
         wraps: root.wraps
+        elide: root.elide
     }
     AppText {
         id: current
@@ -52,6 +70,7 @@ Item {
         font.weight: root.weight
         color: root.color
         wraps: root.wraps
+        elide: root.elide
     }
     ParallelAnimation {
         id: fade

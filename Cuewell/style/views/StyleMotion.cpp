@@ -21,6 +21,11 @@ Motion StyleMotion::topic(bool) {
     return motion;
 }
 
+Motion StyleMotion::crossFade(bool) {
+    static const Motion motion = Motion::easeInOut(0.35);
+    return motion;
+}
+
 Motion StyleMotion::toggle(bool) {
     static const Motion motion = Motion::easeOut(0.15);
     return motion;

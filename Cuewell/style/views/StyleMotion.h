@@ -36,6 +36,9 @@ public:
     Q_INVOKABLE static Motion way(bool reduceMotion);
     // A new topic fading over the old one.
     Q_INVOKABLE static Motion topic(bool reduceMotion);
+    // The recording's status line fading into the next, and the measured
+    // pace fading in.
+    Q_INVOKABLE static Motion crossFade(bool reduceMotion);
     // A refinement chip's symbol replaced, and the copy link's symbol and
     // text.
     Q_INVOKABLE static Motion toggle(bool reduceMotion);

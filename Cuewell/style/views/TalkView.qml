@@ -124,12 +124,14 @@ Item {
                                     AppButton {
                                         objectName: "anotherTopic"
                                         buttonStyle: AppButtonKinds.Link
+                                        underlined: true
                                         text: root.say.anotherTopic
                                         onClicked: root.talk.anotherTopic()
                                     }
                                     AppButton {
                                         objectName: "otherLanguage"
                                         buttonStyle: AppButtonKinds.Link
+                                        underlined: true
                                         visible: root.say.otherLanguage.length > 0
                                         text: root.say.otherLanguage
                                         onClicked: root.talk.otherLanguage()
@@ -147,13 +149,15 @@ Item {
                                         size: StyleSizes.elapsedSize
                                         font.weight: Font.DemiBold
                                     }
-                                    AppText {
+                                    // A new status fades in over the old one.
+                                    FadingText {
                                         objectName: "recordingStatus"
                                         Layout.fillWidth: true
                                         text: root.say.status
                                         size: StyleSizes.hintSize
                                         color: root.say.statusColor
                                         elide: Text.ElideRight
+                                        motion: StyleMotion.crossFade(root.reduceMotion)
                                     }
                                     Row {
                                         visible: root.say.showsMicrophone
@@ -203,9 +207,22 @@ Item {
                                     color: Look.soft
                                     wraps: true
                                 }
+                                // The pace fades in once it is measured.
                                 MeasuredRow {
-                                    visible: root.say.writing && root.say.measured.length > 0
+                                    id: measuredPace
+                                    objectName: "measuredPace"
+                                    readonly property bool shown: root.say.writing && root.say.measured.length > 0
+                                    readonly property motion motion: StyleMotion.crossFade(root.reduceMotion)
+                                    visible: shown
+                                    opacity: shown ? 1 : 0
                                     chips: root.say.measured
+                                    Behavior on opacity {
+                                        enabled: root.moves && measuredPace.motion.animated
+                                        NumberAnimation {
+                                            duration: measuredPace.motion.duration
+                                            easing: measuredPace.motion.easing
+                                        }
+                                    }
                                 }
                             }
                         }

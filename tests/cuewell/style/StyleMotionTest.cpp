@@ -1,9 +1,10 @@
 // How the speaking-style and languages sections move, looked at halfway
 // through on a stepped animation clock: the way cards fade into each other,
 // the result rises from below, the cues row slides down from above, a new
-// topic fades over the old one and a refinement chip's symbol is replaced
-// in place; under reduced motion nothing slides or grows, and a still
-// picture does not move at all.
+// topic fades over the old one, so does the recording's status line in the
+// colour it had, the measured pace fades in, and a refinement chip's symbol
+// is replaced in place; under reduced motion nothing slides or grows, and a
+// still picture does not move at all.
 
 #include "SetupScene.h"
 #include "TalkFixture.h"
@@ -73,6 +74,7 @@ TEST(StyleMotion, TheCurvesAndTheirStillForms) {
         EXPECT_EQ(StyleMotion::way(reduce), Motion::easeOut(0.18));
         EXPECT_EQ(StyleMotion::topic(reduce), Motion::easeOut(0.2));
         EXPECT_EQ(StyleMotion::toggle(reduce), Motion::easeOut(0.15));
+        EXPECT_EQ(StyleMotion::crossFade(reduce), Motion::easeInOut(0.35));
         EXPECT_EQ(StyleMotion::lit(reduce), Motion::easeOut(0.25));
     }
     EXPECT_EQ(StyleMotion::pill(false), Motion::spring(0.32, 1.0));
@@ -327,4 +329,67 @@ TEST_F(TalkFixture, TheCuesRowSlidesDownFromAboveAsASecondLanguageComes) {
         EXPECT_EQ(body->y(), 10);
         EXPECT_DOUBLE_EQ(note->mapToScene(QPointF()).y(), noteTo);
     }
+}
+
+TEST_F(TalkFixture, TheRecordingStatusFadesIntoTheNextInTheColourItHad) {
+    testsupport::SteppedAnimations clock;
+    TalkViewModel page(*model);
+    Page shown(clock, page, false);
+    recording();
+    plays(0.05F, 4);
+    clock.step(1s);
+    shown.scene.grab();
+    QQuickItem* status = shown.scene.find("recordingStatus");
+    QQuickItem* leaving = childNamed(status, "leavingText");
+    QQuickItem* current = childNamed(status, "currentText");
+    ASSERT_TRUE(leaving && current);
+    EXPECT_EQ(current->property("text").toString(), "Keep going\u2026");
+    EXPECT_FALSE(leaving->isVisible());
+    hears(wordsOf(25));
+    clock.step(0ms);
+    clock.step(170ms);
+    SetupScene::keep(shown.scene.grab(), QStringLiteral("talk-status-fading"));
+    EXPECT_EQ(leaving->property("text").toString(), "Keep going\u2026");
+    EXPECT_EQ(leaving->property("color").value<QColor>(), Look::soft()) << "the old words took the new colour";
+    EXPECT_EQ(current->property("text").toString(), "Good. Stop whenever you like.");
+    EXPECT_EQ(current->property("color").value<QColor>(), Look::good());
+    EXPECT_TRUE(midway(leaving->opacity(), 1, 0)) << leaving->opacity();
+    EXPECT_TRUE(midway(current->opacity(), 0, 1)) << current->opacity();
+    // One line, cut at its end where the row is narrow.
+    for (QQuickItem* text : {leaving, current}) {
+        EXPECT_EQ(text->property("elide").toInt(), Qt::ElideRight);
+        EXPECT_EQ(text->width(), status->width());
+    }
+    clock.step(400ms);
+    EXPECT_FALSE(leaving->isVisible());
+    EXPECT_EQ(current->opacity(), 1);
+}
+
+TEST_F(TalkFixture, ThePaceFadesInOnceItIsMeasured) {
+    testsupport::SteppedAnimations clock;
+    TalkViewModel page(*model);
+    Page shown(clock, page, false);
+    linked = {PrompterModel::haiku};
+    recording();
+    // Six stretches of speech with pauses between them, each buffer taken
+    // at its own moment.
+    for (int stretch = 0; stretch < 6; ++stretch) {
+        for (int buffer = 0; buffer < 65; ++buffer) {
+            plays(buffer < 40 ? 0.1F : 0.0001F);
+        }
+    }
+    hears(wordsOf(40));
+    model->finish();
+    advance(900ms);
+    ASSERT_EQ(model->phase(), TalkModel::Phase::Writing);
+    ASSERT_TRUE(model->measured().has_value());
+    QQuickItem* pace = shown.scene.find("measuredPace");
+    ASSERT_TRUE(pace);
+    clock.step(0ms);
+    clock.step(170ms);
+    SetupScene::keep(shown.scene.grab(), QStringLiteral("talk-pace-fading-in"));
+    EXPECT_TRUE(pace->isVisible());
+    EXPECT_TRUE(midway(pace->opacity(), 0, 1)) << pace->opacity();
+    clock.step(400ms);
+    EXPECT_EQ(pace->opacity(), 1);
 }

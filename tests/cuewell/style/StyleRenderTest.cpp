@@ -10,7 +10,10 @@
 #include "Cuewell/style/views/LanguagesModel.h"
 #include "Cuewell/style/views/TalkViewModel.h"
 
+#include <QFont>
 #include <QTest>
+
+#include <algorithm>
 
 using styletests::TalkFixture;
 using namespace std::chrono_literals;
@@ -146,4 +149,43 @@ TEST_F(TalkFixture, TheLanguagesSectionDrawsAndItsListPicksWithReturn) {
     EXPECT_EQ(prompter.other(), "tr-TR");
     ASSERT_TRUE(testsupport::runUntil([&] { return scene.find("cuesRow")->isVisible(); }));
     EXPECT_FALSE(scene.find("languageSearch")) << "the list stayed open";
+}
+
+TEST_F(TalkFixture, TheSayCardsLinksAreUnderlinedAndNoOtherLinkIs) {
+    prompter.setLanguages(QStringLiteral("en-US"), QStringLiteral("tr-TR"));
+    model->setTalk(QStringLiteral("I talk in short sentences."));
+    TalkViewModel page(*model);
+    SetupScene scene("TalkView { width: 560; talk: page }", {{"page", QVariant::fromValue(&page)}}, QSize(600, 640));
+    const QImage picture = scene.grab();
+    SetupScene::keep(picture, QStringLiteral("talk-links"));
+    const qreal ratio = picture.devicePixelRatio();
+    // The longest run of the link's colour along one row of its label.
+    const auto longestLine = [&](const QQuickItem* label) {
+        const QRectF place(label->mapToScene(QPointF(0, 0)), label->size());
+        int longest = 0;
+        for (int y = int(place.top() * ratio); y < int(place.bottom() * ratio) + 2; ++y) {
+            int run = 0;
+            for (int x = int(place.left() * ratio); x < int(place.right() * ratio); ++x) {
+                run = nearColour(picture.pixelColor(x, y), Look::soft(), 40) ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+        return longest / ratio;
+    };
+    for (const char* name : {"anotherTopic", "otherLanguage", "clearStyle"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* link = scene.find(name);
+        ASSERT_TRUE(link && link->isVisible());
+        QQuickItem* label = link->findChild<QQuickItem*>(QStringLiteral("label"));
+        ASSERT_TRUE(label);
+        const bool underlined = std::string(name) != "clearStyle";
+        EXPECT_EQ(label->property("font").value<QFont>().underline(), underlined);
+        // A solid line under the whole label, where one is drawn; letters
+        // alone make no run that long.
+        if (underlined) {
+            EXPECT_GE(longestLine(label), label->width() - 2);
+        } else {
+            EXPECT_LT(longestLine(label), label->width() / 2);
+        }
+    }
 }
