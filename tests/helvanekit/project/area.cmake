@@ -3,3 +3,5 @@ target_compile_definitions(${TEST_TARGET} PRIVATE
     TAVRO_WALL_INSTANTS="${CMAKE_CURRENT_LIST_DIR}/wall_instants.py")
 # The repositories whose status the tests read through the canvas's git runner.
 target_link_libraries(${TEST_TARGET} PRIVATE tavro_test_git)
+# Sign-in output of the AI command-line tools.
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_PROJECT_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
