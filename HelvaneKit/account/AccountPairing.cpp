@@ -9,6 +9,9 @@
 #include "HelvaneKit/link/ServerAddress.h"
 #include "Platform/clock/Clock.h"
 
+#include <QPointer>
+#include <QScopeGuard>
+
 #include <chrono>
 
 namespace {
@@ -32,23 +35,10 @@ bool worthAnotherRound(const AccountFailure& failure) {
                      (error->kind() == AccountError::Kind::server && error->status() == 401));
 }
 
-// Clears the staged pairing of one wait when the wait ends, however it
-// ends; a pairing staged since for another device is left alone.
-class StagedPairingClearing {
-public:
-    StagedPairingClearing(DeviceLinkState& state, QString deviceId) : state_(state), deviceId_(std::move(deviceId)) {}
-    ~StagedPairingClearing() {
-        if (state_.staged && state_.staged->deviceId == deviceId_) {
-            state_.staged.reset();
-        }
-    }
-    StagedPairingClearing(const StagedPairingClearing&) = delete;
-    StagedPairingClearing& operator=(const StagedPairingClearing&) = delete;
-
-private:
-    DeviceLinkState& state_;
-    QString deviceId_;
-};
+// The end of a wait whose session was destroyed while it slept.
+AccountFailure sessionEnded() {
+    return AccountError::transport(QStringLiteral("The account session has ended."));
+}
 
 }  // namespace
 
@@ -94,6 +84,7 @@ QCoro::Task<AccountResult<PairingStatus>> AccountSession::pairingStatus(PairingL
 }
 
 QCoro::Task<AccountResult<PairingStatus>> AccountSession::awaitPhoneReady(PairingLink link, double every) {
+    const QPointer<AccountSession> alive(this);
     for (;;) {
         if (link.isExpired(platform::Clock::shared().now())) {
             co_return AccountFailure(PairingError::expired);
@@ -108,6 +99,9 @@ QCoro::Task<AccountResult<PairingStatus>> AccountSession::awaitPhoneReady(Pairin
             }
         }
         co_await pause(every);
+        if (!alive) {
+            co_return sessionEnded();
+        }
     }
 }
 
@@ -206,7 +200,14 @@ QCoro::Task<AccountResult<EmptyReply>> AccountSession::awaitConfirmation(double 
         co_return AccountFailure(PairingError::notReady);
     }
     const QString deviceId = linkState_.staged->deviceId;
-    const StagedPairingClearing clearing(linkState_, deviceId);
+    // However the wait ends, its staged pairing goes; one staged since for
+    // another device stays.
+    const QPointer<AccountSession> alive(this);
+    const auto clearing = qScopeGuard([this, alive, deviceId] {
+        if (alive && linkState_.staged && linkState_.staged->deviceId == deviceId) {
+            linkState_.staged.reset();
+        }
+    });
     const QDateTime deadline = platform::Clock::shared().now().addMSecs(qint64(std::max(0.0, timeout) * 1000));
     std::optional<DeviceSessionToken> held;
     for (;;) {
@@ -247,5 +248,8 @@ QCoro::Task<AccountResult<EmptyReply>> AccountSession::awaitConfirmation(double 
             co_return *failure;
         }
         co_await pause(every);
+        if (!alive) {
+            co_return sessionEnded();
+        }
     }
 }

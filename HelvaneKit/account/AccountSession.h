@@ -270,7 +270,9 @@ public:
     // the offer from the scanned link and shows its code; its pairing is
     // staged until the user confirms on it and the server lets its new
     // identity in, and then it takes that identity and pins the desktop.
-    // `every` and `timeout` are seconds.
+    // `every` and `timeout` are seconds. A wait whose session is destroyed
+    // while it sleeps ends at its wake-up with a transport error, touching
+    // nothing of the session.
     QCoro::Task<AccountResult<PairingLink>> startPhonePairing();
     // One read of the offer's enrolment.
     QCoro::Task<AccountResult<PairingStatus>> pairingStatus(PairingLink link);

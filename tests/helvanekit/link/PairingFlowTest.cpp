@@ -332,6 +332,24 @@ TEST_F(PairingFlowTest, AHeldDeviceSessionIsRenewedOnlyWithinItsLastMinute) {
               "Your computer didn't confirm in time. Start again from the computer.");
 }
 
+// A host that drops its session while a wait sleeps: the wait ends at its
+// wake-up without touching the session that is gone.
+TEST_F(PairingFlowTest, AWaitThatOutlivesItsSessionEndsWithoutTouchingIt) {
+    const PairingLink joined = offer();
+    ASSERT_TRUE(await(phone->session->pairFromOffer(text(joined), *signer)).ok());
+    const PairingLink unseen = offer();
+    testsupport::FakeClock clock;
+    clock.setNow(QDateTime::currentDateTimeUtc());
+    auto deskWait = desk->session->awaitPhoneReady(unseen, 5);
+    auto phoneWait = phone->session->awaitConfirmation(600, 5);
+    ASSERT_TRUE(testsupport::runUntil([&] { return clock.pendingCount() == 2; }));
+    desk->session.reset();
+    phone->session.reset();
+    clock.advance(std::chrono::seconds(5));
+    EXPECT_EQ(await(std::move(deskWait)).error().description(), "The account session has ended.");
+    EXPECT_EQ(await(std::move(phoneWait)).error().description(), "The account session has ended.");
+}
+
 // Cancelling on the phone ends a running wait.
 TEST_F(PairingFlowTest, CancellingEndsTheWait) {
     ASSERT_TRUE(await(phone->session->pairFromOffer(text(offer()), *signer)).ok());
