@@ -85,7 +85,11 @@ QCoro::Task<AccountResult<PairingStatus>> AccountSession::pairingStatus(PairingL
 
 QCoro::Task<AccountResult<PairingStatus>> AccountSession::awaitPhoneReady(PairingLink link, double every) {
     const QPointer<AccountSession> alive(this);
+    const std::uint64_t calledOff = phoneWaitsCalledOff_;
     for (;;) {
+        if (phoneWaitsCalledOff_ != calledOff) {
+            co_return AccountFailure(PairingError::cancelled);
+        }
         if (link.isExpired(platform::Clock::shared().now())) {
             co_return AccountFailure(PairingError::expired);
         }

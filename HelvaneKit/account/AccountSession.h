@@ -26,6 +26,7 @@
 #include <QUuid>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -279,6 +280,10 @@ public:
     // Polls until a phone joined with all its details; a failed read is
     // tried again in the next round, an offer past its expiry fails.
     QCoro::Task<AccountResult<PairingStatus>> awaitPhoneReady(PairingLink link, double every);
+    // Calls off every awaitPhoneReady running now (the user closed the code,
+    // say): each ends with `cancelled` before its next read, at the latest
+    // when its current round's sleep ends. A wait started later runs on.
+    void cancelPhonePairing() { ++phoneWaitsCalledOff_; }
     // Confirms the phone on the server and pins it, only when the six
     // digits the user confirmed are this desktop's code for it; else
     // notReady, with nothing asked or pinned.
@@ -432,6 +437,9 @@ private:
     std::chrono::milliseconds transferTimeout_;
     RefusedEnvelopes refused_;
     DeviceLinkState linkState_;
+    // Counts cancelPhonePairing calls; a wait ends once it differs from the
+    // count it started with.
+    std::uint64_t phoneWaitsCalledOff_ = 0;
     PinnedPeerStore pins_{store_, linkState_};
     int acknowledgementsRunning_ = 0;
     QNetworkAccessManager network_;

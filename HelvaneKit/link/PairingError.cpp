@@ -15,6 +15,8 @@ QString description(PairingError error) {
         return QStringLiteral("Your computer didn't confirm in time. Start again from the computer.");
     case PairingError::notReady:
         return QStringLiteral("No iPhone has scanned the code yet.");
+    case PairingError::cancelled:
+        return QStringLiteral("Pairing was called off.");
     }
     return {};
 }

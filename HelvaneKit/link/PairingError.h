@@ -14,6 +14,8 @@ enum class PairingError {
     notConfirmed,
     // Nothing to confirm yet: no phone has joined, or nothing is staged.
     notReady,
+    // The desktop's wait was called off by its host.
+    cancelled,
 };
 
 namespace pairingerror {

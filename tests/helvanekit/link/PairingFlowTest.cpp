@@ -154,6 +154,7 @@ TEST_F(PairingFlowTest, EveryPairingErrorHasItsSentence) {
         {PairingError::otherServer, "This pairing code is for another Helvane server."},
         {PairingError::notConfirmed, "Your computer didn't confirm in time. Start again from the computer."},
         {PairingError::notReady, "No iPhone has scanned the code yet."},
+        {PairingError::cancelled, "Pairing was called off."},
     };
     for (const auto& [error, sentence] : cases) {
         EXPECT_EQ(AccountFailure(error).description(), sentence);
@@ -358,6 +359,28 @@ TEST_F(PairingFlowTest, CancellingEndsTheWait) {
     phone->session->cancelStagedPairing();
     EXPECT_EQ(descriptionOf(await(std::move(waiting))),
               "Your computer didn't confirm in time. Start again from the computer.");
+}
+
+// The desktop's host calls its wait off (the user closed the code): the
+// wait ends before its next read, and a wait started afterwards runs on.
+TEST_F(PairingFlowTest, CallingOffEndsTheDesktopsWait) {
+    const PairingLink link = offer();
+    auto waiting = desk->session->awaitPhoneReady(link, every);
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] { return server.requests("/v1/devices/enrollments/" + link.challengeId).size() >= 2; }));
+    desk->session->cancelPhonePairing();
+    const auto calledOff = await(std::move(waiting));
+    ASSERT_FALSE(calledOff.ok());
+    EXPECT_EQ(calledOff.error().description(), "Pairing was called off.");
+    const auto reads = server.requests("/v1/devices/enrollments/" + link.challengeId).size();
+
+    auto again = desk->session->awaitPhoneReady(link, every);
+    const auto pending = await(phone->session->pairFromOffer(text(link), *signer));
+    ASSERT_TRUE(pending.ok());
+    const auto ready = await(std::move(again));
+    ASSERT_TRUE(ready.ok()) << ready.error().description().toStdString();
+    EXPECT_EQ(ready->localCode(link), pending->verificationCode);
+    EXPECT_GT(server.requests("/v1/devices/enrollments/" + link.challengeId).size(), reads);
 }
 
 // While the desktop has not confirmed the server answers 401, and an
