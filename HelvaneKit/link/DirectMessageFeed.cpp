@@ -1,6 +1,8 @@
 #include "HelvaneKit/link/DirectMessageFeed.h"
 
-#include <QCoro/QCoroSignal>
+#include <QMetaObject>
+
+#include <utility>
 
 void DirectMessageFeed::add(DirectMessage message) {
     if (finished_) {
@@ -10,6 +12,7 @@ void DirectMessageFeed::add(DirectMessage message) {
         messages_.pop_front();
     }
     messages_.push_back(std::move(message));
+    wakeReaders();
     emit changed();
 }
 
@@ -18,12 +21,20 @@ void DirectMessageFeed::finish() {
         return;
     }
     finished_ = true;
+    wakeReaders();
     emit changed();
+}
+
+void DirectMessageFeed::wakeReaders() {
+    for (const std::coroutine_handle<> reader : std::exchange(readers_, {})) {
+        QMetaObject::invokeMethod(
+            this, [reader] { reader.resume(); }, Qt::QueuedConnection);
+    }
 }
 
 QCoro::Task<std::optional<DirectMessage>> DirectMessageFeed::next() {
     while (messages_.empty() && !finished_) {
-        co_await qCoro(this, &DirectMessageFeed::changed);
+        co_await Change{this};
     }
     if (messages_.empty()) {
         co_return std::nullopt;

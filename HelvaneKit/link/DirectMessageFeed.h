@@ -5,9 +5,11 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 
+#include <coroutine>
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <vector>
 
 // The queue between the device link and one subscriber of its direct
 // messages: the link adds what it opened, the subscriber takes one message
@@ -34,6 +36,18 @@ signals:
     void changed();
 
 private:
+    // A reader waiting for the next change. Each waiter is resumed once,
+    // from the event loop, and only while the feed lives: two changes in a
+    // row never resume a reader twice.
+    struct Change {
+        DirectMessageFeed* feed;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> reader) { feed->readers_.push_back(reader); }
+        void await_resume() const noexcept {}
+    };
+    void wakeReaders();
+
     std::deque<DirectMessage> messages_;
     bool finished_ = false;
+    std::vector<std::coroutine_handle<>> readers_;
 };

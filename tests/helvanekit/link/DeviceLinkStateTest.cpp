@@ -116,4 +116,27 @@ TEST(DirectMessageFeed, AReaderWaitsForTheNextMessage) {
     EXPECT_EQ(*got, std::nullopt);
 }
 
+QCoro::Task<> readAll(DirectMessageFeed& feed, QStringList& got) {
+    while (std::optional<DirectMessage> next = co_await feed.next()) {
+        got.append(next->envelopeId);
+    }
+}
+
+// Messages that come faster than the reader wakes each reach it once, and
+// a waiting reader is woken once however many changes came.
+TEST(DirectMessageFeed, AReaderTakesABurstInOrder) {
+    DirectMessageFeed feed;
+    QStringList got;
+    auto reader = readAll(feed, got);
+    QTimer::singleShot(0, &feed, [&] {
+        feed.add(message("a"));
+        feed.add(message("b"));
+        feed.add(message("c"));
+        feed.finish();
+    });
+    ASSERT_TRUE(testsupport::runUntil([&] { return feed.hasEnded() && got.size() == 3; }));
+    testsupport::drainEvents();
+    EXPECT_EQ(got, (QStringList{"a", "b", "c"}));
+}
+
 }  // namespace
