@@ -9,7 +9,7 @@ QString DirectLinkError::errorDescription() const {
     case Case::noSuchDevice:
         return QStringLiteral("That device isn't a trusted device of this account.");
     case Case::noMac:
-        return QStringLiteral("No Mac is paired with this account yet.");
+        return QStringLiteral("No computer is paired with this account yet.");
     case Case::tooLarge:
         return QStringLiteral("The message is too large to send.");
     }

@@ -1,9 +1,12 @@
 #include "Platform/process/ProcessTree.h"
 
+#include <QFileInfo>
+
 #include "Platform/process/Sandbox.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
 #include <unistd.h>
@@ -44,6 +47,13 @@ bool ProcessTree::available() {
 std::pair<QString, QStringList> ProcessTree::command(const QString& program, const QStringList& arguments) {
     const auto bubblewrap = Sandbox::program();
     if (!bubblewrap) {
+        return {program, arguments};
+    }
+    // A sandbox of bubblewrap with a process list of its own is a tree
+    // already; a second bubblewrap around it would keep it from mounting
+    // the /proc of its own namespaces.
+    if (QFileInfo(program).fileName() == QLatin1String("bwrap") &&
+        arguments.contains(QStringLiteral("--unshare-pid"))) {
         return {program, arguments};
     }
     return {*bubblewrap, QStringList{QStringLiteral("--dev-bind"), QStringLiteral("/"), QStringLiteral("/"),

@@ -121,7 +121,13 @@ QStringList Sandbox::arguments(const Plan& plan, const QString& command, const Q
         QStringLiteral("--proc"),
         QStringLiteral("/proc"),
     };
-    if (plan.offline) {
+    if (plan.isolated) {
+        list << QStringLiteral("--unshare-all");
+        if (!plan.offline) {
+            list << QStringLiteral("--share-net");
+        }
+        list << QStringLiteral("--new-session") << QStringLiteral("--cap-drop") << QStringLiteral("ALL");
+    } else if (plan.offline) {
         list << QStringLiteral("--unshare-net");
     }
     for (const QString& folder : hiddenFolders(plan)) {
@@ -131,6 +137,9 @@ QStringList Sandbox::arguments(const Plan& plan, const QString& command, const Q
         const QString canonical = QFileInfo(path).canonicalFilePath();
         return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
     };
+    if (!plan.temporaryFolder.isEmpty()) {
+        list << QStringLiteral("--bind") << real(plan.temporaryFolder) << QStringLiteral("/tmp");
+    }
     for (const Binding& binding : plan.readable) {
         const QString source = real(binding.source);
         list << QStringLiteral("--ro-bind") << source << (binding.at.isEmpty() ? source : binding.at);

@@ -33,6 +33,11 @@ public:
         QString workingFolder;    // put back read-write; the child starts there
         int socketFilter = -1;    // a descriptor the child inherits, holding the filter
         bool offline = false;     // a network of its own with nothing in it
+        // Every namespace of its own (the network too unless offline), no
+        // capabilities, and a session of its own, so it cannot push keys
+        // into the terminal that started the program.
+        bool isolated = false;
+        QString temporaryFolder;  // when not empty, put back read-write as /tmp
     };
 
     // The bubblewrap program, or nothing when it is not installed.

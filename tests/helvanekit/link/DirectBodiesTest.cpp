@@ -154,7 +154,7 @@ TEST(DirectLinkError, SaysWhatWentWrong) {
               "command.run goes to the macos app only.");
     EXPECT_EQ(DirectLinkError::noSuchDevice().errorDescription(),
               "That device isn't a trusted device of this account.");
-    EXPECT_EQ(DirectLinkError::noMac().errorDescription(), "No Mac is paired with this account yet.");
+    EXPECT_EQ(DirectLinkError::noMac().errorDescription(), "No computer is paired with this account yet.");
     EXPECT_EQ(DirectLinkError::tooLarge().errorDescription(), "The message is too large to send.");
     EXPECT_TRUE(DirectCoding::decodeBody<DirectAccepted>(R"({"anything":[1,2]})").ok());
     EXPECT_TRUE(DirectCoding::decodeBody<DirectAccepted>("{}").ok());

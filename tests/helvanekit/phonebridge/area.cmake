@@ -16,3 +16,6 @@ target_compile_definitions(${TEST_TARGET} PRIVATE
 tavro_test_shards(${TEST_TARGET} 2)
 # The phone settings file is compared byte for byte with its golden files.
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_PHONEBRIDGE_GOLDEN="${CMAKE_CURRENT_LIST_DIR}/golden")
+# The bridge's tests run a computer and a phone session against the fake
+# platform server.
+target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes)

@@ -1,0 +1,282 @@
+// The phone's signed sends, and approvals both ways: answers from the
+// phone checked against the request as this computer reads it and written
+// once, requests forwarded to the phones with their lifetimes.
+
+#include "BridgeFixture.h"
+#include "HelvaneKit/link/ActionCanonical.h"
+#include "HelvaneKit/link/ApprovalAnswer.h"
+#include "HelvaneKit/link/CommandRun.h"
+#include "HelvaneKit/link/CommandStop.h"
+#include "HelvaneKit/link/NonceBook.h"
+#include "HelvaneKit/text/InternetDate.h"
+#include "Platform/clock/ManualClock.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+using namespace std::chrono_literals;
+using bridgetests::BridgeFixture;
+
+namespace {
+
+// The phone's signer, keeping the prompt texts it was given.
+class PromptedSigner final : public ActionSigner {
+public:
+    explicit PromptedSigner(const ActionSigner& inner) : inner_(inner) {}
+    const P256PublicKey& publicKey() const override { return inner_.publicKey(); }
+    bool isSecureEnclave() const override { return false; }
+    platform::Result<QByteArray> sign(const QByteArray& digest, const QString& reason) const override {
+        reasons.append(reason);
+        return inner_.sign(digest, reason);
+    }
+    mutable QStringList reasons;
+
+private:
+    const ActionSigner& inner_;
+};
+
+class PhoneBridgeApprovals : public BridgeFixture {
+protected:
+    void SetUp() override {
+        BridgeFixture::SetUp();
+        deskInbox = std::make_unique<bridgetests::Inbox>(*desk->session);
+    }
+    void TearDown() override {
+        deskInbox.reset();
+        BridgeFixture::TearDown();
+    }
+    void writeRequest(const QString& id, const QString& summary, bool alwaysAllowed = true) {
+        QFile file(approvalFolder.filePath(id + ".req.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{"id", id},
+                                             {"tool", "Bash"},
+                                             {"summary", summary},
+                                             {"detail", "npm test"},
+                                             {"always_allowed", alwaysAllowed},
+                                             {"created", DirectCoding::formatDate(QDateTime::currentDateTimeUtc())}})
+                       .toJson());
+    }
+    bool answered(const QString& id) const { return QFile::exists(approvalFolder.filePath(id + ".res.json")); }
+    PhoneBridgeCore::Hooks approvalHooks() {
+        auto hooks = directHooks();
+        hooks.approvals = [this]() -> QCoro::Task<std::optional<ApprovalFolder>> {
+            co_return ApprovalFolder(approvalFolder.path());
+        };
+        return hooks;
+    }
+    PhoneApproval requestOf(const QString& id) { return *ApprovalFolder(approvalFolder.path()).request(id); }
+    // The phone's answer to request `id` as the computer would receive it.
+    DirectMessage answerMessage(const ApprovalAnswer& answer) {
+        DirectMessage message;
+        message.kind = DirectKind::approvalAnswer;
+        message.sender = testsupport::await(desk->session->phones(false))->front();
+        message.body = DirectCoding::encodeBody(answer);
+        return message;
+    }
+    ApprovalAnswer signedAnswer(const PhoneApproval& request, bool allow, const QDateTime& at) {
+        const ActionProof proof =
+            ActionCanonical::prove(signer, DirectKind::approvalAnswer, request.id,
+                                   ActionCanonical::approvalFields(allow, false, request.tool, request.summary,
+                                                                   request.detail, request.folder),
+                                   "Allow", at)
+                .value();
+        return ApprovalAnswer{request.id, allow, false, at, proof};
+    }
+    // What the phone last sent to the computer, as the computer opens it.
+    template <typename Body>
+    Body lastAtDesk() {
+        EXPECT_TRUE(testsupport::runUntil([&] { return !deskInbox->bodies<Body>().empty(); }));
+        return deskInbox->bodies<Body>().back();
+    }
+    void expectNote(const QString& line) {
+        EXPECT_TRUE(testsupport::runUntil([&] { return notes.contains(line); })) << line.toStdString();
+    }
+
+    QTemporaryDir approvalFolder;
+    std::unique_ptr<bridgetests::Inbox> deskInbox;
+};
+
+TEST_F(PhoneBridgeApprovals, AnAlwaysIsSentOnlyOnAnAllowTheRequestOffers) {
+    struct Case {
+        const char* name;
+        bool allow;
+        bool always;
+        bool offered;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"deny with always", false, true, true, false},
+        {"allow with always on a request that forbids it", true, true, false, false},
+        {"allow with always on a request that offers it", true, true, true, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = "req-" + QString::number(++n);
+        writeRequest(id, "Run the tests", c.offered);
+        PromptedSigner prompted(signer);
+        ASSERT_TRUE(testsupport::await(
+                        PhoneSideSends::answerApproval(*phone->session, requestOf(id), c.allow, c.always, prompted))
+                        .ok());
+        const ApprovalAnswer sent = lastAtDesk<ApprovalAnswer>();
+        EXPECT_EQ(sent.id, id);
+        EXPECT_EQ(sent.always, c.sent);
+        EXPECT_EQ(prompted.reasons, QStringList{(c.allow ? "Allow on your computer: " : "Deny on your computer: ") +
+                                                QString("Run the tests")});
+        // The proof signs "always=" with the value sent, under the request's id.
+        const PhoneApproval request = requestOf(id);
+        NonceBook book;
+        EXPECT_EQ(ActionVerifier::verify(sent.proof, DirectKind::approvalAnswer, id,
+                                         ActionCanonical::approvalFields(c.allow, c.sent, request.tool, request.summary,
+                                                                         request.detail, request.folder),
+                                         signer.publicKey(), ActionCanonical::approvalTTL, book,
+                                         QDateTime::currentDateTimeUtc()),
+                  std::nullopt);
+    }
+}
+
+TEST_F(PhoneBridgeApprovals, ACommandIsSignedWholeAndPromptedShort) {
+    const QString command = QString(200, u'x');
+    PromptedSigner prompted(signer);
+    const auto id = testsupport::await(PhoneSideSends::runCommand(*phone->session, command, "~/code", prompted));
+    ASSERT_TRUE(id.ok());
+    EXPECT_EQ(*id, id->toLower());
+    EXPECT_FALSE(QUuid::fromString(*id).isNull());
+    EXPECT_EQ(prompted.reasons, QStringList{"Run on your computer: " + QString(80, u'x')});
+    const CommandRun sent = lastAtDesk<CommandRun>();
+    EXPECT_EQ(sent.id, *id);
+    EXPECT_EQ(sent.command, command);
+    NonceBook book;
+    EXPECT_EQ(ActionVerifier::verify(sent.proof, DirectKind::commandRun, *id,
+                                     ActionCanonical::commandFields(command, "~/code"), signer.publicKey(),
+                                     ActionCanonical::commandTTL, book, QDateTime::currentDateTimeUtc()),
+              std::nullopt);
+
+    ASSERT_TRUE(testsupport::await(PhoneSideSends::stopCommand(*phone->session, *id)).ok());
+    EXPECT_EQ(lastAtDesk<CommandStop>().commandId, *id);
+    EXPECT_EQ(prompted.reasons.size(), 1);
+}
+
+TEST_F(PhoneBridgeApprovals, WithoutAComputerNothingIsSignedOrSent) {
+    pin(*phone, {});
+    server.clearRequests();
+    PromptedSigner prompted(signer);
+    writeRequest("req-1", "Run the tests");
+    const QString noComputer = "No computer is paired with this account yet.";
+    const auto answered =
+        testsupport::await(PhoneSideSends::answerApproval(*phone->session, requestOf("req-1"), true, false, prompted));
+    ASSERT_FALSE(answered.ok());
+    EXPECT_EQ(answered.error().description(), noComputer);
+    const auto ran = testsupport::await(PhoneSideSends::runCommand(*phone->session, "true", "~/code", prompted));
+    ASSERT_FALSE(ran.ok());
+    EXPECT_EQ(ran.error().description(), noComputer);
+    const auto stopped = testsupport::await(PhoneSideSends::stopCommand(*phone->session, "c1"));
+    ASSERT_FALSE(stopped.ok());
+    EXPECT_EQ(stopped.error().description(), noComputer);
+    EXPECT_TRUE(prompted.reasons.isEmpty());
+    EXPECT_TRUE(server.requests("/v1/relay/direct").isEmpty());
+}
+
+TEST_F(PhoneBridgeApprovals, AnAnswerFromThePhoneIsCheckedAndWrittenOnce) {
+    makeBridge(approvalHooks());
+    writeRequest("req-a", "Run the tests");
+    writeRequest("req-b", "Delete the build");
+    // Signed for A, sent as B: the fields rebuilt from B do not match.
+    ApprovalAnswer crossed = signedAnswer(requestOf("req-a"), true, QDateTime::currentDateTimeUtc());
+    crossed.id = "req-b";
+    handled(bridge->handle(answerMessage(crossed)));
+    expectNote("approval answer from iPhone refused: badSignature");
+    EXPECT_FALSE(answered("req-a"));
+    EXPECT_FALSE(answered("req-b"));
+
+    // Through the relay from the phone, then the same answer again.
+    ASSERT_TRUE(
+        testsupport::await(PhoneSideSends::answerApproval(*phone->session, requestOf("req-a"), true, false, signer))
+            .ok());
+    expectNote("approval answered from iPhone allow=true result=written");
+    EXPECT_TRUE(answered("req-a"));
+    const ApprovalAnswer first = lastAtDesk<ApprovalAnswer>();
+    handled(bridge->handle(answerMessage(first)));
+    expectNote("approval answer from iPhone refused: replayed");
+
+    // A denial, properly signed, of a request answered already.
+    handled(bridge->handle(answerMessage(signedAnswer(requestOf("req-a"), false, QDateTime::currentDateTimeUtc()))));
+    expectNote("approval answered from iPhone allow=false result=alreadyAnswered");
+
+    // Signed more than a minute ago.
+    handled(bridge->handle(
+        answerMessage(signedAnswer(requestOf("req-b"), true, QDateTime::currentDateTimeUtc().addSecs(-61)))));
+    expectNote("approval answer from iPhone refused: stale");
+    EXPECT_FALSE(answered("req-b"));
+}
+
+TEST_F(PhoneBridgeApprovals, AnAnswerWithoutTheActionKeyOfAPhoneIsRefused) {
+    makeBridge(approvalHooks());
+    writeRequest("req-a", "Run the tests");
+    struct Case {
+        const char* name;
+        PinnedPeer pin;
+    };
+    PinnedPeer withoutKey = bridgetests::pinOf(*phone, "Ada's phone");
+    PinnedPeer otherPlatform = bridgetests::pinOf(*phone, "Ada's phone", Base64::encode(signer.publicKey().raw()));
+    otherPlatform.platform = "macos";
+    const Case cases[] = {{"no action key", withoutKey}, {"pinned as another platform", otherPlatform}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notes.clear();
+        pin(*desk, {c.pin});
+        handled(bridge->handle(answerMessage(signedAnswer(requestOf("req-a"), true, QDateTime::currentDateTimeUtc()))));
+        expectNote("approval answer from iPhone refused: noKey");
+        EXPECT_FALSE(answered("req-a"));
+    }
+}
+
+TEST_F(PhoneBridgeApprovals, ForwardingHoldsTheLifetimeAndSchedulesASnapshot) {
+    platform::ManualClock clock(QDateTime::currentDateTimeUtc());
+    makeBridge(directHooks(), clock);
+    struct Case {
+        const char* name;
+        qint64 leftSeconds;
+        qint64 lifetime;
+    };
+    const Case cases[] = {
+        {"10 s left", 10, 30},
+        {"expired", -5, 30},
+        {"an hour left", 3600, 600},
+        {"five minutes left", 300, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        PhoneApproval approval;
+        approval.id = "req-1";
+        approval.tool = "Bash";
+        approval.summary = "Run the tests";
+        approval.risk = "low";
+        approval.createdAt = clock.now();
+        approval.expiresAt = clock.now().addSecs(c.leftSeconds);
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        EXPECT_EQ(testsupport::await(bridge->forward(approval)), 1);
+        const auto posts = server.requests("/v1/relay/direct");
+        ASSERT_EQ(posts.size(), 1);
+        const QDateTime expires =
+            InternetDate::parse(posts[0].json()["envelope"].toObject()["expires_at"].toString()).value();
+        EXPECT_NEAR(static_cast<double>(before.secsTo(expires)), static_cast<double>(c.lifetime), 2.0);
+        EXPECT_TRUE(phoneInbox->bodies<PhoneApproval>().empty() ||
+                    phoneInbox->bodies<PhoneApproval>().back().id == "req-1");
+    }
+    // The snapshot it asked for follows 0.2 s later.
+    EXPECT_EQ(clock.nextDueIn(), 200ms);
+    clock.advance(200ms);
+    EXPECT_TRUE(testsupport::runUntil([&] { return snapshotsTaken == 1; }));
+
+    // With no phone linked nothing goes and no snapshot is asked for.
+    ASSERT_TRUE(testsupport::await(desk->session->revokeDevice(phoneId)).ok());
+    PhoneApproval approval;
+    approval.expiresAt = clock.now().addSecs(60);
+    clock.advance(5s);
+    EXPECT_EQ(testsupport::await(bridge->forward(approval)), 0);
+    EXPECT_EQ(clock.nextDueIn(), std::nullopt);
+}
+
+}  // namespace
