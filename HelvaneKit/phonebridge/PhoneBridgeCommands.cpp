@@ -142,10 +142,11 @@ QCoro::Task<> PhoneBridgeCore::command(CommandRun run, LinkedDevice phone) {
     running_[run.id] = state;
     runCommand(CommandTask{this, QPointer<AccountSession>(&session_), hooks_, &clock_, std::move(run),
                            std::move(*wrapped), folder.value(), std::move(roots), std::move(phone),
-                           privateFolder.value(), std::move(state)});
+                           privateFolder.value(), std::move(state), tasks_});
 }
 
 QCoro::Task<> PhoneBridgeCore::runCommand(CommandTask task) {
+    const TaskCount counted(task.tasks);
     if (!task.bridge) {
         QDir(task.privateFolder).removeRecursively();
         co_return;

@@ -104,6 +104,7 @@ void PhoneBridgeCore::stop() {
 }
 
 QCoro::Task<> PhoneBridgeCore::listen(std::unique_ptr<DirectMessageStream> stream, std::shared_ptr<bool> ended) {
+    const TaskCount counted(tasks_);
     QPointer<PhoneBridgeCore> self(this);
     while (true) {
         std::optional<DirectMessage> message = co_await stream->next();

@@ -133,6 +133,9 @@ public:
     QCoro::Task<int> forward(PhoneApproval approval);
 
     int runningCommands() const { return static_cast<int>(running_.size()); }
+    // The bridge's tasks still going (commands and answers ending after a
+    // stop, sends on their way): a host lets the session go once none is.
+    int tasksRunning() const { return *tasks_; }
 
     // The prompter, for the host.
     bool mirroring() const;
@@ -153,6 +156,17 @@ public:
 private:
     struct RunningCommand;
     struct AnswerSlots;
+    // Counts one task for as long as it lives.
+    class TaskCount {
+    public:
+        explicit TaskCount(std::shared_ptr<int> count) : count_(std::move(count)) { ++*count_; }
+        ~TaskCount() { --*count_; }
+        TaskCount(const TaskCount&) = delete;
+        TaskCount& operator=(const TaskCount&) = delete;
+
+    private:
+        std::shared_ptr<int> count_;
+    };
 
     PhoneBridgeCore(AccountSession& session, Hooks hooks, platform::Clock& clock);
 
@@ -176,6 +190,7 @@ private:
         LinkedDevice phone;
         QString privateFolder;
         std::shared_ptr<RunningCommand> state;
+        std::shared_ptr<int> tasks;
     };
     static QCoro::Task<> runCommand(CommandTask task);
     static QCoro::Task<> execute(const CommandTask& task);
@@ -194,7 +209,7 @@ private:
     void startAnswer(PrompterAsk ask, LinkedDevice phone);
     static QCoro::Task<> streamAnswer(QPointer<AccountSession> session, Hooks hooks, platform::Clock* clock,
                                       PrompterAsk ask, LinkedDevice phone, std::shared_ptr<AnswerSlots> answerSlots,
-                                      std::shared_ptr<bool> cancelled);
+                                      std::shared_ptr<bool> cancelled, std::shared_ptr<int> tasks);
     QCoro::Task<> mirrorStart(PrompterMirrorStart start, LinkedDevice phone);
     void mirrorStop(const LinkedDevice& phone);
     QCoro::Task<> flushMirror();
@@ -225,6 +240,7 @@ private:
     QDateTime lastSnapshot_;
 
     std::shared_ptr<AnswerSlots> answers_;
+    std::shared_ptr<int> tasks_ = std::make_shared<int>(0);
     DirectMessageStream* listener_ = nullptr;
     std::shared_ptr<bool> listenerEnded_;
 };

@@ -49,12 +49,14 @@ void PhoneBridgeCore::startAnswer(PrompterAsk ask, LinkedDevice phone) {
     answers_->cancels.push_back(cancelled);
     std::erase_if(answers_->cancels, [](const std::weak_ptr<bool>& cancel) { return cancel.expired(); });
     streamAnswer(QPointer<AccountSession>(&session_), hooks_, &clock_, std::move(ask), std::move(phone), answers_,
-                 std::move(cancelled));
+                 std::move(cancelled), tasks_);
 }
 
 QCoro::Task<> PhoneBridgeCore::streamAnswer(QPointer<AccountSession> session, Hooks hooks, platform::Clock* clock,
                                             PrompterAsk ask, LinkedDevice phone,
-                                            std::shared_ptr<AnswerSlots> answerSlots, std::shared_ptr<bool> cancelled) {
+                                            std::shared_ptr<AnswerSlots> answerSlots, std::shared_ptr<bool> cancelled,
+                                            std::shared_ptr<int> tasks) {
+    const TaskCount counted(tasks);
     const auto send = [&](PrompterAnswerChunk chunk) -> QCoro::Task<> {
         if (session) {
             co_await session->sendDirect(std::move(chunk), phone.id, answerLifetime);
@@ -112,7 +114,7 @@ QCoro::Task<> PhoneBridgeCore::streamAnswer(QPointer<AccountSession> session, Ho
     auto nextCancelled = std::make_shared<bool>(false);
     answerSlots->cancels.push_back(nextCancelled);
     streamAnswer(session, std::move(hooks), clock, std::move(next.ask), std::move(next.phone), answerSlots,
-                 std::move(nextCancelled));
+                 std::move(nextCancelled), std::move(tasks));
 }
 
 bool PhoneBridgeCore::mirroring() const {
@@ -156,14 +158,16 @@ void PhoneBridgeCore::mirror(PrompterMirrorState frame) {
     }
     mirrorPending_ = true;
     const std::chrono::milliseconds delay = std::max(mirrorInterval - between(mirrorSent_, clock_.now()), 0ms);
-    [](QPointer<PhoneBridgeCore> self, platform::Clock* clock, std::chrono::milliseconds delay) -> QCoro::Task<> {
+    [](QPointer<PhoneBridgeCore> self, platform::Clock* clock, std::chrono::milliseconds delay,
+       std::shared_ptr<int> tasks) -> QCoro::Task<> {
+        const TaskCount counted(std::move(tasks));
         if (delay > 0ms) {
             co_await clock->sleep(delay);
         }
         if (self) {
             co_await self->flushMirror();
         }
-    }(this, &clock_, delay);
+    }(this, &clock_, delay, tasks_);
 }
 
 QCoro::Task<> PhoneBridgeCore::flushMirror() {
@@ -195,12 +199,14 @@ void PhoneBridgeCore::snapshotChanged() {
     snapshotPending_ = true;
     const std::chrono::milliseconds delay =
         std::max(snapshotDebounce - between(lastSnapshot_, clock_.now()), leastSnapshotWait);
-    [](QPointer<PhoneBridgeCore> self, platform::Clock* clock, std::chrono::milliseconds delay) -> QCoro::Task<> {
+    [](QPointer<PhoneBridgeCore> self, platform::Clock* clock, std::chrono::milliseconds delay,
+       std::shared_ptr<int> tasks) -> QCoro::Task<> {
+        const TaskCount counted(std::move(tasks));
         co_await clock->sleep(delay);
         if (self) {
             co_await self->flushSnapshot();
         }
-    }(this, &clock_, delay);
+    }(this, &clock_, delay, tasks_);
 }
 
 QCoro::Task<> PhoneBridgeCore::flushSnapshot() {

@@ -103,7 +103,7 @@ protected:
         phoneInbox = std::make_unique<Inbox>(*phone->session);
     }
     void TearDown() override {
-        bridge.reset();
+        retire();
         phoneInbox.reset();
         // The readers of the streams just ended take their end.
         testsupport::drainEvents();
@@ -146,7 +146,16 @@ protected:
         hooks.maxOutputBytes = 1 << 20;
         return hooks;
     }
+    // Stops the bridge and lets it go once its tasks have ended.
+    void retire() {
+        if (bridge) {
+            bridge->stop();
+            EXPECT_TRUE(testsupport::runUntil([&] { return bridge->tasksRunning() == 0; }));
+            bridge.reset();
+        }
+    }
     void makeBridge(PhoneBridgeCore::Hooks hooks, platform::Clock& clock = platform::Clock::shared()) {
+        retire();
         auto made = PhoneBridgeCore::create(*desk->session, std::move(hooks), clock);
         ASSERT_TRUE(made.ok()) << made.error().message.toStdString();
         bridge = std::move(made).value();

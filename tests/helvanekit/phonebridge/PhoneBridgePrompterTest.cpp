@@ -64,7 +64,9 @@ protected:
     // Work still waiting on the test's clock runs, so no task is left
     // suspended on it.
     void TearDown() override {
-        bridge.reset();
+        if (bridge) {
+            bridge->stop();
+        }
         for (int i = 0; i < 100 && clock.nextDueIn(); ++i) {
             clock.advance(*clock.nextDueIn());
             testsupport::drainEvents();
