@@ -115,7 +115,7 @@ void AppDelegate::installHooks() {
 TalkShow& AppDelegate::show() {
     if (!show_) {
         talkDesk_ = std::make_unique<TalkShowDesk>(&engine_);
-        show_ = std::make_unique<TalkShow>(prompter_, talkDesk_->parts(), talkDesk_->desktop());
+        show_ = std::make_unique<TalkShow>(prompter_, talkDesk_->parts(prompter_), talkDesk_->desktop());
         talkDesk_->drive(*show_);
     }
     return *show_;

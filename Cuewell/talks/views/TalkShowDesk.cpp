@@ -1,5 +1,7 @@
 #include "Cuewell/talks/views/TalkShowDesk.h"
 
+#include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/talks/views/Pieces.h"
 #include "Platform/pdf/PdfDocument.h"
 
@@ -38,16 +40,21 @@ std::optional<QString> TalkShowDesk::picture(const Deck& deck, int slide, const 
     return file;
 }
 
-TalkParts TalkShowDesk::parts() {
+TalkParts TalkShowDesk::parts(Prompter& prompter) {
     const QPointer<TalkShowDesk> self(this);
     TalkParts parts;
     parts.read = [](const QStringList& files) { return Deck::read(files); };
     parts.adding = [](const Deck& deck, const QString& pdf) { return deck.adding(pdf); };
     parts.picture = &TalkShowDesk::picture;
-    parts.openStage = [self](const Deck& deck, const Flow& flow) {
-        if (self) {
-            self->stage_.open(deck, flow);
+    const QPointer<Prompter> shown(&prompter);
+    parts.openStage = [self, shown](const Deck& deck, const Flow& flow) {
+        if (!self) {
+            return;
         }
+        if (auto* notch = shown ? dynamic_cast<NotchPanel*>(shown->panel()) : nullptr) {
+            self->stage_.keepAbove(&notch->window());
+        }
+        self->stage_.open(deck, flow);
     };
     parts.moveStage = [self](int slide, const QSet<int>& seen, const Beat& beat, std::optional<Beat::Enter> enter) {
         if (self) {

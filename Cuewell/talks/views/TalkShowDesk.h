@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+class Prompter;
 class QQmlEngine;
 
 // The talk's parts on this desktop: decks read with their pictures drawn,
@@ -18,8 +19,9 @@ public:
 
     Stage& stage() { return stage_; }
     SlideDesktop& desktop() { return desktop_; }
-    // The parts a talk over this desk uses.
-    TalkParts parts();
+    // The parts a talk over this desk uses; the prompter's panel is kept
+    // above the stage where they share a screen.
+    TalkParts parts(Prompter& prompter);
     // The stage's keys act on the talk.
     void drive(TalkShow& show);
 

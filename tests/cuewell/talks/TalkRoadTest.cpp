@@ -54,7 +54,7 @@ Asked newestAsked(const Request& request) {
 struct ProgramRun {
     explicit ProgramRun(const QString& home, platform::Defaults& defaults) : prompter(defaults) {
         prompter.home = [home] { return QUrl::fromLocalFile(home + u'/'); };
-        show = std::make_unique<TalkShow>(prompter, desk.parts(), desktop);
+        show = std::make_unique<TalkShow>(prompter, desk.parts(prompter), desktop);
         desk.drive(*show);
     }
     ~ProgramRun() { show.reset(); }

@@ -589,3 +589,37 @@ TEST_F(TalkFixture, WithoutAHomeNothingIsSavedOrRestored) {
     show->restore();
     EXPECT_EQ(show->place(), Place::there);
 }
+
+TEST_F(TalkFixture, AFilmStartsAtOnceAndEditsWaitWhileThePrompterRuns) {
+    EXPECT_TRUE(show->take({pdf(u"Talk.pdf"_s, 2)}));
+    waitForJob();
+    const Flow flow{{talkBeat(0, u"One."_s, {}, Beat::Enter::zoom), talkBeat(1, u"Two."_s)}};
+    show->setPlace(Place::text);
+    show->film(flow);
+    EXPECT_EQ(show->place(), Place::here);
+    EXPECT_EQ(stage, QStringList{u"open 2 slides, 2 beats"_s});
+
+    const Flow edited{{talkBeat(0, u"One, said better."_s), talkBeat(1, u"Two."_s)}};
+    prompter.setActive(true);
+    show->edited(edited);
+    EXPECT_EQ(show->flow(), flow);
+    prompter.setActive(false);
+    show->edited(edited);
+    EXPECT_EQ(show->flow(), edited);
+    EXPECT_EQ(prompter.script(), edited.script());
+    EXPECT_EQ(TalkKept::fromJson(talkBytes())->flow, edited);
+    EXPECT_EQ(show->place(), Place::here) << "an edit leaves the place alone";
+}
+
+TEST_F(TalkFixture, ADeckWithoutPicturesShownHereAsksForItsPdf) {
+    const QString pptx = folder.filePath(u"Plan.pptx"_s);
+    readDeck = [pptx](const QStringList&) -> platform::Result<Deck, Deck::ReadTrouble> { return pictureless(1, pptx); };
+    show->setPlace(Place::there);
+    EXPECT_TRUE(show->take({file(u"Plan.pptx"_s, "stands for a presentation")}));
+    waitForJob();
+    EXPECT_EQ(show->note(), std::nullopt) << "a deck shown by the user's own application needs no PDF";
+    show->setPlace(Place::here);
+    EXPECT_TRUE(show->take({file(u"Plan.pptx"_s, "stands for a presentation")}));
+    waitForJob();
+    EXPECT_EQ(show->note(), u"Add its PDF to show the slides from here."_s);
+}
