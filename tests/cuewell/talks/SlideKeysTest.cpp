@@ -35,7 +35,10 @@ Deck keysDeck(const QList<QStringList>& buildsOfSlides) {
 
 struct KeysFixture {
     KeysFixture() { AppLog::useFile(folder.filePath(u"app.log"_s)); }
-    ~KeysFixture() { AppLog::useFile({}); }
+    ~KeysFixture() {
+        AppLog::flush();
+        AppLog::useFile({});
+    }
 
     QStringList logged() const { return promptertests::loggedLines(folder.filePath(u"app.log"_s), u"slides: "_s); }
 
