@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace platform {
 
 QList<ScreenInfo::Screen> ScreenInfo::screens(const Defaults& defaults) {
@@ -25,6 +27,8 @@ ScreenInfo::Screen ScreenInfo::describe(const QScreen& screen, const Defaults& d
     const int bar = screen.availableGeometry().top() - screen.geometry().top();
     const int notchHeight = defaults.integer(QStringLiteral("tavro.notch.height"), defaultNotchHeight);
     info.topInset = bar > 0 ? bar : notchHeight;
+    info.topBar = std::max(bar, 0);
+    info.simulatedNotchHeight = notchHeight;
     info.simulatedNotchWidth = defaults.integer(QStringLiteral("tavro.notch.width"), defaultNotchWidth);
     info.primary = &screen == QGuiApplication::primaryScreen();
     info.scale = screen.devicePixelRatio();

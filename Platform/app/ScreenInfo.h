@@ -21,7 +21,10 @@ public:
         // Logical pixels, global coordinates.
         QRect geometry;
         int topInset = 0;
+        // The desktop's top bar (0 without one) and the simulated housing.
+        int topBar = 0;
         int simulatedNotchWidth = 0;
+        int simulatedNotchHeight = 0;
         bool primary = false;
         // Device pixels per logical pixel.
         double scale = 1;

@@ -20,3 +20,20 @@ tavro_test_entry(${TEST_TARGET} restart "UpdateEndToEnd.*")
 set_property(TEST ${TEST_TARGET}_restart APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
     TAVRO_OWN_BUS=1)
 set_property(TEST ${TEST_TARGET}_restart APPEND PROPERTY LABELS display)
+# The update notch's panel is a real window of the test's own X server.
+tavro_test_entry(${TEST_TARGET} notch "UpdateNotchController.*:UpdateNotchWindow.*")
+set_property(TEST ${TEST_TARGET}_notch APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1)
+set_property(TEST ${TEST_TARGET}_notch APPEND PROPERTY LABELS display)
+# The panel draws through Mesa's software driver, kept loaded until the leak
+# check as in the panel's tests.
+find_file(TAVRO_MESA_SWRAST swrast_dri.so
+    PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/panel/KeepGlDriver.cpp)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TAVRO_MESA_SWRAST}")
+target_link_libraries(${TEST_TARGET} PRIVATE ${CMAKE_DL_LIBS})
+# A second X client beside the panel: a window beneath it, and the user's
+# clicks through XTest.
+pkg_check_modules(UPDATE_NOTCH_X11 REQUIRED IMPORTED_TARGET xcb-shape xcb-xtest)
+target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::UPDATE_NOTCH_X11)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/platform/panelwindow/SecondClient.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/platform/panelwindow)

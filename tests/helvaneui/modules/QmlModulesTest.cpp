@@ -13,7 +13,8 @@ class QmlModule : public ::testing::TestWithParam<const char*> {};
 // Views made only by their window, over a model QML cannot create; their own
 // tests render them with that model (tests/cuewell/settings,
 // tests/cuewell/onboarding, tests/cuewell/style), and delegates made only
-// by their view's repeater (tests/cuewell/tour).
+// by their view's repeater (tests/cuewell/tour); the update notch's view
+// over its model (tests/cuewell/updater).
 const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/ConnectStep.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/LanguagesStep.qml"),
@@ -36,6 +37,8 @@ const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/style/views/LanguagesView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/style/views/TalkView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/tour/views/StagePiece.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/updater/views/NotchPageFrame.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/updater/views/UpdateNotchView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkAsking.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkFiles.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkFolderPanel.qml"),

@@ -1,0 +1,222 @@
+#include "Cuewell/updater/views/UpdateNotch.h"
+
+#include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/prompter/PrompterPlacement.h"
+#include "Cuewell/prompter/views/FirstClickView.h"
+#include "Cuewell/prompter/views/NotchPanel.h"
+#include "Cuewell/updater/views/UpdateNotchOutline.h"
+#include "Platform/app/NotchPanelWindow.h"
+#include "Platform/app/ScreenInfo.h"
+#include "Platform/desktop/ActiveWindow.h"
+
+#include <QCursor>
+#include <QPointer>
+#include <QQuickItem>
+
+#include <memory>
+
+namespace {
+
+// How far the island's pill stands below the screen's top edge, and the
+// top when neither the housing nor the top bar gives one.
+constexpr double islandDrop = 5;
+constexpr double plainTop = 24;
+// The outline counts as reached a little above the panel's top edge.
+constexpr double reachAbove = 4;
+
+QUrl notchView() {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Cuewell/updater/views/UpdateNotchView.qml"));
+}
+
+}  // namespace
+
+struct UpdateNotch::Window {
+    platform::NotchPanelWindow panel{QSize(static_cast<int>(side), static_cast<int>(side))};
+    FirstClickView view{panel};
+};
+
+UpdateNotch::UpdateNotch(platform::Defaults& defaults, QObject* parent) : QObject(parent), defaults_(defaults) {
+    pointer = [] { return QPointF(QCursor::pos()); };
+    fullScreenInFront = [] { return platform::ActiveWindow::fullScreen(); };
+}
+
+UpdateNotch::~UpdateNotch() {
+    leaving_.cancel();
+    // The view goes before the model it shows.
+    window_.reset();
+}
+
+platform::NotchPanelWindow* UpdateNotch::panel() const {
+    return window_ ? &window_->panel : nullptr;
+}
+
+std::optional<UpdateNotch::Place> UpdateNotch::place(const platform::Defaults& defaults) {
+    const QList<platform::ScreenInfo::Screen> screens = platform::ScreenInfo::screens(defaults);
+    if (screens.isEmpty()) {
+        return std::nullopt;
+    }
+    platform::ScreenInfo::Screen chosen = screens.constFirst();
+    for (const platform::ScreenInfo::Screen& screen : screens) {
+        if (screen.primary) {
+            chosen = screen;
+            break;
+        }
+    }
+    PanelScreen placed;
+    for (const PanelScreen& screen : NotchPanel::screensOf(defaults)) {
+        if (screen.name == chosen.name) {
+            placed = screen;
+        }
+    }
+    const QString choice = PrompterHost::placement ? PrompterHost::placement() : QString();
+    Place place;
+    place.screen.island = PrompterPlacement::choose(choice, placed) == PrompterPlacement::island;
+    place.screen.notchWidth = chosen.simulatedNotchWidth > 0 ? chosen.simulatedNotchWidth : 190;
+    place.screen.top = chosen.simulatedNotchHeight > 0 ? chosen.simulatedNotchHeight
+                       : chosen.topBar > 0             ? chosen.topBar
+                                                       : plainTop;
+    const QRectF screen(chosen.geometry);
+    const double top = screen.top() + (place.screen.island ? islandDrop : 0);
+    place.frame = QRectF(screen.center().x() - side / 2, top, side, side);
+    return place;
+}
+
+QRectF UpdateNotch::black() const {
+    if (!model_) {
+        return {};
+    }
+    const QSizeF shape = model_->shape();
+    return {frame_.center().x() - shape.width() / 2, frame_.top() - reachAbove, shape.width(),
+            shape.height() + reachAbove};
+}
+
+void UpdateNotch::show(const Page& page, std::optional<platform::Seconds> hold) {
+    const std::optional<Place> where = place(defaults_);
+    if (!where) {
+        return;
+    }
+    leaving_.cancel();
+    if (model_) {
+        if (growing_) {
+            growing_ = page;
+        } else {
+            model_->go(page);
+        }
+        stay(hold);
+        return;
+    }
+    open(*where, page);
+    stay(hold);
+}
+
+void UpdateNotch::open(const Place& place, const Page& page) {
+    model_ = std::make_unique<UpdateNotchModel>(place.screen);
+    const QPointer<UpdateNotch> self(this);
+    model_->onUpdate = [self] {
+        if (self) {
+            self->onUpdate();
+        }
+    };
+    model_->onClose = [self] {
+        if (self) {
+            self->close();
+        }
+    };
+    frame_ = place.frame;
+    window_ = std::make_unique<Window>();
+    QQuickItem* root = window_->view.host(notchView(), {{QStringLiteral("model"), QVariant::fromValue(model_.get())}});
+    // Without a compositing manager the window shows only inside the outline.
+    if (auto* outline = root ? root->findChild<UpdateNotchOutline*>(QStringLiteral("outline")) : nullptr) {
+        platform::NotchPanelWindow& panel = window_->panel;
+        connect(outline, &UpdateNotchOutline::polygonChanged, root,
+                [&panel, outline] { panel.setDrawnOutline(outline, outline->polygon()); });
+    }
+    connect(model_.get(), &UpdateNotchModel::shapeChanged, this, &UpdateNotch::followShape);
+    followShape();
+    window_->panel.present();
+    // The new panel shows its closed shape first, then grows into the page.
+    growing_ = page;
+    QPointer<UpdateNotchModel> grown(model_.get());
+    platform::Clock::shared().after(growAfter, this, [self, grown] {
+        if (!self || !grown || grown != self->model_.get() || !self->growing_) {
+            return;
+        }
+        const Page wanted = *self->growing_;
+        self->growing_.reset();
+        grown->go(wanted);
+    });
+}
+
+void UpdateNotch::followShape() {
+    if (!window_) {
+        return;
+    }
+    // The pointer reaches the windows beneath everywhere but on the
+    // outline; the part above the panel's top edge is off the window.
+    window_->panel.setPanelFrame(black().intersected(frame_));
+}
+
+void UpdateNotch::stay(std::optional<platform::Seconds> hold) {
+    if (!hold) {
+        return;
+    }
+    if (hold->count() <= 0) {
+        close();
+        return;
+    }
+    auto left = std::make_shared<platform::Seconds>(*hold);
+    const QPointer<UpdateNotch> self(this);
+    leaving_ = platform::Clock::shared().every(tick, this, [self, left] {
+        if (!self) {
+            return;
+        }
+        if (self->black().contains(self->pointer())) {
+            *left = std::max(*left, afterPointer);
+        } else {
+            *left -= tick;
+        }
+        if (left->count() <= 0) {
+            self->leaving_.cancel();
+            self->close();
+        }
+    });
+}
+
+QCoro::Task<> UpdateNotch::close() {
+    if (!model_) {
+        co_return;
+    }
+    leaving_.cancel();
+    growing_.reset();
+    const QPointer<UpdateNotch> self(this);
+    const QPointer<UpdateNotchModel> closed(model_.get());
+    model_->leave();
+    co_await platform::Clock::shared().sleep(closing);
+    if (self && closed && self->model_.get() == closed) {
+        self->remove();
+    }
+}
+
+void UpdateNotch::remove() {
+    window_->panel.hide();
+    window_.reset();
+    model_.reset();
+}
+
+void UpdateNotch::back(const QList<ReleaseNotes>& notes) {
+    show(Page::back());
+    if (!model_) {
+        return;
+    }
+    const QPointer<UpdateNotch> self(this);
+    leaving_ = platform::Clock::shared().after(backFor, this, [self, notes] {
+        if (!self) {
+            return;
+        }
+        if (notes.isEmpty() || self->fullScreenInFront()) {
+            self->close();
+            return;
+        }
+        self->show(Page::whatsNew(notes), notesHold);
+    });
+}
