@@ -60,7 +60,7 @@ GeneralTab::GeneralTab(platform::Defaults& defaults, Shortcuts& shortcuts, Updat
       screens_(std::move(screens)),
       actions_(std::move(actions)),
       shortcuts_(new ShortcutCards(shortcuts, this)),
-      updates_(new UpdatesCard(updater, this)) {
+      updates_(new UpdatesCard(updater, actions_.showNotes, this)) {
     connect(&defaults_, &platform::Defaults::changed, this, [this](const QString& key) {
         if (key == placementKey || key == wayKey) {
             emit choicesChanged();

@@ -54,6 +54,7 @@ public:
     struct Actions {
         std::function<void()> placementChanged;
         std::function<void()> showSetup;
+        std::function<void()> showNotes;
     };
     // The screens as the prompter's panel sees them, read for the note.
     using Screens = std::function<QList<PanelScreen>()>;

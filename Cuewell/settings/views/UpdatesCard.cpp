@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-UpdatesCard::UpdatesCard(Updater& updater, QObject* parent) : QObject(parent), updater_(updater) {
+UpdatesCard::UpdatesCard(Updater& updater, std::function<void()> showNotes, QObject* parent)
+    : QObject(parent), updater_(updater), showNotes_(std::move(showNotes)) {
     for (auto signal : {&Updater::availableChanged, &Updater::phaseChanged, &Updater::checkedChanged,
                         &Updater::checkingChanged, &Updater::unreachableChanged}) {
         connect(&updater_, signal, this, &UpdatesCard::changed);
@@ -80,6 +81,16 @@ void UpdatesCard::updateNow() {
 
 void UpdatesCard::check() {
     updater_.check();
+}
+
+QString UpdatesCard::notesLabel() {
+    return u"What's new"_s;
+}
+
+void UpdatesCard::showNotes() const {
+    if (showNotes_) {
+        showNotes_();
+    }
 }
 
 UpdatesCard::State UpdatesCard::state() const {

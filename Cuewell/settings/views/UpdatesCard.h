@@ -7,13 +7,15 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 #include <optional>
 
 class Updater;
 
 // The "Updates" card of the settings' General page: one sentence on where
-// the updater stands, and beside it "Update now", "Check now" or a spinner
-// while it is busy. It follows the updater and keeps nothing of its own.
+// the updater stands, and beside it "Update now", "Check now" (with "What's
+// new") or a spinner while it is busy. It follows the updater and keeps nothing of its own.
 // GUI thread only.
 class UpdatesCard : public QObject {
     Q_OBJECT
@@ -25,6 +27,8 @@ class UpdatesCard : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(bool offersUpdate READ offersUpdate NOTIFY changed)
     Q_PROPERTY(bool offersCheck READ offersCheck NOTIFY changed)
+    Q_PROPERTY(bool offersNotes READ offersNotes NOTIFY changed)
+    Q_PROPERTY(QString notesLabel READ notesLabel CONSTANT)
     Q_PROPERTY(QString updateLabel READ updateLabel CONSTANT)
     Q_PROPERTY(QString checkLabel READ checkLabel CONSTANT)
 
@@ -39,7 +43,8 @@ public:
         QString current;
     };
 
-    explicit UpdatesCard(Updater& updater, QObject* parent = nullptr);
+    // `showNotes` opens the window of the release notes.
+    UpdatesCard(Updater& updater, std::function<void()> showNotes, QObject* parent = nullptr);
 
     static QString title();
     QString line() const { return line(state()); }
@@ -53,11 +58,15 @@ public:
     static bool busy(const State& state);
     bool offersUpdate() const { return !busy() && state().available.has_value(); }
     bool offersCheck() const { return !busy() && !state().available.has_value(); }
+    // What is new is offered beside "Check now" only.
+    bool offersNotes() const { return offersCheck(); }
+    static QString notesLabel();
     static QString updateLabel();
     static QString checkLabel();
 
     Q_INVOKABLE void updateNow();
     Q_INVOKABLE void check();
+    Q_INVOKABLE void showNotes() const;
 
 signals:
     void changed();
@@ -66,4 +75,5 @@ private:
     State state() const;
 
     Updater& updater_;
+    std::function<void()> showNotes_;
 };

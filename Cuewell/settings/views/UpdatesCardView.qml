@@ -4,8 +4,8 @@ import HelvaneUI
 import Cuewell
 
 // The "Updates" card: the title over where the updater stands (the old
-// sentence fading into the new one), and beside it "Update now", "Check
-// now" or, while the updater is busy, a spinner.
+// sentence fading into the new one), and beside it "Update now", "What's
+// new" and "Check now" or, while the updater is busy, a spinner.
 AppCard {
     id: root
 
@@ -59,6 +59,14 @@ AppCard {
             text: root.updates.updateLabel
             buttonStyle: AppButtonKinds.Secondary
             onClicked: root.updates.updateNow()
+        }
+        AppButton {
+            objectName: "whatsNew"
+            visible: root.updates.offersNotes
+            Layout.leftMargin: ShortcutSizes.rowSpacing
+            text: root.updates.notesLabel
+            buttonStyle: AppButtonKinds.Link
+            onClicked: root.updates.showNotes()
         }
         AppButton {
             objectName: "checkNow"

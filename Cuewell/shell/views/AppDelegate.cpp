@@ -3,6 +3,7 @@
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/LocalProviderHosts.h"
 #include "Cuewell/harness/ModeTables.h"
+#include "Cuewell/harness/views/UpdateWalk.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
 #include "Cuewell/onboarding/views/SettingsPages.h"
 #include "Cuewell/onboarding/views/SetupWindow.h"
@@ -26,6 +27,7 @@
 #include "Cuewell/shell/views/X11HoverDesktop.h"
 #include "Cuewell/style/views/DesktopTalkDesk.h"
 #include "Cuewell/updater/ReleaseKeys.h"
+#include "Cuewell/updater/views/UpdateNotchLook.h"
 #include "Cuewell/works/views/WorkEditorModel.h"
 #include "Cuewell/works/views/WorkRowModel.h"
 #include "Cuewell/works/views/WorkWindow.h"
@@ -65,7 +67,8 @@ GeneralTab* generalPage(platform::Defaults& defaults, Shortcuts& shortcuts, Upda
                         QObject* parent) {
     return new GeneralTab(
         defaults, shortcuts, updater, platform::LoginItem::forProgram(Brand::folder()),
-        [&defaults] { return NotchPanel::screensOf(defaults); }, {app.placementChanged, app.showSetup}, parent);
+        [&defaults] { return NotchPanel::screensOf(defaults); }, {app.placementChanged, app.showSetup, app.showNotes},
+        parent);
 }
 
 }  // namespace
@@ -80,6 +83,7 @@ AppDelegate::AppDelegate(platform::Defaults& defaults, std::unique_ptr<HoverDesk
       updater_(defaults, {Brand::updates(), InstalledBundle::running(Brand::version()), ReleaseKeys::trusted()}),
       windows_(prompter_, engine_),
       tour_(defaults),
+      updateNotch_(defaults),
       workSession_(prompter_),
       desktop_(desktop ? std::move(desktop) : std::make_unique<X11HoverDesktop>(defaults)),
       oldName_(defaults, QCoreApplication::applicationFilePath(), QCoreApplication::applicationPid()) {
@@ -88,6 +92,7 @@ AppDelegate::AppDelegate(platform::Defaults& defaults, std::unique_ptr<HoverDesk
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     exit = [](int code) { QCoreApplication::exit(code); };
     fullScreenInFront = [] { return platform::ActiveWindow::fullScreen(); };
+    updateNotch_.fullScreenInFront = [this] { return fullScreenInFront(); };
     warn = [](const QString& title, const QString& text) { QMessageBox::warning(nullptr, title, text); };
     // The QML modules are built into the program; Qt 6.4 does not look in
     // their resource folder by itself.
@@ -171,6 +176,14 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
     LaunchRules::migrateModel(defaults_, [](Provider provider) { return Connections::link(provider); });
     qCInfo(lcShell).noquote() << shelltexts::started(Brand::version());
     if (const auto mode = ModeTables::inApp(environment)) {
+        if (mode->mode == ModeTables::InAppMode::updateWalk) {
+            UpdateWalk::run(updateNotch_, UpdateWalk::notesIn(mode->value), [self](int code) {
+                if (self) {
+                    self->exit(code);
+                }
+            });
+            co_return;
+        }
         std::fprintf(stderr, "%s\n", qPrintable(shelltexts::modeNotInThisBuild(mode->variable)));
         exit(2);
         co_return;
@@ -236,6 +249,9 @@ void AppDelegate::makeStatusItem() {
             break;
         case StatusMenuAction::settingsFromMenu:
             self->showSettings(SettingsTab::ai);
+            break;
+        case StatusMenuAction::showNotes:
+            self->showNotes();
             break;
         case StatusMenuAction::editWork:
             self->editWork();
@@ -505,7 +521,9 @@ void AppDelegate::defineWindows() {
     windows_.define(WorkWindow::key(), {WorkWindow::title(), WorkWindow::size(), WorkWindow::view(),
                                         [this] { return WorkWindow::properties(workEditor_.data()); }, true});
     windows_.define(QStringLiteral("flow"), placeholder(shelltexts::flowTitle(), {620, 620}, true));
-    windows_.define(QStringLiteral("notes"), placeholder(shelltexts::notesTitle(), {520, 560}, false));
+    // The window of every release's notes reads them each time it opens.
+    windows_.define(QStringLiteral("notes"), {shelltexts::notesTitle(), UpdateNotchLook::allNotesSize(),
+                                              UpdateNotchLook::allNotesView(), [] { return QVariantMap(); }, false});
 }
 
 void AppDelegate::showSettings(SettingsTab tab) {
@@ -710,16 +728,16 @@ void AppDelegate::sayReady(const Updater::Release& release) {
         return;
     }
     defaults_.set(told, release.version);
-    const UpdateNotchStandIn::Page page{UpdateNotchStandIn::Page::Kind::ready, release.version, readyHold};
+    const UpdateNotch::Page page = UpdateNotch::Page::ready(release);
     if (!prompter_.shown()) {
-        updateNotch_.show(page);
+        updateNotch_.show(page, readyHold);
         return;
     }
     prompter_.hide();
     const QPointer<AppDelegate> self(this);
     platform::Clock::shared().after(readyAfterHide, this, [self, page] {
         if (self) {
-            self->updateNotch_.show(page);
+            self->updateNotch_.show(page, readyHold);
         }
     });
 }
@@ -729,7 +747,7 @@ void AppDelegate::installing(const Updater::Release& release) {
         prompter_.hide();
     }
     if (!fullScreenInFront()) {
-        updateNotch_.show({UpdateNotchStandIn::Page::Kind::installing, release.version, std::nullopt});
+        updateNotch_.show(UpdateNotch::Page::installing(release.version));
     }
 }
 

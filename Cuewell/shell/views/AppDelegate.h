@@ -14,12 +14,12 @@
 #include "Cuewell/shell/PrompterWorkSession.h"
 #include "Cuewell/shell/TalkNotchStandIn.h"
 #include "Cuewell/shell/TourStandIn.h"
-#include "Cuewell/shell/UpdateNotchStandIn.h"
 #include "Cuewell/shell/views/KeyedWindows.h"
 #include "Cuewell/style/TalkModel.h"
 #include "Cuewell/talks/TalkShow.h"
 #include "Cuewell/talks/views/TalkShowDesk.h"
 #include "Cuewell/updater/Updater.h"
+#include "Cuewell/updater/views/UpdateNotch.h"
 #include "Cuewell/works/Works.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/input/KeyGrabs.h"
@@ -80,7 +80,7 @@ public:
     IntroStandIn& intro() { return intro_; }
     TourStandIn& tour() { return tour_; }
     TalkNotchStandIn& talkNotch() { return talkNotch_; }
-    UpdateNotchStandIn& updateNotch() { return updateNotch_; }
+    UpdateNotch& updateNotch() { return updateNotch_; }
     TalkShow& show() override;
     Works& works();
     PrompterHost::View workRow() override;
@@ -203,7 +203,7 @@ private:
     IntroStandIn intro_;
     TourStandIn tour_;
     TalkNotchStandIn talkNotch_;
-    UpdateNotchStandIn updateNotch_;
+    UpdateNotch updateNotch_;
     // The talk's desk outlives the talk that uses it.
     std::unique_ptr<TalkShowDesk> talkDesk_;
     std::unique_ptr<TalkShow> show_;

@@ -112,3 +112,7 @@ QVariantList UpdateNotchLook::notesList(const QList<ReleaseNotes>& notes) {
 QVariantList UpdateNotchLook::allNotes() {
     return notesList(ReleaseNotes::read());
 }
+
+QUrl UpdateNotchLook::allNotesView() {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Cuewell/updater/views/AllNotesView.qml"));
+}

@@ -4,7 +4,9 @@
 #include "HelvaneUI/foundation/Motion.h"
 
 #include <QObject>
+#include <QSize>
 #include <QSizeF>
+#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -76,6 +78,9 @@ public:
 
     // Releases as the views take them: maps of "version" and "lines".
     static QVariantList notesList(const QList<ReleaseNotes>& notes);
-    // Every release the program knows, for the window of all notes.
+    // Every release the program knows, for the window of all notes, and
+    // that window's view and size.
     Q_INVOKABLE static QVariantList allNotes();
+    static QUrl allNotesView();
+    static QSize allNotesSize() { return {520, 560}; }
 };

@@ -52,7 +52,8 @@ protected:
             defaults, shortcuts, updater,
             platform::LoginItem(QStringLiteral("tavro-dev.desktop"), QStringLiteral("Tavro dev"),
                                 QStringLiteral("/opt/My Apps/Tavro.app/Contents/bin/tavro")),
-            [this] { return screens; }, GeneralTab::Actions{[this] { ++placed; }, [this] { ++setups; }});
+            [this] { return screens; },
+            GeneralTab::Actions{[this] { ++placed; }, [this] { ++setups; }, [this] { ++notes; }});
     }
     QString entry() const { return home.file(QStringLiteral(".config/autostart/tavro-dev.desktop")); }
 
@@ -64,6 +65,7 @@ protected:
     QList<PanelScreen> screens{plainScreen(true)};
     int placed = 0;
     int setups = 0;
+    int notes = 0;
 };
 
 }  // namespace

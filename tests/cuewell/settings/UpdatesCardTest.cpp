@@ -111,7 +111,8 @@ protected:
     QHttpServer server;
     QTcpServer listener;
     Updater updater{defaults, Updater::Origin{std::nullopt, InstalledBundle{QString(), "1.0"}, {}}};
-    UpdatesCard card{updater};
+    int notesShown = 0;
+    UpdatesCard card{updater, [this] { ++notesShown; }};
 };
 
 }  // namespace
@@ -161,6 +162,12 @@ TEST_F(UpdatesOverAFeed, TheCardOffersCheckNowAndASpinnerWhileItLooks) {
     ASSERT_NE(check, nullptr);
     EXPECT_TRUE(check->isVisible());
     EXPECT_FALSE(scene.find("updateNow")->isVisible());
+    // Beside "Check now", "What's new" opens the release notes.
+    QQuickItem* notes = scene.find("whatsNew");
+    ASSERT_NE(notes, nullptr);
+    EXPECT_TRUE(notes->isVisible());
+    QTest::mouseClick(scene.window(), Qt::LeftButton, {}, scene.place(notes).center().toPoint());
+    EXPECT_EQ(notesShown, 1);
     EXPECT_FALSE(scene.find("updatesSpinner")->isVisible());
     EXPECT_EQ(scene.find("updatesLine")->property("color").value<QColor>(), Look::soft());
     scene.grab().save(testsupport::artefactPath("settings", "updates"));
@@ -169,6 +176,7 @@ TEST_F(UpdatesOverAFeed, TheCardOffersCheckNowAndASpinnerWhileItLooks) {
     EXPECT_TRUE(updater.checking());
     EXPECT_TRUE(scene.find("updatesSpinner")->isVisible());
     EXPECT_FALSE(check->isVisible());
+    EXPECT_FALSE(notes->isVisible()) << "nothing but the spinner while it looks";
     scene.grab().save(testsupport::artefactPath("settings", "updates-looking"));
     ASSERT_TRUE(testsupport::runUntil([&] { return !updater.checking(); }));
     EXPECT_TRUE(check->isVisible());

@@ -113,8 +113,8 @@ TEST_F(Launch, AFirstLaunchSetsEverythingUpAndOpensSetup) {
     EXPECT_EQ(exitCode, std::nullopt);
 
     ASSERT_NE(delegate->status(), nullptr);
-    EXPECT_EQ(delegate->status()->titles(),
-              (QStringList{"Open Prompter", "", "Finish Setup…", "Settings…", "Work…", "", "Quit Tavro"}));
+    EXPECT_EQ(delegate->status()->titles(), (QStringList{"Open Prompter", "", "Finish Setup…", "Settings…",
+                                                         "What's New", "Work…", "", "Quit Tavro"}));
     // The open shortcut is taken at once, the explain one only in a call.
     EXPECT_TRUE(delegate->shortcuts().live());
     EXPECT_EQ(grabs->taken().keys(), QList<quint32>{1});

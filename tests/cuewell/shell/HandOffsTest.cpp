@@ -16,7 +16,9 @@
 #include "support/FakeClock.h"
 
 #include <QCoro/QCoroTask>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using Page = UpdateNotchStandIn::Page;
+using Page = UpdateNotch::Page;
+
+UpdateRelease releaseOf(const QString& version) {
+    return {version, {}, {}, {}, {}};
+}
 
 class HandOffs : public ::testing::Test {
 protected:
@@ -41,6 +47,9 @@ protected:
         };
         delegate->fullScreenInFront = [this] { return fullScreen; };
         delegate->warn = [this](const QString& title, const QString& text) { warnings.append(title + ": " + text); };
+        delegate->exit = [this](int code) { exits.append(code); };
+        // The pointer rests away from the update notch.
+        delegate->updateNotch().pointer = [] { return QPointF(0, 900); };
     }
     void TearDown() override {
         delegate.reset();
@@ -74,6 +83,7 @@ protected:
     FakeHoverDesktop* desktop = nullptr;
     std::unique_ptr<AppDelegate> delegate;
     int terminations = 0;
+    QList<int> exits;
     bool opens = true;
     bool fullScreen = false;
     QList<QUrl> opened;
@@ -115,24 +125,33 @@ TEST_F(HandOffs, AnUpdateWaitsForTheFirstThingThatHoldsIt) {
 
 TEST_F(HandOffs, AReadyUpdateIsToldOncePerVersionWhenNothingElseHoldsTheNotch) {
     launchOnboarded();
-    const auto waiting = [this](const QString& version) { delegate->updater().onWaiting({version, {}, {}, {}, {}}); };
-    UpdateNotchStandIn& notch = delegate->updateNotch();
+    const auto waiting = [this](const QString& version) { delegate->updater().onWaiting(releaseOf(version)); };
+    UpdateNotch& notch = delegate->updateNotch();
 
     // The prompter is shown: it hides and the notch follows 0.45 s later.
     ASSERT_TRUE(prompter().shown());
     waiting("1.2.0");
     EXPECT_FALSE(prompter().shown());
-    EXPECT_TRUE(notch.pages.isEmpty());
+    EXPECT_FALSE(notch.showing());
     clock.advance(449ms);
-    EXPECT_TRUE(notch.pages.isEmpty());
+    EXPECT_FALSE(notch.showing());
     clock.advance(1ms);
-    EXPECT_EQ(notch.pages, (QList<Page>{{Page::Kind::ready, "1.2.0", platform::Seconds(20)}}));
+    ASSERT_TRUE(notch.showing());
+    clock.advance(UpdateNotch::growAfter);
+    EXPECT_EQ(notch.model()->page(), Page::ready(releaseOf("1.2.0")));
     EXPECT_EQ(defaults.string("cuewell.told"), "1.2.0");
+    // It is held 20 s while the pointer stays away.
+    clock.advance(20s - UpdateNotch::growAfter - 1ms);
+    EXPECT_TRUE(notch.model()->open());
+    clock.advance(1ms);
+    EXPECT_FALSE(notch.model()->open());
+    clock.advance(UpdateNotch::closing);
+    EXPECT_FALSE(notch.showing());
 
     // The same version again: nothing.
     waiting("1.2.0");
     clock.advance(1s);
-    EXPECT_EQ(notch.pages.size(), 1);
+    EXPECT_FALSE(notch.showing());
 
     // Held back without storing anything, so a later call can still tell.
     fullScreen = true;
@@ -148,12 +167,14 @@ TEST_F(HandOffs, AReadyUpdateIsToldOncePerVersionWhenNothingElseHoldsTheNotch) {
     delegate->tour().play({"answers"}, false, false, std::nullopt, {});
     waiting("1.3.0");
     delegate->tour().close();
-    EXPECT_EQ(notch.pages.size(), 1);
+    EXPECT_FALSE(notch.showing());
     EXPECT_EQ(defaults.string("cuewell.told"), "1.2.0");
 
     // The prompter hidden: the notch shows at once.
     waiting("1.3.0");
-    EXPECT_EQ(notch.pages.last(), (Page{Page::Kind::ready, "1.3.0", platform::Seconds(20)}));
+    ASSERT_TRUE(notch.showing());
+    clock.advance(UpdateNotch::growAfter);
+    EXPECT_EQ(notch.model()->page(), Page::ready(releaseOf("1.3.0")));
 }
 
 TEST_F(HandOffs, InstallingHidesThePrompterAndShowsOnlyWithoutAFullScreenApp) {
@@ -161,10 +182,95 @@ TEST_F(HandOffs, InstallingHidesThePrompterAndShowsOnlyWithoutAFullScreenApp) {
     fullScreen = true;
     delegate->updater().onInstalling({"2.0.0", {}, {}, {}, {}});
     EXPECT_FALSE(prompter().shown());
-    EXPECT_TRUE(delegate->updateNotch().pages.isEmpty());
+    EXPECT_FALSE(delegate->updateNotch().showing());
     fullScreen = false;
     delegate->updater().onInstalling({"2.0.0", {}, {}, {}, {}});
-    EXPECT_EQ(delegate->updateNotch().pages, (QList<Page>{{Page::Kind::installing, "2.0.0", std::nullopt}}));
+    clock.advance(UpdateNotch::growAfter);
+    ASSERT_TRUE(delegate->updateNotch().showing());
+    EXPECT_EQ(delegate->updateNotch().model()->page(), Page::installing("2.0.0"));
+    // Installing is shown until the restart closes it.
+    clock.advance(60s);
+    EXPECT_TRUE(delegate->updateNotch().model()->open());
+}
+
+TEST_F(HandOffs, ThePrompterOpensOnceTheUpdateNotchHasClosed) {
+    launchOnboarded();
+    prompter().hide();
+    delegate->updater().onWaiting(releaseOf("1.2.0"));
+    clock.advance(UpdateNotch::growAfter);
+    ASSERT_TRUE(delegate->updateNotch().showing());
+    delegate->openPrompter();
+    EXPECT_FALSE(delegate->updateNotch().model()->open());
+    EXPECT_FALSE(prompter().shown());
+    clock.advance(UpdateNotch::closing);
+    EXPECT_FALSE(delegate->updateNotch().showing());
+    EXPECT_TRUE(prompter().shown());
+}
+
+// The update walk over a notes file of five versions, seen through the
+// notch's model on the fake clock: ready, installing, closed, back, the
+// first two versions' notes, closed, and the exit.
+TEST_F(HandOffs, TheUpdateWalkPlaysEveryPageOfTheNotchAndExits) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("notes.md");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# Notes\n## 1.9\n- Faster answers\n## 1.8\n- Calmer notch\n## 1.7\n- One\n## 1.6\n## 1.5\n- Two\n");
+    file.close();
+    QProcessEnvironment environment;
+    environment.insert("CUEWELL_UPDATE", path);
+    QCoro::waitFor(delegate->launch(environment));
+    UpdateNotch& notch = delegate->updateNotch();
+    // Nothing of a normal start: no tray item, no first screen.
+    EXPECT_EQ(delegate->status(), nullptr);
+    EXPECT_FALSE(notch.showing());
+
+    const UpdateRelease release{"1.9", {}, {}, QStringList{"Faster answers"}, {}};
+    clock.advance(1000ms + UpdateNotch::growAfter);
+    ASSERT_TRUE(notch.showing());
+    EXPECT_EQ(notch.model()->page(), Page::ready(release));
+    // "Update" only prints.
+    notch.model()->update();
+    clock.advance(4000ms);
+    EXPECT_EQ(notch.model()->page(), Page::installing("1.9"));
+    clock.advance(1600ms);
+    EXPECT_FALSE(notch.model()->open());
+    clock.advance(UpdateNotch::closing);
+    EXPECT_FALSE(notch.showing());
+    clock.advance(1000ms + UpdateNotch::growAfter);
+    ASSERT_TRUE(notch.showing());
+    EXPECT_EQ(notch.model()->page(), Page::back());
+    clock.advance(UpdateNotch::backFor);
+    EXPECT_EQ(notch.model()->page(), Page::whatsNew({{"1.9", {"Faster answers"}}, {"1.8", {"Calmer notch"}}}));
+    clock.advance(9000ms - UpdateNotch::backFor - UpdateNotch::growAfter);
+    EXPECT_FALSE(notch.model()->open());
+    clock.advance(UpdateNotch::closing);
+    EXPECT_FALSE(notch.showing());
+    EXPECT_TRUE(exits.isEmpty());
+    clock.advance(600ms);
+    EXPECT_EQ(exits, QList<int>{0});
+    EXPECT_FALSE(delegate->updater().lastCheck()) << "the updater never started";
+}
+
+TEST_F(HandOffs, AnUpdateWalkWithoutItsNotesFileShowsVersion999AndNoNotes) {
+    QProcessEnvironment environment;
+    environment.insert("CUEWELL_UPDATE", "/nonexistent/notes.md");
+    QCoro::waitFor(delegate->launch(environment));
+    UpdateNotch& notch = delegate->updateNotch();
+    clock.advance(1000ms + UpdateNotch::growAfter);
+    ASSERT_TRUE(notch.showing());
+    EXPECT_EQ(notch.model()->page(), Page::ready({"9.9.9", {}, {}, {}, {}}));
+    EXPECT_EQ(notch.model()->readyNotes(), QStringList());
+    clock.advance(4000ms + 1600ms + UpdateNotch::closing + 1000ms);
+    ASSERT_TRUE(notch.showing());
+    clock.advance(UpdateNotch::growAfter);
+    EXPECT_EQ(notch.model()->page(), Page::back());
+    // No notes: the back page closes after its 2.2 s.
+    clock.advance(UpdateNotch::backFor);
+    EXPECT_FALSE(notch.model()->open());
+    EXPECT_EQ(notch.model()->page(), Page::back());
+    clock.advance(10s);
+    EXPECT_EQ(exits, QList<int>{0});
 }
 
 TEST_F(HandOffs, BeforeTheRestartAShowingUpdateNotchStaysLonger) {
@@ -176,14 +282,18 @@ TEST_F(HandOffs, BeforeTheRestartAShowingUpdateNotchStaysLonger) {
     clock.advance(1ms);
     EXPECT_TRUE(quick.isReady());
 
-    UpdateNotchStandIn& notch = delegate->updateNotch();
-    notch.holds = true;
+    UpdateNotch& notch = delegate->updateNotch();
     delegate->updater().onInstalling({"2.0.0", {}, {}, {}, {}});
     ASSERT_TRUE(notch.showing());
     QCoro::Task<> slow = delegate->updater().beforeRestart();
     clock.advance(1399ms);
     EXPECT_FALSE(slow.isReady());
+    EXPECT_TRUE(notch.model()->open());
+    // Then the notch closes, and the restart waits for it to go.
     clock.advance(1ms);
+    EXPECT_FALSE(notch.model()->open());
+    EXPECT_FALSE(slow.isReady());
+    clock.advance(UpdateNotch::closing);
     EXPECT_TRUE(slow.isReady());
     EXPECT_FALSE(notch.showing());
 }

@@ -34,8 +34,8 @@ TEST(StatusMenuModel, AFreshStartWithoutUpdateOffersSetupAndTheFixedItems) {
     const QList<StatusMenuEntry> menu = statusMenuModel({});
     // The tour, the release notes and a help page are not built, so the
     // menu offers none of them.
-    EXPECT_EQ(titles(menu),
-              (QStringList{"Open Prompter", "—", "Finish Setup…", "Settings…", "Work…", "—", "Quit Tavro"}));
+    EXPECT_EQ(titles(menu), (QStringList{"Open Prompter", "—", "Finish Setup…", "Settings…", "What's New", "Work…", "—",
+                                         "Quit Tavro"}));
     EXPECT_EQ(menu.first().action, StatusMenuAction::togglePrompter);
     EXPECT_TRUE(menu.first().key.isEmpty());
     EXPECT_EQ(entryTitled(menu, "Settings…").action, StatusMenuAction::settingsFromMenu);
@@ -44,6 +44,7 @@ TEST(StatusMenuModel, AFreshStartWithoutUpdateOffersSetupAndTheFixedItems) {
     EXPECT_EQ(entryTitled(menu, "Quit Tavro").action, StatusMenuAction::quit);
     EXPECT_EQ(entryTitled(menu, "Quit Tavro").key, "q");
     EXPECT_EQ(entryTitled(menu, "Finish Setup…").action, StatusMenuAction::finishSetup);
+    EXPECT_EQ(entryTitled(menu, "What's New").action, StatusMenuAction::showNotes);
     EXPECT_EQ(entryTitled(menu, "Work…").action, StatusMenuAction::editWork);
 }
 
@@ -89,7 +90,7 @@ TEST(StatusMenuModel, UpdateLinesByPhaseAndCall) {
         const QList<StatusMenuEntry> menu = statusMenuModel(state);
         SCOPED_TRACE(test.lines.first().toStdString());
         // Open, separator, the update lines, a separator, then Settings….
-        ASSERT_EQ(menu.size(), 2 + test.lines.size() + 1 + 3 + 1);
+        ASSERT_EQ(menu.size(), 2 + test.lines.size() + 1 + 4 + 1);
         for (qsizetype i = 0; i < test.lines.size(); ++i) {
             EXPECT_EQ(menu[2 + i].title, test.lines[i]);
             EXPECT_EQ(menu[2 + i].action, test.actions[i]);
@@ -104,7 +105,7 @@ TEST(StatusMenuModel, APhaseWithoutAReleaseShowsNoUpdateLines) {
     state.onboarded = true;
     state.phase = Updater::Phase{Kind::installing, {}};
     EXPECT_EQ(titles(statusMenuModel(state)),
-              (QStringList{"Open Prompter", "—", "Settings…", "Work…", "—", "Quit Tavro"}));
+              (QStringList{"Open Prompter", "—", "Settings…", "What's New", "Work…", "—", "Quit Tavro"}));
 }
 
 TEST(StatusMenuModel, TheOpenShortcutShowsOnlyForAOneCharacterKeyName) {

@@ -15,6 +15,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -207,4 +208,21 @@ TEST(NotchViews, TheWindowOfAllNotesWithAndWithoutNotes) {
     EXPECT_GT(all.find("list")->height(), 0);
     EXPECT_TRUE(all.find("heading")->isVisible());
     all.keep("all-notes");
+
+    // A list longer than the window scrolls under the wheel.
+    QByteArray many;
+    for (const ReleaseNotes& release : notesOf(8, 4)) {
+        many += "{version: \"" + release.version.toUtf8() + "\", lines: [\"" +
+                release.lines.join(QStringLiteral("\", \"")).toUtf8() + "\"]},";
+    }
+    Drawn long_("AllNotesView { anchors.fill: parent; notes: [" + many + "] }", &none, {520, 560});
+    QQuickItem* scroll = long_.find("scroll");
+    ASSERT_TRUE(scroll);
+    EXPECT_GT(long_.find("list")->height(), scroll->height());
+    QQuickWindow* window = scroll->window();
+    QWheelEvent wheel(QPointF(260, 300), window->mapToGlobal(QPointF(260, 300)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &wheel);
+    EXPECT_TRUE(testsupport::runUntil([&] { return scroll->property("contentY").toDouble() > 0; }));
+    long_.keep("all-notes-scrolled");
 }

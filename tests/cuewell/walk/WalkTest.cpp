@@ -21,6 +21,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -77,9 +78,12 @@ protected:
     }
 
     // Starts the program as a user's session does, and waits until its
-    // tray item is in the tray.
-    void start() {
+    // tray item is in the tray; a harness mode (in `extra`) makes none, and
+    // what it prints is read.
+    void start(const QProcessEnvironment& extra = {}) {
+        const bool harness = !extra.isEmpty();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(extra);
         // The program keeps its log, as for a user.
         environment.remove(QStringLiteral("TAVRO_UNDER_TEST"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -92,10 +96,13 @@ protected:
                            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
         program.setProcessEnvironment(environment);
         program.setProgram(QStringLiteral(TAVRO_BINARY));
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.setProcessChannelMode(harness ? QProcess::ForwardedErrorChannel : QProcess::ForwardedChannels);
         const qsizetype before = watcher.registeredItems().size();
         program.start();
         ASSERT_TRUE(program.waitForStarted());
+        if (harness) {
+            return;
+        }
         ASSERT_TRUE(testsupport::runUntil([&] { return watcher.registeredItems().size() > before; }, onScreen))
             << "the tray item never reached the tray";
         menu.emplace(watcher.registeredItems().constLast());
@@ -132,6 +139,11 @@ protected:
     }
 
     QList<AccessibleNode> tree() { return accessibility.read(QStringLiteral("Tavro")); }
+    // The lines the program printed so far.
+    QStringList printed() {
+        said += QString::fromUtf8(program.readAllStandardOutput());
+        return said.split(u'\n', Qt::SkipEmptyParts);
+    }
 
     // Waits until every expected object is showing, inside the screen, and
     // drawn; keeps the picture of the screen as the step's artefact and
@@ -232,6 +244,7 @@ protected:
     QProcess program;
     std::optional<fakes::TrayMenu> menu;
     int steps = 0;
+    QString said;
 };
 
 // Waits until the text field starting with that name holds the text.
@@ -735,3 +748,91 @@ TEST_F(Walk, ThePrivacyPageAsksBeforeItRemovesAnythingAndEscapeKeepsEverything) 
 }
 
 }  // namespace
+
+// The update walk in the real program under the window manager, while
+// another program has the focus: the update notch's ready, installing,
+// back and notes pages drawn in turn, "Update" answered on the first click
+// without taking the focus, and the walk's end about 17 s after the start.
+TEST_F(Walk, TheUpdateWalkShowsEveryPageOfTheUpdateNotch) {
+    QTemporaryDir folder;
+    const QString notes = folder.filePath(QStringLiteral("notes.md"));
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# Release notes\n## 1.9\n- Faster answers\n## 1.8\n- A calmer notch\n## 1.7\n- Seven\n"
+               "## 1.6\n- Six\n## 1.5\n- Five\n");
+    file.close();
+    ASSERT_TRUE(desktop.openOtherApp(QStringLiteral("The call")));
+    const QString label = QStringLiteral("label");
+    const QString button = QStringLiteral("push button");
+    QElapsedTimer walked;
+    walked.start();
+    QProcessEnvironment mode;
+    mode.insert(QStringLiteral("CUEWELL_UPDATE"), notes);
+    // Drawn by OpenGL (Mesa's driver), as on a desktop with a graphics card.
+    mode.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+    start(mode);
+    // A page is pictured once the outline has stopped growing and its
+    // content has faded in: the top of the screen stays the same between
+    // two looks.
+    QImage before;
+    const auto settled = [&](const QList<AccessibleNode>&) {
+        const QImage now = desktop.picture().copy(0, 0, 1920, 600);
+        const bool same = now == before;
+        before = now;
+        return same;
+    };
+
+    see(QStringLiteral("update-ready"),
+        {{label, QStringLiteral("Tavro 1.9 is ready")},
+         {label, QStringLiteral("Faster answers")},
+         {button, QStringLiteral("Update")},
+         {button, QStringLiteral("Later")}},
+        settled);
+    click(button, QStringLiteral("Update"));
+    EXPECT_TRUE(testsupport::runUntil([&] { return printed().contains(QStringLiteral("update pressed")); }, onScreen));
+    EXPECT_EQ(desktop.activeTitle(), QStringLiteral("The call")) << "the notch never takes the focus";
+
+    see(QStringLiteral("update-installing"),
+        {{label, QStringLiteral("Updating to 1.9")}, {label, QStringLiteral("Back in a moment")}});
+    see(QStringLiteral("update-back"), {{label, QStringLiteral("I'm back")}}, settled);
+    see(QStringLiteral("update-notes"),
+        {{label, QStringLiteral("What's new")},
+         {label, QStringLiteral("1.9")},
+         {label, QStringLiteral("A calmer notch")},
+         {label, QStringLiteral("1.8")},
+         {button, QStringLiteral("OK")}},
+        [&](const QList<AccessibleNode>& nodes) {
+            return !walk::findShowing(nodes, QStringLiteral("label"), "1.7") && settled(nodes);
+        });
+    EXPECT_EQ(desktop.activeTitle(), QStringLiteral("The call"));
+
+    ASSERT_TRUE(testsupport::runUntil([&] { return program.state() == QProcess::NotRunning; }, onScreen));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(printed(), QStringList{QStringLiteral("update pressed")});
+    EXPECT_GE(walked.elapsed(), 17000);
+    EXPECT_LT(walked.elapsed(), 35000);
+}
+
+// "What's New" from the tray opens the window of every release's notes:
+// the built-in notes, each release under its version. They fit the window,
+// so the wheel leaves the list where it is.
+TEST_F(Walk, WhatsNewFromTheTrayListsEveryRelease) {
+    testsupport::TempHome home;
+    start();
+    choose(QStringLiteral("What's New"));
+    const QString label = QStringLiteral("label");
+    const QList<AccessibleNode> nodes =
+        see(QStringLiteral("whats-new"), {{label, QStringLiteral("What's new")}, {label, QStringLiteral("0.1.0")}});
+    const QRect window = desktop.windowPlace(QStringLiteral("What's New"));
+    ASSERT_FALSE(window.isEmpty());
+    const auto heading = walk::findShowing(nodes, label, QStringLiteral("0.1.0"));
+    ASSERT_TRUE(heading);
+    EXPECT_TRUE(window.contains(heading->extents));
+    desktop.scroll(window.center(), true);
+    see(QStringLiteral("whats-new-wheel"), {{label, QStringLiteral("0.1.0")}}, [&](const QList<AccessibleNode>& now) {
+        const auto moved = walk::findShowing(now, label, QStringLiteral("0.1.0"));
+        return moved && moved->extents == heading->extents;
+    });
+    quit();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Cuewell/updater/ReleaseNotes.h"
+#include "Cuewell/updater/UpdateRelease.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class UpdateNotch;
+
+// The update walk: every page of the update notch in turn, over a release
+// made up from a notes file, with no download, check or install. The
+// notch's "Update" only prints "update pressed"; the walk ends the process
+// with status 0 about 17 s after it starts.
+class UpdateWalk {
+public:
+    // The version shown when the file names none.
+    static QString fallbackVersion() { return QStringLiteral("9.9.9"); }
+    static QString pressed() { return QStringLiteral("update pressed"); }
+
+    // The notes of the file; none when it is missing, unreadable or holds
+    // no heading.
+    static QList<ReleaseNotes> notesIn(const QString& path) { return ReleaseNotes::read(path); }
+    // The release of the first version of the notes, with its lines.
+    static UpdateRelease releaseOf(const QList<ReleaseNotes>& notes);
+
+    // Makes the notch's "Update" print, then plays the pages on the shared
+    // clock and calls `exit` with 0.
+    static QCoro::Task<> run(UpdateNotch& notch, QList<ReleaseNotes> notes, std::function<void(int)> exit);
+};
