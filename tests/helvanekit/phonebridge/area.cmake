@@ -19,3 +19,8 @@ target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_PHONEBRIDGE_GOLDEN="${CM
 # The bridge's tests run a computer and a phone session against the fake
 # platform server.
 target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes)
+# A phone's action proof made by a signer of its own in node, for the
+# bridge to check.
+target_compile_definitions(${TEST_TARGET} PRIVATE
+    TAVRO_ACTION_PROOF_SIGNER="${CMAKE_CURRENT_LIST_DIR}/node/action-proof.cjs"
+    TAVRO_DOMAIN_LABELS="${CMAKE_SOURCE_DIR}/HelvaneKit/link/DomainLabels.h")
