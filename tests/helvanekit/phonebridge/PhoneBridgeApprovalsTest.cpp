@@ -231,6 +231,51 @@ TEST_F(PhoneBridgeApprovals, AnAnswerWithoutTheActionKeyOfAPhoneIsRefused) {
     }
 }
 
+TEST_F(PhoneBridgeApprovals, OneSubscriptionWhileStartedAndANewOneAfterAStop) {
+    makeBridge(approvalHooks());
+    bridge->start();
+    writeRequest("req-a", "Run the tests");
+    writeRequest("req-b", "Delete the build");
+    ASSERT_TRUE(
+        testsupport::await(PhoneSideSends::answerApproval(*phone->session, requestOf("req-a"), true, false, signer))
+            .ok());
+    expectNote("approval answered from iPhone allow=true result=written");
+    // A second subscription would have taken the answer again, as used.
+    testsupport::drainEvents();
+    EXPECT_EQ(notes, QStringList{"approval answered from iPhone allow=true result=written"});
+
+    bridge->stop();
+    EXPECT_FALSE(bridge->started());
+    bridge->start();
+    ASSERT_TRUE(
+        testsupport::await(PhoneSideSends::answerApproval(*phone->session, requestOf("req-b"), false, false, signer))
+            .ok());
+    expectNote("approval answered from iPhone allow=false result=written");
+    EXPECT_EQ(notes.size(), 2);
+}
+
+TEST_F(PhoneBridgeApprovals, KindsThatGoToThePhonesAreIgnored) {
+    makeBridge(approvalHooks());
+    server.clearRequests();
+    const LinkedDevice sender = testsupport::await(desk->session->phones(false))->front();
+    for (const DirectKind kind : {DirectKind::commandOutput, DirectKind::macSnapshot, DirectKind::prompterAnswer,
+                                  DirectKind::approvalRequest, DirectKind::prompterMirror}) {
+        DirectMessage message;
+        message.kind = kind;
+        message.sender = sender;
+        message.body = "{}";
+        handled(bridge->handle(message));
+    }
+    // A body that does not decode as its kind is dropped without a word.
+    DirectMessage broken = answerMessage(ApprovalAnswer{});
+    broken.body = "{\"id\": 5}";
+    handled(bridge->handle(broken));
+    testsupport::drainEvents();
+    EXPECT_TRUE(notes.isEmpty());
+    EXPECT_TRUE(server.requests("/v1/relay/direct").isEmpty());
+    EXPECT_EQ(snapshotsTaken, 0);
+}
+
 TEST_F(PhoneBridgeApprovals, ForwardingHoldsTheLifetimeAndSchedulesASnapshot) {
     platform::ManualClock clock(QDateTime::currentDateTimeUtc());
     makeBridge(directHooks(), clock);

@@ -298,6 +298,19 @@ TEST_F(PhoneBridgeCommands, ABridgeMadeAgainDropsACommandOfTheLastMinute) {
     EXPECT_TRUE(notes.isEmpty());
 }
 
+TEST_F(PhoneBridgeCommands, ADeviceNameReachesNotesAndTheLogWithoutControlCharacters) {
+    auto hooks = directHooks();
+    hooks.log = PhoneCommandLog(logFolder.filePath("commands.jsonl"));
+    makeBridge(hooks);
+    DirectMessage command = arriving("c-name", "true");
+    command.sender.name = "Ada's\nphone\u001b[31m\u0007";
+    handled(bridge->handle(command));
+    ended("c-name");
+    EXPECT_EQ(notes.first(), "iPhone command started (Ada'sphone[31m)");
+    EXPECT_TRUE(testsupport::runUntil([&] { return hooks.log->entries(1).front().exit.has_value(); }));
+    EXPECT_EQ(hooks.log->entries(1).front().device, "Ada'sphone[31m");
+}
+
 TEST_F(PhoneBridgeCommands, ABadLimitIsRefusedWhenTheBridgeIsMade) {
     struct Case {
         const char* name;
