@@ -25,6 +25,8 @@
 #include <chrono>
 #include <sys/resource.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 template <typename T>
@@ -52,7 +54,7 @@ struct Device {
                           QDateTime::currentDateTimeUtc()};
     }
     platform::MemoryKeyStore keychain;
-    SecretServiceDeviceKeyStore store{keychain, "app.cuewell.bench.phonebridge"};
+    SecretServiceDeviceKeyStore store{keychain, u"app.cuewell.bench.phonebridge"_s};
     std::unique_ptr<AccountSession> session;
 };
 
@@ -71,36 +73,40 @@ long peakKilobytes() {
 
 void CommandOf50MBUnderA1MBCap(benchmark::State& state) {
     fakes::FakePlatformServer server;
-    Device desk(server.baseUrl(), "Desk", "macos");
-    awaited(desk.session->devSignIn("ada", "Desk")).value();
+    Device desk(server.baseUrl(), u"Desk"_s, u"macos"_s);
+    awaited(desk.session->devSignIn(u"ada"_s, u"Desk"_s)).value();
     awaited(desk.session->enrollThisDevice()).value();
     awaited(desk.session->ensureDeviceToken()).value();
     const QString userId = awaited(desk.session->me())->userId;
-    server.control("POST", "/users/personal-project",
-                   QJsonObject{{"user_id", userId}, {"project_id", "personal-" + userId}});
-    Device phone(server.baseUrl(), "Ada's phone", "ios");
+    server.control("POST", u"/users/personal-project"_s,
+                   QJsonObject{{u"user_id"_s, userId}, {u"project_id"_s, u"personal-"_s + userId}});
+    Device phone(server.baseUrl(), u"Ada's phone"_s, u"ios"_s);
     TestOnlySoftwareActionSigner signer(*P256PrivateKey::generate());
     const auto offer = awaited(desk.session->startPairingOffer()).value();
     awaited(phone.session->complete(offer, signer.publicKey().raw(), true)).value();
     awaited(desk.session->confirmPairing(offer.challengeId)).value();
     awaited(phone.session->ensureDeviceToken()).value();
-    awaited(desk.store.save("paired_peers", PinnedPeer::encodeSet(
-                                                {phone.pin("Ada's phone", Base64::encode(signer.publicKey().raw()))})))
-        .value();
-    awaited(phone.store.save("paired_peers", PinnedPeer::encodeSet({desk.pin("Mac", std::nullopt)}))).value();
+    const bool pinned =
+        awaited(desk.store.save(u"paired_peers"_s, PinnedPeer::encodeSet({phone.pin(
+                                                       u"Ada's phone"_s, Base64::encode(signer.publicKey().raw()))})))
+            .ok() &&
+        awaited(phone.store.save(u"paired_peers"_s, PinnedPeer::encodeSet({desk.pin(u"Mac"_s, std::nullopt)}))).ok();
+    if (!pinned) {
+        qFatal("the devices could not be pinned");
+    }
     auto deskChannel = std::move(awaited(desk.session->replyStream())).value();
     auto phoneChannel = std::move(awaited(phone.session->replyStream())).value();
 
     QTemporaryDir home;
-    QDir(home.path()).mkpath("code");
+    QDir(home.path()).mkpath(u"code"_s);
     PhoneBridgeCore::Hooks hooks;
     hooks.home = home.path();
     hooks.commandsEnabled = []() -> QCoro::Task<bool> { co_return true; };
-    hooks.commandFolders = []() -> QCoro::Task<QStringList> { co_return QStringList{"~/code"}; };
+    hooks.commandFolders = []() -> QCoro::Task<QStringList> { co_return QStringList{u"~/code"_s}; };
     hooks.phoneCommand = [](const QString&, const QString&, const QString& command) {
-        return std::optional<PhoneBridgeCore::WrappedCommand>({"/bin/sh", {"-c", command}});
+        return std::optional<PhoneBridgeCore::WrappedCommand>({u"/bin/sh"_s, {u"-c"_s, command}});
     };
-    hooks.environment = [] { return QMap<QString, QString>{{"PATH", "/usr/bin:/bin"}}; };
+    hooks.environment = [] { return QMap<QString, QString>{{u"PATH"_s, u"/usr/bin:/bin"_s}}; };
     hooks.commandTimeout = std::chrono::duration<double>(600);
     hooks.maxOutputBytes = 1 << 20;
     auto bridge = std::move(PhoneBridgeCore::create(*desk.session, hooks)).value();
@@ -110,9 +116,10 @@ void CommandOf50MBUnderA1MBCap(benchmark::State& state) {
     for (auto _ : state) {
         const double processorBefore = processorSeconds();
         const auto started = std::chrono::steady_clock::now();
-        const QString id = awaited(PhoneSideSends::runCommand(*phone.session, "head -c 52428800 /dev/zero | tr '\\0' a",
-                                                              "~/code", signer))
-                               .value();
+        const QString id =
+            awaited(PhoneSideSends::runCommand(*phone.session, u"head -c 52428800 /dev/zero | tr '\\0' a"_s,
+                                               u"~/code"_s, signer))
+                .value();
         std::size_t messages = 0;
         bool truncated = false;
         while (true) {
