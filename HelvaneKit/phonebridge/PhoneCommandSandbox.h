@@ -15,9 +15,10 @@
 // process the command started, daemons too), no capabilities, a session of
 // its own, the system read-only, the home folder empty but for the allowed
 // folders put back read-write, the command's private folder as /tmp, and
-// the command run by /bin/sh in its folder. Bubblewrap does not pass a
-// SIGTERM on to the command: a stop or a time-out ends the whole sandbox at
-// once, reported as 143.
+// the command run by /bin/sh in its folder. Bubblewrap passes no signal
+// on, so a stop or a time-out signals each process of the command itself
+// (daemons in sessions of their own too) and, after the grace, ends
+// bubblewrap, which ends everything left in the sandbox.
 //
 // Whether bubblewrap works here (it is installed and user namespaces are
 // allowed) is tried once, on first use; without it no command runs.
