@@ -4,6 +4,7 @@
 #include "HelvaneUI/shell/QuickTask.h"
 
 #include "support/FakeClock.h"
+#include "support/HostZone.h"
 
 #include <QJsonDocument>
 
@@ -36,27 +37,6 @@ QJsonObject taskJson(const char* json) {
 }
 
 const DayCalendar utcCalendar{QByteArrayLiteral("UTC")};
-
-// Sets the host's time zone for as long as it lives.
-class HostZone {
-public:
-    explicit HostZone(const char* zone) : before_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", zone);
-    }
-    ~HostZone() {
-        if (had_) {
-            qputenv("TZ", before_);
-        } else {
-            qunsetenv("TZ");
-        }
-    }
-    HostZone(const HostZone&) = delete;
-    HostZone& operator=(const HostZone&) = delete;
-
-private:
-    QByteArray before_;
-    bool had_;
-};
 
 }  // namespace
 
@@ -113,7 +93,7 @@ TEST(QuickTask, DueLabelsAndOverdue) {
 }
 
 TEST(QuickTask, RemindersAndOverdueNowInTheHostsZoneOnTheSharedClock) {
-    const HostZone kolkata("Asia/Kolkata");
+    const testsupport::HostZone kolkata("Asia/Kolkata");
     ASSERT_EQ(DayCalendar::current().timeZone, "Asia/Kolkata");
     testsupport::FakeClock clock;
     // Midnight of 5 March in Kolkata.
