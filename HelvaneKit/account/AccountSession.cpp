@@ -3,11 +3,11 @@
 #include "HelvaneKit/account/JoinLink.h"
 #include "HelvaneKit/crypto/Base64.h"
 #include "HelvaneKit/link/DomainLabels.h"
+#include "HelvaneKit/text/StrictUtf8.h"
 #include "Platform/clock/Clock.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkReply>
-#include <QStringDecoder>
 #include <QUuid>
 
 namespace {
@@ -28,16 +28,6 @@ struct DeviceTokenReply {
     QString accessToken;
     QDateTime expiresAt;
 };
-
-// The text as UTF-8, or nothing when the bytes are not UTF-8.
-std::optional<QString> utf8Text(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (decoder.hasError()) {
-        return std::nullopt;
-    }
-    return text;
-}
 
 WireValue text(QString value) {
     return WireValue::string(std::move(value));
@@ -138,7 +128,7 @@ AccountSession::create(QUrl baseUrl, DeviceKeyStore& store, QString platform, QS
     }
     std::optional<QString> deviceId;
     if (*storedId) {
-        deviceId = utf8Text(**storedId);
+        deviceId = strictUtf8(**storedId);
     }
     co_return std::unique_ptr<AccountSession>(new AccountSession(*server, store, std::move(platform),
                                                                  std::move(deviceName), std::move(keys).value(),
