@@ -46,4 +46,11 @@ bool Workspace::open(const QUrl& address) {
     return start(QStringLiteral("xdg-open"), {address.toString(QUrl::FullyEncoded)});
 }
 
+bool Workspace::openMail(const QUrl& address) {
+    if (!address.isValid() || address.scheme() != QLatin1String("mailto") || address.path().trimmed().isEmpty()) {
+        return false;
+    }
+    return start(QStringLiteral("xdg-open"), {address.toString(QUrl::FullyEncoded)});
+}
+
 }  // namespace platform

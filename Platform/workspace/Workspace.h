@@ -21,6 +21,9 @@ public:
     // Opens a web address in the user's browser. Only http and https
     // addresses are opened.
     static bool open(const QUrl& address);
+    // Opens a mail address ("mailto:") in the user's mail program. Nothing
+    // but a mailto address with a recipient is opened.
+    static bool openMail(const QUrl& address);
     // Starts a tool found on the search path, detached, with its standard
     // streams away from ours; false when it is not installed or did not
     // start.
