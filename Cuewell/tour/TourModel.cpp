@@ -10,18 +10,18 @@
 namespace {
 
 // Extra time after a scene's narration, before the next scene or the end.
-constexpr double afterPart = 1.0;
-constexpr double afterLastPart = 0.6;
-constexpr double openWidth = 600;
-constexpr double openHeight = 282;
+constexpr double afterTourPart = 1.0;
+constexpr double afterLastTourPart = 0.6;
+constexpr double tourOpenWidth = 600;
+constexpr double tourOpenHeight = 282;
 
-platform::Milliseconds millisecondsOf(double seconds) {
+platform::Milliseconds tourDelay(double seconds) {
     return platform::Milliseconds(std::llround(seconds * 1000));
 }
 
 // Stores a new value; whether it differed from the old one.
 template <typename Value>
-bool change(Value& stored, Value value) {
+bool changeTourValue(Value& stored, Value value) {
     if (stored == value) {
         return false;
     }
@@ -40,87 +40,87 @@ TourModel::~TourModel() {
 }
 
 void TourModel::setTop(double top) {
-    if (change(top_, top)) {
+    if (changeTourValue(top_, top)) {
         emit changed();
     }
 }
 
 void TourModel::setIsland(bool island) {
-    if (change(island_, island)) {
+    if (changeTourValue(island_, island)) {
         emit changed();
     }
 }
 
 void TourModel::setNotchWidth(double width) {
-    if (change(notchWidth_, width)) {
+    if (changeTourValue(notchWidth_, width)) {
         emit changed();
     }
 }
 
 void TourModel::setOpen(bool open) {
-    if (change(open_, open)) {
+    if (changeTourValue(open_, open)) {
         emit changed();
     }
 }
 
 void TourModel::setLit(bool lit) {
-    if (change(lit_, lit)) {
+    if (changeTourValue(lit_, lit)) {
         emit changed();
     }
 }
 
 void TourModel::setFrom(std::optional<QSizeF> from) {
-    if (change(from_, from)) {
+    if (changeTourValue(from_, from)) {
         emit changed();
     }
 }
 
 void TourModel::setIndex(int index) {
-    if (change(index_, index)) {
+    if (changeTourValue(index_, index)) {
         emit changed();
     }
 }
 
 void TourModel::setForward(bool forward) {
-    if (change(forward_, forward)) {
+    if (changeTourValue(forward_, forward)) {
         emit changed();
     }
 }
 
 void TourModel::setHeld(bool held) {
-    if (change(held_, held)) {
+    if (changeTourValue(held_, held)) {
         emit changed();
     }
 }
 
 void TourModel::setBegan(double began) {
-    if (change(began_, began)) {
+    if (changeTourValue(began_, began)) {
         emit changed();
     }
 }
 
 void TourModel::setPausedAt(std::optional<double> at) {
-    if (change(pausedAt_, at)) {
+    if (changeTourValue(pausedAt_, at)) {
         emit changed();
     }
 }
 
 void TourModel::setStill(std::optional<double> still) {
-    const bool moved = change(still_, still);
-    const bool newPart = change(part_, partOf(scene()));
+    const bool moved = changeTourValue(still_, still);
+    const bool newPart = changeTourValue(part_, partOf(scene()));
     if (moved || newPart) {
         emit changed();
     }
 }
 
 void TourModel::setPart(std::optional<NarrationPart> part) {
-    if (change(part_, std::move(part))) {
+    if (changeTourValue(part_, std::move(part))) {
         emit changed();
     }
 }
 
 void TourModel::setWritten(bool written) {
-    if (change(written_, written)) {
+    if (changeTourValue(written_, written)) {
         emit changed();
     }
 }
@@ -137,12 +137,12 @@ QSizeF TourModel::closed() const {
 }
 
 QSizeF TourModel::openSize() const {
-    return QSizeF(openWidth, island_ ? openHeight : top_ + openHeight);
+    return QSizeF(tourOpenWidth, island_ ? tourOpenHeight : top_ + tourOpenHeight);
 }
 
 double TourModel::length() const {
     if (part_) {
-        return part_->length + (onLast() ? afterLastPart : afterPart);
+        return part_->length + (onLast() ? afterLastTourPart : afterTourPart);
     }
     return tourscene::quietLength(scene());
 }
@@ -172,7 +172,7 @@ void TourModel::run(const QList<TourScene>& scenes) {
     const bool grown = from_.has_value();
     setOpen(grown);
     setLit(false);
-    if (change(scenes_, scenes)) {
+    if (changeTourValue(scenes_, scenes)) {
         emit changed();
     }
     setIndex(0);
@@ -233,7 +233,7 @@ void TourModel::speak(double delay) {
     if (!onLast()) {
         narrator_.prepare(tourscene::rawValue(scenes_.at(index_ + 1)));
     }
-    speech_ = clock_.after(millisecondsOf(delay), this, [this, name = tourscene::rawValue(scene())] {
+    speech_ = clock_.after(tourDelay(delay), this, [this, name = tourscene::rawValue(scene())] {
         if (!open_) {
             return;
         }
@@ -261,7 +261,7 @@ void TourModel::hold(bool on) {
         return;
     }
     const double pausedFor = now() - *pausedAt_;
-    // Both change in one step, so the time into the scene never jumps.
+    // Both changeTourValue in one step, so the time into the scene never jumps.
     began_ += pausedFor;
     pausedAt_.reset();
     emit changed();

@@ -4,9 +4,9 @@
 
 namespace {
 
-const QString testSwitch = QStringLiteral("CUEWELL_TOUR");
+const QString tourTestSwitch = QStringLiteral("CUEWELL_TOUR");
 
-QStringList names(const QList<TourScene>& scenes) {
+QStringList sceneNames(const QList<TourScene>& scenes) {
     QStringList all;
     for (const TourScene scene : scenes) {
         all.append(tourscene::rawValue(scene));
@@ -19,7 +19,7 @@ QStringList names(const QList<TourScene>& scenes) {
 TourSeen::TourSeen(platform::Defaults& defaults, bool counts) : defaults_(defaults), counts_(counts) {}
 
 bool TourSeen::countsIn(const QProcessEnvironment& environment) {
-    return !environment.contains(testSwitch);
+    return !environment.contains(tourTestSwitch);
 }
 
 bool TourSeen::counts() {
@@ -76,5 +76,5 @@ void TourSeen::recordAll() {
     if (!counts_) {
         return;
     }
-    defaults_.set(key, names({tourscene::allCases.begin(), tourscene::allCases.end()}));
+    defaults_.set(key, sceneNames({tourscene::allCases.begin(), tourscene::allCases.end()}));
 }

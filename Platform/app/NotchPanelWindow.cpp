@@ -163,7 +163,7 @@ bool NotchPanelWindow::isTextAt(const QPointF& scenePoint) const {
 }
 
 void NotchPanelWindow::focusFor(bool onText, std::uint32_t pressTime) {
-    if (onText) {
+    if (onText || keyboardOnPress_) {
         setFlag(Qt::WindowDoesNotAcceptFocus, false);
         keyboard_.take(pressTime);
     } else if (keyboard_.holds()) {

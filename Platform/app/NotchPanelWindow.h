@@ -21,7 +21,7 @@ namespace platform {
 // inside it (`panelItem`, where the view lives) is placed at the frame asked
 // for, and an X11 input shape lets clicks outside the panel reach the
 // windows beneath. The window takes the keyboard only after a press on a
-// text field in it.
+// text field in it, or on any part of a panel that asks for its keys.
 class NotchPanelWindow : public QQuickWindow {
     Q_OBJECT
 public:
@@ -60,6 +60,10 @@ public:
     // The window has the keyboard and a text field in it has the focus.
     bool typing() const;
 
+    // A press anywhere on the panel gives it the keyboard, not only a press
+    // on a text field: for a panel that answers keys of its own.
+    void setKeyboardOnPress(bool on) { keyboardOnPress_ = on; }
+
     // Left-button events and scrolls on the panel, before its view sees
     // them: the global position, whether a press landed on a text field;
     // the scroll distance in points, positive upwards. Answering true takes
@@ -84,6 +88,7 @@ private:
     QRectF target_;
     QRect canvas_;
     bool clickThrough_ = false;
+    bool keyboardOnPress_ = false;
     QVariantAnimation frameAnimation_;
     QVariantAnimation opacityAnimation_;
     PanelKeyboardFocus keyboard_{*this};

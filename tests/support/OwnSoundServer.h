@@ -65,6 +65,14 @@ public:
         return player->waitForStarted();
     }
 
+    // A null sink of that name as the default output at `volume` percent,
+    // kept rendering as above: the speakers a test hears from the sink's
+    // monitor.
+    bool speakers(const QString& sink, int volume) {
+        return pactl({"load-module", "module-null-sink", "sink_name=" + sink}) && pactl({"set-default-sink", sink}) &&
+               pactl({"set-sink-volume", sink, QString::number(volume) + u'%'}) && keepRendering(sink);
+    }
+
     static bool pactl(const QStringList& arguments) {
         QProcess tool;
         tool.start(QStringLiteral("pactl"), arguments);

@@ -20,3 +20,13 @@ set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATF
     "GTEST_FILTER=*StageWindow*")
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
 tavro_test_shards(${TEST_TARGET}_window 2 PROGRAM ${TEST_TARGET})
+# The tour view drawn in a window by the setup's scene helpers.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/onboarding/SetupScene.cpp)
+# The tour's panel on an X server of its own under the walk's window
+# manager, its keys and clicks played through XTest; one run plays the
+# narration into a sound server of the test's own and hears it.
+tavro_test_entry(${TEST_TARGET} panel "TourPanel*")
+set_property(TEST ${TEST_TARGET}_panel APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1)
+set_property(TEST ${TEST_TARGET}_panel APPEND PROPERTY LABELS display)
+tavro_test_real_sound(${TEST_TARGET} "TourSound.*" WAITING)
+set_property(TEST ${TEST_TARGET}_real_sound APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1)

@@ -37,6 +37,7 @@ const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/style/views/LanguagesView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/style/views/TalkView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/tour/views/StagePiece.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/tour/views/TourView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/updater/views/NotchPageFrame.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/updater/views/UpdateNotchView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkAsking.qml"),
