@@ -47,6 +47,9 @@ inline QString finishSetup() {
 inline QString settings() {
     return QStringLiteral("Settings…");
 }
+inline QString whatItCanDo() {
+    return QStringLiteral("What It Can Do");
+}
 inline QString work() {
     return QStringLiteral("Work…");
 }

@@ -85,9 +85,9 @@ QList<StatusMenuEntry> statusMenuModel(const StatusMenuState& state) {
     }
     menu.append(
         menuItem(shelltexts::settings(), StatusMenuAction::settingsFromMenu, QStringLiteral(","), Qt::ControlModifier));
-    // The tour and a help page are not part of this build, so nothing
-    // leads to them.
+    menu.append(menuItem(shelltexts::whatItCanDo(), StatusMenuAction::playTour));
     menu.append(menuItem(shelltexts::notesTitle(), StatusMenuAction::showNotes));
+    // A help page is not part of this build, so nothing leads to one.
     menu.append(menuItem(shelltexts::work(), StatusMenuAction::editWork));
     menu.append(StatusMenuEntry::line());
     menu.append(menuItem(shelltexts::quitTitle(), StatusMenuAction::quit, QStringLiteral("q"), Qt::ControlModifier));

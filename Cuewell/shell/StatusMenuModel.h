@@ -15,6 +15,7 @@ enum class StatusMenuAction {
     updateNow,
     finishSetup,
     settingsFromMenu,
+    playTour,
     showNotes,
     editWork,
     quit

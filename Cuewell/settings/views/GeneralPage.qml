@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Cuewell
 
 // The settings' General page: where the prompter sits, how it gives way,
-// the updates, opening at login and on hover, the two shortcuts and the setup again.
+// the updates, opening at login and on hover, the two shortcuts, the tour and the setup again.
 ColumnLayout {
     id: root
 
@@ -69,6 +69,15 @@ ColumnLayout {
             Layout.fillWidth: true
             card: modelData
         }
+    }
+
+    ActionCard {
+        objectName: "tourCard"
+        Layout.fillWidth: true
+        title: root.general.tourTitle
+        label: root.general.tourLabel
+        buttonName: "showTour"
+        onChosen: root.general.showTour()
     }
 
     ActionCard {

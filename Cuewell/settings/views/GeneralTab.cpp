@@ -148,6 +148,14 @@ QString GeneralTab::hoverNote() {
            "unless you clicked into it."_s;
 }
 
+QString GeneralTab::tourTitle() {
+    return u"What it can do"_s;
+}
+
+QString GeneralTab::tourLabel() {
+    return u"Show me"_s;
+}
+
 QString GeneralTab::setupTitle() {
     return u"Setup"_s;
 }
@@ -205,6 +213,12 @@ void GeneralTab::setHoverOpen(bool on) {
 void GeneralTab::showSetup() {
     if (actions_.showSetup) {
         actions_.showSetup();
+    }
+}
+
+void GeneralTab::showTour() {
+    if (actions_.showTour) {
+        actions_.showTour();
     }
 }
 

@@ -22,8 +22,8 @@ class Defaults;
 // to the pointer (both live views of their settings), the updates card,
 // opening at login (the
 // autostart entry, read back after every change), opening on hover, the two
-// shortcut cards and running the setup again. The tour's card is not shown
-// while the tour is not built. GUI thread only.
+// shortcut cards, playing the tour and running the setup again. GUI thread
+// only.
 class GeneralTab : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +43,8 @@ class GeneralTab : public QObject {
     Q_PROPERTY(QString hoverTitle READ hoverTitle CONSTANT)
     Q_PROPERTY(QString hoverNote READ hoverNote CONSTANT)
     Q_PROPERTY(bool hoverOpen READ hoverOpen NOTIFY hoverChanged)
+    Q_PROPERTY(QString tourTitle READ tourTitle CONSTANT)
+    Q_PROPERTY(QString tourLabel READ tourLabel CONSTANT)
     Q_PROPERTY(QString setupTitle READ setupTitle CONSTANT)
     Q_PROPERTY(QString setupNote READ setupNote CONSTANT)
     Q_PROPERTY(QString setupLabel READ setupLabel CONSTANT)
@@ -55,6 +57,7 @@ public:
         std::function<void()> placementChanged;
         std::function<void()> showSetup;
         std::function<void()> showNotes;
+        std::function<void()> showTour;
     };
     // The screens as the prompter's panel sees them, read for the note.
     using Screens = std::function<QList<PanelScreen>()>;
@@ -84,6 +87,8 @@ public:
     static QString hoverTitle();
     static QString hoverNote();
     bool hoverOpen() const { return hoverOpen_; }
+    static QString tourTitle();
+    static QString tourLabel();
     static QString setupTitle();
     static QString setupNote();
     static QString setupLabel();
@@ -101,6 +106,7 @@ public:
     Q_INVOKABLE void setAtLogin(bool on);
     Q_INVOKABLE void setHoverOpen(bool on);
     Q_INVOKABLE void showSetup();
+    Q_INVOKABLE void showTour();
 
     // Adds this page to the settings view's initial properties.
     void addTo(QVariantMap& properties);

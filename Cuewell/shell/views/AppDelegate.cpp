@@ -4,6 +4,7 @@
 #include "Cuewell/ai/LocalProviderHosts.h"
 #include "Cuewell/harness/ModeTables.h"
 #include "Cuewell/harness/views/UpdateWalk.h"
+#include "Cuewell/onboarding/Narrator.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
 #include "Cuewell/onboarding/views/SettingsPages.h"
 #include "Cuewell/onboarding/views/SetupWindow.h"
@@ -56,6 +57,10 @@ namespace {
 
 AppDelegate* running = nullptr;
 
+QList<TourScene> allTourScenes() {
+    return {tourscene::allCases.begin(), tourscene::allCases.end()};
+}
+
 // The setup window fades out over this long when setup ends.
 constexpr int setupFadeMilliseconds = 200;
 // The update notes show this long after the launch.
@@ -67,8 +72,8 @@ GeneralTab* generalPage(platform::Defaults& defaults, Shortcuts& shortcuts, Upda
                         QObject* parent) {
     return new GeneralTab(
         defaults, shortcuts, updater, platform::LoginItem::forProgram(Brand::folder()),
-        [&defaults] { return NotchPanel::screensOf(defaults); }, {app.placementChanged, app.showSetup, app.showNotes},
-        parent);
+        [&defaults] { return NotchPanel::screensOf(defaults); },
+        {app.placementChanged, app.showSetup, app.showNotes, app.showTour}, parent);
 }
 
 }  // namespace
@@ -82,7 +87,6 @@ AppDelegate::AppDelegate(platform::Defaults& defaults, std::unique_ptr<HoverDesk
       prompter_(defaults),
       updater_(defaults, {Brand::updates(), InstalledBundle::running(Brand::version()), ReleaseKeys::trusted()}),
       windows_(prompter_, engine_),
-      tour_(defaults),
       updateNotch_(defaults),
       workSession_(prompter_),
       desktop_(desktop ? std::move(desktop) : std::make_unique<X11HoverDesktop>(defaults)),
@@ -94,6 +98,7 @@ AppDelegate::AppDelegate(platform::Defaults& defaults, std::unique_ptr<HoverDesk
     fullScreenInFront = [] { return platform::ActiveWindow::fullScreen(); };
     updateNotch_.fullScreenInFront = [this] { return fullScreenInFront(); };
     warn = [](const QString& title, const QString& text) { QMessageBox::warning(nullptr, title, text); };
+    narrator = []() -> Narrator& { return Narrator::shared(); };
     // The QML modules are built into the program; Qt 6.4 does not look in
     // their resource folder by itself.
     engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -124,6 +129,13 @@ TalkShow& AppDelegate::show() {
         talkDesk_->drive(*show_);
     }
     return *show_;
+}
+
+Tour& AppDelegate::tour() {
+    if (!tour_) {
+        tour_ = std::make_unique<Tour>(defaults_, narrator(), &shortcuts_, platform::Clock::shared());
+    }
+    return *tour_;
 }
 
 Works& AppDelegate::works() {
@@ -182,6 +194,10 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
                     self->exit(code);
                 }
             });
+            co_return;
+        }
+        if (mode->mode == ModeTables::InAppMode::tour) {
+            playWholeTourThenQuit();
             co_return;
         }
         std::fprintf(stderr, "%s\n", qPrintable(shelltexts::modeNotInThisBuild(mode->variable)));
@@ -252,6 +268,9 @@ void AppDelegate::makeStatusItem() {
             break;
         case StatusMenuAction::showNotes:
             self->showNotes();
+            break;
+        case StatusMenuAction::playTour:
+            self->playTour();
             break;
         case StatusMenuAction::editWork:
             self->editWork();
@@ -339,7 +358,7 @@ void AppDelegate::chooseFirstScreen() {
         qCInfo(lcShell).noquote() << shelltexts::backAfterUpdate(*from, updater_.current());
     }
     const bool onboarded = defaults_.flag(QStringLiteral("cuewell.onboarded"));
-    const QStringList unseen = tour_.unseen();
+    const QList<TourScene> unseen = TourSeen(defaults_, Tour::counts()).unseen();
     switch (LaunchRules::firstScreen(from.has_value(), onboarded, !unseen.isEmpty())) {
     case LaunchRules::FirstScreen::updateNotes: {
         const QPointer<AppDelegate> self(this);
@@ -356,7 +375,7 @@ void AppDelegate::chooseFirstScreen() {
         break;
     case LaunchRules::FirstScreen::tour: {
         const QPointer<AppDelegate> self(this);
-        tour_.play(unseen, false, false, std::nullopt, [self](std::optional<QSizeF>) {
+        tour().play(unseen, false, false, std::nullopt, [self](std::optional<QSizeF>) {
             if (self) {
                 self->openMarkedByHover();
             }
@@ -415,8 +434,8 @@ void AppDelegate::togglePrompter() {
         intro_.skip();
         return;
     }
-    if (tour_.showing()) {
-        tour_.close();
+    if (tourShowing()) {
+        tour_->model().close();
         return;
     }
     if (prompter_.shown()) {
@@ -430,7 +449,7 @@ void AppDelegate::hoverOpen() {
     if (!defaults_.flag(QStringLiteral("cuewell.onboarded"))) {
         return;
     }
-    if (intro_.showing() || tour_.showing() || talkNotch_.showing() || updateNotch_.showing()) {
+    if (intro_.showing() || tourShowing() || talkNotch_.showing() || updateNotch_.showing()) {
         return;
     }
     openPrompter();
@@ -659,7 +678,7 @@ void AppDelegate::showPlacement() {
 // Hand-offs -------------------------------------------------------------------
 
 bool AppDelegate::notchShowRunning() const {
-    return intro_.showing() || tour_.showing() || talkNotch_.showing();
+    return intro_.showing() || tourShowing() || talkNotch_.showing();
 }
 
 void AppDelegate::introductionThenTour(bool goesOn, const std::function<void(std::optional<QSizeF>)>& then) {
@@ -670,11 +689,20 @@ void AppDelegate::introductionThenTour(bool goesOn, const std::function<void(std
             return;
         }
         // Each show grows out of the size the one before reached.
-        self->tour_.play(TourStandIn::scenes(), goesOn, true, introSize, [self, then](std::optional<QSizeF> tourSize) {
+        self->tour().play(allTourScenes(), goesOn, true, introSize, [self, then](std::optional<QSizeF> tourSize) {
             if (self) {
                 then(tourSize);
             }
         });
+    });
+}
+
+void AppDelegate::playWholeTourThenQuit() {
+    const QPointer<AppDelegate> self(this);
+    tour().play(allTourScenes(), false, true, std::nullopt, [self](std::optional<QSizeF>) {
+        if (self) {
+            self->terminate();
+        }
     });
 }
 

@@ -13,11 +13,11 @@
 #include "Cuewell/shell/OldName.h"
 #include "Cuewell/shell/PrompterWorkSession.h"
 #include "Cuewell/shell/TalkNotchStandIn.h"
-#include "Cuewell/shell/TourStandIn.h"
 #include "Cuewell/shell/views/KeyedWindows.h"
 #include "Cuewell/style/TalkModel.h"
 #include "Cuewell/talks/TalkShow.h"
 #include "Cuewell/talks/views/TalkShowDesk.h"
+#include "Cuewell/tour/views/Tour.h"
 #include "Cuewell/updater/Updater.h"
 #include "Cuewell/updater/views/UpdateNotch.h"
 #include "Cuewell/works/Works.h"
@@ -35,6 +35,7 @@
 #include <functional>
 #include <memory>
 
+class Narrator;
 class StatusMenu;
 class WorkEditorModel;
 class WorkRowModel;
@@ -78,7 +79,8 @@ public:
     KeyedWindows& windows() { return windows_; }
     Onboarding* onboarding() const { return onboarding_; }
     IntroStandIn& intro() { return intro_; }
-    TourStandIn& tour() { return tour_; }
+    // The guided tour: one for the run, made on first use.
+    Tour& tour();
     TalkNotchStandIn& talkNotch() { return talkNotch_; }
     UpdateNotch& updateNotch() { return updateNotch_; }
     TalkShow& show() override;
@@ -89,6 +91,8 @@ public:
     bool hasShow() const { return show_ != nullptr; }
     bool hasWorks() const { return works_ != nullptr; }
     bool hasHover() const { return hover_ != nullptr; }
+    // The tour's panel is on the screen.
+    bool tourShowing() const { return tour_ && tour_->showing(); }
     // The page the settings window was last opened on.
     SettingsTab settingsTab() const { return settingsTab_; }
     // The update notes page was asked for, with the version updated from.
@@ -167,6 +171,9 @@ public:
     std::function<void(int)> exit;
     std::function<bool()> fullScreenInFront;
     std::function<void(const QString& title, const QString& text)> warn;
+    // The narrator of the tour, asked for when the tour is made: the
+    // program's shared one unless a test gives its own.
+    std::function<Narrator&()> narrator;
 
 private:
     void installMenu();
@@ -184,6 +191,8 @@ private:
     // delegate lives).
     void introductionThenTour(bool goesOn, const std::function<void(std::optional<QSizeF>)>& then);
     void closeSettings();
+    // The test run of the tour: the whole tour aloud, then the program ends.
+    void playWholeTourThenQuit();
 
     platform::Defaults& defaults_;
     QQmlEngine engine_;
@@ -201,7 +210,7 @@ private:
     KeyedWindows windows_;
     QPointer<Onboarding> onboarding_;
     IntroStandIn intro_;
-    TourStandIn tour_;
+    std::unique_ptr<Tour> tour_;
     TalkNotchStandIn talkNotch_;
     UpdateNotch updateNotch_;
     // The talk's desk outlives the talk that uses it.

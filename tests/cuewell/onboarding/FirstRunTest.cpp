@@ -3,11 +3,15 @@
 // through the setup with a linked provider ends on the prompter, and a
 // setup left half-way resumes where it was.
 
+#include "FakeNarrationAudio.h"
+
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/onboarding/Narrator.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
 #include "Cuewell/shell/views/AppDelegate.h"
 #include "Platform/app/KeyedWindow.h"
+#include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/keychain/KeyStore.h"
 #include "Platform/keychain/MemoryKeyStore.h"
@@ -123,6 +127,7 @@ protected:
         delegate = std::make_unique<AppDelegate>(defaults);
         delegate->terminate = [] {};
         delegate->exit = [](int) {};
+        delegate->narrator = [this]() -> Narrator& { return narrator; };
     }
     void TearDown() override {
         delegate.reset();
@@ -141,6 +146,10 @@ protected:
 
     platform::MemoryKeyStore store;
     platform::Defaults& defaults = platform::Defaults::standard();
+    // The tour's narrator, on clips that make no sound.
+    FakeSoundClips clips;
+    FakeOutputLevel output;
+    Narrator narrator{defaults, {}, std::nullopt, clips, output, platform::Clock::shared()};
     std::unique_ptr<AppDelegate> delegate;
 };
 
@@ -160,7 +169,11 @@ TEST_F(FirstRunInApp, GoingThroughTheSetupWithALinkedProviderEndsOnThePrompter) 
     view->main();
     EXPECT_TRUE(defaults.flag("cuewell.onboarded"));
     // The window fades out, closes, and the introduction (which shows
-    // nothing yet) hands over to the prompter.
+    // nothing yet) hands over to the tour; closed (as its Escape key
+    // would), it hands over to the prompter.
+    ASSERT_TRUE(testsupport::runUntil([&] { return delegate->tourShowing(); }));
+    EXPECT_TRUE(delegate->tour().model().goesOn);
+    delegate->tour().model().close();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->prompter().shown(); }));
     EXPECT_EQ(delegate->windows().window("setup"), nullptr);
 }
@@ -180,6 +193,8 @@ TEST_F(FirstRunInApp, ASetupClosedHalfWayResumesThereAndItsEndOpensThePrompter) 
     EXPECT_EQ(setupView()->step(), 2);
     setupView()->onboarding().setStep(OnboardingStep::ready);
     setupView()->main();
+    ASSERT_TRUE(testsupport::runUntil([&] { return delegate->tourShowing(); }));
+    delegate->tour().model().close();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->prompter().shown(); }));
     EXPECT_TRUE(defaults.flag("cuewell.onboarded"));
 }

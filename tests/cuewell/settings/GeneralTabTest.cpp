@@ -53,7 +53,7 @@ protected:
             platform::LoginItem(QStringLiteral("tavro-dev.desktop"), QStringLiteral("Tavro dev"),
                                 QStringLiteral("/opt/My Apps/Tavro.app/Contents/bin/tavro")),
             [this] { return screens; },
-            GeneralTab::Actions{[this] { ++placed; }, [this] { ++setups; }, [this] { ++notes; }});
+            GeneralTab::Actions{[this] { ++placed; }, [this] { ++setups; }, [this] { ++notes; }, [this] { ++tours; }});
     }
     QString entry() const { return home.file(QStringLiteral(".config/autostart/tavro-dev.desktop")); }
 
@@ -66,6 +66,7 @@ protected:
     int placed = 0;
     int setups = 0;
     int notes = 0;
+    int tours = 0;
 };
 
 }  // namespace
@@ -208,11 +209,16 @@ TEST_F(General, OpenAtLoginShowsWhatTheAutostartFolderHolds) {
     EXPECT_EQ(tab->loginError(), QString());
 }
 
-TEST_F(General, SetupIsOfferedAndTheTourIsNot) {
+TEST_F(General, TheTourAndTheSetupAreOffered) {
     const auto tab = make();
     EXPECT_EQ(GeneralTab::setupTitle(), "Setup");
     EXPECT_EQ(GeneralTab::setupLabel(), "Show setup");
     tab->showSetup();
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(GeneralTab::tourTitle(), "What it can do");
+    EXPECT_EQ(GeneralTab::tourLabel(), "Show me");
+    tab->showTour();
+    EXPECT_EQ(tours, 1);
     EXPECT_EQ(setups, 1);
     EXPECT_EQ(tab->shortcuts()->cards().size(), 2);
 }
@@ -222,7 +228,7 @@ TEST_F(General, ThePageDrawsItsCardsOneUnderTheOtherAndItsControlsWork) {
     SettingsScene scene(R"(
         Rectangle {
             width: 560
-            height: 1100
+            height: 1200
             color: Look.window
             GeneralPage {
                 objectName: "page"
@@ -232,10 +238,11 @@ TEST_F(General, ThePageDrawsItsCardsOneUnderTheOtherAndItsControlsWork) {
                 general: generalTab
             }
         })",
-                        560, 1100, QVariantMap{{"generalTab", QVariant::fromValue(tab.get())}});
+                        560, 1200, QVariantMap{{"generalTab", QVariant::fromValue(tab.get())}});
     const auto find = [&](const char* name) { return scene.find(name); };
     QList<QRectF> frames;
-    for (const char* name : {"placementCard", "wayCard", "updatesCard", "loginCard", "hoverCard", "setupCard"}) {
+    for (const char* name :
+         {"placementCard", "wayCard", "updatesCard", "loginCard", "hoverCard", "tourCard", "setupCard"}) {
         QQuickItem* card = find(name);
         ASSERT_NE(card, nullptr) << name;
         ASSERT_TRUE(card->isVisible()) << name;
@@ -271,4 +278,6 @@ TEST_F(General, ThePageDrawsItsCardsOneUnderTheOtherAndItsControlsWork) {
 
     QTest::mouseClick(scene.window(), Qt::LeftButton, {}, scene.place(find("showSetup")).center().toPoint());
     EXPECT_EQ(setups, 1);
+    QTest::mouseClick(scene.window(), Qt::LeftButton, {}, scene.place(find("showTour")).center().toPoint());
+    EXPECT_EQ(tours, 1);
 }

@@ -24,6 +24,7 @@
 #include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
 #include "Platform/places/UserAccount.h"
+#include "QuietNarrator.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
@@ -54,6 +55,7 @@ protected:
             opened.append(url);
             return true;
         };
+        delegate->narrator = [this]() -> Narrator& { return quiet.narrator; };
     }
     void TearDown() override {
         delegate.reset();
@@ -79,6 +81,7 @@ protected:
     }
 
     testsupport::FakeClock clock;
+    QuietNarrator quiet;
     QTemporaryDir folder;
     platform::Defaults& defaults = platform::Defaults::standard();
     std::unique_ptr<AppDelegate> delegate;
@@ -114,7 +117,7 @@ TEST_F(Launch, AFirstLaunchSetsEverythingUpAndOpensSetup) {
 
     ASSERT_NE(delegate->status(), nullptr);
     EXPECT_EQ(delegate->status()->titles(), (QStringList{"Open Prompter", "", "Finish Setup…", "Settings…",
-                                                         "What's New", "Work…", "", "Quit Tavro"}));
+                                                         "What It Can Do", "What's New", "Work…", "", "Quit Tavro"}));
     // The open shortcut is taken at once, the explain one only in a call.
     EXPECT_TRUE(delegate->shortcuts().live());
     EXPECT_EQ(grabs->taken().keys(), QList<quint32>{1});
@@ -145,6 +148,26 @@ TEST_F(Launch, AnInAppTestModeTakesOverRightAfterTheLogLine) {
     EXPECT_FALSE(delegate->shortcuts().live());
     EXPECT_TRUE(grabs->taken().isEmpty());
     EXPECT_TRUE(delegate->windows().keys().isEmpty());
+}
+
+TEST_F(Launch, TheTourTestModePlaysTheWholeTourAloudAndQuitsWhenItEnds) {
+    QProcessEnvironment environment;
+    environment.insert("CUEWELL_TOUR", "");
+    launch(environment);
+    ASSERT_TRUE(delegate->tourShowing());
+    const TourModel& tour = delegate->tour().model();
+    EXPECT_EQ(tour.scenes(), (QList<TourScene>{tourscene::allCases.begin(), tourscene::allCases.end()}));
+    EXPECT_TRUE(tour.speaks);
+    EXPECT_FALSE(tour.goesOn);
+    EXPECT_FALSE(tour.from().has_value());
+    EXPECT_FALSE(exitCode.has_value());
+    EXPECT_EQ(delegate->status(), nullptr) << "the tour is all the run does";
+    EXPECT_TRUE(delegate->windows().keys().isEmpty());
+    clock.advance(1s);
+    EXPECT_EQ(terminations, 0);
+    delegate->tour().model().close();
+    clock.advance(420ms);
+    EXPECT_EQ(terminations, 1);
 }
 
 TEST_F(Launch, ASavedSetupStepIsWhereSetupResumes) {
@@ -178,8 +201,21 @@ TEST_F(Launch, OnboardedWithUnseenScenesTheTourRunsThenThePrompterOpensAsIfByHov
     defaults.set("cuewell.onboarded", true);
     defaults.set("cuewell.tour.seen", QStringList{"answers", "reading"});
     linkClaudeByKey();
-    EXPECT_EQ(delegate->tour().unseen(), (QStringList{"explain", "screen", "presentation", "yours"}));
+    const QList<TourScene> unseen{TourScene::explain, TourScene::screen, TourScene::presentation, TourScene::yours};
+    EXPECT_EQ(delegate->tour().unseen(), unseen);
     launch();
+    // The unseen scenes play silently, then the prompter opens.
+    ASSERT_TRUE(delegate->tourShowing());
+    EXPECT_EQ(delegate->tour().model().scenes(), unseen);
+    EXPECT_FALSE(delegate->tour().model().speaks);
+    EXPECT_FALSE(delegate->tour().model().goesOn);
+    EXPECT_FALSE(delegate->prompter().shown());
+    clock.advance(50ms);
+    EXPECT_TRUE(delegate->tour().model().written());
+    delegate->tour().model().close();
+    clock.advance(420ms);
+    EXPECT_FALSE(delegate->tourShowing());
+    EXPECT_TRUE(delegate->tour().unseen().isEmpty()) << "the whole tour is recorded as seen";
     EXPECT_TRUE(delegate->prompter().shown());
     EXPECT_TRUE(delegate->hover().openedByHover());
     EXPECT_FALSE(delegate->hover().touched());

@@ -22,6 +22,7 @@
 #include "Platform/defaults/Defaults.h"
 #include "Platform/keychain/KeyStore.h"
 #include "Platform/keychain/MemoryKeyStore.h"
+#include "QuietNarrator.h"
 #include "fakes/SpokenAudio.h"
 #include "fakes/sse/FakeSSEServer.h"
 #include "fakes/sse/ProviderStreams.h"
@@ -164,6 +165,7 @@ protected:
         delegate->terminate = [] {};
         delegate->exit = [](int) {};
         delegate->openUrl = [](const QUrl&) { return true; };
+        delegate->narrator = [this]() -> Narrator& { return quiet.narrator; };
         before = testsupport::childProcesses();
     }
     void TearDown() override {
@@ -281,6 +283,8 @@ protected:
     platform::MemoryKeyStore keys;
     QUrl savedHost;
     platform::Defaults& defaults = platform::Defaults::standard();
+    // The tour after setup, on clips that make no sound in the call.
+    QuietNarrator quiet;
     std::unique_ptr<AppDelegate> delegate;
     QList<pid_t> before;
     QTemporaryDir folder;
@@ -312,6 +316,9 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
     setup->languagesSection()->chooseOther(QString());
     setup->main();
     setup->main();
+    // The tour follows the setup; closed, it hands over to the prompter.
+    ASSERT_TRUE(testsupport::runUntil([&] { return delegate->tourShowing(); })) << "no tour after setup";
+    delegate->tour().model().close();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->prompter().shown(); })) << "no prompter after setup";
 
     // The panel opens at the top centre of the screen with its setup card.

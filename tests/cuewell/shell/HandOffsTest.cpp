@@ -11,6 +11,7 @@
 #include "Platform/app/KeyedWindow.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/log/AppLog.h"
+#include "QuietNarrator.h"
 #include "fakes/filemanager/FakeFileManager.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
@@ -50,6 +51,7 @@ protected:
         delegate->exit = [this](int code) { exits.append(code); };
         // The pointer rests away from the update notch.
         delegate->updateNotch().pointer = [] { return QPointF(0, 900); };
+        delegate->narrator = [this]() -> Narrator& { return quiet.narrator; };
     }
     void TearDown() override {
         delegate.reset();
@@ -79,6 +81,7 @@ protected:
     }
 
     testsupport::FakeClock clock;
+    QuietNarrator quiet;
     platform::Defaults& defaults = platform::Defaults::standard();
     FakeHoverDesktop* desktop = nullptr;
     std::unique_ptr<AppDelegate> delegate;
@@ -163,10 +166,13 @@ TEST_F(HandOffs, AReadyUpdateIsToldOncePerVersionWhenNothingElseHoldsTheNotch) {
     defaults.set("cuewell.onboarded", false);
     waiting("1.3.0");
     defaults.set("cuewell.onboarded", true);
-    delegate->tour().holds = true;
-    delegate->tour().play({"answers"}, false, false, std::nullopt, {});
+    delegate->tour().play({TourScene::answers}, false, false, std::nullopt, {});
+    ASSERT_TRUE(delegate->tourShowing());
+    EXPECT_EQ(busy(), "the introduction is playing");
     waiting("1.3.0");
-    delegate->tour().close();
+    delegate->tour().model().close();
+    clock.advance(420ms);
+    EXPECT_FALSE(delegate->tourShowing());
     EXPECT_FALSE(notch.showing());
     EXPECT_EQ(defaults.string("cuewell.told"), "1.2.0");
 
@@ -301,22 +307,28 @@ TEST_F(HandOffs, BeforeTheRestartAShowingUpdateNotchStaysLonger) {
 TEST_F(HandOffs, AfterSetupTheIntroductionTourAndTalkNotchRunInTurnThenThePrompterOpens) {
     launchOnboarded();
     delegate->intro().holds = true;
-    delegate->tour().holds = true;
     delegate->talkNotch().holds = true;
 
     delegate->afterSetup(true);
     EXPECT_FALSE(prompter().shown());
     EXPECT_TRUE(delegate->intro().showing());
     EXPECT_TRUE(delegate->intro().goesOn);
-    EXPECT_TRUE(delegate->tour().plays.isEmpty());
+    EXPECT_FALSE(delegate->tourShowing());
 
     delegate->intro().finish(QSizeF(300, 80));
-    ASSERT_EQ(delegate->tour().plays.size(), 1);
-    EXPECT_EQ(delegate->tour().plays.first(), (TourStandIn::Play{TourStandIn::scenes(), true, true, QSizeF(300, 80)}));
+    ASSERT_TRUE(delegate->tourShowing());
+    TourModel& tour = delegate->tour().model();
+    EXPECT_EQ(tour.scenes(), (QList<TourScene>{tourscene::allCases.begin(), tourscene::allCases.end()}));
+    EXPECT_TRUE(tour.goesOn);
+    EXPECT_TRUE(tour.speaks);
+    EXPECT_EQ(tour.from(), QSizeF(300, 80)) << "the tour grows out of the introduction's panel";
     EXPECT_TRUE(delegate->talkNotch().opened.isEmpty());
 
-    delegate->tour().finish(QSizeF(420, 96));
-    EXPECT_EQ(delegate->talkNotch().opened, (QList<std::optional<QSizeF>>{QSizeF(420, 96)}));
+    clock.advance(1s);
+    tour.close();
+    clock.advance(180ms);
+    EXPECT_EQ(delegate->talkNotch().opened, (QList<std::optional<QSizeF>>{tour.openSize()}));
+    EXPECT_EQ(tour.openSize().width(), 600);
     clock.advance(0ms);
     EXPECT_FALSE(prompter().shown());
 
@@ -352,9 +364,20 @@ TEST_F(HandOffs, TheTourOnRequestPlaysWithoutTheTalkNotchAndNotOverACallOrAShow)
     delegate->playTour();
     clock.advance(0ms);
     EXPECT_EQ(delegate->intro().plays, 1);
-    ASSERT_EQ(delegate->tour().plays.size(), 1);
-    EXPECT_FALSE(delegate->tour().plays.first().goesOn);
-    EXPECT_TRUE(delegate->tour().plays.first().aloud);
+    ASSERT_TRUE(delegate->tourShowing());
+    EXPECT_FALSE(delegate->tour().model().goesOn);
+    EXPECT_TRUE(delegate->tour().model().speaks);
+    EXPECT_FALSE(delegate->tour().model().from().has_value()) << "the introduction showed nothing";
+    delegate->playTour();
+    EXPECT_EQ(delegate->intro().plays, 1) << "not again while the tour shows";
+    // While the tour shows, hover-open opens nothing and the open-or-hide
+    // action closes the tour.
+    delegate->hoverOpen();
+    clock.advance(1s);
+    EXPECT_FALSE(prompter().shown());
+    delegate->togglePrompter();
+    clock.advance(420ms);
+    EXPECT_FALSE(delegate->tourShowing());
     EXPECT_EQ(delegate->talkNotch().opened.size(), 1) << "only the test's own opening";
     EXPECT_TRUE(prompter().shown());
 }
@@ -437,7 +460,9 @@ TEST_F(HandOffs, TheSettingsActionsCloseTheWindowBeforeWhatTheyOpen) {
     actions.showTour();
     clock.advance(0ms);
     EXPECT_TRUE(delegate->windows().keys().isEmpty());
-    EXPECT_EQ(delegate->tour().plays.size(), 1);
+    EXPECT_TRUE(delegate->tourShowing());
+    delegate->tour().model().close();
+    clock.advance(420ms);
 
     actions.showNotes();
     EXPECT_EQ(delegate->windows().keys(), QStringList{"notes"});

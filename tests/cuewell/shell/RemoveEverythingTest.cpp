@@ -186,6 +186,7 @@ TEST_F(Removing, WhatTheKeyStoreRefusesIsLoggedAndShownAndTheRestStillGoes) {
     platform::KeyStore::setShared(&refusing);
     writeFile(home.file(".cache/Tavro/models.json"));
     defaults->set("cuewell.onboarded", true);
+    defaults->set("cuewell.tour.seen", QStringList{"answers", "reading", "explain", "screen", "presentation", "yours"});
     launch(*delegate);
     testsupport::ExpectWarning refused("is still in the keyring");
     QCoro::waitFor(delegate->removeEverything());

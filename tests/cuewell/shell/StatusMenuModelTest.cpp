@@ -32,10 +32,9 @@ using Kind = Updater::Phase::Kind;
 
 TEST(StatusMenuModel, AFreshStartWithoutUpdateOffersSetupAndTheFixedItems) {
     const QList<StatusMenuEntry> menu = statusMenuModel({});
-    // The tour, the release notes and a help page are not built, so the
-    // menu offers none of them.
-    EXPECT_EQ(titles(menu), (QStringList{"Open Prompter", "—", "Finish Setup…", "Settings…", "What's New", "Work…", "—",
-                                         "Quit Tavro"}));
+    // A help page is not built, so the menu offers none.
+    EXPECT_EQ(titles(menu), (QStringList{"Open Prompter", "—", "Finish Setup…", "Settings…", "What It Can Do",
+                                         "What's New", "Work…", "—", "Quit Tavro"}));
     EXPECT_EQ(menu.first().action, StatusMenuAction::togglePrompter);
     EXPECT_TRUE(menu.first().key.isEmpty());
     EXPECT_EQ(entryTitled(menu, "Settings…").action, StatusMenuAction::settingsFromMenu);
@@ -46,6 +45,7 @@ TEST(StatusMenuModel, AFreshStartWithoutUpdateOffersSetupAndTheFixedItems) {
     EXPECT_EQ(entryTitled(menu, "Finish Setup…").action, StatusMenuAction::finishSetup);
     EXPECT_EQ(entryTitled(menu, "What's New").action, StatusMenuAction::showNotes);
     EXPECT_EQ(entryTitled(menu, "Work…").action, StatusMenuAction::editWork);
+    EXPECT_EQ(entryTitled(menu, "What It Can Do").action, StatusMenuAction::playTour);
 }
 
 TEST(StatusMenuModel, TheFirstItemFollowsThePanelAndSetupLeavesOnceDone) {
@@ -89,8 +89,9 @@ TEST(StatusMenuModel, UpdateLinesByPhaseAndCall) {
         state.phase = test.phase;
         const QList<StatusMenuEntry> menu = statusMenuModel(state);
         SCOPED_TRACE(test.lines.first().toStdString());
-        // Open, separator, the update lines, a separator, then Settings….
-        ASSERT_EQ(menu.size(), 2 + test.lines.size() + 1 + 4 + 1);
+        // Open, separator, the update lines, a separator, then Settings…,
+        // What It Can Do, What's New, Work…, a separator and Quit.
+        ASSERT_EQ(menu.size(), 2 + test.lines.size() + 1 + 5 + 1);
         for (qsizetype i = 0; i < test.lines.size(); ++i) {
             EXPECT_EQ(menu[2 + i].title, test.lines[i]);
             EXPECT_EQ(menu[2 + i].action, test.actions[i]);
@@ -104,8 +105,8 @@ TEST(StatusMenuModel, APhaseWithoutAReleaseShowsNoUpdateLines) {
     StatusMenuState state;
     state.onboarded = true;
     state.phase = Updater::Phase{Kind::installing, {}};
-    EXPECT_EQ(titles(statusMenuModel(state)),
-              (QStringList{"Open Prompter", "—", "Settings…", "What's New", "Work…", "—", "Quit Tavro"}));
+    EXPECT_EQ(titles(statusMenuModel(state)), (QStringList{"Open Prompter", "—", "Settings…", "What It Can Do",
+                                                           "What's New", "Work…", "—", "Quit Tavro"}));
 }
 
 TEST(StatusMenuModel, TheOpenShortcutShowsOnlyForAOneCharacterKeyName) {

@@ -64,7 +64,8 @@ protected:
 
 TEST_F(TrayProgram, TheTrayMenuOffersTheStatusMenuOfAFirstStart) {
     const QMap<QString, int> labels = menuLabels();
-    for (const QString title : {"Open Prompter", "Finish Setup…", "Settings…", "Work…", "Quit Tavro"}) {
+    for (const QString title :
+         {"Open Prompter", "Finish Setup…", "Settings…", "What It Can Do", "Work…", "Quit Tavro"}) {
         EXPECT_TRUE(labels.contains(title))
             << qPrintable(title) << " missing; menu items: " << labels.keys().join(u", ").toStdString();
     }
@@ -95,7 +96,7 @@ TEST_F(TrayProgram, ASecondStartAsksTheFirstToOpenAndEndsWithCodeZero) {
 TEST_F(TrayProgram, AHarnessStartNeverAsksTheRunningOneToOpen) {
     QProcess harness;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("CUEWELL_TOUR"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("CUEWELL_FILM"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     harness.setProcessEnvironment(environment);
     harness.setProgram(QStringLiteral(TAVRO_BINARY));
@@ -106,7 +107,7 @@ TEST_F(TrayProgram, AHarnessStartNeverAsksTheRunningOneToOpen) {
     EXPECT_EQ(harness.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(harness.exitCode(), 2);
     const QByteArray said = harness.readAllStandardError();
-    EXPECT_TRUE(said.contains("Tavro: CUEWELL_TOUR is not part of this build.")) << said.constData();
+    EXPECT_TRUE(said.contains("Tavro: CUEWELL_FILM is not part of this build.")) << said.constData();
     EXPECT_FALSE(said.contains("already running")) << said.constData();
     EXPECT_EQ(program.state(), QProcess::Running) << "the first start goes on";
     EXPECT_EQ(watcher.registeredItems().size(), 1) << "only one tray item";

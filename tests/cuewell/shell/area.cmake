@@ -24,3 +24,6 @@ tavro_test_real_sound(${TEST_TARGET} "CallRoad.*" PROCESSORS 2)
 # The program's other tests start the program and open its windows again and
 # again: they run in three entries side by side.
 tavro_test_shards(${TEST_TARGET} 3)
+# The tour plays over a narrator on the narration tests' clips that make no
+# sound.
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/onboarding)

@@ -130,7 +130,12 @@ TEST_F(UpdateEndToEnd, AFailedSwapLeavesTheInstallAsItWasAndItStillStartsAsTheOl
 }
 
 TEST_F(UpdateEndToEnd, TheRunningProgramWaitsSwapsEndsAndComesBackAsTheNewVersion) {
-    presetSettings({{"cuewell.onboarded", true}, {"updateFeed", server.feed().toString()}});
+    // A user who has seen the tour, so the launch opens the settings (no AI
+    // is linked) rather than the tour's scenes.
+    presetSettings(
+        {{"cuewell.onboarded", true},
+         {"cuewell.tour.seen", QStringList{"answers", "reading", "explain", "screen", "presentation", "yours"}},
+         {"updateFeed", server.feed().toString()}});
     // The desktop's tray host, where the program's menu shows.
     fakes::FakeStatusNotifierWatcher tray;
     ASSERT_TRUE(tray.isServing());

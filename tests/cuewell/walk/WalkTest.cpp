@@ -124,12 +124,14 @@ protected:
         return settings.string(key);
     }
 
-    // A home where the setup is done and Claude is linked by the key the
-    // fake takes, as the setup leaves it.
+    // A home where the setup is done, the tour seen and Claude linked by the
+    // key the fake takes, as the setup and the tour leave it.
     void linkedHome() {
         platform::Defaults settings(
             QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Tavro dev/Tavro dev.conf")));
         settings.set(QStringLiteral("cuewell.onboarded"), true);
+        settings.set(QStringLiteral("cuewell.tour.seen"),
+                     QStringList{"answers", "reading", "explain", "screen", "presentation", "yours"});
         settings.set(QStringLiteral("cuewell.link.claude"), QStringLiteral("key"));
         ASSERT_TRUE(settings.stored());
         platform::SecretServiceKeyStore keychain;
@@ -320,7 +322,11 @@ TEST_F(Walk, AFirstRunGoesThroughTheSetupPageByPage) {
                                   {button, QStringLiteral("Start")}});
     click(button, QStringLiteral("Start"));
 
-    // The setup ends on the prompter.
+    // The setup hands over to the tour at the top of the screen; skipping
+    // it ends on the prompter.
+    see(QStringLiteral("tour"),
+        {{label, QStringLiteral("They ask. Your answer is there.")}, {button, QStringLiteral("Skip")}});
+    click(button, QStringLiteral("Skip"));
     see(QStringLiteral("prompter"), {{button, QStringLiteral("Meeting")}, {button, QStringLiteral("Start")}});
 }
 
