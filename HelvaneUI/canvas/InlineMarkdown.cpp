@@ -11,7 +11,7 @@
 // CommonMark's inline algorithm: one pass over the text builds a list of
 // pieces (plain text, code spans, delimiter runs of "*", "_" and "~~", and
 // link openers), keeping a stack of delimiter runs and one of link openers;
-// emphasis is then matched over the delimiter stack as the spec's "process
+// emphasis is then matched over the delimiter stack as CommonMark's "process
 // emphasis" describes. Matches are recorded as spans of piece indices and
 // laid onto the pieces in one sweep at the end, so the work stays linear.
 
@@ -503,7 +503,7 @@ private:
             lastDelimiter_ = d.previous;
     }
 
-    // The spec's "process emphasis" over the delimiters above `bottom`.
+    // CommonMark's "process emphasis" over the delimiters above `bottom`.
     void processEmphasis(int bottom) {
         std::array<int, 18> openersBottom;
         openersBottom.fill(bottom);

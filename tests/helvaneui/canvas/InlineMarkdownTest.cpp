@@ -1,5 +1,5 @@
 // Inline Markdown: the reader's own cases, its agreement with the reference
-// CommonMark parser on the spec's inline examples, and its speed on a long
+// CommonMark parser on CommonMark's inline examples, and its speed on a long
 // text.
 
 #include "HelvaneUI/canvas/InlineMarkdown.h"
@@ -172,10 +172,10 @@ QJsonObject referenceReadings() {
     return QJsonDocument::fromJson(reference.readAllStandardOutput()).object();
 }
 
-TEST(InlineMarkdown, AgreesWithTheReferenceParserOnTheSpecsInlineExamples) {
+TEST(InlineMarkdown, AgreesWithTheReferenceParserOnCommonMarksInlineExamples) {
     const QJsonObject readings = referenceReadings();
     const QJsonArray compared = readings.value("compared").toArray();
-    // The spec's emphasis, code span, link, escape and reference examples
+    // CommonMark's emphasis, code span, link, escape and reference examples
     // that are one paragraph of inline syntax this reader reads.
     EXPECT_GE(compared.size(), 200);
     int agreed = 0;

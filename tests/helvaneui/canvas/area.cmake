@@ -1,5 +1,5 @@
 # The inline Markdown reader is compared with the reference CommonMark
-# parser and its spec examples (npm packages installed by scripts/setup),
+# parser and CommonMark's examples (npm packages installed by scripts/setup),
 # run with node.
 target_compile_definitions(${TEST_TARGET} PRIVATE
     TAVRO_COMMONMARK_REFERENCE="${CMAKE_CURRENT_LIST_DIR}/commonmark_reference.cjs"

@@ -1,4 +1,4 @@
-// Reads the inline examples of the CommonMark spec (the commonmark-spec
+// Reads CommonMark's inline examples (the commonmark-spec
 // package) with the reference parser (the commonmark package) and prints,
 // as JSON, each example's text with its looks, one entry per character
 // stretch, and the examples left out with the reason.
