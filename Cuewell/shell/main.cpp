@@ -15,6 +15,7 @@
 #include "Platform/app/SingleInstance.h"
 #include "Platform/app/StatusItem.h"
 #include "Platform/defaults/Defaults.h"
+#include "Platform/images/QtImageCodec.h"
 #include "Platform/log/AppLog.h"
 #include "Platform/log/LogRouting.h"
 #include "Platform/places/LaunchFolder.h"
@@ -28,6 +29,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 Q_IMPORT_QML_PLUGIN(CuewellPlugin)
@@ -64,6 +66,8 @@ int main(int argc, char* argv[]) {
         OldName::moveFolders(Brand::identifier());
     }
     platform::routeMessagesToLog();
+    // Pictures are decoded and drawn by the GUI library for every mode.
+    platform::installImageCodec(std::make_shared<platform::QtImageCodec>());
     if (consoleMode) {
         return ConsoleRun::run(*consoleMode, argc, argv, environment, &ShellHooks::install);
     }

@@ -5,10 +5,14 @@
 #include "Platform/files/CanonicalPath.h"
 #include "Platform/files/DirectoryHandle.h"
 #include "Platform/files/FolderEntries.h"
+#include "Platform/images/ImageCodec.h"
 
 #include <QDir>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
@@ -275,4 +279,256 @@ QString ProjectIcon::monogram(QStringView name) {
         return initial(words[0]) + initial(words[1]);
     }
     return initial(words[0]);
+}
+
+namespace {
+
+const uchar* iconPixel(const ProjectIcon::Pixels& pixels, int x, int y) {
+    return reinterpret_cast<const uchar*>(pixels.rgba.constData()) + 4 * (static_cast<qsizetype>(y) * pixels.width + x);
+}
+
+int colourDistance(const uchar* pixel, const platform::RgbColour& colour) {
+    return std::abs(pixel[0] - colour.red) + std::abs(pixel[1] - colour.green) + std::abs(pixel[2] - colour.blue);
+}
+
+bool isWholeBitmap(const ProjectIcon::Bitmap& picture) {
+    return picture.width >= 1 && picture.height >= 1 &&
+           picture.rgba.size() == 4 * static_cast<qsizetype>(picture.width) * picture.height;
+}
+
+}  // namespace
+
+std::optional<ProjectIcon::Bitmap> ProjectIcon::load(const QUrl& file, int maxSide) {
+    const auto codec = platform::imageCodec();
+    if (!codec || !file.isLocalFile()) {
+        return std::nullopt;
+    }
+    return codec->load(file.toLocalFile(), maxSide);
+}
+
+std::optional<QByteArray> ProjectIcon::png(const Bitmap& picture) {
+    const auto codec = platform::imageCodec();
+    if (!codec || !isWholeBitmap(picture)) {
+        return std::nullopt;
+    }
+    return codec->png(picture);
+}
+
+std::optional<ProjectIcon::Pixels> ProjectIcon::pixels(const Bitmap& picture, int maxSide) {
+    if (!isWholeBitmap(picture) || maxSide < 1) {
+        return std::nullopt;
+    }
+    const double factor = std::min(static_cast<double>(maxSide) / std::max(picture.width, picture.height), 1.0);
+    if (factor >= 1.0) {
+        return picture;
+    }
+    const auto codec = platform::imageCodec();
+    if (!codec) {
+        return std::nullopt;
+    }
+    const QSize size(std::max(1, static_cast<int>(picture.width * factor)),
+                     std::max(1, static_cast<int>(picture.height * factor)));
+    return codec->scaled(picture, size);
+}
+
+ProjectIcon::Background ProjectIcon::background(const Pixels& pixels) {
+    const int w = pixels.width;
+    const int h = pixels.height;
+    const std::array<std::pair<int, int>, 8> at{{
+        {0, 0},
+        {w - 1, 0},
+        {0, h - 1},
+        {w - 1, h - 1},
+        {w / 2, 0},
+        {w / 2, h - 1},
+        {0, h / 2},
+        {w - 1, h / 2},
+    }};
+    constexpr int clearAlpha = 15;
+    constexpr int opaqueAlpha = 241;
+    constexpr int sameColour = 36;
+    const bool clear = std::all_of(
+        at.begin(), at.end(), [&](const auto& p) { return iconPixel(pixels, p.first, p.second)[3] <= clearAlpha; });
+    if (clear) {
+        return {Background::Kind::transparent, {}};
+    }
+    const uchar* first = iconPixel(pixels, 0, 0);
+    const platform::RgbColour colour{first[0], first[1], first[2]};
+    const bool solid = std::all_of(at.begin(), at.end(), [&](const auto& p) {
+        const uchar* sample = iconPixel(pixels, p.first, p.second);
+        return sample[3] >= opaqueAlpha && colourDistance(sample, colour) < sameColour;
+    });
+    return solid ? Background{Background::Kind::solid, colour} : Background{Background::Kind::mixed, {}};
+}
+
+bool ProjectIcon::isInk(const Pixels& pixels, const Background& background, int x, int y) {
+    const uchar* pixel = iconPixel(pixels, x, y);
+    switch (background.kind) {
+    case Background::Kind::solid:
+        return !(colourDistance(pixel, background.colour) <= 60 && pixel[3] >= 200);
+    case Background::Kind::transparent:
+        return pixel[3] > 28;
+    case Background::Kind::mixed:
+        return true;
+    }
+    return true;
+}
+
+std::optional<ProjectIcon::Box> ProjectIcon::inkBox(const Pixels& pixels, const Background& background,
+                                                    const std::optional<Box>& area) {
+    const Box within = area.value_or(Box{0, 0, pixels.width - 1, pixels.height - 1});
+    std::optional<Box> found;
+    for (int y = within.minY; y <= within.maxY; ++y) {
+        for (int x = within.minX; x <= within.maxX; ++x) {
+            if (!isInk(pixels, background, x, y)) {
+                continue;
+            }
+            if (!found) {
+                found = Box{x, y, x, y};
+            } else {
+                found->minX = std::min(found->minX, x);
+                found->maxX = std::max(found->maxX, x);
+                found->minY = std::min(found->minY, y);
+                found->maxY = std::max(found->maxY, y);
+            }
+        }
+    }
+    return found;
+}
+
+QList<ProjectIcon::Range> ProjectIcon::segments(const Pixels& pixels, const Background& background, const Box& box,
+                                                bool horizontal, int gap) {
+    const int firstLine = horizontal ? box.minX : box.minY;
+    const int lastLine = horizontal ? box.maxX : box.maxY;
+    const int length = horizontal ? box.height() : box.width();
+    const int needed = std::max(1, length / 200);
+    QList<Range> runs;
+    std::optional<Range> open;
+    int blank = 0;
+    for (int line = firstLine; line <= lastLine; ++line) {
+        int ink = 0;
+        for (int along = 0; along < length && ink < needed; ++along) {
+            const int x = horizontal ? line : box.minX + along;
+            const int y = horizontal ? box.minY + along : line;
+            ink += isInk(pixels, background, x, y) ? 1 : 0;
+        }
+        if (ink < needed) {
+            ++blank;
+            continue;
+        }
+        if (open && blank >= gap) {
+            runs.append(*open);
+            open.reset();
+        }
+        if (open) {
+            open->last = line;
+        } else {
+            open = Range{line, line};
+        }
+        blank = 0;
+    }
+    if (open) {
+        runs.append(*open);
+    }
+    return runs;
+}
+
+ProjectIcon::Box ProjectIcon::markBox(const Pixels& pixels, const Background& background, const Box& inkBox) {
+    constexpr double lockupRatio = 1.45;
+    const double ratio = static_cast<double>(inkBox.width()) / inkBox.height();
+    const bool horizontal = ratio >= lockupRatio;
+    if (!horizontal && ratio > 1 / lockupRatio) {
+        return inkBox;
+    }
+    const int cross = horizontal ? inkBox.height() : inkBox.width();
+    for (const double factor : {0.12, 0.035}) {
+        const int gap = std::max(2, static_cast<int>(factor * cross));
+        const QList<Range> runs = segments(pixels, background, inkBox, horizontal, gap);
+        if (runs.size() < 2) {
+            continue;
+        }
+        Box narrowed = inkBox;
+        if (horizontal) {
+            narrowed.minX = runs[0].first;
+            narrowed.maxX = runs[0].last;
+        } else {
+            narrowed.minY = runs[0].first;
+            narrowed.maxY = runs[0].last;
+        }
+        const std::optional<Box> mark = ProjectIcon::inkBox(pixels, background, narrowed);
+        if (!mark) {
+            continue;
+        }
+        const double shape = static_cast<double>(mark->width()) / mark->height();
+        const int across = horizontal ? mark->height() : mark->width();
+        if (shape >= 0.4 && shape <= 2.4 && across >= 0.45 * cross) {
+            return *mark;
+        }
+    }
+    return inkBox;
+}
+
+double ProjectIcon::inkLuminance(const Pixels& pixels, const Background& background, const Box& box) {
+    double sum = 0;
+    qint64 counted = 0;
+    for (int y = box.minY; y <= box.maxY; ++y) {
+        for (int x = box.minX; x <= box.maxX; ++x) {
+            const uchar* pixel = iconPixel(pixels, x, y);
+            if (pixel[3] == 0 || !isInk(pixels, background, x, y)) {
+                continue;
+            }
+            const double luminance = (0.2126 * pixel[0] + 0.7152 * pixel[1] + 0.0722 * pixel[2]) / 255.0;
+            sum += luminance / (pixel[3] / 255.0);
+            ++counted;
+        }
+    }
+    return counted == 0 ? 1.0 : sum / static_cast<double>(counted);
+}
+
+std::optional<ProjectIcon::Prepared> ProjectIcon::prepare(const Bitmap& picture) {
+    constexpr int analysisSide = 512;
+    constexpr double margin = 1.28;
+    constexpr double clipGrowth = 3;
+    constexpr double darkLuminance = 0.32;
+    const auto codec = platform::imageCodec();
+    const std::optional<Pixels> scaled = pixels(picture, analysisSide);
+    if (!codec || !scaled) {
+        return std::nullopt;
+    }
+    const double W = picture.width;
+    const double H = picture.height;
+    const QSize canvas(tileSide, tileSide);
+    const Background around = background(*scaled);
+    if (around.kind == Background::Kind::mixed) {
+        const int side = std::min(picture.width, picture.height);
+        const QRectF square((picture.width - side) / 2, (picture.height - side) / 2, side, side);
+        const auto tile = codec->draw(picture, {canvas, std::nullopt, square, QRectF(0, 0, tileSide, tileSide), {}});
+        if (!tile) {
+            return std::nullopt;
+        }
+        return Prepared{*tile, true, false};
+    }
+    const std::optional<Box> ink = inkBox(*scaled, around);
+    if (!ink) {
+        return std::nullopt;
+    }
+    const Box mark = markBox(*scaled, around, *ink);
+    const double sx = W / scaled->width;
+    const double sy = H / scaled->height;
+    const QRectF markRect(sx * mark.minX, sy * mark.minY, sx * mark.width(), sy * mark.height());
+    const double side = margin * std::max(markRect.width(), markRect.height());
+    const QPointF crop = markRect.center() - QPointF(side / 2, side / 2);
+    const double k = tileSide / side;
+    const QRectF target(-crop.x() * k, -crop.y() * k, W * k, H * k);
+    const QRectF clip = QRectF((markRect.x() - crop.x()) * k, (markRect.y() - crop.y()) * k, markRect.width() * k,
+                               markRect.height() * k)
+                            .adjusted(-clipGrowth, -clipGrowth, clipGrowth, clipGrowth);
+    const bool solid = around.kind == Background::Kind::solid;
+    const auto tile = codec->draw(
+        picture, {canvas, solid ? std::optional(around.colour) : std::nullopt, QRectF(0, 0, W, H), target, clip});
+    if (!tile) {
+        return std::nullopt;
+    }
+    const bool dark = !solid && inkLuminance(*scaled, around, mark) < darkLuminance;
+    return Prepared{*tile, solid, dark};
 }

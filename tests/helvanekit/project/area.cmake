@@ -5,3 +5,5 @@ target_compile_definitions(${TEST_TARGET} PRIVATE
 target_link_libraries(${TEST_TARGET} PRIVATE tavro_test_git)
 # Sign-in output of the AI command-line tools.
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_PROJECT_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
+# The icon tiles are decoded and drawn by the application's image codec.
+target_link_libraries(${TEST_TARGET} PRIVATE platform_app)
