@@ -495,8 +495,8 @@ std::optional<ProjectIcon::Prepared> ProjectIcon::prepare(const Bitmap& picture)
     if (!codec || !scaled) {
         return std::nullopt;
     }
-    const double W = picture.width;
-    const double H = picture.height;
+    const double pictureWidth = picture.width;
+    const double pictureHeight = picture.height;
     const QSize canvas(tileSide, tileSide);
     const Background around = background(*scaled);
     if (around.kind == Background::Kind::mixed) {
@@ -513,19 +513,19 @@ std::optional<ProjectIcon::Prepared> ProjectIcon::prepare(const Bitmap& picture)
         return std::nullopt;
     }
     const Box mark = markBox(*scaled, around, *ink);
-    const double sx = W / scaled->width;
-    const double sy = H / scaled->height;
+    const double sx = pictureWidth / scaled->width;
+    const double sy = pictureHeight / scaled->height;
     const QRectF markRect(sx * mark.minX, sy * mark.minY, sx * mark.width(), sy * mark.height());
     const double side = margin * std::max(markRect.width(), markRect.height());
     const QPointF crop = markRect.center() - QPointF(side / 2, side / 2);
     const double k = tileSide / side;
-    const QRectF target(-crop.x() * k, -crop.y() * k, W * k, H * k);
+    const QRectF target(-crop.x() * k, -crop.y() * k, pictureWidth * k, pictureHeight * k);
     const QRectF clip = QRectF((markRect.x() - crop.x()) * k, (markRect.y() - crop.y()) * k, markRect.width() * k,
                                markRect.height() * k)
                             .adjusted(-clipGrowth, -clipGrowth, clipGrowth, clipGrowth);
     const bool solid = around.kind == Background::Kind::solid;
-    const auto tile = codec->draw(
-        picture, {canvas, solid ? std::optional(around.colour) : std::nullopt, QRectF(0, 0, W, H), target, clip});
+    const auto tile = codec->draw(picture, {canvas, solid ? std::optional(around.colour) : std::nullopt,
+                                            QRectF(0, 0, pictureWidth, pictureHeight), target, clip});
     if (!tile) {
         return std::nullopt;
     }
