@@ -1,9 +1,10 @@
 #include "Cuewell/talks/views/Pixels.h"
 
+#include "Platform/images/QtImageCodec.h"
+
 #include <QImage>
 
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -21,20 +22,11 @@ int colourDistance(const Pixels::Colour& a, const Pixels::Colour& b) {
 }  // namespace
 
 std::optional<Pixels> Pixels::of(const QImage& image) {
-    if (image.isNull()) {
+    std::optional<platform::RgbaImage> read = platform::QtImageCodec::bytesOf(image);
+    if (!read) {
         return std::nullopt;
     }
-    const QImage read = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    if (read.isNull()) {
-        return std::nullopt;
-    }
-    Pixels pixels{read.width(), read.height(),
-                  QByteArray(qsizetype(read.width()) * read.height() * 4, Qt::Uninitialized)};
-    const qsizetype row = qsizetype(read.width()) * 4;
-    for (int y = 0; y < read.height(); ++y) {
-        std::memcpy(pixels.bytes.data() + y * row, read.constScanLine(y), size_t(row));
-    }
-    return pixels;
+    return Pixels{read->width, read->height, std::move(read->rgba)};
 }
 
 std::optional<Pixels::Colour> Pixels::background() const {
