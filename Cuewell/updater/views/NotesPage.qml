@@ -75,7 +75,7 @@ Column {
             height: UpdateNotchLook.fadeBandHeight
             gradient: Gradient {
                 GradientStop { position: 0; color: "transparent" }
-                GradientStop { position: 1; color: "black" }
+                GradientStop { position: 1; color: UpdateNotchLook.face }
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "Cuewell/updater/views/UpdateNotchLook.h"
 
+#include "Cuewell/prompter/views/PanelFrame.h"
 #include "Cuewell/prompter/views/PanelLook.h"
 #include "Cuewell/updater/views/NotchTexts.h"
 #include "HelvaneUI/foundation/ShellMotion.h"
@@ -81,6 +82,19 @@ QSizeF UpdateNotchLook::backRow(QSizeF shape, double top, bool island) {
         return {shape.width(), islandPill};
     }
     return {std::max(0.0, shape.width() - notchShoulders), top};
+}
+
+QColor UpdateNotchLook::face() {
+    return PanelLook::fill();
+}
+
+QColor UpdateNotchLook::rim(bool island) {
+    if (!island) {
+        return Qt::transparent;
+    }
+    QColor colour = PanelLook::rim();
+    colour.setAlphaF(PanelFrame::rimOpacityIsland);
+    return colour;
 }
 
 Motion UpdateNotchLook::shapeMotion(bool open, bool reduceMotion) {

@@ -3,6 +3,7 @@
 #include "Cuewell/updater/ReleaseNotes.h"
 #include "HelvaneUI/foundation/Motion.h"
 
+#include <QColor>
 #include <QObject>
 #include <QSize>
 #include <QSizeF>
@@ -23,6 +24,7 @@ class UpdateNotchLook : public QObject {
     Q_PROPERTY(QString backText READ backText CONSTANT)
     Q_PROPERTY(QString okText READ okText CONSTANT)
     Q_PROPERTY(QString allNotesTitle READ allNotesTitle CONSTANT)
+    Q_PROPERTY(QColor face READ face CONSTANT)
     Q_PROPERTY(double fadeBandHeight READ fadeBandHeight CONSTANT)
     Q_PROPERTY(double readyWidth READ readyContentWidth CONSTANT)
     Q_PROPERTY(double installingWidth READ installingContentWidth CONSTANT)
@@ -46,6 +48,12 @@ public:
     static QString backText();
     static QString okText();
     static QString allNotesTitle();
+    // The outline's fill, the prompter panel's black, which the notes page's
+    // fading band ends in.
+    static QColor face();
+    // The outline's rim: the prompter island's faint white on the island,
+    // none at the top edge.
+    Q_INVOKABLE static QColor rim(bool island);
     static double fadeBandHeight() { return fadeBand; }
     static double readyContentWidth() { return readyWidth; }
     static double installingContentWidth() { return installingWidth; }

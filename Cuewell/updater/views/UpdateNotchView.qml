@@ -44,8 +44,8 @@ Item {
             objectName: "black"
             anchors.fill: parent
             ShapePath {
-                fillColor: "black"
-                strokeColor: root.model.island ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+                fillColor: UpdateNotchLook.face
+                strokeColor: UpdateNotchLook.rim(root.model.island)
                 strokeWidth: 1
                 PathPolyline { path: outline.points }
             }

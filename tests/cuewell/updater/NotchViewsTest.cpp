@@ -163,6 +163,16 @@ TEST(NotchViews, EveryPageOnTheNotchAndTheIsland) {
     }
 }
 
+// The outline is the prompter panel's black; on the island it has the
+// prompter island's faint white rim, at the top edge none.
+TEST(NotchViews, TheOutlineIsThePanelsBlackWithTheIslandsFaintRim) {
+    EXPECT_EQ(UpdateNotchLook::face(), QColor(Qt::black));
+    const QColor rim = UpdateNotchLook::rim(true);
+    EXPECT_EQ(rim.rgb(), QColor(Qt::white).rgb());
+    EXPECT_NEAR(rim.alphaF(), 0.12, 0.005);
+    EXPECT_EQ(UpdateNotchLook::rim(false).alpha(), 0);
+}
+
 TEST(NotchViews, TheNotesPageShowsAShortListWholeAndScrollsATallOneUnderItsFade) {
     struct Case {
         int releases;
