@@ -7,6 +7,12 @@ QColor PanelLook::accent() {
     return panelcolours::paleBlue();
 }
 
+QColor PanelLook::islandRim() {
+    QColor colour = rim();
+    colour.setAlphaF(PanelFrame::rimOpacityIsland);
+    return colour;
+}
+
 Motion PanelLook::sizeMotion() {
     return PanelFrame::sizeMotion();
 }

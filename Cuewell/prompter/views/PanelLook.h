@@ -75,6 +75,9 @@ public:
     static QColor fill() { return QColor(Qt::black); }
     static QColor rim() { return QColor(Qt::white); }
     static QColor edge() { return QColor(Qt::white); }
+    // The faint white rim round a floating island, which the other panels
+    // that float there (the update notch, the tour) draw too.
+    static QColor islandRim();
 
     // The live strip: the line column and the two buttons at its end.
     static constexpr double stripSpacing = 14;

@@ -49,7 +49,7 @@ Item {
         SmoothShape {
             anchors.fill: parent
             ShapePath {
-                fillColor: "black"
+                fillColor: root.model.face
                 strokeColor: "transparent"
                 PathPolyline { path: outline.points }
             }
@@ -244,7 +244,7 @@ Item {
                                 font.family: Fonts.family
                                 font.pixelSize: root.model.lineSize
                                 font.weight: Font.DemiBold
-                                color: "white"
+                                color: root.model.lineInk
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: 2
                                 fontSizeMode: Text.Fit
@@ -321,7 +321,7 @@ Item {
                             objectName: "next"
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.model.nextText
-                            ink: "black"
+                            ink: root.model.nextInk
                             strong: true
                             pearl: true
                             size: root.model.buttonSize

@@ -1,6 +1,7 @@
 #include "Cuewell/tour/views/TourViewModel.h"
 
 #include "Cuewell/onboarding/Narrator.h"
+#include "Cuewell/prompter/views/PanelLook.h"
 #include "Cuewell/settings/Shortcuts.h"
 #include "Cuewell/tour/TourModel.h"
 #include "Cuewell/tour/views/TourTexts.h"
@@ -75,6 +76,14 @@ bool TourViewModel::held() const {
 
 QString TourViewModel::playSymbol() const {
     return held() ? QStringLiteral("play.fill") : QStringLiteral("pause.fill");
+}
+
+QColor TourViewModel::face() {
+    return PanelLook::fill();
+}
+
+QColor TourViewModel::islandEdge() {
+    return PanelLook::islandRim();
 }
 
 QColor TourViewModel::playInk() const {

@@ -55,7 +55,10 @@ class TourViewModel : public QObject {
     Q_PROPERTY(bool staticRender READ staticRender WRITE setStaticRender NOTIFY changed)
     Q_PROPERTY(QObject* narrator READ narrator CONSTANT)
     // The look: sizes in points, inks, motions.
+    Q_PROPERTY(QColor face READ face CONSTANT)
     Q_PROPERTY(QColor islandEdge READ islandEdge CONSTANT)
+    Q_PROPERTY(QColor lineInk READ lineInk CONSTANT)
+    Q_PROPERTY(QColor nextInk READ nextInk CONSTANT)
     Q_PROPERTY(double sidePadding MEMBER sidePadding CONSTANT)
     Q_PROPERTY(double barHeight MEMBER barHeight CONSTANT)
     Q_PROPERTY(QColor barTrack READ barTrack CONSTANT)
@@ -136,7 +139,9 @@ public:
     void setStaticRender(bool on);
     QObject* narrator() const;
 
-    static QColor islandEdge() { return QColor::fromRgbF(1, 1, 1, 0.12F); }
+    // The panel's black and, on the island, the prompter island's rim.
+    static QColor face();
+    static QColor islandEdge();
     static QColor barTrack() { return QColor::fromRgbF(1, 1, 1, 0.16F); }
     static QColor barFill() { return QColor::fromRgbF(1, 1, 1, 0.85F); }
     static Motion captionMotion() { return Motion::easeOut(0.2); }
@@ -150,6 +155,9 @@ public:
     QColor titleInk() const { return QColor::fromRgbF(1, 1, 1, smallTitle() ? 0.5F : 1.0F); }
     static QColor detailInk() { return QColor::fromRgbF(1, 1, 1, 0.62F); }
     static QColor quietInk() { return QColor::fromRgbF(1, 1, 1, 0.45F); }
+    // The written line in white; "Next" in black on its pearl.
+    static QColor lineInk() { return QColor(Qt::white); }
+    static QColor nextInk() { return QColor(Qt::black); }
 
     // The time into the scene that the stage and bars show.
     double shownTime() const;

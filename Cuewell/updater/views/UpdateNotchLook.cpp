@@ -1,6 +1,5 @@
 #include "Cuewell/updater/views/UpdateNotchLook.h"
 
-#include "Cuewell/prompter/views/PanelFrame.h"
 #include "Cuewell/prompter/views/PanelLook.h"
 #include "Cuewell/updater/views/NotchTexts.h"
 #include "HelvaneUI/foundation/ShellMotion.h"
@@ -89,12 +88,7 @@ QColor UpdateNotchLook::face() {
 }
 
 QColor UpdateNotchLook::rim(bool island) {
-    if (!island) {
-        return Qt::transparent;
-    }
-    QColor colour = PanelLook::rim();
-    colour.setAlphaF(PanelFrame::rimOpacityIsland);
-    return colour;
+    return island ? PanelLook::islandRim() : QColor(Qt::transparent);
 }
 
 Motion UpdateNotchLook::shapeMotion(bool open, bool reduceMotion) {

@@ -9,6 +9,7 @@
 #include "SetupScene.h"
 
 #include "Cuewell/onboarding/Narrator.h"
+#include "Cuewell/prompter/views/PanelLook.h"
 #include "Cuewell/settings/Shortcuts.h"
 #include "Cuewell/tour/TourModel.h"
 #include "Cuewell/tour/views/TourViewModel.h"
@@ -263,4 +264,15 @@ TEST_F(TourViewFixture, TheExplanationsNameTheShortcutsOnlyWhileTheyAreOn) {
     shortcuts.setOn(Shortcuts::Action::explain, false);
     model->setIndex(2);
     EXPECT_EQ(view.detail(), "The Explain button: what they just said, what they meant, and what you could say back.");
+}
+
+// The panel is the prompter panel's black, its island rim the prompter
+// island's, the written line white and "Next" black on its pearl.
+TEST(TourViewLook, ThePanelsColoursAreThePrompterPanels) {
+    EXPECT_EQ(TourViewModel::face(), QColor(Qt::black));
+    EXPECT_EQ(TourViewModel::islandEdge(), PanelLook::islandRim());
+    EXPECT_EQ(TourViewModel::islandEdge().rgb(), QColor(Qt::white).rgb());
+    EXPECT_NEAR(TourViewModel::islandEdge().alphaF(), 0.12, 0.005);
+    EXPECT_EQ(TourViewModel::lineInk(), QColor(Qt::white));
+    EXPECT_EQ(TourViewModel::nextInk(), QColor(Qt::black));
 }
