@@ -42,6 +42,7 @@ class StyleSizes : public QObject {
     Q_PROPERTY(double chatLabelSpacing MEMBER chatLabelSpacing CONSTANT)
     Q_PROPERTY(double chatMark MEMBER chatMark CONSTANT)
     Q_PROPERTY(double chatMarkFrame MEMBER chatMarkFrame CONSTANT)
+    Q_PROPERTY(QColor chatMarkFill MEMBER chatMarkFill CONSTANT)
     Q_PROPERTY(double markRadius MEMBER markRadius CONSTANT)
     Q_PROPERTY(double questionPadding MEMBER questionPadding CONSTANT)
     Q_PROPERTY(double questionRadius MEMBER questionRadius CONSTANT)
@@ -162,6 +163,8 @@ public:
     double chatLabelSpacing = 7;
     double chatMark = 13;
     double chatMarkFrame = 20;
+    // The white tile an AI's mark stands on in its chat button.
+    QColor chatMarkFill = QColor(Qt::white);
     double markRadius = 5;
     double questionPadding = 10;
     double questionRadius = 9;

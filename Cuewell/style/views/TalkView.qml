@@ -272,7 +272,7 @@ Item {
                                             width: StyleSizes.chatMarkFrame
                                             height: StyleSizes.chatMarkFrame
                                             radius: StyleSizes.markRadius
-                                            color: "white"
+                                            color: StyleSizes.chatMarkFill
                                             BrandLogo {
                                                 anchors.centerIn: parent
                                                 markId: chat.modelData.id

@@ -48,7 +48,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: StageLook.ground
         visible: root.bars
     }
 

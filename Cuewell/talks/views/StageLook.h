@@ -2,6 +2,7 @@
 
 #include "Cuewell/talks/Flow.h"
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QRectF>
@@ -65,6 +66,7 @@ class StageLook : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(QColor ground READ ground CONSTANT)
 
 public:
     enum Entry {
@@ -80,6 +82,9 @@ public:
         Up
     };
     Q_ENUM(Coming)
+
+    // The stage's black: behind every slide, and the veil over a leaving one.
+    static QColor ground() { return QColor(Qt::black); }
 
     static Entry entry(Beat::Enter enter);
     static Coming coming(Beat::How how);

@@ -16,7 +16,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: StageLook.ground
     }
 
     // The slides, once there is a model to draw.
@@ -76,7 +76,7 @@ Item {
 
                     Rectangle {
                         anchors.fill: parent
-                        color: "black"
+                        color: StageLook.ground
                         opacity: shown.look.leavingDim
                     }
                 }

@@ -47,6 +47,8 @@ TEST(StageLookTest, APushAndAZoomHalfwayThrough) {
     EXPECT_DOUBLE_EQ(push.comingOffset, 960);
     EXPECT_DOUBLE_EQ(push.leavingOffset, -288);
     EXPECT_DOUBLE_EQ(push.leavingDim, 0.225);
+    // The veil, like the ground behind the slides, is black.
+    EXPECT_EQ(StageLook::ground(), QColor(Qt::black));
     EXPECT_DOUBLE_EQ(push.comingOpacity, 1);
     EXPECT_TRUE(push.comingBars);
     // Going back, the new slide comes from the left.
