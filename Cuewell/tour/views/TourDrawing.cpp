@@ -30,17 +30,23 @@ double StageFont::width(const QString& text) const {
     return measured;
 }
 
-StageItem& TourDrawing::box(const QString& name, const QRectF& frame, const QColor& color, double radius,
+StageItem& TourDrawing::add(const QString& name, StageItem::Kind kind, const QRectF& frame, const QColor& color,
                             double opacity) {
     StageItem item;
     item.name = name;
-    item.kind = StageItem::Kind::Box;
+    item.kind = kind;
     item.frame = frame;
     item.color = color;
-    item.radius = radius;
     item.opacity = opacity;
     items_.append(std::move(item));
     return items_.last();
+}
+
+StageItem& TourDrawing::box(const QString& name, const QRectF& frame, const QColor& color, double radius,
+                            double opacity) {
+    StageItem& item = add(name, StageItem::Kind::Box, frame, color, opacity);
+    item.radius = radius;
+    return item;
 }
 
 void TourDrawing::clipSince(qsizetype first, const QRectF& clip) {
@@ -63,29 +69,18 @@ StageItem& TourDrawing::outline(const QString& name, const QRectF& frame, const 
 
 StageItem& TourDrawing::text(const QString& name, const QString& text, const StageFont& font, QPointF topLeft,
                              const QColor& color, double opacity) {
-    StageItem item;
-    item.name = name;
-    item.kind = StageItem::Kind::Text;
-    item.frame = QRectF(topLeft, QSizeF(font.width(text), font.height()));
+    StageItem& item =
+        add(name, StageItem::Kind::Text, QRectF(topLeft, QSizeF(font.width(text), font.height())), color, opacity);
     item.text = text;
     item.font = font.font;
-    item.color = color;
-    item.opacity = opacity;
-    items_.append(std::move(item));
-    return items_.last();
+    return item;
 }
 
 StageItem& TourDrawing::symbol(const QString& name, const QString& symbol, const QRectF& frame, const QColor& color,
                                double opacity) {
-    StageItem item;
-    item.name = name;
-    item.kind = StageItem::Kind::Symbol;
-    item.frame = frame;
+    StageItem& item = add(name, StageItem::Kind::Symbol, frame, color, opacity);
     item.text = symbol;
-    item.color = color;
-    item.opacity = opacity;
-    items_.append(std::move(item));
-    return items_.last();
+    return item;
 }
 
 double TourDrawing::lineWidth(const StageWords& words, const StageFont& font) {

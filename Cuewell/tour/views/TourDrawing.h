@@ -82,6 +82,8 @@ public:
     static double flowHeight(const StageWords& words, const StageFont& font, double width, double spacing);
 
 private:
+    // Appends an item of `kind` with the fields every kind has.
+    StageItem& add(const QString& name, StageItem::Kind kind, const QRectF& frame, const QColor& color, double opacity);
     // Where each line of the flowed words begins, and the end.
     static QList<qsizetype> lineBreaks(const StageWords& words, const StageFont& font, double width);
 
