@@ -2,6 +2,7 @@
 
 #include "HelvaneKit/account/AccountSession.h"
 #include "HelvaneKit/account/SecretServiceDeviceKeyStore.h"
+#include "HelvaneKit/crypto/Base64.h"
 #include "Platform/keychain/MemoryKeyStore.h"
 #include "support/Await.h"
 
@@ -35,4 +36,23 @@ inline std::unique_ptr<AccountDevice> enrolledDevice(const QUrl& base, const QSt
     EXPECT_TRUE(result.ok()) << result.error().description().toStdString();
     EXPECT_TRUE(testsupport::await(device->session->ensureDeviceToken()).ok());
     return device;
+}
+
+// `device` as another device pins it once they paired, under `name`, with
+// the action key a phone's pin holds.
+inline PinnedPeer pinOf(AccountDevice& device, const QString& name, std::optional<QString> actionKey = std::nullopt) {
+    PinnedPeer peer;
+    peer.id = *device.session->deviceId();
+    peer.platform = device.session->platform();
+    peer.name = name;
+    peer.signingPublicKey = Base64::encode(device.session->keys().signing().publicKey());
+    peer.hpkePublicKey = Base64::encode(device.session->keys().hpke().publicKey());
+    peer.actionPublicKey = std::move(actionKey);
+    peer.pairedAt = QDateTime::currentDateTimeUtc();
+    return peer;
+}
+
+// Stores `pins` as the device's pinned peers, as pairing leaves them.
+inline void pin(AccountDevice& device, const std::vector<PinnedPeer>& pins) {
+    ASSERT_TRUE(testsupport::await(device.store.save("paired_peers", PinnedPeer::encodeSet(pins))).ok());
 }

@@ -28,17 +28,6 @@ using testsupport::await;
 
 namespace {
 
-PinnedPeer pinOf(AccountDevice& device, const QString& name) {
-    PinnedPeer peer;
-    peer.id = *device.session->deviceId();
-    peer.platform = device.session->platform();
-    peer.name = name;
-    peer.signingPublicKey = Base64::encode(device.session->keys().signing().publicKey());
-    peer.hpkePublicKey = Base64::encode(device.session->keys().hpke().publicKey());
-    peer.pairedAt = QDateTime::currentDateTimeUtc();
-    return peer;
-}
-
 CommandStop stopBody(const QString& id) {
     return CommandStop{id, QDateTime::currentDateTimeUtc()};
 }
@@ -85,10 +74,6 @@ protected:
         pin(*desk, {pinOf(*phone, "Ada's phone")});
         pin(*phone, {pinOf(*desk, "Mac")});
     }
-    static void pin(AccountDevice& device, const std::vector<PinnedPeer>& pins) {
-        ASSERT_TRUE(await(device.store.save("paired_peers", PinnedPeer::encodeSet(pins))).ok());
-    }
-
     // A sealed envelope from the phone as it would send it, changed by `change`.
     RelayEnvelope phoneEnvelope(const QString& kind, const std::function<void(EnvelopeCrypto::Header&)>& change = {}) {
         EnvelopeCrypto::Header header{QUuid::createUuid().toString(QUuid::WithoutBraces),

@@ -24,18 +24,6 @@
 
 namespace bridgetests {
 
-inline PinnedPeer pinOf(AccountDevice& device, const QString& name, std::optional<QString> actionKey = std::nullopt) {
-    PinnedPeer peer;
-    peer.id = *device.session->deviceId();
-    peer.platform = device.session->platform();
-    peer.name = name;
-    peer.signingPublicKey = Base64::encode(device.session->keys().signing().publicKey());
-    peer.hpkePublicKey = Base64::encode(device.session->keys().hpke().publicKey());
-    peer.actionPublicKey = std::move(actionKey);
-    peer.pairedAt = QDateTime::currentDateTimeUtc();
-    return peer;
-}
-
 // Every direct message one session receives, as it arrives.
 class Inbox {
 public:
@@ -112,9 +100,6 @@ protected:
         }));
     }
 
-    static void pin(AccountDevice& device, const std::vector<PinnedPeer>& pins) {
-        ASSERT_TRUE(testsupport::await(device.store.save("paired_peers", PinnedPeer::encodeSet(pins))).ok());
-    }
     void openChannels() {
         deskChannel = std::move(testsupport::await(desk->session->replyStream())).value();
         phoneChannel = std::move(testsupport::await(phone->session->replyStream())).value();

@@ -29,7 +29,7 @@ protected:
         EXPECT_TRUE(node.waitForFinished(30000));
         EXPECT_EQ(node.exitCode(), 0) << node.readAllStandardError().toStdString();
         const QJsonObject signed_ = QJsonDocument::fromJson(node.readAllStandardOutput()).object();
-        pin(*desk, {bridgetests::pinOf(*phone, "Ada's phone", signed_["public_key"].toString())});
+        pin(*desk, {pinOf(*phone, "Ada's phone", signed_["public_key"].toString())});
         return ActionProof{signed_["nonce"].toString(), QDateTime::fromMSecsSinceEpoch(issuedAtMs, Qt::UTC),
                            signed_["signature"].toString()};
     }

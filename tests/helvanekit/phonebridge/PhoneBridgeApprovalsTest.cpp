@@ -217,8 +217,8 @@ TEST_F(PhoneBridgeApprovals, AnAnswerWithoutTheActionKeyOfAPhoneIsRefused) {
         const char* name;
         PinnedPeer pin;
     };
-    PinnedPeer withoutKey = bridgetests::pinOf(*phone, "Ada's phone");
-    PinnedPeer otherPlatform = bridgetests::pinOf(*phone, "Ada's phone", Base64::encode(signer.publicKey().raw()));
+    PinnedPeer withoutKey = pinOf(*phone, "Ada's phone");
+    PinnedPeer otherPlatform = pinOf(*phone, "Ada's phone", Base64::encode(signer.publicKey().raw()));
     otherPlatform.platform = "macos";
     const Case cases[] = {{"no action key", withoutKey}, {"pinned as another platform", otherPlatform}};
     for (const Case& c : cases) {
