@@ -27,8 +27,13 @@ namespace bridgetests {
 // Every direct message one session receives, as it arrives.
 class Inbox {
 public:
-    explicit Inbox(AccountSession& session) : stream_(session.directMessages()) { read(); }
-    ~Inbox() { stream_->finish(); }
+    explicit Inbox(AccountSession& session) : stream_(session.directMessages()) { reader_ = read(); }
+    // The reader takes what still waits and its end before the inbox goes,
+    // so it never writes into a freed inbox.
+    ~Inbox() {
+        stream_->finish();
+        EXPECT_TRUE(testsupport::runUntil([&] { return reader_.isReady(); }));
+    }
 
     std::vector<DirectMessage> messages;
 
@@ -65,6 +70,7 @@ private:
         }
     }
     std::unique_ptr<DirectMessageStream> stream_;
+    QCoro::Task<> reader_;
 };
 
 class BridgeFixture : public ::testing::Test {
