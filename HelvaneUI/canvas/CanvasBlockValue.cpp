@@ -1,0 +1,7 @@
+#include "CanvasBlockValue.h"
+
+#include <utility>
+
+CanvasBlockValue::CanvasBlockValue() : block_(std::make_shared<const CanvasBlock>(canvasblocks::Text{})) {}
+
+CanvasBlockValue::CanvasBlockValue(CanvasBlock block) : block_(std::make_shared<const CanvasBlock>(std::move(block))) {}

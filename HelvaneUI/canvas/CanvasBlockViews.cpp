@@ -1,0 +1,97 @@
+#include "CanvasBlockViews.h"
+
+#include <QVariantList>
+
+const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table() {
+    static const std::array<QString, kindCount> views{
+        QStringLiteral("CanvasTextBlock"),
+        QStringLiteral("CanvasCardGrid"),
+        QStringLiteral("CanvasChecklist"),
+        QStringLiteral("StepsFlowStandIn"),
+        QStringLiteral("CanvasMetricTiles"),
+        QStringLiteral("CanvasChartStandIn"),
+        QStringLiteral("CanvasTableStandIn"),
+        QStringLiteral("CanvasFilesBlock"),
+        QStringLiteral("AgentsFlowBlockStandIn"),
+        QStringLiteral("RepositoryTreeBlockStandIn"),
+        QStringLiteral("CostsBlockStandIn"),
+        QStringLiteral("MastersBlockStandIn"),
+        QStringLiteral("BubbleBlockStandIn"),
+        QStringLiteral("MailBlockStandIn"),
+        QStringLiteral("IdeasBlockStandIn"),
+        QStringLiteral("CompareBlockStandIn"),
+        QStringLiteral("TimelineBlockStandIn"),
+        QStringLiteral("CodeBlockStandIn"),
+        QStringLiteral("HTMLBlockStandIn"),
+        QStringLiteral("PreviewBlockStandIn"),
+        QStringLiteral("ProjectSectionBlockStandIn"),
+        QStringLiteral("WidgetBlockStandIn"),
+        QStringLiteral("MediaBlockStandIn"),
+        QStringLiteral("DiffBlockStandIn"),
+        QStringLiteral("ActivityBlockStandIn"),
+        QStringLiteral("GitEventBlockStandIn"),
+        QStringLiteral("GroupBlockStandIn"),
+        QStringLiteral("CanvasUnsupportedNotice"),
+        QStringLiteral("SkillsBlockStandIn"),
+        QStringLiteral("HealthBlockStandIn"),
+    };
+    return views;
+}
+
+QString CanvasBlockViews::viewOf(const CanvasBlock& block) {
+    return table()[block.payload().index()];
+}
+
+namespace {
+
+QVariant optionalText(const std::optional<QString>& text) {
+    return text ? QVariant(*text) : QVariant();
+}
+
+}  // namespace
+
+QVariantMap CanvasBlockViews::argumentsOf(const CanvasBlock& block, const CanvasShellData& data,
+                                          const CanvasContext& context) {
+    using namespace canvasblocks;
+    // Every view gets the block itself (the records it reads from it), the
+    // shell data and the context; the payload's plain fields come under the
+    // names the views take.
+    QVariantMap arguments{{QStringLiteral("block"), QVariant::fromValue(CanvasBlockValue(block))},
+                          {QStringLiteral("shellData"), QVariant::fromValue(data)},
+                          {QStringLiteral("context"), QVariant::fromValue(context)}};
+    if (const auto* repository = block.as<Repository>()) {
+        arguments.insert(QStringLiteral("folder"), repository->folder);
+        arguments.insert(QStringLiteral("highlight"), optionalText(repository->highlight));
+    } else if (const auto* costs = block.as<Costs>()) {
+        arguments.insert(QStringLiteral("project"), costs->project);
+    } else if (const auto* masters = block.as<Masters>()) {
+        arguments.insert(QStringLiteral("projectId"), masters->projectId);
+    } else if (const auto* bubble = block.as<Bubble>()) {
+        arguments.insert(QStringLiteral("text"), bubble->text);
+        arguments.insert(QStringLiteral("tone"), bubble->tone);
+        arguments.insert(QStringLiteral("chips"), bubble->chips);
+    } else if (const auto* code = block.as<Code>()) {
+        arguments.insert(QStringLiteral("language"), optionalText(code->language));
+        arguments.insert(QStringLiteral("code"), code->code);
+    } else if (const auto* html = block.as<Html>()) {
+        arguments.insert(QStringLiteral("html"), html->html);
+        arguments.insert(QStringLiteral("htmlHeight"), html->height ? QVariant(*html->height) : QVariant());
+    } else if (const auto* section = block.as<ProjectSection>()) {
+        arguments.insert(QStringLiteral("name"), section->section);
+    } else if (const auto* widget = block.as<Widget>()) {
+        arguments.insert(QStringLiteral("name"), widget->name);
+        arguments.insert(QStringLiteral("bare"), false);
+    } else if (const auto* media = block.as<Media>()) {
+        arguments.insert(QStringLiteral("style"), media->style);
+    } else if (const auto* diff = block.as<Diff>()) {
+        arguments.insert(QStringLiteral("path"), diff->worktree);
+    } else if (const auto* activity = block.as<Activity>()) {
+        arguments.insert(QStringLiteral("last"), activity->last);
+    } else if (const auto* chart = block.as<Chart>()) {
+        arguments.insert(QStringLiteral("style"), chart->style);
+        arguments.insert(QStringLiteral("unit"), optionalText(chart->unit));
+    } else if (const auto* table = block.as<Table>()) {
+        arguments.insert(QStringLiteral("columns"), table->columns);
+    }
+    return arguments;
+}

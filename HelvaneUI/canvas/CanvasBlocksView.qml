@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import HelvaneUI
+
+// A canvas as a column of its blocks, 12 apart: the title when asked for,
+// then each block (or only those at `indices`, in that order), revealed one
+// after another when a new canvas arrives. A block is moved by dragging the
+// handle that shows on hover, or by pressing on it for 0.3 s and dragging;
+// the others spring to their slots. The column draws no card of its own.
+Item {
+    id: root
+
+    property canvasview view
+    property canvasshelldata shellData
+    property canvascontext context
+    // A list of block positions, or null for every block.
+    property var indices: null
+    property bool showTitle: true
+    property int from: CanvasColumnModel.Top
+    readonly property CanvasColumnModel model: columnModel
+
+    implicitHeight: rows.y + columnModel.contentHeight
+
+    CanvasColumnModel {
+        id: columnModel
+        canvas: root.view
+        indices: root.indices
+        from: root.from
+        reduceMotion: root.Environment.reduceMotion
+        staticRender: root.Environment.isStaticRender
+    }
+    Component.onCompleted: columnModel.start()
+
+    Text {
+        id: title
+        readonly property bool shown: root.showTitle && root.view.hasTitle
+        width: root.width
+        opacity: shown ? 1 : 0
+        visible: opacity > 0
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        text: root.view.title
+        font: columnModel.titleFont
+        color: root.Environment.palette.primary
+        Behavior on opacity {
+            NumberAnimation {
+                duration: columnModel.revisionMotion.duration
+                easing: columnModel.revisionMotion.easing
+            }
+        }
+    }
+
+    Item {
+        id: rows
+        y: title.shown ? title.implicitHeight + columnModel.spacing : 0
+        width: root.width
+        height: columnModel.contentHeight
+
+        Repeater {
+            model: root.view.count
+
+            // Qt 6.4's linter does not see the ids of the enclosing file inside an
+            // inline delegate; they resolve at run time.
+            // qmllint disable unqualified
+            CanvasColumnRow {
+                required property int index
+                width: rows.width
+                position: index
+                column: columnModel
+                block: root.view.block(index)
+                shellData: root.shellData
+                context: root.context
+            }
+        }
+    }
+}

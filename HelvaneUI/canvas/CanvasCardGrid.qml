@@ -1,0 +1,30 @@
+import QtQuick
+import HelvaneUI
+
+// The cards of a cards block in as many columns of at least 150 points as
+// fit, 8 apart, rows 8 apart, in list order.
+Flow {
+    id: root
+
+    property canvasblock block
+    property canvasshelldata shellData
+    property canvascontext context
+    readonly property real cardWidth: CanvasInlineLooks.cardWidth(width)
+
+    spacing: CanvasInlineLooks.cardSpacing
+
+    Repeater {
+        model: CanvasInlineLooks.cardCount(root.block)
+
+        // Qt 6.4's linter does not see the ids of the enclosing file inside an
+        // inline delegate; they resolve at run time.
+        // qmllint disable unqualified
+        CanvasCardStandIn {
+            required property int index
+            width: root.cardWidth
+            block: root.block
+            card: index
+            context: root.context
+        }
+    }
+}

@@ -1,0 +1,335 @@
+#include "CanvasColumnModel.h"
+
+#include "HelvaneUI/canvas/CanvasMotion.h"
+#include "HelvaneUI/foundation/Fonts.h"
+
+#include <QQuickItem>
+#include <QSet>
+#include <QVariantMap>
+
+#include <algorithm>
+
+CanvasColumnModel::CanvasColumnModel(QObject* parent) : QObject(parent) {}
+
+void CanvasColumnModel::setCanvas(const CanvasViewValue& canvas) {
+    if (canvas == canvas_) {
+        return;
+    }
+    const bool newKey = canvas.key() != canvas_.key();
+    const bool newRevision = canvas.rev() != canvas_.rev();
+    canvas_ = canvas;
+    emit canvasChanged();
+    if (newKey && started_) {
+        restartReveal();
+        return;
+    }
+    relayout(newRevision ? revisionMotion() : slotMotion_);
+}
+
+QVariant CanvasColumnModel::indices() const {
+    if (!indices_) {
+        return {};
+    }
+    return QVariant::fromValue(*indices_);
+}
+
+void CanvasColumnModel::setIndices(const QVariant& indices) {
+    std::optional<QList<int>> list;
+    if (indices.isValid() && !indices.isNull()) {
+        list = QList<int>();
+        for (const QVariant& entry : indices.toList()) {
+            list->append(entry.toInt());
+        }
+    }
+    if (list == indices_) {
+        return;
+    }
+    indices_ = list;
+    emit indicesChanged();
+    relayout(slotMotion_);
+}
+
+void CanvasColumnModel::setFrom(Edge from) {
+    if (from_ == from) {
+        return;
+    }
+    from_ = from;
+    emit fromChanged();
+}
+
+void CanvasColumnModel::setReduceMotion(bool reduceMotion) {
+    if (reduceMotion_ == reduceMotion) {
+        return;
+    }
+    reduceMotion_ = reduceMotion;
+    emit reduceMotionChanged();
+    relayout(Motion::none());
+}
+
+void CanvasColumnModel::setStaticRender(bool staticRender) {
+    if (staticRender_ == staticRender) {
+        return;
+    }
+    staticRender_ = staticRender;
+    emit staticRenderChanged();
+    relayout(Motion::none());
+}
+
+QList<int> CanvasColumnModel::base() const {
+    const int count = canvas_.count();
+    QList<int> list;
+    if (!indices_) {
+        for (int position = 0; position < count; ++position) {
+            list.append(position);
+        }
+        return list;
+    }
+    // A position outside the canvas, or one named twice, has no row of its
+    // own: the rest of the column still draws.
+    QSet<int> seen;
+    for (int position : *indices_) {
+        if (position >= 0 && position < count && !seen.contains(position)) {
+            seen.insert(position);
+            list.append(position);
+        }
+    }
+    return list;
+}
+
+QList<int> CanvasColumnModel::displayed() const {
+    return displayedOf(order_, base());
+}
+
+QList<int> CanvasColumnModel::displayedOf(const std::optional<QList<int>>& order, const QList<int>& base) {
+    if (!order) {
+        return base;
+    }
+    QList<int> list;
+    for (int position : *order) {
+        if (base.contains(position)) {
+            list.append(position);
+        }
+    }
+    for (int position : base) {
+        if (!order->contains(position)) {
+            list.append(position);
+        }
+    }
+    return list;
+}
+
+double CanvasColumnModel::top(int block, const QList<int>& list, const QHash<int, double>& heights) {
+    double sum = 0;
+    for (int entry : list) {
+        if (entry == block) {
+            break;
+        }
+        sum += heights.value(entry, 0) + spacing;
+    }
+    return sum;
+}
+
+bool CanvasColumnModel::rowPresent(int displayedIndex) const {
+    return displayedIndex < shown_ || entered_ || reduceMotion_ || staticRender_;
+}
+
+QVariantList CanvasColumnModel::rows() const {
+    const QList<int> list = displayed();
+    QVariantList rows;
+    for (int position = 0; position < canvas_.count(); ++position) {
+        const qsizetype at = list.indexOf(position);
+        const bool lifted = dragging_ == position;
+        double y = top(position, list, heights_);
+        if (lifted) {
+            y += dragY_;
+        }
+        const bool handle = list.size() > 1 && !staticRender_ && (hovered_ == position || lifted);
+        rows.append(QVariantMap{{QStringLiteral("present"), at >= 0 && rowPresent(int(at))},
+                                {QStringLiteral("y"), y},
+                                {QStringLiteral("handle"), handle},
+                                {QStringLiteral("lifted"), lifted}});
+    }
+    return rows;
+}
+
+double CanvasColumnModel::contentHeight() const {
+    const QList<int> list = displayed();
+    double height = 0;
+    int present = 0;
+    for (qsizetype at = 0; at < list.size() && rowPresent(int(at)); ++at) {
+        height += heights_.value(list[at], 0);
+        ++present;
+    }
+    return height + spacing * std::max(0, present - 1);
+}
+
+QString CanvasColumnModel::handleToolTip() {
+    return QStringLiteral("Drag to move this block");
+}
+
+QFont CanvasColumnModel::titleFont() {
+    return Fonts::font(15, QFont::DemiBold);
+}
+
+Motion CanvasColumnModel::entryMotion() {
+    return canvasmotion::reveal();
+}
+
+Motion CanvasColumnModel::revisionMotion() {
+    return canvasmotion::revision();
+}
+
+Motion CanvasColumnModel::hoverMotion() {
+    return canvasmotion::hover();
+}
+
+QPointF CanvasColumnModel::entryOffset() const {
+    switch (from_) {
+    case Edge::Leading:
+        return {-18, 0};
+    case Edge::Trailing:
+        return {18, 0};
+    case Edge::Bottom:
+        return {0, 12};
+    case Edge::Top:
+        break;
+    }
+    return {0, -12};
+}
+
+int CanvasColumnModel::entryOrigin() const {
+    switch (from_) {
+    case Edge::Leading:
+        return QQuickItem::Left;
+    case Edge::Trailing:
+        return QQuickItem::Right;
+    case Edge::Bottom:
+        return QQuickItem::Bottom;
+    case Edge::Top:
+        break;
+    }
+    return QQuickItem::Top;
+}
+
+void CanvasColumnModel::start() {
+    started_ = true;
+    restartReveal();
+}
+
+void CanvasColumnModel::restartReveal() {
+    // The old sequence stops before anything else, so it changes nothing
+    // of the new canvas.
+    reveal_.cancel();
+    order_.reset();
+    setEntered(false);
+    setShown(0);
+    const int count = int(base().size());
+    if (count == 0) {
+        setEntered(true);
+    } else {
+        revealNext(count);
+    }
+    relayout(Motion::none());
+}
+
+void CanvasColumnModel::revealNext(int count) {
+    const auto delay = shown_ == 0 ? canvasmotion::firstBlock : canvasmotion::nextBlock;
+    reveal_ = platform::Clock::shared().after(delay, this, [this, count] {
+        setShown(shown_ + 1);
+        if (shown_ >= count) {
+            setEntered(true);
+        } else {
+            revealNext(count);
+        }
+        relayout(entryMotion());
+    });
+}
+
+void CanvasColumnModel::setShown(int shown) {
+    if (shown_ == shown) {
+        return;
+    }
+    shown_ = shown;
+    emit shownChanged();
+}
+
+void CanvasColumnModel::setEntered(bool entered) {
+    if (entered_ == entered) {
+        return;
+    }
+    entered_ = entered;
+    emit enteredChanged();
+}
+
+void CanvasColumnModel::setHeight(int block, double height) {
+    if (heights_.contains(block) && heights_.value(block) == height) {
+        return;
+    }
+    heights_.insert(block, height);
+    relayout(Motion::none());
+}
+
+void CanvasColumnModel::hoverEntered(int block) {
+    if (hovered_ == block) {
+        return;
+    }
+    hovered_ = block;
+    emit hoveredChanged();
+    relayout(slotMotion_);
+}
+
+void CanvasColumnModel::hoverLeft(int block) {
+    if (hovered_ != block) {
+        return;
+    }
+    hovered_.reset();
+    emit hoveredChanged();
+    relayout(slotMotion_);
+}
+
+void CanvasColumnModel::dragChanged(int block, double y) {
+    // The arrangement as the user sees it: the order applied to the rows
+    // the column shows now.
+    QList<int> current = displayed();
+    Motion motion = slotMotion_;
+    if (dragging_ != block) {
+        dragging_ = block;
+        dragStartTop_ = top(block, current, heights_);
+        order_ = current;
+        motion = Motion::none();
+        emit draggingChanged();
+    }
+    const double pointer = y + dragStartTop_ + heights_.value(block, 0) / 2;
+    int slot = 0;
+    for (int other : current) {
+        if (other != block && top(other, current, heights_) + heights_.value(other, 0) / 2 < pointer) {
+            ++slot;
+        }
+    }
+    const qsizetype at = current.indexOf(block);
+    if (at >= 0 && at != slot) {
+        current.removeAt(at);
+        current.insert(std::min<qsizetype>(slot, current.size()), block);
+        order_ = current;
+        motion = canvasmotion::reorder(reduceMotion_);
+    }
+    dragY_ = y + dragStartTop_ - top(block, *order_, heights_);
+    relayout(motion);
+}
+
+void CanvasColumnModel::dragEnded() {
+    dragY_ = 0;
+    if (dragging_) {
+        dragging_.reset();
+        emit draggingChanged();
+    }
+    relayout(canvasmotion::drop(reduceMotion_));
+}
+
+void CanvasColumnModel::relayout(const Motion& motion) {
+    if (!(slotMotion_ == motion)) {
+        slotMotion_ = motion;
+        emit slotMotionChanged();
+    }
+    emit layoutChanged();
+}

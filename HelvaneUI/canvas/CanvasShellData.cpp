@@ -1,0 +1,7 @@
+#include "CanvasShellData.h"
+
+#include <utility>
+
+CanvasShellData::CanvasShellData() : data_(std::make_shared<const ShellData>()) {}
+
+CanvasShellData::CanvasShellData(ShellData data) : data_(std::make_shared<const ShellData>(std::move(data))) {}

@@ -1,0 +1,10 @@
+import QtQuick
+import HelvaneUI
+
+// Stands in for the group block until that view is built: it takes the real
+// view's arguments (the block's records through `block`) and draws nothing.
+Item {
+    property canvasblock block
+    property canvasshelldata shellData
+    property canvascontext context
+}

@@ -1,0 +1,147 @@
+// The canvas column as it draws, offscreen, in the four looks: every view
+// of the dispatcher's in-place blocks stacked 12 apart, the title, the
+// reveal and the handle.
+
+#include "OffscreenWindow.h"
+
+#include "HelvaneUI/canvas/CanvasColumnModel.h"
+#include "HelvaneUI/canvas/CanvasShellData.h"
+#include "HelvaneUI/canvas/CanvasViewValue.h"
+#include "support/Artefacts.h"
+#include "support/EventLoop.h"
+#include "support/FakeClock.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace canvasblocks;
+using Scheme = platform::DesktopAppearance::ColorScheme;
+
+CanvasView everyInPlaceView(const QString& key) {
+    std::vector<CanvasBlock> blocks{
+        Text{QStringLiteral("The build passed after the cache was cleared; the deploy waits for a review.")},
+        Checklist{{CanvasItem{QStringLiteral("Tests green"), true, std::nullopt},
+                   CanvasItem{QStringLiteral("Review"), std::nullopt, QStringLiteral("done")}}},
+        Metrics{{CanvasMetric{QStringLiteral("Runs"), QStringLiteral("128"), QStringLiteral("-4")},
+                 CanvasMetric{QStringLiteral("Passed"), QStringLiteral("97%"), QStringLiteral("+2")}}},
+        Unsupported{QStringLiteral("gauge"), QStringLiteral("A gauge at 40 %")},
+        Files{{QStringLiteral("notes.md")}},
+        Cards{{CanvasCard{QStringLiteral("API"), std::nullopt, std::nullopt, std::nullopt}}},
+    };
+    return CanvasView(key, QStringLiteral("Release status"), blocks, {}, std::nullopt, {}, key, 1);
+}
+
+QQuickItem* column(const OffscreenWindow& scene) {
+    auto* found = qobject_cast<QQuickItem*>(scene.find("column"));
+    EXPECT_TRUE(found);
+    return found;
+}
+
+// An item by its name anywhere in the item tree (the blocks' views are
+// made by loaders, so they are not QObject children of the scene).
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (!root) {
+        return nullptr;
+    }
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>& found) {
+    if (root->objectName() == name) {
+        found.append(root);
+    }
+    for (QQuickItem* child : root->childItems()) {
+        collect(child, name, found);
+    }
+}
+
+CanvasColumnModel* modelOf(QQuickItem* column) {
+    return column->property("model").value<CanvasColumnModel*>();
+}
+
+struct LookCase {
+    const char* name;
+    Scheme scheme;
+    bool isStatic;
+};
+
+TEST(CanvasColumnView, DrawsEveryInPlaceBlockInTheFourLooks) {
+    const QList<LookCase> looks{{"dark-live", Scheme::dark, false},
+                                {"light-live", Scheme::light, false},
+                                {"dark-static", Scheme::dark, true},
+                                {"light-static", Scheme::light, true}};
+    for (const LookCase& look : looks) {
+        testsupport::FakeClock clock;
+        OffscreenWindow scene("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
+                              "CanvasBlocksView { objectName: \"column\"; x: 10; y: 10; width: 380 }",
+                              400, 520, {true, look.scheme, look.isStatic, false});
+        QQuickItem* view = column(scene);
+        view->setProperty("view", QVariant::fromValue(CanvasViewValue(everyInPlaceView(QStringLiteral("a")))));
+        CanvasColumnModel* model = modelOf(view);
+        ASSERT_TRUE(model);
+        clock.advance(std::chrono::milliseconds(500));
+        ASSERT_TRUE(testsupport::runUntil([&] { return model->heights().size() == 6; })) << look.name;
+        // The files block answers its check before it claims anything.
+        const bool answered = testsupport::runUntil([&] {
+            QQuickItem* empty = findItem(scene.window()->contentItem(), QStringLiteral("noFiles"));
+            return empty && empty->isVisible();
+        });
+        ASSERT_TRUE(answered) << look.name;
+        testsupport::drainEvents();
+        const QVariantList rows = model->rows();
+        double expectedTop = 0;
+        for (int block = 0; block < 6; ++block) {
+            const QVariantMap row = rows[block].toMap();
+            EXPECT_TRUE(row.value(QStringLiteral("present")).toBool()) << look.name << block;
+            EXPECT_DOUBLE_EQ(row.value(QStringLiteral("y")).toDouble(), expectedTop) << look.name << block;
+            expectedTop += model->heights().value(block) + CanvasColumnModel::spacing;
+        }
+        EXPECT_GT(model->heights().value(0), 10) << "the text block has its wrapped height";
+        EXPECT_GT(model->heights().value(2), 40) << "the tiles have their height";
+        // The entry transitions run to their end before the picture.
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            QList<QQuickItem*> entering;
+            collect(scene.window()->contentItem(), QStringLiteral("rowContent"), entering);
+            return entering.size() == 6 && std::all_of(entering.begin(), entering.end(), [](QQuickItem* item) {
+                       return item->opacity() == 1 && item->scale() == 1;
+                   });
+        }));
+        const QImage picture = scene.grab();
+        ASSERT_FALSE(picture.isNull());
+        picture.save(testsupport::artefactPath(QStringLiteral("canvas"),
+                                               QStringLiteral("column-%1").arg(QLatin1String(look.name))));
+    }
+}
+
+TEST(CanvasColumnView, RowsComeInOnTheClockAndTheHandleShowsOnHover) {
+    testsupport::FakeClock clock;
+    OffscreenWindow scene("CanvasBlocksView { objectName: \"column\"; width: 380 }", 400, 520, {});
+    QQuickItem* view = column(scene);
+    view->setProperty("view", QVariant::fromValue(CanvasViewValue(everyInPlaceView(QStringLiteral("a")))));
+    CanvasColumnModel* model = modelOf(view);
+    testsupport::drainEvents();
+    EXPECT_EQ(model->shown(), 0);
+    clock.advance(std::chrono::milliseconds(72));
+    EXPECT_EQ(model->shown(), 1);
+    clock.advance(std::chrono::milliseconds(40));
+    EXPECT_EQ(model->shown(), 2);
+    clock.advance(std::chrono::milliseconds(400));
+    EXPECT_TRUE(model->entered());
+    model->hoverEntered(1);
+    testsupport::drainEvents();
+    const QVariantMap row = model->rows()[1].toMap();
+    EXPECT_TRUE(row.value(QStringLiteral("handle")).toBool());
+}
+
+}  // namespace
