@@ -14,7 +14,8 @@ class ButtonKinds : public QObject {
 
 public:
     // Three full-width text styles, the quiet and pearl capsules, the two
-    // glass controls (chip and square icon) and the pressable row.
+    // glass controls (chip and square icon), the pressable row, and the
+    // phone kit's three full-width capsules.
     enum class Style {
         Primary,
         Secondary,
@@ -23,7 +24,10 @@ public:
         Pearl,
         Chip,
         GlassIcon,
-        PressableRow
+        PressableRow,
+        PhoneProminent,
+        PhoneSecondary,
+        PhoneDestructive
     };
     Q_ENUM(Style)
 

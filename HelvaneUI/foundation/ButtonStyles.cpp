@@ -37,6 +37,25 @@ ButtonLook glassFace(ButtonLook look, const ButtonStyles::State& state) {
     return look;
 }
 
+// The phone kit's buttons: a full-width capsule at least 52 high that
+// shrinks and fades a little while pressed, the same under every palette
+// and whether enabled or not.
+ButtonLook phoneCapsule(quint32 foreground, quint32 fill, const ButtonStyles::State& state) {
+    ButtonLook look;
+    look.fontSize = 17;
+    look.fontWeight = QFont::DemiBold;
+    look.foreground = hexColor(foreground, 1);
+    look.fullWidth = true;
+    look.minHeight = 52;
+    look.background = ButtonKinds::Background::Solid;
+    look.radius = -1;
+    look.fill = hexColor(fill, 1);
+    look.scale = state.pressed ? 0.97 : 1;
+    look.opacity = state.pressed ? 0.85 : 1;
+    look.pressMotion = Motion::spring(0.19, 0.92);
+    return look;
+}
+
 }  // namespace
 
 ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& palette) {
@@ -124,6 +143,12 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
         look.pressMotion = Motion::easeOut(0.12);
         return look;
     }
+    case Style::PhoneProminent:
+        return phoneCapsule(0x000000, 0xFFFFFF, state);
+    case Style::PhoneSecondary:
+        return phoneCapsule(0xFFFFFF, 0x2C2C2E, state);
+    case Style::PhoneDestructive:
+        return phoneCapsule(0xFF6961, 0x2C2C2E, state);
     }
     return {};
 }

@@ -4,9 +4,11 @@ import QtQuick.Templates as T
 import HelvaneUI
 
 // A button in one of the library's styles (`ButtonKinds.Primary`,
-// `Secondary`, `Ghost`, `Quiet`, `Pearl`, `Chip`, `GlassIcon`, `PressableRow`). The text and an
-// optional symbol form the label; a pressable row puts its own content in
-// `contentItem`. Full-width styles fill their layout's width.
+// `Secondary`, `Ghost`, `Quiet`, `Pearl`, `Chip`, `GlassIcon`, `PressableRow`,
+// and the phone kit's `PhoneProminent`, `PhoneSecondary`,
+// `PhoneDestructive`). The text and an optional symbol form the label; a
+// pressable row puts its own content in `contentItem`. Full-width styles
+// fill their layout's width.
 T.AbstractButton {
     id: root
 

@@ -26,7 +26,7 @@ class ChosenRenderer : public ::testing::Environment {
 }  // namespace
 
 OffscreenWindow::OffscreenWindow(const QByteArray& items, int width, int height, Look look,
-                                 const std::function<void(QQmlEngine&)>& prepare)
+                                 const std::function<void(QQmlEngine&)>& prepare, const QByteArray& imports)
     : engine_(testsupport::makeQmlEngine()) {
     if (prepare) {
         prepare(*engine_);
@@ -42,7 +42,8 @@ OffscreenWindow::OffscreenWindow(const QByteArray& items, int width, int height,
     if (look.themed) {
         helvaneTheme(window_.get());
     }
-    const QByteArray source = "import QtQuick\nimport HelvaneUI\nItem {\n anchors.fill: parent\n" + items + "\n}\n";
+    const QByteArray source =
+        "import QtQuick\nimport HelvaneUI\n" + imports + "Item {\n anchors.fill: parent\n" + items + "\n}\n";
     auto loaded = testsupport::loadQmlText(*engine_, source);
     EXPECT_TRUE(loaded.object) << qPrintable(loaded.errors);
     if (auto* root = qobject_cast<QQuickItem*>(loaded.object.release())) {

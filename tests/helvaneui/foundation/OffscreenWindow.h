@@ -23,9 +23,10 @@ public:
 
     // `items` is QML placed inside the window's root item (it may use the
     // ids it declares); the window is `width` x `height`. `prepare` may set
-    // up the engine (context properties a host would give) before loading.
+    // up the engine (context properties a host would give) before loading;
+    // `imports` are import lines the items need beyond QtQuick and HelvaneUI.
     OffscreenWindow(const QByteArray& items, int width, int height, Look look,
-                    const std::function<void(QQmlEngine&)>& prepare = {});
+                    const std::function<void(QQmlEngine&)>& prepare = {}, const QByteArray& imports = {});
     ~OffscreenWindow();
 
     // Whether this run draws with the hardware (OpenGL) renderer.
