@@ -61,12 +61,17 @@ platform::Result<std::unique_ptr<platform::PulseRecordStream>> Microphone::openD
     if (!connection) {
         return connection.error();
     }
+    return record(std::move(connection).value(), std::move(tap), refuseMonitor);
+}
+
+platform::Result<std::unique_ptr<platform::PulseRecordStream>>
+Microphone::record(std::shared_ptr<platform::PulseConnection> connection, Tap tap, bool refuseMonitor) {
     // The server hands over what it has; the engines take even pieces.
     auto even = platform::evenBuffers(sampleRate, framesPerBuffer, std::move(tap));
     const platform::PulseRecordStream::Format format{
         sampleRate, 1, std::chrono::milliseconds(framesPerBuffer * 1000 / sampleRate), true, refuseMonitor};
-    return platform::PulseRecordStream::open(std::move(connection).value(), QString(),
-                                             QStringLiteral("Tavro microphone"), format, std::move(even));
+    return platform::PulseRecordStream::open(std::move(connection), QString(), QStringLiteral("Tavro microphone"),
+                                             format, std::move(even));
 }
 
 void Microphone::start() {

@@ -83,6 +83,9 @@ public:
     // The default input, in buffers of `framesPerBuffer` frames; with
     // `refuseMonitor`, an output's monitor as the default input is refused.
     static platform::Result<std::unique_ptr<platform::PulseRecordStream>> openDefault(Tap tap, bool refuseMonitor);
+    // The same on a connection already made.
+    static platform::Result<std::unique_ptr<platform::PulseRecordStream>>
+    record(std::shared_ptr<platform::PulseConnection> connection, Tap tap, bool refuseMonitor);
     // The microphone went away during the call and none has taken its place.
     bool lost() const { return lost_; }
 
