@@ -104,7 +104,15 @@ TalkShow::TalkShow(Prompter& prompter, TalkParts parts, SlideDesktop& desktop, Q
             self->part(index);
         }
     };
-    connect(&prompter_, &Prompter::activeChanged, this, &TalkShow::emitCanWrite);
+    connect(&prompter_, &Prompter::activeChanged, this, &TalkShow::sessionChanged);
+}
+
+void TalkShow::sessionChanged() {
+    emitCanWrite();
+    if (!prompter_.active() && refused_) {
+        const Flow flow = *std::exchange(refused_, std::nullopt);
+        edited(flow);
+    }
 }
 
 TalkShow::~TalkShow() {
@@ -346,6 +354,7 @@ QCoro::Task<> TalkShow::addingPdf(int job, Deck deck, QString pdf) {
 void TalkShow::load(QStringList deckFiles, std::optional<Flow> keep, std::optional<QString> script,
                     QStringList textFiles) {
     const int job = newJob();
+    refused_.reset();
     setReading(true);
     setNote(std::nullopt);
     setWriting(std::nullopt);
@@ -510,6 +519,7 @@ void TalkShow::end() {
 
 void TalkShow::remove() {
     cancel();
+    refused_.reset();
     if (flow_ && prompter_.script() == flow_->script()) {
         prompter_.setScript(QString());
     }
@@ -544,8 +554,10 @@ void TalkShow::film(const Flow& flow) {
 
 void TalkShow::edited(const Flow& flow) {
     if (prompter_.active()) {
+        refused_ = flow;
         return;
     }
+    refused_.reset();
     adopt(flow);
     save();
 }

@@ -118,8 +118,12 @@ public:
     void use(const Flow& flow, Place shown);
     // Adopts a flow shown here and starts its display at once.
     void film(const Flow& flow);
-    // A flow edited in the flow editor; ignored while the prompter runs.
+    // A flow edited in the flow editor. While the prompter runs, the last
+    // one is kept and adopted once the session stops (a new deck drops it).
     void edited(const Flow& flow);
+    // The edited flow waiting for the session to stop.
+    const std::optional<Flow>& refused() const { return refused_; }
+    Prompter& prompter() const { return prompter_; }
     // Reads "talk.json" back; called once at launch.
     void restore();
     // Forgets the talk.
@@ -186,12 +190,15 @@ private:
     // The deck's files and PDFs kept from the tidy of conversion folders.
     void tidy(const std::optional<Deck>& deck) const;
     void emitCanWrite();
+    // The session stopped or started.
+    void sessionChanged();
 
     Prompter& prompter_;
     TalkParts parts_;
     SlideKeys keys_;
     std::optional<Deck> deck_;
     std::optional<Flow> flow_;
+    std::optional<Flow> refused_;
     bool reading_ = false;
     std::optional<int> writing_;
     std::optional<QString> note_;

@@ -30,3 +30,5 @@ tavro_test_needs_display(${TEST_TARGET}_keys)
 # The talk's road test writes a flow through Claude's API client, served by
 # the fake streaming server on 127.0.0.1.
 target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes)
+# A rehearsal heard through a sound server of its own, in real time.
+tavro_test_real_sound(${TEST_TARGET} "RehearsalOnSoundServer.*")
