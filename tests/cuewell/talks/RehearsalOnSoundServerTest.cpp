@@ -147,3 +147,27 @@ TEST(RehearsalOnSoundServer, TheRealRecogniserMovesTheReaderAndThePreviewLineByL
     AppLog::flush();
     AppLog::useFile(QString());
 }
+
+// A sound server without any input, and then none at all: the reader says
+// there is no microphone and still logs its figures.
+TEST(RehearsalOnSoundServer, WithoutAnInputTheReaderFindsNoMicrophone) {
+    QTemporaryDir folder;
+    AppLog::useFile(folder.filePath(u"app.log"_s));
+    const Flow flow{{Beat{0, {}, std::nullopt, std::nullopt, u"One two three four"_s, std::nullopt}}};
+    const auto attempt = [&flow] {
+        Aloud reader(flow, u"en-US"_s, [](std::optional<int>) {});
+        return reader.start(0);
+    };
+    {
+        OwnSoundServer server;
+        ASSERT_TRUE(server.started()) << "pulseaudio did not start";
+        EXPECT_EQ(attempt(), u"No microphone found."_s) << "a server with no input";
+        server.kill();
+        EXPECT_EQ(attempt(), u"No microphone found."_s) << "no server";
+    }
+    const QStringList closing = promptertests::loggedLines(folder.filePath(u"app.log"_s), u"rehearsal over: "_s);
+    EXPECT_EQ(closing, QStringList(2, u"rehearsal over: 0 s, 0 of 4 words, 0 heard, 0 lines by the light, found again "
+                                      u"0×, loudest -99 dB"_s));
+    AppLog::flush();
+    AppLog::useFile(QString());
+}
