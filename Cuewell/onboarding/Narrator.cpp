@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -46,6 +45,11 @@ Narrator::Narrator(platform::Defaults& defaults, QMap<QString, Part> parts, std:
 }
 
 Narrator::~Narrator() {
+    // A clip still being opened uses the clips, which may go after the
+    // narrator: the opening ends first.
+    for (QFutureWatcher<std::shared_ptr<platform::SoundClip>>* watcher : std::as_const(preparing_)) {
+        watcher->waitForFinished();
+    }
     if (player_) {
         player_->stop();
     }
@@ -110,7 +114,7 @@ std::optional<QString> Narrator::clipPath(const QString& name) const {
 }
 
 void Narrator::prepare(const QString& name) {
-    if (ready_.contains(name)) {
+    if (ready_.contains(name) || preparing_.contains(name)) {
         return;
     }
     const std::optional<QString> path = clipPath(name);
@@ -118,25 +122,26 @@ void Narrator::prepare(const QString& name) {
         return;
     }
     const double gain = silentClips || muted_ ? 0.0 : 1.0;
-    QPointer<Narrator> self(this);
     platform::SoundClips* clips = &clips_;
     // Decoding a clip and opening its stream take a moment; the GUI
-    // thread only stores the result.
-    (void)QtConcurrent::run([self, clips, name, path = *path, gain] {
+    // thread only stores the result, through a watcher that goes with the
+    // narrator, so nothing is handed to a narrator that is gone.
+    auto* watcher = new QFutureWatcher<std::shared_ptr<platform::SoundClip>>(this);
+    preparing_.insert(name, watcher);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, name, watcher] {
+        preparing_.remove(name);
+        if (std::shared_ptr<platform::SoundClip> clip = watcher->result()) {
+            ready_.insert(name, std::move(clip));
+        }
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run([clips, path = *path, gain]() -> std::shared_ptr<platform::SoundClip> {
         auto opened = clips->open(path, gain);
         if (!opened) {
-            return;
+            return nullptr;
         }
-        std::shared_ptr<platform::SoundClip> clip = std::move(opened).value();
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, name, clip] {
-                if (self) {
-                    self->ready_.insert(name, clip);
-                }
-            },
-            Qt::QueuedConnection);
-    });
+        return std::move(opened).value();
+    }));
 }
 
 void Narrator::say(const QString& name) {

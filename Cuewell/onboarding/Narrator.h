@@ -2,6 +2,7 @@
 
 #include "Cuewell/onboarding/NarrationPart.h"
 
+#include <QFutureWatcher>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -105,4 +106,6 @@ private:
     bool waiting_ = false;
     std::shared_ptr<platform::SoundClip> player_;
     QMap<QString, std::shared_ptr<platform::SoundClip>> ready_;
+    // Clips being opened off the GUI thread, by name.
+    QMap<QString, QFutureWatcher<std::shared_ptr<platform::SoundClip>>*> preparing_;
 };

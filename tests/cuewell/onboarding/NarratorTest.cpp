@@ -14,6 +14,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -53,6 +57,21 @@ protected:
     FakeOutputLevel output;
 };
 
+// Clips whose opening waits until the test lets it go on.
+class HeldSoundClips : public FakeSoundClips {
+public:
+    platform::Result<std::unique_ptr<platform::SoundClip>> open(const QString& path, double gain) override {
+        entered.set_value();
+        goOn.get_future().wait();
+        auto opened = FakeSoundClips::open(path, gain);
+        returned = true;
+        return opened;
+    }
+    std::promise<void> entered;
+    std::promise<void> goOn;
+    std::atomic<bool> returned = false;
+};
+
 }  // namespace
 
 TEST_F(NarratorFixture, TwoQuickSaysFadeTheFirstOverAFifthOfASecondAndStopItLater) {
@@ -76,6 +95,24 @@ TEST_F(NarratorFixture, TwoQuickSaysFadeTheFirstOverAFifthOfASecondAndStopItLate
     EXPECT_TRUE(first->stopped);
     EXPECT_FALSE(second->stopped);
     EXPECT_EQ(second->plays, 1);
+}
+
+// A narrator that goes while a clip is still being opened waits for the
+// opening, which then hands nothing to it, and a second prepare of the same
+// clip meanwhile opens nothing more.
+TEST_F(NarratorFixture, GoingWhileAClipOpensWaitsForTheOpeningAndKeepsNothing) {
+    HeldSoundClips held;
+    auto narrator = std::make_unique<Narrator>(defaults, parts, folder.path(), held, output, clock);
+    std::future<void> entered = held.entered.get_future();
+    narrator->prepare("hello");
+    entered.wait();
+    narrator->prepare("hello");
+    std::thread letGo([&] { held.goOn.set_value(); });
+    narrator.reset();
+    EXPECT_TRUE(held.returned) << "the opening ended before the narrator went";
+    letGo.join();
+    testsupport::drainEvents();
+    EXPECT_EQ(held.records().size(), 1u);
 }
 
 TEST_F(NarratorFixture, APreparedClipIsUsedOnceAndAnUnknownNameStillStopsTheCurrentClip) {
