@@ -75,7 +75,35 @@ QString Desktop::startWindowManager() {
         const auto window = windowProperty(connection_, root_, check);
         return window && windowProperty(connection_, *window, check) == window;
     });
-    return managing ? QString() : QStringLiteral("openbox never took the screen");
+    if (!managing) {
+        return QStringLiteral("openbox never took the screen");
+    }
+    return windowsGetMapped() ? QString() : QStringLiteral("openbox never showed a window");
+}
+
+// openbox names its check window before it has finished starting, and a
+// window asked to map in that moment can stay unmapped for good: a window of
+// our own, asked again while it is not shown, tells when openbox has begun
+// to show the windows it is asked to.
+bool Desktop::windowsGetMapped() const {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    const xcb_window_t probe = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, 0, nullptr);
+    const auto mapped = [&] {
+        const auto reply =
+            own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, probe), nullptr));
+        return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    };
+    bool shown = false;
+    for (int ask = 0; ask < 20 && !shown; ++ask) {
+        xcb_map_window(connection_, probe);
+        xcb_flush(connection_);
+        shown = testsupport::runUntil(mapped, std::chrono::seconds(1));
+    }
+    xcb_destroy_window(connection_, probe);
+    xcb_flush(connection_);
+    return shown;
 }
 
 QImage Desktop::picture() const {

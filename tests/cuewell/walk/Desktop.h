@@ -60,6 +60,7 @@ public:
 
 private:
     void run(const QStringList& arguments) const;
+    bool windowsGetMapped() const;
 
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;
