@@ -3,9 +3,10 @@
 #include "Platform/app/X11Desktop.h"
 
 #include <QKeyEvent>
-#include <QPropertyAnimation>
 #include <QQmlError>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -55,6 +56,9 @@ StageWindow::StageWindow(QQmlEngine* engine, const QUrl& source, const QVariantM
     setResizeMode(QQuickView::SizeRootObjectToView);
     setInitialProperties(properties);
     setSource(source);
+    fadeTicks_.setTimerType(Qt::PreciseTimer);
+    fadeTicks_.setInterval(16);
+    connect(&fadeTicks_, &QTimer::timeout, this, &StageWindow::stepFade);
 }
 
 StageWindow::~StageWindow() = default;
@@ -82,25 +86,29 @@ void StageWindow::fadeOut(std::function<void()> done) {
 }
 
 void StageWindow::fadeTo(double opacity, std::function<void()> done) {
-    if (fading_) {
-        fading_->stop();
-        fading_->deleteLater();
+    // A new fade takes over from where the last one stood.
+    fading_ = Fade{this->opacity(), opacity, {}, std::move(done)};
+    fading_->since.start();
+    fadeTicks_.start();
+}
+
+void StageWindow::stepFade() {
+    if (!fading_) {
+        fadeTicks_.stop();
+        return;
     }
-    fading_ = new QPropertyAnimation(this, "opacity", this);
-    fading_->setDuration(int(fade.count()));
-    fading_->setStartValue(this->opacity());
-    fading_->setEndValue(opacity);
-    QPropertyAnimation* animation = fading_;
-    connect(animation, &QAbstractAnimation::finished, this, [this, animation, done = std::move(done)] {
-        if (fading_ == animation) {
-            fading_ = nullptr;
-        }
-        animation->deleteLater();
-        if (done) {
-            done();
-        }
-    });
-    animation->start();
+    const double part =
+        std::min(1.0, double(fading_->since.nsecsElapsed()) / double(std::chrono::nanoseconds(fade).count()));
+    setOpacity(fading_->from + (fading_->to - fading_->from) * part);
+    if (part < 1.0) {
+        return;
+    }
+    fadeTicks_.stop();
+    const std::function<void()> done = std::move(fading_->done);
+    fading_.reset();
+    if (done) {
+        done();
+    }
 }
 
 QString StageWindow::loadErrors() const {

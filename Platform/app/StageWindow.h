@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QQuickView>
 #include <QRect>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
-class QPropertyAnimation;
 class QQmlEngine;
 class QScreen;
 
@@ -65,11 +67,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A fade runs on the wall clock, not on drawn frames, so it lasts
+    // `fade` however slowly the screen draws.
+    struct Fade {
+        double from = 0;
+        double to = 0;
+        QElapsedTimer since;
+        std::function<void()> done;
+    };
     void fadeTo(double opacity, std::function<void()> done);
+    void stepFade();
 
     Placement placement_;
     QRect geometry_;
-    QPropertyAnimation* fading_ = nullptr;
+    QTimer fadeTicks_;
+    std::optional<Fade> fading_;
 };
 
 }  // namespace platform
