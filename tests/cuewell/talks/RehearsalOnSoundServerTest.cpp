@@ -171,3 +171,29 @@ TEST(RehearsalOnSoundServer, WithoutAnInputTheReaderFindsNoMicrophone) {
     AppLog::flush();
     AppLog::useFile(QString());
 }
+
+// Another microphone chosen while the reader listens: it records again, from
+// the new default input.
+TEST(RehearsalOnSoundServer, AnotherMicrophoneChosenIsRecordedAgain) {
+    OwnSoundServer server;
+    ASSERT_TRUE(server.started()) << "pulseaudio did not start";
+    ASSERT_TRUE(OwnSoundServer::pactl({"load-module", "module-null-sink", "sink_name=tavro_room"}));
+    ASSERT_TRUE(OwnSoundServer::pactl(
+        {"load-module", "module-remap-source", "master=tavro_room.monitor", "source_name=tavro_voice"}));
+    ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "tavro_voice"}));
+
+    const Flow flow{{Beat{0, {}, std::nullopt, std::nullopt, u"One two three four"_s, std::nullopt}}};
+    Aloud reader(flow, u"en-US"_s, [](std::optional<int>) {});
+    int opened = 0;
+    reader.open = [&opened](Aloud::Tap tap) {
+        ++opened;
+        return Aloud::openMicrophone(std::move(tap));
+    };
+    ASSERT_EQ(reader.start(0), std::nullopt);
+    ASSERT_EQ(opened, 1);
+    ASSERT_TRUE(OwnSoundServer::pactl(
+        {"load-module", "module-remap-source", "master=tavro_room.monitor", "source_name=tavro_other"}));
+    ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "tavro_other"}));
+    EXPECT_TRUE(testsupport::runUntil([&] { return opened >= 2; }));
+    reader.stop();
+}
