@@ -4,6 +4,7 @@
 #include "Cuewell/ai/LocalProviderHosts.h"
 #include "Cuewell/harness/ModeTables.h"
 #include "Cuewell/harness/views/UpdateWalk.h"
+#include "Cuewell/onboarding/IntroModel.h"
 #include "Cuewell/onboarding/Narrator.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
 #include "Cuewell/onboarding/views/SettingsPages.h"
@@ -129,6 +130,13 @@ TalkShow& AppDelegate::show() {
         talkDesk_->drive(*show_);
     }
     return *show_;
+}
+
+Intro& AppDelegate::intro() {
+    if (!intro_) {
+        intro_ = std::make_unique<Intro>(defaults_, narrator(), platform::Clock::shared());
+    }
+    return *intro_;
 }
 
 Tour& AppDelegate::tour() {
@@ -430,8 +438,8 @@ void AppDelegate::openPrompter() {
 }
 
 void AppDelegate::togglePrompter() {
-    if (intro_.showing()) {
-        intro_.skip();
+    if (introShowing()) {
+        intro_->model()->skip();
         return;
     }
     if (tourShowing()) {
@@ -449,7 +457,7 @@ void AppDelegate::hoverOpen() {
     if (!defaults_.flag(QStringLiteral("cuewell.onboarded"))) {
         return;
     }
-    if (intro_.showing() || tourShowing() || talkNotch_.showing() || updateNotch_.showing()) {
+    if (introShowing() || tourShowing() || talkNotch_.showing() || updateNotch_.showing()) {
         return;
     }
     openPrompter();
@@ -678,13 +686,13 @@ void AppDelegate::showPlacement() {
 // Hand-offs -------------------------------------------------------------------
 
 bool AppDelegate::notchShowRunning() const {
-    return intro_.showing() || tourShowing() || talkNotch_.showing();
+    return introShowing() || tourShowing() || talkNotch_.showing();
 }
 
 void AppDelegate::introductionThenTour(bool goesOn, const std::function<void(std::optional<QSizeF>)>& then) {
     prompter_.hide();
     const QPointer<AppDelegate> self(this);
-    intro_.play(true, [self, goesOn, then](std::optional<QSizeF> introSize) {
+    intro().play(true, [self, goesOn, then](std::optional<QSizeF> introSize) {
         if (!self) {
             return;
         }

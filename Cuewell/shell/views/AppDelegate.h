@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cuewell/onboarding/Onboarding.h"
+#include "Cuewell/onboarding/views/Intro.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/settings/ConnectModel.h"
 #include "Cuewell/settings/Shortcuts.h"
@@ -9,7 +10,6 @@
 #include "Cuewell/shell/HookTarget.h"
 #include "Cuewell/shell/HoverDesktop.h"
 #include "Cuewell/shell/HoverOpen.h"
-#include "Cuewell/shell/IntroStandIn.h"
 #include "Cuewell/shell/OldName.h"
 #include "Cuewell/shell/PrompterWorkSession.h"
 #include "Cuewell/shell/TalkNotchStandIn.h"
@@ -78,7 +78,8 @@ public:
     StatusMenu* status() const { return status_.get(); }
     KeyedWindows& windows() { return windows_; }
     Onboarding* onboarding() const { return onboarding_; }
-    IntroStandIn& intro() { return intro_; }
+    // The narrated introduction: one for the run, made on first use.
+    Intro& intro();
     // The guided tour: one for the run, made on first use.
     Tour& tour();
     TalkNotchStandIn& talkNotch() { return talkNotch_; }
@@ -91,7 +92,8 @@ public:
     bool hasShow() const { return show_ != nullptr; }
     bool hasWorks() const { return works_ != nullptr; }
     bool hasHover() const { return hover_ != nullptr; }
-    // The tour's panel is on the screen.
+    // The introduction's and the tour's panels are on the screen.
+    bool introShowing() const { return intro_ && intro_->showing(); }
     bool tourShowing() const { return tour_ && tour_->showing(); }
     // The page the settings window was last opened on.
     SettingsTab settingsTab() const { return settingsTab_; }
@@ -209,7 +211,7 @@ private:
     std::unique_ptr<StatusMenu> status_;
     KeyedWindows windows_;
     QPointer<Onboarding> onboarding_;
-    IntroStandIn intro_;
+    std::unique_ptr<Intro> intro_;
     std::unique_ptr<Tour> tour_;
     TalkNotchStandIn talkNotch_;
     UpdateNotch updateNotch_;

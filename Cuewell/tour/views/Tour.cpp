@@ -1,8 +1,7 @@
 #include "Cuewell/tour/views/Tour.h"
 
 #include "Cuewell/ai/PrompterHost.h"
-#include "Cuewell/prompter/PanelScreen.h"
-#include "Cuewell/prompter/PrompterPlacement.h"
+#include "Cuewell/prompter/NotchScreen.h"
 #include "Cuewell/prompter/views/FirstClickView.h"
 #include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/tour/views/TourViewModel.h"
@@ -58,34 +57,17 @@ platform::NotchPanelWindow* Tour::panel() const {
 }
 
 std::optional<Tour::Placement> Tour::place(const QList<PanelScreen>& screens, const QString& choice) {
-    const PanelScreen* chosen = nullptr;
-    for (const PanelScreen& screen : screens) {
-        if (screen.safeAreaTop > 0) {
-            chosen = &screen;
-            break;
-        }
-    }
-    if (chosen == nullptr) {
-        for (const PanelScreen& screen : screens) {
-            if (screen.main) {
-                chosen = &screen;
-                break;
-            }
-        }
-    }
-    if (chosen == nullptr) {
+    const std::optional<NotchScreen> chosen = NotchScreen::choose(screens, choice);
+    if (!chosen) {
         return std::nullopt;
     }
     Placement placed;
-    placed.top = PrompterPlacement::housingHeight(*chosen);
-    placed.notchWidth = PrompterPlacement::housingWidth(*chosen);
-    placed.island = PrompterPlacement::choose(choice, *chosen) == PrompterPlacement::island;
+    placed.top = chosen->top;
+    placed.notchWidth = chosen->notchWidth;
+    placed.island = chosen->island;
     const double height = placed.island ? tourOpenHeight : placed.top + tourOpenHeight;
-    double y = chosen->frame.top();
-    if (placed.island) {
-        y += placed.top > 0 ? placed.top + tourIslandGap : tourIslandDrop;
-    }
-    placed.frame = QRectF(chosen->frame.center().x() - tourPanelWidth / 2, y, tourPanelWidth, height);
+    const double drop = placed.top > 0 ? placed.top + tourIslandGap : tourIslandDrop;
+    placed.frame = chosen->frame(tourPanelWidth, height, drop);
     return placed;
 }
 

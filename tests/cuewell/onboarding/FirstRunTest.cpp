@@ -7,6 +7,7 @@
 
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/onboarding/IntroModel.h"
 #include "Cuewell/onboarding/Narrator.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
 #include "Cuewell/shell/views/AppDelegate.h"
@@ -168,9 +169,12 @@ TEST_F(FirstRunInApp, GoingThroughTheSetupWithALinkedProviderEndsOnThePrompter) 
     EXPECT_FALSE(delegate->prompter().shown());
     view->main();
     EXPECT_TRUE(defaults.flag("cuewell.onboarded"));
-    // The window fades out, closes, and the introduction (which shows
-    // nothing yet) hands over to the tour; closed (as its Escape key
-    // would), it hands over to the prompter.
+    // The window fades out, closes, and the introduction plays; skipped
+    // (as the open-or-hide action would), it hands over to the tour;
+    // closed (as its Escape key would), that hands over to the prompter.
+    ASSERT_TRUE(testsupport::runUntil([&] { return delegate->introShowing(); }));
+    EXPECT_TRUE(delegate->intro().model()->goesOn);
+    delegate->togglePrompter();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->tourShowing(); }));
     EXPECT_TRUE(delegate->tour().model().goesOn);
     delegate->tour().model().close();
@@ -193,6 +197,8 @@ TEST_F(FirstRunInApp, ASetupClosedHalfWayResumesThereAndItsEndOpensThePrompter) 
     EXPECT_EQ(setupView()->step(), 2);
     setupView()->onboarding().setStep(OnboardingStep::ready);
     setupView()->main();
+    ASSERT_TRUE(testsupport::runUntil([&] { return delegate->introShowing(); }));
+    delegate->togglePrompter();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->tourShowing(); }));
     delegate->tour().model().close();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->prompter().shown(); }));

@@ -316,7 +316,10 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
     setup->languagesSection()->chooseOther(QString());
     setup->main();
     setup->main();
-    // The tour follows the setup; closed, it hands over to the prompter.
+    // The introduction follows the setup and, skipped, hands over to the
+    // tour; closed, that hands over to the prompter.
+    ASSERT_TRUE(testsupport::runUntil([&] { return delegate->introShowing(); })) << "no introduction after setup";
+    delegate->togglePrompter();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->tourShowing(); })) << "no tour after setup";
     delegate->tour().model().close();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->prompter().shown(); })) << "no prompter after setup";

@@ -6,6 +6,7 @@
 
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/onboarding/IntroModel.h"
 #include "Cuewell/shell/views/AppDelegate.h"
 #include "FakeHoverDesktop.h"
 #include "Platform/app/KeyedWindow.h"
@@ -110,10 +111,10 @@ TEST_F(HandOffs, AnUpdateWaitsForTheFirstThingThatHoldsIt) {
 
     delegate->showNotes();
     EXPECT_EQ(busy(), "What's New is open");
-    delegate->intro().holds = true;
     delegate->intro().play(false, {});
     EXPECT_EQ(busy(), "the introduction is playing");
-    delegate->intro().finish(std::nullopt);
+    delegate->intro().model()->skip();
+    EXPECT_FALSE(delegate->introShowing());
     closeWindow("notes");
 
     ASSERT_TRUE(QCoro::waitFor(Connections::setKey(Provider::claude, QStringLiteral("sk-ant-test"))).ok());
@@ -306,22 +307,28 @@ TEST_F(HandOffs, BeforeTheRestartAShowingUpdateNotchStaysLonger) {
 
 TEST_F(HandOffs, AfterSetupTheIntroductionTourAndTalkNotchRunInTurnThenThePrompterOpens) {
     launchOnboarded();
-    delegate->intro().holds = true;
     delegate->talkNotch().holds = true;
 
     delegate->afterSetup(true);
     EXPECT_FALSE(prompter().shown());
-    EXPECT_TRUE(delegate->intro().showing());
-    EXPECT_TRUE(delegate->intro().goesOn);
+    ASSERT_TRUE(delegate->introShowing());
+    IntroModel& intro = *delegate->intro().model();
+    EXPECT_TRUE(intro.goesOn);
     EXPECT_FALSE(delegate->tourShowing());
 
-    delegate->intro().finish(QSizeF(300, 80));
+    // Skipped while it asks, it hands its open panel over to the tour.
+    clock.advance(3s);
+    ASSERT_TRUE(intro.asking());
+    const QSizeF introSize = intro.openSize();
+    intro.skip();
+    EXPECT_FALSE(delegate->introShowing());
     ASSERT_TRUE(delegate->tourShowing());
     TourModel& tour = delegate->tour().model();
     EXPECT_EQ(tour.scenes(), (QList<TourScene>{tourscene::allCases.begin(), tourscene::allCases.end()}));
     EXPECT_TRUE(tour.goesOn);
     EXPECT_TRUE(tour.speaks);
-    EXPECT_EQ(tour.from(), QSizeF(300, 80)) << "the tour grows out of the introduction's panel";
+    EXPECT_EQ(tour.from(), introSize) << "the tour grows out of the introduction's panel";
+    EXPECT_EQ(introSize.width(), 540);
     EXPECT_TRUE(delegate->talkNotch().opened.isEmpty());
 
     clock.advance(1s);
@@ -345,7 +352,8 @@ TEST_F(HandOffs, SkippingTheIntroductionOrACallOpensThePrompterAtOnce) {
     EXPECT_TRUE(prompter().shown());
     prompter().setActive(true);
     delegate->afterSetup(true);
-    EXPECT_EQ(delegate->intro().plays, 0);
+    EXPECT_FALSE(delegate->introShowing());
+    EXPECT_FALSE(delegate->tourShowing());
     EXPECT_TRUE(prompter().active()) << "the call goes on";
     prompter().setActive(false);
 }
@@ -358,18 +366,22 @@ TEST_F(HandOffs, TheTourOnRequestPlaysWithoutTheTalkNotchAndNotOverACallOrAShow)
     prompter().setActive(true);
     delegate->playTour();
     prompter().setActive(false);
-    EXPECT_EQ(delegate->intro().plays, 0);
+    EXPECT_FALSE(delegate->introShowing());
     delegate->talkNotch().finish();
 
     delegate->playTour();
+    ASSERT_TRUE(delegate->introShowing());
+    EXPECT_TRUE(delegate->intro().model()->goesOn) << "the tour follows the introduction";
+    // The open-or-hide action skips the introduction before it opened.
+    delegate->togglePrompter();
+    EXPECT_FALSE(delegate->introShowing());
     clock.advance(0ms);
-    EXPECT_EQ(delegate->intro().plays, 1);
     ASSERT_TRUE(delegate->tourShowing());
     EXPECT_FALSE(delegate->tour().model().goesOn);
     EXPECT_TRUE(delegate->tour().model().speaks);
     EXPECT_FALSE(delegate->tour().model().from().has_value()) << "the introduction showed nothing";
     delegate->playTour();
-    EXPECT_EQ(delegate->intro().plays, 1) << "not again while the tour shows";
+    EXPECT_FALSE(delegate->introShowing()) << "not again while the tour shows";
     // While the tour shows, hover-open opens nothing and the open-or-hide
     // action closes the tour.
     delegate->hoverOpen();
@@ -460,6 +472,8 @@ TEST_F(HandOffs, TheSettingsActionsCloseTheWindowBeforeWhatTheyOpen) {
     actions.showTour();
     clock.advance(0ms);
     EXPECT_TRUE(delegate->windows().keys().isEmpty());
+    ASSERT_TRUE(delegate->introShowing());
+    delegate->intro().model()->skip();
     EXPECT_TRUE(delegate->tourShowing());
     delegate->tour().model().close();
     clock.advance(420ms);

@@ -322,8 +322,17 @@ TEST_F(Walk, AFirstRunGoesThroughTheSetupPageByPage) {
                                   {button, QStringLiteral("Start")}});
     click(button, QStringLiteral("Start"));
 
-    // The setup hands over to the tour at the top of the screen; skipping
-    // it ends on the prompter.
+    // The setup hands over to the introduction at the top of the screen:
+    // the greeting writes itself, the question asks how to go on, and the
+    // spoken greeting's words light up row by row.
+    see(QStringLiteral("intro"), {{label, QStringLiteral("Let me show you around")},
+                                  {button, QStringLiteral("Start with sound")},
+                                  {button, QStringLiteral("Just read it")}});
+    click(button, QStringLiteral("Start with sound"));
+    see(QStringLiteral("intro-reading"), {{label, QStringLiteral("Hi,")}, {label, QStringLiteral("I'm")}});
+
+    // At its end the introduction hands over to the tour in place; skipping
+    // the tour ends on the prompter.
     see(QStringLiteral("tour"),
         {{label, QStringLiteral("They ask. Your answer is there.")}, {button, QStringLiteral("Skip")}});
     click(button, QStringLiteral("Skip"));

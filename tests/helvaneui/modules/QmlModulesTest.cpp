@@ -17,6 +17,7 @@ class QmlModule : public ::testing::TestWithParam<const char*> {};
 // over its model (tests/cuewell/updater).
 const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/ConnectStep.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/IntroView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/LanguagesStep.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/MeView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/OnboardingView.qml"),

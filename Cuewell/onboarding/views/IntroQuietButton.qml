@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Templates as T
+import HelvaneUI
+import Cuewell
+
+// A plain text button of the introduction: 12-point medium text in a
+// quiet white.
+T.AbstractButton {
+    id: root
+
+    property color ink
+
+    implicitWidth: label.implicitWidth
+    implicitHeight: label.implicitHeight
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    contentItem: AppText {
+        id: label
+        text: root.text
+        size: 12
+        font.weight: Font.Medium
+        color: root.ink
+    }
+}
