@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import HelvaneUI
 
 // One card of a cards block: a translucent tile with the state's dot, the
@@ -18,22 +17,15 @@ Item {
 
     implicitHeight: content.height + 2 * CardStepsLooks.cardPadding
 
-    SmoothShape {
+    // Qt Quick smooths a rounded rectangle's edge itself under every
+    // renderer; its border lies inside its edge.
+    Rectangle {
         anchors.fill: parent
-        ShapePath {
-            strokeColor: "transparent"
-            fillColor: CardStepsLooks.cardFill
-            PathSvg { path: ShapePaths.roundedRect(root.width, root.height, CardStepsLooks.cardRadius) }
-        }
-        ShapePath {
-            strokeColor: "transparent"
-            fillColor: CardStepsLooks.cardBorder
-            fillRule: ShapePath.OddEvenFill
-            PathSvg {
-                path: ShapePaths.innerBorder(root.width, root.height, CardStepsLooks.cardRadius,
-                                             CardStepsLooks.cardBorderWidth)
-            }
-        }
+        radius: CardStepsLooks.cardRadius
+        antialiasing: true
+        color: CardStepsLooks.cardFill
+        border.width: CardStepsLooks.cardBorderWidth
+        border.color: CardStepsLooks.cardBorder
     }
 
     Column {

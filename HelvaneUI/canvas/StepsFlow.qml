@@ -23,6 +23,9 @@ Item {
         Repeater {
             model: root.rows.length
 
+            // Qt 6.4's linter does not see the ids of the enclosing file inside an
+            // inline delegate; they resolve at run time.
+            // qmllint disable unqualified
             Item {
                 id: row
                 required property int index

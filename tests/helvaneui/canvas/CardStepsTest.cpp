@@ -1,7 +1,7 @@
 // The card and steps blocks: the looks of each state, the header row's
 // sharing, and both views drawn in the four looks, offscreen.
 
-#include "OffscreenWindow.h"
+#include "BlockScene.h"
 
 #include "HelvaneUI/canvas/BlockRecords.h"
 #include "HelvaneUI/canvas/CardLook.h"
@@ -146,23 +146,26 @@ TEST(BlockRecords, CardsAndItemsCrossToQmlAndBack) {
     EXPECT_EQ(blockrecords::itemsFrom({fromQml}).front(), step("d", {}, {}));
 }
 
-// The items under `root` in the item tree (a repeater's rows are not its
-// object children) whose names begin with `prefix`, in drawing order.
-QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& prefix) {
-    QList<QQuickItem*> found;
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName().startsWith(prefix)) {
-            found << child;
-        }
-        found << itemsNamed(child, prefix);
-    }
-    return found;
-}
+using blockscene::namedUnder;
+using blockscene::sceneItem;
 
-QQuickItem* blockItem(const OffscreenWindow& scene, const char* name) {
-    auto* found = qobject_cast<QQuickItem*>(scene.find(name));
-    EXPECT_TRUE(found) << name;
-    return found;
+TEST(CanvasCardView, QmlReadsTheStateColoursAsCSideDoes) {
+    OffscreenWindow scene(R"(
+        Item {
+            objectName: "colours"
+            property color done: CanvasPalette.color("done")
+            property color working: CanvasPalette.color("working")
+            property color capitalised: CanvasPalette.color("Done")
+            property color none: CanvasPalette.color(undefined)
+        }
+    )",
+                          10, 10, {});
+    QObject* colours = scene.find("colours");
+    ASSERT_TRUE(colours);
+    EXPECT_EQ(colours->property("done").value<QColor>().rgba(), green.rgba());
+    EXPECT_EQ(colours->property("working").value<QColor>().rgba(), blue.rgba());
+    EXPECT_EQ(colours->property("capitalised").value<QColor>().rgba(), quiet.rgba());
+    EXPECT_EQ(colours->property("none").value<QColor>().rgba(), quiet.rgba());
 }
 
 TEST(CanvasCardView, ALongBadgeNarrowsTheTitleWhichStopsAtTwoLines) {
@@ -174,16 +177,16 @@ TEST(CanvasCardView, ALongBadgeNarrowsTheTitleWhichStopsAtTwoLines) {
         }
     )",
                           260, 200, {});
-    QQuickItem* title = blockItem(scene, "cardTitle");
-    QQuickItem* badge = blockItem(scene, "cardBadge");
+    QQuickItem* title = sceneItem(scene, "cardTitle");
+    QQuickItem* badge = sceneItem(scene, "cardBadge");
     EXPECT_TRUE(badge->isVisible());
     EXPECT_EQ(title->width(), badge->width());
     EXPECT_EQ(title->property("lineCount").toInt(), 2);
     EXPECT_TRUE(title->property("truncated").toBool());
-    EXPECT_FALSE(blockItem(scene, "cardSubtitle")->isVisible());
+    EXPECT_FALSE(sceneItem(scene, "cardSubtitle")->isVisible());
     // Padding, the title's two lines, padding.
-    EXPECT_NEAR(blockItem(scene, "card")->height(), title->height() + 20, 0.5);
-    EXPECT_EQ(blockItem(scene, "cardDot")->property("color").value<QColor>().rgb(), amber.rgb());
+    EXPECT_NEAR(sceneItem(scene, "card")->height(), title->height() + 20, 0.5);
+    EXPECT_EQ(sceneItem(scene, "cardDot")->property("color").value<QColor>().rgb(), amber.rgb());
 }
 
 TEST(StepsFlowView, RowsStackWithConnectorsButAfterTheLast) {
@@ -195,21 +198,21 @@ TEST(StepsFlowView, RowsStackWithConnectorsButAfterTheLast) {
         }
     )",
                           220, 200, {});
-    QQuickItem* steps = blockItem(scene, "steps");
-    const QList<QQuickItem*> rows = itemsNamed(steps, QStringLiteral("stepRow"));
+    QQuickItem* steps = sceneItem(scene, "steps");
+    const QList<QQuickItem*> rows = namedUnder(steps, QStringLiteral("stepRow"));
     ASSERT_EQ(rows.size(), 3);
     double height = 0;
     for (QQuickItem* row : rows) {
         height += row->height();
     }
     EXPECT_NEAR(steps->height(), height, 0.5);
-    const auto connectorOf = [](QQuickItem* row) { return itemsNamed(row, QStringLiteral("stepConnector")).value(0); };
+    const auto connectorOf = [](QQuickItem* row) { return namedUnder(row, QStringLiteral("stepConnector")).value(0); };
     EXPECT_TRUE(connectorOf(rows[0])->isVisible());
     EXPECT_GE(connectorOf(rows[0])->height(), 14);
     EXPECT_TRUE(connectorOf(rows[1])->isVisible());
     EXPECT_FALSE(connectorOf(rows[2])->isVisible());
     // A long text wraps and is never cut; the connector reaches the next row.
-    QQuickItem* longText = itemsNamed(rows[1], QStringLiteral("stepText")).value(0);
+    QQuickItem* longText = namedUnder(rows[1], QStringLiteral("stepText")).value(0);
     ASSERT_TRUE(longText);
     EXPECT_GT(longText->property("lineCount").toInt(), 1);
     EXPECT_FALSE(longText->property("truncated").toBool());
@@ -217,7 +220,7 @@ TEST(StepsFlowView, RowsStackWithConnectorsButAfterTheLast) {
     // An empty list is an empty stack.
     steps->setProperty("items", QVariantList());
     testsupport::drainEvents();
-    EXPECT_EQ(itemsNamed(steps, QStringLiteral("stepRow")).size(), 0);
+    EXPECT_EQ(namedUnder(steps, QStringLiteral("stepRow")).size(), 0);
     EXPECT_EQ(steps->property("rows").toList().size(), 0);
     EXPECT_EQ(steps->height(), 0);
 }
@@ -253,7 +256,7 @@ TEST_P(CardStepsRender, DrawWithoutAWarning) {
         testsupport::artefactPath(QStringLiteral("helvaneui-canvas"),
                                   QStringLiteral("card-steps-%1").arg(QString::fromLatin1(GetParam().name)))));
     // The card's dot is green, on the card's faint tile.
-    QQuickItem* dot = blockItem(scene, "cardDot");
+    QQuickItem* dot = sceneItem(scene, "cardDot");
     const QPointF centre = dot->mapToScene(QPointF(dot->width() / 2, dot->height() / 2));
     const qreal ratio = image.devicePixelRatio();
     EXPECT_TRUE(nearColour(image.pixelColor((centre * ratio).toPoint()), green, 12));

@@ -1,0 +1,188 @@
+// The card, steps, chart and table blocks as a user sees them: a real
+// window on the test's own X server under a window manager (openbox),
+// drawn by Qt Quick's OpenGL renderer on its render thread, with
+// animations on the real clock. Pictures of the screen are kept as
+// artefacts: the chart risen to its values after its spring, and the
+// rounded corners of the card and the table smooth.
+
+#include "Desktop.h"
+
+#include "HelvaneUI/canvas/ChartTableLooks.h"
+#include "HelvaneUI/foundation/Fonts.h"
+#include "HelvaneUI/foundation/WindowEnvironment.h"
+#include "support/Artefacts.h"
+#include "support/EventLoop.h"
+#include "support/QmlLoading.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+const QByteArray blocks = R"(
+import QtQuick
+import HelvaneUI
+Item {
+    anchors.fill: parent
+    Column {
+        x: 20; y: 20; width: 320; spacing: 14
+        CanvasCard { objectName: "card"; width: parent.width
+                     card: ({ title: "Deploy to production", subtitle: "eu-west · 3 regions · 12 minutes ago",
+                              badge: "v2.4", state: "ok" }) }
+        StepsFlow { objectName: "steps"; width: parent.width
+                    items: [{ text: "Fetched the branch", done: true }, { text: "Building", state: "working" },
+                            { text: "Tests failed on two runners", state: "failed" }, { text: "Ship" }] }
+        CanvasChart { objectName: "chart"; width: parent.width
+                      points: [{ label: "Mon", value: 12 }, { label: "Tue", value: 30 }, { label: "Wed", value: -8 },
+                               { label: "Thu", value: 22 }, { label: "Fri", value: 41 }] }
+        CanvasTable { objectName: "table"; width: parent.width; columns: ["Service", "State", "Cost"]
+                      rows: [["api", "**up**", "12"], ["web", "`degraded`", "7.50"], ["db", "up"]] }
+    }
+}
+)";
+
+// One desktop for the whole program, started by the first test.
+std::unique_ptr<walk::Desktop> canvasDesktop;
+
+class CanvasWindowDesktop : public ::testing::Environment {
+    void TearDown() override { canvasDesktop.reset(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const canvasWindowDesktop =
+    ::testing::AddGlobalTestEnvironment(new CanvasWindowDesktop);
+
+// Pixels of the area between the outside's grey and the inside's: a curve
+// drawn smoothly leaves a partly covered pixel or two in every row it
+// crosses; one drawn without smoothing leaves none.
+int partlyCoveredBetween(const QImage& picture, QRect area, int outside, int inside) {
+    int partly = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int grey = picture.pixelColor(x, y).green();
+            if (grey > outside + 1 && grey < inside - 1) {
+                ++partly;
+            }
+        }
+    }
+    return partly;
+}
+
+class CanvasWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(qEnvironmentVariable("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (!canvasDesktop) {
+            canvasDesktop = std::make_unique<walk::Desktop>();
+            ASSERT_EQ(canvasDesktop->startWindowManager(), QString());
+        }
+        ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    }
+
+    QRect onScreen(QQuickItem* item) const {
+        const QPointF origin = item->mapToScene(QPointF(0, 0));
+        return QRect(window.mapToGlobal(origin.toPoint()), item->size().toSize());
+    }
+    QQuickItem* named(const char* name) const {
+        auto* item = root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_TRUE(item) << name;
+        return item;
+    }
+
+    std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
+    QQuickWindow window;
+    // The scene, gone before the window.
+    std::unique_ptr<QObject> root;
+};
+
+TEST_F(CanvasWindow, TheBlocksDrawAndTheChartRisesToItsValues) {
+    window.setTitle(QStringLiteral("Canvas blocks"));
+    window.resize(360, 720);
+    window.setColor(Qt::black);
+    WindowEnvironment::of(&window)->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
+    QQmlComponent component(engine.get());
+    component.setData(blocks, QUrl());
+    root.reset(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* rootItem = qobject_cast<QQuickItem*>(root.get());
+    rootItem->setParentItem(window.contentItem());
+    // Each frame drawn: on which thread, and how far the chart had risen.
+    std::atomic<bool> renderThread = false;
+    QObject::connect(
+        &window, &QQuickWindow::beforeRendering, &window,
+        [&] { renderThread = QThread::currentThread() != QGuiApplication::instance()->thread(); },
+        Qt::DirectConnection);
+    QList<double> rises;
+    QQuickItem* chart = nullptr;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        if (chart) {
+            rises << chart->property("rise").toDouble();
+        }
+    });
+    window.show();
+    chart = named("chart");
+    ASSERT_TRUE(chart);
+    ASSERT_TRUE(testsupport::runUntil([&] { return !canvasDesktop->windowPlace(window.title()).isEmpty(); }));
+    ASSERT_TRUE(window.rendererInterface());
+    EXPECT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    // The rise runs on the real clock to its end (1 once the spring has
+    // settled), through frames between.
+    QElapsedTimer shown;
+    shown.start();
+    const qint64 riseMs = ChartTableLooks::chartRise().delayMs + ChartTableLooks::chartRise().durationMs;
+    ASSERT_TRUE(testsupport::runUntil([&] { return shown.elapsed() > riseMs && !rises.isEmpty() && rises.last() == 1; },
+                                      std::chrono::milliseconds(10000)));
+    EXPECT_TRUE(renderThread) << "drawn on Qt's render thread";
+    EXPECT_TRUE(std::any_of(rises.begin(), rises.end(), [](double rise) { return rise > 0 && rise < 1; }))
+        << "frames came while the values rose";
+    // Two more frames, so that the last one shows the end of the rise.
+    const qsizetype frames = rises.size();
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        window.update();
+        return rises.size() >= frames + 2;
+    }));
+
+    const QImage screen = canvasDesktop->picture();
+    ASSERT_FALSE(screen.isNull());
+    screen.save(testsupport::artefactPath(QStringLiteral("canvas-window"), QStringLiteral("screen")));
+    for (const char* name : {"card", "steps", "chart", "table"}) {
+        screen.copy(onScreen(named(name)))
+            .save(testsupport::artefactPath(QStringLiteral("canvas-window"), QString::fromLatin1(name)));
+    }
+
+    // The tallest bar (Friday, 41 of a 0 to 50 axis) stands risen in blue
+    // near its top, and over it the window's black.
+    const QRect plot = onScreen(chart);
+    const QVariantMap axes = chart->property("axes").toMap();
+    const QVariantMap bar = chart->property("marks").toMap().value(QStringLiteral("bars")).toList().value(4).toMap();
+    ASSERT_FALSE(bar.isEmpty());
+    const double plotHeight = axes.value(QStringLiteral("plotHeight")).toDouble();
+    const double low = axes.value(QStringLiteral("low")).toDouble();
+    const double high = axes.value(QStringLiteral("high")).toDouble();
+    EXPECT_NEAR(bar.value(QStringLiteral("height")).toDouble(), plotHeight * 41 / (high - low), 0.01);
+    const QPoint nearTop =
+        plot.topLeft() +
+        QPoint(int(bar.value(QStringLiteral("x")).toDouble() + bar.value(QStringLiteral("width")).toDouble() / 2),
+               int(bar.value(QStringLiteral("y")).toDouble()) + 3);
+    const QColor top = screen.pixelColor(nearTop);
+    EXPECT_GT(top.blue(), 200) << "the bar's top";
+    EXPECT_LT(top.red(), top.blue());
+    EXPECT_LT(screen.pixelColor(nearTop - QPoint(0, 8)).blue(), 40) << "nothing over the bar";
+
+    // The card's and the table's corners of 11 are smooth: the card's fill
+    // is white at 5.5 % over black, the table's at 4 %.
+    const QRect card = onScreen(named("card"));
+    EXPECT_GT(partlyCoveredBetween(screen, QRect(card.topLeft(), QSize(11, 11)), 0, 13), 6) << "the card's corner";
+    const QRect table = onScreen(named("table"));
+    EXPECT_GT(partlyCoveredBetween(screen, QRect(table.bottomLeft() - QPoint(0, 10), QSize(11, 11)), 0, 10), 6)
+        << "the table's corner";
+}
+
+}  // namespace
