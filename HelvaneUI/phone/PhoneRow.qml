@@ -84,5 +84,7 @@ Item {
         width: root.width - x
         height: root.look.separatorHeight
         color: PhoneTokens.separator
+        // A hairline thinner than a pixel, drawn wherever it falls.
+        antialiasing: true
     }
 }

@@ -15,15 +15,10 @@
 
 using phonescene::item;
 using phonescene::placed;
+using phonescene::staticRender;
 using Scheme = platform::DesktopAppearance::ColorScheme;
 
 namespace {
-
-OffscreenWindow::Look staticLook() {
-    OffscreenWindow::Look look;
-    look.isStatic = true;
-    return look;
-}
 
 bool isWhite(const QColor& colour) {
     return colour.red() > 245 && colour.green() > 245 && colour.blue() > 245;
@@ -188,7 +183,7 @@ TEST(PhoneScreen, StaticHeaderIsFortyFourHighWithOrWithoutItsControls) {
         SCOPED_TRACE(c.name);
         OffscreenWindow scene("PhoneScreen { anchors.fill: parent; title: \"Projects\"; " + c.properties +
                                   "\n Rectangle { objectName: \"body\"; width: 10; height: 10 } }",
-                              393, 500, staticLook());
+                              393, 500, staticRender());
         const QRectF header = placed(item(scene, "phoneScreenHeader"));
         EXPECT_EQ(header.top(), 0);
         EXPECT_EQ(header.height(), 44);
@@ -218,7 +213,7 @@ TEST(PhoneScreen, StaticSubtitleSitsUnderTheTitle) {
             Rectangle { objectName: "body"; width: 10; height: 10 }
         }
     )",
-                          393, 500, staticLook());
+                          393, 500, staticRender());
     const QRectF title = placed(item(scene, "phoneScreenTitle"));
     auto* subtitle = qobject_cast<QQuickItem*>(item(scene, "phoneScreenTitle")->parentItem()->childItems().at(2));
     ASSERT_TRUE(subtitle);
@@ -236,7 +231,7 @@ TEST(PhoneScreen, StaticDoesNotScrollAndItsBackCapsuleIsInert) {
             Rectangle { objectName: "tall"; width: 100; height: 2000; color: "#808080" }
         }
     )",
-                          393, 600, staticLook());
+                          393, 600, staticRender());
     EXPECT_FALSE(item(scene, "phoneScreenScroller")->isVisible());
     const double top = placed(item(scene, "tall")).top();
     const QRectF page = placed(item(scene, "phoneScreenStatic"));

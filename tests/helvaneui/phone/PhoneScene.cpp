@@ -20,6 +20,39 @@ void sendMouse(QQuickWindow* window, QEvent::Type type, QPointF at) {
 
 }  // namespace
 
+OffscreenWindow::Look staticRender() {
+    OffscreenWindow::Look look;
+    look.isStatic = true;
+    return look;
+}
+
+QQuickItem* within(QQuickItem* parent, const char* objectName) {
+    auto* found = parent->findChild<QQuickItem*>(QString::fromLatin1(objectName));
+    EXPECT_TRUE(found) << "no item " << objectName;
+    return found;
+}
+
+QList<QQuickItem*> drawnUnder(QQuickItem* parent, const char* objectName) {
+    QList<QQuickItem*> found;
+    for (QQuickItem* child : parent->childItems()) {
+        if (child->objectName() == QLatin1String(objectName)) {
+            found << child;
+        }
+        found << drawnUnder(child, objectName);
+    }
+    return found;
+}
+
+QList<QQuickItem*> visibleNamed(const OffscreenWindow& scene, const char* objectName) {
+    QList<QQuickItem*> visible;
+    for (QQuickItem* found : drawnUnder(scene.window()->contentItem(), objectName)) {
+        if (found->isVisible()) {
+            visible << found;
+        }
+    }
+    return visible;
+}
+
 QQuickItem* item(const OffscreenWindow& scene, const char* objectName) {
     auto* found = qobject_cast<QQuickItem*>(scene.find(objectName));
     EXPECT_TRUE(found) << "no item " << objectName;

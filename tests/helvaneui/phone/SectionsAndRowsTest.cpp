@@ -11,16 +11,7 @@
 
 using phonescene::item;
 using phonescene::placed;
-
-namespace {
-
-QQuickItem* child(QQuickItem* parent, const char* objectName) {
-    auto* found = parent->findChild<QQuickItem*>(QString::fromLatin1(objectName));
-    EXPECT_TRUE(found) << "no item " << objectName;
-    return found;
-}
-
-}  // namespace
+using phonescene::within;
 
 TEST(PhoneSection, WithoutHeaderOrFooterItIsOnlyTheCard) {
     OffscreenWindow scene(R"(
@@ -37,20 +28,20 @@ TEST(PhoneSection, WithoutHeaderOrFooterItIsOnlyTheCard) {
     )",
                           320, 400, {});
     QQuickItem* bare = item(scene, "bare");
-    EXPECT_FALSE(child(bare, "phoneSectionHeader")->isVisible());
-    EXPECT_FALSE(child(bare, "phoneSectionFooter")->isVisible());
-    EXPECT_EQ(placed(child(bare, "phoneSectionCard")).top(), placed(item(scene, "above")).bottom() + 24);
-    EXPECT_EQ(placed(bare).bottom(), placed(child(bare, "phoneSectionCard")).bottom()) << "nothing below the card";
+    EXPECT_FALSE(within(bare, "phoneSectionHeader")->isVisible());
+    EXPECT_FALSE(within(bare, "phoneSectionFooter")->isVisible());
+    EXPECT_EQ(placed(within(bare, "phoneSectionCard")).top(), placed(item(scene, "above")).bottom() + 24);
+    EXPECT_EQ(placed(bare).bottom(), placed(within(bare, "phoneSectionCard")).bottom()) << "nothing below the card";
 
     QQuickItem* full = item(scene, "full");
-    const QRectF header = placed(child(full, "phoneSectionHeader"));
-    const QRectF card = placed(child(full, "phoneSectionCard"));
-    const QRectF footer = placed(child(full, "phoneSectionFooter"));
+    const QRectF header = placed(within(full, "phoneSectionHeader"));
+    const QRectF card = placed(within(full, "phoneSectionCard"));
+    const QRectF footer = placed(within(full, "phoneSectionFooter"));
     EXPECT_EQ(header.top(), placed(bare).bottom() + 24);
     EXPECT_EQ(card.top(), header.bottom() + 7);
     EXPECT_EQ(footer.top(), card.bottom() + 7);
     EXPECT_EQ(card.height(), 2 * 52) << "the rows touch";
-    EXPECT_EQ(child(full, "phoneSectionHeader")->property("text").toString(), QStringLiteral("Agents"))
+    EXPECT_EQ(within(full, "phoneSectionHeader")->property("text").toString(), QStringLiteral("Agents"))
         << "the caller's text unchanged";
 }
 
@@ -70,22 +61,22 @@ TEST(PhoneRow, HeightsPaddingsAndSeparators) {
     EXPECT_GE(item(scene, "iconed")->height(), 58);
     QQuickItem* twoLines = item(scene, "twoLines");
     EXPECT_GE(twoLines->height(), 52);
-    const QRectF title = placed(child(twoLines, "phoneRowTitle"));
-    const QRectF subtitle = placed(child(twoLines, "phoneRowSubtitle"));
+    const QRectF title = placed(within(twoLines, "phoneRowTitle"));
+    const QRectF subtitle = placed(within(twoLines, "phoneRowSubtitle"));
     EXPECT_NEAR(title.top() - placed(twoLines).top(), 10, 0.5) << "10 above a row of two lines";
     EXPECT_NEAR(placed(twoLines).bottom() - subtitle.bottom(), 10, 0.5);
     EXPECT_NEAR(subtitle.top() - title.bottom(), 2, 0.01);
     EXPECT_EQ(title.left(), 16);
 
-    const QRectF iconLine = placed(child(item(scene, "iconed"), "phoneRowSeparator"));
+    const QRectF iconLine = placed(within(item(scene, "iconed"), "phoneRowSeparator"));
     EXPECT_EQ(iconLine.left(), 61) << "under the title";
     EXPECT_EQ(iconLine.right(), 360);
     EXPECT_EQ(iconLine.height(), 0.5);
     EXPECT_EQ(iconLine.bottom(), placed(item(scene, "iconed")).bottom()) << "over the row's bottom edge";
-    EXPECT_EQ(placed(child(twoLines, "phoneRowSeparator")).left(), 16);
-    EXPECT_EQ(placed(child(item(scene, "iconed"), "phoneRowTitle")).left(), 61);
+    EXPECT_EQ(placed(within(twoLines, "phoneRowSeparator")).left(), 16);
+    EXPECT_EQ(placed(within(item(scene, "iconed"), "phoneRowTitle")).left(), 61);
 
-    EXPECT_FALSE(child(item(scene, "unseparated"), "phoneRowSeparator")->isVisible());
+    EXPECT_FALSE(within(item(scene, "unseparated"), "phoneRowSeparator")->isVisible());
     EXPECT_EQ(item(scene, "unseparated")->height(), plain->height()) << "a line takes no height either way";
 }
 
@@ -100,8 +91,8 @@ TEST(PhoneRow, LongTextsStayOnOneLineAndTheTrailingViewKeepsItsPlace) {
     )",
                           240, 80, {});
     QQuickItem* row = item(scene, "long");
-    auto* title = child(row, "phoneRowTitle");
-    auto* subtitle = child(row, "phoneRowSubtitle");
+    auto* title = within(row, "phoneRowTitle");
+    auto* subtitle = within(row, "phoneRowSubtitle");
     EXPECT_TRUE(title->property("truncated").toBool());
     EXPECT_TRUE(subtitle->property("truncated").toBool());
     EXPECT_EQ(title->property("lineCount").toInt(), 1);
@@ -119,11 +110,11 @@ TEST(PhoneRow, DefaultTrailingIsTheChevron) {
         }
     )",
                           300, 120, {});
-    auto* leads = qobject_cast<QQuickItem*>(child(item(scene, "leads"), "phoneRowTrailing"));
+    auto* leads = qobject_cast<QQuickItem*>(within(item(scene, "leads"), "phoneRowTrailing"));
     ASSERT_TRUE(leads->property("item").value<QObject*>());
     EXPECT_EQ(leads->property("item").value<QObject*>()->property("name").toString(), QStringLiteral("chevron.right"));
     EXPECT_EQ(leads->property("item").value<QObject*>()->property("size").toDouble(), 13);
-    EXPECT_FALSE(child(item(scene, "stays"), "phoneRowTrailing")->property("item").value<QObject*>());
+    EXPECT_FALSE(within(item(scene, "stays"), "phoneRowTrailing")->property("item").value<QObject*>());
 }
 
 TEST(RowIcon, TilesOfEveryKind) {
@@ -150,24 +141,24 @@ TEST(RowIcon, TilesOfEveryKind) {
     }
     ASSERT_TRUE(brandLogo) << "the mark is drawn";
     EXPECT_EQ(brandLogo->property("text").toString(), QString(QChar(0x25C7)));
-    const QRectF brandTile = placed(child(item(scene, "brand"), "phoneRowTileFill"));
+    const QRectF brandTile = placed(within(item(scene, "brand"), "phoneRowTileFill"));
     EXPECT_EQ(brandTile.size(), QSizeF(32, 32));
     EXPECT_TRUE(
         nearColour(image.pixelColor(int(brandTile.left()) + 3, int(brandTile.center().y())), QColor(44, 44, 46)));
     EXPECT_FALSE(nearColour(image.pixelColor(int(brandTile.left()) + 1, int(brandTile.top()) + 1), QColor(44, 44, 46)))
         << "rounded corners";
 
-    EXPECT_EQ(child(item(scene, "initial"), "phoneRowTileText")->property("text").toString(), QStringLiteral("Ö"));
-    const QRectF initialTile = placed(child(item(scene, "initial"), "phoneRowTileFill"));
+    EXPECT_EQ(within(item(scene, "initial"), "phoneRowTileText")->property("text").toString(), QStringLiteral("Ö"));
+    const QRectF initialTile = placed(within(item(scene, "initial"), "phoneRowTileFill"));
     EXPECT_TRUE(
         nearColour(image.pixelColor(int(initialTile.left()) + 3, int(initialTile.center().y())), QColor(58, 58, 60)));
     EXPECT_FALSE(
         nearColour(image.pixelColor(int(initialTile.left()) + 4, int(initialTile.top()) + 4), QColor(58, 58, 60)))
         << "a circle";
-    EXPECT_EQ(child(item(scene, "glyph"), "phoneRowTileText")->property("text").toString(), QStringLiteral("§"));
-    EXPECT_FALSE(child(item(scene, "provider"), "phoneRowTileFill")->isVisible()) << "the provider tile is its own";
-    EXPECT_FALSE(child(item(scene, "none"), "phoneRowTileFill")->isVisible());
-    EXPECT_EQ(placed(child(item(scene, "none"), "phoneRowTitle")).left(), 16) << "no room kept for a tile";
+    EXPECT_EQ(within(item(scene, "glyph"), "phoneRowTileText")->property("text").toString(), QStringLiteral("§"));
+    EXPECT_FALSE(within(item(scene, "provider"), "phoneRowTileFill")->isVisible()) << "the provider tile is its own";
+    EXPECT_FALSE(within(item(scene, "none"), "phoneRowTileFill")->isVisible());
+    EXPECT_EQ(placed(within(item(scene, "none"), "phoneRowTitle")).left(), 16) << "no room kept for a tile";
     EXPECT_TRUE(
         nearColour(image.pixelColor(tileCentre("symbol").x() - 12, tileCentre("symbol").y()), QColor(44, 44, 46)));
 }
