@@ -21,7 +21,7 @@ Item {
     implicitHeight: line.implicitHeight + 2 * look.padding
     width: parent ? parent.width : implicitWidth
     Accessible.role: Accessible.StaticText
-    Accessible.name: [title, detail, look.workingText, look.readyText].join(", ")
+    Accessible.name: PhoneFrameLooks.bannerLabel(title, detail, working, ready)
 
     Rectangle {
         anchors.fill: parent

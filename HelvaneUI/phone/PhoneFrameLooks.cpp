@@ -78,3 +78,10 @@ QVariantMap PhoneFrameLooks::banner(qint64 working, qint64 ready) {
             {QStringLiteral("fill"), lookcolour::withOpacity(PhoneTokens::rowFill(), 0.92)},
             {QStringLiteral("ink"), QColor(Qt::white)}};
 }
+
+QString PhoneFrameLooks::bannerLabel(const QString& title, const QString& detail, qint64 working, qint64 ready) {
+    const QVariantMap look = banner(working, ready);
+    return QStringList{title, detail, look.value(QStringLiteral("workingText")).toString(),
+                       look.value(QStringLiteral("readyText")).toString()}
+        .join(QStringLiteral(", "));
+}

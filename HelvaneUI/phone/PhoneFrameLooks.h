@@ -32,4 +32,6 @@ public:
     // titleSize, detailSize, detailColor, workingSize, dotSize, dotSpacing,
     // readySize, leastGap, padding, radius, fill, ink}
     Q_INVOKABLE static QVariantMap banner(qint64 working, qint64 ready);
+    // What a screen reader reads for the banner: its texts in order.
+    Q_INVOKABLE static QString bannerLabel(const QString& title, const QString& detail, qint64 working, qint64 ready);
 };

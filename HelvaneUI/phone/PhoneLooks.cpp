@@ -34,6 +34,10 @@ QVariantMap PhoneLooks::section() {
             {QStringLiteral("footerPadding"), 4}};
 }
 
+QString PhoneLooks::rowLabel(const QString& title, const QString& subtitle) {
+    return subtitle.isEmpty() ? title : title + QStringLiteral(", ") + subtitle;
+}
+
 QVariantMap PhoneLooks::row(bool hasIcon, bool hasSubtitle) {
     const PhoneRowLook look = PhoneRowLook::of(hasIcon, hasSubtitle);
     return {{QStringLiteral("paddingH"), look.paddingH},

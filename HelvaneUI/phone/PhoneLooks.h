@@ -28,4 +28,7 @@ public:
     Q_INVOKABLE static QVariantMap section();
     // PhoneRowLook's fields.
     Q_INVOKABLE static QVariantMap row(bool hasIcon, bool hasSubtitle);
+    // What a screen reader reads for a row, its parts joined: the title,
+    // then the subtitle when there is one.
+    Q_INVOKABLE static QString rowLabel(const QString& title, const QString& subtitle);
 };

@@ -25,7 +25,7 @@ Item {
     implicitWidth: line.implicitWidth + 2 * look.paddingH
     implicitHeight: Math.max(look.minHeight, line.implicitHeight + 2 * look.paddingV)
     Accessible.role: Accessible.ListItem
-    Accessible.name: subtitle.length > 0 ? title + ", " + subtitle : title
+    Accessible.name: PhoneLooks.rowLabel(title, subtitle)
 
     RowLayout {
         id: line

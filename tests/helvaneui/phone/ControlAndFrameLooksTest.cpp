@@ -80,6 +80,8 @@ TEST(LiveActivityBanner, CountsAndDot) {
         EXPECT_EQ(look.value("readyText").toString(), QString::fromLatin1(c.readyText));
         EXPECT_EQ(look.value("dotActive").toBool(), c.dot);
     }
+    EXPECT_EQ(PhoneFrameLooks::bannerLabel(QStringLiteral("Codex"), QStringLiteral("Refactoring"), 2, 0),
+              QStringLiteral("Codex, Refactoring, 2, 0 ready"));
     const QColor fill = PhoneFrameLooks::banner(0, 0).value("fill").value<QColor>();
     EXPECT_EQ(fill.rgb(), QColor(28, 28, 30).rgb());
     EXPECT_NEAR(fill.alphaF(), 0.92, 0.005);

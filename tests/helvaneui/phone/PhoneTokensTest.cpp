@@ -3,6 +3,7 @@
 
 #include "HelvaneUI/phone/PhoneTokens.h"
 #include "HelvaneUI/foundation/ButtonStyles.h"
+#include "HelvaneUI/phone/PhoneLooks.h"
 #include "HelvaneUI/phone/PhoneRowLook.h"
 #include "HelvaneUI/phone/RowIcon.h"
 #include "HelvaneUI/phone/RowIcons.h"
@@ -86,6 +87,9 @@ TEST(PhoneRowLook, PaddingsHeightAndSeparatorInset) {
     EXPECT_EQ(PhoneRowLook::of(false, false).separatorInset, 16);
     EXPECT_EQ(PhoneRowLook::of(false, false).paddingH, 16);
     EXPECT_EQ(PhoneRowLook::of(false, false).leastGap, 6);
+    EXPECT_EQ(PhoneLooks::rowLabel(QStringLiteral("Claude"), QStringLiteral("Working")),
+              QStringLiteral("Claude, Working"));
+    EXPECT_EQ(PhoneLooks::rowLabel(QStringLiteral("Claude"), {}), QStringLiteral("Claude"));
 }
 
 TEST(RowIcon, InitialIsTheCapitalOfTheFirstLetter) {
