@@ -39,15 +39,17 @@ std::optional<QJsonObject> FakePhone::takeAnswer() {
     return QJsonDocument::fromJson(line).object();
 }
 
-QJsonObject FakePhone::call(QJsonObject command) {
+QJsonObject FakePhone::call(QJsonObject command, std::chrono::milliseconds deadline) {
     const int id = nextId_++;
     command.insert(QStringLiteral("id"), id);
     process_.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
     std::optional<QJsonObject> answer;
-    const bool answered = testsupport::runUntil([&] {
-        answer = takeAnswer();
-        return answer.has_value() || process_.state() == QProcess::NotRunning;
-    });
+    const bool answered = testsupport::runUntil(
+        [&] {
+            answer = takeAnswer();
+            return answer.has_value() || process_.state() == QProcess::NotRunning;
+        },
+        deadline);
     if (!answered || !answer || answer->value(QStringLiteral("id")).toInt() != id) {
         ADD_FAILURE() << "the fake phone did not answer " << command.value("command").toString().toStdString();
         return QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("no answer")}};
@@ -75,6 +77,35 @@ QJsonObject FakePhone::send(const QString& kind, const QByteArray& body) {
 
 QJsonObject FakePhone::poll() {
     return call({{QStringLiteral("command"), QStringLiteral("poll")}});
+}
+
+QJsonObject FakePhone::awaitMessage(const QString& kind, const QJsonObject& match, int timeoutMs, int everyMs) {
+    // The phone gives up first, so its answer says what it did receive.
+    const std::chrono::milliseconds deadline = std::chrono::milliseconds(timeoutMs) + std::chrono::seconds(10);
+    return call({{QStringLiteral("command"), QStringLiteral("await")},
+                 {QStringLiteral("kind"), kind},
+                 {QStringLiteral("match"), match},
+                 {QStringLiteral("timeout_ms"), timeoutMs},
+                 {QStringLiteral("every_ms"), everyMs}},
+                deadline);
+}
+
+QJsonObject FakePhone::runCommand(const QString& command, const QString& folder) {
+    return call({{QStringLiteral("command"), QStringLiteral("run_command")},
+                 {QStringLiteral("command_text"), command},
+                 {QStringLiteral("folder"), folder}});
+}
+
+QJsonObject FakePhone::stopCommand(const QString& commandId) {
+    return call(
+        {{QStringLiteral("command"), QStringLiteral("stop_command")}, {QStringLiteral("command_id"), commandId}});
+}
+
+QJsonObject FakePhone::answerApproval(const QByteArray& request, bool allow, bool always) {
+    return call({{QStringLiteral("command"), QStringLiteral("answer_approval")},
+                 {QStringLiteral("request"), QString::fromUtf8(request)},
+                 {QStringLiteral("allow"), allow},
+                 {QStringLiteral("always"), always}});
 }
 
 }  // namespace fakes

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 namespace fakes {
@@ -25,15 +26,19 @@ public:
     const QString& failure() const { return failure_; }
 
     // Runs one command and gives its answer: "ok" true with its fields, or
-    // "ok" false with an "error"; an answer that never comes fails the test
-    // and gives "ok" false.
-    QJsonObject call(QJsonObject command);
+    // "ok" false with an "error"; an answer that does not come within
+    // `deadline` fails the test and gives "ok" false.
+    QJsonObject call(QJsonObject command, std::chrono::milliseconds deadline = std::chrono::seconds(20));
 
     // The commands by name.
     QJsonObject pair(const QString& link, const QString& name);
     QJsonObject awaitSession(int timeoutMs, int everyMs);
     QJsonObject send(const QString& kind, const QByteArray& body);
     QJsonObject poll();
+    QJsonObject awaitMessage(const QString& kind, const QJsonObject& match, int timeoutMs, int everyMs);
+    QJsonObject runCommand(const QString& command, const QString& folder);
+    QJsonObject stopCommand(const QString& commandId);
+    QJsonObject answerApproval(const QByteArray& request, bool allow, bool always);
 
 private:
     // The next answer line, once one came in full.

@@ -21,6 +21,23 @@
 //   { "command": "poll" }   the direct envelopes waiting: those from the pinned
 //        desktop are opened and acknowledged
 //        -> { "messages": [{ "kind", "body", "envelope_id", "sender" }] }
+//   { "command": "await", "kind", "match", "timeout_ms", "every_ms" }
+//        polls until a message of `kind` came whose body has every member of
+//        `match` with the same value -> { "messages" } every message polled
+//        since the last poll or await, in the order they came
+//   { "command": "run_command", "command_text", "folder" }   a shell
+//        command for the desktop, signed by the phone's action key
+//        -> { "command_id", "envelope_id", "message_id" }
+//   { "command": "stop_command", "command_id" }   stops it; no proof
+//   { "command": "answer_approval", "request", "allow", "always" }   the
+//        answer to an approval request (`request`: the body the desktop
+//        sent), signed -> { "envelope_id", "message_id" }
+//
+// An action is signed as a phone signs it: the canonical message (the
+// product's label, then the kind, id, nonce, signing time in milliseconds
+// and the action's fields, each after its UTF-8 length in four big-endian
+// bytes) with ECDSA over its SHA-256, in DER, by the P-256 action key the
+// phone gave the desktop when it paired.
 const crypto = require('node:crypto');
 const readline = require('node:readline');
 const { readLabels } = require('../platform/lib/labels.cjs');
@@ -221,7 +238,7 @@ function requirePaired() {
   }
 }
 
-async function send({ kind, body }) {
+async function sendToMac(kind, body) {
   requirePaired();
   const me = await request('GET', '/v1/me', undefined, state.token);
   const header = {
@@ -241,6 +258,62 @@ async function send({ kind, body }) {
   });
   await request('POST', '/v1/relay/direct', { envelope }, state.token);
   return { envelope_id: header.envelope_id, message_id: header.message_id };
+}
+
+async function send({ kind, body }) {
+  return sendToMac(kind, body);
+}
+
+function lengthPrefixed(text) {
+  const bytes = Buffer.from(text, 'utf8');
+  const length = Buffer.alloc(4);
+  length.writeUInt32BE(bytes.length);
+  return Buffer.concat([length, bytes]);
+}
+
+// The proof of one action, signed now.
+function prove(kind, id, fields) {
+  const issuedAt = Date.now();
+  const nonce = crypto.randomBytes(16).toString('base64url');
+  const message = Buffer.concat([
+    labels.actionProof,
+    ...[kind, id, nonce, String(issuedAt), ...fields].map(lengthPrefixed),
+  ]);
+  const signature = crypto.sign('sha256', message, { key: state.action.privateKey, dsaEncoding: 'der' });
+  return { nonce, issued_at: new Date(issuedAt).toISOString(), signature: signature.toString('base64') };
+}
+
+async function runCommand({ command_text: command, folder }) {
+  const id = crypto.randomUUID().toLowerCase();
+  const proof = prove('command.run', id, [command, folder]);
+  const run = { id, command, folder, sent_at: new Date().toISOString(), proof };
+  return { command_id: id, ...(await sendToMac('command.run', JSON.stringify(run))) };
+}
+
+async function stopCommand({ command_id: commandId }) {
+  const stop = { command_id: commandId, sent_at: new Date().toISOString() };
+  return sendToMac('command.stop', JSON.stringify(stop));
+}
+
+async function answerApproval({ request, allow, always }) {
+  const asked = typeof request === 'string' ? JSON.parse(request) : request;
+  const effectiveAlways = Boolean(allow && always && asked.always_allowed);
+  const proof = prove('approval.answer', asked.id, [
+    `allow=${allow ? 1 : 0}`,
+    `always=${effectiveAlways ? 1 : 0}`,
+    asked.tool,
+    asked.summary,
+    asked.detail ?? '',
+    asked.folder ?? '',
+  ]);
+  const answer = {
+    id: asked.id,
+    allow: Boolean(allow),
+    always: effectiveAlways,
+    answered_at: new Date().toISOString(),
+    proof,
+  };
+  return sendToMac('approval.answer', JSON.stringify(answer));
 }
 
 async function poll() {
@@ -268,7 +341,39 @@ async function poll() {
   return { messages };
 }
 
-const commands = { pair, await_session: awaitSession, send, poll };
+function matches(message, kind, match) {
+  if (message.kind !== kind) {
+    return false;
+  }
+  const body = JSON.parse(message.body);
+  return Object.entries(match ?? {}).every(([key, value]) => JSON.stringify(body[key]) === JSON.stringify(value));
+}
+
+async function awaitMessage({ kind, match, timeout_ms: timeout, every_ms: every }) {
+  const deadline = Date.now() + timeout;
+  const collected = [];
+  while (true) {
+    collected.push(...(await poll()).messages);
+    if (collected.some((message) => matches(message, kind, match))) {
+      return { messages: collected };
+    }
+    if (Date.now() >= deadline) {
+      throw new Error(`no ${kind} matching ${JSON.stringify(match ?? {})} in time (${collected.length} others)`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, every));
+  }
+}
+
+const commands = {
+  pair,
+  await_session: awaitSession,
+  send,
+  poll,
+  await: awaitMessage,
+  run_command: runCommand,
+  stop_command: stopCommand,
+  answer_approval: answerApproval,
+};
 
 // One command at a time, in the order they came.
 let queue = Promise.resolve();

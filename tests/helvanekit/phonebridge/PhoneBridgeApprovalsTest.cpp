@@ -9,6 +9,7 @@
 #include "HelvaneKit/link/CommandStop.h"
 #include "HelvaneKit/link/NonceBook.h"
 #include "HelvaneKit/text/InternetDate.h"
+#include "NodePhone.h"
 #include "Platform/clock/ManualClock.h"
 
 #include <QFile>
@@ -175,6 +176,51 @@ TEST_F(PhoneBridgeApprovals, WithoutAComputerNothingIsSignedOrSent) {
     EXPECT_EQ(stopped.error().description(), noComputer);
     EXPECT_TRUE(prompted.reasons.isEmpty());
     EXPECT_TRUE(server.requests("/v1/relay/direct").isEmpty());
+}
+
+// The Node fake phone, paired as a user pairs a phone, gets the forwarded
+// requests and answers them with proofs of its own key.
+TEST_F(PhoneBridgeApprovals, RequestsForwardedToTheNodePhoneAreAnsweredFromIt) {
+    bridgetests::NodePhone nodePhone;
+    ASSERT_NO_FATAL_FAILURE(nodePhone.pairWith(*desk->session, "Ada's other phone"));
+    makeBridge(approvalHooks());
+    struct Case {
+        const char* id;
+        bool allow;
+        bool always;
+        QJsonObject written;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"req-allow",
+         true,
+         true,
+         {{"allow", true}, {"always", true}},
+         "approval answered from iPhone allow=true result=written"},
+        {"req-deny",
+         false,
+         true,
+         {{"allow", false}, {"always", false}},
+         "approval answered from iPhone allow=false result=written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        writeRequest(c.id, "Run the tests");
+        // Both phones, the one paired last too.
+        EXPECT_EQ(testsupport::await(bridge->forward(requestOf(c.id))), 2);
+        ASSERT_TRUE(nodePhone.awaitMessage("approval.request", {{"id", c.id}}));
+        EXPECT_EQ(nodePhone.bodies<PhoneApproval>().back(), requestOf(c.id));
+        const QJsonObject sent =
+            nodePhone.program.answerApproval(nodePhone.lastOf("approval.request"), c.allow, c.always);
+        ASSERT_TRUE(sent["ok"].toBool()) << sent["error"].toString().toStdString();
+        expectNote(c.note);
+        QFile file(approvalFolder.filePath(QString(c.id) + ".res.json"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonObject answer = QJsonDocument::fromJson(file.readAll()).object();
+        EXPECT_EQ(answer["allow"], c.written["allow"]);
+        EXPECT_EQ(answer["always"], c.written["always"]);
+    }
+    EXPECT_EQ(notes.filter("refused").size(), 0) << notes.join('\n').toStdString();
 }
 
 TEST_F(PhoneBridgeApprovals, AnAnswerFromThePhoneIsCheckedAndWrittenOnce) {

@@ -6,6 +6,7 @@
 #include "HelvaneKit/link/MacSnapshotRequest.h"
 #include "HelvaneKit/link/PrompterAnswerChunk.h"
 #include "HelvaneKit/link/PrompterMirrorStop.h"
+#include "NodePhone.h"
 #include "Platform/clock/ManualClock.h"
 
 using namespace std::chrono_literals;
@@ -281,6 +282,41 @@ TEST_F(PhoneBridgePrompter, AMirrorStartsWithTheLatestFrameAndLastsAtMost120Seco
     EXPECT_EQ(mirrorCalls, (std::vector<bool>{true, true}));
     clock.advance(120s);
     EXPECT_FALSE(bridge->mirroring());
+}
+
+// A second phone, paired as a user pairs one while the first watches: it
+// is listed at once, gets the latest frame with the next number when it
+// starts, and the host is told nothing new; the next flush goes to both.
+TEST_F(PhoneBridgePrompter, ASecondPhoneGetsTheLatestFrame) {
+    bridgetests::NodePhone second;
+    ASSERT_NO_FATAL_FAILURE(second.pairWith(*desk->session, "Ada's other phone"));
+    const auto phones = testsupport::await(desk->session->phones(false));
+    ASSERT_TRUE(phones.ok());
+    ASSERT_EQ(phones->size(), 2u);
+    EXPECT_EQ(phones->back().id, second.id);
+    makeBridge(directHooks(), clock);
+    startMirror();
+    bridge->mirror(frame("Hello"));
+    ASSERT_EQ(frames(2)[1].line, "Hello");
+
+    const QJsonObject sent =
+        second.program.send("prompter.mirror.start", DirectCoding::encodeBody(PrompterMirrorStart{clock.now(), {}}));
+    ASSERT_TRUE(sent["ok"].toBool()) << sent["error"].toString().toStdString();
+    ASSERT_TRUE(second.awaitMessage("prompter.mirror", {{"line", "Hello"}}));
+    const auto started = second.bodies<PrompterMirrorState>();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].seq, 3);
+    EXPECT_TRUE(started[0].active);
+    EXPECT_EQ(mirrorCalls, std::vector<bool>{true});
+
+    bridge->mirror(frame("World"));
+    clock.advance(PhoneBridgeCore::mirrorInterval);
+    ASSERT_TRUE(second.awaitMessage("prompter.mirror", {{"line", "World"}}));
+    EXPECT_EQ(second.bodies<PrompterMirrorState>().back().seq, 4);
+    const auto atFirst = frames(3);
+    EXPECT_EQ(atFirst[2].line, "World");
+    EXPECT_EQ(atFirst[2].seq, 4);
+    EXPECT_EQ(mirrorCalls, std::vector<bool>{true});
 }
 
 TEST_F(PhoneBridgePrompter, FramesAreThinnedAndTheSameStripIsDropped) {
