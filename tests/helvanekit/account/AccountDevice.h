@@ -52,7 +52,11 @@ inline PinnedPeer pinOf(AccountDevice& device, const QString& name, std::optiona
     return peer;
 }
 
-// Stores `pins` as the device's pinned peers, as pairing leaves them.
+// Stores `pins` as the device's pinned peers, as pairing leaves them. Only
+// before the session first read its pins: it keeps the set it read for its
+// life and would never see pins written behind it.
 inline void pin(AccountDevice& device, const std::vector<PinnedPeer>& pins) {
+    ASSERT_FALSE(device.session->linkState().pins.has_value())
+        << "the session read its pins already and would not see these";
     ASSERT_TRUE(testsupport::await(device.store.save("paired_peers", PinnedPeer::encodeSet(pins))).ok());
 }

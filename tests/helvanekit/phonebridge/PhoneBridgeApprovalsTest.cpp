@@ -66,11 +66,23 @@ protected:
         return hooks;
     }
     PhoneApproval requestOf(const QString& id) { return *ApprovalFolder(approvalFolder.path()).request(id); }
+    // The phone as the server lists it to the computer, however it is pinned.
+    LinkedDevice phoneAsListed() {
+        const auto listed = testsupport::await(desk->session->linkedDevices(false));
+        EXPECT_TRUE(listed.ok());
+        for (const LinkedDevice& device : listed.valueOr({})) {
+            if (device.id == phoneId) {
+                return device;
+            }
+        }
+        ADD_FAILURE() << "the server lists no phone " << phoneId.toStdString();
+        return {};
+    }
     // The phone's answer to request `id` as the computer would receive it.
     DirectMessage answerMessage(const ApprovalAnswer& answer) {
         DirectMessage message;
         message.kind = DirectKind::approvalAnswer;
-        message.sender = testsupport::await(desk->session->phones(false))->front();
+        message.sender = phoneAsListed();
         message.body = DirectCoding::encodeBody(answer);
         return message;
     }
@@ -256,26 +268,34 @@ TEST_F(PhoneBridgeApprovals, AnAnswerFromThePhoneIsCheckedAndWrittenOnce) {
     EXPECT_FALSE(answered("req-b"));
 }
 
-TEST_F(PhoneBridgeApprovals, AnAnswerWithoutTheActionKeyOfAPhoneIsRefused) {
+// An answer from a phone whose pin holds no action key, or that is pinned as
+// another platform, is refused as having no key. Each pin is stored before
+// the computer's session first reads its pins.
+struct KeylessPin {
+    const char* name;
+    bool actionKey;
+    const char* platform;
+};
+
+class PhoneBridgeApprovalsKeyless : public PhoneBridgeApprovals, public ::testing::WithParamInterface<KeylessPin> {};
+
+TEST_P(PhoneBridgeApprovalsKeyless, AnAnswerWithoutTheActionKeyOfAPhoneIsRefused) {
+    PinnedPeer pinned =
+        pinOf(*phone, "Ada's phone",
+              GetParam().actionKey ? std::optional(Base64::encode(signer.publicKey().raw())) : std::nullopt);
+    pinned.platform = GetParam().platform;
+    pin(*desk, {pinned});
     makeBridge(approvalHooks());
     writeRequest("req-a", "Run the tests");
-    struct Case {
-        const char* name;
-        PinnedPeer pin;
-    };
-    PinnedPeer withoutKey = pinOf(*phone, "Ada's phone");
-    PinnedPeer otherPlatform = pinOf(*phone, "Ada's phone", Base64::encode(signer.publicKey().raw()));
-    otherPlatform.platform = "macos";
-    const Case cases[] = {{"no action key", withoutKey}, {"pinned as another platform", otherPlatform}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        notes.clear();
-        pin(*desk, {c.pin});
-        handled(bridge->handle(answerMessage(signedAnswer(requestOf("req-a"), true, QDateTime::currentDateTimeUtc()))));
-        expectNote("approval answer from iPhone refused: noKey");
-        EXPECT_FALSE(answered("req-a"));
-    }
+    handled(bridge->handle(answerMessage(signedAnswer(requestOf("req-a"), true, QDateTime::currentDateTimeUtc()))));
+    expectNote("approval answer from iPhone refused: noKey");
+    EXPECT_FALSE(answered("req-a"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pins, PhoneBridgeApprovalsKeyless,
+                         ::testing::Values(KeylessPin{"NoActionKey", false, "ios"},
+                                           KeylessPin{"PinnedAsAnotherPlatform", true, "macos"}),
+                         [](const ::testing::TestParamInfo<KeylessPin>& info) { return std::string(info.param.name); });
 
 TEST_F(PhoneBridgeApprovals, OneSubscriptionWhileStartedAndANewOneAfterAStop) {
     makeBridge(approvalHooks());

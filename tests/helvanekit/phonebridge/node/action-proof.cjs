@@ -7,9 +7,11 @@
 //
 //   node action-proof.cjs --labels HelvaneKit/link/DomainLabels.h
 //
-// Reads one JSON object on its input: { "kind", "id", "fields": [...],
-// "issued_at_ms" }; writes { "public_key" (standard base64 of X then Y),
-// "nonce", "signature" (standard base64 of the DER form) }.
+// Reads one JSON object on its input: { "actions": [{ "kind", "id",
+// "fields": [...], "issued_at_ms" }, ...] }, and signs every action with
+// one new key; writes { "public_key" (standard base64 of X then Y),
+// "proofs": [{ "nonce", "signature" (standard base64 of the DER form) }, ...] }
+// in the order of the actions.
 const crypto = require('node:crypto');
 const { readLabels } = require('../../../fakes/platform/lib/labels.cjs');
 
@@ -31,21 +33,22 @@ process.stdin.on('data', (chunk) => {
   input += chunk;
 });
 process.stdin.on('end', () => {
-  const action = JSON.parse(input);
+  const { actions } = JSON.parse(input);
   const { privateKey, publicKey } = crypto.generateKeyPairSync('ec', { namedCurve: 'P-256' });
   const jwk = publicKey.export({ format: 'jwk' });
   const raw = Buffer.concat([Buffer.from(jwk.x, 'base64url'), Buffer.from(jwk.y, 'base64url')]);
-  const nonce = crypto.randomBytes(16).toString('base64url');
-  const message = Buffer.concat([
-    labels.actionProof,
-    item(action.kind),
-    item(action.id),
-    item(nonce),
-    item(String(action.issued_at_ms)),
-    ...action.fields.map(item),
-  ]);
-  const signature = crypto.sign('sha256', message, { key: privateKey, dsaEncoding: 'der' });
-  process.stdout.write(
-    JSON.stringify({ public_key: raw.toString('base64'), nonce, signature: signature.toString('base64') }),
-  );
+  const proofs = actions.map((action) => {
+    const nonce = crypto.randomBytes(16).toString('base64url');
+    const message = Buffer.concat([
+      labels.actionProof,
+      item(action.kind),
+      item(action.id),
+      item(nonce),
+      item(String(action.issued_at_ms)),
+      ...action.fields.map(item),
+    ]);
+    const signature = crypto.sign('sha256', message, { key: privateKey, dsaEncoding: 'der' });
+    return { nonce, signature: signature.toString('base64') };
+  });
+  process.stdout.write(JSON.stringify({ public_key: raw.toString('base64'), proofs }));
 });
