@@ -95,11 +95,13 @@ protected:
                 .value();
         return ApprovalAnswer{request.id, allow, false, at, proof};
     }
-    // What the phone last sent to the computer, as the computer opens it.
+    // The `nth` body of its kind the phone sent to the computer, counted
+    // from 1, once the computer opened it.
     template <typename Body>
-    Body lastAtDesk() {
-        EXPECT_TRUE(testsupport::runUntil([&] { return !deskInbox->bodies<Body>().empty(); }));
-        return deskInbox->bodies<Body>().back();
+    Body atDesk(std::size_t nth) {
+        EXPECT_TRUE(testsupport::runUntil([&] { return deskInbox->bodies<Body>().size() >= nth; })) << nth;
+        const std::vector<Body> bodies = deskInbox->bodies<Body>();
+        return bodies.size() >= nth ? bodies[nth - 1] : Body{};
     }
     void expectNote(const QString& line) {
         EXPECT_TRUE(testsupport::runUntil([&] { return notes.contains(line); })) << line.toStdString();
@@ -131,7 +133,7 @@ TEST_F(PhoneBridgeApprovals, AnAlwaysIsSentOnlyOnAnAllowTheRequestOffers) {
         ASSERT_TRUE(testsupport::await(
                         PhoneSideSends::answerApproval(*phone->session, requestOf(id), c.allow, c.always, prompted))
                         .ok());
-        const ApprovalAnswer sent = lastAtDesk<ApprovalAnswer>();
+        const ApprovalAnswer sent = atDesk<ApprovalAnswer>(static_cast<std::size_t>(n));
         EXPECT_EQ(sent.id, id);
         EXPECT_EQ(sent.always, c.sent);
         EXPECT_EQ(prompted.reasons, QStringList{(c.allow ? "Allow on your computer: " : "Deny on your computer: ") +
@@ -156,7 +158,7 @@ TEST_F(PhoneBridgeApprovals, ACommandIsSignedWholeAndPromptedShort) {
     EXPECT_EQ(*id, id->toLower());
     EXPECT_FALSE(QUuid::fromString(*id).isNull());
     EXPECT_EQ(prompted.reasons, QStringList{"Run on your computer: " + QString(80, u'x')});
-    const CommandRun sent = lastAtDesk<CommandRun>();
+    const CommandRun sent = atDesk<CommandRun>(1);
     EXPECT_EQ(sent.id, *id);
     EXPECT_EQ(sent.command, command);
     NonceBook book;
@@ -166,7 +168,7 @@ TEST_F(PhoneBridgeApprovals, ACommandIsSignedWholeAndPromptedShort) {
               std::nullopt);
 
     ASSERT_TRUE(testsupport::await(PhoneSideSends::stopCommand(*phone->session, *id)).ok());
-    EXPECT_EQ(lastAtDesk<CommandStop>().commandId, *id);
+    EXPECT_EQ(atDesk<CommandStop>(1).commandId, *id);
     EXPECT_EQ(prompted.reasons.size(), 1);
 }
 
@@ -253,7 +255,7 @@ TEST_F(PhoneBridgeApprovals, AnAnswerFromThePhoneIsCheckedAndWrittenOnce) {
             .ok());
     expectNote("approval answered from iPhone allow=true result=written");
     EXPECT_TRUE(answered("req-a"));
-    const ApprovalAnswer first = lastAtDesk<ApprovalAnswer>();
+    const ApprovalAnswer first = atDesk<ApprovalAnswer>(1);
     handled(bridge->handle(answerMessage(first)));
     expectNote("approval answer from iPhone refused: replayed");
 
