@@ -1,0 +1,18 @@
+# The views are drawn with the foundation's offscreen window, by the
+# software renderer and again by the hardware one.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation/OffscreenWindow.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation)
+include(${CMAKE_CURRENT_LIST_DIR}/../hardware_renderer.cmake)
+# The orbs and marks in real windows on the test's own X server under the
+# walk's window manager (openbox), drawn by OpenGL through Mesa's software
+# driver in the threaded render loop; the pointer is moved through XTest
+# and pictures of the screen are read back through xcb.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
+pkg_check_modules(ACTIVITY_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::ACTIVITY_TEST_X11)
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-OrbWindow.*")
+tavro_test_entry(${TEST_TARGET} window "OrbWindow.*")
+set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
+    TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
+set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
