@@ -36,6 +36,7 @@ Item {
         nodding: root.nodding
         nod: root.nod
         reduceMotion: root.Environment.reduceMotion
+        isStaticRender: root.Environment.isStaticRender
         orbFocus: root.OrbFocusScope.nearest
     }
 
@@ -58,7 +59,7 @@ Item {
         height: HomeOrbLooks.glowDiameter
         opacity: orb.glowOpacity
         Behavior on opacity {
-            enabled: !root.Environment.reduceMotion
+            enabled: !root.Environment.reduceMotion && !root.Environment.isStaticRender
             NumberAnimation { duration: HomeOrbLooks.listeningMotion.duration; easing: HomeOrbLooks.listeningMotion.easing }
         }
         ShapePath {

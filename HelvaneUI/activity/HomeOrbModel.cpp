@@ -1,5 +1,6 @@
 #include "HelvaneUI/activity/HomeOrbModel.h"
 
+#include <QJSValue>
 #include <QVariantMap>
 
 #include <limits>
@@ -148,7 +149,10 @@ QVariant HomeOrbModel::nodValue() const {
         {QStringLiteral("dy"), nod_->dy}, {QStringLiteral("tilt"), nod_->tilt}, {QStringLiteral("dx"), nod_->dx}};
 }
 
-void HomeOrbModel::setNodValue(const QVariant& nod) {
+void HomeOrbModel::setNodValue(const QVariant& given) {
+    // A pose written in QML comes as a script object.
+    const QVariant nod =
+        given.metaType() == QMetaType::fromType<QJSValue>() ? given.value<QJSValue>().toVariant() : given;
     if (nod.isNull() || !nod.isValid()) {
         setNod(std::nullopt);
         return;
@@ -170,6 +174,17 @@ void HomeOrbModel::setReduceMotion(bool reduce) {
     refresh(Cause::listening);
 }
 
+void HomeOrbModel::setStaticRender(bool isStatic) {
+    if (staticRender_ == isStatic) {
+        return;
+    }
+    staticRender_ = isStatic;
+    emit staticRenderChanged();
+    if (shown_) {
+        startLoops();
+    }
+}
+
 void HomeOrbModel::setOrbFocus(QPointF focus) {
     if (focus_ == focus) {
         return;
@@ -180,7 +195,7 @@ void HomeOrbModel::setOrbFocus(QPointF focus) {
 }
 
 void HomeOrbModel::hoverAt(QPointF location) {
-    if (reduceMotion_) {
+    if (still()) {
         return;
     }
     hover_ = true;
@@ -189,7 +204,7 @@ void HomeOrbModel::hoverAt(QPointF location) {
 }
 
 void HomeOrbModel::hoverLeft() {
-    if (reduceMotion_) {
+    if (still()) {
         return;
     }
     hover_ = false;
@@ -241,13 +256,13 @@ void HomeOrbModel::refresh(Cause cause) {
         break;
     }
     const bool blinking = cause == Cause::blinkShut || cause == Cause::blinkOpen;
-    if (reduceMotion_ && !blinking) {
+    if (still() && !blinking) {
         motion = Motion::none();
     }
     // The eyes' change of direction always takes the short ease-out of a
     // new glance, unless a nod moves them.
     const Motion gazeMotion =
-        cause == Cause::pose || reduceMotion_ ? Motion::none() : (blinking ? motion : Motion::easeOut(0.16));
+        cause == Cause::pose || still() ? Motion::none() : (blinking ? motion : Motion::easeOut(0.16));
     const Motion before[] = {gazeMotion_, squintMotion_, leanMotion_};
     if (next.gaze != face_.gaze) {
         gazeMotion_ = gazeMotion;
@@ -277,7 +292,7 @@ void HomeOrbModel::setGesture(std::optional<NodGesture> gesture) {
 
 void HomeOrbModel::startWander() {
     wanderWork_.cancel();
-    if (reduceMotion_) {
+    if (still()) {
         return;
     }
     wanderIndex_ = 0;
@@ -300,7 +315,7 @@ void HomeOrbModel::startBlink() {
         blink_ = 0;
         refresh(Cause::blinkOpen);
     }
-    if (reduceMotion_) {
+    if (still()) {
         return;
     }
     blinkWork_ = Clock::shared().after(blinkWait, this, [this] { blinkStep(); });
@@ -322,7 +337,7 @@ void HomeOrbModel::startNodAlong() {
     if (gesture_) {
         setGesture(std::nullopt);
     }
-    if (!nodding_ || reduceMotion_) {
+    if (!nodding_ || still()) {
         return;
     }
     lastVoice_.reset();

@@ -35,6 +35,9 @@ class HomeOrbModel : public QObject, public QQmlParserStatus {
     // null, or {dy, tilt, dx}.
     Q_PROPERTY(QVariant nod READ nodValue WRITE setNodValue NOTIFY nodChanged)
     Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY reduceMotionChanged)
+    // A still picture: the loops, the pointer and the animations stop as
+    // under reduce motion, but the orb still leans in while listening.
+    Q_PROPERTY(bool isStaticRender READ isStaticRender WRITE setStaticRender NOTIFY staticRenderChanged)
     Q_PROPERTY(QPointF orbFocus READ orbFocus WRITE setOrbFocus NOTIFY orbFocusChanged)
 
     Q_PROPERTY(QPointF gaze READ gaze NOTIFY faceChanged)
@@ -82,6 +85,8 @@ public:
     void setNodValue(const QVariant& nod);
     bool reduceMotion() const { return reduceMotion_; }
     void setReduceMotion(bool reduce);
+    bool isStaticRender() const { return staticRender_; }
+    void setStaticRender(bool isStatic);
     QPointF orbFocus() const { return focus_; }
     void setOrbFocus(QPointF focus);
 
@@ -121,6 +126,7 @@ signals:
     void noddingChanged();
     void nodChanged();
     void reduceMotionChanged();
+    void staticRenderChanged();
     void orbFocusChanged();
     void faceChanged();
     void motionsChanged();
@@ -140,6 +146,8 @@ private:
     };
 
     void refresh(Cause cause);
+    // No motion of the orb's own: reduce motion or a still picture.
+    bool still() const { return reduceMotion_ || staticRender_; }
     NodPose currentPose() const;
     void setGesture(std::optional<NodGesture> gesture);
 
@@ -163,6 +171,7 @@ private:
     bool nodding_ = false;
     std::optional<NodPose> nod_;
     bool reduceMotion_ = false;
+    bool staticRender_ = false;
     QPointF focus_;
 
     std::optional<NodGesture> gesture_;

@@ -316,6 +316,24 @@ TEST(HomeOrb, ReduceMotionStopsTheLoopsThePointerAndTheLean) {
     EXPECT_GE(clock.pendingCount(), 2);
 }
 
+TEST(HomeOrb, AStillPictureRunsNoLoopsButLeansInWhileListening) {
+    testsupport::FakeClock clock;
+    HomeOrbModel orb;
+    orb.setStaticRender(true);
+    orb.setNodding(true);
+    orb.show();
+    EXPECT_EQ(clock.pendingCount(), 0);
+    orb.hoverAt({0, 0});
+    EXPECT_FALSE(orb.hover());
+    orb.setNodding(false);
+    orb.setListening(true);
+    orb.setLevel(1);
+    EXPECT_EQ(orb.tilt(), 3);
+    EXPECT_EQ(orb.leanMotion(), Motion::none());
+    orb.setStaticRender(false);
+    EXPECT_EQ(clock.pendingCount(), 2) << "the wander and the blink";
+}
+
 TEST(HomeOrb, AGivenPoseMovesTheEyesAndNeedsNoFrames) {
     ShownOrb shown;
     HomeOrbModel& orb = shown.orb;

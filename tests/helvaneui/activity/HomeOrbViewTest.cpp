@@ -1,6 +1,7 @@
-// The orbs' focus: an orb reads the nearest enclosing scope's point, follows
-// its changes and its moves between scopes, and counts (0, 0) and (−0, 0)
-// as no focus.
+// The home orb as a view: the focus it reads from the nearest enclosing
+// scope (following the scope's changes and the orb's moves between scopes,
+// (0, 0) and (−0, 0) counting as no focus), and a pose a host writes in
+// QML, which turns the face with no frames drawn.
 
 #include "OffscreenWindow.h"
 
@@ -51,4 +52,19 @@ TEST(OrbFocus, TheNearestScopeAboveTheOrbGivesItsPoint) {
     auto* orb = qobject_cast<QQuickItem*>(scene.find("inInner"));
     orb->setParentItem(scene.window()->contentItem());
     EXPECT_EQ(inInner->orbFocus(), QPointF(0, 0));
+}
+
+TEST(HomeOrbView, APoseWrittenInQmlTurnsTheFaceWithoutFrames) {
+    OffscreenWindow scene(R"(HomeOrb { objectName: "orb"; nod: ({ dy: 0.5, tilt: -3, dx: 0.8 }) })", 120, 80, {});
+    HomeOrbModel* orb = modelOf(scene, "orb");
+    ASSERT_TRUE(orb);
+    ASSERT_TRUE(orb->nod());
+    EXPECT_EQ(*orb->nod(), (NodPose{0.5, -3, 0.8}));
+    EXPECT_EQ(orb->gaze(), QPointF(1.6, 1.5));
+    EXPECT_EQ(orb->tilt(), -3);
+    EXPECT_FALSE(scene.find("homeOrbFrames")->property("running").toBool());
+    auto* face = qobject_cast<QQuickItem*>(scene.find("homeOrbFace"));
+    EXPECT_EQ(face->rotation(), -3) << "a given pose shows at once";
+    scene.find("orb")->setProperty("nod", QVariant::fromValue(nullptr));
+    EXPECT_FALSE(orb->nod());
 }
