@@ -14,8 +14,11 @@ Item {
 
     implicitHeight: loader.implicitHeight
 
+    // The view is asked for again here: a handler of a new block may run
+    // before the binding of `view` has seen it.
     function load() {
-        loader.setSource(Qt.resolvedUrl(view + ".qml"), CanvasBlockViews.arguments(block, shellData, context))
+        loader.setSource(Qt.resolvedUrl(CanvasBlockViews.view(block) + ".qml"),
+                         CanvasBlockViews.arguments(block, shellData, context))
     }
 
     onBlockChanged: load()

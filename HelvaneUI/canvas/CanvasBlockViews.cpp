@@ -30,7 +30,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("DiffBlockStandIn"),
         QStringLiteral("ActivityBlockStandIn"),
         QStringLiteral("GitEventBlockStandIn"),
-        QStringLiteral("GroupBlockStandIn"),
+        QStringLiteral("GroupBlock"),
         QStringLiteral("CanvasUnsupportedNotice"),
         QStringLiteral("SkillsBlockStandIn"),
         QStringLiteral("HealthBlockStandIn"),

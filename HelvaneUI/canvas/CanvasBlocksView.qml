@@ -33,6 +33,7 @@ Item {
 
     Text {
         id: title
+        objectName: "canvasTitle"
         readonly property bool shown: root.showTitle && root.view.hasTitle
         width: root.width
         opacity: shown ? 1 : 0
@@ -42,7 +43,9 @@ Item {
         text: root.view.title
         font: columnModel.titleFont
         color: root.Environment.palette.primary
+        // A still picture shows the title at once.
         Behavior on opacity {
+            enabled: !root.Environment.isStaticRender
             NumberAnimation {
                 duration: columnModel.revisionMotion.duration
                 easing: columnModel.revisionMotion.easing

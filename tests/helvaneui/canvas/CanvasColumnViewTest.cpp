@@ -2,6 +2,7 @@
 // of the dispatcher's in-place blocks stacked 12 apart, the title, the
 // reveal and the handle.
 
+#include "CanvasSceneItems.h"
 #include "OffscreenWindow.h"
 
 #include "HelvaneUI/canvas/CanvasColumnModel.h"
@@ -20,6 +21,25 @@ namespace {
 using namespace canvasblocks;
 using Scheme = platform::DesktopAppearance::ColorScheme;
 
+// A glass group with a title and its accent, holding a text and a card
+// group in a grid of two.
+CanvasGroup checksGroup() {
+    CanvasGroup inner;
+    inner.style = QStringLiteral("card");
+    inner.blocks.emplace_back(Checklist{{CanvasItem{QStringLiteral("Lint"), true, std::nullopt}}});
+    CanvasGroup group;
+    group.direction = QStringLiteral("grid");
+    group.style = QStringLiteral("glass");
+    group.title = QStringLiteral("Checks");
+    group.accent = QStringLiteral("green");
+    group.blocks.emplace_back(Text{QStringLiteral("Two of three checks ran.")});
+    group.blocks.push_back(CanvasBlock::group(inner));
+    group.blocks.emplace_back(Text{QStringLiteral("The third waits for a runner.")});
+    return group;
+}
+
+constexpr int everyInPlaceCount = 7;
+
 CanvasView everyInPlaceView(const QString& key) {
     std::vector<CanvasBlock> blocks{
         Text{QStringLiteral("The build passed after the cache was cleared; the deploy waits for a review.")},
@@ -30,6 +50,7 @@ CanvasView everyInPlaceView(const QString& key) {
         Unsupported{QStringLiteral("gauge"), QStringLiteral("A gauge at 40 %")},
         Files{{QStringLiteral("notes.md")}},
         Cards{{CanvasCard{QStringLiteral("API"), std::nullopt, std::nullopt, std::nullopt}}},
+        CanvasBlock::group(checksGroup()),
     };
     return CanvasView(key, QStringLiteral("Release status"), blocks, {}, std::nullopt, {}, key, 1);
 }
@@ -38,32 +59,6 @@ QQuickItem* column(const OffscreenWindow& scene) {
     auto* found = qobject_cast<QQuickItem*>(scene.find("column"));
     EXPECT_TRUE(found);
     return found;
-}
-
-// An item by its name anywhere in the item tree (the blocks' views are
-// made by loaders, so they are not QObject children of the scene).
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (!root) {
-        return nullptr;
-    }
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>& found) {
-    if (root->objectName() == name) {
-        found.append(root);
-    }
-    for (QQuickItem* child : root->childItems()) {
-        collect(child, name, found);
-    }
 }
 
 CanvasColumnModel* modelOf(QQuickItem* column) {
@@ -85,23 +80,23 @@ TEST(CanvasColumnView, DrawsEveryInPlaceBlockInTheFourLooks) {
         testsupport::FakeClock clock;
         OffscreenWindow scene("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
                               "CanvasBlocksView { objectName: \"column\"; x: 10; y: 10; width: 380 }",
-                              400, 520, {true, look.scheme, look.isStatic, false});
+                              400, 700, {true, look.scheme, look.isStatic, false});
         QQuickItem* view = column(scene);
         view->setProperty("view", QVariant::fromValue(CanvasViewValue(everyInPlaceView(QStringLiteral("a")))));
         CanvasColumnModel* model = modelOf(view);
         ASSERT_TRUE(model);
         clock.advance(std::chrono::milliseconds(500));
-        ASSERT_TRUE(testsupport::runUntil([&] { return model->heights().size() == 6; })) << look.name;
+        ASSERT_TRUE(testsupport::runUntil([&] { return model->heights().size() == everyInPlaceCount; })) << look.name;
         // The files block answers its check before it claims anything.
         const bool answered = testsupport::runUntil([&] {
-            QQuickItem* empty = findItem(scene.window()->contentItem(), QStringLiteral("noFiles"));
+            QQuickItem* empty = canvasscene::find(scene.window()->contentItem(), QStringLiteral("noFiles"));
             return empty && empty->isVisible();
         });
         ASSERT_TRUE(answered) << look.name;
         testsupport::drainEvents();
         const QVariantList rows = model->rows();
         double expectedTop = 0;
-        for (int block = 0; block < 6; ++block) {
+        for (int block = 0; block < everyInPlaceCount; ++block) {
             const QVariantMap row = rows[block].toMap();
             EXPECT_TRUE(row.value(QStringLiteral("present")).toBool()) << look.name << block;
             EXPECT_DOUBLE_EQ(row.value(QStringLiteral("y")).toDouble(), expectedTop) << look.name << block;
@@ -111,12 +106,16 @@ TEST(CanvasColumnView, DrawsEveryInPlaceBlockInTheFourLooks) {
         EXPECT_GT(model->heights().value(2), 40) << "the tiles have their height";
         // The entry transitions run to their end before the picture.
         ASSERT_TRUE(testsupport::runUntil([&] {
-            QList<QQuickItem*> entering;
-            collect(scene.window()->contentItem(), QStringLiteral("rowContent"), entering);
-            return entering.size() == 6 && std::all_of(entering.begin(), entering.end(), [](QQuickItem* item) {
-                       return item->opacity() == 1 && item->scale() == 1;
-                   });
+            const QList<QQuickItem*> entering =
+                canvasscene::all(scene.window()->contentItem(), QStringLiteral("rowContent"));
+            return entering.size() == everyInPlaceCount &&
+                   std::all_of(entering.begin(), entering.end(),
+                               [](QQuickItem* item) { return item->opacity() == 1 && item->scale() == 1; });
         }));
+        if (look.isStatic) {
+            // A still picture has its title at once.
+            EXPECT_EQ(canvasscene::find(view, QStringLiteral("canvasTitle"))->opacity(), 1) << look.name;
+        }
         const QImage picture = scene.grab();
         ASSERT_FALSE(picture.isNull());
         picture.save(testsupport::artefactPath(QStringLiteral("canvas"),

@@ -52,7 +52,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {Diff{}, QStringLiteral("DiffBlockStandIn")},
         {Activity{}, QStringLiteral("ActivityBlockStandIn")},
         {GitEvent{}, QStringLiteral("GitEventBlockStandIn")},
-        {groupOf({}), QStringLiteral("GroupBlockStandIn")},
+        {groupOf({}), QStringLiteral("GroupBlock")},
         {Unsupported{}, QStringLiteral("CanvasUnsupportedNotice")},
         {Skills{}, QStringLiteral("SkillsBlockStandIn")},
         {Health{}, QStringLiteral("HealthBlockStandIn")},
