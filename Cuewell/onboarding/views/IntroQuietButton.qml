@@ -10,13 +10,12 @@ T.AbstractButton {
 
     property color ink
 
-    implicitWidth: label.implicitWidth
-    implicitHeight: label.implicitHeight
+    implicitWidth: root.contentItem.implicitWidth
+    implicitHeight: root.contentItem.implicitHeight
     Accessible.role: Accessible.Button
     Accessible.name: text
 
     contentItem: AppText {
-        id: label
         text: root.text
         size: 12
         font.weight: Font.Medium

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import HelvaneUI
 import Cuewell
@@ -29,13 +31,15 @@ Item {
             model: VoiceBarsLook.count
 
             Rectangle {
+                id: bar
+
                 required property int index
 
-                objectName: "voiceBar" + index
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                objectName: "voiceBar" + bar.index
+                anchors.verticalCenter: bar.parent ? bar.parent.verticalCenter : undefined
                 width: VoiceBarsLook.barWidth
-                height: VoiceBarsLook.height(index, root.seconds, root.active)
-                radius: width / 2
+                height: VoiceBarsLook.height(bar.index, root.seconds, root.active)
+                radius: bar.width / 2
                 color: VoiceBarsLook.ink(root.active)
 
                 Behavior on color {

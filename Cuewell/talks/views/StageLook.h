@@ -23,6 +23,8 @@ struct StageTransition {
     Q_PROPERTY(double comingScale MEMBER comingScale)
     Q_PROPERTY(double comingOpacity MEMBER comingOpacity)
     Q_PROPERTY(double comingOffset MEMBER comingOffset)
+    Q_PROPERTY(bool leavingWhole READ leavingWhole)
+    Q_PROPERTY(bool comingWhole READ comingWhole)
 
 public:
     double leavingDim = 0;
@@ -33,6 +35,15 @@ public:
     double comingScale = 1;
     double comingOpacity = 1;
     double comingOffset = 0;
+
+    // A slide seen partly through is drawn whole first and then faded as
+    // one picture, so its pieces never show what lies under them on the
+    // slide; a slide fully shown or hidden needs no picture of its own.
+    // The software renderer draws no such picture: there a fading slide
+    // fades piece by piece.
+    static bool drawnWhole(double opacity) { return opacity > 0 && opacity < 1; }
+    bool leavingWhole() const { return drawnWhole(leavingOpacity); }
+    bool comingWhole() const { return drawnWhole(comingOpacity); }
 
     bool operator==(const StageTransition&) const = default;
 };

@@ -54,6 +54,7 @@ Item {
                     height: shown.height
                     visible: leaving.drawing !== undefined
                     opacity: shown.look.leavingOpacity
+                    layer.enabled: shown.look.leavingWhole && GraphicsInfo.api !== GraphicsInfo.Software
                     transform: [
                         Scale {
                             origin.x: leaving.width / 2
@@ -96,6 +97,7 @@ Item {
                     height: shown.height
                     visible: coming.drawing !== undefined
                     opacity: shown.look.comingOpacity
+                    layer.enabled: shown.look.comingWhole && GraphicsInfo.api !== GraphicsInfo.Software
                     transform: [
                         Scale {
                             origin.x: coming.width / 2

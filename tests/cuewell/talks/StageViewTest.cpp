@@ -3,6 +3,7 @@
 // and the stage opened and closed with a real PDF deck.
 
 #include "Cuewell/talks/views/Stage.h"
+#include "Cuewell/talks/views/StageLook.h"
 #include "Cuewell/talks/views/StagePages.h"
 #include "SlidePdf.h"
 #include "StageShown.h"
@@ -169,6 +170,35 @@ TEST_F(StageViewTest, UnderReducedMotionAPushFadesInPlace) {
     EXPECT_LT(channelDistance(left, right), 6);
     EXPECT_GT(left.red(), 60);
     EXPECT_GT(left.blue(), 60);
+}
+
+// The hardware renderer fades a fading slide as one picture: where its
+// white piece lies over the old slide's white piece the stage stays white,
+// where a slide drawn piece by piece would let its own blue show through
+// the piece. (The desktop's entry runs it under OpenGL.)
+class StageFadeTest : public StageViewTest {};
+
+TEST_F(StageFadeTest, AFadingSlideIsFadedAsOnePicture) {
+    model.setReduceMotion(true);
+    show();
+    model.go(0, {}, viewFlow().beats[1]);
+    animations.step(0ms);
+    animations.step(2000ms);
+    ASSERT_EQ(frame().pixelColor(320, 180).rgb(), QColor(Qt::white).rgb());
+    changeHalfway(1, Beat::Enter::push);
+    ASSERT_GT(shownInto(), 0.2);
+    ASSERT_LT(shownInto(), 0.8);
+    const QImage halfway = frame();
+    halfway.save(testsupport::artefactPath(QStringLiteral("stage-view"), QStringLiteral("fade-whole-halfway")));
+    EXPECT_LT(channelDistance(halfway.pixelColor(320, 180), Qt::white), 6);
+    EXPECT_GT(halfway.pixelColor(20, 20).blue(), 60) << "the new slide shows partly beside its piece";
+}
+
+TEST(StageLookTest, OnlyASlideSeenPartlyThroughIsDrawnWhole) {
+    for (const auto& [opacity, whole] : std::initializer_list<std::pair<double, bool>>{
+             {0.0, false}, {0.01, true}, {0.5, true}, {0.99, true}, {1.0, false}}) {
+        EXPECT_EQ(StageTransition::drawnWhole(opacity), whole) << opacity;
+    }
 }
 
 TEST_F(StageViewTest, APieceWipesInFromTheLeftAndAWideSlideHasBars) {

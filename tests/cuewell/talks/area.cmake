@@ -22,6 +22,13 @@ set_property(TEST ${TEST_TARGET}_desktop APPEND PROPERTY ENVIRONMENT TAVRO_QUICK
 find_file(TALKS_MESA_SWRAST swrast_dri.so
     PATHS /usr/lib/x86_64-linux-gnu/dri /usr/lib/aarch64-linux-gnu/dri /usr/lib/dri REQUIRED NO_DEFAULT_PATH)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TALKS_MESA_SWRAST}")
+# A fading slide offscreen under the hardware renderer, which alone draws a
+# fading slide as one picture; the offscreen platform reaches OpenGL through
+# GLX on the run's X display, and the test steps the animations, so they run
+# on the GUI thread's render loop.
+tavro_test_entry(${TEST_TARGET} fade "StageFadeTest.*")
+set_property(TEST ${TEST_TARGET}_fade APPEND PROPERTY ENVIRONMENT TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=basic)
+set_property(TEST ${TEST_TARGET}_fade APPEND PROPERTY LABELS display)
 # The slide keys press the right arrow through XTest on an X server of the
 # program's own, into windows of a second client that plays the window
 # manager's part.
