@@ -17,6 +17,7 @@
 #include "support/QuickRendererChoice.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -227,6 +228,40 @@ TEST_F(StageDesktopTest, KeysGoToAnotherWindowInFront) {
     ASSERT_TRUE(testsupport::runUntil([&] { return nexts >= 1; }));
     testsupport::drainEvents();
     EXPECT_EQ(nexts, 1);
+    stage.close();
+}
+
+// Counts the presses a window gets that the X server made by repeating a
+// held key.
+class RepeatCount : public QObject {
+public:
+    int repeats = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            ++repeats;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(StageDesktopTest, HoldingRightStepsOnceHoweverLongItIsHeld) {
+    Stage stage(engine.get());
+    int nexts = 0;
+    stage.onNext = [&] { ++nexts; };
+    stage.open(deck, flow);
+    ASSERT_TRUE(testsupport::runUntil([&] { return stage.window()->isActive(); }));
+    RepeatCount count;
+    stage.window()->installEventFilter(&count);
+    desktop.keyDown(QStringLiteral("Right"));
+    const bool repeated = testsupport::runUntil([&] { return count.repeats >= 3; });
+    desktop.keyUp(QStringLiteral("Right"));
+    ASSERT_TRUE(repeated) << "the X server repeats a held key";
+    ASSERT_TRUE(testsupport::runUntil([&] { return nexts >= 1; }));
+    testsupport::drainEvents();
+    EXPECT_EQ(nexts, 1) << count.repeats << " repeats";
+    stage.window()->removeEventFilter(&count);
     stage.close();
 }
 

@@ -151,6 +151,14 @@ void Desktop::key(const QString& name) const {
     run({QStringLiteral("key"), name});
 }
 
+void Desktop::keyDown(const QString& name) const {
+    run({QStringLiteral("keydown"), name});
+}
+
+void Desktop::keyUp(const QString& name) const {
+    run({QStringLiteral("keyup"), name});
+}
+
 bool Desktop::drag(QPoint from, QPoint to) const {
     run({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y())});
     testsupport::runUntil([&] {

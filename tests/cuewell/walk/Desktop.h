@@ -36,6 +36,9 @@ public:
     void type(const QString& text) const;
     // Presses one key by its X name ("Return", "Tab", "ctrl+a").
     void key(const QString& name) const;
+    // Holds a key down, or lets it go, by its X name.
+    void keyDown(const QString& name) const;
+    void keyUp(const QString& name) const;
     // Turns the mouse wheel one step, down the page or up, with the pointer
     // at a point.
     void scroll(QPoint at, bool down) const;
