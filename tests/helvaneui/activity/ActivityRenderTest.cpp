@@ -1,5 +1,5 @@
-// Every piece of the orb drawn offscreen, dark and light, live and static,
-// without a warning; the pictures are kept.
+// Every piece of the orb and the small marks drawn offscreen, dark and
+// light, live and static, without a warning; the pictures are kept.
 
 #include "OffscreenWindow.h"
 
@@ -31,12 +31,15 @@ const QByteArray everyPiece = R"(
             MiniOrb { mood: MiniOrbMood.NeedsYou }
             MiniOrb { mood: MiniOrbMood.Happy }
             MiniOrb { mood: MiniOrbMood.Listening; level: 0.6 }
+            TodoTick {}
+            Item { width: 80; height: 15; TodoStrike { anchors.fill: parent } }
         }
         Row {
             spacing: 10
             HomeOrb {}
             HomeOrb { listening: true; level: 0.5 }
             HomeOrb { working: true }
+            AllowanceCard { width: 200; provider: "codex" }
         }
     }
 )";

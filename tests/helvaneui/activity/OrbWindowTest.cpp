@@ -5,7 +5,8 @@
 // swapped frames shows what each view costs: the home orb at rest redraws
 // only for its blinks and glances, and continuously only while a nod
 // plays; the mini orbs at most 30 times a second, one frame per tick of
-// their shared timeline, and not at all once hidden.
+// their shared timeline, and not at all once hidden; the tick and strike
+// not at all once they have landed.
 
 #include "Desktop.h"
 
@@ -187,10 +188,26 @@ TEST(OrbWindow, EveryPieceDrawnInARealWindowWithSmoothRims) {
             MiniOrb { mood: MiniOrbMood.Idle; anchors.verticalCenter: parent.verticalCenter }
             MiniOrb { mood: MiniOrbMood.Happy; anchors.verticalCenter: parent.verticalCenter }
             MiniOrb { mood: MiniOrbMood.Listening; level: 0.7; anchors.verticalCenter: parent.verticalCenter }
+            TodoTick { objectName: "tick"; anchors.verticalCenter: parent.verticalCenter }
+            Item {
+                width: 90; height: 16; anchors.verticalCenter: parent.verticalCenter
+                TodoStrike { objectName: "strike"; anchors.fill: parent }
+            }
+        }
+        AllowanceCard {
+            x: 20; y: 110; width: 300
+            allowance: ({ plan: "pro", windows: [ { name: "five_hour", usedPercent: 41 },
+                                                  { name: "weekly", usedPercent: 76 } ] })
         }
     )",
-                   QSize(480, 120), QStringLiteral("Orb pieces"));
+                   QSize(480, 260), QStringLiteral("Orb pieces"));
     ASSERT_EQ(scene.view()->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    // The picture once the tick and strike have landed.
+    QObject* tick = scene.find("tickAnimation");
+    QObject* strike = scene.find("strikeAnimation");
+    ASSERT_TRUE(tick && strike);
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] { return !tick->property("running").toBool() && !strike->property("running").toBool(); }));
     const QImage picture = scene.screen();
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(
@@ -304,4 +321,28 @@ TEST(OrbWindow, MiniOrbsDrawAtMostThirtyFramesASecondOnePerTickAndNoneHidden) {
     scene.view()->hide();
     EXPECT_FALSE(timeline->isTicking());
     EXPECT_TRUE(scene.watch(1s).isEmpty()) << "no frame once the window is hidden";
+}
+
+TEST(OrbWindow, TheTickAndStrikeDrawNothingOnceLanded) {
+    if (!runsInARealWindow()) {
+        GTEST_SKIP() << "runs on the test's own X server";
+    }
+    RealView scene(R"(
+        TodoTick { objectName: "tick"; x: 10; y: 10 }
+        Item { x: 40; y: 10; width: 120; height: 16; TodoStrike { objectName: "strike"; anchors.fill: parent } }
+    )",
+                   QSize(180, 40), QStringLiteral("To-do marks"));
+    QObject* tick = scene.find("tickAnimation");
+    QObject* strike = scene.find("strikeAnimation");
+    ASSERT_TRUE(tick && strike);
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        return !tick->property("running").toBool() && !strike->property("running").toBool();
+    })) << tick->property("running").toBool()
+        << strike->property("running").toBool() << " " << scene.find("tick")->property("progress").toDouble() << " "
+        << scene.find("strike")->property("progress").toDouble();
+    EXPECT_EQ(scene.find("strikeLine")->property("width").toDouble(), 120);
+    // The frame that shows the landed marks may still be on its way.
+    const qsizetype landing = scene.frames().size();
+    testsupport::runUntil([&] { return scene.frames().size() > landing; }, 500ms);
+    EXPECT_TRUE(scene.watch(2s).isEmpty()) << "no frame over 2 s once landed";
 }
