@@ -1,5 +1,7 @@
 #include "CanvasBlockViews.h"
 
+#include "HelvaneUI/canvas/BlockRecords.h"
+
 #include <QVariantList>
 
 const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table() {
@@ -7,10 +9,10 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("CanvasTextBlock"),
         QStringLiteral("CanvasCardGrid"),
         QStringLiteral("CanvasChecklist"),
-        QStringLiteral("StepsFlowStandIn"),
+        QStringLiteral("StepsFlow"),
         QStringLiteral("CanvasMetricTiles"),
-        QStringLiteral("CanvasChartStandIn"),
-        QStringLiteral("CanvasTableStandIn"),
+        QStringLiteral("CanvasChart"),
+        QStringLiteral("CanvasTable"),
         QStringLiteral("CanvasFilesBlock"),
         QStringLiteral("AgentsFlowBlockStandIn"),
         QStringLiteral("RepositoryTreeBlockStandIn"),
@@ -53,12 +55,29 @@ QVariant optionalText(const std::optional<QString>& text) {
 QVariantMap CanvasBlockViews::argumentsOf(const CanvasBlock& block, const CanvasShellData& data,
                                           const CanvasContext& context) {
     using namespace canvasblocks;
-    // Every view gets the block itself (the records it reads from it), the
-    // shell data and the context; the payload's plain fields come under the
+    // The steps, chart and table views take their payload's records and the
+    // context.
+    QVariantMap arguments{{QStringLiteral("context"), QVariant::fromValue(context)}};
+    if (const auto* steps = block.as<Steps>()) {
+        arguments.insert(QStringLiteral("items"), blockrecords::items(steps->items));
+        return arguments;
+    }
+    if (const auto* chart = block.as<Chart>()) {
+        arguments.insert(QStringLiteral("style"), chart->style);
+        arguments.insert(QStringLiteral("unit"), optionalText(chart->unit));
+        arguments.insert(QStringLiteral("points"), blockrecords::points(chart->points));
+        return arguments;
+    }
+    if (const auto* table = block.as<Table>()) {
+        arguments.insert(QStringLiteral("columns"), table->columns);
+        arguments.insert(QStringLiteral("rows"), blockrecords::rows(table->rows));
+        return arguments;
+    }
+    // Every other view gets the block itself (the records it reads from
+    // it) and the shell data too; the payload's plain fields come under the
     // names the views take.
-    QVariantMap arguments{{QStringLiteral("block"), QVariant::fromValue(CanvasBlockValue(block))},
-                          {QStringLiteral("shellData"), QVariant::fromValue(data)},
-                          {QStringLiteral("context"), QVariant::fromValue(context)}};
+    arguments.insert(QStringLiteral("block"), QVariant::fromValue(CanvasBlockValue(block)));
+    arguments.insert(QStringLiteral("shellData"), QVariant::fromValue(data));
     if (const auto* repository = block.as<Repository>()) {
         arguments.insert(QStringLiteral("folder"), repository->folder);
         arguments.insert(QStringLiteral("highlight"), optionalText(repository->highlight));
@@ -87,11 +106,6 @@ QVariantMap CanvasBlockViews::argumentsOf(const CanvasBlock& block, const Canvas
         arguments.insert(QStringLiteral("path"), diff->worktree);
     } else if (const auto* activity = block.as<Activity>()) {
         arguments.insert(QStringLiteral("last"), activity->last);
-    } else if (const auto* chart = block.as<Chart>()) {
-        arguments.insert(QStringLiteral("style"), chart->style);
-        arguments.insert(QStringLiteral("unit"), optionalText(chart->unit));
-    } else if (const auto* table = block.as<Table>()) {
-        arguments.insert(QStringLiteral("columns"), table->columns);
     }
     return arguments;
 }

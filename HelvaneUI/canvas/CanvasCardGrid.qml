@@ -14,16 +14,15 @@ Flow {
     spacing: CanvasInlineLooks.cardSpacing
 
     Repeater {
-        model: CanvasInlineLooks.cardCount(root.block)
+        model: CanvasInlineLooks.cards(root.block)
 
         // Qt 6.4's linter does not see the ids of the enclosing file inside an
         // inline delegate; they resolve at run time.
         // qmllint disable unqualified
-        CanvasCardStandIn {
-            required property int index
+        CanvasCard {
+            required property var modelData
             width: root.cardWidth
-            block: root.block
-            card: index
+            card: modelData
             context: root.context
         }
     }

@@ -1,5 +1,6 @@
 #include "CanvasInlineLooks.h"
 
+#include "HelvaneUI/canvas/BlockRecords.h"
 #include "HelvaneUI/canvas/CanvasMotion.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/SymbolName.h"
@@ -128,7 +129,12 @@ double CanvasInlineLooks::cardWidth(double width) {
     return std::max(0.0, (width - cardGap * (columns - 1)) / columns);
 }
 
-int CanvasInlineLooks::cardCount(const CanvasBlockValue& block) {
-    const auto* cards = block.block().as<Cards>();
-    return cards ? int(cards->items.size()) : 0;
+QVariantList CanvasInlineLooks::cards(const CanvasBlockValue& block) {
+    QVariantList records;
+    if (const auto* cards = block.block().as<Cards>()) {
+        for (const CanvasCard& card : cards->items) {
+            records.append(blockrecords::card(card));
+        }
+    }
+    return records;
 }

@@ -74,6 +74,6 @@ public:
     // the width (one at least), and the width of each.
     Q_INVOKABLE static int cardColumns(double width);
     Q_INVOKABLE static double cardWidth(double width);
-    // The cards of a cards block, each as a block value of its own card.
-    Q_INVOKABLE static int cardCount(const CanvasBlockValue& block);
+    // The cards of a cards block, each as the record its card view takes.
+    Q_INVOKABLE static QVariantList cards(const CanvasBlockValue& block);
 };

@@ -38,7 +38,7 @@ CanvasGroup checksGroup() {
     return group;
 }
 
-constexpr int everyInPlaceCount = 7;
+constexpr int everyInPlaceCount = 10;
 
 CanvasView everyInPlaceView(const QString& key) {
     std::vector<CanvasBlock> blocks{
@@ -51,6 +51,13 @@ CanvasView everyInPlaceView(const QString& key) {
         Files{{QStringLiteral("notes.md")}},
         Cards{{CanvasCard{QStringLiteral("API"), std::nullopt, std::nullopt, std::nullopt}}},
         CanvasBlock::group(checksGroup()),
+        Steps{{CanvasItem{QStringLiteral("Build"), true, QStringLiteral("done")},
+               CanvasItem{QStringLiteral("Deploy"), std::nullopt, QStringLiteral("working")}}},
+        Chart{QStringLiteral("bar"),
+              QStringLiteral("ms"),
+              {CanvasPoint{QStringLiteral("Mon"), 120}, CanvasPoint{QStringLiteral("Tue"), 80}}},
+        Table{{QStringLiteral("Check"), QStringLiteral("Result")},
+              {QStringList{QStringLiteral("Lint"), QStringLiteral("**passed**")}}},
     };
     return CanvasView(key, QStringLiteral("Release status"), blocks, {}, std::nullopt, {}, key, 1);
 }
@@ -80,7 +87,7 @@ TEST(CanvasColumnView, DrawsEveryInPlaceBlockInTheFourLooks) {
         testsupport::FakeClock clock;
         OffscreenWindow scene("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
                               "CanvasBlocksView { objectName: \"column\"; x: 10; y: 10; width: 380 }",
-                              400, 700, {true, look.scheme, look.isStatic, false});
+                              400, 1000, {true, look.scheme, look.isStatic, false});
         QQuickItem* view = column(scene);
         view->setProperty("view", QVariant::fromValue(CanvasViewValue(everyInPlaceView(QStringLiteral("a")))));
         CanvasColumnModel* model = modelOf(view);

@@ -29,10 +29,10 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {Text{}, QStringLiteral("CanvasTextBlock")},
         {Cards{}, QStringLiteral("CanvasCardGrid")},
         {Checklist{}, QStringLiteral("CanvasChecklist")},
-        {Steps{}, QStringLiteral("StepsFlowStandIn")},
+        {Steps{}, QStringLiteral("StepsFlow")},
         {Metrics{}, QStringLiteral("CanvasMetricTiles")},
-        {Chart{}, QStringLiteral("CanvasChartStandIn")},
-        {Table{}, QStringLiteral("CanvasTableStandIn")},
+        {Chart{}, QStringLiteral("CanvasChart")},
+        {Table{}, QStringLiteral("CanvasTable")},
         {Files{}, QStringLiteral("CanvasFilesBlock")},
         {Agents{}, QStringLiteral("AgentsFlowBlockStandIn")},
         {Repository{}, QStringLiteral("RepositoryTreeBlockStandIn")},
@@ -77,6 +77,23 @@ TEST(CanvasBlockViews, ViewsGetThePayloadUnderTheirArgumentNames) {
         CanvasBlockViews::argumentsOf(Repository{QStringLiteral("/r"), std::nullopt}, data, context);
     EXPECT_FALSE(repository.value(QStringLiteral("highlight")).isValid());
     EXPECT_TRUE(repository.value(QStringLiteral("block")).canConvert<CanvasBlockValue>());
+    // The steps, chart and table views take their payload's records and the
+    // context only.
+    const QVariantMap steps = CanvasBlockViews::argumentsOf(
+        Steps{{CanvasItem{QStringLiteral("Build"), std::nullopt, QStringLiteral("working")}}}, data, context);
+    EXPECT_EQ(steps.keys(), (QStringList{QStringLiteral("context"), QStringLiteral("items")}));
+    EXPECT_EQ(steps.value(QStringLiteral("items")).toList()[0].toMap().value(QStringLiteral("state")).toString(),
+              QStringLiteral("working"));
+    const QVariantMap chart = CanvasBlockViews::argumentsOf(
+        Chart{QStringLiteral("line"), QStringLiteral("ms"), {CanvasPoint{QStringLiteral("Mon"), 3}}}, data, context);
+    EXPECT_EQ(chart.value(QStringLiteral("style")).toString(), QStringLiteral("line"));
+    EXPECT_EQ(chart.value(QStringLiteral("unit")).toString(), QStringLiteral("ms"));
+    EXPECT_EQ(chart.value(QStringLiteral("points")).toList().size(), 1);
+    EXPECT_FALSE(chart.contains(QStringLiteral("block")));
+    const QVariantMap table = CanvasBlockViews::argumentsOf(
+        Table{{QStringLiteral("Name")}, {QStringList{QStringLiteral("Ada")}}}, data, context);
+    EXPECT_EQ(table.value(QStringLiteral("columns")).toStringList(), QStringList{QStringLiteral("Name")});
+    EXPECT_EQ(table.value(QStringLiteral("rows")).toList().size(), 1);
 }
 
 TEST(CanvasInlineLooks, AChecklistItemIsDoneOnlyByItsDoneFlag) {
