@@ -120,7 +120,8 @@ QString StageWindow::loadErrors() const {
 }
 
 void StageWindow::keyPressEvent(QKeyEvent* event) {
-    switch (pressOf(event->key(), event->modifiers(), event->isAutoRepeat())) {
+    const bool repeat = repeats_.isRepeat(event->key(), event->timestamp(), event->isAutoRepeat());
+    switch (pressOf(event->key(), event->modifiers(), repeat)) {
     case Press::next:
         event->accept();
         emit next();
@@ -140,6 +141,11 @@ void StageWindow::keyPressEvent(QKeyEvent* event) {
         break;
     }
     QQuickView::keyPressEvent(event);
+}
+
+void StageWindow::keyReleaseEvent(QKeyEvent* event) {
+    repeats_.released(event->key(), event->timestamp());
+    QQuickView::keyReleaseEvent(event);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/app/KeyRepeat.h"
+
 #include <QElapsedTimer>
 #include <QQuickView>
 #include <QRect>
@@ -65,6 +67,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     // A fade runs on the wall clock, not on drawn frames, so it lasts
@@ -80,6 +83,7 @@ private:
 
     Placement placement_;
     QRect geometry_;
+    KeyRepeat repeats_;
     QTimer fadeTicks_;
     std::optional<Fade> fading_;
 };

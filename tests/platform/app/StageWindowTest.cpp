@@ -1,6 +1,7 @@
 // The stage window's keys and the names of a computer's own panels.
 
 #include "Platform/app/StageWindow.h"
+#include "Platform/app/KeyRepeat.h"
 #include "Platform/app/ScreenInfo.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,18 @@ TEST(StageWindowTest, KeysStepThroughTheTalkAndHeldKeysAdvanceOnce) {
         EXPECT_EQ(StageWindow::pressOf(key.key, key.modifiers, key.repeat), key.press)
             << key.key << " repeat " << key.repeat;
     }
+}
+
+// A press of the key just released, at that release's time, is the X
+// server repeating a held key, whether or not Qt marked it.
+TEST(StageWindowTest, APressAtTheTimeOfTheKeysReleaseIsARepeat) {
+    platform::KeyRepeat repeats;
+    EXPECT_FALSE(repeats.isRepeat(Qt::Key_Right, 100, false)) << "nothing released yet";
+    EXPECT_TRUE(repeats.isRepeat(Qt::Key_Right, 100, true)) << "marked by Qt";
+    repeats.released(Qt::Key_Right, 140);
+    EXPECT_TRUE(repeats.isRepeat(Qt::Key_Right, 140, false));
+    EXPECT_FALSE(repeats.isRepeat(Qt::Key_Right, 141, false)) << "pressed again later";
+    EXPECT_FALSE(repeats.isRepeat(Qt::Key_Space, 140, false)) << "another key";
 }
 
 TEST(StageWindowTest, TheComputersOwnPanelsAreKnownByTheirOutputNames) {
