@@ -1,9 +1,12 @@
 // The shared canvas pieces: the state colours, the height keys and the
 // actions a host gives the blocks.
 
+#include "OffscreenWindow.h"
+
 #include "HelvaneUI/canvas/CanvasActions.h"
 #include "HelvaneUI/canvas/CanvasPalette.h"
 #include "HelvaneUI/canvas/HeightPreference.h"
+#include "support/EventLoop.h"
 
 #include <QSignalSpy>
 
@@ -70,6 +73,44 @@ TEST(HeightPreference, TheThreeKeysAreSeparate) {
     EXPECT_EQ(keys.canvas()->value(), 200);
     EXPECT_EQ(keys.liveDeck()->value(), 64);
     EXPECT_EQ(keys.updateLine()->value(), 0);
+}
+
+TEST(HeightReport, ViewsReportTheirMeasuredHeightsUpToTheReader) {
+    OffscreenWindow scene(R"(
+        HeightKeys { id: keys; objectName: "keys" }
+        Column {
+            Rectangle { id: small; width: 10; height: 40; HeightReport { anchors.fill: parent; key: keys.canvas } }
+            Loader {
+                objectName: "tall"
+                sourceComponent: Rectangle {
+                    objectName: "tallRegion"; width: 10; height: 120
+                    HeightReport { anchors.fill: parent; key: keys.canvas }
+                }
+            }
+            Rectangle { width: 10; height: 64; HeightReport { objectName: "deck"; anchors.fill: parent; key: keys.liveDeck } }
+        }
+    )",
+                          40, 300, {});
+    auto* keys = qobject_cast<HeightKeys*>(scene.find("keys"));
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->canvas()->value(), 120);
+    EXPECT_EQ(keys->liveDeck()->value(), 64);
+    EXPECT_EQ(keys->updateLine()->value(), 0);
+    // A region that grows reports again.
+    QObject* tall = scene.find("tall");
+    auto* region = qobject_cast<QQuickItem*>(scene.find("tallRegion"));
+    ASSERT_TRUE(tall && region);
+    region->setHeight(150);
+    EXPECT_EQ(keys->canvas()->value(), 150);
+    // A report moved to another key leaves the first.
+    QObject* deck = scene.find("deck");
+    deck->setProperty("key", QVariant::fromValue(keys->updateLine()));
+    EXPECT_EQ(keys->liveDeck()->value(), 0);
+    EXPECT_EQ(keys->updateLine()->value(), 64);
+    // A view that goes takes its report along.
+    tall->setProperty("active", false);
+    testsupport::drainEvents();
+    EXPECT_EQ(keys->canvas()->value(), 40);
 }
 
 TEST(CanvasActions, DoNothingWithoutAHostAndCopyTheHostsActions) {
