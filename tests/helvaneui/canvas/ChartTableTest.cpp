@@ -4,6 +4,7 @@
 
 #include "BlockScene.h"
 
+#include "HelvaneUI/canvas/CanvasBlockValue.h"
 #include "HelvaneUI/canvas/ChartGeometry.h"
 #include "HelvaneUI/canvas/TableLayout.h"
 #include "support/Artefacts.h"
@@ -11,6 +12,7 @@
 #include "support/SteppedAnimations.h"
 
 #include <QFontMetricsF>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QTextCursor>
@@ -266,6 +268,54 @@ TEST(CanvasTableView, WithoutColumnsNoHeaderAndWithoutRowsOnlyTheHeader) {
     EXPECT_TRUE(namedUnder(noRows, QStringLiteral("tableHeader")).first()->isVisible());
     EXPECT_TRUE(namedUnder(noRows, QStringLiteral("tableDivider")).first()->isVisible());
     EXPECT_TRUE(namedUnder(noRows, QStringLiteral("tableCell")).isEmpty());
+}
+
+// The dispatcher hands each of the four blocks its payload: the views draw
+// what the decoded block holds.
+TEST(CanvasBlockViewDispatch, TheFourBlocksDrawTheirPayloads) {
+    using namespace canvasblocks;
+    const QList<std::pair<const char*, CanvasBlock>> blocks = {
+        {"cardsBlock",
+         Cards{{CanvasCard{QStringLiteral("API"), std::nullopt, QStringLiteral("v2"), QStringLiteral("ok")},
+                CanvasCard{QStringLiteral("Web"), QStringLiteral("degraded"), std::nullopt, std::nullopt}}}},
+        {"stepsBlock", Steps{{CanvasItem{QStringLiteral("Fetch"), true, std::nullopt},
+                              CanvasItem{QStringLiteral("Build"), std::nullopt, QStringLiteral("working")}}}},
+        {"chartBlock", Chart{QStringLiteral("bar"),
+                             QStringLiteral("EUR"),
+                             {CanvasPoint{QStringLiteral("Jan"), 3}, CanvasPoint{QStringLiteral("Feb"), 5}}}},
+        {"tableBlock", Table{{QStringLiteral("Name")}, {{QStringLiteral("**a**"), QStringLiteral("b")}}}},
+    };
+    OffscreenWindow scene(
+        R"(
+        Column {
+            width: 300
+            CanvasBlockView { objectName: "cards"; width: 300; block: cardsBlock }
+            CanvasBlockView { objectName: "steps"; width: 300; block: stepsBlock }
+            CanvasBlockView { objectName: "chart"; width: 300; block: chartBlock }
+            CanvasBlockView { objectName: "table"; width: 300; block: tableBlock }
+        }
+    )",
+        320, 700, {}, [&](QQmlEngine& engine) {
+            for (const auto& [name, block] : blocks) {
+                engine.rootContext()->setContextProperty(QString::fromLatin1(name),
+                                                         QVariant::fromValue(CanvasBlockValue(block)));
+            }
+        });
+    testsupport::drainEvents();
+    QStringList titles;
+    for (QQuickItem* title : namedUnder(sceneItem(scene, "cards"), QStringLiteral("cardTitle"))) {
+        titles << title->property("text").toString();
+    }
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("API"), QStringLiteral("Web")}));
+    EXPECT_EQ(namedUnder(sceneItem(scene, "steps"), QStringLiteral("stepRow")).size(), 2);
+    EXPECT_EQ(namedUnder(sceneItem(scene, "chart"), QStringLiteral("chartBar")).size(), 2);
+    const QList<QQuickItem*> cells = namedUnder(sceneItem(scene, "table"), QStringLiteral("tableCell"));
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_EQ(cells.first()->property("text").toString(), QStringLiteral("a"));
+    for (const char* name : {"cards", "steps", "chart", "table"}) {
+        EXPECT_GT(sceneItem(scene, name)->height(), 20) << name;
+    }
+    EXPECT_EQ(sceneItem(scene, "chart")->height(), ChartGeometry::height);
 }
 
 struct ChartTableLook {
