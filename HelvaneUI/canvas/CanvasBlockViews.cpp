@@ -1,5 +1,6 @@
 #include "CanvasBlockViews.h"
 
+#include "HelvaneUI/canvas/AgentsFlowProjects.h"
 #include "HelvaneUI/canvas/BlockRecords.h"
 
 #include <QVariantList>
@@ -14,7 +15,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("CanvasChart"),
         QStringLiteral("CanvasTable"),
         QStringLiteral("CanvasFilesBlock"),
-        QStringLiteral("AgentsFlowBlockStandIn"),
+        QStringLiteral("AgentsFlowBlock"),
         QStringLiteral("RepositoryTreeBlockStandIn"),
         QStringLiteral("CostsBlockStandIn"),
         QStringLiteral("MastersBlockStandIn"),
@@ -52,6 +53,19 @@ QVariant optionalText(const std::optional<QString>& text) {
 
 }  // namespace
 
+QList<ShellProject> CanvasBlockViews::projectsOf(const canvasblocks::Agents& agents, const ShellData& data) {
+    if (!agents.projectId) {
+        return data.projects;
+    }
+    QList<ShellProject> named;
+    for (const ShellProject& project : data.projects) {
+        if (project.id == *agents.projectId) {
+            named.append(project);
+        }
+    }
+    return named;
+}
+
 QVariantMap CanvasBlockViews::argumentsOf(const CanvasBlock& block, const CanvasShellData& data,
                                           const CanvasContext& context) {
     using namespace canvasblocks;
@@ -78,7 +92,10 @@ QVariantMap CanvasBlockViews::argumentsOf(const CanvasBlock& block, const Canvas
     // names the views take.
     arguments.insert(QStringLiteral("block"), QVariant::fromValue(CanvasBlockValue(block)));
     arguments.insert(QStringLiteral("shellData"), QVariant::fromValue(data));
-    if (const auto* repository = block.as<Repository>()) {
+    if (const auto* agents = block.as<Agents>()) {
+        arguments.insert(QStringLiteral("projects"),
+                         QVariant::fromValue(AgentsFlowProjects(projectsOf(*agents, data.data()))));
+    } else if (const auto* repository = block.as<Repository>()) {
         arguments.insert(QStringLiteral("folder"), repository->folder);
         arguments.insert(QStringLiteral("highlight"), optionalText(repository->highlight));
     } else if (const auto* costs = block.as<Costs>()) {

@@ -31,6 +31,9 @@ public:
 
     // The file name (without ".qml") of the view of the block's kind.
     static QString viewOf(const CanvasBlock& block);
+    // The projects an agents block shows: the one it names (by its id,
+    // exactly; none when no project has it), or all of them.
+    static QList<ShellProject> projectsOf(const canvasblocks::Agents& agents, const ShellData& data);
     // The view's arguments: the block's payload under the names the view
     // takes, with the shell data and the canvas context every view gets.
     static QVariantMap argumentsOf(const CanvasBlock& block, const CanvasShellData& data, const CanvasContext& context);

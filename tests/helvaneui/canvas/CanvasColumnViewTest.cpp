@@ -38,7 +38,33 @@ CanvasGroup checksGroup() {
     return group;
 }
 
-constexpr int everyInPlaceCount = 10;
+constexpr int everyInPlaceCount = 11;
+
+// Two projects for the agents block: one with an active and an idle
+// worker, one without workers.
+CanvasShellData twoProjects() {
+    ShellWorker active;
+    active.provider = ProviderKind::codex;
+    active.title = QStringLiteral("Refactor the parser");
+    active.owner = QStringLiteral("Ada");
+    active.phase = QStringLiteral("Editing");
+    active.active = true;
+    ShellWorker idle = active;
+    idle.provider = ProviderKind::claude;
+    idle.title = QStringLiteral("Review");
+    idle.phase = QStringLiteral("Ready");
+    idle.active = false;
+    ShellData data;
+    ShellProject atlas;
+    atlas.id = QStringLiteral("atlas");
+    atlas.name = QStringLiteral("Atlas");
+    atlas.workers = {active, idle};
+    ShellProject birch;
+    birch.id = QStringLiteral("birch");
+    birch.name = QStringLiteral("Birch");
+    data.projects = {atlas, birch};
+    return CanvasShellData(data);
+}
 
 CanvasView everyInPlaceView(const QString& key) {
     std::vector<CanvasBlock> blocks{
@@ -58,6 +84,7 @@ CanvasView everyInPlaceView(const QString& key) {
               {CanvasPoint{QStringLiteral("Mon"), 120}, CanvasPoint{QStringLiteral("Tue"), 80}}},
         Table{{QStringLiteral("Check"), QStringLiteral("Result")},
               {QStringList{QStringLiteral("Lint"), QStringLiteral("**passed**")}}},
+        Agents{std::nullopt},
     };
     return CanvasView(key, QStringLiteral("Release status"), blocks, {}, std::nullopt, {}, key, 1);
 }
@@ -87,8 +114,9 @@ TEST(CanvasColumnView, DrawsEveryInPlaceBlockInTheFourLooks) {
         testsupport::FakeClock clock;
         OffscreenWindow scene("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
                               "CanvasBlocksView { objectName: \"column\"; x: 10; y: 10; width: 380 }",
-                              400, 1000, {true, look.scheme, look.isStatic, false});
+                              400, 1200, {true, look.scheme, look.isStatic, false});
         QQuickItem* view = column(scene);
+        view->setProperty("shellData", QVariant::fromValue(twoProjects()));
         view->setProperty("view", QVariant::fromValue(CanvasViewValue(everyInPlaceView(QStringLiteral("a")))));
         CanvasColumnModel* model = modelOf(view);
         ASSERT_TRUE(model);

@@ -34,7 +34,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {Chart{}, QStringLiteral("CanvasChart")},
         {Table{}, QStringLiteral("CanvasTable")},
         {Files{}, QStringLiteral("CanvasFilesBlock")},
-        {Agents{}, QStringLiteral("AgentsFlowBlockStandIn")},
+        {Agents{}, QStringLiteral("AgentsFlowBlock")},
         {Repository{}, QStringLiteral("RepositoryTreeBlockStandIn")},
         {Costs{}, QStringLiteral("CostsBlockStandIn")},
         {Masters{}, QStringLiteral("MastersBlockStandIn")},
