@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::chrono::nanoseconds uptime() {
+std::chrono::nanoseconds flowRunUptime() {
     return platform::Clock::shared().uptime();
 }
 
@@ -131,13 +131,13 @@ void FlowRun::playLine(int line) {
     }
     go(line);
     playingLine_ = line;
-    lineStart_ = uptime();
+    lineStart_ = flowRunUptime();
     job_ = platform::Clock::shared().every(previewStep, this, [this] { previewTick(); });
 }
 
 void FlowRun::previewTick() {
     const double n = seconds(beats_.value(playingLine_));
-    const double elapsed = std::chrono::duration<double>(uptime() - lineStart_).count();
+    const double elapsed = std::chrono::duration<double>(flowRunUptime() - lineStart_).count();
     if (elapsed < n) {
         setSaid(std::min(elapsed / n, 1.0));
         return;
