@@ -143,15 +143,27 @@ QQuickItem* NotchPanelWindow::itemAt(QQuickItem* item, const QPointF& scenePoint
                      [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
     for (qsizetype i = children.size() - 1; i >= 0; --i) {
         QQuickItem* child = children.at(i);
-        if (!child->isVisible() || !child->isEnabled() || !child->contains(child->mapFromScene(scenePoint))) {
+        if (!child->isVisible() || !child->isEnabled()) {
             continue;
+        }
+        // As Qt delivers presses, an item's children may stand outside it
+        // (a scroll view's content item keeps no size of its own), unless
+        // it clips them.
+        const bool inside = child->contains(child->mapFromScene(scenePoint));
+        if (!inside && child->clip()) {
+            continue;
+        }
+        // A press anywhere on a text field is the field's, its placeholder
+        // text drawn inside it too.
+        if (inside && isText(child)) {
+            return child;
         }
         if (QQuickItem* deeper = itemAt(child, scenePoint)) {
             return deeper;
         }
         // An item that takes no press (a label, a field's placeholder drawn
         // over it) lets the press through to what lies beneath.
-        if ((child->acceptedMouseButtons() & Qt::LeftButton) || isText(child)) {
+        if (inside && ((child->acceptedMouseButtons() & Qt::LeftButton) || isText(child))) {
             return child;
         }
     }
@@ -191,6 +203,7 @@ bool NotchPanelWindow::event(QEvent* event) {
             break;
         }
         const bool onText = isTextAt(mouse->scenePosition());
+
         if (*button == Button::down) {
             focusFor(onText, static_cast<std::uint32_t>(mouse->timestamp()));
         }

@@ -1,0 +1,323 @@
+// The talk notch's panel on the test run's display, on the virtual clock
+// over the speaking-style model with its fake microphone: where its window
+// stands, its state line, going on through both pages to its end, a second
+// close, the narration, the microphone's permission hook and that it goes
+// back, another window coming forward, and the pages drawn open and folded.
+
+#include "Cuewell/prompter/PanelScreen.h"
+#include "Cuewell/style/TalkNotchModel.h"
+#include "Cuewell/style/views/TalkNotch.h"
+#include "Cuewell/style/views/TalkNotchViewModel.h"
+#include "Platform/app/NotchPanelWindow.h"
+#include "SetupScene.h"
+#include "TalkFixture.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+
+using namespace std::chrono_literals;
+
+namespace styletests {
+namespace {
+
+class TalkNotchPanelTest : public TalkFixture {
+public:
+    void SetUp() override {
+        TalkFixture::SetUp();
+        TalkNotchVoice voice;
+        voice.prepare = [this](const QString& clip) { prepared.append(clip); };
+        voice.say = [this](const QString& clip) { said.append(clip); };
+        voice.stop = [this] { ++stops; };
+        TalkNotchAsking asking;
+        asking.unasked = [this] { return unasked; };
+        asking.request = [this]() -> QCoro::Task<> {
+            ++requests;
+            unasked = false;
+            co_return;
+        };
+        asking.allowed = [] { return true; };
+        notch = std::make_unique<TalkNotch>(defaults, clock, voice, asking);
+        notch->placement = [this] { return placement; };
+        notch->screens = [this] { return screens; };
+        notch->reduceMotion = [] { return false; };
+        notch->pointer = [this] { return pointerAt; };
+        screens = {screenOf(900)};
+    }
+    void TearDown() override {
+        notch.reset();
+        TalkFixture::TearDown();
+    }
+    static PanelScreen screenOf(double height, double housing = 0) {
+        PanelScreen screen;
+        screen.name = QStringLiteral("test");
+        screen.frame = QRectF(0, 0, 1440, height);
+        screen.safeAreaTop = housing;
+        screen.statusBarThickness = 32;
+        screen.simulatedNotchWidth = 185;
+        screen.main = true;
+        return screen;
+    }
+    void open(std::optional<QSizeF> from = std::nullopt) {
+        notch->open(*model, from, [this] { ++closed; });
+    }
+
+    std::unique_ptr<TalkNotch> notch;
+    QString placement = QStringLiteral("notch");
+    QList<PanelScreen> screens;
+    QPointF pointerAt{5, 890};
+    QStringList prepared;
+    QStringList said;
+    int stops = 0;
+    bool unasked = false;
+    int requests = 0;
+    int closed = 0;
+};
+
+}  // namespace
+
+TEST_F(TalkNotchPanelTest, TheWindowKeepsItsLargestSizeAtTheTopCentre) {
+    struct Case {
+        double screenHeight;
+        double housing;
+        QString placement;
+        QRectF frame;
+        double tallest;
+    };
+    const Case cases[] = {
+        {900, 0, "notch", {340, 0, 760, 820}, 760},
+        {700, 0, "notch", {340, 0, 760, 660}, 580},
+        // The island floats under the housing, or 5 points under the top.
+        {900, 32, "island", {340, 36, 760, 820}, 760},
+        {900, 0, "island", {340, 5, 760, 820}, 760},
+    };
+    for (const Case& c : cases) {
+        screens = {screenOf(c.screenHeight, c.housing)};
+        placement = c.placement;
+        open();
+        ASSERT_TRUE(notch->showing());
+        EXPECT_EQ(notch->frame(), c.frame) << c.screenHeight << " " << qPrintable(c.placement);
+        EXPECT_DOUBLE_EQ(notch->model()->tallest(), c.tallest);
+        notch->model()->onDone();
+        advance(TalkNotch::closing);
+        EXPECT_FALSE(notch->showing());
+    }
+    EXPECT_EQ(closed, 4);
+}
+
+TEST_F(TalkNotchPanelTest, TheStateLineFromArrivalToTheEndAndTheContinuationRunsOnce) {
+    EXPECT_EQ(notch->state(), "gone");
+    open(QSizeF(600, 314));
+    EXPECT_EQ(notch->state(), "talk say folded false (600.0, 314.0) through true");
+    advance(TalkNotchModel::arriveAfter);
+    // The page as high as before any measurement.
+    notch->model()->measured(TalkNotchModel::unmeasured, TalkNotchModel::Page::Talk);
+    notch->model()->measured(TalkNotchModel::unmeasured, TalkNotchModel::Page::Place);
+    advance(0ms);
+    EXPECT_EQ(notch->state(), "talk say folded false (628.0, 362.0) through true");
+    // Only the outline takes the pointer, and 4 points above it.
+    EXPECT_EQ(notch->panel()->panelFrame(), QRectF(406, 0, 628, 362));
+    pointerAt = QPointF(720, -2);
+    EXPECT_FALSE(notch->through()) << "2 points above the top edge, within the outline, is inside";
+    pointerAt = QPointF(1100, 100);
+    EXPECT_TRUE(notch->through());
+
+    notch->goOn();
+    EXPECT_EQ(notch->model()->page(), TalkNotchModel::Page::Place);
+    const QSizeF place = notch->model()->openShape(TalkNotchModel::Page::Place);
+    EXPECT_EQ(place.width(), 488);
+    EXPECT_EQ(notch->state(), QStringLiteral("place say folded false (488.0, %1.0) through true").arg(place.height()));
+    notch->goOn();
+    advance(100ms);
+    notch->goOn();
+    EXPECT_EQ(notch->state(), "place say folded false (213.0, 32.0) through true") << "shrinking into the housing";
+    advance(319ms);
+    EXPECT_EQ(closed, 0);
+    advance(1ms);
+    EXPECT_EQ(closed, 1) << "0.42 s after the first close";
+    advance(1s);
+    EXPECT_EQ(closed, 1) << "a second close runs the continuation no second time";
+    EXPECT_EQ(notch->state(), "gone");
+    notch->goOn();
+}
+
+TEST_F(TalkNotchPanelTest, WithoutAScreenOrWhileShowingTheContinuationRunsAtOnce) {
+    screens.clear();
+    open();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(notch->state(), "gone");
+    screens = {screenOf(900)};
+    open();
+    TalkNotchModel* first = notch->model();
+    int second = 0;
+    notch->open(*model, std::nullopt, [&second] { ++second; });
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(notch->model(), first) << "the first panel stays";
+    first->onDone();
+    advance(TalkNotch::closing);
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(TalkNotchPanelTest, TheNarrationStartsAfterAMomentOnlyOnAQuietOfferPage) {
+    open();
+    EXPECT_EQ(prepared, QStringList{"talk"});
+    advance(699ms);
+    EXPECT_TRUE(said.isEmpty());
+    advance(1ms);
+    EXPECT_EQ(said, QStringList{"talk"});
+    notch->model()->onDone();
+    advance(TalkNotch::closing);
+
+    said.clear();
+    open();
+    advance(100ms);
+    notch->goOn();
+    advance(1s);
+    EXPECT_TRUE(said.isEmpty()) << "a button pressed within 0.7 s keeps it silent";
+}
+
+TEST_F(TalkNotchPanelTest, ThePermissionIsAskedFoldedAndTheHookGoesBackOnClose) {
+    bool earlierRan = false;
+    model->microphoneAllowed = [&earlierRan]() -> QCoro::Task<bool> {
+        earlierRan = true;
+        co_return true;
+    };
+    open();
+    advance(TalkNotchModel::arriveAfter);
+    unasked = true;
+    model->record();
+    testsupport::drainEvents();
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(notch->model()->folded());
+    EXPECT_EQ(notch->model()->waiting(), "The system is asking…");
+    advance(TalkNotchModel::unfoldAfterAsking);
+    testsupport::drainEvents();
+    EXPECT_FALSE(notch->model()->folded());
+    EXPECT_EQ(model->phase(), TalkModel::Phase::Recording);
+    EXPECT_FALSE(earlierRan);
+
+    notch->goOn();
+    notch->goOn();
+    advance(TalkNotch::closing);
+    EXPECT_EQ(model->phase(), TalkModel::Phase::Idle) << "closing cancels the recording";
+    model->record();
+    testsupport::drainEvents();
+    EXPECT_TRUE(earlierRan) << "the model asks as it did before the panel";
+    model->cancel();
+}
+
+TEST_F(TalkNotchPanelTest, AnotherWindowComingForwardFoldsItOnlyWhileNothingIsRecorded) {
+    open();
+    advance(TalkNotchModel::arriveAfter);
+    notch->activated(QCoreApplication::applicationPid());
+    EXPECT_FALSE(notch->model()->folded()) << "this program's own window";
+    recording();
+    notch->activated(QCoreApplication::applicationPid() + 1);
+    EXPECT_FALSE(notch->model()->folded()) << "not while recording";
+    model->cancel();
+    testsupport::drainEvents();
+    notch->activated(std::nullopt);
+    EXPECT_TRUE(notch->model()->folded()) << "a window that names no process";
+    EXPECT_EQ(notch->state(), "talk say folded true (290.0, 64.0) through true");
+    notch->model()->unfold();
+    notch->activated(QCoreApplication::applicationPid() + 1);
+    EXPECT_TRUE(notch->model()->folded());
+}
+
+// A press on the editor of the write way gives the panel the keyboard, as
+// typing there needs.
+TEST_F(TalkNotchPanelTest, APressOnTheEditorTakesTheKeyboard) {
+    model->setWay(TalkModel::Way::Write);
+    open();
+    advance(TalkNotchModel::arriveAfter);
+    platform::NotchPanelWindow* panel = notch->panel();
+    ASSERT_TRUE(testsupport::runUntil([&] { return panel->isExposed(); }));
+    advance(1s);
+    testsupport::drainEvents();
+    const std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&find](QQuickItem* item,
+                                                                                 const QString& name) -> QQuickItem* {
+        if (item->objectName() == name) {
+            return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = find(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    // Once the outline has grown open.
+    QQuickItem* shape = find(panel->contentItem(), QStringLiteral("talkNotchShape"));
+    ASSERT_NE(shape, nullptr);
+    ASSERT_TRUE(testsupport::runUntil([&] { return shape->height() == notch->model()->shape().height(); }));
+    QQuickItem* editor = find(panel->contentItem(), QStringLiteral("styleEditor"));
+    ASSERT_NE(editor, nullptr);
+    const QPointF at = editor->mapToScene(QPointF(20, 10));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, panel->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel, &event);
+    }
+    EXPECT_TRUE(testsupport::runUntil([&] { return panel->typing(); })) << "the editor never got the keyboard";
+}
+
+// The view over a model of the panel's own, drawn in a window.
+class TalkNotchViewTest : public TalkFixture {
+public:
+    void TearDown() override {
+        scene.reset();
+        viewModel.reset();
+        notch.reset();
+        TalkFixture::TearDown();
+    }
+    void show(bool still) {
+        notch = std::make_unique<TalkNotchModel>(*model, TalkNotchModel::Screen{32, false, 185, 900}, clock);
+        notch->still = still;
+        notch->setOpened(true);
+        viewModel = std::make_unique<TalkNotchViewModel>(*notch, nullptr);
+        SceneLook look;
+        look.isStatic = still;
+        scene = std::make_unique<SetupScene>(QUrl("qrc:/qt/qml/Cuewell/style/views/TalkNotchView.qml"),
+                                             QVariantMap{{"model", QVariant::fromValue(viewModel.get())}},
+                                             QSize(700, 760), look);
+        advance(0ms);
+    }
+    QQuickItem* item(const char* name) const { return scene->find(name); }
+
+    std::unique_ptr<TalkNotchModel> notch;
+    std::unique_ptr<TalkNotchViewModel> viewModel;
+    std::unique_ptr<SetupScene> scene;
+};
+
+TEST_F(TalkNotchViewTest, ThePagesOpenAndFolded) {
+    show(true);
+    notch->place();
+    EXPECT_EQ(notch->page(), TalkNotchModel::Page::Place);
+    EXPECT_DOUBLE_EQ(item("talkNotchShape")->width(), 488);
+    EXPECT_TRUE(item("stopYou")->property("isLit").toBool()) << "drawn still, the whole path is lit";
+    EXPECT_EQ(item("placeTitle")->property("text").toString(), "Whenever you like");
+    SetupScene::keep(scene->grab(), "talk-notch-place");
+}
+
+TEST_F(TalkNotchViewTest, TheOfferPageAndThePill) {
+    show(true);
+    EXPECT_DOUBLE_EQ(item("talkNotchShape")->width(), 628);
+    EXPECT_DOUBLE_EQ(item("talkNotchContent")->opacity(), 1);
+    EXPECT_EQ(item("offerTitle")->property("text").toString(), "One more thing: how do you talk?");
+    EXPECT_EQ(item("goOn")->property("text").toString(), "Not now");
+    EXPECT_GT(item("talkNotchShape")->height(), 362) << "the outline fits the page's measured height";
+    SetupScene::keep(scene->grab(), "talk-notch-offer");
+
+    notch->fold();
+    EXPECT_DOUBLE_EQ(item("talkNotchShape")->width(), 290);
+    EXPECT_DOUBLE_EQ(item("talkNotchContent")->opacity(), 0);
+    EXPECT_DOUBLE_EQ(item("talkNotchPill")->opacity(), 1);
+    EXPECT_FALSE(item("talkNotchContent")->isEnabled()) << "the folded content takes no clicks";
+    EXPECT_EQ(item("pillText")->property("text").toString(), "Go on");
+    scene->click(item("talkNotchPill"));
+    EXPECT_FALSE(notch->folded());
+    notch->fold();
+    SetupScene::keep(scene->grab(), "talk-notch-folded");
+}
+
+}  // namespace styletests
