@@ -27,6 +27,7 @@
 #include "Cuewell/shell/views/PlaceholderPage.h"
 #include "Cuewell/shell/views/StatusMenu.h"
 #include "Cuewell/shell/views/X11HoverDesktop.h"
+#include "Cuewell/style/TalkNotchModel.h"
 #include "Cuewell/style/views/DesktopTalkDesk.h"
 #include "Cuewell/updater/ReleaseKeys.h"
 #include "Cuewell/updater/views/UpdateNotchLook.h"
@@ -406,9 +407,9 @@ void AppDelegate::openMarkedByHover() {
 // Opening, toggling and stopping --------------------------------------------
 
 void AppDelegate::openPrompter() {
-    if (talkNotch_.showing()) {
-        if (talkNotch_.hasModel()) {
-            talkNotch_.unfold();
+    if (talkNotchShowing()) {
+        if (TalkNotchModel* folded = talkNotch_->model()) {
+            folded->unfold();
         }
         return;
     }
@@ -457,7 +458,7 @@ void AppDelegate::hoverOpen() {
     if (!defaults_.flag(QStringLiteral("cuewell.onboarded"))) {
         return;
     }
-    if (introShowing() || tourShowing() || talkNotch_.showing() || updateNotch_.showing()) {
+    if (introShowing() || tourShowing() || talkNotchShowing() || updateNotch_.showing()) {
         return;
     }
     openPrompter();
@@ -488,6 +489,26 @@ void AppDelegate::willTerminate() {
 }
 
 // Keyed windows --------------------------------------------------------------
+
+TalkNotch& AppDelegate::talkNotch() {
+    if (!talkNotch_) {
+        permissions_ = std::make_unique<Permissions>(defaults_, [this] { return prompter_.pair(); });
+        Narrator* voice = &narrator();
+        Permissions* permissions = permissions_.get();
+        talkNotch_ = std::make_unique<TalkNotch>(
+            defaults_, platform::Clock::shared(),
+            TalkNotchVoice{[voice](const QString& clip) { voice->prepare(clip); },
+                           [voice](const QString& clip) { voice->say(clip); }, [voice] { voice->stop(); }, voice},
+            TalkNotchAsking{
+                [permissions] { return permissions->state(Permission::microphone) == Permission::State::notAsked; },
+                [permissions] { return permissions->request(Permission::microphone); },
+                [permissions] { return permissions->state(Permission::microphone) == Permission::State::allowed; }});
+        // A first look at the microphone, so a recording started from the
+        // panel finds it already known.
+        permissions_->refresh();
+    }
+    return *talkNotch_;
+}
 
 TalkModel& AppDelegate::talk() {
     if (!talk_) {
@@ -686,7 +707,7 @@ void AppDelegate::showPlacement() {
 // Hand-offs -------------------------------------------------------------------
 
 bool AppDelegate::notchShowRunning() const {
-    return introShowing() || tourShowing() || talkNotch_.showing();
+    return introShowing() || tourShowing() || talkNotchShowing();
 }
 
 void AppDelegate::introductionThenTour(bool goesOn, const std::function<void(std::optional<QSizeF>)>& then) {
@@ -721,7 +742,7 @@ void AppDelegate::afterSetup(bool introduction) {
     }
     const QPointer<AppDelegate> self(this);
     introductionThenTour(true, [self](std::optional<QSizeF> tourSize) {
-        self->talkNotch_.open(tourSize, [self] {
+        self->talkNotch().open(self->talk(), tourSize, [self] {
             if (self) {
                 self->openPrompter();
             }

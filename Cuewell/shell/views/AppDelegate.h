@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cuewell/onboarding/Onboarding.h"
+#include "Cuewell/onboarding/Permissions.h"
 #include "Cuewell/onboarding/views/Intro.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/settings/ConnectModel.h"
@@ -12,9 +13,9 @@
 #include "Cuewell/shell/HoverOpen.h"
 #include "Cuewell/shell/OldName.h"
 #include "Cuewell/shell/PrompterWorkSession.h"
-#include "Cuewell/shell/TalkNotchStandIn.h"
 #include "Cuewell/shell/views/KeyedWindows.h"
 #include "Cuewell/style/TalkModel.h"
+#include "Cuewell/style/views/TalkNotch.h"
 #include "Cuewell/talks/TalkShow.h"
 #include "Cuewell/talks/views/TalkShowDesk.h"
 #include "Cuewell/tour/views/Tour.h"
@@ -82,7 +83,9 @@ public:
     Intro& intro();
     // The guided tour: one for the run, made on first use.
     Tour& tour();
-    TalkNotchStandIn& talkNotch() { return talkNotch_; }
+    // The offer to learn how the user talks: one for the run, made on
+    // first use.
+    TalkNotch& talkNotch();
     UpdateNotch& updateNotch() { return updateNotch_; }
     TalkShow& show() override;
     Works& works();
@@ -95,6 +98,7 @@ public:
     // The introduction's and the tour's panels are on the screen.
     bool introShowing() const { return intro_ && intro_->showing(); }
     bool tourShowing() const { return tour_ && tour_->showing(); }
+    bool talkNotchShowing() const { return talkNotch_ && talkNotch_->showing(); }
     // The page the settings window was last opened on.
     SettingsTab settingsTab() const { return settingsTab_; }
     // The update notes page was asked for, with the version updated from.
@@ -213,7 +217,9 @@ private:
     QPointer<Onboarding> onboarding_;
     std::unique_ptr<Intro> intro_;
     std::unique_ptr<Tour> tour_;
-    TalkNotchStandIn talkNotch_;
+    // The talk notch's asking for the microphone.
+    std::unique_ptr<Permissions> permissions_;
+    std::unique_ptr<TalkNotch> talkNotch_;
     UpdateNotch updateNotch_;
     // The talk's desk outlives the talk that uses it.
     std::unique_ptr<TalkShowDesk> talkDesk_;

@@ -178,6 +178,11 @@ TEST_F(FirstRunInApp, GoingThroughTheSetupWithALinkedProviderEndsOnThePrompter) 
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->tourShowing(); }));
     EXPECT_TRUE(delegate->tour().model().goesOn);
     delegate->tour().model().close();
+    // The talk notch follows the tour; gone on through its two pages, it
+    // hands over to the prompter.
+    ASSERT_TRUE(testsupport::runUntil([&] { return delegate->talkNotchShowing(); }));
+    delegate->talkNotch().goOn();
+    delegate->talkNotch().goOn();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->prompter().shown(); }));
     EXPECT_EQ(delegate->windows().window("setup"), nullptr);
 }
@@ -201,6 +206,11 @@ TEST_F(FirstRunInApp, ASetupClosedHalfWayResumesThereAndItsEndOpensThePrompter) 
     delegate->togglePrompter();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->tourShowing(); }));
     delegate->tour().model().close();
+    // The talk notch follows the tour; gone on through its two pages, it
+    // hands over to the prompter.
+    ASSERT_TRUE(testsupport::runUntil([&] { return delegate->talkNotchShowing(); }));
+    delegate->talkNotch().goOn();
+    delegate->talkNotch().goOn();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->prompter().shown(); }));
     EXPECT_TRUE(defaults.flag("cuewell.onboarded"));
 }

@@ -322,6 +322,11 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
     delegate->togglePrompter();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->tourShowing(); })) << "no tour after setup";
     delegate->tour().model().close();
+    // The talk notch follows the tour; gone on through its two pages, it
+    // hands over to the prompter.
+    ASSERT_TRUE(testsupport::runUntil([&] { return delegate->talkNotchShowing(); }));
+    delegate->talkNotch().goOn();
+    delegate->talkNotch().goOn();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->prompter().shown(); })) << "no prompter after setup";
 
     // The panel opens at the top centre of the screen with its setup card.

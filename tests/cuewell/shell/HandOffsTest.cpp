@@ -8,6 +8,7 @@
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/onboarding/IntroModel.h"
 #include "Cuewell/shell/views/AppDelegate.h"
+#include "Cuewell/style/TalkNotchModel.h"
 #include "FakeHoverDesktop.h"
 #include "Platform/app/KeyedWindow.h"
 #include "Platform/defaults/Defaults.h"
@@ -307,7 +308,6 @@ TEST_F(HandOffs, BeforeTheRestartAShowingUpdateNotchStaysLonger) {
 
 TEST_F(HandOffs, AfterSetupTheIntroductionTourAndTalkNotchRunInTurnThenThePrompterOpens) {
     launchOnboarded();
-    delegate->talkNotch().holds = true;
 
     delegate->afterSetup(true);
     EXPECT_FALSE(prompter().shown());
@@ -329,17 +329,29 @@ TEST_F(HandOffs, AfterSetupTheIntroductionTourAndTalkNotchRunInTurnThenThePrompt
     EXPECT_TRUE(tour.speaks);
     EXPECT_EQ(tour.from(), introSize) << "the tour grows out of the introduction's panel";
     EXPECT_EQ(introSize.width(), 540);
-    EXPECT_TRUE(delegate->talkNotch().opened.isEmpty());
+    EXPECT_FALSE(delegate->talkNotchShowing());
 
     clock.advance(1s);
     tour.close();
     clock.advance(180ms);
-    EXPECT_EQ(delegate->talkNotch().opened, (QList<std::optional<QSizeF>>{tour.openSize()}));
+    ASSERT_TRUE(delegate->talkNotchShowing());
+    EXPECT_EQ(delegate->talkNotch().model()->shape(), tour.openSize())
+        << "the talk notch grows out of the tour's panel";
     EXPECT_EQ(tour.openSize().width(), 600);
     clock.advance(0ms);
     EXPECT_FALSE(prompter().shown());
+    // While it shows, opening the prompter unfolds it instead.
+    clock.advance(TalkNotchModel::arriveAfter);
+    delegate->talkNotch().model()->fold();
+    ASSERT_TRUE(delegate->talkNotch().model()->folded());
+    delegate->togglePrompter();
+    EXPECT_FALSE(delegate->talkNotch().model()->folded());
+    EXPECT_FALSE(prompter().shown());
 
-    delegate->talkNotch().finish();
+    delegate->talkNotch().goOn();
+    delegate->talkNotch().goOn();
+    clock.advance(TalkNotch::closing);
+    EXPECT_FALSE(delegate->talkNotchShowing());
     clock.advance(0ms);
     EXPECT_TRUE(prompter().shown());
 }
@@ -360,14 +372,15 @@ TEST_F(HandOffs, SkippingTheIntroductionOrACallOpensThePrompterAtOnce) {
 
 TEST_F(HandOffs, TheTourOnRequestPlaysWithoutTheTalkNotchAndNotOverACallOrAShow) {
     launchOnboarded();
-    delegate->talkNotch().holds = true;
-    delegate->talkNotch().open(std::nullopt, {});
+    delegate->talkNotch().open(delegate->talk(), std::nullopt, {});
     delegate->playTour();
     prompter().setActive(true);
     delegate->playTour();
     prompter().setActive(false);
     EXPECT_FALSE(delegate->introShowing());
-    delegate->talkNotch().finish();
+    delegate->talkNotch().goOn();
+    delegate->talkNotch().goOn();
+    clock.advance(TalkNotch::closing);
 
     delegate->playTour();
     ASSERT_TRUE(delegate->introShowing());
@@ -390,7 +403,7 @@ TEST_F(HandOffs, TheTourOnRequestPlaysWithoutTheTalkNotchAndNotOverACallOrAShow)
     delegate->togglePrompter();
     clock.advance(420ms);
     EXPECT_FALSE(delegate->tourShowing());
-    EXPECT_EQ(delegate->talkNotch().opened.size(), 1) << "only the test's own opening";
+    EXPECT_FALSE(delegate->talkNotchShowing()) << "no talk notch after a tour on request";
     EXPECT_TRUE(prompter().shown());
 }
 

@@ -212,12 +212,14 @@ QRect Desktop::windowPlace(const QString& title) const {
     return {};
 }
 
-bool Desktop::openOtherApp(const QString& title) {
+bool Desktop::openOtherApp(const QString& title, QRect place) {
     const xcb_window_t window = xcb_generate_id(connection_);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
     const uint32_t values[] = {screen->white_pixel};
-    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, 100, 300, 480, 320, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL, values);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, static_cast<int16_t>(place.x()),
+                      static_cast<int16_t>(place.y()), static_cast<uint16_t>(place.width()),
+                      static_cast<uint16_t>(place.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL, values);
     const QByteArray name = title.toUtf8();
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, platform::xcb::atom(connection_, "_NET_WM_NAME"),
                         platform::xcb::atom(connection_, "UTF8_STRING"), 8, static_cast<uint32_t>(name.size()),
@@ -230,6 +232,10 @@ bool Desktop::openOtherApp(const QString& title) {
             own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
         return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
     });
+    // Where the window manager placed it by its own rule, it is moved to
+    // where it was asked for.
+    run({QStringLiteral("windowmove"), QString::number(window), QString::number(place.x()),
+         QString::number(place.y())});
     run({QStringLiteral("windowactivate"), QString::number(window)});
     return testsupport::runUntil([&] { return activeTitle() == title; });
 }

@@ -53,9 +53,9 @@ public:
     // manager shows it; empty while none does.
     QRect windowPlace(const QString& title) const;
 
-    // Opens a window of another application with that title and waits
-    // until the window manager makes it the active one.
-    bool openOtherApp(const QString& title);
+    // Opens a window of another application with that title, where asked,
+    // and waits until the window manager makes it the active one.
+    bool openOtherApp(const QString& title, QRect place = QRect(100, 300, 480, 320));
 
     // The title of the window the window manager calls active
     // (_NET_ACTIVE_WINDOW); empty when none is.

@@ -331,11 +331,53 @@ TEST_F(Walk, AFirstRunGoesThroughTheSetupPageByPage) {
     click(button, QStringLiteral("Start with sound"));
     see(QStringLiteral("intro-reading"), {{label, QStringLiteral("Hi,")}, {label, QStringLiteral("I'm")}});
 
-    // At its end the introduction hands over to the tour in place; skipping
-    // the tour ends on the prompter.
+    // At its end the introduction hands over to the tour in place; "Next"
+    // goes through its scenes, and the last one's button hands over to the
+    // talk notch.
     see(QStringLiteral("tour"),
-        {{label, QStringLiteral("They ask. Your answer is there.")}, {button, QStringLiteral("Skip")}});
-    click(button, QStringLiteral("Skip"));
+        {{label, QStringLiteral("They ask. Your answer is there.")}, {button, QStringLiteral("Next")}});
+    for (int scene = 1; scene < 6; ++scene) {
+        click(button, QStringLiteral("Next"));
+    }
+    see(QStringLiteral("tour-last"), {{button, QStringLiteral("One more thing")}});
+    click(button, QStringLiteral("One more thing"));
+
+    const QString offer = QStringLiteral("One more thing: how do you talk?");
+    see(QStringLiteral("talk-notch"),
+        {{label, offer}, {label, QStringLiteral("Write it")}, {button, QStringLiteral("Not now")}});
+    // Another program's window coming forward folds the idle panel to one
+    // line, and a click on the line opens it again.
+    const QRect beneath(1290, 640, 480, 320);
+    ASSERT_TRUE(desktop.openOtherApp(QStringLiteral("Notes"), beneath));
+    see(QStringLiteral("talk-notch-folded"), {{button, QStringLiteral("Go on")}});
+    click(button, QStringLiteral("Go on"));
+    see(QStringLiteral("talk-notch-unfolded"), {{label, offer}});
+    // A click beside the outline, on the panel's clear part, reaches the
+    // window beneath it.
+    ASSERT_TRUE(desktop.openOtherApp(QStringLiteral("Calendar")));
+    see(QStringLiteral("talk-notch-folded-again"), {{button, QStringLiteral("Go on")}});
+    desktop.click(beneath.topLeft() + QPoint(30, 30));
+    EXPECT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == QStringLiteral("Notes"); }, onScreen))
+        << "the click went to " << qPrintable(desktop.activeTitle());
+    click(button, QStringLiteral("Go on"));
+    see(QStringLiteral("talk-notch-again"), {{label, offer}});
+
+    // Written in the panel's editor, the line is how the user talks.
+    click(label, QStringLiteral("Write it"));
+    const QString editor = QStringLiteral("I talk in short sentences.");
+    see(QStringLiteral("talk-notch-write"), {},
+        [&](const QList<AccessibleNode>& nodes) { return walk::findField(nodes, editor).has_value(); });
+    clickField(editor, QPoint(40, 14));
+    const QString line = QStringLiteral("I keep it short and I say look a lot");
+    desktop.type(line);
+    EXPECT_TRUE(testsupport::runUntil([&] { return saved(QStringLiteral("prompter.talk")) == line; }, onScreen))
+        << "prompter.talk holds \"" << qPrintable(saved(QStringLiteral("prompter.talk"))) << "\"";
+    see(QStringLiteral("talk-notch-written"), {{button, QStringLiteral("That's me")}});
+    click(button, QStringLiteral("That's me"));
+    see(QStringLiteral("talk-notch-place"), {{label, QStringLiteral("Got it. Change it any time")},
+                                             {label, QStringLiteral("The tray")},
+                                             {button, QStringLiteral("Start using it")}});
+    click(button, QStringLiteral("Start using it"));
     see(QStringLiteral("prompter"), {{button, QStringLiteral("Meeting")}, {button, QStringLiteral("Start")}});
 }
 
