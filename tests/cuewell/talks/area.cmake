@@ -39,3 +39,10 @@ tavro_test_needs_display(${TEST_TARGET}_keys)
 target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes)
 # A rehearsal heard through a sound server of its own, in real time.
 tavro_test_real_sound(${TEST_TARGET} "RehearsalOnSoundServer.*")
+# The flow editor's views are drawn in real windows of the test run's
+# display by the setup's scene helpers.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/settings/SettingsScene.cpp
+    ${CMAKE_SOURCE_DIR}/tests/cuewell/onboarding/SetupScene.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/settings
+    ${CMAKE_SOURCE_DIR}/tests/cuewell/onboarding)
+target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Test)

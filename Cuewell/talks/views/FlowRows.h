@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Cuewell/talks/FlowRun.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// The flow editor's slide heads and line rows over one run: what a head or
+// a row of a line shows, worked out from the run at each change of its
+// lines, its current line or its rehearsal (`revision` counts them), and
+// the rows' edits, each through the run.
+class FlowRows : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(FlowRun* run READ run WRITE setRun NOTIFY runChanged)
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+    Q_PROPERTY(QStringList entryItems READ entryItems CONSTANT)
+    Q_PROPERTY(QStringList howItems READ howItems CONSTANT)
+
+public:
+    explicit FlowRows(QObject* parent = nullptr);
+
+    FlowRun* run() const { return run_; }
+    void setRun(FlowRun* run);
+    int revision() const { return revision_; }
+    static QStringList entryItems();
+    static QStringList howItems();
+
+    // The head above line `i`: "title", "menu" (whether it offers the
+    // entry), "entry" (its label).
+    Q_INVOKABLE QVariantMap head(int i) const;
+    // The row of line `i`: "say", "current", "pieces", "shown" and
+    // "missing" (lists of {"piece", "name"}), "bringInDisabled",
+    // "controls", "howAndBig", "how", "big".
+    Q_INVOKABLE QVariantMap row(int i) const;
+
+    // A tap on the row: a running rehearsal moves there, else the preview
+    // stops and shows the line.
+    Q_INVOKABLE void select(int i);
+    // Typing into the row's text; a rehearsal stops first.
+    Q_INVOKABLE void write(int i, const QString& text);
+    Q_INVOKABLE void setEntry(int i, int item);
+    Q_INVOKABLE void setHow(int i, int item);
+    Q_INVOKABLE void pressBig(int i);
+    // The piece comes in with line `i`, or stays on the slide from the start.
+    Q_INVOKABLE void bringIn(int piece, int i);
+    Q_INVOKABLE void leaveOnSlide(int piece, int i);
+    Q_INVOKABLE void readFrom(int i);
+    Q_INVOKABLE void addAfter(int i);
+    Q_INVOKABLE void remove(int i);
+
+signals:
+    void runChanged();
+    void revisionChanged();
+
+private:
+    bool valid(int i) const;
+    int pieceCount(int slide) const;
+    void bump();
+
+    QPointer<FlowRun> run_;
+    int revision_ = 0;
+};

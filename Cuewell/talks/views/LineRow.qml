@@ -1,0 +1,175 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import HelvaneUI
+import Cuewell
+
+// One line of the talk as a card: what is said, the slide's pieces that
+// come in with it and, on the current line, its controls. A tap on the
+// card makes it the current line.
+Rectangle {
+    id: root
+
+    property FlowRows rows: null
+    property int i: 0
+    readonly property var look: root.rows ? (root.rows.revision, root.rows.row(root.i))
+                                          : ({ say: "", current: false, pieces: false, shown: [], missing: [],
+                                               bringInDisabled: true, howAndBig: false, how: "", big: false })
+    readonly property var card: FlowLook.card(root.look.current)
+    readonly property var texts: FlowLook.texts
+    // The line's text field, for the editor and tests.
+    readonly property alias field: said
+
+    implicitHeight: parts.implicitHeight + 24
+    radius: 10
+    color: Qt.rgba(1, 1, 1, root.card.fill)
+    border.width: 1
+    border.color: Qt.rgba(1, 1, 1, root.card.stroke)
+
+    TapHandler {
+        onTapped: root.rows.select(root.i)
+    }
+
+    ColumnLayout {
+        id: parts
+        x: 12
+        y: 12
+        width: root.width - 24
+        spacing: 8
+
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: said.implicitHeight
+
+            TextEdit {
+                id: said
+                objectName: "lineText"
+                width: parent.width
+                visible: !root.Environment.isStaticRender
+                textFormat: TextEdit.PlainText
+                wrapMode: TextEdit.Wrap
+                text: root.look.say
+                color: Look.text
+                selectionColor: Look.stroke
+                font.family: Fonts.family
+                font.pixelSize: 13
+                onTextChanged: if (activeFocus) root.rows.write(root.i, text)
+                Accessible.role: Accessible.EditableText
+                Accessible.name: root.texts.placeholder
+            }
+            AppText {
+                width: parent.width
+                visible: root.Environment.isStaticRender || said.text.length === 0
+                text: said.text.length > 0 ? said.text : root.texts.placeholder
+                color: said.text.length > 0 ? Look.text : Look.faint
+                size: 13
+                wraps: true
+            }
+        }
+        Flowing {
+            objectName: "pieces"
+            Layout.fillWidth: true
+            visible: root.look.pieces
+            spacing: 5
+
+            Repeater {
+                model: root.look.shown
+
+                delegate: PieceChip {
+                    required property var modelData
+
+                    strong: true
+                    label: modelData.name
+                    symbol: "xmark"
+                    tooltip: root.texts.chipTip
+                    onClicked: root.rows.leaveOnSlide(modelData.piece, root.i)
+                }
+            }
+            PieceChip {
+                id: bringIn
+                objectName: "bringIn"
+                strong: false
+                label: root.texts.bringIn
+                enabled: !root.look.bringInDisabled
+                onClicked: bringMenu.popup(bringIn, 0, bringIn.height)
+
+                Menu {
+                    id: bringMenu
+
+                    Instantiator {
+                        model: root.look.missing
+
+                        delegate: MenuItem {
+                            id: piece
+
+                            required property var modelData
+
+                            contentItem: AppText {
+                                text: piece.modelData.name
+                                size: 12
+                            }
+                            background: Rectangle {
+                                color: piece.highlighted ? Look.cardHi : "transparent"
+                            }
+                            onTriggered: root.rows.bringIn(piece.modelData.piece, root.i)
+                        }
+                        onObjectAdded: (index, object) => bringMenu.insertItem(index, object)
+                        onObjectRemoved: (index, object) => bringMenu.removeItem(object)
+                    }
+                    background: Rectangle {
+                        implicitWidth: 180
+                        color: Look.card
+                        border.color: Look.stroke
+                        radius: 6
+                    }
+                }
+            }
+        }
+        RowLayout {
+            objectName: "lineControls"
+            Layout.fillWidth: true
+            visible: root.look.current
+            spacing: 14
+
+            LineControl {
+                objectName: "readFromHere"
+                label: root.texts.readFromHere
+                symbol: "mic.fill"
+                onClicked: root.rows.readFrom(root.i)
+            }
+            TextMenu {
+                objectName: "howMenu"
+                visible: root.look.howAndBig
+                label: root.look.how
+                items: root.rows ? root.rows.howItems : []
+                onChosen: index => root.rows.setHow(root.i, index)
+            }
+            LineControl {
+                objectName: "bigMoment"
+                visible: root.look.howAndBig
+                label: root.texts.bigMoment
+                symbol: root.look.big ? "star.fill" : "star"
+                color: root.look.big ? Look.warn : Look.soft
+                tooltip: root.texts.bigTip
+                onClicked: root.rows.pressBig(root.i)
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            LineControl {
+                objectName: "addLine"
+                symbol: "plus"
+                tooltip: root.texts.addTip
+                onClicked: root.rows.addAfter(root.i)
+            }
+            LineControl {
+                objectName: "removeLine"
+                symbol: "trash"
+                tooltip: root.texts.removeTip
+                onClicked: root.rows.remove(root.i)
+            }
+        }
+    }
+}

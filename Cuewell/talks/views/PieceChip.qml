@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import HelvaneUI
+import Cuewell
+
+// A piece of a slide as a capsule, strong or quiet, with an optional
+// symbol after its name; the whole capsule takes clicks.
+Rectangle {
+    id: root
+
+    property bool strong: true
+    property string label
+    property string symbol
+    property string tooltip
+    readonly property var look: FlowLook.chip(root.strong)
+    signal clicked()
+
+    implicitWidth: content.implicitWidth + 16
+    implicitHeight: 22
+    radius: height / 2
+    color: Qt.rgba(1, 1, 1, root.look.fill)
+    opacity: root.enabled ? 1 : 0.5
+    Accessible.role: Accessible.Button
+    Accessible.name: root.label
+
+    Row {
+        id: content
+        anchors.centerIn: parent
+        spacing: 4
+
+        AppText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.label
+            size: 11
+            font.weight: Font.Medium
+            color: root.look.color
+            maximumLineCount: 1
+        }
+        Symbol {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.symbol.length > 0
+            name: root.symbol
+            size: 7
+            color: Look.faint
+        }
+    }
+    HoverHandler {
+        id: hover
+        enabled: !root.Environment.isStaticRender
+    }
+    ToolTip.visible: root.tooltip.length > 0 && hover.hovered
+    ToolTip.text: root.tooltip
+    TapHandler {
+        enabled: root.enabled
+        onTapped: root.clicked()
+    }
+}

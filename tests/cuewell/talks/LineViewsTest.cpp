@@ -1,0 +1,157 @@
+// The slide heads, line rows and rehearsal line drawn in real windows over
+// a real flow run, dark and light, live and still, with no QML warning; the
+// wrapping layout of the pieces as an item.
+
+#include "Cuewell/talks/views/FlowRows.h"
+#include "Cuewell/talks/views/Flowing.h"
+#include "FlowRunFixture.h"
+#include "SetupScene.h"
+
+#include "Cuewell/settings/views/Look.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace flowfixture;
+
+namespace {
+
+// Pixels near a colour, on a grid of every second pixel.
+int pixelsNear(const QImage& picture, const QColor& colour) {
+    int near = 0;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2) {
+            near += nearColour(picture.pixelColor(x, y), colour, 30) ? 1 : 0;
+        }
+    }
+    return near;
+}
+
+class LineViewsTest : public FlowRunFixture {
+protected:
+    void TearDown() override {
+        scene.reset();
+        rows.setRun(nullptr);
+        FlowRunFixture::TearDown();
+    }
+    void edit() {
+        talk({line(0, u"Good morning, everyone"_s), line(0, u"This is the plan"_s, {1, 0}, std::nullopt, true),
+              line(1, u"And here is the chart"_s, {}, Beat::Enter::push)});
+        open();
+        rows.setRun(run.get());
+    }
+    void draw(const QByteArray& items, SceneLook look = {}) {
+        scene = std::make_unique<SetupScene>(
+            "Rectangle { color: Look.window\n" + items + "\n}",
+            QVariantMap{{u"flowRows"_s, QVariant::fromValue(&rows)}, {u"reader"_s, QVariant::fromValue(run->aloud())}},
+            QSize(440, 420), look);
+    }
+    bool shows(const char* name) const {
+        QQuickItem* item = scene->find(name);
+        return item && item->isVisible();
+    }
+
+    FlowRows rows;
+    std::unique_ptr<SetupScene> scene;
+};
+
+const QByteArray editorItems = R"(
+    Column {
+        x: 22; y: 22; width: 396; spacing: 6
+        SlideHead { objectName: "firstHead"; width: parent.width; rows: flowRows; i: 0 }
+        LineRow { objectName: "row0"; width: parent.width; rows: flowRows; i: 0 }
+        LineRow { objectName: "row1"; width: parent.width; rows: flowRows; i: 1 }
+        SlideHead { objectName: "secondHead"; width: parent.width; rows: flowRows; i: 2 }
+        LineRow { objectName: "row2"; width: parent.width; rows: flowRows; i: 2 }
+        AloudLine { objectName: "aloud"; width: parent.width; aloud: reader }
+    })";
+
+}  // namespace
+
+TEST_F(LineViewsTest, RowsAndHeadsDrawInEveryLook) {
+    edit();
+    run->step(1);
+    rehearse();
+    say(u"this is"_s);
+    ASSERT_TRUE(run->aloud());
+    ASSERT_EQ(run->at(), 1);
+    for (const auto scheme :
+         {platform::DesktopAppearance::ColorScheme::dark, platform::DesktopAppearance::ColorScheme::light}) {
+        for (const bool still : {false, true}) {
+            const bool dark = scheme == platform::DesktopAppearance::ColorScheme::dark;
+            SCOPED_TRACE(std::string(dark ? "dark" : "light") + (still ? " still" : " live"));
+            draw(editorItems, SceneLook{scheme, still});
+            const QImage picture = scene->grab();
+            SetupScene::keep(picture,
+                             u"line-rows-%1-%2"_s.arg(dark ? u"dark"_s : u"light"_s, still ? u"still"_s : u"live"_s));
+            EXPECT_GT(pixelsNear(picture, Look::text()), 60);
+            // The first head has no entry menu; the second offers it.
+            QQuickItem* first = scene->find("firstHead");
+            QQuickItem* second = scene->find("secondHead");
+            ASSERT_TRUE(first && second);
+            EXPECT_FALSE(first->findChild<QQuickItem*>(u"entryMenu"_s)->isVisible());
+            EXPECT_TRUE(second->findChild<QQuickItem*>(u"entryMenu"_s)->isVisible());
+            // The current line's controls, with how and the big moment.
+            QQuickItem* current = scene->find("row1");
+            ASSERT_TRUE(current);
+            EXPECT_TRUE(current->findChild<QQuickItem*>(u"lineControls"_s)->isVisible());
+            EXPECT_TRUE(current->findChild<QQuickItem*>(u"howMenu"_s)->isVisible());
+            EXPECT_FALSE(scene->find("row0")->findChild<QQuickItem*>(u"lineControls"_s)->isVisible());
+            // Two of the slide's four pieces come in: the others can be brought in.
+            QQuickItem* bringIn = current->findChild<QQuickItem*>(u"bringIn"_s);
+            ASSERT_TRUE(bringIn);
+            EXPECT_TRUE(bringIn->isEnabled());
+            EXPECT_TRUE(shows("aloudMeter"));
+            EXPECT_GT(pixelsNear(picture, Look::good()), 4) << "the meter's bars";
+        }
+    }
+}
+
+TEST_F(LineViewsTest, TypingIntoAFieldReachesTheLine) {
+    edit();
+    draw(editorItems);
+    QQuickItem* field = scene->find("row0")->findChild<QQuickItem*>(u"lineText"_s);
+    ASSERT_TRUE(field);
+    scene->click(field);
+    ASSERT_TRUE(field->hasActiveFocus());
+    QTest::keyClick(scene->window(), Qt::Key_End);
+    QTest::keyClick(scene->window(), '!');
+    testsupport::drainEvents();
+    EXPECT_EQ(run->beats()[0].say, u"Good morning, everyone!"_s);
+    clock.advance(FlowRun::saveAfter);
+    EXPECT_EQ(show->flow()->beats[0].say, u"Good morning, everyone!"_s);
+}
+
+TEST_F(LineViewsTest, FlowingPlacesItsChildrenAndIsOpenWidthWithoutAWidth) {
+    edit();
+    draw(R"(
+        Flowing {
+            objectName: "given"; width: 100; spacing: 5
+            Repeater { model: 3; delegate: Item { implicitWidth: 40; implicitHeight: 22 } }
+        }
+        Flowing { objectName: "open"; y: 100; spacing: 5 }
+        Flowing {
+            objectName: "wide"; y: 200; width: 100; spacing: 5
+            Item { implicitWidth: 150; implicitHeight: 30 }
+        })");
+    auto* given = qobject_cast<Flowing*>(scene->find("given"));
+    auto* open = qobject_cast<Flowing*>(scene->find("open"));
+    auto* wide = qobject_cast<Flowing*>(scene->find("wide"));
+    ASSERT_TRUE(given && open && wide);
+    testsupport::drainEvents();
+    QList<QPointF> places;
+    for (QQuickItem* child : given->childItems()) {
+        if (!child->inherits("QQuickRepeater")) {
+            places.append(child->position());
+            EXPECT_EQ(child->size(), QSizeF(40, 22));
+        }
+    }
+    EXPECT_EQ(places, (QList<QPointF>{{0, 0}, {45, 0}, {0, 27}}));
+    EXPECT_EQ(given->implicitHeight(), 49);
+    EXPECT_EQ(given->width(), 100);
+    EXPECT_EQ(open->width(), Flowing::openWidth);
+    EXPECT_EQ(open->implicitHeight(), 0);
+    EXPECT_EQ(wide->implicitHeight(), 30);
+    EXPECT_EQ(wide->childItems().value(0)->width(), 150);
+}
