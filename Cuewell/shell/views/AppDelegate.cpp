@@ -24,11 +24,12 @@
 #include "Cuewell/shell/ShellTexts.h"
 #include "Cuewell/shell/StatusMenuModel.h"
 #include "Cuewell/shell/UpdateHold.h"
-#include "Cuewell/shell/views/PlaceholderPage.h"
 #include "Cuewell/shell/views/StatusMenu.h"
 #include "Cuewell/shell/views/X11HoverDesktop.h"
 #include "Cuewell/style/TalkNotchModel.h"
 #include "Cuewell/style/views/DesktopTalkDesk.h"
+#include "Cuewell/talks/views/FlowEditorModel.h"
+#include "Cuewell/talks/views/FlowWindow.h"
 #include "Cuewell/updater/ReleaseKeys.h"
 #include "Cuewell/updater/views/UpdateNotchLook.h"
 #include "Cuewell/works/views/WorkEditorModel.h"
@@ -518,10 +519,6 @@ TalkModel& AppDelegate::talk() {
 }
 
 void AppDelegate::defineWindows() {
-    const auto placeholder = [](const QString& title, QSize size, bool replace) {
-        return KeyedWindows::Kind{title, size, PlaceholderPage::source(),
-                                  [title] { return PlaceholderPage::properties(title); }, replace};
-    };
     // The settings window gets a new model on the requested page each time
     // it opens; the model and its pages go with their window.
     windows_.define(SettingsWindow::key(),
@@ -568,7 +565,14 @@ void AppDelegate::defineWindows() {
     // that closes (or is replaced) stops its look and tidies the works.
     windows_.define(WorkWindow::key(), {WorkWindow::title(), WorkWindow::size(), WorkWindow::view(),
                                         [this] { return WorkWindow::properties(workEditor_.data()); }, true});
-    windows_.define(QStringLiteral("flow"), placeholder(shelltexts::flowTitle(), {620, 620}, true));
+    // The flow editor shows the model made just before its window opens.
+    windows_.define(FlowWindow::key(), {shelltexts::flowTitle(), FlowWindow::size(), FlowWindow::view(),
+                                        [this] { return FlowWindow::properties(flowEditor_.get()); }, true});
+    connect(&windows_, &KeyedWindows::closed, this, [this](const QString& key) {
+        if (key == FlowWindow::key() && flowEditor_ && !windows_.window(key)) {
+            flowEditor_->closed();
+        }
+    });
     // The window of every release's notes reads them each time it opens.
     windows_.define(QStringLiteral("notes"), {shelltexts::notesTitle(), UpdateNotchLook::allNotesSize(),
                                               UpdateNotchLook::allNotesView(), [] { return QVariantMap(); }, false});
@@ -648,11 +652,35 @@ void AppDelegate::showWork(QUuid id) {
 }
 
 void AppDelegate::showFlow() {
-    // The flow editor needs a deck with a flow; without one nothing opens.
-    if (!show().hasDeck()) {
-        return;
+    // The open editor closes first, which keeps its lines; a new one is made
+    // over the talk as it is now. Without a deck with a flow nothing opens.
+    windows_.close(FlowWindow::key());
+    flowEditor_.reset();
+    if (!flowPermissions_) {
+        flowPermissions_ = std::make_unique<Permissions>(defaults_, [this] { return prompter_.pair(); });
     }
-    windows_.present(QStringLiteral("flow"));
+    const QPointer<AppDelegate> self(this);
+    flowEditor_ = FlowEditorModel::make(show(), *flowPermissions_, [self] {
+        // Out of the editor's own click, so its window can close.
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self] {
+                if (self) {
+                    self->rehearseTalk();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    if (flowEditor_) {
+        windows_.present(FlowWindow::key());
+    }
+}
+
+void AppDelegate::rehearseTalk() {
+    windows_.close(FlowWindow::key());
+    prompter_.setMode(QStringLiteral("script"));
+    openPrompter();
+    prompter_.startSession();
 }
 
 void AppDelegate::showNotes() {

@@ -36,6 +36,7 @@
 #include <functional>
 #include <memory>
 
+class FlowEditorModel;
 class Narrator;
 class StatusMenu;
 class WorkEditorModel;
@@ -122,6 +123,9 @@ public:
     void showSetup();
     void showWork(QUuid id);
     void showFlow();
+    // "Full screen" in the flow editor: the editor closes and the prompter
+    // starts the talk from its script.
+    void rehearseTalk();
     void showNotes();
     void openYou() override;
     std::optional<QString> explainKeys() const override;
@@ -229,6 +233,10 @@ private:
     QPointer<WorkRowModel> workRow_;
     // The editor of the open window "work".
     QPointer<WorkEditorModel> workEditor_;
+    // The permissions the flow editor's rehearsals ask, and the editor of
+    // the last window "flow", kept until the next one opens.
+    std::unique_ptr<Permissions> flowPermissions_;
+    std::unique_ptr<FlowEditorModel> flowEditor_;
     std::unique_ptr<HoverDesktop> desktop_;
     std::unique_ptr<HoverOpen> hover_;
     // Wakes from sleep, for the updater's check after one.

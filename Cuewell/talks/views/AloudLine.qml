@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import HelvaneUI
 import Cuewell
@@ -8,8 +10,12 @@ Column {
     id: root
 
     property QtObject aloud: null
-    readonly property real level: root.aloud ? root.aloud.level : 0
-    readonly property var heights: FlowLook.bars(root.level)
+    readonly property var heights: look.bars
+
+    AloudLook {
+        id: look
+        reader: root.aloud
+    }
 
     spacing: 8
 
@@ -17,7 +23,7 @@ Column {
         objectName: "aloudWords"
         width: root.width
         textFormat: Text.StyledText
-        text: root.aloud ? FlowLook.words(root.aloud.tokens, root.aloud.said, root.aloud.voice) : ""
+        text: look.words
         color: Look.text
         font.family: Fonts.family
         font.pixelSize: 19
@@ -37,7 +43,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             height: 15
             spacing: 2.5
-            opacity: FlowLook.barOpacity(root.level)
+            opacity: look.barOpacity
 
             Repeater {
                 model: 5
@@ -61,7 +67,7 @@ Column {
         AppText {
             objectName: "aloudTime"
             anchors.verticalCenter: parent.verticalCenter
-            text: FlowLook.time(root.aloud ? root.aloud.seconds : 0)
+            text: look.time
             size: 12
             font.weight: Font.Medium
             color: Look.soft

@@ -1,7 +1,6 @@
 #include "Cuewell/talks/views/FlowLook.h"
 
 #include "Cuewell/settings/views/Look.h"
-#include "Cuewell/talks/views/LineLooks.h"
 
 QVariantMap FlowLook::texts() {
     return {
@@ -15,32 +14,6 @@ QVariantMap FlowLook::texts() {
         {QStringLiteral("addTip"), QStringLiteral("A line after this one")},
         {QStringLiteral("removeTip"), QStringLiteral("Remove this line")},
     };
-}
-
-QString FlowLook::words(const QStringList& tokens, int said, int voice) {
-    const QList<QColor> colours = linelooks::wordColours(int(tokens.size()), said, voice);
-    QStringList coloured;
-    for (qsizetype word = 0; word < tokens.size(); ++word) {
-        coloured.append(QStringLiteral("<font color=\"%1\">%2</font>")
-                            .arg(colours[word].name(QColor::HexRgb), tokens[word].toHtmlEscaped()));
-    }
-    return coloured.join(u' ');
-}
-
-QVariantList FlowLook::bars(double level) {
-    QVariantList heights;
-    for (const double height : linelooks::barHeights(level)) {
-        heights.append(height);
-    }
-    return heights;
-}
-
-double FlowLook::barOpacity(double level) {
-    return linelooks::barOpacity(level);
-}
-
-QString FlowLook::time(int seconds) {
-    return linelooks::clock(seconds);
 }
 
 QVariantMap FlowLook::card(bool current) {

@@ -8,9 +8,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // The fixed looks and texts of the flow editor's rows, heads and rehearsal
-// line: the rehearsal line's words coloured as said, reached by the voice or
-// waiting, its meter's bars and time; the card of a line, the chip of a
-// piece; every label and tooltip.
+// line: the card of a line, the chip of a piece, the meter's motion, every
+// label and tooltip.
 class FlowLook : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,11 +25,6 @@ public:
     static int meterDuration() { return meterMilliseconds; }
 
     static QVariantMap texts();
-    // The words one space apart, each escaped and coloured, as styled text.
-    Q_INVOKABLE static QString words(const QStringList& tokens, int said, int voice);
-    Q_INVOKABLE static QVariantList bars(double level);
-    Q_INVOKABLE static double barOpacity(double level);
-    Q_INVOKABLE static QString time(int seconds);
     // A line's card: "fill" and "stroke" opacities of white.
     Q_INVOKABLE static QVariantMap card(bool current);
     // A piece's chip, strong or quiet: "color", "fill" (white's opacity).

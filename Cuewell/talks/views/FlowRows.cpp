@@ -52,6 +52,7 @@ QVariantMap FlowRows::head(int i) const {
     }
     const Beat& beat = run_->beats()[i];
     return {{QStringLiteral("title"), linelooks::slideTitle(beat.slide)},
+            {QStringLiteral("first"), run_->isFirst(i)},
             {QStringLiteral("menu"), i >= 1},
             {QStringLiteral("entry"), linelooks::comesIn(beat.enter)}};
 }

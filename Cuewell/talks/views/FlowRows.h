@@ -31,7 +31,8 @@ public:
     static QStringList entryItems();
     static QStringList howItems();
 
-    // The head above line `i`: "title", "menu" (whether it offers the
+    // The head above line `i`: "title", "first" (whether line `i` opens
+    // its slide, so a head stands above it), "menu" (whether it offers the
     // entry), "entry" (its label).
     Q_INVOKABLE QVariantMap head(int i) const;
     // The row of line `i`: "say", "current", "pieces", "shown" and

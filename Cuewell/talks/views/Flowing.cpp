@@ -20,6 +20,13 @@ Flowing::Flowing(QQuickItem* parent) : QQuickItem(parent) {
     setImplicitWidth(openWidth);
 }
 
+Flowing::~Flowing() {
+    // The children outlive this part of the item and change as they go.
+    for (QQuickItem* child : childItems()) {
+        disconnect(child, nullptr, this, nullptr);
+    }
+}
+
 void Flowing::setSpacing(double spacing) {
     if (spacing_ != spacing) {
         spacing_ = spacing;

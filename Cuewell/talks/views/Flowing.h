@@ -27,6 +27,7 @@ public:
     static Rows rows(double width, const QList<QSizeF>& children, double spacing);
 
     explicit Flowing(QQuickItem* parent = nullptr);
+    ~Flowing() override;
 
     double spacing() const { return spacing_; }
     void setSpacing(double spacing);

@@ -51,8 +51,8 @@ private:
     bool opens_;
 };
 
-inline Beat line(int slide, const QString& say, QList<int> show = {}, std::optional<Beat::Enter> enter = std::nullopt,
-                 std::optional<bool> big = std::nullopt) {
+inline Beat beatLine(int slide, const QString& say, QList<int> show = {},
+                     std::optional<Beat::Enter> enter = std::nullopt, std::optional<bool> big = std::nullopt) {
     return Beat{slide, std::move(show), std::nullopt, big, say, enter};
 }
 

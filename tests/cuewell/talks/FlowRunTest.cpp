@@ -14,7 +14,7 @@ TEST_F(FlowRunTest, ARunNeedsADeckAndAFlowWithLines) {
     EXPECT_FALSE(FlowRun::make(*show, std::make_unique<RecordingPreview>(preview, true), permissions));
     talk({});
     EXPECT_FALSE(FlowRun::make(*show, std::make_unique<RecordingPreview>(preview, true), permissions));
-    show->use(Flow{{line(0, u"Hello"_s)}}, TalkShow::Place::here);
+    show->use(Flow{{beatLine(0, u"Hello"_s)}}, TalkShow::Place::here);
     run = FlowRun::make(*show, std::make_unique<RecordingPreview>(preview, true), permissions);
     ASSERT_TRUE(run);
     EXPECT_EQ(preview, (QStringList{u"open Plan.pdf"_s, u"load 3 slides, 1 lines"_s}));
@@ -25,7 +25,7 @@ TEST_F(FlowRunTest, ARunNeedsADeckAndAFlowWithLines) {
 }
 
 TEST_F(FlowRunTest, APdfThatDoesNotOpenLeavesThePreviewUnloaded) {
-    talk({line(0, u"Hello"_s), line(0, u"Again"_s)});
+    talk({beatLine(0, u"Hello"_s), beatLine(0, u"Again"_s)});
     run = FlowRun::make(*show, std::make_unique<RecordingPreview>(preview, false), permissions);
     ASSERT_TRUE(run);
     EXPECT_FALSE(run->hasDocument());
@@ -34,16 +34,16 @@ TEST_F(FlowRunTest, APdfThatDoesNotOpenLeavesThePreviewUnloaded) {
 }
 
 TEST_F(FlowRunTest, LinesLastByTheirWordsAndAtLeastOnePointSixSeconds) {
-    EXPECT_DOUBLE_EQ(FlowRun::seconds(line(0, words(23))), 10);
-    EXPECT_DOUBLE_EQ(FlowRun::seconds(line(0, QString())), 1.6);
-    EXPECT_DOUBLE_EQ(FlowRun::seconds(line(0, u"four\nwords  and\ttabs "_s)), 4 / 2.3);
-    talk({line(0, QString()), line(0, words(23)), line(1, words(46))});
+    EXPECT_DOUBLE_EQ(FlowRun::seconds(beatLine(0, words(23))), 10);
+    EXPECT_DOUBLE_EQ(FlowRun::seconds(beatLine(0, QString())), 1.6);
+    EXPECT_DOUBLE_EQ(FlowRun::seconds(beatLine(0, u"four\nwords  and\ttabs "_s)), 4 / 2.3);
+    talk({beatLine(0, QString()), beatLine(0, words(23)), beatLine(1, words(46))});
     open();
     EXPECT_NEAR(run->length(), 31.6, 1e-9);
 }
 
 TEST_F(FlowRunTest, APreviewOfOneLinePlaysItAndEnds) {
-    talk({line(0, u"Hello"_s)});
+    talk({beatLine(0, u"Hello"_s)});
     open();
     QList<double> said;
     QObject::connect(run.get(), &FlowRun::saidChanged, [&] { said.append(run->said()); });
@@ -64,7 +64,7 @@ TEST_F(FlowRunTest, APreviewOfOneLinePlaysItAndEnds) {
 }
 
 TEST_F(FlowRunTest, APreviewGoesOnWithoutPausesAndStartsAgainFromTheLastLine) {
-    talk({line(0, u"One"_s), line(0, words(23)), line(1, u"Three"_s)});
+    talk({beatLine(0, u"One"_s), beatLine(0, words(23)), beatLine(1, u"Three"_s)});
     open();
     run->play();
     clock.advance(1600ms);
@@ -91,8 +91,8 @@ TEST_F(FlowRunTest, APreviewGoesOnWithoutPausesAndStartsAgainFromTheLastLine) {
 }
 
 TEST_F(FlowRunTest, GoingShowsTheLineWithThePiecesEarlierLinesOfItsSlideBrought) {
-    talk({line(0, u"A"_s, {0}, Beat::Enter::zoom), line(1, u"B"_s, {1}), line(0, u"C"_s, {2}),
-          line(0, u"D"_s, {}, Beat::Enter::push)});
+    talk({beatLine(0, u"A"_s, {0}, Beat::Enter::zoom), beatLine(1, u"B"_s, {1}), beatLine(0, u"C"_s, {2}),
+          beatLine(0, u"D"_s, {}, Beat::Enter::push)});
     open();
     run->go(3);
     EXPECT_EQ(preview, QStringList{u"go 0 seen [0,2] D push"_s});
@@ -105,7 +105,7 @@ TEST_F(FlowRunTest, GoingShowsTheLineWithThePiecesEarlierLinesOfItsSlideBrought)
 }
 
 TEST_F(FlowRunTest, SteppingStaysWithinTheLinesAndSetsWhereTheRehearsalStarts) {
-    talk({line(0, u"A"_s), line(0, u"B"_s), line(1, u"C"_s)});
+    talk({beatLine(0, u"A"_s), beatLine(0, u"B"_s), beatLine(1, u"C"_s)});
     open();
     run->setFrom(2);
     run->step(-1);
@@ -131,29 +131,29 @@ TEST_F(FlowRunTest, RemovingALineKeepsItsPiecesWithALineOfItsSlide) {
     };
     const QList<Case> cases{
         {u"the slide's only line"_s,
-         {line(0, u"A"_s, {0}), line(1, u"B"_s, {1})},
+         {beatLine(0, u"A"_s, {0}), beatLine(1, u"B"_s, {1})},
          0,
-         {line(0, u"A"_s, {0}), line(1, u"B"_s, {1})}},
+         {beatLine(0, u"A"_s, {0}), beatLine(1, u"B"_s, {1})}},
         {u"the first of two"_s,
-         {line(0, u"A"_s, {0}), line(0, u"B"_s, {1}), line(1, u"C"_s)},
+         {beatLine(0, u"A"_s, {0}), beatLine(0, u"B"_s, {1}), beatLine(1, u"C"_s)},
          0,
-         {line(0, u"B"_s, {0, 1}), line(1, u"C"_s)}},
+         {beatLine(0, u"B"_s, {0, 1}), beatLine(1, u"C"_s)}},
         {u"the last of a slide"_s,
-         {line(0, u"A"_s, {0}), line(0, u"B"_s, {1, 2}), line(1, u"C"_s)},
+         {beatLine(0, u"A"_s, {0}), beatLine(0, u"B"_s, {1, 2}), beatLine(1, u"C"_s)},
          1,
-         {line(0, u"A"_s, {1, 2, 0}), line(1, u"C"_s)}},
+         {beatLine(0, u"A"_s, {1, 2, 0}), beatLine(1, u"C"_s)}},
         {u"a line that brings its slide in"_s,
-         {line(0, u"A"_s, {0}, Beat::Enter::zoom), line(0, u"B"_s, {1}, std::nullopt, true)},
+         {beatLine(0, u"A"_s, {0}, Beat::Enter::zoom), beatLine(0, u"B"_s, {1}, std::nullopt, true)},
          0,
-         {line(0, u"B"_s, {0, 1}, Beat::Enter::zoom)}},
+         {beatLine(0, u"B"_s, {0, 1}, Beat::Enter::zoom)}},
         {u"the first line of a slide that comes back later"_s,
-         {line(0, u"A"_s, {0}), line(1, u"B"_s, {1}), line(0, u"C"_s, {2})},
+         {beatLine(0, u"A"_s, {0}), beatLine(1, u"B"_s, {1}), beatLine(0, u"C"_s, {2})},
          0,
-         {line(1, u"B"_s, {1}), line(0, u"C"_s, {0, 2})}},
+         {beatLine(1, u"B"_s, {1}), beatLine(0, u"C"_s, {0, 2})}},
         {u"the last line of a slide that came before"_s,
-         {line(0, u"A"_s, {0}), line(1, u"B"_s, {1}), line(0, u"C"_s, {2})},
+         {beatLine(0, u"A"_s, {0}), beatLine(1, u"B"_s, {1}), beatLine(0, u"C"_s, {2})},
          2,
-         {line(0, u"A"_s, {2, 0}), line(1, u"B"_s, {1})}},
+         {beatLine(0, u"A"_s, {2, 0}), beatLine(1, u"B"_s, {1})}},
     };
     for (const Case& c : cases) {
         talk(c.beats);
@@ -165,26 +165,28 @@ TEST_F(FlowRunTest, RemovingALineKeepsItsPiecesWithALineOfItsSlide) {
 }
 
 TEST_F(FlowRunTest, APieceComesInWithOneLineOrWithTheSlide) {
-    talk({line(0, u"A"_s, {0, 1}), line(0, u"B"_s, {2, 1}), line(1, u"C"_s, {1})});
+    talk({beatLine(0, u"A"_s, {0, 1}), beatLine(0, u"B"_s, {2, 1}), beatLine(1, u"C"_s, {1})});
     open();
     run->go(2);
     preview.clear();
     run->bring(1, std::nullopt, 0);
-    EXPECT_EQ(run->beats(), (QList<Beat>{line(0, u"A"_s, {0}), line(0, u"B"_s, {2}), line(1, u"C"_s, {1})}));
+    EXPECT_EQ(run->beats(),
+              (QList<Beat>{beatLine(0, u"A"_s, {0}), beatLine(0, u"B"_s, {2}), beatLine(1, u"C"_s, {1})}));
     EXPECT_EQ(preview, (QStringList{u"load 3 slides, 3 lines"_s, u"go 1 seen [] C -"_s}));
     run->bring(1, 0, 0);
     run->bring(2, 0, 0);
-    EXPECT_EQ(run->beats(), (QList<Beat>{line(0, u"A"_s, {0, 1, 2}), line(0, u"B"_s), line(1, u"C"_s, {1})}));
+    EXPECT_EQ(run->beats(),
+              (QList<Beat>{beatLine(0, u"A"_s, {0, 1, 2}), beatLine(0, u"B"_s), beatLine(1, u"C"_s, {1})}));
     EXPECT_EQ(run->at(), 0);
 }
 
 TEST_F(FlowRunTest, AnAddedLineIsAnEmptyLineOfTheSameSlide) {
-    talk({line(0, u"A"_s, {0}, Beat::Enter::zoom, true), line(1, u"B"_s)});
+    talk({beatLine(0, u"A"_s, {0}, Beat::Enter::zoom, true), beatLine(1, u"B"_s)});
     open();
     run->play();
     run->add(0);
     EXPECT_FALSE(run->playing());
-    EXPECT_EQ(run->beats().at(1), line(0, QString()));
+    EXPECT_EQ(run->beats().at(1), beatLine(0, QString()));
     EXPECT_EQ(run->at(), 1);
     EXPECT_TRUE(run->isFirst(0));
     EXPECT_FALSE(run->isFirst(1));
@@ -192,7 +194,7 @@ TEST_F(FlowRunTest, AnAddedLineIsAnEmptyLineOfTheSameSlide) {
 }
 
 TEST_F(FlowRunTest, EmptyLinesAreNeverSaved) {
-    const QList<Beat> beats{line(0, u"A"_s), line(1, u"B"_s)};
+    const QList<Beat> beats{beatLine(0, u"A"_s), beatLine(1, u"B"_s)};
     talk(beats);
     open();
     run->add(0);
@@ -204,7 +206,7 @@ TEST_F(FlowRunTest, EmptyLinesAreNeverSaved) {
     edited[0].say = u"A, said again"_s;
     run->setBeats(edited);
     run->keep();
-    EXPECT_EQ(show->flow()->beats, (QList<Beat>{line(0, u"A, said again"_s), line(1, u"B"_s)}));
+    EXPECT_EQ(show->flow()->beats, (QList<Beat>{beatLine(0, u"A, said again"_s), beatLine(1, u"B"_s)}));
     EXPECT_EQ(run->beats().size(), 4) << "the run keeps its empty lines";
 
     for (Beat& beat : edited) {
@@ -216,7 +218,7 @@ TEST_F(FlowRunTest, EmptyLinesAreNeverSaved) {
 }
 
 TEST_F(FlowRunTest, EditsSaveHalfASecondAfterTheLastOne) {
-    talk({line(0, u"A"_s), line(1, u"B"_s)});
+    talk({beatLine(0, u"A"_s), beatLine(1, u"B"_s)});
     open();
     QList<Beat> edited = run->beats();
     for (const QString& say : {u"A1"_s, u"A12"_s, u"A123"_s}) {
@@ -238,7 +240,7 @@ TEST_F(FlowRunTest, APieceIsListedUnderItsTextOnOneLine) {
                       u"abcdefghijklmnopqrstuvwxyz!"_s});
     ASSERT_TRUE(show->take({u"/nowhere/Plan.pptx"_s}));
     ASSERT_TRUE(testsupport::runUntil([this] { return !show->reading(); }));
-    show->use(Flow{{line(0, u"A"_s)}}, TalkShow::Place::here);
+    show->use(Flow{{beatLine(0, u"A"_s)}}, TalkShow::Place::here);
     open();
     EXPECT_EQ(run->name(0, 0), u"Two words"_s);
     EXPECT_EQ(run->name(3, 0), u"Picture 4"_s);
@@ -248,7 +250,7 @@ TEST_F(FlowRunTest, APieceIsListedUnderItsTextOnOneLine) {
 
 TEST_F(FlowRunTest, ARehearsalEndsWithTheTimeItTook) {
     for (const auto& [seconds, shown] : {std::pair{95, u"1:35"_s}, {600, u"10:00"_s}, {5, u"0:05"_s}}) {
-        talk({line(0, u"Gardens grow"_s), line(1, u"Apples ripen early"_s)});
+        talk({beatLine(0, u"Gardens grow"_s), beatLine(1, u"Apples ripen early"_s)});
         open();
         rehearse();
         EXPECT_EQ(preview, QStringList(2, u"go 0 seen [] Gardens grow -"_s));
@@ -267,7 +269,8 @@ TEST_F(FlowRunTest, ARehearsalEndsWithTheTimeItTook) {
 }
 
 TEST_F(FlowRunTest, TheReadersLineReportsMoveThePreview) {
-    talk({line(0, u"Gardens grow tall"_s), line(0, u"Apples ripen early"_s), line(1, u"Winter brings quiet"_s)});
+    talk({beatLine(0, u"Gardens grow tall"_s), beatLine(0, u"Apples ripen early"_s),
+          beatLine(1, u"Winter brings quiet"_s)});
     open();
     rehearse();
     ASSERT_EQ(preview, QStringList(2, u"go 0 seen [] Gardens grow tall -"_s))
@@ -290,7 +293,7 @@ TEST_F(FlowRunTest, TheReadersLineReportsMoveThePreview) {
 }
 
 TEST_F(FlowRunTest, ARehearsalFromTheLastLineStartsAtTheTop) {
-    talk({line(0, u"Gardens grow tall"_s), line(1, u"Apples ripen early"_s)});
+    talk({beatLine(0, u"Gardens grow tall"_s), beatLine(1, u"Apples ripen early"_s)});
     open();
     run->setFrom(1);
     rehearse();
@@ -304,7 +307,7 @@ TEST_F(FlowRunTest, ARehearsalFromTheLastLineStartsAtTheTop) {
 }
 
 TEST_F(FlowRunTest, ARehearsalDuringACallIsRefusedButTheEditsAreKeptForLater) {
-    talk({line(0, u"A"_s), line(1, u"B"_s)});
+    talk({beatLine(0, u"A"_s), beatLine(1, u"B"_s)});
     open();
     QList<Beat> edited = run->beats();
     edited[0].say = u"A, changed"_s;
@@ -324,19 +327,19 @@ TEST_F(FlowRunTest, ARehearsalDuringACallIsRefusedButTheEditsAreKeptForLater) {
 }
 
 TEST_F(FlowRunTest, ANewDeckDropsTheEditsRefusedDuringACall) {
-    talk({line(0, u"A"_s), line(1, u"B"_s)});
+    talk({beatLine(0, u"A"_s), beatLine(1, u"B"_s)});
     prompter.setActive(true);
-    show->edited(Flow{{line(0, u"Changed"_s)}});
+    show->edited(Flow{{beatLine(0, u"Changed"_s)}});
     ASSERT_TRUE(show->refused());
     ASSERT_TRUE(show->take({u"/nowhere/Plan.pptx"_s}));
     EXPECT_EQ(show->refused(), std::nullopt);
     ASSERT_TRUE(testsupport::runUntil([this] { return !show->reading(); }));
     prompter.setActive(false);
-    EXPECT_NE(show->flow(), Flow{{line(0, u"Changed"_s)}});
+    EXPECT_NE(show->flow(), Flow{{beatLine(0, u"Changed"_s)}});
 }
 
 TEST_F(FlowRunTest, WithoutACaptureSourceTheSoundSettingsOpen) {
-    talk({line(0, u"Gardens grow tall"_s)});
+    talk({beatLine(0, u"Gardens grow tall"_s)});
     open();
     sound.captureSources.clear();
     run->read();
@@ -349,7 +352,7 @@ TEST_F(FlowRunTest, WithoutACaptureSourceTheSoundSettingsOpen) {
 TEST_F(FlowRunTest, ALanguageWithoutAnOnDeviceModelIsNotRehearsed) {
     prompter.setLanguages(u"fr-FR"_s, std::nullopt);
     ASSERT_FALSE(PrompterLanguage::onDevice(u"fr-FR"_s)) << "this computer hears French";
-    talk({line(0, u"Les jardins poussent en été, et les pommes mûrissent tôt dans la saison."_s)});
+    talk({beatLine(0, u"Les jardins poussent en été, et les pommes mûrissent tôt dans la saison."_s)});
     open();
     run->read();
     ASSERT_TRUE(testsupport::runUntil([this] { return run->note().has_value(); }));
@@ -359,7 +362,7 @@ TEST_F(FlowRunTest, ALanguageWithoutAnOnDeviceModelIsNotRehearsed) {
 }
 
 TEST_F(FlowRunTest, AMicrophoneThatCannotBeRecordedIsSaid) {
-    talk({line(0, u"Gardens grow tall"_s)});
+    talk({beatLine(0, u"Gardens grow tall"_s)});
     open();
     run->preparing = [this](Aloud& reader) {
         reader.ears = recognitions.source();

@@ -2,7 +2,7 @@
 // the rows' edits through a real flow run, and the wrapping layout of the
 // pieces.
 
-#include "Cuewell/talks/views/FlowLook.h"
+#include "Cuewell/talks/views/AloudLook.h"
 #include "Cuewell/talks/views/FlowRows.h"
 #include "Cuewell/talks/views/Flowing.h"
 #include "Cuewell/talks/views/LineLooks.h"
@@ -75,10 +75,10 @@ TEST(LineLooks, WordsTakeTheSaidThenTheVoiceColour) {
     EXPECT_EQ(linelooks::wordColours(4, 3, 1), (QList<QColor>{said, said, said, text}));
     EXPECT_TRUE(linelooks::wordColours(0, 2, 4).isEmpty());
     // Words are escaped, so a word that looks like markup stays a word.
-    const QString styled = FlowLook::words({u"<b>one"_s, u"two"_s}, 1, 1);
+    const QString styled = AloudLook::wordsOf({u"<b>one"_s, u"two"_s}, 1, 1);
     EXPECT_TRUE(styled.contains(u"&lt;b&gt;one"_s)) << styled.toStdString();
     EXPECT_TRUE(styled.contains(said.name())) << styled.toStdString();
-    EXPECT_TRUE(FlowLook::words({}, 0, 0).isEmpty());
+    EXPECT_TRUE(AloudLook::wordsOf({}, 0, 0).isEmpty());
 }
 
 TEST(LineLooks, MeterBarsAndTime) {
@@ -109,8 +109,8 @@ TEST(LineLooks, MeterBarsAndTime) {
 }
 
 TEST(LineLooks, WhatARowShows) {
-    const QList<Beat> beats = {line(0, u"a"_s), line(0, u"b"_s, {1, 7, 0}), line(0, u"c"_s, {2}),
-                               line(1, u"d"_s, {0, 1}), line(1, u"e"_s)};
+    const QList<Beat> beats = {beatLine(0, u"a"_s), beatLine(0, u"b"_s, {1, 7, 0}), beatLine(0, u"c"_s, {2}),
+                               beatLine(1, u"d"_s, {0, 1}), beatLine(1, u"e"_s)};
     struct Case {
         const char* name;
         int at;
@@ -179,7 +179,8 @@ TEST(FlowingRows, PlacesChildrenInWrappingRows) {
 }
 
 TEST_F(LineRowsTest, HeadsNameTheSlideAndOfferTheEntryFromTheSecondSlide) {
-    edit({line(2, u"Hello"_s), line(2, u"More"_s), line(1, u"Back"_s, {}, Beat::Enter::zoom), line(0, u"Then"_s)});
+    edit({beatLine(2, u"Hello"_s), beatLine(2, u"More"_s), beatLine(1, u"Back"_s, {}, Beat::Enter::zoom),
+          beatLine(0, u"Then"_s)});
     const QVariantMap first = rows.head(0);
     EXPECT_EQ(first.value(u"title"_s).toString(), u"Slide 3"_s);
     EXPECT_FALSE(first.value(u"menu"_s).toBool());
@@ -195,7 +196,7 @@ TEST_F(LineRowsTest, HeadsNameTheSlideAndOfferTheEntryFromTheSecondSlide) {
 }
 
 TEST_F(LineRowsTest, APieceMovesFromTheLineItCameWithToTheChosenLine) {
-    edit({line(0, u"One"_s), line(0, u"Two"_s, {1}), line(0, u"Three"_s), line(0, u"Four"_s, {2})});
+    edit({beatLine(0, u"One"_s), beatLine(0, u"Two"_s, {1}), beatLine(0, u"Three"_s), beatLine(0, u"Four"_s, {2})});
     EXPECT_EQ(chips("shown", 1), (QStringList{u"Chart"_s}));
     EXPECT_EQ(chips("shown", 3), (QStringList{u"Note"_s}));
     EXPECT_TRUE(chips("missing", 3).contains(u"Chart"_s));
@@ -207,7 +208,7 @@ TEST_F(LineRowsTest, APieceMovesFromTheLineItCameWithToTheChosenLine) {
 }
 
 TEST_F(LineRowsTest, BigMomentPressedThreeTimes) {
-    edit({line(0, u"One"_s), line(0, u"Two"_s, {1})});
+    edit({beatLine(0, u"One"_s), beatLine(0, u"Two"_s, {1})});
     rows.select(1);
     EXPECT_TRUE(rows.row(1).value(u"howAndBig"_s).toBool());
     QList<std::optional<bool>> stored;
@@ -222,7 +223,7 @@ TEST_F(LineRowsTest, BigMomentPressedThreeTimes) {
 }
 
 TEST_F(LineRowsTest, TypingDuringARehearsalPausesItAndTheSameTextChangesNothing) {
-    edit({line(0, u"One two three"_s), line(0, u"Four five"_s)});
+    edit({beatLine(0, u"One two three"_s), beatLine(0, u"Four five"_s)});
     rehearse();
     rows.write(0, u"One two three"_s);
     EXPECT_TRUE(run->aloud()) << "the same text stops nothing";
@@ -241,7 +242,7 @@ TEST_F(LineRowsTest, TypingDuringARehearsalPausesItAndTheSameTextChangesNothing)
 }
 
 TEST_F(LineRowsTest, ATapMovesARunningRehearsalOrShowsTheLine) {
-    edit({line(0, u"One two"_s), line(0, u"Three four"_s), line(1, u"Five six"_s)});
+    edit({beatLine(0, u"One two"_s), beatLine(0, u"Three four"_s), beatLine(1, u"Five six"_s)});
     run->play();
     ASSERT_TRUE(run->playing());
     rows.select(1);

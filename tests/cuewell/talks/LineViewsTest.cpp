@@ -36,8 +36,8 @@ protected:
         FlowRunFixture::TearDown();
     }
     void edit() {
-        talk({line(0, u"Good morning, everyone"_s), line(0, u"This is the plan"_s, {1, 0}, std::nullopt, true),
-              line(1, u"And here is the chart"_s, {}, Beat::Enter::push)});
+        talk({beatLine(0, u"Good morning, everyone"_s), beatLine(0, u"This is the plan"_s, {1, 0}, std::nullopt, true),
+              beatLine(1, u"And here is the chart"_s, {}, Beat::Enter::push)});
         open();
         rows.setRun(run.get());
     }

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import HelvaneUI
+import Cuewell
+
+// A button of the editor's controls: a symbol and maybe a label, 7 apart,
+// with a tooltip.
+AppButton {
+    id: root
+
+    property string symbol
+    property string tooltip
+
+    Accessible.name: root.text.length > 0 ? root.text : root.tooltip
+    HoverHandler {
+        id: hover
+        enabled: !root.Environment.isStaticRender
+    }
+    ToolTip.visible: root.tooltip.length > 0 && hover.hovered
+    ToolTip.text: root.tooltip
+
+    contentItem: Item {
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 7
+
+            Symbol {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.symbol.length > 0
+                name: root.symbol
+                size: root.font.pixelSize
+                color: root.look.foreground
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.text.length > 0
+                textFormat: Text.PlainText
+                text: root.text
+                font: root.font
+                color: root.look.foreground
+            }
+        }
+    }
+}
