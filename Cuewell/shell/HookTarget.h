@@ -15,6 +15,10 @@ public:
     // The row of work chips for the prompter's setup card; asking for it
     // makes the works store, which hands the current work to the prompter.
     virtual PrompterHost::View workRow() = 0;
+    // The talk's deck card, its chip and the slide applications' advice.
+    virtual PrompterHost::View deckCard() = 0;
+    virtual PrompterHost::View deckChip() = 0;
+    virtual PrompterHost::View deckSources() = 0;
     // Opens the settings window on its You page.
     virtual void openYou() = 0;
     // The title of the explain shortcut when it is on ("Ctrl+Alt+E").

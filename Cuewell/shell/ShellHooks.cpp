@@ -16,8 +16,8 @@
 
 namespace {
 
-// The talk's views (its card, its chip, the export hints), which are not in
-// this build, and the work row while no application runs: each is empty.
+// The talk's views and the work row while no application runs: each is
+// empty.
 PrompterHost::View noView() {
     return {};
 }
@@ -75,15 +75,21 @@ void ShellHooks::install() {
         return target ? target->explainKeys() : std::nullopt;
     };
     PrompterHost::languages = languages(PrompterLanguage::system());
-    PrompterHost::deck = [](Prompter&) { return noView(); };
+    PrompterHost::deck = [](Prompter&) {
+        HookTarget* target = HookTarget::shared();
+        return target != nullptr ? target->deckCard() : noView();
+    };
     PrompterHost::deckChip = []() -> std::optional<PrompterHost::View> {
         HookTarget* target = HookTarget::shared();
         if (target == nullptr || !(target->show().hasDeck() || target->show().reading())) {
             return std::nullopt;
         }
-        return noView();
+        return target->deckChip();
     };
-    PrompterHost::deckSources = [] { return noView(); };
+    PrompterHost::deckSources = [] {
+        HookTarget* target = HookTarget::shared();
+        return target != nullptr ? target->deckSources() : noView();
+    };
     PrompterHost::takeDeck = [](Prompter&, const QStringList& files) {
         HookTarget* target = HookTarget::shared();
         return target != nullptr && target->show().take(files);

@@ -1,5 +1,7 @@
 #include "Cuewell/talks/TalkShow.h"
 
+#include "Cuewell/talks/SlideDesktop.h"
+
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/talks/LibreOffice.h"
@@ -97,7 +99,7 @@ const QStringList& TalkShow::documents() {
 }
 
 TalkShow::TalkShow(Prompter& prompter, TalkParts parts, SlideDesktop& desktop, QObject* parent)
-    : QObject(parent), prompter_(prompter), parts_(std::move(parts)), keys_(desktop, this) {
+    : QObject(parent), prompter_(prompter), parts_(std::move(parts)), desktop_(desktop), keys_(desktop, this) {
     const QPointer<TalkShow> self(this);
     prompter_.onPart = [self](std::optional<int> index) {
         if (self) {
@@ -113,6 +115,10 @@ void TalkShow::sessionChanged() {
         const Flow flow = *std::exchange(refused_, std::nullopt);
         edited(flow);
     }
+}
+
+bool TalkShow::keysAllowed() const {
+    return desktop_.allowed();
 }
 
 TalkShow::~TalkShow() {

@@ -97,6 +97,8 @@ public:
     const std::optional<int>& minutes() const { return minutes_; }
     Place place() const { return place_; }
     SlideKeys& keys() { return keys_; }
+    // Whether key presses can be made on this desktop at all.
+    bool keysAllowed() const;
     bool canWrite() const;
 
     // Stores the value and saves the talk, also when it did not change.
@@ -195,6 +197,7 @@ private:
 
     Prompter& prompter_;
     TalkParts parts_;
+    SlideDesktop& desktop_;
     SlideKeys keys_;
     std::optional<Deck> deck_;
     std::optional<Flow> flow_;

@@ -28,6 +28,10 @@
 #include "Cuewell/shell/views/X11HoverDesktop.h"
 #include "Cuewell/style/TalkNotchModel.h"
 #include "Cuewell/style/views/DesktopTalkDesk.h"
+#include "Cuewell/talks/views/DeckCardModel.h"
+#include "Cuewell/talks/views/DeckChipModel.h"
+#include "Cuewell/talks/views/DeckSourcesModel.h"
+#include "Cuewell/talks/views/DeckViews.h"
 #include "Cuewell/talks/views/FlowEditorModel.h"
 #include "Cuewell/talks/views/FlowWindow.h"
 #include "Cuewell/updater/ReleaseKeys.h"
@@ -153,6 +157,28 @@ Works& AppDelegate::works() {
         works_ = std::make_unique<Works>(defaults_, workSession_);
     }
     return *works_;
+}
+
+PrompterHost::View AppDelegate::deckCard() {
+    if (!deckCard_) {
+        deckCard_ = new DeckCardModel(show(), this);
+    }
+    return {DeckViews::card(), deckCard_.data()};
+}
+
+PrompterHost::View AppDelegate::deckChip() {
+    if (!deckChip_) {
+        deckChip_ = new DeckChipModel(show(), this);
+    }
+    return {DeckViews::chip(), deckChip_.data()};
+}
+
+PrompterHost::View AppDelegate::deckSources() {
+    if (!deckSources_) {
+        deckSources_ = new DeckSourcesModel(this);
+    }
+    deckSources_->clear();
+    return {DeckViews::sources(), deckSources_.data()};
 }
 
 PrompterHost::View AppDelegate::workRow() {

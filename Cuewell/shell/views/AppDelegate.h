@@ -36,6 +36,7 @@
 #include <functional>
 #include <memory>
 
+class DeckSourcesModel;
 class FlowEditorModel;
 class Narrator;
 class StatusMenu;
@@ -91,6 +92,9 @@ public:
     TalkShow& show() override;
     Works& works();
     PrompterHost::View workRow() override;
+    PrompterHost::View deckCard() override;
+    PrompterHost::View deckChip() override;
+    PrompterHost::View deckSources() override;
     HoverOpen& hover();
     // Whether a lazily made object exists yet.
     bool hasShow() const { return show_ != nullptr; }
@@ -237,6 +241,10 @@ private:
     // the last window "flow", kept until the next one opens.
     std::unique_ptr<Permissions> flowPermissions_;
     std::unique_ptr<FlowEditorModel> flowEditor_;
+    // The deck card's views over the talk, made on first use.
+    QPointer<QObject> deckCard_;
+    QPointer<QObject> deckChip_;
+    QPointer<DeckSourcesModel> deckSources_;
     std::unique_ptr<HoverDesktop> desktop_;
     std::unique_ptr<HoverOpen> hover_;
     // Wakes from sleep, for the updater's check after one.

@@ -1,0 +1,48 @@
+import QtQuick
+import HelvaneUI
+import Cuewell
+
+// The deck card's main button: a symbol and a title in the window's dark
+// colour on the pearl face, the full width; half seen while disabled.
+Rectangle {
+    id: root
+
+    property string title
+    property string symbol
+    signal clicked()
+
+    implicitHeight: 28
+    implicitWidth: content.implicitWidth + 24
+    radius: 8
+    opacity: root.enabled ? 1 : 0.5
+    gradient: Gradient {
+        GradientStop { position: 0; color: Look.pearlTop }
+        GradientStop { position: 1; color: Look.pearlBottom }
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: root.title
+
+    Row {
+        id: content
+        anchors.centerIn: parent
+        spacing: 6
+
+        Symbol {
+            anchors.verticalCenter: parent.verticalCenter
+            name: root.symbol
+            size: 11
+            color: Look.window
+        }
+        AppText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.title
+            size: 12
+            font.weight: Font.DemiBold
+            color: Look.window
+        }
+    }
+    TapHandler {
+        enabled: root.enabled
+        onTapped: root.clicked()
+    }
+}

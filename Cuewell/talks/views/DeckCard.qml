@@ -1,0 +1,302 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import HelvaneUI
+import Cuewell
+
+// The talk's corner of the prompter's setup: reading, the loaded deck with
+// where its slides show, who writes the flow and how long the talk is, and
+// the way to the flow; a note alone without a deck.
+Item {
+    id: root
+
+    property DeckCardModel model: null
+    readonly property int card: root.model ? root.model.card : DeckCardModel.Empty
+    readonly property var texts: root.model ? root.model.texts : ({})
+
+    implicitHeight: root.card === DeckCardModel.Reading ? reading.implicitHeight
+                  : root.card === DeckCardModel.Deck ? deck.implicitHeight
+                  : root.card === DeckCardModel.Note ? lone.implicitHeight : 0
+
+    Row {
+        id: reading
+        objectName: "deckReading"
+        visible: root.card === DeckCardModel.Reading
+        spacing: 8
+
+        Spinner {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+        }
+        AppText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.texts.reading ?? ""
+            size: 11.5
+            color: Look.soft
+        }
+    }
+
+    AppText {
+        id: lone
+        objectName: "deckNote"
+        width: root.width
+        visible: root.card === DeckCardModel.Note
+        text: root.model ? root.model.note : ""
+        size: 10.5
+        color: Look.warn
+        wraps: true
+    }
+
+    ColumnLayout {
+        id: deck
+        objectName: "deckLoaded"
+        width: root.width
+        visible: root.card === DeckCardModel.Deck
+        spacing: 5
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+
+            Symbol {
+                name: "rectangle.on.rectangle"
+                size: 11
+                color: Look.soft
+            }
+            AppText {
+                objectName: "deckName"
+                Layout.maximumWidth: Math.max(0, deck.width - 60)
+                text: root.model ? root.model.deckName : ""
+                size: 11.5
+                font.weight: Font.DemiBold
+                elide: Text.ElideMiddle
+            }
+            AppText {
+                text: root.model ? root.model.slideCount : ""
+                size: 11
+                color: Look.faint
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Item {
+                objectName: "deckRemove"
+                implicitWidth: 18
+                implicitHeight: 18
+
+                Symbol {
+                    anchors.centerIn: parent
+                    name: "xmark"
+                    size: 8.5
+                    color: Look.faint
+                }
+                TapHandler {
+                    onTapped: root.model.remove()
+                }
+            }
+        }
+        CardValue {
+            objectName: "placeRow"
+            Layout.fillWidth: true
+            title: root.texts.slidesShownBy ?? ""
+            value: root.model ? root.model.placeLabel : ""
+            tooltip: root.model ? root.model.placeTip : ""
+            onOpened: placeMenu.popup()
+            menu: Menu {
+                id: placeMenu
+
+                Instantiator {
+                    model: root.model ? root.model.places : []
+
+                    delegate: CardMenuItem {
+                        required property int index
+                        required property var modelData
+
+                        title: modelData.title
+                        subtitle: modelData.subtitle
+                        current: modelData.checked
+                        onTriggered: root.model.choosePlace(index)
+                    }
+                    onObjectAdded: (index, object) => placeMenu.insertItem(index, object)
+                    onObjectRemoved: (index, object) => placeMenu.removeItem(object)
+                }
+                background: Rectangle {
+                    implicitWidth: 300
+                    color: Look.card
+                    border.color: Look.stroke
+                    radius: 6
+                }
+            }
+        }
+        Item {
+            objectName: "keysRow"
+            Layout.fillWidth: true
+            visible: root.model !== null && root.model.third === DeckCardModel.Keys
+            implicitHeight: 22
+
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 5
+
+                Symbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "hand.raised.fill"
+                    size: 9.5
+                    color: Look.warn
+                }
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.texts.keys ?? ""
+                    size: 11
+                    font.weight: Font.DemiBold
+                    color: Look.warn
+                }
+            }
+            HoverHandler {
+                id: keysHover
+                enabled: !root.Environment.isStaticRender
+            }
+            ToolTip.visible: keysHover.hovered
+            ToolTip.text: root.texts.keysTip ?? ""
+            TapHandler {
+                onTapped: root.model.checkKeys()
+            }
+        }
+        AppText {
+            objectName: "noteRow"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 26
+            visible: root.model !== null && root.model.third === DeckCardModel.NoteRow
+            text: root.model ? root.model.note : ""
+            size: 10.5
+            font.weight: Font.Medium
+            color: Look.warn
+            wraps: true
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Math.round(10.5 * 0.85)
+            verticalAlignment: Text.AlignVCenter
+        }
+        CardValue {
+            objectName: "authorRow"
+            Layout.fillWidth: true
+            visible: root.model !== null && root.model.third === DeckCardModel.Author
+            title: root.texts.writtenBy ?? ""
+            value: root.model ? root.model.authorLabel : ""
+            onOpened: authorMenu.popup()
+            menu: Menu {
+                id: authorMenu
+
+                Instantiator {
+                    model: root.model ? root.model.authorMenu : []
+
+                    delegate: CardMenuItem {
+                        required property var modelData
+
+                        title: modelData.text
+                        header: modelData.kind === "header"
+                        current: modelData.checked === true
+                        onTriggered: {
+                            if (modelData.kind === "author")
+                                root.model.chooseAuthor(modelData.id);
+                            else if (modelData.kind === "length")
+                                root.model.chooseLength(modelData.index);
+                        }
+                    }
+                    onObjectAdded: (index, object) => authorMenu.insertItem(index, object)
+                    onObjectRemoved: (index, object) => authorMenu.removeItem(object)
+                }
+                background: Rectangle {
+                    implicitWidth: 240
+                    color: Look.card
+                    border.color: Look.stroke
+                    radius: 6
+                }
+            }
+        }
+        RowLayout {
+            objectName: "writingRow"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 28
+            visible: root.model !== null && root.model.writing
+            spacing: 7
+
+            ProgressBar {
+                id: written
+                Layout.fillWidth: true
+                from: 0
+                to: 1
+                value: root.model ? root.model.writingProgress : 0
+                background: Rectangle {
+                    implicitHeight: 4
+                    radius: 2
+                    color: Look.stroke
+                }
+                contentItem: Item {
+                    Rectangle {
+                        width: written.visualPosition * parent.width
+                        height: parent.height
+                        radius: 2
+                        color: Look.good
+                    }
+                }
+            }
+            AppText {
+                text: root.model ? root.model.writingText : ""
+                size: 10.5
+                color: Look.soft
+            }
+            StyledButton {
+                objectName: "stopWriting"
+                buttonStyle: ButtonKinds.Quiet
+                text: root.texts.stop ?? ""
+                onClicked: root.model.cancel()
+            }
+        }
+        RowLayout {
+            objectName: "flowRow"
+            Layout.fillWidth: true
+            visible: root.model !== null && !root.model.writing
+            spacing: 6
+
+            DeckBigButton {
+                objectName: root.model && root.model.ready ? "seeAndEdit" : "makeFlow"
+                Layout.fillWidth: true
+                title: root.model && root.model.ready ? (root.texts.seeAndEdit ?? "") : (root.texts.makeFlow ?? "")
+                symbol: root.model && root.model.ready ? "play.rectangle" : "wand.and.stars"
+                enabled: root.model !== null && (root.model.ready || root.model.canWrite)
+                onClicked: root.model.ready ? root.model.openFlow() : root.model.makeFlow()
+            }
+            Rectangle {
+                objectName: "makeAgain"
+                visible: root.model !== null && root.model.ready
+                implicitWidth: 34
+                implicitHeight: 28
+                radius: 8
+                color: Qt.rgba(1, 1, 1, 0.12)
+                opacity: enabled ? 1 : 0.5
+                enabled: root.model !== null && root.model.canWrite
+
+                Symbol {
+                    anchors.centerIn: parent
+                    name: "arrow.clockwise"
+                    size: 11
+                    color: Look.text
+                }
+                HoverHandler {
+                    id: againHover
+                    enabled: !root.Environment.isStaticRender
+                }
+                ToolTip.visible: againHover.hovered
+                ToolTip.text: root.texts.makeAgainTip ?? ""
+                TapHandler {
+                    onTapped: root.model.makeFlow()
+                }
+            }
+        }
+    }
+}

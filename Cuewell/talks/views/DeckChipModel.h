@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class TalkShow;
+
+// The talk's deck in the prompter's line of files: its name and number of
+// slides with a button that removes it, or "Reading your slides…".
+class DeckChipModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the application for the prompter's setup")
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(bool removable READ removable NOTIFY changed)
+
+public:
+    explicit DeckChipModel(TalkShow& show, QObject* parent = nullptr);
+
+    QString text() const;
+    bool removable() const;
+    Q_INVOKABLE void remove();
+
+signals:
+    void changed();
+
+private:
+    QPointer<TalkShow> show_;
+};

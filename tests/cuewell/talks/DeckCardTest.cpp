@@ -1,0 +1,299 @@
+// The deck card, its chip and the slide applications' advice: their rules
+// as tables, the card over a real talk session in each of its states, and
+// the three drawn in real windows in every look.
+
+#include "Cuewell/talks/views/DeckCardModel.h"
+#include "Cuewell/talks/views/DeckChipModel.h"
+#include "Cuewell/talks/views/DeckLooks.h"
+#include "Cuewell/talks/views/DeckSourcesModel.h"
+#include "Cuewell/talks/views/DeckViews.h"
+#include "FlowRunFixture.h"
+#include "SetupScene.h"
+
+#include "Cuewell/settings/views/Look.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace flowfixture;
+
+namespace {
+
+FlowModel author(const QString& id, Provider provider, const QString& title) {
+    FlowModel made;
+    made.id = id;
+    made.provider = provider;
+    made.title = title;
+    return made;
+}
+
+const QList<FlowModel> someAuthors = {author(u"claude-api:opus"_s, Provider::claude, u"Claude Opus"_s),
+                                      author(u"gemini-api:pro"_s, Provider::gemini, u"Gemini Pro"_s),
+                                      author(u"claude-api:sonnet"_s, Provider::claude, u"Claude Sonnet"_s)};
+
+class DeckCardTest : public FlowRunFixture {
+protected:
+    void SetUp() override {
+        FlowRunFixture::SetUp();
+        show->chooseAuthor = [this]() -> std::optional<FlowModel> {
+            return authors.isEmpty() ? std::nullopt : std::optional<FlowModel>(authors.constFirst());
+        };
+        card = std::make_unique<DeckCardModel>(*show);
+        card->authors = [this] { return authors; };
+        chip = std::make_unique<DeckChipModel>(*show);
+    }
+    void TearDown() override {
+        scene.reset();
+        card.reset();
+        chip.reset();
+        FlowRunFixture::TearDown();
+    }
+    QStringList menuTexts() const {
+        QStringList texts;
+        for (const QVariant& entry : card->authorMenu()) {
+            const QVariantMap fields = entry.toMap();
+            texts.append((fields.value(u"checked"_s).toBool() ? u"✓ "_s : QString()) +
+                         fields.value(u"text"_s).toString());
+        }
+        return texts;
+    }
+
+    QList<FlowModel> authors = someAuthors;
+    std::unique_ptr<DeckCardModel> card;
+    std::unique_ptr<DeckChipModel> chip;
+    std::unique_ptr<SetupScene> scene;
+};
+
+const QList<Beat> enteredLines = {beatLine(0, u"Hello"_s), beatLine(1, u"Next"_s, {}, Beat::Enter::push)};
+
+}  // namespace
+
+TEST(DeckLooks, PlacesLengthsAndLabels) {
+    QStringList labels;
+    for (const decklooks::Place& place : decklooks::places()) {
+        labels.append(place.label);
+    }
+    EXPECT_EQ(labels, (QStringList{u"Tavro"_s, u"My own app"_s, u"No slides"_s}));
+    EXPECT_EQ(decklooks::placeTip(TalkShow::Place::here),
+              u"Tavro shows them: Full screen, moving along as you speak"_s);
+    EXPECT_EQ(
+        decklooks::placeOf(TalkShow::Place::there).subtitle,
+        u"PowerPoint, Keynote, Google Slides or Canva, in front when the talk starts. Tavro presses Next for you"_s);
+    QStringList lengths;
+    for (const std::optional<int>& minutes : decklooks::lengths()) {
+        lengths.append(decklooks::lengthLabel(minutes));
+    }
+    EXPECT_EQ(lengths, (QStringList{u"As long as it needs"_s, u"About 5 minutes"_s, u"About 10 minutes"_s,
+                                    u"About 20 minutes"_s, u"About 30 minutes"_s}));
+    EXPECT_EQ(decklooks::authorLabel(u"Claude Opus"_s, 20), u"Claude Opus · 20 min"_s);
+    EXPECT_EQ(decklooks::authorLabel(u"Claude Opus"_s, std::nullopt), u"Claude Opus"_s);
+    EXPECT_EQ(decklooks::writingText(0, 12), u"Slide 1 of 12"_s);
+    EXPECT_DOUBLE_EQ(decklooks::writingProgress(0, 12), 0);
+    EXPECT_DOUBLE_EQ(decklooks::writingProgress(3, 0), 1);
+    EXPECT_EQ(decklooks::chipText(u"Plan"_s, 12), u"Plan · 12 slides"_s);
+    EXPECT_EQ(decklooks::chipText(std::nullopt, 0), u"Reading your slides…"_s);
+}
+
+TEST(DeckLooks, WhatTheCardAndItsThirdRowShow) {
+    using decklooks::Card;
+    EXPECT_EQ(decklooks::card(true, true, true), Card::reading);
+    EXPECT_EQ(decklooks::card(false, true, true), Card::deck);
+    EXPECT_EQ(decklooks::card(false, false, true), Card::note);
+    EXPECT_EQ(decklooks::card(false, false, false), Card::empty);
+    using decklooks::Third;
+    struct Case {
+        TalkShow::Place place;
+        bool allowed, note, writing, author;
+        Third third;
+    };
+    const Case cases[] = {
+        {TalkShow::Place::there, false, true, false, true, Third::keys},
+        {TalkShow::Place::there, true, true, false, true, Third::note},
+        {TalkShow::Place::here, false, false, false, true, Third::author},
+        {TalkShow::Place::here, true, false, true, true, Third::none},
+        {TalkShow::Place::text, true, true, true, true, Third::note},
+        {TalkShow::Place::here, true, false, false, false, Third::none},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decklooks::third(c.place, c.allowed, c.note, c.writing, c.author), c.third);
+    }
+}
+
+TEST(DeckLooks, TheFlowIsReadyWithAnEntryAndAPdf) {
+    EXPECT_FALSE(decklooks::ready(std::nullopt, true));
+    EXPECT_FALSE(decklooks::ready(Flow{{beatLine(0, u"A"_s), beatLine(1, u"B"_s)}}, true));
+    EXPECT_FALSE(decklooks::ready(Flow{enteredLines}, false));
+    EXPECT_TRUE(decklooks::ready(Flow{enteredLines}, true));
+}
+
+TEST(DeckLooks, AuthorSectionsFollowTheProviders) {
+    const QList<decklooks::Section> sections = decklooks::authorSections(someAuthors, u"claude-api:sonnet"_s);
+    ASSERT_EQ(sections.size(), 2) << "no OpenAI section without its authors";
+    EXPECT_EQ(sections[0].header, u"Claude"_s);
+    ASSERT_EQ(sections[0].items.size(), 2);
+    EXPECT_FALSE(sections[0].items[0].checked);
+    EXPECT_TRUE(sections[0].items[1].checked);
+    EXPECT_EQ(sections[1].header, u"Gemini"_s);
+    EXPECT_TRUE(decklooks::authorSections({}, std::nullopt).isEmpty());
+    for (const decklooks::Section& section : decklooks::authorSections(someAuthors, u"gone"_s)) {
+        for (const decklooks::Section::Item& item : section.items) {
+            EXPECT_FALSE(item.checked) << item.title.toStdString();
+        }
+    }
+}
+
+TEST_F(DeckCardTest, FromEmptyThroughReadingToALoadedDeck) {
+    EXPECT_EQ(card->card(), DeckCardModel::Empty);
+    talk(enteredLines);
+    EXPECT_EQ(card->card(), DeckCardModel::Deck);
+    EXPECT_EQ(card->deckName(), u"Plan"_s);
+    EXPECT_EQ(card->slideCount(), u"3"_s);
+    EXPECT_EQ(chip->text(), u"Plan · 3 slides"_s);
+    EXPECT_TRUE(chip->removable());
+    EXPECT_TRUE(card->ready());
+    // Reading while a deck is loaded shows the reading alone.
+    ASSERT_TRUE(show->take({u"/nowhere/Other.pptx"_s}));
+    EXPECT_EQ(card->card(), DeckCardModel::Reading);
+    ASSERT_TRUE(testsupport::runUntil([this] { return !show->reading(); }));
+    card->remove();
+    EXPECT_EQ(card->card(), DeckCardModel::Empty);
+    EXPECT_FALSE(chip->removable());
+    EXPECT_EQ(chip->text(), u"Reading your slides…"_s);
+}
+
+TEST_F(DeckCardTest, TheThirdRowNamesTheAuthorOrTheKeysOrTheNote) {
+    talk({beatLine(0, u"Hello"_s)});
+    EXPECT_EQ(card->third(), DeckCardModel::Author);
+    EXPECT_EQ(card->authorLabel(), u"Claude Opus"_s) << "the one that would write";
+    EXPECT_FALSE(card->ready()) << "no line carries an entry";
+    show->setMinutes(20);
+    EXPECT_EQ(card->authorLabel(), u"Claude Opus · 20 min"_s);
+    EXPECT_EQ(menuTexts(),
+              (QStringList{u"Claude"_s, u"✓ Claude Opus"_s, u"Claude Sonnet"_s, u"Gemini"_s, u"Gemini Pro"_s,
+                           u"How long should the talk be?"_s, u"As long as it needs"_s, u"About 5 minutes"_s,
+                           u"About 10 minutes"_s, u"✓ About 20 minutes"_s, u"About 30 minutes"_s}));
+    card->chooseAuthor(u"gemini-api:pro"_s);
+    EXPECT_EQ(show->author()->id, u"gemini-api:pro"_s);
+    card->chooseLength(0);
+    EXPECT_EQ(show->minutes(), std::nullopt);
+    EXPECT_TRUE(menuTexts().contains(u"✓ As long as it needs"_s));
+    // A stale author still labels the menu; nothing carries its checkmark.
+    authors = {someAuthors[0]};
+    EXPECT_EQ(card->authorLabel(), u"Gemini Pro"_s);
+    EXPECT_FALSE(menuTexts().join(u'|').contains(u"✓ Claude"_s));
+    // No author known and none that could write: no author row, and the
+    // menu would hold the lengths alone.
+    show->setAuthor(std::nullopt);
+    authors.clear();
+    EXPECT_EQ(card->third(), DeckCardModel::Nothing);
+    EXPECT_EQ(menuTexts().value(0), u"How long should the talk be?"_s);
+    // Shown in the user's own application without key presses: the keys row,
+    // over a note.
+    show->makeFlow();
+    ASSERT_FALSE(card->note().isEmpty());
+    EXPECT_EQ(card->third(), DeckCardModel::NoteRow);
+    desktop.xtest = false;
+    card->choosePlace(1);
+    EXPECT_EQ(show->place(), TalkShow::Place::there);
+    EXPECT_EQ(card->third(), DeckCardModel::Keys);
+    desktop.xtest = true;
+    card->checkKeys();
+    EXPECT_EQ(card->third(), DeckCardModel::NoteRow);
+    // Choosing the current place again keeps it.
+    card->choosePlace(1);
+    EXPECT_EQ(show->place(), TalkShow::Place::there);
+    EXPECT_EQ(card->placeLabel(), u"My own app"_s);
+}
+
+TEST_F(DeckCardTest, WhileACallRunsTheFlowCannotBeWrittenButStillOpens) {
+    talk(enteredLines);
+    int opened = 0;
+    show->onOpenFlow = [&opened] { ++opened; };
+    prompter.setActive(true);
+    EXPECT_FALSE(card->canWrite());
+    EXPECT_TRUE(card->ready());
+    card->openFlow();
+    EXPECT_EQ(opened, 1);
+    prompter.setActive(false);
+    EXPECT_TRUE(card->canWrite());
+}
+
+TEST(DeckSources, PickingAnApplicationShowsItsAdviceAndPickingItAgainClosesIt) {
+    DeckSourcesModel sources;
+    EXPECT_TRUE(sources.advice().isEmpty());
+    EXPECT_EQ(sources.apps().size(), 4);
+    sources.pick(3);
+    EXPECT_EQ(sources.advice(), u"In Canva: Share → Download → PDF or PPTX, then drop it."_s);
+    EXPECT_TRUE(sources.apps()[3].toMap().value(u"chosen"_s).toBool());
+    sources.pick(0);
+    EXPECT_TRUE(sources.advice().startsWith(u"Drop the .pptx."_s));
+    sources.pick(0);
+    EXPECT_TRUE(sources.advice().isEmpty());
+    sources.pick(1);
+    sources.clear();
+    EXPECT_EQ(sources.chosen(), std::nullopt);
+}
+
+TEST_F(DeckCardTest, TheCardChipAndSourcesDrawInEveryLook) {
+    DeckSourcesModel sources;
+    sources.pick(0);
+    const QByteArray items = R"(
+        Rectangle {
+            color: Look.card
+            Column {
+                x: 16; y: 16; width: 320; spacing: 12
+                DeckCard { objectName: "card"; width: parent.width; model: deckCard }
+                DeckChip { objectName: "chip"; model: deckChip }
+                DeckSources { objectName: "sources"; width: parent.width; model: deckSources }
+            }
+        })";
+    struct Case {
+        const char* name;
+        std::function<void()> state;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"loaded", [this] { talk(enteredLines); }, "seeAndEdit"},
+        {"make", [this] { show->use(Flow{{beatLine(0, u"Hello"_s)}}, TalkShow::Place::here); }, "makeFlow"},
+        {"keys",
+         [this] {
+             desktop.xtest = false;
+             card->choosePlace(1);
+         },
+         "keysRow"},
+        {"note",
+         [this] {
+             desktop.xtest = true;
+             card->choosePlace(0);
+             authors.clear();
+             show->setAuthor(std::nullopt);
+             show->makeFlow();
+         },
+         "noteRow"},
+    };
+    for (const Case& c : cases) {
+        c.state();
+        for (const auto scheme :
+             {platform::DesktopAppearance::ColorScheme::dark, platform::DesktopAppearance::ColorScheme::light}) {
+            for (const bool still : {false, true}) {
+                const bool dark = scheme == platform::DesktopAppearance::ColorScheme::dark;
+                SCOPED_TRACE(std::string(c.name) + (dark ? " dark" : " light") + (still ? " still" : " live"));
+                scene = std::make_unique<SetupScene>(items,
+                                                     QVariantMap{{u"deckCard"_s, QVariant::fromValue(card.get())},
+                                                                 {u"deckChip"_s, QVariant::fromValue(chip.get())},
+                                                                 {u"deckSources"_s, QVariant::fromValue(&sources)}},
+                                                     QSize(352, 300), SceneLook{scheme, still});
+                QQuickItem* shown = scene->find(c.shown);
+                ASSERT_TRUE(shown);
+                EXPECT_TRUE(shown->isVisible());
+                const QImage picture = scene->grab();
+                SetupScene::keep(picture,
+                                 u"deck-card-%1-%2-%3"_s.arg(QString::fromLatin1(c.name), dark ? u"dark"_s : u"light"_s,
+                                                             still ? u"still"_s : u"live"_s));
+                EXPECT_TRUE(scene->find("sourceAdvice")->isVisible());
+            }
+        }
+    }
+    EXPECT_EQ(DeckViews::card().fileName(), u"DeckCard.qml"_s);
+}
