@@ -8,7 +8,16 @@
 CanvasContext::CanvasContext() : CanvasContext({}, {}, {platform::Places::userHome()}) {}
 
 CanvasContext::CanvasContext(CanvasProvider provider, CanvasActions actions, QStringList allowedRoots)
-    : data_(std::make_shared<const Data>(Data{std::move(provider), std::move(actions), std::move(allowedRoots)})) {}
+    : data_(std::make_shared<const Data>(
+          Data{std::move(provider), std::move(actions), std::move(allowedRoots), BubbleTail::leading})) {}
+
+CanvasContext CanvasContext::withBubbleTail(BubbleTail tail) const {
+    CanvasContext context = *this;
+    Data data = *data_;
+    data.bubbleTail = tail;
+    context.data_ = std::make_shared<const Data>(std::move(data));
+    return context;
+}
 
 platform::Result<QString> CanvasContext::confine(const QString& path) const {
     return CanvasPaths::confine(path, data_->allowedRoots);

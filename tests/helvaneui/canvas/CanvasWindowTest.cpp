@@ -5,8 +5,10 @@
 // artefacts: the chart risen to its values after its spring, and the
 // rounded corners of the card and the table smooth.
 
+#include "BlockScene.h"
 #include "Desktop.h"
 
+#include "HelvaneUI/canvas/CanvasContext.h"
 #include "HelvaneUI/canvas/ChartTableLooks.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/WindowEnvironment.h"
@@ -17,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
@@ -183,6 +186,108 @@ TEST_F(CanvasWindow, TheBlocksDrawAndTheChartRisesToItsValues) {
     const QRect table = onScreen(named("table"));
     EXPECT_GT(partlyCoveredBetween(screen, QRect(table.bottomLeft() - QPoint(0, 10), QSize(11, 11)), 0, 10), 6)
         << "the table's corner";
+}
+
+const QByteArray conversation = R"(
+import QtQuick
+import HelvaneUI
+Item {
+    anchors.fill: parent
+    Column {
+        x: 20; y: 20; width: 440; spacing: 18
+        BubbleBlock { objectName: "bubbleBlock"; width: parent.width; context: canvasContext; tone: "idea"
+                      text: "We could split the release in two: ship the **fixes** today and the new editor next week once the beta testers are back."
+                      chips: ["Split it", "Ship everything Friday"] }
+        IdeasBlock { objectName: "ideas"; width: parent.width; context: canvasContext; block: ideasBlock }
+    }
+}
+)";
+
+// The speech bubble and the ideas wall in a real window: the reveal, the
+// pop-in, the chips' and the notes' entrances play on the real clock and
+// settle; clicks through the X server's test extension reach the host.
+TEST_F(CanvasWindow, TheBubbleAndTheIdeasPlayAndAnswerClicks) {
+    auto sent = std::make_shared<QStringList>();
+    CanvasActions actions;
+    actions.send = [sent](const QString& text) { *sent << text; };
+    const CanvasContext context({}, actions, {});
+    canvasblocks::Ideas ideas;
+    ideas.items = {
+        {QStringLiteral("Plan B"), QStringLiteral("Move the launch to the **spring**."), QStringLiteral("fallback"), 3},
+        {QStringLiteral("Beta first"), std::nullopt, QStringLiteral("quick win"), 5},
+        {QStringLiteral("Ask the testers"), QStringLiteral("One short survey."), std::nullopt, std::nullopt}};
+    engine->rootContext()->setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(context));
+    engine->rootContext()->setContextProperty(QStringLiteral("ideasBlock"),
+                                              QVariant::fromValue(CanvasBlockValue(CanvasBlock(ideas))));
+    window.setTitle(QStringLiteral("Conversation blocks"));
+    window.resize(480, 520);
+    window.setColor(Qt::black);
+    WindowEnvironment::of(&window)->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
+    QQmlComponent component(engine.get());
+    component.setData(conversation, QUrl());
+    root.reset(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    QQuickItem* bubble = named("bubbleBlock");
+    QQuickItem* wall = named("ideas");
+    QQuickItem* text = named("bubbleText");
+    ASSERT_TRUE(bubble && wall && text);
+    // What each frame showed of the pop-in, the reveal and the entrances.
+    QList<double> pops;
+    QList<int> revealed;
+    QList<int> notes;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        pops << bubble->property("popOpacity").toDouble();
+        revealed << int(text->property("visibleText").toString().size());
+        notes << wall->property("shownNotes").toInt();
+    });
+    window.show();
+    ASSERT_TRUE(testsupport::runUntil([&] { return !canvasDesktop->windowPlace(window.title()).isEmpty(); }));
+    EXPECT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    QQuickItem* chips = named("bubbleChips");
+    QQuickItem* lastChip = blockscene::itemUnder(chips, QStringLiteral("replyChip1"));
+    QQuickItem* lastNote = blockscene::itemUnder(wall, QStringLiteral("ideaNote2"));
+    ASSERT_TRUE(lastChip && lastNote);
+    const qsizetype whole = bubble->property("text").toString().size();
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] {
+            return !pops.isEmpty() && pops.last() == 1 && revealed.last() == whole && lastChip->opacity() == 1 &&
+                   lastNote->opacity() == 1 && lastNote->scale() == 1;
+        },
+        std::chrono::milliseconds(10000)));
+    EXPECT_TRUE(std::any_of(pops.begin(), pops.end(), [](double pop) { return pop > 0 && pop < 1; }))
+        << "frames came while the bubble popped in";
+    EXPECT_TRUE(std::any_of(revealed.begin(), revealed.end(), [&](int shown) { return shown > 0 && shown < whole; }))
+        << "frames came while the text was written out";
+    EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](int shown) { return shown > 0 && shown < 3; }))
+        << "frames came while the notes came in";
+    const qsizetype frames = pops.size();
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        window.update();
+        return pops.size() >= frames + 2;
+    }));
+    const QImage screen = canvasDesktop->picture();
+    ASSERT_FALSE(screen.isNull());
+    screen.save(testsupport::artefactPath(QStringLiteral("canvas-window"), QStringLiteral("conversation")));
+    // The bubble's corner and its outline are smooth: between the black
+    // outside and the brightest of its yellow outline lie partly covered
+    // pixels in every row the curve crosses.
+    const QRect corner(onScreen(named("bubble")).topRight() - QPoint(13, 0), QSize(14, 14));
+    int brightest = 0;
+    for (int y = corner.top(); y <= corner.bottom(); ++y) {
+        for (int x = corner.left(); x <= corner.right(); ++x) {
+            brightest = std::max(brightest, screen.pixelColor(x, y).green());
+        }
+    }
+    EXPECT_GT(brightest, 40) << "the outline";
+    EXPECT_GT(partlyCoveredBetween(screen, corner, 0, brightest), 6) << "the bubble's corner";
+
+    canvasDesktop->click(onScreen(lastChip).center());
+    ASSERT_TRUE(testsupport::runUntil([&] { return sent->size() == 1; }));
+    EXPECT_EQ(sent->last(), QStringLiteral("Ship everything Friday"));
+    canvasDesktop->click(onScreen(blockscene::itemUnder(wall, QStringLiteral("ideaNote0"))).center());
+    ASSERT_TRUE(testsupport::runUntil([&] { return sent->size() == 2; }));
+    EXPECT_EQ(sent->last(), QStringLiteral("Develop this idea further: Plan B"));
 }
 
 }  // namespace

@@ -24,3 +24,6 @@ set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
 # and draws on the GUI thread, so that the tests' stepped clock drives the
 # chart's rise.
 set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-CanvasWindow.* QSG_RENDER_LOOP=basic)
+# The person chips' hue is checked against an independent reckoning in Python.
+target_compile_definitions(${TEST_TARGET} PRIVATE
+    TAVRO_FLOW_CHIP_HUE="${CMAKE_CURRENT_LIST_DIR}/flow_chip_hue.py")

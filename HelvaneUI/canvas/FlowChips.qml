@@ -1,0 +1,73 @@
+import QtQuick
+import HelvaneUI
+
+// Up to four person chips in one row, each a coloured circle with the
+// person's initials and the name or address, then a count of the rest.
+Row {
+    id: root
+
+    property var values: []
+
+    spacing: RichBlockLooks.personSpacing
+
+    Repeater {
+        model: Math.min(root.values.length, RichBlockLooks.personShown)
+
+        // qmllint disable unqualified
+        Rectangle {
+            id: chip
+            required property int index
+            readonly property string value: root.values[index]
+            readonly property var look: RichBlockLooks.person(value)
+
+            objectName: "person" + index
+            anchors.verticalCenter: parent.verticalCenter
+            width: person.width + 9
+            height: person.height + 4
+            radius: height / 2
+            color: RichBlockLooks.personFill
+
+            Row {
+                id: person
+                x: 2
+                y: 2
+                spacing: RichBlockLooks.personSpacing
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: RichBlockLooks.personCircle
+                    height: width
+                    radius: width / 2
+                    color: chip.look.colour
+                    Text {
+                        objectName: "personInitials"
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: chip.look.initials
+                        font: RichBlockLooks.personInitialsFont
+                        color: "white"
+                    }
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: chip.value
+                    font: RichBlockLooks.personNameFont
+                    color: chip.Environment.palette.primary
+                    maximumLineCount: 1
+                }
+            }
+        }
+        // qmllint enable unqualified
+    }
+
+    Text {
+        objectName: "personMore"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: text.length > 0
+        textFormat: Text.PlainText
+        text: RichBlockLooks.moreText(root.values.length)
+        font: RichBlockLooks.personMoreFont
+        color: root.Environment.palette.muted
+    }
+}
