@@ -67,10 +67,6 @@ inline QString flowTitle() {
 inline QString notesTitle() {
     return QStringLiteral("What's New");
 }
-// What a window says while the screen it will hold is not in this build.
-inline QString notInThisBuild() {
-    return QStringLiteral("This screen is not part of this build yet.");
-}
 
 // Why an update waits (besides the updater's own "a call is running").
 inline QString prompterOpen() {

@@ -7,7 +7,6 @@
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/shell/WindowClearance.h"
-#include "Cuewell/shell/views/PlaceholderPage.h"
 #include "Platform/app/KeyedWindow.h"
 #include "Platform/defaults/Defaults.h"
 #include "support/EventLoop.h"
@@ -15,6 +14,7 @@
 #include "support/QmlLoading.h"
 #include "tests/cuewell/prompter/FakePanel.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
@@ -34,9 +34,14 @@ protected:
             panel = made.get();
             return made;
         };
-        const auto page = [](const QString& title, QSize size, bool replace) {
-            return KeyedWindows::Kind{title, size, PlaceholderPage::source(),
-                                      [title] { return PlaceholderPage::properties(title); }, replace};
+        // Each window shows a page of the test's own that keeps its title.
+        QFile file(folder.filePath("Page.qml"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nItem { property string title }\n");
+        file.close();
+        const QUrl source = QUrl::fromLocalFile(file.fileName());
+        const auto page = [source](const QString& title, QSize size, bool replace) {
+            return KeyedWindows::Kind{title, size, source, [title] { return QVariantMap{{"title", title}}; }, replace};
         };
         windows.define("settings", page("Tavro Settings", {720, 560}, true));
         windows.define("setup", page("Welcome to Tavro", {640, 620}, false));
