@@ -67,6 +67,7 @@ Item {
             // qmllint disable unqualified
             CanvasColumnRow {
                 required property int index
+                objectName: "columnRow"
                 width: rows.width
                 position: index
                 column: columnModel

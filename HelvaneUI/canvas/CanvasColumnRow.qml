@@ -109,9 +109,9 @@ Item {
         onHoveredChanged: hovered ? row.column.hoverEntered(row.position) : row.column.hoverLeft(row.position)
     }
 
-    // Press and hold, then drag: the drag handler takes the pointer only
-    // once the long press has armed it, so the block's own buttons and
-    // handlers keep working.
+    // Press and hold, then drag: the drag handler follows the press from
+    // its start but is out of reach until the long press has armed it, so
+    // the block's own buttons and handlers keep working.
     TapHandler {
         longPressThreshold: 0.3
         dragThreshold: 10
@@ -124,16 +124,18 @@ Item {
     }
     DragHandler {
         id: pressDrag
-        enabled: row.armed
         target: null
-        dragThreshold: 2
+        dragThreshold: row.armed ? 2 : 30000
         onCentroidChanged: {
             if (active) {
                 row.column.dragChanged(row.position, centroid.scenePosition.y - centroid.scenePressPosition.y)
             }
         }
+        // The move that starts the drag is its first step.
         onActiveChanged: {
-            if (!active) {
+            if (active) {
+                row.column.dragChanged(row.position, centroid.scenePosition.y - centroid.scenePressPosition.y)
+            } else {
                 row.armed = false
                 row.column.dragEnded()
             }
@@ -182,7 +184,9 @@ Item {
                 }
             }
             onActiveChanged: {
-                if (!active) {
+                if (active) {
+                    row.column.dragChanged(row.position, centroid.scenePosition.y - centroid.scenePressPosition.y)
+                } else {
                     row.column.dragEnded()
                 }
             }

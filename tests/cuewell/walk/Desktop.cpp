@@ -134,13 +134,30 @@ void Desktop::scroll(QPoint at, bool down) const {
     run({QStringLiteral("click"), down ? QStringLiteral("5") : QStringLiteral("4")});
 }
 
-void Desktop::click(QPoint at) const {
+void Desktop::pointAt(QPoint at) const {
     run({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
     testsupport::runUntil([&] {
         const auto reply = own(xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
         return reply && reply->child != XCB_NONE;
     });
+}
+
+void Desktop::click(QPoint at) const {
+    pointAt(at);
     run({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Desktop::press(QPoint at) const {
+    pointAt(at);
+    run({QStringLiteral("mousedown"), QStringLiteral("1")});
+}
+
+void Desktop::moveTo(QPoint at) const {
+    run({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+}
+
+void Desktop::release() const {
+    run({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
 void Desktop::type(const QString& text) const {
@@ -160,12 +177,7 @@ void Desktop::keyUp(const QString& name) const {
 }
 
 bool Desktop::drag(QPoint from, QPoint to) const {
-    run({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y())});
-    testsupport::runUntil([&] {
-        const auto reply = own(xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
-        return reply && reply->child != XCB_NONE;
-    });
-    run({QStringLiteral("mousedown"), QStringLiteral("1")});
+    press(from);
     const xcb_atom_t selection = platform::xcb::atom(connection_, "XdndSelection");
     const bool began = testsupport::runUntil([&] {
         const auto reply =

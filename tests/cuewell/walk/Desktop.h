@@ -32,6 +32,12 @@ public:
     // there first, and the button is pressed once a window takes the
     // pointer there (a panel lets the pointer through until it rests on it).
     void click(QPoint at) const;
+    // The left button pressed at a point and held, the pointer moved while
+    // it is held, and the button let go: a press, hold and drag as a hand
+    // makes it, each step as the test decides.
+    void press(QPoint at) const;
+    void moveTo(QPoint at) const;
+    void release() const;
     // Types the text into the window that has the keyboard, as keys.
     void type(const QString& text) const;
     // Presses one key by its X name ("Return", "Tab", "ctrl+a").
@@ -63,6 +69,8 @@ public:
 
 private:
     void run(const QStringList& arguments) const;
+    // Moves the pointer there and waits until a window takes it.
+    void pointAt(QPoint at) const;
     bool windowsGetMapped() const;
 
     xcb_connection_t* connection_ = nullptr;

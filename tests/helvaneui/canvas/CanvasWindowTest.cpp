@@ -6,8 +6,9 @@
 // rounded corners of the card and the table smooth.
 
 #include "BlockScene.h"
-#include "Desktop.h"
+#include "CanvasDesktop.h"
 
+#include "HelvaneUI/canvas/CanvasBlockValue.h"
 #include "HelvaneUI/canvas/CanvasContext.h"
 #include "HelvaneUI/canvas/ChartTableLooks.h"
 #include "HelvaneUI/foundation/Fonts.h"
@@ -52,16 +53,6 @@ Item {
 }
 )";
 
-// One desktop for the whole program, started by the first test.
-std::unique_ptr<walk::Desktop> canvasDesktop;
-
-class CanvasWindowDesktop : public ::testing::Environment {
-    void TearDown() override { canvasDesktop.reset(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const canvasWindowDesktop =
-    ::testing::AddGlobalTestEnvironment(new CanvasWindowDesktop);
-
 // Pixels of the area between the outside's grey and the inside's: a curve
 // drawn smoothly leaves a partly covered pixel or two in every row it
 // crosses; one drawn without smoothing leaves none.
@@ -82,10 +73,7 @@ class CanvasWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(qEnvironmentVariable("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        if (!canvasDesktop) {
-            canvasDesktop = std::make_unique<walk::Desktop>();
-            ASSERT_EQ(canvasDesktop->startWindowManager(), QString());
-        }
+        ASSERT_EQ(canvasdesktop::start(), QString());
         ASSERT_TRUE(Fonts::loadBundledFamily().ok());
     }
 
@@ -132,7 +120,7 @@ TEST_F(CanvasWindow, TheBlocksDrawAndTheChartRisesToItsValues) {
     window.show();
     chart = named("chart");
     ASSERT_TRUE(chart);
-    ASSERT_TRUE(testsupport::runUntil([&] { return !canvasDesktop->windowPlace(window.title()).isEmpty(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !canvasdesktop::desktop().windowPlace(window.title()).isEmpty(); }));
     ASSERT_TRUE(window.rendererInterface());
     EXPECT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
     // The rise runs on the real clock to its end (1 once the spring has
@@ -152,7 +140,7 @@ TEST_F(CanvasWindow, TheBlocksDrawAndTheChartRisesToItsValues) {
         return rises.size() >= frames + 2;
     }));
 
-    const QImage screen = canvasDesktop->picture();
+    const QImage screen = canvasdesktop::desktop().picture();
     ASSERT_FALSE(screen.isNull());
     screen.save(testsupport::artefactPath(QStringLiteral("canvas-window"), QStringLiteral("screen")));
     for (const char* name : {"card", "steps", "chart", "table"}) {
@@ -242,7 +230,7 @@ TEST_F(CanvasWindow, TheBubbleAndTheIdeasPlayAndAnswerClicks) {
         notes << wall->property("shownNotes").toInt();
     });
     window.show();
-    ASSERT_TRUE(testsupport::runUntil([&] { return !canvasDesktop->windowPlace(window.title()).isEmpty(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !canvasdesktop::desktop().windowPlace(window.title()).isEmpty(); }));
     EXPECT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
     QQuickItem* chips = named("bubbleChips");
     QQuickItem* lastChip = blockscene::itemUnder(chips, QStringLiteral("replyChip1"));
@@ -266,7 +254,7 @@ TEST_F(CanvasWindow, TheBubbleAndTheIdeasPlayAndAnswerClicks) {
         window.update();
         return pops.size() >= frames + 2;
     }));
-    const QImage screen = canvasDesktop->picture();
+    const QImage screen = canvasdesktop::desktop().picture();
     ASSERT_FALSE(screen.isNull());
     screen.save(testsupport::artefactPath(QStringLiteral("canvas-window"), QStringLiteral("conversation")));
     // The bubble's corner and its outline are smooth: between the black
@@ -282,10 +270,10 @@ TEST_F(CanvasWindow, TheBubbleAndTheIdeasPlayAndAnswerClicks) {
     EXPECT_GT(brightest, 40) << "the outline";
     EXPECT_GT(partlyCoveredBetween(screen, corner, 0, brightest), 6) << "the bubble's corner";
 
-    canvasDesktop->click(onScreen(lastChip).center());
+    canvasdesktop::desktop().click(onScreen(lastChip).center());
     ASSERT_TRUE(testsupport::runUntil([&] { return sent->size() == 1; }));
     EXPECT_EQ(sent->last(), QStringLiteral("Ship everything Friday"));
-    canvasDesktop->click(onScreen(blockscene::itemUnder(wall, QStringLiteral("ideaNote0"))).center());
+    canvasdesktop::desktop().click(onScreen(blockscene::itemUnder(wall, QStringLiteral("ideaNote0"))).center());
     ASSERT_TRUE(testsupport::runUntil([&] { return sent->size() == 2; }));
     EXPECT_EQ(sent->last(), QStringLiteral("Develop this idea further: Plan B"));
 }
