@@ -180,6 +180,7 @@ void NotchPanelWindow::focusFor(bool onText, std::uint32_t pressTime) {
         keyboard_.take(pressTime);
     } else if (keyboard_.holds()) {
         keyboard_.giveBack(pressTime);
+        emit keyboardGivenBack();
     } else if (!isActive()) {
         setFlag(Qt::WindowDoesNotAcceptFocus, true);
     }

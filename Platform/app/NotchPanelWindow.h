@@ -71,6 +71,12 @@ public:
     std::function<bool(Button, QPointF, bool onText)> onButton;
     std::function<bool(double)> onScroll;
 
+signals:
+    // A press on the panel away from its text fields gave the keyboard back
+    // to the window it was taken from; the window manager makes that window
+    // active again a moment later.
+    void keyboardGivenBack();
+
 protected:
     bool event(QEvent* event) override;
 

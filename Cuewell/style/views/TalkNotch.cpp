@@ -16,6 +16,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -64,6 +65,9 @@ struct TalkNotch::Showing {
     std::unique_ptr<TalkNotchViewModel> viewModel;
     std::unique_ptr<FirstClickView> view;
     std::unique_ptr<platform::ActiveWindowWatch> watch;
+    // The panel gave the keyboard back: the window made active next is the
+    // panel's doing, not the user going to another window.
+    bool handedBack = false;
 };
 
 TalkNotch::TalkNotch(platform::Defaults& defaults, platform::Clock& clock, TalkNotchVoice voice, TalkNotchAsking asking,
@@ -145,6 +149,8 @@ void TalkNotch::open(TalkModel& talk, std::optional<QSizeF> from, std::function<
                         {{QStringLiteral("model"), QVariant::fromValue(showing->viewModel.get())}});
     showing->watch = std::make_unique<platform::ActiveWindowWatch>();
     connect(showing->watch.get(), &platform::ActiveWindowWatch::activated, this, &TalkNotch::activated);
+    connect(showing->window.get(), &platform::NotchPanelWindow::keyboardGivenBack, this,
+            [shown = showing.get()] { shown->handedBack = true; });
     showing_ = showing;
     connect(&model, &TalkNotchModel::changed, this, &TalkNotch::followShape);
     followShape();
@@ -188,6 +194,9 @@ bool TalkNotch::through() const {
 
 void TalkNotch::activated(std::optional<qint64> process) {
     if (!showing_ || (process && *process == QCoreApplication::applicationPid())) {
+        return;
+    }
+    if (std::exchange(showing_->handedBack, false)) {
         return;
     }
     showing_->model->fold();
