@@ -38,3 +38,9 @@ QVariantMap TodoMarks::tick(double progress) {
 double TodoMarks::strikeWidth(double progress, double width) {
     return std::max(width * progress, 0.0);
 }
+
+QColor TodoMarks::glow(const QColor& success, double opacity) {
+    QColor colour = success;
+    colour.setAlphaF(float(opacity));
+    return colour;
+}

@@ -2,6 +2,7 @@
 
 #include "HelvaneUI/foundation/Motion.h"
 
+#include <QColor>
 #include <QObject>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -39,6 +40,8 @@ public:
     // the spring carries past 1 and back: {ringOpacity, discScale,
     // discOpacity, markScale, markOpacity, glowOpacity, glowRadius}.
     Q_INVOKABLE static QVariantMap tick(double progress);
+    // The tick's glow: the palette's success colour at the layer's opacity.
+    Q_INVOKABLE static QColor glow(const QColor& success, double opacity);
     // The strike's width in a container W wide: none undone, W done.
     Q_INVOKABLE static double strikeWidth(double progress, double width);
 };

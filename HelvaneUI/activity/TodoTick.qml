@@ -35,8 +35,7 @@ Item {
         width: TodoMarks.tickSize
         height: TodoMarks.tickSize
         radius: width / 2
-        color: Qt.rgba(root.Environment.palette.success.r, root.Environment.palette.success.g,
-                       root.Environment.palette.success.b, root.look.glowOpacity)
+        color: TodoMarks.glow(root.Environment.palette.success, root.look.glowOpacity)
         blur: root.look.glowRadius
         visible: root.look.glowOpacity > 0
     }

@@ -277,7 +277,7 @@ Item {
                 implicitWidth: 34
                 implicitHeight: 28
                 radius: 8
-                color: Qt.rgba(1, 1, 1, 0.12)
+                color: FlowLook.makeAgainFill
                 opacity: enabled ? 1 : 0.5
                 enabled: root.model !== null && root.model.canWrite
 

@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: content.implicitWidth + 16
     implicitHeight: content.implicitHeight + 6
     radius: height / 2
-    color: Qt.rgba(1, 1, 1, 0.18)
+    color: FlowLook.deckChipFill
 
     Row {
         id: content

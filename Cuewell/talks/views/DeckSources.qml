@@ -38,7 +38,7 @@ Column {
                 implicitWidth: name.implicitWidth + 18
                 implicitHeight: 26
                 radius: height / 2
-                color: Qt.rgba(1, 1, 1, app.modelData.chosen ? 0.18 : 0.09)
+                color: FlowLook.sourceFill(app.modelData.chosen)
                 Accessible.role: Accessible.Button
                 Accessible.name: app.modelData.name
 

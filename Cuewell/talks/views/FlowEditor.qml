@@ -133,7 +133,7 @@ Rectangle {
                         radius: 10
                         color: "transparent"
                         border.width: 1
-                        border.color: Qt.rgba(1, 1, 1, 0.14)
+                        border.color: FlowLook.previewRim
                     }
                 }
                 Item {

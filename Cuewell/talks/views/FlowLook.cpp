@@ -16,11 +16,36 @@ QVariantMap FlowLook::texts() {
     };
 }
 
+namespace {
+
+QColor white(double opacity) {
+    return QColor::fromRgbF(1, 1, 1, float(opacity));
+}
+
+}  // namespace
+
 QVariantMap FlowLook::card(bool current) {
-    return {{QStringLiteral("fill"), current ? 0.09 : 0.035}, {QStringLiteral("stroke"), current ? 0.2 : 0.0}};
+    return {{QStringLiteral("fill"), white(current ? 0.09 : 0.035)},
+            {QStringLiteral("stroke"), white(current ? 0.2 : 0.0)}};
 }
 
 QVariantMap FlowLook::chip(bool strong) {
     return {{QStringLiteral("color"), strong ? Look::text() : Look::soft()},
-            {QStringLiteral("fill"), strong ? 0.13 : 0.06}};
+            {QStringLiteral("fill"), white(strong ? 0.13 : 0.06)}};
+}
+
+QColor FlowLook::makeAgainFill() {
+    return white(0.12);
+}
+
+QColor FlowLook::deckChipFill() {
+    return white(0.18);
+}
+
+QColor FlowLook::sourceFill(bool chosen) {
+    return white(chosen ? 0.18 : 0.09);
+}
+
+QColor FlowLook::previewRim() {
+    return white(0.14);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -8,14 +9,18 @@
 #include <QtQml/qqmlregistration.h>
 
 // The fixed looks and texts of the flow editor's rows, heads and rehearsal
-// line: the card of a line, the chip of a piece, the meter's motion, every
-// label and tooltip.
+// line and of the deck card: the card of a line, the chip of a piece, the
+// deck's buttons and the preview's rim (white at an opacity), the meter's
+// motion, every label and tooltip.
 class FlowLook : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
     Q_PROPERTY(int meterMilliseconds READ meterDuration CONSTANT)
+    Q_PROPERTY(QColor makeAgainFill READ makeAgainFill CONSTANT)
+    Q_PROPERTY(QColor deckChipFill READ deckChipFill CONSTANT)
+    Q_PROPERTY(QColor previewRim READ previewRim CONSTANT)
 
 public:
     using QObject::QObject;
@@ -25,8 +30,16 @@ public:
     static int meterDuration() { return meterMilliseconds; }
 
     static QVariantMap texts();
-    // A line's card: "fill" and "stroke" opacities of white.
+    // A line's card: its "fill" and "stroke" colours.
     Q_INVOKABLE static QVariantMap card(bool current);
-    // A piece's chip, strong or quiet: "color", "fill" (white's opacity).
+    // A piece's chip, strong or quiet: its text "color" and its "fill".
     Q_INVOKABLE static QVariantMap chip(bool strong);
+    // The deck card's small "make it again" button.
+    static QColor makeAgainFill();
+    // The prompter's deck chip.
+    static QColor deckChipFill();
+    // A slide application's button among the deck's sources, chosen or not.
+    Q_INVOKABLE static QColor sourceFill(bool chosen);
+    // The line drawn round the editor's slide preview.
+    static QColor previewRim();
 };

@@ -24,9 +24,9 @@ Rectangle {
 
     implicitHeight: parts.implicitHeight + 24
     radius: 10
-    color: Qt.rgba(1, 1, 1, root.card.fill)
+    color: root.card.fill
     border.width: 1
-    border.color: Qt.rgba(1, 1, 1, root.card.stroke)
+    border.color: root.card.stroke
 
     TapHandler {
         onTapped: root.rows.select(root.i)

@@ -18,7 +18,7 @@ Rectangle {
     implicitWidth: content.implicitWidth + 16
     implicitHeight: 22
     radius: height / 2
-    color: Qt.rgba(1, 1, 1, root.look.fill)
+    color: root.look.fill
     opacity: root.enabled ? 1 : 0.5
     Accessible.role: Accessible.Button
     Accessible.name: root.label

@@ -3,6 +3,7 @@
 // pieces.
 
 #include "Cuewell/talks/views/AloudLook.h"
+#include "Cuewell/talks/views/FlowLook.h"
 #include "Cuewell/talks/views/FlowRows.h"
 #include "Cuewell/talks/views/Flowing.h"
 #include "Cuewell/talks/views/LineLooks.h"
@@ -42,6 +43,28 @@ protected:
 };
 
 }  // namespace
+
+// The editor's and the deck card's fills and rims are white at their
+// opacities.
+TEST(FlowLookColours, WhiteAtEachOpacity) {
+    const auto white = [](const QColor& colour, double opacity) {
+        return colour.red() == 255 && colour.green() == 255 && colour.blue() == 255 &&
+               std::abs(colour.alphaF() - opacity) < 1e-3;
+    };
+    const QVariantMap current = FlowLook::card(true);
+    const QVariantMap other = FlowLook::card(false);
+    EXPECT_TRUE(white(current.value("fill").value<QColor>(), 0.09));
+    EXPECT_TRUE(white(current.value("stroke").value<QColor>(), 0.2));
+    EXPECT_TRUE(white(other.value("fill").value<QColor>(), 0.035));
+    EXPECT_TRUE(white(other.value("stroke").value<QColor>(), 0.0));
+    EXPECT_TRUE(white(FlowLook::chip(true).value("fill").value<QColor>(), 0.13));
+    EXPECT_TRUE(white(FlowLook::chip(false).value("fill").value<QColor>(), 0.06));
+    EXPECT_TRUE(white(FlowLook::makeAgainFill(), 0.12));
+    EXPECT_TRUE(white(FlowLook::deckChipFill(), 0.18));
+    EXPECT_TRUE(white(FlowLook::sourceFill(true), 0.18));
+    EXPECT_TRUE(white(FlowLook::sourceFill(false), 0.09));
+    EXPECT_TRUE(white(FlowLook::previewRim(), 0.14));
+}
 
 TEST(LineLooks, EntryAndHowLabels) {
     const std::pair<std::optional<Beat::Enter>, const char*> entries[] = {{Beat::Enter::push, "Slide over"},

@@ -57,6 +57,13 @@ TEST(TodoMarks, TheTickLayersFollowItsProgress) {
     EXPECT_EQ(TodoMarks::strikeWidth(0.5, 0), 0);
 }
 
+TEST(TodoMarks, TheGlowIsTheSuccessColourAtTheLayersOpacity) {
+    const QColor glow = TodoMarks::glow(QColor(48, 209, 88), 0.3);
+    EXPECT_EQ(glow.rgb(), QColor(48, 209, 88).rgb());
+    EXPECT_NEAR(glow.alphaF(), 0.3, 1e-3);
+    EXPECT_EQ(TodoMarks::glow(QColor(48, 209, 88), 0).alpha(), 0);
+}
+
 TEST(TodoMarks, RingOnlyAtHalfASecondAndDoneAfterASecondAndAHalf) {
     if (OffscreenWindow::drawsWithOpenGL()) {
         GTEST_SKIP() << "the hardware renderer's loop drives the animations itself; its run draws the marks";
