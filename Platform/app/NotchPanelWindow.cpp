@@ -179,8 +179,9 @@ void NotchPanelWindow::focusFor(bool onText, std::uint32_t pressTime) {
         setFlag(Qt::WindowDoesNotAcceptFocus, false);
         keyboard_.take(pressTime);
     } else if (keyboard_.holds()) {
-        keyboard_.giveBack(pressTime);
-        emit keyboardGivenBack();
+        if (const std::optional<std::uint32_t> window = keyboard_.giveBack(pressTime)) {
+            emit keyboardGivenBack(*window);
+        }
     } else if (!isActive()) {
         setFlag(Qt::WindowDoesNotAcceptFocus, true);
     }

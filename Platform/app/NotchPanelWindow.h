@@ -73,9 +73,9 @@ public:
 
 signals:
     // A press on the panel away from its text fields gave the keyboard back
-    // to the window it was taken from; the window manager makes that window
-    // active again a moment later.
-    void keyboardGivenBack();
+    // to `window`, the one it was taken from; the window manager makes that
+    // window active again a moment later.
+    void keyboardGivenBack(quint32 window);
 
 protected:
     bool event(QEvent* event) override;

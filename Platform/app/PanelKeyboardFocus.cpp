@@ -55,14 +55,14 @@ void PanelKeyboardFocus::take(std::uint32_t pressTime) {
     held_ = true;
 }
 
-void PanelKeyboardFocus::giveBack(std::uint32_t pressTime) {
+std::optional<std::uint32_t> PanelKeyboardFocus::giveBack(std::uint32_t pressTime) {
     if (!held_) {
-        return;
+        return std::nullopt;
     }
     held_ = false;
     xcb_connection_t* c = xcb::connection();
     if (!c || previous_ == XCB_NONE) {
-        return;
+        return std::nullopt;
     }
     if (managerActivates(c)) {
         // The window manager activates its own window, as a pager would at
@@ -82,6 +82,7 @@ void PanelKeyboardFocus::giveBack(std::uint32_t pressTime) {
         xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, previous_, pressTime);
     }
     xcb_flush(c);
+    return previous_;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QWindow>
 
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -24,7 +25,9 @@ public:
     // `pressTime`: the X server's time of the press that asks (a mouse
     // event's timestamp).
     void take(std::uint32_t pressTime);
-    void giveBack(std::uint32_t pressTime);
+    // The window the keyboard goes back to, or none when there was none to
+    // give it to.
+    std::optional<std::uint32_t> giveBack(std::uint32_t pressTime);
 
     // The keyboard went elsewhere (the user clicked another window): there
     // is nothing to give back any more.

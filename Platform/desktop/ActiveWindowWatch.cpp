@@ -20,6 +20,7 @@ ActiveWindowWatch::ActiveWindowWatch(QObject* parent) : QObject(parent) {
     const quint32 mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, root_, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c);
+    active_ = ActiveWindow::window();
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -41,10 +42,15 @@ bool ActiveWindowWatch::nativeEventFilter(const QByteArray& eventType, void* mes
     if (change->window != root_ || change->atom != activeAtom_) {
         return false;
     }
+    const std::optional<quint32> window = ActiveWindow::window();
+    if (window == active_) {
+        return false;
+    }
+    active_ = window;
     // No window active (the focus between windows) is no window coming
     // forward.
-    if (const std::optional<quint32> window = ActiveWindow::window()) {
-        emit activated(ActiveWindow::pid(*window));
+    if (window) {
+        emit activated(*window, ActiveWindow::pid(*window));
     }
     return false;
 }

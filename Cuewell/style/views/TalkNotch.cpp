@@ -67,7 +67,9 @@ struct TalkNotch::Showing {
     std::unique_ptr<platform::ActiveWindowWatch> watch;
     // The panel gave the keyboard back: the window made active next is the
     // panel's doing, not the user going to another window.
-    bool handedBack = false;
+    // The window the panel gave the keyboard back to: its coming forward
+    // is the panel's doing, not the user leaving.
+    std::optional<quint32> handedBackTo;
 };
 
 TalkNotch::TalkNotch(platform::Defaults& defaults, platform::Clock& clock, TalkNotchVoice voice, TalkNotchAsking asking,
@@ -150,7 +152,7 @@ void TalkNotch::open(TalkModel& talk, std::optional<QSizeF> from, std::function<
     showing->watch = std::make_unique<platform::ActiveWindowWatch>();
     connect(showing->watch.get(), &platform::ActiveWindowWatch::activated, this, &TalkNotch::activated);
     connect(showing->window.get(), &platform::NotchPanelWindow::keyboardGivenBack, this,
-            [shown = showing.get()] { shown->handedBack = true; });
+            [shown = showing.get()](quint32 window) { shown->handedBackTo = window; });
     showing_ = showing;
     connect(&model, &TalkNotchModel::changed, this, &TalkNotch::followShape);
     followShape();
@@ -192,11 +194,11 @@ bool TalkNotch::through() const {
     return !showing_ || !reach().contains(pointer());
 }
 
-void TalkNotch::activated(std::optional<qint64> process) {
+void TalkNotch::activated(quint32 window, std::optional<qint64> process) {
     if (!showing_ || (process && *process == QCoreApplication::applicationPid())) {
         return;
     }
-    if (std::exchange(showing_->handedBack, false)) {
+    if (std::exchange(showing_->handedBackTo, std::nullopt) == window) {
         return;
     }
     showing_->model->fold();

@@ -94,9 +94,9 @@ public:
     // Where the pointer is on the screen.
     std::function<QPointF()> pointer;
 
-    // The desktop made a window of that process active (none: a window
-    // that does not say, or none at all).
-    void activated(std::optional<qint64> process);
+    // The desktop made `window` active, a window of that process (none: a
+    // window that does not say).
+    void activated(quint32 window, std::optional<qint64> process);
 
 private:
     struct Showing;

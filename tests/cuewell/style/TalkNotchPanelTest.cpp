@@ -209,19 +209,38 @@ TEST_F(TalkNotchPanelTest, ThePermissionIsAskedFoldedAndTheHookGoesBackOnClose) 
 TEST_F(TalkNotchPanelTest, AnotherWindowComingForwardFoldsItOnlyWhileNothingIsRecorded) {
     open();
     advance(TalkNotchModel::arriveAfter);
-    notch->activated(QCoreApplication::applicationPid());
+    const qint64 other = QCoreApplication::applicationPid() + 1;
+    notch->activated(11, QCoreApplication::applicationPid());
     EXPECT_FALSE(notch->model()->folded()) << "this program's own window";
     recording();
-    notch->activated(QCoreApplication::applicationPid() + 1);
+    notch->activated(12, other);
     EXPECT_FALSE(notch->model()->folded()) << "not while recording";
     model->cancel();
     testsupport::drainEvents();
-    notch->activated(std::nullopt);
+    notch->activated(13, std::nullopt);
     EXPECT_TRUE(notch->model()->folded()) << "a window that names no process";
     EXPECT_EQ(notch->state(), "talk say folded true (290.0, 64.0) through true");
     notch->model()->unfold();
-    notch->activated(QCoreApplication::applicationPid() + 1);
+    notch->activated(12, other);
     EXPECT_TRUE(notch->model()->folded());
+}
+
+// The window the panel handed the keyboard back to comes forward through
+// the panel's own doing; any other window is the user going elsewhere.
+TEST_F(TalkNotchPanelTest, TheWindowGivenTheKeyboardBackDoesNotFoldIt) {
+    open();
+    advance(TalkNotchModel::arriveAfter);
+    const qint64 other = QCoreApplication::applicationPid() + 1;
+    emit notch->panel()->keyboardGivenBack(21);
+    notch->activated(21, other);
+    EXPECT_FALSE(notch->model()->folded()) << "the window given the keyboard";
+    notch->activated(21, other);
+    EXPECT_TRUE(notch->model()->folded()) << "the same window coming forward again is the user's doing";
+
+    notch->model()->unfold();
+    emit notch->panel()->keyboardGivenBack(21);
+    notch->activated(22, other);
+    EXPECT_TRUE(notch->model()->folded()) << "another window than the one given the keyboard";
 }
 
 // A press on the editor of the write way gives the panel the keyboard, as

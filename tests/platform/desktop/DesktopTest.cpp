@@ -6,6 +6,7 @@
 
 #include "Platform/app/XcbRequests.h"
 #include "Platform/desktop/ActiveWindow.h"
+#include "Platform/desktop/ActiveWindowWatch.h"
 #include "Platform/desktop/DesktopWatch.h"
 #include "Platform/desktop/FileManager.h"
 #include "fakes/filemanager/FakeFileManager.h"
@@ -79,6 +80,41 @@ TEST_F(ActiveWindowState, OnlyAFullScreenActiveWindowCounts) {
 
     activate(XCB_WINDOW_NONE);
     EXPECT_FALSE(platform::ActiveWindow::fullScreen());
+}
+
+// Window managers write the active window again as they finish an
+// activation; only a change to another window is told, with that window.
+TEST_F(ActiveWindowState, TheWatchTellsEachWindowComingForwardOnce) {
+    platform::ActiveWindowWatch watch;
+    QSignalSpy told(&watch, &platform::ActiveWindowWatch::activated);
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    QWindow other;
+    other.resize(100, 100);
+    other.show();
+    const auto otherId = static_cast<xcb_window_t>(other.winId());
+
+    // Each change is read back as the window manager left it, so the test
+    // waits for one to be told before it makes the next.
+    activate(id);
+    ASSERT_TRUE(testsupport::runUntil([&] { return told.size() == 1; }));
+    activate(id);
+    activate(otherId);
+    ASSERT_TRUE(testsupport::runUntil([&] { return told.size() == 2; }));
+    activate(otherId);
+    activate(XCB_WINDOW_NONE);
+    activate(id);
+    ASSERT_TRUE(testsupport::runUntil([&] { return told.size() == 3; }));
+    activate(id);
+    // A last change the test can wait for, so every write before it has
+    // been read.
+    activate(otherId);
+    ASSERT_TRUE(testsupport::runUntil([&] { return told.size() >= 4; }));
+    testsupport::drainEvents();
+    ASSERT_EQ(told.size(), 4);
+    EXPECT_EQ(told.at(0).at(0).value<quint32>(), id);
+    EXPECT_EQ(told.at(1).at(0).value<quint32>(), otherId);
+    EXPECT_EQ(told.at(2).at(0).value<quint32>(), id);
+    EXPECT_EQ(told.at(3).at(0).value<quint32>(), otherId);
 }
 
 TEST(DesktopWatching, ThePointerIsReadOnTheTimerAndOnlyARealMoveIsReported) {
