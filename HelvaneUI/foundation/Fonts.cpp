@@ -74,6 +74,12 @@ QString Fonts::tabularFamily() {
     return QStringLiteral("Inter Tabular");
 }
 
+QFont Fonts::tabular(double pixelSize, QFont::Weight weight) {
+    QFont face = font(pixelSize, weight);
+    face.setFamily(tabularFamily());
+    return face;
+}
+
 QFont Fonts::font(double pixelSize, QFont::Weight weight) {
     QFont font(family());
     // Qt takes whole pixel sizes; half sizes round up.

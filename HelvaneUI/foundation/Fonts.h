@@ -42,6 +42,8 @@ public:
     // Inter with equal-width digits, for times and counts that change in
     // place: the same letters, digits that keep their width.
     static QString tabularFamily();
+    // The equal-width digits face at a pixel size and weight.
+    static QFont tabular(double pixelSize, QFont::Weight weight = QFont::Normal);
     // The family at a pixel size and weight: what every view's text uses.
     static QFont font(double pixelSize, QFont::Weight weight = QFont::Normal);
 

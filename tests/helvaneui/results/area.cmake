@@ -1,0 +1,18 @@
+# The blocks are drawn with the foundation's offscreen window, by the
+# software renderer and again by the hardware one.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation/OffscreenWindow.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation)
+target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Network)
+include(${CMAKE_CURRENT_LIST_DIR}/../hardware_renderer.cmake)
+# The gallery in a real window on an X server of the entry's own under the
+# walk's window manager (openbox), drawn by OpenGL (Mesa) on Qt's render
+# thread, with the walk's pictures of the screen and its XTest input.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
+pkg_check_modules(RESULTS_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::RESULTS_TEST_X11)
+tavro_test_entry(${TEST_TARGET} window "ResultGalleryWindow.*")
+set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
+    TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
+set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-ResultGalleryWindow.*)
