@@ -1,15 +1,38 @@
 #include "support/OwnDisplay.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace testsupport {
 
+namespace {
+
+// Two monitors side by side on one X server: the computer's own panel
+// ("eDP-1", the primary one, 1920 × 1080 at the left) and an external
+// display ("HDMI-1", 1280 × 720 at its right), as RandR monitors over one
+// wide screen. Qt's xcb platform makes a screen of each monitor, named as
+// the monitor, and the window manager places windows by them too (the
+// server's Xinerama answers with the monitors).
+const char* const twoMonitorsScreen = "3200x1080x24";
+const std::vector<std::vector<std::string>> twoMonitors = {
+    {"xrandr", "--setmonitor", "*eDP-1", "1920/508x1080/286+0+0", "screen"},
+    {"xrandr", "--setmonitor", "HDMI-1", "1280/339x720/191+1920+0", "none"},
+};
+
+}  // namespace
+
 OwnDisplay::OwnDisplay() {
-    if (std::getenv("TAVRO_OWN_DISPLAY") == nullptr) {
+    const char* asked = std::getenv("TAVRO_OWN_DISPLAY");
+    if (asked == nullptr) {
         return;
     }
+    const bool twoScreens = std::strcmp(asked, "two-monitors") == 0;
     // Xvfb writes the display number it takes on file 3 once it listens.
-    failure_ = server_.start({"Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+    // The server keeps the monitors only while it does not reset, which it
+    // does when its last client goes: the program connects after the
+    // monitors are made.
+    failure_ = server_.start({"Xvfb", "-displayfd", "3", "-screen", "0",
+                              twoScreens ? twoMonitorsScreen : "1920x1080x24", "-nolisten", "tcp", "-noreset"});
     if (!failure_.empty()) {
         return;
     }
@@ -19,6 +42,14 @@ OwnDisplay::OwnDisplay() {
         return;
     }
     ::setenv("DISPLAY", (":" + number).c_str(), 1);
+    if (twoScreens) {
+        for (const auto& monitor : twoMonitors) {
+            if (!runsToSuccess(monitor)) {
+                failure_ = "xrandr could not make the monitor " + monitor[2];
+                return;
+            }
+        }
+    }
 }
 
 }  // namespace testsupport

@@ -12,8 +12,12 @@ Loader {
     onViewChanged: load()
     Component.onCompleted: load()
 
+    // The view made already stays while the host hands the same one again
+    // (its own motion, as a chip's coming in, plays once).
     function load() {
-        if (root.active) {
+        const made = root.item !== null && String(root.source) === String(root.view.source)
+                     && root.item.model === root.view.model
+        if (root.active && !made) {
             root.setSource(root.view.source, { model: root.view.model })
         }
     }

@@ -45,6 +45,11 @@ Column {
             spacing: 2.5
             opacity: look.barOpacity
 
+            Behavior on opacity {
+                enabled: !root.Environment.isStaticRender
+                NumberAnimation { duration: FlowLook.meterMilliseconds; easing.type: Easing.OutQuad }
+            }
+
             Repeater {
                 model: 5
 

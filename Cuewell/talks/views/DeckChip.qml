@@ -3,7 +3,9 @@ import HelvaneUI
 import Cuewell
 
 // The talk's deck among the prompter's files: a capsule with its name and
-// number of slides and a button that removes it, or the reading.
+// number of slides and a button that removes it, or the reading. It comes
+// in growing from a smaller size as it fades in, and its remove button
+// sends it off the same way before the deck goes.
 Rectangle {
     id: root
 
@@ -13,6 +15,50 @@ Rectangle {
     implicitHeight: content.implicitHeight + 6
     radius: height / 2
     color: FlowLook.deckChipFill
+
+    Component.onCompleted: if (!root.Environment.isStaticRender) arriving.start()
+
+    ParallelAnimation {
+        id: arriving
+        NumberAnimation {
+            target: root
+            property: "scale"
+            from: FlowLook.chipAwayScale
+            to: 1
+            duration: FlowLook.chipMotion.duration
+            easing: FlowLook.chipMotion.easing
+        }
+        NumberAnimation {
+            target: root
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: FlowLook.chipMotion.duration
+            easing: FlowLook.chipMotion.easing
+        }
+    }
+    SequentialAnimation {
+        id: leaving
+        ParallelAnimation {
+            NumberAnimation {
+                target: root
+                property: "scale"
+                to: FlowLook.chipAwayScale
+                duration: FlowLook.chipMotion.duration
+                easing: FlowLook.chipMotion.easing
+            }
+            NumberAnimation {
+                target: root
+                property: "opacity"
+                to: 0
+                duration: FlowLook.chipMotion.duration
+                easing: FlowLook.chipMotion.easing
+            }
+        }
+        ScriptAction {
+            script: root.model.remove()
+        }
+    }
 
     Row {
         id: content
@@ -46,7 +92,11 @@ Rectangle {
                 color: Look.faint
             }
             TapHandler {
-                onTapped: root.model.remove()
+                enabled: !leaving.running
+                onTapped: {
+                    arriving.stop()
+                    leaving.start()
+                }
             }
         }
     }

@@ -16,36 +16,45 @@ Column {
     AppText {
         objectName: "sourceAdvice"
         width: root.width
-        visible: text.length > 0
-        text: root.model ? root.model.advice : ""
+        visible: opacity > 0
+        opacity: root.model && root.model.adviceShown ? 1 : 0
+        text: root.model ? root.model.lastAdvice : ""
         size: 11.5
         color: Look.soft
         wraps: true
+
+        Behavior on opacity {
+            enabled: !root.Environment.isStaticRender
+            NumberAnimation {
+                duration: FlowLook.adviceMotion.duration
+                easing: FlowLook.adviceMotion.easing
+            }
+        }
     }
     Row {
         spacing: 7
 
         Repeater {
-            model: root.model ? root.model.apps : []
+            model: root.model ? root.model.names : []
 
             delegate: Rectangle {
                 id: app
 
                 required property int index
-                required property var modelData
+                required property string modelData
 
                 objectName: "source" + app.index
                 implicitWidth: name.implicitWidth + 18
                 implicitHeight: 26
                 radius: height / 2
-                color: FlowLook.sourceFill(app.modelData.chosen)
+                color: FlowLook.sourceFill(root.model.chosenIndex === app.index)
                 Accessible.role: Accessible.Button
-                Accessible.name: app.modelData.name
+                Accessible.name: app.modelData
 
                 AppText {
                     id: name
                     anchors.centerIn: parent
-                    text: app.modelData.name
+                    text: app.modelData
                     size: 11
                     font.weight: Font.Medium
                 }

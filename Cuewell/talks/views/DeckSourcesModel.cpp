@@ -2,14 +2,10 @@
 
 #include "Cuewell/talks/views/DeckLooks.h"
 
-#include <QVariantMap>
-
-QVariantList DeckSourcesModel::apps() const {
-    QVariantList all;
-    const QList<decklooks::App>& known = decklooks::apps();
-    for (int index = 0; index < known.size(); ++index) {
-        all.append(
-            QVariantMap{{QStringLiteral("name"), known[index].name}, {QStringLiteral("chosen"), chosen_ == index}});
+QStringList DeckSourcesModel::names() {
+    QStringList all;
+    for (const decklooks::App& app : decklooks::apps()) {
+        all.append(app.name);
     }
     return all;
 }
@@ -18,11 +14,16 @@ QString DeckSourcesModel::advice() const {
     return chosen_ ? decklooks::apps()[*chosen_].advice : QString();
 }
 
+QString DeckSourcesModel::lastAdvice() const {
+    return last_ ? decklooks::apps()[*last_].advice : QString();
+}
+
 void DeckSourcesModel::pick(int index) {
     if (index < 0 || index >= decklooks::apps().size()) {
         return;
     }
     chosen_ = chosen_ == index ? std::nullopt : std::optional<int>(index);
+    last_ = index;
     emit changed();
 }
 

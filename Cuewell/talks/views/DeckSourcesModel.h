@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantList>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -14,16 +14,25 @@ class DeckSourcesModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the application for the prompter's setup")
-    Q_PROPERTY(QVariantList apps READ apps NOTIFY changed)
+    // The applications' names, which never change (a view's buttons stay
+    // while the choice changes), and the chosen one's index, -1 for none.
+    Q_PROPERTY(QStringList names READ names CONSTANT)
+    Q_PROPERTY(int chosenIndex READ chosenIndex NOTIFY changed)
     Q_PROPERTY(QString advice READ advice NOTIFY changed)
+    Q_PROPERTY(bool adviceShown READ adviceShown NOTIFY changed)
+    Q_PROPERTY(QString lastAdvice READ lastAdvice NOTIFY changed)
 
 public:
     using QObject::QObject;
 
-    // {"name", "chosen"} for each application in order.
-    QVariantList apps() const;
+    static QStringList names();
+    int chosenIndex() const { return chosen_.value_or(-1); }
     // Empty while none is picked.
     QString advice() const;
+    bool adviceShown() const { return chosen_.has_value(); }
+    // The advice of the application picked last, kept once the choice is
+    // cleared, so the advice can fade out with its words.
+    QString lastAdvice() const;
     std::optional<int> chosen() const { return chosen_; }
     Q_INVOKABLE void pick(int index);
     // Back to no application picked, as each time the view is built.
@@ -34,4 +43,5 @@ signals:
 
 private:
     std::optional<int> chosen_;
+    std::optional<int> last_;
 };

@@ -49,3 +49,13 @@ QColor FlowLook::sourceFill(bool chosen) {
 QColor FlowLook::previewRim() {
     return white(0.14);
 }
+
+Motion FlowLook::chipMotion() {
+    static const Motion motion = Motion::spring(0.3, 0.825);
+    return motion;
+}
+
+Motion FlowLook::adviceMotion() {
+    static const Motion motion = Motion::easeOut(0.18);
+    return motion;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HelvaneUI/foundation/Motion.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -10,8 +12,8 @@
 
 // The fixed looks and texts of the flow editor's rows, heads and rehearsal
 // line and of the deck card: the card of a line, the chip of a piece, the
-// deck's buttons and the preview's rim (white at an opacity), the meter's
-// motion, every label and tooltip.
+// deck's buttons and the preview's rim (white at an opacity), the motions of
+// the meter, the deck chip and the export advice, every label and tooltip.
 class FlowLook : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +23,9 @@ class FlowLook : public QObject {
     Q_PROPERTY(QColor makeAgainFill READ makeAgainFill CONSTANT)
     Q_PROPERTY(QColor deckChipFill READ deckChipFill CONSTANT)
     Q_PROPERTY(QColor previewRim READ previewRim CONSTANT)
+    Q_PROPERTY(Motion chipMotion READ chipMotion CONSTANT)
+    Q_PROPERTY(double chipAwayScale READ chipAwayScale CONSTANT)
+    Q_PROPERTY(Motion adviceMotion READ adviceMotion CONSTANT)
 
 public:
     using QObject::QObject;
@@ -42,4 +47,12 @@ public:
     Q_INVOKABLE static QColor sourceFill(bool chosen);
     // The line drawn round the editor's slide preview.
     static QColor previewRim();
+
+    // The deck chip comes and goes on this spring, growing from and
+    // shrinking to this scale about its centre as it fades.
+    static Motion chipMotion();
+    static constexpr double chipAway = 0.6;
+    static double chipAwayScale() { return chipAway; }
+    // The export advice of a slide application fades in and out so.
+    static Motion adviceMotion();
 };

@@ -56,6 +56,12 @@ Rectangle {
                 font.family: Fonts.family
                 font.pixelSize: 13
                 onTextChanged: if (activeFocus) root.rows.write(root.i, text)
+                // The field takes the press to place its cursor; a click in
+                // it still makes its line the current one, as a click
+                // anywhere else on the card does.
+                TapHandler {
+                    onTapped: root.rows.select(root.i)
+                }
                 Accessible.role: Accessible.EditableText
                 Accessible.name: root.texts.placeholder
             }

@@ -9,8 +9,10 @@
 #include "Cuewell/talks/views/DeckViews.h"
 #include "FlowRunFixture.h"
 #include "SetupScene.h"
+#include "support/SteppedAnimations.h"
 
 #include "Cuewell/settings/views/Look.h"
+#include "Cuewell/talks/views/FlowLook.h"
 
 #include <QQuickItem>
 
@@ -222,10 +224,11 @@ TEST_F(DeckCardTest, WhileACallRunsTheFlowCannotBeWrittenButStillOpens) {
 TEST(DeckSources, PickingAnApplicationShowsItsAdviceAndPickingItAgainClosesIt) {
     DeckSourcesModel sources;
     EXPECT_TRUE(sources.advice().isEmpty());
-    EXPECT_EQ(sources.apps().size(), 4);
+    EXPECT_EQ(sources.names().size(), 4);
+    EXPECT_EQ(sources.chosenIndex(), -1);
     sources.pick(3);
     EXPECT_EQ(sources.advice(), u"In Canva: Share → Download → PDF or PPTX, then drop it."_s);
-    EXPECT_TRUE(sources.apps()[3].toMap().value(u"chosen"_s).toBool());
+    EXPECT_EQ(sources.chosenIndex(), 3);
     sources.pick(0);
     EXPECT_TRUE(sources.advice().startsWith(u"Drop the .pptx."_s));
     sources.pick(0);
@@ -296,4 +299,72 @@ TEST_F(DeckCardTest, TheCardChipAndSourcesDrawInEveryLook) {
         }
     }
     EXPECT_EQ(DeckViews::card().fileName(), u"DeckCard.qml"_s);
+}
+
+TEST_F(DeckCardTest, TheChipGrowsInAndShrinksAwayBeforeTheDeckGoes) {
+    testsupport::SteppedAnimations animations;
+    talk(enteredLines);
+    scene = std::make_unique<SetupScene>("Rectangle { color: Look.card\n DeckChip { x: 40; y: 20; model: deckChip } }",
+                                         QVariantMap{{u"deckChip"_s, QVariant::fromValue(chip.get())}}, QSize(320, 60));
+    QQuickItem* capsule = scene->find("chipText")->parentItem()->parentItem();
+    ASSERT_TRUE(capsule);
+    const std::chrono::milliseconds whole{FlowLook::chipMotion().durationMs};
+    ASSERT_GT(whole.count(), 0);
+    animations.step(0ms);
+    EXPECT_NEAR(capsule->scale(), FlowLook::chipAway, 0.05);
+    EXPECT_LT(capsule->opacity(), 0.1);
+    animations.step(whole / 4);
+    EXPECT_GT(capsule->scale(), FlowLook::chipAway + 0.05);
+    EXPECT_LT(capsule->scale(), 1.0);
+    animations.step(whole);
+    EXPECT_DOUBLE_EQ(capsule->scale(), 1.0);
+    EXPECT_DOUBLE_EQ(capsule->opacity(), 1.0);
+
+    // The remove button sends the chip away on the spring; the deck goes
+    // when it has shrunk and faded.
+    scene->click(scene->find("chipRemove"));
+    animations.step(whole / 4);
+    EXPECT_TRUE(show->hasDeck());
+    EXPECT_LT(capsule->scale(), 1.0);
+    EXPECT_LT(capsule->opacity(), 1.0);
+    EXPECT_GT(capsule->opacity(), 0.0);
+    animations.step(whole);
+    EXPECT_FALSE(show->hasDeck());
+    EXPECT_NEAR(capsule->scale(), FlowLook::chipAway, 0.01);
+    EXPECT_DOUBLE_EQ(capsule->opacity(), 0.0);
+}
+
+TEST_F(DeckCardTest, TheAdviceFadesInAndOutWithItsWords) {
+    testsupport::SteppedAnimations animations;
+    DeckSourcesModel sources;
+    scene = std::make_unique<SetupScene>(
+        "Rectangle { color: Look.card\n DeckSources { x: 16; y: 16; width: 320; model: deckSources } }",
+        QVariantMap{{u"deckSources"_s, QVariant::fromValue(&sources)}}, QSize(352, 120));
+    auto* advice = qobject_cast<QQuickItem*>(scene->find("sourceAdvice"));
+    ASSERT_TRUE(advice);
+    EXPECT_FALSE(advice->isVisible());
+    const std::chrono::milliseconds whole{FlowLook::adviceMotion().durationMs};
+    EXPECT_EQ(whole, 180ms);
+    scene->click(scene->find("source3"));
+    animations.step(0ms);
+    animations.step(whole / 3);
+    EXPECT_TRUE(advice->isVisible());
+    EXPECT_GT(advice->opacity(), 0.0);
+    EXPECT_LT(advice->opacity(), 1.0);
+    animations.step(whole);
+    EXPECT_DOUBLE_EQ(advice->opacity(), 1.0);
+    const QString words = advice->property("text").toString();
+    EXPECT_EQ(words, u"In Canva: Share → Download → PDF or PPTX, then drop it."_s);
+
+    // Picked again, the advice fades out still saying what it said.
+    scene->click(scene->find("source3"));
+    animations.step(0ms);
+    animations.step(whole / 3);
+    EXPECT_TRUE(advice->isVisible());
+    EXPECT_LT(advice->opacity(), 1.0);
+    EXPECT_EQ(advice->property("text").toString(), words);
+    animations.step(whole);
+    EXPECT_FALSE(advice->isVisible());
+    // The view goes before the sources it shows.
+    scene.reset();
 }

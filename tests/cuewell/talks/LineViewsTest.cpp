@@ -2,10 +2,12 @@
 // a real flow run, dark and light, live and still, with no QML warning; the
 // wrapping layout of the pieces as an item.
 
+#include "Cuewell/talks/views/FlowLook.h"
 #include "Cuewell/talks/views/FlowRows.h"
 #include "Cuewell/talks/views/Flowing.h"
 #include "FlowRunFixture.h"
 #include "SetupScene.h"
+#include "support/SteppedAnimations.h"
 
 #include "Cuewell/settings/views/Look.h"
 
@@ -121,6 +123,47 @@ TEST_F(LineViewsTest, TypingIntoAFieldReachesTheLine) {
     EXPECT_EQ(run->beats()[0].say, u"Good morning, everyone!"_s);
     clock.advance(FlowRun::saveAfter);
     EXPECT_EQ(show->flow()->beats[0].say, u"Good morning, everyone!"_s);
+}
+
+TEST_F(LineViewsTest, AClickInALinesFieldMakesItTheCurrentLine) {
+    edit();
+    draw(editorItems);
+    ASSERT_EQ(run->at(), 0);
+    QQuickItem* row = scene->find("row2");
+    QQuickItem* field = row->findChild<QQuickItem*>(u"lineText"_s);
+    ASSERT_TRUE(field);
+    EXPECT_FALSE(row->findChild<QQuickItem*>(u"lineControls"_s)->isVisible());
+    scene->click(field);
+    EXPECT_EQ(run->at(), 2);
+    EXPECT_EQ(run->from(), 2);
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_TRUE(row->findChild<QQuickItem*>(u"lineControls"_s)->isVisible());
+    // The field goes on taking what is typed there.
+    QTest::keyClick(scene->window(), Qt::Key_End);
+    QTest::keyClick(scene->window(), '.');
+    testsupport::drainEvents();
+    EXPECT_EQ(run->beats()[2].say, u"And here is the chart."_s);
+}
+
+TEST_F(LineViewsTest, TheMeterBrightensAndDimsWithAnEaseOut) {
+    testsupport::SteppedAnimations animations;
+    edit();
+    rehearse();
+    draw(editorItems);
+    QQuickItem* meter = scene->find("aloudMeter");
+    ASSERT_TRUE(meter);
+    animations.step(0ms);
+    EXPECT_DOUBLE_EQ(meter->opacity(), 0.35);
+    const std::chrono::milliseconds whole{FlowLook::meterMilliseconds};
+    tap(platform::AudioBuffer(16000, 1, QList<float>(1024, 0.5f)));
+    testsupport::drainEvents();
+    ASSERT_GT(run->aloud()->level(), 0.08);
+    animations.step(0ms);
+    animations.step(whole / 4);
+    EXPECT_GT(meter->opacity(), 0.35);
+    EXPECT_LT(meter->opacity(), 1.0);
+    animations.step(whole);
+    EXPECT_DOUBLE_EQ(meter->opacity(), 1.0);
 }
 
 TEST_F(LineViewsTest, FlowingPlacesItsChildrenAndIsOpenWidthWithoutAWidth) {

@@ -118,6 +118,24 @@ protected:
     void keep(const QImage& picture, const QString& name) {
         picture.save(testsupport::artefactPath(QStringLiteral("stage-desktop"), name));
     }
+    // Shows the panel in its colour at the top centre of the screen's
+    // area, as the prompter's over the stage.
+    void showPanel(QRect area) {
+        QQmlComponent face(engine.get());
+        face.setData("import QtQuick\nRectangle { anchors.fill: parent; color: \"#e600c8\" }", QUrl());
+        panelFace.reset(face.create());
+        ASSERT_TRUE(panelFace) << face.errorString().toStdString();
+        qobject_cast<QQuickItem*>(panelFace.get())->setParentItem(panel.panelItem());
+        panel.setPanelFrame(QRectF(area.center().x() - 200, area.top(), 400, 120));
+        panel.present();
+        ASSERT_TRUE(testsupport::runUntil([&] { return panel.isExposed(); }));
+    }
+    // The screen once the change of slides the stage shows has settled.
+    QImage settled(Stage& stage) {
+        EXPECT_TRUE(testsupport::runUntil([&] { return !stage.model().old(); }));
+        awaitFrames(stage.window());
+        return desktop.picture();
+    }
 
     walk::Desktop desktop;
     QTemporaryDir folder;
@@ -125,20 +143,12 @@ protected:
     Flow flow;
     QRect screen;
     std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
+    platform::NotchPanelWindow panel{QSize(400, 120)};
+    std::unique_ptr<QObject> panelFace;
 };
 
 TEST_F(StageDesktopTest, ThePanelStaysOverTheStageThroughAPushAndAZoom) {
-    platform::NotchPanelWindow panel(QSize(400, 120));
-    QQmlComponent face(engine.get());
-    face.setData("import QtQuick\nRectangle { anchors.fill: parent; color: \"#e600c8\" }", QUrl());
-    std::unique_ptr<QObject> drawn(face.create());
-    ASSERT_TRUE(drawn) << face.errorString().toStdString();
-    auto* faceItem = qobject_cast<QQuickItem*>(drawn.get());
-    faceItem->setParentItem(panel.panelItem());
-    const QRectF panelFrame(screen.center().x() - 200, screen.top(), 400, 120);
-    panel.setPanelFrame(panelFrame);
-    panel.present();
-    ASSERT_TRUE(testsupport::runUntil([&] { return panel.isExposed(); }));
+    showPanel(screen);
 
     Stage stage(engine.get());
     stage.keepAbove(&panel);
@@ -182,9 +192,7 @@ TEST_F(StageDesktopTest, ThePanelStaysOverTheStageThroughAPushAndAZoom) {
     awaitShownInto(window, 0.3);
     const QImage during = desktop.picture();
     keep(during, QStringLiteral("2-push-during"));
-    ASSERT_TRUE(testsupport::runUntil([&] { return !stage.model().old(); }));
-    awaitFrames(window);
-    const QImage pushed = desktop.picture();
+    const QImage pushed = settled(stage);
     keep(pushed, QStringLiteral("3-push-after"));
     EXPECT_TRUE(greyAt(pushed, boxCentre(1)));
     EXPECT_TRUE(whiteAt(pushed, boxCentre(0)));
@@ -195,9 +203,7 @@ TEST_F(StageDesktopTest, ThePanelStaysOverTheStageThroughAPushAndAZoom) {
     ASSERT_TRUE(testsupport::runUntil([&] { return nexts == 2; }));
     awaitShownInto(window, 0.3);
     keep(desktop.picture(), QStringLiteral("4-zoom-during"));
-    ASSERT_TRUE(testsupport::runUntil([&] { return !stage.model().old(); }));
-    awaitFrames(window);
-    const QImage zoomed = desktop.picture();
+    const QImage zoomed = settled(stage);
     keep(zoomed, QStringLiteral("5-zoom-after"));
     EXPECT_TRUE(greyAt(zoomed, boxCentre(2)));
     EXPECT_TRUE(whiteAt(zoomed, boxCentre(1)));
@@ -284,6 +290,91 @@ TEST_F(StageDesktopTest, AFilmedRunCanKeepTheStageBehindOrUnseen) {
     EXPECT_EQ(window->opacity(), 0.0);
     EXPECT_FALSE(window->isActive());
     stage.close();
+}
+
+// The computer's own panel and an external display on one X server (the
+// entry's two monitors, see OwnDisplay): the stage goes on the external one,
+// at its place and size, and the panel with the speaker's notes stays on
+// the computer's own screen, drawn beside the slides.
+class StageTwoMonitorsTest : public StageDesktopTest {
+protected:
+    static QScreen* named(const QString& name) {
+        for (QScreen* each : QGuiApplication::screens()) {
+            if (each->name() == name) {
+                return each;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(StageTwoMonitorsTest, TheStageOpensOnTheExternalDisplayAndTheNotesStayOnTheOther) {
+    QScreen* own = named(QStringLiteral("eDP-1"));
+    QScreen* external = named(QStringLiteral("HDMI-1"));
+    ASSERT_TRUE(own && external) << "the entry's X server shows two monitors";
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    const QRect outside = external->geometry();
+    EXPECT_EQ(outside, QRect(1920, 0, 1280, 720));
+
+    const QRect ownPlace = own->geometry();
+    showPanel(ownPlace);
+
+    Stage stage(engine.get());
+    stage.keepAbove(&panel);
+    int nexts = 0;
+    int ends = 0;
+    stage.onNext = [&] {
+        ++nexts;
+        stage.model().go(1, {}, flow.beats[1], flow.beats[1].enter);
+    };
+    stage.onEnd = [&] { ++ends; };
+    stage.open(deck, flow);
+    ASSERT_TRUE(stage.isOpen());
+    platform::StageWindow* window = stage.window();
+    EXPECT_EQ(window->screen(), external);
+    // Where the window manager keeps it once it is full screen: over the
+    // external display alone.
+    EXPECT_TRUE(testsupport::runUntil([&] {
+        return window->isActive() && window->opacity() == 1.0 && window->geometry() == outside;
+    })) << "the stage lies at "
+        << window->geometry().x() << ", " << window->geometry().y() << " " << window->geometry().width() << " × "
+        << window->geometry().height();
+    xcb_connection_t* connection = platform::xcb::connection();
+    EXPECT_TRUE(testsupport::runUntil([&] {
+        return desktopProperty(stage.number(), "_NET_WM_STATE", XCB_ATOM_ATOM)
+            .contains(platform::xcb::atom(connection, "_NET_WM_STATE_FULLSCREEN"));
+    }));
+    awaitFrames(window);
+
+    // The slide's box on the external display, in the picture of the whole
+    // X screen.
+    const auto boxOnDisplay = [&](int slide) {
+        const QRectF box = desktopBoxes[slide];
+        return outside.topLeft() +
+               QPoint(int(box.center().x() / 800 * outside.width()), int(box.center().y() / 450 * outside.height()));
+    };
+    const QImage before = desktop.picture();
+    keep(before, QStringLiteral("two-monitors-1-opened"));
+    EXPECT_TRUE(greyAt(before, boxOnDisplay(0)));
+    EXPECT_TRUE(whiteAt(before, boxOnDisplay(1)));
+    // The notes' panel is drawn on the computer's own screen, and no slide
+    // is: where the slide's box would lie there, nothing grey is.
+    EXPECT_EQ(before.pixelColor(ownPlace.center().x(), 60).rgb(), panelColour.rgb());
+    EXPECT_FALSE(greyAt(before, QPoint(int(desktopBoxes[0].center().x() / 800 * ownPlace.width()),
+                                       int(desktopBoxes[0].center().y() / 450 * ownPlace.height()))));
+
+    desktop.key(QStringLiteral("Right"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return nexts == 1; }));
+    const QImage pushed = settled(stage);
+    keep(pushed, QStringLiteral("two-monitors-2-pushed"));
+    EXPECT_TRUE(greyAt(pushed, boxOnDisplay(1)));
+    EXPECT_TRUE(whiteAt(pushed, boxOnDisplay(0)));
+    EXPECT_EQ(pushed.pixelColor(ownPlace.center().x(), 60).rgb(), panelColour.rgb());
+
+    desktop.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return ends == 1; }));
+    stage.close();
+    ASSERT_TRUE(testsupport::runUntil([&] { return !stage.model().deck(); }));
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::TALKS_X11)
 tavro_test_entry(${TEST_TARGET} desktop "StageDesktopTest.*:StageOpeningTest.*")
 tavro_test_needs_display(${TEST_TARGET}_desktop)
 set_property(TEST ${TEST_TARGET}_desktop APPEND PROPERTY ENVIRONMENT TAVRO_QUICK_RENDERER=opengl QSG_RHI_BACKEND=opengl)
+# The stage beside the speaker's notes: an X server with the computer's own
+# panel and an external display.
+tavro_test_entry(${TEST_TARGET} two_monitors "StageTwoMonitorsTest.*")
+tavro_test_needs_two_monitors(${TEST_TARGET}_two_monitors)
+set_property(TEST ${TEST_TARGET}_two_monitors APPEND PROPERTY ENVIRONMENT TAVRO_QUICK_RENDERER=opengl QSG_RHI_BACKEND=opengl)
 find_file(TALKS_MESA_SWRAST swrast_dri.so
     PATHS /usr/lib/x86_64-linux-gnu/dri /usr/lib/aarch64-linux-gnu/dri /usr/lib/dri REQUIRED NO_DEFAULT_PATH)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TALKS_MESA_SWRAST}")

@@ -1,0 +1,266 @@
+#pragma once
+
+// The fixture of the walks of the real program: it starts the program as a
+// user's session does, on a desktop with a window manager (openbox) and a
+// tray host, with Claude's API served by a local fake, clicks and types
+// with XTest, and checks every step as a user would see it: read over the
+// accessibility bus, on the screen and drawn in a picture of the screen,
+// which is kept beside the test program.
+
+#include "AccessibleTree.h"
+#include "Desktop.h"
+#include "Platform/defaults/Defaults.h"
+#include "Platform/keychain/SecretServiceKeyStore.h"
+#include "fakes/sse/FakeSSEServer.h"
+#include "fakes/sse/ProviderStreams.h"
+#include "fakes/statusnotifier/FakeStatusNotifierWatcher.h"
+#include "fakes/statusnotifier/TrayMenu.h"
+#include "support/Artefacts.h"
+#include "support/EventLoop.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+namespace walk {
+
+// Keys as a user pastes them: one the fake provider refuses, one it takes.
+inline const QString refusedKey = QStringLiteral("sk-ant-api03-made-up-key-0000000000");
+inline const QString acceptedKey = QStringLiteral("sk-ant-api03-walk-accepted-key-1111");
+
+// The program under its sanitizers is slow to start and to draw.
+constexpr std::chrono::seconds onScreen{40};
+
+struct Expected {
+    QString role;
+    QString name;
+};
+
+class ProgramWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(watcher.isServing()) << "the walk's session bus is needed";
+        ASSERT_EQ(desktop.startWindowManager(), QString());
+        ASSERT_EQ(accessibility.failure(), QString());
+        provider.replyTo = [this](const fakes::FakeSSEServer::Request& request) {
+            if (request.header("x-api-key") != acceptedKey.toUtf8()) {
+                const QJsonObject refusal{
+                    {QStringLiteral("type"), QStringLiteral("error")},
+                    {QStringLiteral("error"),
+                     QJsonObject{{QStringLiteral("type"), QStringLiteral("authentication_error")},
+                                 {QStringLiteral("message"), QStringLiteral("invalid x-api-key")}}}};
+                return fakes::FakeSSEServer::Reply{
+                    401, "application/json", {QJsonDocument(refusal).toJson(QJsonDocument::Compact)}};
+            }
+            if (answer) {
+                return answer(request);
+            }
+            return fakes::FakeSSEServer::Reply{200, "text/event-stream",
+                                               fakes::anthropicStream({QStringLiteral("Ready.")})};
+        };
+    }
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+
+    // Starts the program as a user's session does, and waits until its
+    // tray item is in the tray; a harness mode (in `extra`) makes none, and
+    // what it prints is read.
+    void start(const QProcessEnvironment& extra = {}) {
+        const bool harness = !extra.isEmpty();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(extra);
+        // The program keeps its log, as for a user.
+        environment.remove(QStringLiteral("TAVRO_UNDER_TEST"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // A screen reader's session: the program answers on the accessibility bus.
+        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("TAVRO_CLAUDE_BASE_URL"), provider.url().toString());
+        // The walk is about what the user sees; the program's leaks are the
+        // unit tests' business, and Mesa's driver leaves some at exit.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        program.setProcessEnvironment(environment);
+        program.setProgram(QStringLiteral(TAVRO_BINARY));
+        program.setProcessChannelMode(harness ? QProcess::ForwardedErrorChannel : QProcess::ForwardedChannels);
+        const qsizetype before = watcher.registeredItems().size();
+        program.start();
+        ASSERT_TRUE(program.waitForStarted());
+        if (harness) {
+            return;
+        }
+        ASSERT_TRUE(testsupport::runUntil([&] { return watcher.registeredItems().size() > before; }, onScreen))
+            << "the tray item never reached the tray";
+        menu.emplace(watcher.registeredItems().constLast());
+    }
+
+    void choose(const QString& item) { ASSERT_TRUE(menu->click(item)) << qPrintable(menu->failure()); }
+
+    void quit() {
+        choose(QStringLiteral("Quit Tavro"));
+        ASSERT_TRUE(testsupport::runUntil([&] { return program.state() == QProcess::NotRunning; }, onScreen));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+
+    // What the program saved under a key, read afresh.
+    static QString saved(const QString& key) {
+        platform::Defaults settings(
+            QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Tavro dev/Tavro dev.conf")));
+        return settings.string(key);
+    }
+
+    // A home where the setup is done, the tour seen and Claude linked by the
+    // key the fake takes, as the setup and the tour leave it.
+    void linkedHome() {
+        platform::Defaults settings(
+            QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Tavro dev/Tavro dev.conf")));
+        settings.set(QStringLiteral("cuewell.onboarded"), true);
+        settings.set(QStringLiteral("cuewell.tour.seen"),
+                     QStringList{"answers", "reading", "explain", "screen", "presentation", "yours"});
+        settings.set(QStringLiteral("cuewell.link.claude"), QStringLiteral("key"));
+        ASSERT_TRUE(settings.stored());
+        platform::SecretServiceKeyStore keychain;
+        const auto written = QCoro::waitFor(keychain.write(QStringLiteral("app.cuewell.keys"), QStringLiteral("claude"),
+                                                           acceptedKey.toUtf8(), QStringLiteral("Claude API key")));
+        ASSERT_TRUE(written.ok());
+    }
+
+    QList<AccessibleNode> tree() { return accessibility.read(QStringLiteral("Tavro")); }
+    // The lines the program printed so far.
+    QStringList printed() {
+        said += QString::fromUtf8(program.readAllStandardOutput());
+        return said.split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    // Waits until every expected object is showing, inside the screen, and
+    // drawn; keeps the picture of the screen as the step's artefact and
+    // returns the tree it was seen in.
+    QList<AccessibleNode> see(const QString& step, const QList<Expected>& expected,
+                              const std::function<bool(const QList<AccessibleNode>&)>& also = {}) {
+        QList<AccessibleNode> nodes;
+        QImage picture;
+        QStringList missing;
+        // Where each expected object was at the last look: a page that
+        // still slides or fades in is not yet what the user reads.
+        QList<QRect> placed;
+        const bool seen = testsupport::runUntil(
+            [&] {
+                nodes = tree();
+                picture = desktop.picture();
+                missing.clear();
+                QList<QRect> now;
+                for (const Expected& e : expected) {
+                    const auto node = walk::findShowing(nodes, e.role, e.name);
+                    now.append(node ? node->extents : QRect());
+                    if (!node) {
+                        missing.append(e.role + QStringLiteral(" \"") + e.name + QStringLiteral("\" not showing"));
+                    } else if (!picture.rect().contains(node->extents) || node->extents.isEmpty()) {
+                        missing.append(e.name + QStringLiteral(" off the screen"));
+                    } else if (!walk::drawnIn(picture, node->extents)) {
+                        missing.append(e.name + QStringLiteral(" not drawn"));
+                    }
+                }
+                if (missing.isEmpty() && now != placed) {
+                    missing.append(QStringLiteral("still moving"));
+                }
+                placed = now;
+                if (missing.isEmpty() && also && !also(nodes)) {
+                    missing.append(QStringLiteral("the step's own check"));
+                }
+                return missing.isEmpty();
+            },
+            onScreen);
+        ++steps;
+        const QString test = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const QString file = testsupport::artefactPath(
+            QStringLiteral("walk/") + test, QStringLiteral("%1-%2").arg(steps, 2, 10, QLatin1Char('0')).arg(step));
+        picture.save(file);
+        std::printf("walk: %s: %s\n", qPrintable(step), qPrintable(file));
+        EXPECT_TRUE(seen) << qPrintable(step) << ": " << qPrintable(missing.join(QStringLiteral("; ")))
+                          << "\nshowing: " << qPrintable(walk::showingNames(nodes))
+                          << "\npicture: " << qPrintable(file);
+        return nodes;
+    }
+
+    // Clicks the middle of what the finder finds once it stays in place
+    // (panels and pages move into place after they appear).
+    void clickSteady(const QString& what,
+                     const std::function<std::optional<AccessibleNode>(const QList<AccessibleNode>&)>& find,
+                     QPoint offset = {}) {
+        std::optional<AccessibleNode> last;
+        std::optional<AccessibleNode> now;
+        const bool steady = testsupport::runUntil(
+            [&] {
+                last = now;
+                now = find(tree());
+                return now && last && now->extents == last->extents && !now->extents.isEmpty();
+            },
+            onScreen);
+        ASSERT_TRUE(steady) << "nothing steady to click: " << qPrintable(what);
+        desktop.click((offset.isNull() ? now->extents.center() : now->extents.topLeft() + offset));
+    }
+    // Turns the wheel over a point of a scrolling page until the object is
+    // showing; the scene is then looked at again by `see`.
+    void reveal(const QString& role, const QString& name, QPoint over, bool down = true) {
+        const bool shown = testsupport::runUntil(
+            [&] {
+                const auto node = walk::findShowing(tree(), role, name);
+                if (node && desktop.picture().rect().contains(node->extents)) {
+                    return true;
+                }
+                desktop.scroll(over, down);
+                return false;
+            },
+            onScreen);
+        ASSERT_TRUE(shown) << qPrintable(role + QStringLiteral(" \"") + name +
+                                         QStringLiteral("\" never came into sight"));
+    }
+    void click(const QString& role, const QString& name) {
+        clickSteady(role + u' ' + name,
+                    [&](const QList<AccessibleNode>& nodes) { return walk::findShowing(nodes, role, name); });
+    }
+    void clickField(const QString& nameStart, QPoint offset = {}) {
+        clickSteady(
+            nameStart, [&](const QList<AccessibleNode>& nodes) { return walk::findField(nodes, nameStart); }, offset);
+    }
+
+    // What the provider answers a request made with the accepted key; by
+    // default "Ready.".
+    std::function<fakes::FakeSSEServer::Reply(const fakes::FakeSSEServer::Request&)> answer;
+    fakes::FakeStatusNotifierWatcher watcher;
+    fakes::FakeSSEServer provider;
+    walk::Desktop desktop;
+    walk::AccessibleTree accessibility;
+    QProcess program;
+    std::optional<fakes::TrayMenu> menu;
+    int steps = 0;
+    QString said;
+};
+
+}  // namespace walk
+
+// Waits until the text field starting with that name holds the text.
+#define EXPECT_FIELD_HOLDS(field, typed)                                                                               \
+    do {                                                                                                               \
+        QString heldText;                                                                                              \
+        const bool holds = testsupport::runUntil([&] {                                                                 \
+            const auto node = walk::findField(tree(), field);                                                          \
+            heldText = node ? node->text : QStringLiteral("(no field)");                                               \
+            return heldText == (typed);                                                                                \
+        });                                                                                                            \
+        EXPECT_TRUE(holds) << qPrintable(QString(field)) << " holds \"" << qPrintable(heldText) << "\"";               \
+    } while (false)
