@@ -8,21 +8,15 @@
 // their shared timeline, and not at all once hidden; the tick and strike
 // not at all once they have landed.
 
-#include "Desktop.h"
+#include "RealWindow.h"
 
 #include "HelvaneUI/activity/HomeOrbModel.h"
 #include "HelvaneUI/activity/MiniOrbTimeline.h"
-#include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
-#include "support/QmlLoading.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QProcess>
-#include <QQmlComponent>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QSGRendererInterface>
 
 #include <gtest/gtest.h>
@@ -31,31 +25,13 @@
 
 #include <algorithm>
 #include <iostream>
-#include <memory>
-#include <mutex>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-std::unique_ptr<walk::Desktop> sharedDesktop;
-
-// The window manager of the whole run, started by the first test.
-walk::Desktop& desktop() {
-    if (!sharedDesktop) {
-        sharedDesktop = std::make_unique<walk::Desktop>();
-        const QString started = sharedDesktop->startWindowManager();
-        EXPECT_TRUE(started.isEmpty()) << started.toStdString();
-    }
-    return *sharedDesktop;
-}
-
-class OrbDesktop : public ::testing::Environment {
-    // The window manager goes before the program's last windows.
-    void TearDown() override { sharedDesktop.reset(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const orbDesktop = ::testing::AddGlobalTestEnvironment(new OrbDesktop);
+using realwindow::RealView;
+using realwindow::runsInARealWindow;
 
 // The processor time of the calling thread, in nanoseconds.
 qint64 threadTime() {
@@ -72,79 +48,6 @@ void movePointer(QPoint to) {
     tool.waitForFinished();
 }
 
-// A scene in a real window, with a counter of the frames it swaps.
-class RealView {
-public:
-    RealView(const QByteArray& items, QSize size, const QString& title) {
-        desktop();
-        view_ = std::make_unique<QQuickView>(engine_.get(), nullptr);
-        view_->setTitle(title);
-        view_->resize(size);
-        view_->setResizeMode(QQuickView::SizeRootObjectToView);
-        WindowEnvironment* environment = WindowEnvironment::of(view_.get());
-        environment->setThemed(true);
-        environment->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
-        view_->setColor(environment->palette().background);
-        QQmlComponent component(engine_.get());
-        component.setData("import QtQuick\nimport HelvaneUI\nItem {\n" + items + "\n}\n",
-                          QUrl(QStringLiteral("qrc:/test/Real.qml")));
-        auto* root = qobject_cast<QQuickItem*>(component.create());
-        EXPECT_TRUE(root) << qPrintable(component.errorString());
-        view_->setContent(QUrl(), &component, root);
-        QObject::connect(
-            view_.get(), &QQuickWindow::frameSwapped, view_.get(),
-            [this] {
-                const std::lock_guard lock(mutex_);
-                frames_.append(clock_.nsecsElapsed());
-            },
-            Qt::DirectConnection);
-        clock_.start();
-        view_->show();
-        EXPECT_TRUE(testsupport::runUntil([&] { return view_->isExposed() && !frames().isEmpty(); }))
-            << "the window was never drawn";
-        EXPECT_TRUE(testsupport::runUntil([&] { return desktop().windowPlace(title).isValid(); }));
-    }
-
-    QQuickView* view() const { return view_.get(); }
-    QObject* find(const char* name) const {
-        return view_->rootObject()->findChild<QObject*>(QString::fromLatin1(name));
-    }
-    // The times of the frames swapped so far, in nanoseconds since the
-    // window was made.
-    QList<qint64> frames() const {
-        const std::lock_guard lock(mutex_);
-        return frames_;
-    }
-    qint64 now() const { return clock_.nsecsElapsed(); }
-    // Runs the event loop for a span of real time and gives the frames
-    // swapped meanwhile.
-    QList<qint64> watch(std::chrono::milliseconds span) {
-        const qint64 from = now();
-        const qsizetype before = frames().size();
-        QElapsedTimer waited;
-        waited.start();
-        testsupport::runUntil([&] { return waited.elapsed() >= span.count(); }, span + 1s);
-        QList<qint64> during = frames().mid(before);
-        during.erase(std::remove_if(during.begin(), during.end(), [&](qint64 t) { return t < from; }), during.end());
-        return during;
-    }
-    QPoint onScreen(QQuickItem* item, QPointF at) const { return view_->mapToGlobal(item->mapToScene(at).toPoint()); }
-    QImage screen() const { return desktop().picture(); }
-
-    // The window goes first: its render thread counts into frames_ until
-    // then.
-    ~RealView() { view_.reset(); }
-    RealView(const RealView&) = delete;
-    RealView& operator=(const RealView&) = delete;
-
-private:
-    std::unique_ptr<QQmlEngine> engine_ = testsupport::makeQmlEngine();
-    QElapsedTimer clock_;
-    mutable std::mutex mutex_;
-    QList<qint64> frames_;
-    std::unique_ptr<QQuickView> view_;
-};
-
 // Frames closer than 0.1 s to the one before belong to one burst.
 QList<QList<qint64>> burstsOf(const QList<qint64>& frames) {
     QList<QList<qint64>> bursts;
@@ -155,10 +58,6 @@ QList<QList<qint64>> burstsOf(const QList<qint64>& frames) {
         bursts.last().append(frame);
     }
     return bursts;
-}
-
-bool runsInARealWindow() {
-    return QGuiApplication::platformName() == u"xcb";
 }
 
 // The pixels of an area that are neither the ball's light nor the window's

@@ -1,0 +1,176 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import HelvaneUI
+
+// The planning calendar: the month and year looked at, a line naming the
+// selected day, the day / week / month picker and the previous, Today and
+// next controls; then the week strip or the month grid by mode; then the
+// selected day's agenda. The host owns the model (selected day, mode,
+// entries, what Add and a row do); alone the view shows today.
+Item {
+    id: root
+
+    property CalendarModel model: CalendarModel {}
+
+    implicitWidth: 360
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+        width: root.width
+        spacing: 10
+
+        RowLayout {
+            objectName: "calendarHeader"
+            width: parent.width
+            spacing: 8
+
+            Column {
+                spacing: 0
+                Row {
+                    Text {
+                        id: monthRun
+                        objectName: "calendarMonth"
+                        text: root.model.monthTitle
+                        textFormat: Text.PlainText
+                        font: CalendarLooks.monthFont
+                        color: root.Environment.palette.primary
+                    }
+                    Text {
+                        objectName: "calendarYear"
+                        anchors.baseline: monthRun.baseline
+                        text: root.model.yearRun
+                        textFormat: Text.PlainText
+                        font: CalendarLooks.yearFont
+                        color: root.Environment.palette.secondary
+                    }
+                }
+                Text {
+                    objectName: "calendarHeaderLine"
+                    text: root.model.headerLine
+                    textFormat: Text.PlainText
+                    font: CalendarLooks.headerLineFont
+                    color: root.Environment.palette.secondary
+                }
+            }
+
+            Item { Layout.fillWidth: true; Layout.minimumWidth: 6 }
+
+            Item {
+                objectName: "calendarModePicker"
+                implicitWidth: segments.implicitWidth + 4
+                implicitHeight: segments.implicitHeight + 4
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: CalendarLooks.pickerTrack
+                }
+                Row {
+                    id: segments
+                    x: 2
+                    y: 2
+                    Repeater {
+                        model: 3
+                        // Qt 6.4's linter does not see the ids of the enclosing file inside an
+                        // inline delegate; they resolve at run time.
+                        // qmllint disable unqualified
+                        T.AbstractButton {
+                            id: segment
+                            required property int index
+                            // {mode, label, current}, kept in place as the mode changes.
+                            readonly property var modelData: root.model.segments[segment.index]
+                            objectName: "calendarSegment-" + modelData.mode
+                            leftPadding: 9
+                            rightPadding: 9
+                            topPadding: 4
+                            bottomPadding: 4
+                            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                            implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                            Accessible.name: modelData.label
+                            background: Rectangle {
+                                radius: height / 2
+                                color: CalendarLooks.segmentFill
+                                opacity: segment.modelData.current ? 1 : 0
+                                Behavior on opacity {
+                                    NumberAnimation {
+                                        duration: CalendarLooks.modeMotion.duration
+                                        easing: CalendarLooks.modeMotion.easing
+                                    }
+                                }
+                            }
+                            contentItem: Text {
+                                text: segment.modelData.label
+                                textFormat: Text.PlainText
+                                font: CalendarLooks.segmentFont
+                                color: CalendarLooks.segmentLabelColour(segment.modelData.current,
+                                                                        root.Environment.palette)
+                            }
+                            onClicked: root.model.selectMode(segment.modelData.mode)
+                        }
+                    }
+                }
+            }
+
+            Row {
+                spacing: 2
+                Layout.alignment: Qt.AlignVCenter
+                CalendarRoundButton {
+                    objectName: "calendarPrevious"
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "chevron.left"
+                    onClicked: root.model.step(-1)
+                }
+                T.AbstractButton {
+                    id: todayButton
+                    objectName: "calendarToday"
+                    anchors.verticalCenter: parent.verticalCenter
+                    leftPadding: 8
+                    rightPadding: 8
+                    topPadding: 4
+                    bottomPadding: 4
+                    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                    Accessible.name: CalendarLooks.todayLabel
+                    background: Rectangle {
+                        radius: height / 2
+                        color: CalendarLooks.controlFill
+                    }
+                    contentItem: Text {
+                        text: CalendarLooks.todayLabel
+                        textFormat: Text.PlainText
+                        font: CalendarLooks.todayFont
+                        color: root.Environment.palette.primary
+                    }
+                    onClicked: root.model.showToday()
+                }
+                CalendarRoundButton {
+                    objectName: "calendarNext"
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "chevron.right"
+                    onClicked: root.model.step(1)
+                }
+            }
+        }
+
+        CalendarWeekStrip {
+            objectName: "calendarWeekStrip"
+            width: parent.width
+            visible: root.model.showsWeek
+            model: root.model
+        }
+
+        CalendarMonthGrid {
+            objectName: "calendarMonthGrid"
+            width: parent.width
+            visible: root.model.showsMonth
+            model: root.model
+        }
+
+        CalendarAgenda {
+            objectName: "calendarAgenda"
+            width: parent.width
+            model: root.model
+        }
+    }
+}

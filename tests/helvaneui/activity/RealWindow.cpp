@@ -1,0 +1,107 @@
+#include "RealWindow.h"
+
+#include "HelvaneUI/foundation/WindowEnvironment.h"
+#include "support/EventLoop.h"
+#include "support/QmlLoading.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace std::chrono_literals;
+
+namespace realwindow {
+namespace {
+
+std::unique_ptr<walk::Desktop> sharedDesktop;
+
+class WindowDesktop : public ::testing::Environment {
+    // The window manager goes before the program's last windows.
+    void TearDown() override { sharedDesktop.reset(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const windowDesktop = ::testing::AddGlobalTestEnvironment(new WindowDesktop);
+
+}  // namespace
+
+walk::Desktop& desktop() {
+    if (!sharedDesktop) {
+        sharedDesktop = std::make_unique<walk::Desktop>();
+        const QString started = sharedDesktop->startWindowManager();
+        EXPECT_TRUE(started.isEmpty()) << started.toStdString();
+    }
+    return *sharedDesktop;
+}
+
+bool runsInARealWindow() {
+    return QGuiApplication::platformName() == u"xcb";
+}
+
+RealView::RealView(const QByteArray& items, QSize size, const QString& title,
+                   const std::function<void(QQuickItem& root)>& prepare)
+    : engine_(testsupport::makeQmlEngine()) {
+    desktop();
+    view_ = std::make_unique<QQuickView>(engine_.get(), nullptr);
+    view_->setTitle(title);
+    view_->resize(size);
+    view_->setResizeMode(QQuickView::SizeRootObjectToView);
+    WindowEnvironment* environment = WindowEnvironment::of(view_.get());
+    environment->setThemed(true);
+    environment->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
+    view_->setColor(environment->palette().background);
+    QQmlComponent component(engine_.get());
+    component.setData("import QtQuick\nimport HelvaneUI\nItem {\n" + items + "\n}\n",
+                      QUrl(QStringLiteral("qrc:/test/Real.qml")));
+    auto* root = qobject_cast<QQuickItem*>(component.create());
+    EXPECT_TRUE(root) << qPrintable(component.errorString());
+    if (root && prepare) {
+        prepare(*root);
+    }
+    view_->setContent(QUrl(), &component, root);
+    QObject::connect(
+        view_.get(), &QQuickWindow::frameSwapped, view_.get(),
+        [this] {
+            const std::lock_guard lock(mutex_);
+            frames_.append(clock_.nsecsElapsed());
+        },
+        Qt::DirectConnection);
+    clock_.start();
+    view_->show();
+    EXPECT_TRUE(testsupport::runUntil([&] { return view_->isExposed() && !frames().isEmpty(); }))
+        << "the window was never drawn";
+    EXPECT_TRUE(testsupport::runUntil([&] { return desktop().windowPlace(title).isValid(); }));
+}
+
+// The window goes first: its render thread counts into frames_ until then.
+RealView::~RealView() {
+    view_.reset();
+}
+
+QObject* RealView::find(const char* name) const {
+    return view_->rootObject()->findChild<QObject*>(QString::fromLatin1(name));
+}
+
+QList<qint64> RealView::frames() const {
+    const std::lock_guard lock(mutex_);
+    return frames_;
+}
+
+QList<qint64> RealView::watch(std::chrono::milliseconds span) {
+    const qint64 from = now();
+    const qsizetype before = frames().size();
+    QElapsedTimer waited;
+    waited.start();
+    testsupport::runUntil([&] { return waited.elapsed() >= span.count(); }, span + 1s);
+    QList<qint64> during = frames().mid(before);
+    during.erase(std::remove_if(during.begin(), during.end(), [&](qint64 t) { return t < from; }), during.end());
+    return during;
+}
+
+QPoint RealView::onScreen(QQuickItem* item, QPointF at) const {
+    return view_->mapToGlobal(item->mapToScene(at).toPoint());
+}
+
+}  // namespace realwindow

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Desktop.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+// The activity views as the app shows them: real windows on the test's own
+// X server under the walk's window manager (openbox), drawn by Qt Quick's
+// OpenGL renderer (Mesa) in the threaded render loop with the animations
+// running, with a counter of the frames each window swaps.
+namespace realwindow {
+
+// The window manager of the whole run, started by the first window.
+walk::Desktop& desktop();
+// Whether the program runs on the test's own X server.
+bool runsInARealWindow();
+
+// A scene in a real window, with a counter of the frames it swaps.
+class RealView {
+public:
+    // `prepare` may hand the root item what a host would before the window
+    // is shown.
+    RealView(const QByteArray& items, QSize size, const QString& title,
+             const std::function<void(QQuickItem& root)>& prepare = {});
+    ~RealView();
+    RealView(const RealView&) = delete;
+    RealView& operator=(const RealView&) = delete;
+
+    QQuickView* view() const { return view_.get(); }
+    QObject* find(const char* name) const;
+    // The times of the frames swapped so far, in nanoseconds since the
+    // window was made.
+    QList<qint64> frames() const;
+    qint64 now() const { return clock_.nsecsElapsed(); }
+    // Runs the event loop for a span of real time and gives the frames
+    // swapped meanwhile.
+    QList<qint64> watch(std::chrono::milliseconds span);
+    QPoint onScreen(QQuickItem* item, QPointF at) const;
+    QImage screen() const { return desktop().picture(); }
+
+private:
+    std::unique_ptr<QQmlEngine> engine_;
+    QElapsedTimer clock_;
+    mutable std::mutex mutex_;
+    QList<qint64> frames_;
+    std::unique_ptr<QQuickView> view_;
+};
+
+}  // namespace realwindow
