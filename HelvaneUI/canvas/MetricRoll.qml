@@ -2,7 +2,8 @@ import QtQuick
 import HelvaneUI
 
 // A metric's value; when it changes, the characters that changed roll
-// upward into place while the others stand still.
+// upward into place while the others stand still, with the metrics' spring
+// unless the view gives another motion.
 Item {
     id: root
 
@@ -12,7 +13,7 @@ Item {
     property string before
     property var characters: CanvasInlineLooks.roll("", value)
     property real progress: 1
-    readonly property motion motion: CanvasInlineLooks.rollMotion(Environment.reduceMotion || Environment.isStaticRender)
+    property motion motion: CanvasInlineLooks.rollMotion(Environment.reduceMotion || Environment.isStaticRender)
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight

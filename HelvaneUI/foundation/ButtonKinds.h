@@ -14,8 +14,9 @@ class ButtonKinds : public QObject {
 
 public:
     // Three full-width text styles, the quiet and pearl capsules, the two
-    // glass controls (chip and square icon), the pressable row, and the
-    // phone kit's three full-width capsules.
+    // glass controls (chip and square icon), the pressable row, the phone
+    // kit's three full-width capsules, and the light pill of the primary
+    // action on the notch's cards and pages.
     enum class Style {
         Primary,
         Secondary,
@@ -27,7 +28,8 @@ public:
         PressableRow,
         PhoneProminent,
         PhoneSecondary,
-        PhoneDestructive
+        PhoneDestructive,
+        ProminentChip
     };
     Q_ENUM(Style)
 

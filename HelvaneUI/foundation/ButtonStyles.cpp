@@ -149,6 +149,26 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
         return phoneCapsule(0xFFFFFF, 0x2C2C2E, state);
     case Style::PhoneDestructive:
         return phoneCapsule(0xFF6961, 0x2C2C2E, state);
+    case Style::ProminentChip: {
+        // Fixed colours, the same under both schemes. The pill itself has no
+        // disabled look, which would leave a "Save" that cannot be pressed
+        // looking pressable: a disabled chip is faded and does not shrink.
+        // The press follows whatever animation the surrounding change
+        // carries; the style adds none.
+        ButtonLook look;
+        look.fontSize = 12.5;
+        look.fontWeight = QFont::DemiBold;
+        look.foreground = hexColor(0x101010, 1);
+        look.paddingH = 13;
+        look.paddingV = 6.5;
+        look.background = ButtonKinds::Background::VerticalGradient;
+        look.radius = -1;
+        look.gradientTop = hexColor(0xFAFAFB, 1);
+        look.gradientBottom = hexColor(0xD8D8DC, 1);
+        look.scale = state.pressed && state.enabled ? 0.97 : 1;
+        look.opacity = state.enabled ? 1 : 0.45;
+        return look;
+    }
     }
     return {};
 }

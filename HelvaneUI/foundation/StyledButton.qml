@@ -6,7 +6,7 @@ import HelvaneUI
 // A button in one of the library's styles (`ButtonKinds.Primary`,
 // `Secondary`, `Ghost`, `Quiet`, `Pearl`, `Chip`, `GlassIcon`, `PressableRow`,
 // and the phone kit's `PhoneProminent`, `PhoneSecondary`,
-// `PhoneDestructive`). The text and an optional symbol form the label; a
+// `PhoneDestructive`, and the notch cards' `ProminentChip`). The text and an optional symbol form the label; a
 // pressable row puts its own content in `contentItem`. Full-width styles
 // fill their layout's width.
 T.AbstractButton {

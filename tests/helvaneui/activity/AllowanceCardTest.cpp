@@ -40,19 +40,6 @@ AllowanceCardLook lookOf(const AIAllowance& allowance, const QDateTime& now = QD
     return AllowanceCardLook::of(ProviderKind::claude, allowance, std::nullopt, now);
 }
 
-// The items of that name drawn under an item, in drawing order (a
-// repeater's items are the visual children of its parent only).
-QList<QQuickItem*> itemsNamed(QQuickItem* under, const QString& name) {
-    QList<QQuickItem*> found;
-    for (QQuickItem* child : under->childItems()) {
-        if (child->objectName() == name) {
-            found.append(child);
-        }
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
-
 }  // namespace
 
 TEST(AllowanceCard, PlaceholdersNameTheProvider) {
@@ -220,8 +207,8 @@ TEST(AllowanceCard, DrawsItsWindowsAndItsPlaceholder) {
                      renderer))));
         auto* filled = qobject_cast<QQuickItem*>(scene.find("filled"));
         ASSERT_TRUE(filled);
-        const QList<QQuickItem*> fills = itemsNamed(filled, QStringLiteral("allowanceFill"));
-        const QList<QQuickItem*> meters = itemsNamed(filled, QStringLiteral("allowanceMeter"));
+        const QList<QQuickItem*> fills = drawnItemsNamed(filled, QStringLiteral("allowanceFill"));
+        const QList<QQuickItem*> meters = drawnItemsNamed(filled, QStringLiteral("allowanceMeter"));
         ASSERT_EQ(fills.size(), 2);
         ASSERT_EQ(meters.size(), 2);
         EXPECT_NEAR(meters[0]->width(), 276, 0.5);

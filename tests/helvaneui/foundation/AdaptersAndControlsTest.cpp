@@ -37,16 +37,6 @@ QQuickItem* visibleText(QObject* root, const QString& text) {
     return nullptr;
 }
 
-// Items below an item in the visual tree (delegates have no QObject parent
-// chain to their view).
-int itemsNamed(QQuickItem* root, const QString& name) {
-    int count = 0;
-    for (QQuickItem* child : root->childItems()) {
-        count += (child->objectName() == name ? 1 : 0) + itemsNamed(child, name);
-    }
-    return count;
-}
-
 }  // namespace
 
 TEST(AdaptiveTextField, StaticShowsThePlaceholderMutedOrTheTextInPrimary) {
@@ -87,7 +77,9 @@ TEST(AdaptiveLazyVStack, StaticBuildsEveryRowLiveOnlyThoseInView) {
                              textFormat: Text.PlainText }
         }
     )";
-    auto rows = [](OffscreenWindow& scene) { return itemsNamed(qobject_cast<QQuickItem*>(scene.find("list")), "row"); };
+    auto rows = [](OffscreenWindow& scene) {
+        return int(drawnItemsNamed(scene.find("list"), QStringLiteral("row")).size());
+    };
     OffscreenWindow still(list, 100, 40, staticLook());
     EXPECT_EQ(rows(still), 60);
     OffscreenWindow live(list, 100, 40, {});

@@ -99,6 +99,34 @@ TEST(ButtonStyles, GlassControls) {
     EXPECT_EQ(lookOf(Style::GlassIcon).pressMotion.durationMs, 120);
 }
 
+// The notch cards' light pill: fixed colours under both schemes, 97 % while
+// pressed, and, where the pill itself has no disabled look, faded and still
+// when it cannot be pressed.
+TEST(ButtonStyles, ProminentChip) {
+    const ButtonLook chip = lookOf(Style::ProminentChip);
+    EXPECT_EQ(chip.fontSize, 12.5);
+    EXPECT_EQ(chip.fontWeight, QFont::DemiBold);
+    EXPECT_EQ(chip.foreground, QColor(16, 16, 16));
+    EXPECT_EQ(chip.paddingH, 13);
+    EXPECT_EQ(chip.paddingV, 6.5);
+    EXPECT_EQ(chip.radius, -1);
+    EXPECT_EQ(chip.background, ButtonKinds::Background::VerticalGradient);
+    EXPECT_EQ(chip.gradientTop, QColor(250, 250, 251));
+    EXPECT_EQ(chip.gradientBottom, QColor(216, 216, 220));
+    EXPECT_EQ(chip.opacity, 1);
+    EXPECT_FALSE(chip.pressMotion.animated) << "the style adds no animation of its own";
+    EXPECT_EQ(lookOf(Style::ProminentChip, pressed()).scale, 0.97);
+    EXPECT_EQ(ButtonStyles::look(Style::ProminentChip, pressed(), Palette::light()),
+              lookOf(Style::ProminentChip, pressed()))
+        << "the same in both schemes";
+
+    State disabled;
+    disabled.enabled = false;
+    EXPECT_EQ(lookOf(Style::ProminentChip, disabled).opacity, 0.45);
+    disabled.pressed = true;
+    EXPECT_EQ(lookOf(Style::ProminentChip, disabled).scale, 1) << "a disabled chip does not shrink";
+}
+
 TEST(ButtonStyles, PressableRowShrinksTowardsItsLeadingEdge) {
     const ButtonLook row = lookOf(Style::PressableRow, pressed());
     EXPECT_EQ(row.scale, 0.98);

@@ -74,3 +74,18 @@ bool nearColour(const QColor& actual, const QColor& expected, int tolerance) {
            std::abs(actual.green() - expected.green()) <= tolerance &&
            std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
+
+QList<QQuickItem*> drawnItemsNamed(QObject* under, const QString& name) {
+    QList<QQuickItem*> found;
+    auto* item = qobject_cast<QQuickItem*>(under);
+    if (!item) {
+        return found;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name) {
+            found.append(child);
+        }
+        found.append(drawnItemsNamed(child, name));
+    }
+    return found;
+}

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <functional>
@@ -41,6 +42,11 @@ private:
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;
 };
+
+// The items of that name drawn under an item, in drawing order. A
+// repeater's items are only the visual children of its parent, so
+// `findChildren` does not see them.
+QList<QQuickItem*> drawnItemsNamed(QObject* under, const QString& name);
 
 // Whether two colours agree within a few steps per channel.
 bool nearColour(const QColor& actual, const QColor& expected, int tolerance = 3);
