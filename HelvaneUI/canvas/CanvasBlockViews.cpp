@@ -20,7 +20,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("CostsBlockStandIn"),
         QStringLiteral("MastersBlockStandIn"),
         QStringLiteral("BubbleBlock"),
-        QStringLiteral("MailBlockStandIn"),
+        QStringLiteral("MailBlock"),
         QStringLiteral("IdeasBlock"),
         QStringLiteral("CompareBlockStandIn"),
         QStringLiteral("TimelineBlockStandIn"),

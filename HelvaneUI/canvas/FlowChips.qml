@@ -7,6 +7,10 @@ Row {
     id: root
 
     property var values: []
+    // The names' and the count's colours; a chip row on a surface that
+    // stays dark takes the dark palette's.
+    property color nameColor: Environment.palette.primary
+    property color moreColor: Environment.palette.muted
 
     spacing: RichBlockLooks.personSpacing
 
@@ -53,7 +57,7 @@ Row {
                     textFormat: Text.PlainText
                     text: chip.value
                     font: RichBlockLooks.personNameFont
-                    color: chip.Environment.palette.primary
+                    color: root.nameColor
                     maximumLineCount: 1
                 }
             }
@@ -68,6 +72,6 @@ Row {
         textFormat: Text.PlainText
         text: RichBlockLooks.moreText(root.values.length)
         font: RichBlockLooks.personMoreFont
-        color: root.Environment.palette.muted
+        color: root.moreColor
     }
 }

@@ -4,7 +4,10 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
+
+class QObject;
 
 namespace platform {
 
@@ -22,8 +25,16 @@ public:
     // addresses are opened.
     static bool open(const QUrl& address);
     // Opens a mail address ("mailto:") in the user's mail program. Nothing
-    // but a mailto address with a recipient is opened.
+    // but a mailto address with a recipient or header fields (a subject, a
+    // body) is opened.
     static bool openMail(const QUrl& address);
+    // Opens a mail address as openMail does and tells `done` once the
+    // desktop's opener has answered: false when the address is refused, the
+    // opener could not be started, or it ended with a failure (no program
+    // takes mail addresses). An opener still running (it waits for the mail
+    // program it started) has not failed, and `done` waits for it. `done` is
+    // not called once `receiver` is gone.
+    static void openMail(const QUrl& address, QObject* receiver, std::function<void(bool opened)> done);
     // Starts a tool found on the search path, detached, with its standard
     // streams away from ours; false when it is not installed or did not
     // start.

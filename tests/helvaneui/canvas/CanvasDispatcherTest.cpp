@@ -39,7 +39,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {Costs{}, QStringLiteral("CostsBlockStandIn")},
         {Masters{}, QStringLiteral("MastersBlockStandIn")},
         {Bubble{}, QStringLiteral("BubbleBlock")},
-        {CanvasMail{}, QStringLiteral("MailBlockStandIn")},
+        {CanvasMail{}, QStringLiteral("MailBlock")},
         {Ideas{}, QStringLiteral("IdeasBlock")},
         {Compare{}, QStringLiteral("CompareBlockStandIn")},
         {Timeline{}, QStringLiteral("TimelineBlockStandIn")},
