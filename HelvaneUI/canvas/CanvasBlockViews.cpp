@@ -22,7 +22,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("BubbleBlock"),
         QStringLiteral("MailBlock"),
         QStringLiteral("IdeasBlock"),
-        QStringLiteral("CompareBlockStandIn"),
+        QStringLiteral("CompareBlock"),
         QStringLiteral("TimelineBlockStandIn"),
         QStringLiteral("CodeBlockStandIn"),
         QStringLiteral("HTMLBlockStandIn"),

@@ -41,7 +41,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {Bubble{}, QStringLiteral("BubbleBlock")},
         {CanvasMail{}, QStringLiteral("MailBlock")},
         {Ideas{}, QStringLiteral("IdeasBlock")},
-        {Compare{}, QStringLiteral("CompareBlockStandIn")},
+        {Compare{}, QStringLiteral("CompareBlock")},
         {Timeline{}, QStringLiteral("TimelineBlockStandIn")},
         {Code{}, QStringLiteral("CodeBlockStandIn")},
         {Html{}, QStringLiteral("HTMLBlockStandIn")},
