@@ -23,7 +23,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("MailBlock"),
         QStringLiteral("IdeasBlock"),
         QStringLiteral("CompareBlock"),
-        QStringLiteral("TimelineBlockStandIn"),
+        QStringLiteral("TimelineBlock"),
         QStringLiteral("CodeBlockStandIn"),
         QStringLiteral("HTMLBlockStandIn"),
         QStringLiteral("PreviewBlockStandIn"),

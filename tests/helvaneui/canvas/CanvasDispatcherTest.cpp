@@ -42,7 +42,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {CanvasMail{}, QStringLiteral("MailBlock")},
         {Ideas{}, QStringLiteral("IdeasBlock")},
         {Compare{}, QStringLiteral("CompareBlock")},
-        {Timeline{}, QStringLiteral("TimelineBlockStandIn")},
+        {Timeline{}, QStringLiteral("TimelineBlock")},
         {Code{}, QStringLiteral("CodeBlockStandIn")},
         {Html{}, QStringLiteral("HTMLBlockStandIn")},
         {CanvasPreview{}, QStringLiteral("PreviewBlockStandIn")},
