@@ -24,7 +24,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("IdeasBlock"),
         QStringLiteral("CompareBlock"),
         QStringLiteral("TimelineBlock"),
-        QStringLiteral("CodeBlockStandIn"),
+        QStringLiteral("CodeBlock"),
         QStringLiteral("HTMLBlockStandIn"),
         QStringLiteral("PreviewBlockStandIn"),
         QStringLiteral("ProjectSectionBlockStandIn"),

@@ -43,7 +43,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {Ideas{}, QStringLiteral("IdeasBlock")},
         {Compare{}, QStringLiteral("CompareBlock")},
         {Timeline{}, QStringLiteral("TimelineBlock")},
-        {Code{}, QStringLiteral("CodeBlockStandIn")},
+        {Code{}, QStringLiteral("CodeBlock")},
         {Html{}, QStringLiteral("HTMLBlockStandIn")},
         {CanvasPreview{}, QStringLiteral("PreviewBlockStandIn")},
         {ProjectSection{}, QStringLiteral("ProjectSectionBlockStandIn")},

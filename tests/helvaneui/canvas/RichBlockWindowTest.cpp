@@ -1,4 +1,4 @@
-// The mail block as a user meets it: a real
+// The mail, compare, timeline and code blocks as a user meets them: a real
 // window on the test's own X server under openbox, drawn by OpenGL on Qt's
 // render thread with animations on the real clock, clicked through the X
 // server's test extension. Pictures of the screen are kept as artefacts.
@@ -22,6 +22,8 @@
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -148,6 +150,79 @@ TEST_F(RichBlockWindow, TheMailSendsCopiesToTheClipboardAndSaysWhenNoMailAppTook
     ASSERT_TRUE(testsupport::runUntil([&] { return failure->isVisible(); }));
     EXPECT_EQ(failure->property("text").toString(), QStringLiteral("Couldn't open a mail app on this computer."));
     settledPicture(QStringLiteral("mail-no-mail-app"));
+}
+
+TEST_F(RichBlockWindow, TheDecisionTimelineAndCodePlaySettleAndAnswer) {
+    canvasblocks::Compare compare;
+    compare.options = {{QStringLiteral("Plan A"),
+                        QStringLiteral("The basic tier"),
+                        {QStringLiteral("Cheapest")},
+                        {QStringLiteral("Slow **support**")},
+                        QStringLiteral("€9")},
+                       {QStringLiteral("Plan B"), std::nullopt, {QStringLiteral("Fast")}, {}, QStringLiteral("€19")}};
+    compare.pick = 1;
+    canvasblocks::Timeline timeline;
+    timeline.items = {{QStringLiteral("09:00"), QStringLiteral("Kick-off"), std::nullopt, QStringLiteral("done")},
+                      {QStringLiteral("11:30"), QStringLiteral("Build the beta"), QStringLiteral("On **track**"),
+                       QStringLiteral("now")},
+                      {QStringLiteral("Fri"), QStringLiteral("Ship"), std::nullopt, QStringLiteral("waiting")}};
+    const QString code = QStringLiteral("int main() {\n\treturn 0;  // a line long enough to run past the card's "
+                                        "right edge and scroll sideways\n}");
+    engine->rootContext()->setContextProperty(QStringLiteral("compareBlock"),
+                                              QVariant::fromValue(CanvasBlockValue(CanvasBlock(compare))));
+    engine->rootContext()->setContextProperty(QStringLiteral("timelineBlock"),
+                                              QVariant::fromValue(CanvasBlockValue(CanvasBlock(timeline))));
+    engine->rootContext()->setContextProperty(QStringLiteral("codeText"), code);
+    show(QStringLiteral("Decision blocks"), QSize(480, 560), R"(
+        Column {
+            x: 20; y: 20; width: 440; spacing: 18
+            CompareBlock { objectName: "compare"; width: parent.width; context: canvasContext; block: compareBlock }
+            TimelineBlock { objectName: "timeline"; width: parent.width; context: canvasContext; block: timelineBlock }
+            CodeBlock { objectName: "code"; width: parent.width; context: canvasContext; language: "cpp"; code: codeText }
+        })");
+    QQuickItem* compareView = named(QStringLiteral("compare"));
+    QQuickItem* timelineView = named(QStringLiteral("timeline"));
+    ASSERT_TRUE(compareView && timelineView);
+    // What each frame showed of the glow and the growth.
+    QList<double> glows;
+    QList<double> growths;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        glows << compareView->property("glow").toDouble();
+        growths << timelineView->property("drawn").toDouble();
+    });
+    ASSERT_TRUE(testsupport::runUntil([&] { return !glows.isEmpty() && glows.last() == 1 && growths.last() == 1; },
+                                      std::chrono::milliseconds(10000)));
+    EXPECT_TRUE(std::any_of(glows.begin(), glows.end(), [](double glow) { return glow > 0 && glow < 1; }))
+        << "frames came while the pick lit up";
+    EXPECT_TRUE(std::any_of(growths.begin(), growths.end(), [](double drawn) { return drawn > 0 && drawn < 1; }))
+        << "frames came while the segments grew";
+    const QImage screen = settledPicture(QStringLiteral("decision"));
+    // The pick's border is lit blue on the window's black.
+    const QRect picked = onScreen(blockscene::itemUnder(compareView, QStringLiteral("compareColumn1")));
+    const QColor border = screen.pixelColor(picked.left(), picked.center().y());
+    EXPECT_GT(border.blue(), border.red() + 30) << "the pick's border";
+
+    clickOn(blockscene::itemUnder(compareView, QStringLiteral("compareColumn1"))
+                ->findChild<QQuickItem*>(QStringLiteral("compareChoose")));
+    ASSERT_TRUE(testsupport::runUntil([&] { return sent.size() == 1; }));
+    EXPECT_EQ(sent.last(), QStringLiteral("Go with Plan B."));
+
+    // The long line scrolls sideways under the wheel; the card stays put.
+    QQuickItem* scroller = named(QStringLiteral("codeScroller"));
+    ASSERT_TRUE(scroller);
+    const QRect card = onScreen(named(QStringLiteral("codeCard")));
+    // Buttons 6 and 7 are the wheel tilted left and right.
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(card.center().x()),
+                       QString::number(card.bottom() - 14), QStringLiteral("click"), QStringLiteral("--repeat"),
+                       QStringLiteral("6"), QStringLiteral("7")});
+    ASSERT_TRUE(testsupport::runUntil([&] { return scroller->property("contentX").toDouble() > 0; }));
+    EXPECT_EQ(onScreen(named(QStringLiteral("codeCard"))), card);
+    clickOn(named(QStringLiteral("codeCopy")));
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] { return named(QStringLiteral("codeCopyTitle"))->property("text") == QStringLiteral("Copied"); }));
+    EXPECT_EQ(clipboardOfAnotherClient(), code);
+    settledPicture(QStringLiteral("decision-scrolled"));
 }
 
 }  // namespace
