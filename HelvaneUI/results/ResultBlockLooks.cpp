@@ -1,6 +1,7 @@
 #include "ResultBlockLooks.h"
 
 #include "HelvaneUI/foundation/Fonts.h"
+#include "HelvaneUI/results/ChartBlockLook.h"
 #include "HelvaneUI/results/CitationsBlockLook.h"
 #include "HelvaneUI/results/ConnectionReceiptBlockLook.h"
 #include "HelvaneUI/results/FilePreviewBlockLook.h"
@@ -9,6 +10,7 @@
 #include "HelvaneUI/results/NarrativeBlockLook.h"
 #include "HelvaneUI/results/ResearchResultLook.h"
 #include "HelvaneUI/results/ResultSurfaceLook.h"
+#include "HelvaneUI/results/SeriesChartRecords.h"
 #include "HelvaneUI/results/StatusBlockLook.h"
 #include "HelvaneUI/results/TableBlockLook.h"
 #include "HelvaneUI/results/TestReportBlockLook.h"
@@ -260,6 +262,52 @@ QVariantMap ResultBlockLooks::citations(const ResultPayloadValue& payload, const
             {u"rows"_s, sourceRows(look.rows, palette)},
             {u"row"_s, sourceRowMetrics(palette)},
             {u"spacing"_s, CitationsBlockLook::spacing}};
+}
+
+QVariantMap ResultBlockLooks::chart(const ResultPayloadValue& payload, bool compact, double width,
+                                    const Palette& palette) {
+    const SeriesData data = payload.as<SeriesData>();
+    const ChartBlockLook look = ChartBlockLook::of(data, compact);
+    SeriesChartGeometry::Options options;
+    options.width = width;
+    options.height = look.chartHeight;
+    options.labelFont = Fonts::font(10);
+    options.annotations = look.annotations;
+    options.annotationFont = Fonts::font(9.5);
+    options.line = SeriesChartGeometry::Line::straight;
+    options.leadingTitle = look.axisTitle.isEmpty() ? 0 : QFontMetricsF(options.labelFont).height() + 2;
+    QVariantList table;
+    for (const ChartBlockLook::TableRow& row : look.table) {
+        table << QVariantMap{{u"x"_s, row.x}, {u"value"_s, row.value}};
+    }
+    return {{u"title"_s, look.title},
+            {u"titleFont"_s, Fonts::font(13.5, QFont::DemiBold)},
+            {u"titleColor"_s, palette.primary},
+            {u"trailing"_s, look.trailing},
+            {u"metaFont"_s, Fonts::meta()},
+            {u"mutedColor"_s, palette.muted},
+            {u"secondaryColor"_s, palette.secondary},
+            {u"geometry"_s,
+             seriesChartRecord(SeriesChartGeometry::of(data, options), data.style == SeriesData::Style::line)},
+            {u"chartHeight"_s, look.chartHeight},
+            {u"markColor"_s, ChartBlockLook::markColour()},
+            {u"gridColor"_s, palette.border},
+            {u"annotationColor"_s, palette.secondary},
+            {u"clearColor"_s, QColor(Qt::transparent)},
+            {u"axisFont"_s, options.labelFont},
+            {u"annotationFont"_s, options.annotationFont},
+            {u"axisTitle"_s, look.axisTitle},
+            {u"footer"_s, look.footer},
+            {u"footerFont"_s, Fonts::font(10)},
+            {u"footerColor"_s, colourIn(palette, look.footerColour)},
+            {u"showsToggle"_s, look.showsToggle},
+            {u"showTable"_s, look.showTable},
+            {u"hideTable"_s, look.hideTable},
+            {u"toggleFont"_s, Fonts::font(11)},
+            {u"table"_s, table},
+            {u"tableFont"_s, Fonts::font(12)},
+            {u"summary"_s, look.summary},
+            {u"spacing"_s, ChartBlockLook::spacing}};
 }
 
 QVariantMap ResultBlockLooks::research(const ResultPayloadValue& payload, const Palette& palette) {

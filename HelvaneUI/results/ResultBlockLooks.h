@@ -39,6 +39,9 @@ public:
     // `limit` is a whole number or null (every source).
     Q_INVOKABLE static QVariantMap citations(const ResultPayloadValue& payload, const QVariant& limit,
                                              const Palette& palette);
+    // The chart block at a width, its geometry included.
+    Q_INVOKABLE static QVariantMap chart(const ResultPayloadValue& payload, bool compact, double width,
+                                         const Palette& palette);
     Q_INVOKABLE static QVariantMap research(const ResultPayloadValue& payload, const Palette& palette);
     Q_INVOKABLE static QVariantMap filePreview(const ResultPayloadValue& payload, bool canOpen, const Palette& palette);
     // The artifact a file block names, handed to the host's opener.

@@ -10,6 +10,8 @@ Item {
 
     default property alias content: holder.data
     readonly property var look: ResultBlockLooks.surface(Environment.palette)
+    // The width the content is given inside the insets.
+    readonly property real contentWidth: holder.width
 
     Layout.fillWidth: true
     implicitWidth: holder.childrenRect.width + 2 * look.inset

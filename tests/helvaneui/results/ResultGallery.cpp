@@ -4,6 +4,7 @@
 #include "HelvaneKit/results/ResultFixtures.h"
 #include "HelvaneUI/results/ResultPayloadValue.h"
 
+#include <QAccessible>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,54 @@ void resultgallery::fill(QObject* root) {
          {ConnectionReceiptData(u"Linear"_s, u"Morlan"_s, u"issues:write"_s, u"Pending"_s, std::nullopt)});
 }
 
+QByteArray resultgallery::viewItems() {
+    return R"(
+        Rectangle { anchors.fill: parent; color: Environment.palette.background }
+        Column {
+            objectName: "galleryLeft"
+            x: 16; y: 16; width: 420; spacing: 14
+            ChartBlock { objectName: "chartBars"; width: parent.width }
+            ChartBlock { objectName: "chartCompact"; width: parent.width; compact: true }
+            ChartBlock { objectName: "chartLines"; width: parent.width; showTable: true }
+            DiagnosticsDisclosure { objectName: "diagnosticsOpen"; width: parent.width; initiallyOpen: true }
+            DiagnosticsDisclosure { objectName: "diagnosticsClosed"; width: parent.width }
+        }
+        Column {
+            objectName: "galleryRight"
+            x: 464; y: 16; width: 420; spacing: 14
+            MetricResultView { objectName: "metricCard"; width: parent.width }
+            ChartResultView { objectName: "chartCard"; width: parent.width }
+            BeforeAfterView { objectName: "beforeAfter"; width: parent.width }
+            CollaborationGraphView { objectName: "graph"; width: parent.width }
+        }
+    )";
+}
+
+void resultgallery::fillViews(QObject* root) {
+    const QList<ResultRecord> weeks = ResultFixtures::weeklyRecords();
+    ASSERT_FALSE(weeks.isEmpty());
+    // The newest week has a day without data.
+    const ResultContent week = ResultFixtures::weeklyContent(weeks.first(), 0);
+    const ResultData bookings = sample(week, u"dataset:daily"_s);
+    give(root, "chartBars", bookings);
+    give(root, "chartCompact", sample(ResultFixtures::operatorsContent(), u"dataset:qualification_counts"_s));
+    ResultData line = bookings;
+    std::get<SeriesData>(line.payload).style = SeriesData::Style::line;
+    give(root, "chartLines", line);
+    const FixtureResultResolver resolver;
+    const auto fixture = [&resolver](const QString& reference) {
+        const std::optional<ResultData> data = resolver.data(reference);
+        EXPECT_TRUE(data) << reference.toStdString();
+        return data.value_or(ResultData());
+    };
+    give(root, "diagnosticsOpen", fixture(u"fixture.diagnostics"_s));
+    give(root, "diagnosticsClosed", fixture(u"fixture.diagnostics"_s));
+    give(root, "metricCard", fixture(u"fixture.metric.aws"_s));
+    give(root, "chartCard", fixture(u"fixture.series.usage"_s));
+    give(root, "beforeAfter", fixture(u"fixture.qa.booking"_s));
+    give(root, "graph", fixture(u"fixture.graph.booking"_s));
+}
+
 QList<QQuickItem*> resultgallery::itemsUnder(QQuickItem* root) {
     QList<QQuickItem*> found;
     for (QQuickItem* child : root->childItems()) {
@@ -125,4 +174,10 @@ QQuickItem* resultgallery::named(QQuickItem* root, const QString& name) {
         }
     }
     return nullptr;
+}
+
+QString resultgallery::spokenValue(QQuickItem* item) {
+    QAccessible::setActive(true);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+    return accessible ? accessible->text(QAccessible::Description) : QString();
 }

@@ -19,12 +19,19 @@ QByteArray items();
 // Hands each block of the gallery under `root` its payload.
 void fill(QObject* root);
 
+// The charts, the metric card, the before and after view, the graph and
+// the technical details, filled with the sample results' payloads.
+QByteArray viewItems();
+void fillViews(QObject* root);
+
 // Every item under `root` in the item tree, depth first.
 QList<QQuickItem*> itemsUnder(QQuickItem* root);
 // The item under `root` in the item tree named exactly `name`, or none.
 QQuickItem* named(QQuickItem* root, const QString& name);
 // Whether the item and every item above it are shown.
 bool shown(const QQuickItem* item);
+// What assistive technology hears as the item's value.
+QString spokenValue(QQuickItem* item);
 // Whether the item is a text or a text editor.
 bool isText(const QQuickItem* item);
 
