@@ -1,53 +1,36 @@
 #include "Cuewell/prompter/AnswerStream.h"
 
-#include "Cuewell/prompter/BackEndRescue.h"
-#include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterRules.h"
-#include "Cuewell/prompter/PrompterStage.h"
-#include "Cuewell/prompter/SpokenAnswers.h"
-#include "Cuewell/prompter/TurnTaking.h"
 #include "Platform/clock/Clock.h"
 
 #include <algorithm>
 
-namespace {
-
-// Runs work after the chunk being applied; nothing once the controller is
-// gone, since it is the context of the queued call.
-void later(Prompter& prompter, std::function<void(Prompter&)> work) {
-    QMetaObject::invokeMethod(
-        &prompter, [target = &prompter, work = std::move(work)] { work(*target); }, Qt::QueuedConnection);
-}
-
-}  // namespace
-
 void AnswerStream::streamed(int turn, const QString& text, bool final) {
-    Prompter& p = prompter_;
-    const auto entry = p.turns_.constFind(turn);
-    if (turn != p.newest_ || entry == p.turns_.cend()) {
+    const auto entry = book_.of.constFind(turn);
+    if (turn != book_.newest || entry == book_.of.cend()) {
         return;
     }
-    const Prompter::Kind kind = entry->kind;
+    const PrompterKind kind = entry->kind;
     const QString trimmed = text.trimmed();
     const bool saysSomething = !trimmed.isEmpty() && !PrompterRules::nothing(trimmed);
     const QDateTime now = platform::Clock::shared().now();
 
     bool emptyPartial = false;
-    if (p.asked_ && p.asked_->turn == turn) {
+    if (book_.asked && book_.asked->turn == turn) {
         if (final) {
-            p.asked_.reset();
+            book_.asked.reset();
         } else if (trimmed.isEmpty()) {
             emptyPartial = true;
         } else {
-            p.asked_->wrote = now;
+            book_.asked->wrote = now;
         }
         if (!emptyPartial) {
-            if (p.rescue_->rescuing()) {
-                p.rescue_->endRescue();
+            if (facts_.rescuing()) {
+                calls_.endRescue();
             }
-            if (saysSomething && p.standIn_ && p.lineOf_.value(turn) == *p.standIn_) {
-                const QUuid substitute = *std::exchange(p.standIn_, std::nullopt);
-                p.lineOf_.remove(turn);
+            if (saysSomething && book_.standIn && book_.lineOf.value(turn) == *book_.standIn) {
+                const QUuid substitute = *std::exchange(book_.standIn, std::nullopt);
+                book_.lineOf.remove(turn);
                 removeRow(substitute);
             }
             if (saysSomething) {
@@ -57,36 +40,36 @@ void AnswerStream::streamed(int turn, const QString& text, bool final) {
     }
 
     if (final && !emptyPartial) {
-        if (kind == Prompter::Kind::reply) {
-            p.setThinking(false);
+        if (kind == PrompterKind::reply) {
+            calls_.setThinking(false);
         }
-        if (p.answering_ && p.answering_->turn == turn) {
-            p.answering_.reset();
+        if (book_.answering && book_.answering->turn == turn) {
+            book_.answering.reset();
         }
-        const auto row = p.lineOf_.constFind(turn);
-        if (row != p.lineOf_.cend() && saysSomething) {
+        const auto row = book_.lineOf.constFind(turn);
+        if (row != book_.lineOf.cend() && saysSomething) {
             settle(*row);
         }
-        if (p.callWaiting_) {
-            p.callWaiting_ = false;
-            later(p, [](Prompter& target) { target.turnTaking_->askCall(); });
+        if (book_.callWaiting) {
+            book_.callWaiting = false;
+            later(calls_.askCall);
         }
     }
 
-    if (kind == Prompter::Kind::explain) {
+    if (kind == PrompterKind::explain) {
         if (final) {
-            p.setExplaining(false);
+            calls_.setExplaining(false);
         }
-        if (!p.explanation_) {
+        if (!facts_.explanationOpen()) {
             return;
         }
         if (trimmed.isEmpty()) {
             if (final) {
-                p.setExplanation(QStringLiteral("Nothing was said yet to explain."));
+                calls_.setExplanation(QStringLiteral("Nothing was said yet to explain."));
             }
             return;
         }
-        p.setExplanation(trimmed);
+        calls_.setExplanation(trimmed);
         return;
     }
     if (emptyPartial) {
@@ -94,110 +77,109 @@ void AnswerStream::streamed(int turn, const QString& text, bool final) {
     }
 
     if (saysSomething) {
-        const bool hadRow = p.lineOf_.contains(turn);
+        const bool hadRow = book_.lineOf.contains(turn);
         show(turn, trimmed);
-        if (final && !hadRow && p.lineOf_.contains(turn)) {
-            settle(p.lineOf_.value(turn));
+        if (final && !hadRow && book_.lineOf.contains(turn)) {
+            settle(book_.lineOf.value(turn));
         }
         return;
     }
-    if (final && p.lineOf_.contains(turn)) {
-        const QUuid row = p.lineOf_.value(turn);
-        const bool wasTalkAnswer = p.talkAnswer_ == row;
+    if (final && book_.lineOf.contains(turn)) {
+        const QUuid row = book_.lineOf.value(turn);
+        const bool wasTalkAnswer = facts_.talkAnswer() == row;
         removeRow(row);
         if (wasTalkAnswer) {
-            p.backToScript();
+            calls_.backToScript();
         }
     }
 }
 
 void AnswerStream::show(int turn, const QString& text) {
-    Prompter& p = prompter_;
-    if (const auto row = p.lineOf_.constFind(turn); row != p.lineOf_.cend()) {
-        const auto line = std::find_if(p.lines_.cbegin(), p.lines_.cend(),
-                                       [&](const Prompter::Line& candidate) { return candidate.id == *row; });
-        if (line != p.lines_.cend()) {
+    if (const auto row = book_.lineOf.constFind(turn); row != book_.lineOf.cend()) {
+        const QList<PrompterLine>& shown = facts_.lines();
+        const auto line = std::find_if(shown.cbegin(), shown.cend(),
+                                       [&](const PrompterLine& candidate) { return candidate.id == *row; });
+        if (line != shown.cend()) {
             // Chunks carry the whole text so far: the row's text is replaced,
             // in place, without comparing the strip row by row.
             if (line->text != text) {
-                p.lines_[line - p.lines_.cbegin()].text = text;
-                emit p.linesChanged();
+                calls_.replaceText(line - shown.cbegin(), text);
             }
             return;
         }
     }
-    const auto entry = p.turns_.constFind(turn);
-    if (entry == p.turns_.cend()) {
+    const auto entry = book_.of.constFind(turn);
+    if (entry == book_.of.cend()) {
         return;
     }
-    const Prompter::Line line = Prompter::Line::make(text, entry->kind, entry->question);
-    p.lineOf_.insert(turn, line.id);
+    const PrompterLine line = PrompterLine::make(text, entry->kind, entry->question);
+    book_.lineOf.insert(turn, line.id);
 
-    const bool explanationAbove = p.explanation_.has_value() && !p.explainsUnder_;
-    const bool script = p.mode_ == QStringLiteral("script");
-    const bool onStage = entry->kind == Prompter::Kind::reply || script || explanationAbove || p.staging_->stageFree();
+    const bool explanationAbove = facts_.explanationOpen() && !facts_.explainsUnder();
+    const bool script = facts_.mode() == PrompterMode::script;
+    const bool onStage = entry->kind == PrompterKind::reply || script || explanationAbove || facts_.stageFree();
     if (explanationAbove) {
-        p.makeRoom();
-        p.setExplainsUnder(true);
+        calls_.makeRoom();
+        calls_.setExplainsUnder(true);
     }
     const QDateTime now = platform::Clock::shared().now();
     if (script) {
-        p.setTalkAnswer(line.id);
-        p.talkAnswerAt_ = now;
+        calls_.setTalkAnswer(line.id, now);
     }
 
-    QList<Prompter::Line> lines = p.lines_;
+    QList<PrompterLine> lines = facts_.lines();
     lines.append(line);
     if (lines.size() > mostLines) {
         lines.erase(lines.begin(), lines.begin() + (lines.size() - mostLines));
     }
-    p.setLines(lines);
+    calls_.setLines(lines);
     if (onStage) {
-        p.setWaiting(script ? p.stage_ : std::nullopt);
-        p.setStage(line.id);
-        p.setFocusStep(0);
-        p.focusStepAt_ = now;
+        calls_.setWaiting(script ? facts_.stage() : std::nullopt);
+        calls_.setStage(line.id);
+        calls_.setFocusStep(0, now);
     } else {
-        p.setWaiting(line.id);
+        calls_.setWaiting(line.id);
     }
 
-    if (p.settled_.size() > mostSettled) {
-        for (auto settled = p.settled_.begin(); settled != p.settled_.end();) {
-            const bool shown = std::any_of(p.lines_.cbegin(), p.lines_.cend(),
-                                           [&](const Prompter::Line& kept) { return kept.id == settled.key(); });
-            settled = shown ? std::next(settled) : p.settled_.erase(settled);
+    if (book_.settled.size() > mostSettled) {
+        for (auto settled = book_.settled.begin(); settled != book_.settled.end();) {
+            const QList<PrompterLine>& kept = facts_.lines();
+            const bool shown = std::any_of(kept.cbegin(), kept.cend(),
+                                           [&](const PrompterLine& one) { return one.id == settled.key(); });
+            settled = shown ? std::next(settled) : book_.settled.erase(settled);
         }
     }
     if (explanationAbove) {
-        p.positionPanel(true);
+        calls_.positionPanel(true);
     }
 }
 
 void AnswerStream::settle(const QUuid& row) {
-    Prompter& p = prompter_;
-    p.settled_.insert(row, platform::Clock::shared().now());
-    if (p.speakAsMe_) {
-        later(p, [row](Prompter& target) { target.voice_->speak(row); });
+    book_.settled.insert(row, platform::Clock::shared().now());
+    if (facts_.speakAsMe()) {
+        later([speak = calls_.speak, row] { speak(row); });
     }
 }
 
 void AnswerStream::retireEarlierStandIns() {
-    Prompter& p = prompter_;
-    for (const QUuid& row : std::exchange(p.earlierStandIns_, {})) {
-        p.lineOf_.removeIf([&](const QHash<int, QUuid>::iterator entry) { return entry.value() == row; });
+    for (const QUuid& row : std::exchange(book_.earlierStandIns, {})) {
+        book_.lineOf.removeIf([&](const QHash<int, QUuid>::iterator entry) { return entry.value() == row; });
         removeRow(row);
     }
 }
 
 void AnswerStream::removeRow(const QUuid& row) {
-    Prompter& p = prompter_;
-    QList<Prompter::Line> lines = p.lines_;
-    lines.removeIf([&](const Prompter::Line& line) { return line.id == row; });
-    p.setLines(lines);
-    if (p.stage_ == row) {
-        p.setStage(std::nullopt);
+    QList<PrompterLine> lines = facts_.lines();
+    lines.removeIf([&](const PrompterLine& line) { return line.id == row; });
+    calls_.setLines(lines);
+    if (facts_.stage() == row) {
+        calls_.setStage(std::nullopt);
     }
-    if (p.waiting_ == row) {
-        p.setWaiting(std::nullopt);
+    if (facts_.waiting() == row) {
+        calls_.setWaiting(std::nullopt);
     }
+}
+
+void AnswerStream::later(std::function<void()> work) {
+    QMetaObject::invokeMethod(context_, std::move(work), Qt::QueuedConnection);
 }

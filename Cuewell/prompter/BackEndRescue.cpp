@@ -1,9 +1,6 @@
 #include "Cuewell/prompter/BackEndRescue.h"
 
 #include "Cuewell/ai/PrompterAI.h"
-#include "Cuewell/prompter/AnswerStream.h"
-#include "Cuewell/prompter/CallTranscript.h"
-#include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterFallback.h"
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterStatus.h"
@@ -52,24 +49,22 @@ std::optional<QString> BackEndRescue::filler(const QString& spoken) {
 }
 
 void BackEndRescue::watchOver(int turn) {
-    Prompter& p = prompter_;
     // Screen comments are extras nobody waits for.
-    if (p.turns_.value(turn).kind == PrompterKind::screen) {
+    if (book_.of.value(turn).kind == PrompterKind::screen) {
         return;
     }
     platform::Clock& clock = platform::Clock::shared();
-    clock.after(firstLook, &p, [this, turn] { look(turn, true); });
+    clock.after(firstLook, context_, [this, turn] { look(turn, true); });
     for (const std::chrono::seconds later : laterLooks) {
-        clock.after(later, &p, [this, turn] { look(turn, false); });
+        clock.after(later, context_, [this, turn] { look(turn, false); });
     }
 }
 
 void BackEndRescue::look(int turn, bool first) {
-    Prompter& p = prompter_;
-    if (!p.active_ || p.newest_ != turn || !p.asked_ || p.asked_->turn != turn) {
+    if (!facts_.active() || book_.newest != turn || !book_.asked || book_.asked->turn != turn) {
         return;
     }
-    const std::optional<QDateTime>& wrote = p.asked_->wrote;
+    const std::optional<QDateTime>& wrote = book_.asked->wrote;
     if (first) {
         if (!wrote) {
             bridge(turn);
@@ -83,51 +78,49 @@ void BackEndRescue::look(int turn, bool first) {
 }
 
 void BackEndRescue::bridge(int turn) {
-    Prompter& p = prompter_;
-    if (p.lineOf_.contains(turn)) {
+    if (book_.lineOf.contains(turn)) {
         return;
     }
-    const PrompterKind kind = p.turns_.value(turn).kind;
+    const PrompterKind kind = book_.of.value(turn).kind;
     if (kind != PrompterKind::say && kind != PrompterKind::note) {
         return;
     }
-    if (p.mode_ != QStringLiteral("script")) {
-        const QList<CallTranscript::Said>& them = p.callTranscript_->recentThem();
+    if (facts_.mode() != PrompterMode::script) {
+        const QList<CallTranscript::Said>& them = facts_.recentThem();
         if (them.isEmpty() || !PrompterText::isQuestion(them.last().text)) {
             return;
         }
     }
-    if (const auto line = filler(p.spoken_)) {
-        p.answers_->show(turn, *line);
+    if (const auto line = filler(facts_.spoken())) {
+        calls_.showRow(turn, *line);
     }
     holdPlace(turn);
 }
 
 void BackEndRescue::holdPlace(int turn) {
-    Prompter& p = prompter_;
     const std::optional<QUuid> row =
-        p.lineOf_.contains(turn) ? std::optional<QUuid>(p.lineOf_.value(turn)) : std::nullopt;
+        book_.lineOf.contains(turn) ? std::optional<QUuid>(book_.lineOf.value(turn)) : std::nullopt;
     // The substitute of an earlier turn stays in the strip until an answer
     // comes, and goes with the newest one then.
-    if (p.standIn_ && p.standIn_ != row && !p.earlierStandIns_.contains(*p.standIn_)) {
-        p.earlierStandIns_.append(*p.standIn_);
+    if (book_.standIn && book_.standIn != row && !book_.earlierStandIns.contains(*book_.standIn)) {
+        book_.earlierStandIns.append(*book_.standIn);
     }
-    p.standIn_ = row;
+    book_.standIn = row;
 }
 
 void BackEndRescue::rescue(const QString& reason) {
-    Prompter& p = prompter_;
     // One rescue at a time, and none while one waits to be tried again:
     // that retry takes the newest pending message with it.
-    if (!p.active_ || !spares_.isEmpty() || retry_.isPending() || p.callRules_.isEmpty() || !p.running_) {
+    const std::optional<PrompterModel> runs = facts_.running();
+    if (!facts_.active() || !spares_.isEmpty() || retry_.isPending() || facts_.callRules().isEmpty() || !runs) {
         return;
     }
     const int no = ++rescueNo_;
     const auto started = rescueUptime();
-    const PrompterModel running = *p.running_;
+    const PrompterModel running = *runs;
     constexpr qsizetype othersStarted = 2;
     QList<PrompterModel> models = PrompterFallback::others(running).mid(0, othersStarted);
-    if (p.aiDown_ || models.isEmpty()) {
+    if (facts_.aiDown() || models.isEmpty()) {
         models.prepend(running);
     }
     QStringList words;
@@ -146,15 +139,15 @@ void BackEndRescue::rescue(const QString& reason) {
     }
     auto race = std::make_shared<Race>(Race{int(models.size())});
     for (qsizetype i = 0; i < models.size(); ++i) {
-        startSpare(std::move(made.at(i)), models.at(i), no, started, p.dir_, race);
+        startSpare(std::move(made.at(i)), models.at(i), no, started, facts_.folder(), race);
     }
 }
 
 QCoro::Task<> BackEndRescue::startSpare(std::unique_ptr<PrompterAI> spare, PrompterModel model, int no,
                                         std::chrono::nanoseconds started, QString folder, std::shared_ptr<Race> race) {
-    const QPointer<Prompter> self(&prompter_);
+    const QPointer<QObject> self(context_);
     // A named task: GCC 12 destroys a temporary in a co_await operand twice.
-    QCoro::Task<platform::Outcome<AIFailure>> starting = spare->start(prompter_.callRules_, folder);
+    QCoro::Task<platform::Outcome<AIFailure>> starting = spare->start(facts_.callRules(), folder);
     const platform::Outcome<AIFailure> outcome = co_await std::move(starting);
     // A spare of a rescue that ended (or of a session that stopped) is
     // stopped at once, whatever its start came to.
@@ -162,7 +155,6 @@ QCoro::Task<> BackEndRescue::startSpare(std::unique_ptr<PrompterAI> spare, Promp
         letGo(std::move(spare));
         co_return;
     }
-    Prompter& p = *self;
     if (!outcome.ok()) {
         letGo(std::move(spare));
         qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + model.rawValue() +
@@ -172,19 +164,19 @@ QCoro::Task<> BackEndRescue::startSpare(std::unique_ptr<PrompterAI> spare, Promp
         }
         co_return;
     }
-    if (!p.active_) {
+    if (!facts_.active()) {
         letGo(std::move(spare));
         co_return;
     }
     PrompterAI& ready = *spare;
     started_.push_back(std::move(spare));
-    if (p.asked_ && p.asked_->turn == p.newest_) {
+    if (book_.asked && book_.asked->turn == book_.newest) {
         this->race(ready, model, no, started, race);
         co_return;
     }
     // Nothing waits for an answer: a spare replaces a broken back-end, and
     // a sound one needs no replacing.
-    if (p.aiDown_) {
+    if (facts_.aiDown()) {
         takeOver(&ready, model, started);
     } else {
         endRescue();
@@ -193,72 +185,73 @@ QCoro::Task<> BackEndRescue::startSpare(std::unique_ptr<PrompterAI> spare, Promp
 
 void BackEndRescue::race(PrompterAI& spare, PrompterModel model, int no, std::chrono::nanoseconds started,
                          std::shared_ptr<Race> race) {
-    Prompter& p = prompter_;
-    const QPointer<Prompter> self(&p);
+    const QPointer<QObject> self(context_);
+    BackEndRescue* const rescuer = this;
     const QPointer<PrompterAI> held(&spare);
     // A spare that takes over gets the session's own callbacks, which
     // replace these while they run: each works on copies of what it holds.
-    const auto answer = [self, held, model, started](bool final) {
-        return [self, held, model, started, final](int turn, const QString& text) {
-            const QPointer<Prompter> target = self;
+    // The rescuer lives as long as its context.
+    const auto answer = [self, rescuer, held, model, started](bool final) {
+        return [self, rescuer, held, model, started, final](int turn, const QString& text) {
+            const QPointer<QObject> target = self;
+            BackEndRescue* const saving = rescuer;
             PrompterAI* const ai = held.data();
             const PrompterModel as = model;
             const auto since = started;
             const bool last = final;
-            if (!target || !ai || turn != target->newest_) {
+            if (!target || !ai || turn != saving->book_.newest) {
                 return;
             }
             if (!last && text.trimmed().isEmpty()) {
                 return;
             }
             const QString words = text;
-            target->rescue_->takeOver(ai, as, since);
+            saving->takeOver(ai, as, since);
             // Only the winner's words reach the strip, never a loser's last.
-            if (target->ai_.get() == ai) {
-                target->answers_->streamed(turn, words, last);
+            if (saving->facts_.backEnd() == ai) {
+                saving->calls_.streamed(turn, words, last);
             }
         };
     };
     spare.onText = answer(false);
     spare.onDone = answer(true);
-    spare.onFail = [self, held, no, race](const QString&) {
-        const QPointer<Prompter> target = self;
+    spare.onFail = [self, rescuer, held, no, race](const QString&) {
+        const QPointer<QObject> target = self;
+        BackEndRescue* const saving = rescuer;
         const QPointer<PrompterAI> ai = held;
         const std::shared_ptr<Race> shared = race;
-        if (!target || no != target->rescue_->rescueNo_) {
+        if (!target || no != saving->rescueNo_) {
             return;
         }
         if (ai) {
             ai->stop();
         }
         if (--shared->left == 0) {
-            target->rescue_->nobody(no);
+            saving->nobody(no);
         }
     };
-    const Prompter::Asked& asked = *p.asked_;
+    const TurnBook::Asked& asked = *book_.asked;
     spare.send(asked.turn,
-               QStringLiteral("CALL SO FAR\n") + p.callLog_.join(u'\n') + QStringLiteral("\n\n") + asked.text,
+               QStringLiteral("CALL SO FAR\n") + book_.callLog.join(u'\n') + QStringLiteral("\n\n") + asked.text,
                asked.images);
 }
 
 void BackEndRescue::takeOver(PrompterAI* spare, PrompterModel model, std::chrono::nanoseconds started) {
-    Prompter& p = prompter_;
     const auto owned = std::find_if(started_.begin(), started_.end(),
                                     [spare](const std::unique_ptr<PrompterAI>& kept) { return kept.get() == spare; });
     if (!spares_.contains(spare) || owned == started_.end()) {
         return;
     }
-    if (p.asked_) {
-        holdPlace(p.asked_->turn);
+    if (book_.asked) {
+        holdPlace(book_.asked->turn);
     }
     std::unique_ptr<PrompterAI> winner = std::move(*owned);
     started_.erase(owned);
     spares_.removeAll(spare);
     endRescue();
-    p.aiDown_ = false;
     // Wiring the winner stops the session's old back-end.
-    p.wire(std::move(winner), model);
-    p.setStatus(std::nullopt);
+    calls_.adopt(std::move(winner), model);
+    calls_.setStatus(std::nullopt);
     const double took = std::chrono::duration<double>(rescueUptime() - started).count();
     qCInfo(lcPrompter).noquote()
         << QStringLiteral("prompter: %1 took over after %2 s").arg(model.rawValue()).arg(took, 0, 'f', 1);
@@ -281,39 +274,38 @@ void BackEndRescue::endRescue() {
 }
 
 void BackEndRescue::nobody(int no) {
-    Prompter& p = prompter_;
-    if (!p.active_ || no != rescueNo_) {
+    if (!facts_.active() || no != rescueNo_) {
         return;
     }
     endRescue();
-    p.setStatus(PrompterStatus::nobodyAnswering());
-    if (p.asked_ && p.asked_->turn == p.newest_) {
-        const int turn = p.newest_;
-        const Prompter::TurnOf of = p.turns_.value(turn);
+    calls_.setStatus(PrompterStatus::nobodyAnswering());
+    if (book_.asked && book_.asked->turn == book_.newest) {
+        const int turn = book_.newest;
+        const TurnBook::Of of = book_.of.value(turn);
         if (of.kind != PrompterKind::screen && of.kind != PrompterKind::explain) {
             QString query;
             if (of.question) {
                 query = *of.question;
-            } else if (const QList<CallTranscript::Said>& them = p.callTranscript_->recentThem(); !them.isEmpty()) {
+            } else if (const QList<CallTranscript::Said>& them = facts_.recentThem(); !them.isEmpty()) {
                 query = them.last().text;
             }
+            const std::optional<CallLibrary>& library = facts_.library();
             const QList<CallLibrary::Passage> found =
-                p.library_ ? p.library_->search(query, 1) : QList<CallLibrary::Passage>();
+                library ? library->search(query, 1) : QList<CallLibrary::Passage>();
             if (!found.isEmpty()) {
                 QString text = found.front().text;
                 text.replace(u'\n', u' ');
-                p.answers_->show(turn, text.left(passageChars));
+                calls_.showRow(turn, text.left(passageChars));
                 holdPlace(turn);
             } else {
                 bridge(turn);
             }
-            p.answering_.reset();
+            book_.answering.reset();
         }
     }
-    retry_ = platform::Clock::shared().after(retry, &p, [this] {
+    retry_ = platform::Clock::shared().after(retry, context_, [this] {
         retry_ = {};
-        Prompter& target = prompter_;
-        if (!target.active_ || !spares_.isEmpty() || (!target.aiDown_ && !target.asked_)) {
+        if (!facts_.active() || !spares_.isEmpty() || (!facts_.aiDown() && !book_.asked)) {
             return;
         }
         rescue(QStringLiteral("still nobody"));

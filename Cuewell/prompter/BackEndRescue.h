@@ -2,6 +2,10 @@
 
 #include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/ai/PrompterModel.h"
+#include "Cuewell/prompter/CallTranscript.h"
+#include "Cuewell/prompter/PrompterMode.h"
+#include "Cuewell/prompter/TurnBook.h"
+#include "HelvaneKit/following/CallLibrary.h"
 #include "Platform/clock/Clock.h"
 
 #include <QCoro/QCoroTask>
@@ -12,11 +16,10 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
-
-class Prompter;
 
 // Keeps the user from being left without a cue when the AI is slow, stalls
 // half-way or breaks: watches every message sent, shows a filler line the
@@ -41,7 +44,40 @@ public:
     // Characters of a file passage that stand in for an answer.
     static constexpr qsizetype passageChars = 220;
 
-    explicit BackEndRescue(Prompter& prompter) : prompter_(prompter) {}
+    // What the rescue reads of the session.
+    struct Facts {
+        std::function<bool()> active;
+        std::function<PrompterMode()> mode;
+        // The language the call is spoken in.
+        std::function<QString()> spoken;
+        // The model of the session's back-end, none before it runs; the
+        // back-end itself, and whether it is known to be down.
+        std::function<std::optional<PrompterModel>()> running;
+        std::function<PrompterAI*()> backEnd;
+        std::function<bool()> aiDown;
+        // The system prompt and the agents' working folder spares start on.
+        std::function<QString()> callRules;
+        std::function<QString()> folder;
+        // The other side's recent phrases and the call's files.
+        std::function<const QList<CallTranscript::Said>&()> recentThem;
+        std::function<const std::optional<CallLibrary>&()> library;
+    };
+    // What the rescue changes and the collaborators it calls.
+    struct Calls {
+        // The answer stream makes or fills the row of a turn, or takes a
+        // chunk of the winner's answer.
+        std::function<void(int turn, const QString& text)> showRow;
+        std::function<void(int turn, const QString& text, bool final)> streamed;
+        std::function<void(const std::optional<QString>&)> setStatus;
+        // The winning spare becomes the session's back-end, which is then
+        // no longer down.
+        std::function<void(std::unique_ptr<PrompterAI>, PrompterModel)> adopt;
+    };
+
+    // Reads and writes the turns in `book`; its timers and spares' callbacks
+    // run only while `context` lives.
+    BackEndRescue(QObject* context, TurnBook& book, Facts facts, Calls calls)
+        : context_(context), book_(book), facts_(std::move(facts)), calls_(std::move(calls)) {}
     ~BackEndRescue();
     BackEndRescue(const BackEndRescue&) = delete;
     BackEndRescue& operator=(const BackEndRescue&) = delete;
@@ -84,7 +120,10 @@ private:
     // Makes the turn's row, if it has one, the substitute row.
     void holdPlace(int turn);
 
-    Prompter& prompter_;
+    QObject* context_;
+    TurnBook& book_;
+    Facts facts_;
+    Calls calls_;
     int rescueNo_ = 0;
     platform::ScheduledWork retry_;
     // Every spare of the current rescue, starting or racing; the ones that

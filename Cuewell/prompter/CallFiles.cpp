@@ -1,7 +1,6 @@
 #include "Cuewell/prompter/CallFiles.h"
 
 #include "Cuewell/ai/PrompterHost.h"
-#include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/works/DocumentText.h"
 #include "HelvaneKit/following/MeaningIndex.h"
@@ -30,7 +29,7 @@ CallFiles::~CallFiles() {
 }
 
 qsizetype CallFiles::budget() const {
-    return PrompterHost::filesWhole ? PrompterHost::filesWhole(prompter_.model_) : 260'000;
+    return PrompterHost::filesWhole ? PrompterHost::filesWhole(facts_.model()) : 260'000;
 }
 
 QStringList CallFiles::pages(const QString& path) {
@@ -57,10 +56,9 @@ CallLibrary CallFiles::library(const QList<QUrl>& files, qsizetype budget) {
 }
 
 void CallFiles::addContext(const QList<QUrl>& files) {
-    Prompter& p = prompter_;
     QStringList unread;
     for (const QUrl& file : files) {
-        if (p.context_.contains(file)) {
+        if (facts_.context().contains(file)) {
             continue;
         }
         if (isArchive(file)) {
@@ -69,14 +67,14 @@ void CallFiles::addContext(const QList<QUrl>& files) {
             }
             continue;
         }
-        QList<QUrl> context = p.context_;
+        QList<QUrl> context = facts_.context();
         context.append(file);
-        p.setContext(context);
+        calls_.setContext(context);
     }
-    p.remember();
+    calls_.remember();
     if (!unread.isEmpty()) {
         // Without the host's unpacking an archive would be read as bytes.
-        p.setStatus(unread.join(QStringLiteral(", ")) + QStringLiteral(": archives aren't read yet."));
+        calls_.setStatus(unread.join(QStringLiteral(", ")) + QStringLiteral(": archives aren't read yet."));
     }
     if (PrompterHost::unpack) {
         for (const QUrl& file : files) {
@@ -88,17 +86,17 @@ void CallFiles::addContext(const QList<QUrl>& files) {
 }
 
 QCoro::Task<> CallFiles::unpackThenAdd(QString archive) {
-    const QPointer<Prompter> self(&prompter_);
+    const QPointer<QObject> self(context_);
     QCoro::Task<PrompterHost::Unpacked> unpacking = PrompterHost::unpack(archive);
     const PrompterHost::Unpacked unpacked = co_await std::move(unpacking);
     if (!self) {
         co_return;
     }
     if (unpacked.trouble) {
-        self->setStatus(*unpacked.trouble);
+        calls_.setStatus(*unpacked.trouble);
         co_return;
     }
-    self->setStatus(std::nullopt);
+    calls_.setStatus(std::nullopt);
     QList<QUrl> files;
     for (const QString& path : unpacked.files) {
         files.append(QUrl::fromLocalFile(path));
@@ -109,17 +107,17 @@ QCoro::Task<> CallFiles::unpackThenAdd(QString archive) {
 void CallFiles::indexFiles() {
     // A build under way is not cancelled: it runs to its end and its
     // library is dropped, because its files are no longer the current ones.
-    const QList<QUrl> files = prompter_.allFiles();
+    const QList<QUrl> files = facts_.allFiles();
     QFuture<CallLibrary> running = build(files, budget());
     indexing_ = running;
     // The watcher reports from the event loop, never from inside the change
     // that started the build: a build that is done at once while a list of
     // files is still being added is then seen to be outdated, and nothing
     // reads as "All read" before the last file is.
-    auto* watcher = new QFutureWatcher<CallLibrary>(&prompter_);
-    QObject::connect(watcher, &QFutureWatcher<CallLibrary>::finished, &prompter_, [this, watcher, files] {
+    auto* watcher = new QFutureWatcher<CallLibrary>(context_);
+    QObject::connect(watcher, &QFutureWatcher<CallLibrary>::finished, context_, [this, watcher, files] {
         watcher->deleteLater();
-        if (prompter_.allFiles() == files) {
+        if (facts_.allFiles() == files) {
             store(watcher->result(), files);
         }
     });
@@ -127,15 +125,14 @@ void CallFiles::indexFiles() {
 }
 
 void CallFiles::store(const CallLibrary& library, const QList<QUrl>& files) {
-    Prompter& p = prompter_;
-    p.library_ = library;
+    library_ = library;
     reading_.cancel();
-    p.meaning_.reset();
+    meaning_.reset();
     ++generation_;
     if (library.budget() < library.characters()) {
         readForMeaning(library);
     }
-    Prompter::FileSizes sizes;
+    FileSizes sizes;
     QSet<QUrl> unreadable;
     for (const QUrl& file : files) {
         const auto document =
@@ -147,13 +144,11 @@ void CallFiles::store(const CallLibrary& library, const QList<QUrl>& files) {
             unreadable.insert(file);
         }
     }
-    p.setFileSizes(sizes);
-    p.setUnreadable(unreadable);
-    p.setFilesSummary(library.summary());
+    calls_.report(sizes, unreadable, library.summary());
 }
 
 QCoro::Task<> CallFiles::readForMeaning(CallLibrary library) {
-    const QPointer<Prompter> self(&prompter_);
+    const QPointer<QObject> self(context_);
     const quint64 generation = generation_;
     const QList<CallLibrary::Passage> passages = library.passages().mid(0, MeaningIndex::maximumPassages);
     // Fitting the model of the index is itself long work, done on the
@@ -166,8 +161,7 @@ QCoro::Task<> CallFiles::readForMeaning(CallLibrary library) {
     if (!self || generation != generation_ || !modelled) {
         co_return;
     }
-    Prompter& p = *self;
-    p.meaning_ = index;
+    meaning_ = index;
     const auto began = platform::Clock::shared().uptime();
     reading_ = index->add(passages);
     QFuture<void> adding = reading_;
@@ -187,16 +181,16 @@ QCoro::Task<> CallFiles::readForMeaning(CallLibrary library) {
 }
 
 QCoro::Task<CallLibrary> CallFiles::currentLibrary() {
-    const QPointer<Prompter> self(&prompter_);
-    if (!indexing_ && prompter_.allFiles().isEmpty()) {
+    const QPointer<QObject> self(context_);
+    if (!indexing_ && facts_.allFiles().isEmpty()) {
         // Nothing to read: no need to leave the GUI thread.
-        prompter_.library_ = CallLibrary({}, budget());
-        co_return *prompter_.library_;
+        library_ = CallLibrary({}, budget());
+        co_return *library_;
     }
-    QFuture<CallLibrary> running = indexing_ ? *indexing_ : build(prompter_.allFiles(), budget());
+    QFuture<CallLibrary> running = indexing_ ? *indexing_ : build(facts_.allFiles(), budget());
     CallLibrary library = co_await running;
     if (self) {
-        self->library_ = library;
+        library_ = library;
     }
     co_return library;
 }

@@ -1,17 +1,23 @@
 #pragma once
 
+#include "Cuewell/ai/PrompterModel.h"
 #include "HelvaneKit/following/CallLibrary.h"
 
 #include <QCoro/QCoroTask>
 #include <QFuture>
+#include <QHash>
 #include <QList>
+#include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 
-class Prompter;
+class MeaningIndex;
 
 // The call's file library: every file prepared for the call (the work's
 // files, then those dropped, picked or added by a talk) read into page texts
@@ -22,7 +28,30 @@ class Prompter;
 // files still current is ever stored. Runs on the GUI thread.
 class CallFiles {
 public:
-    explicit CallFiles(Prompter& prompter) : prompter_(prompter) {}
+    // A readable size per file read.
+    using FileSizes = QHash<QUrl, QString>;
+
+    // What the library reads of the session.
+    struct Facts {
+        // The chosen model, whose budget for files sent whole applies.
+        std::function<PrompterModel()> model;
+        // The files prepared for the call, and those with the work's first.
+        std::function<QList<QUrl>()> context;
+        std::function<QList<QUrl>()> allFiles;
+    };
+    // What the library changes in the session.
+    struct Calls {
+        std::function<void(const QList<QUrl>&)> setContext;
+        std::function<void()> remember;
+        std::function<void(const std::optional<QString>&)> setStatus;
+        // What a stored library read: sizes, files without text, summary.
+        std::function<void(const FileSizes&, const QSet<QUrl>& unreadable, const QString& summary)> report;
+    };
+
+    // `context` owns the watchers of the builds, and a build or read that
+    // ends after it is gone stores nothing.
+    CallFiles(QObject* context, Facts facts, Calls calls)
+        : context_(context), facts_(std::move(facts)), calls_(std::move(calls)) {}
     ~CallFiles();
     CallFiles(const CallFiles&) = delete;
     CallFiles& operator=(const CallFiles&) = delete;
@@ -42,13 +71,23 @@ public:
     // The page texts of one file by the kind its extension names.
     static QStringList pages(const QString& path);
 
+    // The library of the current files, once read.
+    const std::optional<CallLibrary>& library() const { return library_; }
+    // The meaning index of the library's passages, only while the files
+    // are too long to send whole.
+    const std::shared_ptr<MeaningIndex>& meaning() const { return meaning_; }
+
 private:
     void store(const CallLibrary& library, const QList<QUrl>& files);
     QCoro::Task<> readForMeaning(CallLibrary library);
     QCoro::Task<> unpackThenAdd(QString archive);
     qsizetype budget() const;
 
-    Prompter& prompter_;
+    QObject* context_;
+    Facts facts_;
+    Calls calls_;
+    std::optional<CallLibrary> library_;
+    std::shared_ptr<MeaningIndex> meaning_;
     // The running or last library build, and the meaning read.
     std::optional<QFuture<CallLibrary>> indexing_;
     QFuture<void> reading_;

@@ -105,7 +105,7 @@ QCoro::Task<> CallHearing::startListening() {
     }
 
     scribeKey_.reset();
-    const bool wantsCloud = prompter_.engine() == elevenLabs;
+    const bool wantsCloud = prompter_.engine() == HearingEngine::elevenlabs;
     if (wantsCloud && !prompter_.scribeDown_) {
         const std::optional<QString> key = co_await engines_.elevenKey();
         if (!self) {
@@ -287,7 +287,7 @@ std::shared_ptr<Hearing> CallHearing::makeMe() {
                                      u')');
     std::shared_ptr<Hearing> engine = readEar_;
     if (scribeKey_) {
-        const bool both = prompter_.mode() == QStringLiteral("meeting") && prompter_.isAuto();
+        const bool both = prompter_.mode() == PrompterMode::meeting && prompter_.isAuto();
         const auto scribe = engines_.scribe(
             *scribeKey_, both ? prompter_.pair() : QStringList{spoken}, userScribeQuiet,
             [self](const QString& text) {

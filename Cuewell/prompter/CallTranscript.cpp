@@ -1,12 +1,7 @@
 #include "Cuewell/prompter/CallTranscript.h"
 
-#include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/Microphone.h"
-#include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterLogging.h"
-#include "Cuewell/prompter/ReaderFollowing.h"
-#include "Cuewell/prompter/TalkAnswers.h"
-#include "Cuewell/prompter/TurnTaking.h"
 #include "HelvaneKit/following/PrompterText.h"
 #include "HelvaneKit/following/ReadAlong.h"
 #include "HelvaneKit/text/SpacesAndTabs.h"
@@ -18,8 +13,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-const QString script = QStringLiteral("script");
 
 // The words that carry a phrase: plain words of more than two characters.
 QStringList significant(const QString& text) {
@@ -39,33 +32,32 @@ double transcriptSeconds(std::chrono::nanoseconds span) {
 }  // namespace
 
 void CallTranscript::theySaid(const QString& said) {
-    Prompter& p = prompter_;
     // Engines pad phrases with spaces or tabs; a line break in one means something.
     const QString text = trimmedSpacesAndTabs(said);
     if (text.isEmpty()) {
         return;
     }
-    p.turnTaking_->closeTurn(text);
-    if (p.mode_ == script) {
+    calls_.closeTurn(text);
+    if (facts_.mode() == PrompterMode::script) {
         recordThem(text);
         constexpr qsizetype fewestWords = 3;
         constexpr qint64 answerShownMs = 4000;
-        const bool answerFresh =
-            p.talkAnswer_ && p.talkAnswerAt_.msecsTo(platform::Clock::shared().now()) <= answerShownMs;
+        const std::optional<QDateTime> answerAt = facts_.talkAnswerAt();
+        const bool answerFresh = answerAt && answerAt->msecsTo(platform::Clock::shared().now()) <= answerShownMs;
         if (PrompterText::isQuestion(text) && ReadAlong::plainWords(text).size() >= fewestWords && !answerFresh) {
-            p.talkAnswers_->answerInTalk();
+            calls_.answerInTalk();
         }
         return;
     }
-    if (p.turnTaking_->askedAlready(text)) {
+    if (calls_.askedAlready(text)) {
         return;
     }
     recordThem(text);
-    p.turnTaking_->finalSegment(text);
+    calls_.finalSegment(text);
 }
 
 void CallTranscript::recordThem(const QString& text) {
-    prompter_.note(QStringLiteral("Them: ") + text);
+    calls_.note(QStringLiteral("Them: ") + text);
     recentThem_.append({transcriptUptime(), text});
     if (recentThem_.size() > keptThem) {
         recentThem_.remove(0, recentThem_.size() - keptThem);
@@ -73,9 +65,8 @@ void CallTranscript::recordThem(const QString& text) {
 }
 
 void CallTranscript::iSaid(const QString& said) {
-    Prompter& p = prompter_;
     const std::optional<std::chrono::nanoseconds> wordsSince = std::exchange(wordsSince_, std::nullopt);
-    if (p.mode_ == script) {
+    if (facts_.mode() == PrompterMode::script) {
         return;
     }
     const QString text = trimmedSpacesAndTabs(said);
@@ -85,10 +76,10 @@ void CallTranscript::iSaid(const QString& said) {
     // A recogniser that lags behind the sound (a busy computer) closes a
     // phrase long after the voice that made it: the voice is looked for
     // before the phrase's first words were spoken.
-    const auto voiceAt = p.hearing_->microphone().userVoiceAt();
+    const auto voiceAt = facts_.microphone().userVoiceAt();
     const std::chrono::nanoseconds spokenAt = wordsSince.value_or(transcriptUptime());
     if (voiceAt && spokenAt - *voiceAt < voiceWithin) {
-        platform::Clock::shared().after(secondLook, &p, [this, text, spokenAt] { lookAgain(text, spokenAt); });
+        platform::Clock::shared().after(secondLook, context_, [this, text, spokenAt] { lookAgain(text, spokenAt); });
         return;
     }
     leaveOutVoiceless();
@@ -101,7 +92,7 @@ void CallTranscript::iSpeak(std::chrono::nanoseconds late) {
 }
 
 void CallTranscript::leaveOutVoiceless() {
-    const Microphone& microphone = prompter_.hearing_->microphone();
+    const Microphone& microphone = facts_.microphone();
     const auto now = transcriptUptime();
     float loudest = -99;
     bool any = false;
@@ -122,9 +113,8 @@ void CallTranscript::leaveOutVoiceless() {
 }
 
 void CallTranscript::lookAgain(const QString& text, std::chrono::nanoseconds spokenAt) {
-    Prompter& p = prompter_;
     if (echoes(text, spokenAt)) {
-        const float coupling = p.hearing_->gate()->coupling();
+        const float coupling = facts_.coupling();
         qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: a phrase from the microphone was the call's own "
                                                        "words; left out (%1 words, the call comes back at %2%)")
                                             .arg(ReadAlong::plainWords(text).size())
@@ -136,18 +126,17 @@ void CallTranscript::lookAgain(const QString& text, std::chrono::nanoseconds spo
         return;
     }
     lastMe_ = Mine{text, now};
-    p.note(QStringLiteral("Me: ") + text);
+    calls_.note(QStringLiteral("Me: ") + text);
 }
 
 bool CallTranscript::echoes(const QString& text, std::chrono::nanoseconds spokenAt) const {
-    const Prompter& p = prompter_;
     // Below the floor the learnt coupling may be wrong (quiet moments of
     // the call pull it low) or true (a headset, quiet loudspeakers, where a
     // user may well repeat the other side's words): the phrase is then the
     // call's own only if the call was sounding while it was spoken, as an
     // echo always is and a reply to the other side seldom.
-    if (p.hearing_->gate()->coupling() < noEcho) {
-        const std::optional<double> callSound = p.hearing_->gate()->lastSound();
+    if (facts_.coupling() < noEcho) {
+        const std::optional<double> callSound = facts_.callSound();
         if (!callSound || *callSound < transcriptSeconds(spokenAt)) {
             return false;
         }
@@ -157,8 +146,8 @@ bool CallTranscript::echoes(const QString& text, std::chrono::nanoseconds spoken
     if (words.size() < fewestWords) {
         return false;
     }
-    if (const auto line = p.onStage()) {
-        const bool turkish = p.spoken_.startsWith(QStringLiteral("tr"));
+    if (const auto line = facts_.onStage()) {
+        const bool turkish = facts_.spoken().startsWith(QStringLiteral("tr"));
         const QStringList lineWords = ReadAlong::words(line->text, turkish);
         const QStringList spoken = ReadAlong::words(text, turkish);
         if (!lineWords.isEmpty()) {
@@ -169,7 +158,7 @@ bool CallTranscript::echoes(const QString& text, std::chrono::nanoseconds spoken
             }
         }
     }
-    QStringList candidates{p.heard_};
+    QStringList candidates{facts_.heard()};
     const auto now = transcriptUptime();
     for (const Said& said : recentThem_) {
         if (now - said.at < echoWithin) {
@@ -197,12 +186,11 @@ int CallTranscript::common(const QStringList& a, const QStringList& b) {
 }
 
 void CallTranscript::followLineOnStage() {
-    Prompter& p = prompter_;
     std::optional<QUuid> line;
-    if (const auto staged = p.onStage()) {
+    if (const auto staged = facts_.onStage()) {
         line = staged->id;
     }
-    if (scribeLine_ != line && p.mode_ != script) {
+    if (scribeLine_ != line && facts_.mode() != PrompterMode::script) {
         scribeLine_ = line;
         scribeHeard_.clear();
         ++scribeTask_;
@@ -212,12 +200,12 @@ void CallTranscript::followLineOnStage() {
 void CallTranscript::scribeSaid(const QString& text) {
     followLineOnStage();
     scribeHeard_ += u' ' + text;
-    prompter_.reader_->burn(scribeHeard_.trimmed(), scribeTask_, QStringLiteral("scribe"));
+    calls_.burn(scribeHeard_.trimmed(), scribeTask_);
     iSaid(text);
 }
 
 void CallTranscript::scribeHears(const QString& text) {
     iSpeak();
     followLineOnStage();
-    prompter_.reader_->burn((scribeHeard_ + u' ' + text).trimmed(), scribeTask_, QStringLiteral("scribe"));
+    calls_.burn((scribeHeard_ + u' ' + text).trimmed(), scribeTask_);
 }

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "Cuewell/prompter/PrompterLine.h"
+#include "Cuewell/prompter/PrompterMode.h"
+
+#include <QDateTime>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
-class Prompter;
+class Microphone;
 
 // Turns the finished phrases of both sides into the transcript the AI sees:
 // "Them: " lines for the other side, handed on to the turn-taking, and
@@ -49,7 +55,40 @@ public:
     // The share of a phrase's longer words that makes it the call's echo.
     static constexpr double echoShare = 0.75;
 
-    explicit CallTranscript(Prompter& prompter) : prompter_(prompter) {}
+    // What the transcript reads of the session.
+    struct Facts {
+        std::function<PrompterMode()> mode;
+        // The other side's unfinished words, and the call's language.
+        std::function<QString()> heard;
+        std::function<QString()> spoken;
+        std::function<std::optional<PrompterLine>()> onStage;
+        // When the answer to the room came on stage, while it is there.
+        std::function<std::optional<QDateTime>()> talkAnswerAt;
+        // The microphone's voice and loudness, read only.
+        std::function<const Microphone&()> microphone;
+        // How strongly the call comes back on the microphone, and when it
+        // last sounded (uptime seconds), if ever.
+        std::function<float()> coupling;
+        std::function<std::optional<double>()> callSound;
+    };
+    // What the transcript records and the collaborators it hands phrases.
+    struct Calls {
+        // One transcript line for the AI.
+        std::function<void(const QString&)> note;
+        // The turn rule: a finished phrase closes the turn; one the early
+        // end asked about already is dropped; the rule for the rest.
+        std::function<void(const QString&)> closeTurn;
+        std::function<bool(const QString&)> askedAlready;
+        std::function<void(const QString&)> finalSegment;
+        // A question from the room during a talk.
+        std::function<void()> answerInTalk;
+        // The user's words from the cloud, for the reader following.
+        std::function<void(const QString& text, int task)> burn;
+    };
+
+    // `context` owns the timers of the second looks.
+    CallTranscript(QObject* context, Facts facts, Calls calls)
+        : context_(context), facts_(std::move(facts)), calls_(std::move(calls)) {}
 
     // One finished phrase of the other side, and of the user (from the
     // on-device ear or through the cloud transcriber).
@@ -82,7 +121,9 @@ private:
     void leaveOutVoiceless();
     void followLineOnStage();
 
-    Prompter& prompter_;
+    QObject* context_;
+    Facts facts_;
+    Calls calls_;
     QList<Said> recentThem_;
     std::optional<Mine> lastMe_;
     // When the first words of the user's phrase in progress came.

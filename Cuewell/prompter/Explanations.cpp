@@ -1,75 +1,61 @@
 #include "Cuewell/prompter/Explanations.h"
 
 #include "Cuewell/hearing/PrompterLanguage.h"
-#include "Cuewell/prompter/Prompter.h"
-#include "Cuewell/prompter/ScreenLooks.h"
 #include "Platform/clock/Clock.h"
 
 bool Explanations::inMeeting() const {
-    return prompter_.active_ && prompter_.mode_ == QStringLiteral("meeting");
+    return facts_.active() && facts_.mode() == PrompterMode::meeting;
 }
 
 void Explanations::setOpen(bool open, bool under) {
-    Prompter& p = prompter_;
-    p.setExplainsUnder(under);
-    p.setExplanation(open ? std::optional<QString>(QString()) : std::nullopt);
-    p.setExplaining(open);
-    p.positionPanel(true);
+    calls_.show(open, under);
+    calls_.positionPanel(true);
 }
 
 void Explanations::explain() {
-    Prompter& p = prompter_;
     if (!inMeeting()) {
         return;
     }
-    const bool wasOpen = p.explanation_.has_value();
-    p.makeRoom();
+    const bool wasOpen = facts_.open();
+    calls_.makeRoom();
     if (wasOpen) {
         setOpen(false, false);
         return;
     }
     setOpen(true, goesUnder());
-    p.send(PrompterKind::explain, explainLine(), std::nullopt, {});
+    calls_.send(PrompterKind::explain, explainLine(), std::nullopt, {});
 }
 
 void Explanations::closeExplanation() {
-    prompter_.makeRoom();
+    calls_.makeRoom();
     setOpen(false, false);
 }
 
 bool Explanations::goesUnder() const {
-    const Prompter& p = prompter_;
-    const auto line = p.onStage();
+    const auto line = facts_.onStage();
     if (!line) {
         return false;
     }
-    if (const auto settled = p.settled_.constFind(line->id); settled != p.settled_.cend()) {
+    if (const auto settled = facts_.settledAt(line->id)) {
         return settled->msecsTo(platform::Clock::shared().now()) < freshFor.count();
     }
     // An answer still being written.
-    for (auto row = p.lineOf_.cbegin(); row != p.lineOf_.cend(); ++row) {
-        if (*row == line->id) {
-            return true;
-        }
-    }
-    return false;
+    return facts_.beingWritten(line->id);
 }
 
 QString Explanations::explainLine() const {
-    const Prompter& p = prompter_;
     QString line = QStringLiteral("→ EXPLAIN");
-    if (const QString saying = p.heard_.trimmed(); !saying.isEmpty()) {
+    if (const QString saying = facts_.heard().trimmed(); !saying.isEmpty()) {
         line += QStringLiteral(" (they are still saying: \"") + saying + QStringLiteral("\")");
     }
-    return line + QStringLiteral(" — WANT and WHY in ") + PrompterLanguage::name(p.mine_) +
-           QStringLiteral(", SAY in ") + PrompterLanguage::name(p.spoken_) + u'.';
+    return line + QStringLiteral(" — WANT and WHY in ") + PrompterLanguage::name(facts_.mine()) +
+           QStringLiteral(", SAY in ") + PrompterLanguage::name(facts_.spoken()) + u'.';
 }
 
 void Explanations::ask(const QString& text) {
-    Prompter& p = prompter_;
     const QString question = text.trimmed();
     if (question.isEmpty() || !inMeeting()) {
         return;
     }
-    p.send(PrompterKind::reply, QStringLiteral("→ ASK: ") + question, question, p.looks_->freshShot());
+    calls_.send(PrompterKind::reply, QStringLiteral("→ ASK: ") + question, question, calls_.freshShot());
 }

@@ -1,6 +1,5 @@
 #include "Cuewell/prompter/FocusRows.h"
 
-#include "Cuewell/prompter/Prompter.h"
 #include "HelvaneKit/following/PrompterText.h"
 #include "Platform/clock/Clock.h"
 
@@ -106,18 +105,16 @@ std::optional<int> FocusRows::stepped(const PrompterLine& staged, int focusStep,
 }
 
 QList<PrompterFocusRow> FocusRows::rows() const {
-    const Prompter& p = prompter_;
-    if (p.back() > 0) {
-        if (const std::optional<PrompterLine> shown = p.shownLine()) {
+    if (facts_.back() > 0) {
+        if (const std::optional<PrompterLine> shown = facts_.shownLine()) {
             return lookingBack(*shown);
         }
     }
-    return of(p.onStage(), p.next(), p.focusStep());
+    return of(facts_.onStage(), facts_.next(), facts_.focusStep());
 }
 
 void FocusRows::step() {
-    Prompter& p = prompter_;
-    const std::optional<PrompterLine> staged = p.onStage();
+    const std::optional<PrompterLine> staged = facts_.onStage();
     if (!staged) {
         return;
     }
@@ -125,29 +122,27 @@ void FocusRows::step() {
     const auto since = [&](const QDateTime& at) {
         return at.isValid() ? std::chrono::milliseconds(at.msecsTo(now)) : std::chrono::milliseconds::max();
     };
-    const Moment moment{
-        .micOn = p.micOn(), .wordsRecent = since(p.voiceAt_) < wordsFresh, .onGroup = since(p.focusStepAt_)};
-    if (const std::optional<int> target = stepped(*staged, p.focusStep(), moment)) {
+    const Moment moment{.micOn = facts_.micOn(),
+                        .wordsRecent = since(facts_.voiceAt()) < wordsFresh,
+                        .onGroup = since(facts_.focusStepAt())};
+    if (const std::optional<int> target = stepped(*staged, facts_.focusStep(), moment)) {
         setStep(*target);
     }
 }
 
 void FocusRows::advance() {
-    Prompter& p = prompter_;
-    const std::optional<PrompterLine> staged = p.onStage();
+    const std::optional<PrompterLine> staged = facts_.onStage();
     if (!staged) {
         return;
     }
     const int groups = int(PrompterText::groups(PrompterText::tokens(staged->text)).size());
-    if (p.focusStep() < groups - 1) {
-        setStep(p.focusStep() + 1);
-    } else if (p.waiting()) {
-        p.showNext();
+    if (facts_.focusStep() < groups - 1) {
+        setStep(facts_.focusStep() + 1);
+    } else if (facts_.waiting()) {
+        calls_.showNext();
     }
 }
 
 void FocusRows::setStep(int step) {
-    Prompter& p = prompter_;
-    p.setFocusStep(step);
-    p.focusStepAt_ = platform::Clock::shared().now();
+    calls_.setFocusStep(step);
 }

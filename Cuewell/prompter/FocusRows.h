@@ -3,12 +3,12 @@
 #include "Cuewell/prompter/PrompterFocusRow.h"
 #include "Cuewell/prompter/PrompterLine.h"
 
+#include <QDateTime>
 #include <QList>
 
 #include <chrono>
+#include <functional>
 #include <optional>
-
-class Prompter;
 
 // The rows of the large read-along view: the line on stage cut into its
 // display groups from the focus step on, then the waiting line, at most
@@ -30,7 +30,33 @@ public:
         std::chrono::milliseconds onGroup{0};
     };
 
-    explicit FocusRows(Prompter& prompter) : prompter_(prompter) {}
+    // What the rows read of the session.
+    struct Facts {
+        // The line on stage, the waiting line, and the line shown while
+        // stepped back.
+        std::function<std::optional<PrompterLine>()> onStage;
+        std::function<std::optional<PrompterLine>()> next;
+        std::function<std::optional<PrompterLine>()> shownLine;
+        // How many places the user stepped back.
+        std::function<int()> back;
+        std::function<int()> focusStep;
+        // When the focus step last moved, and the reader's voice last moved
+        // the line on stage (invalid when never).
+        std::function<QDateTime()> focusStepAt;
+        std::function<QDateTime()> voiceAt;
+        std::function<bool()> micOn;
+        // A line is waiting to come on stage.
+        std::function<bool()> waiting;
+    };
+    // What the rows change in the session.
+    struct Calls {
+        // Moves the focus step, now.
+        std::function<void(int)> setFocusStep;
+        // Puts the waiting line on stage.
+        std::function<void()> showNext;
+    };
+
+    FocusRows(Facts facts, Calls calls) : facts_(std::move(facts)), calls_(std::move(calls)) {}
 
     // The rows of a staged line from `focusStep` on, followed by those of
     // the waiting line.
@@ -51,5 +77,6 @@ public:
 private:
     void setStep(int step);
 
-    Prompter& prompter_;
+    Facts facts_;
+    Calls calls_;
 };

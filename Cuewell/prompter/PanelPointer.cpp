@@ -296,7 +296,7 @@ int PanelPointer::stageIndex() const {
 }
 
 bool PanelPointer::scroll(double delta) {
-    if (!prompter_.active() || prompter_.mode() != QStringLiteral("meeting")) {
+    if (!prompter_.active() || prompter_.mode() != PrompterMode::meeting) {
         return false;
     }
     scrolled_ += delta;

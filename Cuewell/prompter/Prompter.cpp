@@ -4,6 +4,7 @@
 #include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/ai/PrompterKeys.h"
+#include "Cuewell/hearing/EchoGate.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/prompter/AnswerStream.h"
 #include "Cuewell/prompter/BackEndRescue.h"
@@ -12,6 +13,7 @@
 #include "Cuewell/prompter/CallTranscript.h"
 #include "Cuewell/prompter/Explanations.h"
 #include "Cuewell/prompter/FocusRows.h"
+#include "Cuewell/prompter/Microphone.h"
 #include "Cuewell/prompter/PanelMover.h"
 #include "Cuewell/prompter/PanelPointer.h"
 #include "Cuewell/prompter/PrompterFallback.h"
@@ -51,19 +53,19 @@ Prompter::Prompter(platform::Defaults& defaults, QObject* parent)
       mover_(std::make_unique<PanelMover>(this)),
       pointer_(std::make_unique<PanelPointer>(*this, defaults)),
       hearing_(std::make_unique<CallHearing>(*this)),
-      voice_(std::make_unique<SpokenAnswers>(*this)),
-      looks_(std::make_unique<ScreenLooks>(*this)),
-      files_(std::make_unique<CallFiles>(*this)),
-      answers_(std::make_unique<AnswerStream>(*this)),
-      staging_(std::make_unique<PrompterStage>(*this)),
-      messages_(std::make_unique<PrompterMessages>(*this)),
-      callTranscript_(std::make_unique<CallTranscript>(*this)),
-      turnTaking_(std::make_unique<TurnTaking>(*this)),
-      rescue_(std::make_unique<BackEndRescue>(*this)),
-      explanations_(std::make_unique<Explanations>(*this)),
+      voice_(makeSpokenAnswers()),
+      looks_(makeScreenLooks()),
+      files_(makeCallFiles()),
+      answers_(makeAnswerStream()),
+      staging_(makeStage()),
+      messages_(makeMessages()),
+      callTranscript_(makeCallTranscript()),
+      turnTaking_(makeTurnTaking()),
+      rescue_(makeRescue()),
+      explanations_(makeExplanations()),
       scriptMode_(std::make_unique<ScriptMode>(*this)),
       reader_(std::make_unique<ReaderFollowing>(*this)),
-      focusRows_(std::make_unique<FocusRows>(*this)),
+      focusRows_(makeFocusRows()),
       talkAnswers_(std::make_unique<TalkAnswers>(*this)) {
     connect(this, &Prompter::heartbeat, this, [this] { staging_->checkStage(); });
     focusStepAt_ = platform::Clock::shared().now();
@@ -71,6 +73,262 @@ Prompter::Prompter(platform::Defaults& defaults, QObject* parent)
     whoIAm_ = defaults_.string(QStringLiteral("prompter.whoIAm"));
     mine_ = PrompterHost::languages.mine;
     other_ = PrompterHost::languages.other;
+}
+
+// The collaborators of the call session, each handed its faces: the facts it
+// reads and the changes and calls it makes, bound to the one owner of that
+// rule or value.
+
+std::unique_ptr<TurnTaking> Prompter::makeTurnTaking() {
+    TurnTaking::Facts facts;
+    facts.active = [this] { return active_; };
+    facts.listening = [this] { return listen_; };
+    facts.mode = [this] { return mode_; };
+    facts.heard = [this] { return heard_; };
+    facts.instant = [this] { return instant_; };
+    facts.spoken = [this] { return spoken_; };
+    facts.lastSound = [this] { return hearing_->gate()->lastSound(); };
+    facts.voiceSpeaking = [this] { return voice_->speakingLine().has_value(); };
+    facts.answeringSince = [this] {
+        return book_.answering ? std::optional<QDateTime>(book_.answering->since) : std::nullopt;
+    };
+    TurnTaking::Calls calls;
+    calls.setHeard = [this](const QString& text) { setHeard(text); };
+    calls.hushVoice = [this] { voice_->hush(); };
+    calls.recordThem = [this](const QString& text) { callTranscript_->recordThem(text); };
+    calls.holdQuestion = [this] { book_.callWaiting = true; };
+    calls.freshShot = [this] { return looks_->freshShot(); };
+    calls.send = [this](PrompterKind kind, const QString& text, const QStringList& images) {
+        send(kind, text, std::nullopt, images);
+    };
+    return std::make_unique<TurnTaking>(this, std::move(facts), std::move(calls));
+}
+
+std::unique_ptr<Explanations> Prompter::makeExplanations() {
+    Explanations::Facts facts;
+    facts.active = [this] { return active_; };
+    facts.mode = [this] { return mode_; };
+    facts.heard = [this] { return heard_; };
+    facts.mine = [this] { return mine_; };
+    facts.spoken = [this] { return spoken_; };
+    facts.open = [this] { return explanation_.has_value(); };
+    facts.onStage = [this] { return onStage(); };
+    facts.settledAt = [this](const QUuid& line) { return settledAt(line); };
+    facts.beingWritten = [this](const QUuid& line) {
+        return std::find(book_.lineOf.cbegin(), book_.lineOf.cend(), line) != book_.lineOf.cend();
+    };
+    Explanations::Calls calls;
+    calls.show = [this](bool open, bool under) {
+        setExplainsUnder(under);
+        setExplanation(open ? std::optional<QString>(QString()) : std::nullopt);
+        setExplaining(open);
+    };
+    calls.makeRoom = [this] { makeRoom(); };
+    calls.positionPanel = [this](bool animated) { positionPanel(animated); };
+    calls.freshShot = [this] { return looks_->freshShot(); };
+    calls.send = [this](PrompterKind kind, const QString& text, const std::optional<QString>& question,
+                        const QStringList& images) { send(kind, text, question, images); };
+    return std::make_unique<Explanations>(std::move(facts), std::move(calls));
+}
+
+std::unique_ptr<ScreenLooks> Prompter::makeScreenLooks() {
+    ScreenLooks::Facts facts;
+    facts.active = [this] { return active_; };
+    facts.watch = [this] { return watch_; };
+    facts.mode = [this] { return mode_; };
+    facts.workingFolder = [this] { return dir_; };
+    facts.backEndFree = [this] { return ai_ && !ai_->busy(); };
+    return std::make_unique<ScreenLooks>(
+        std::move(facts), [this](const QString& status) { setStatus(status); },
+        [this](const QString& instruction, const QStringList& images) {
+            send(PrompterKind::screen, instruction, std::nullopt, images);
+        });
+}
+
+std::unique_ptr<CallFiles> Prompter::makeCallFiles() {
+    CallFiles::Facts facts;
+    facts.model = [this] { return model_; };
+    facts.context = [this] { return context_; };
+    facts.allFiles = [this] { return allFiles(); };
+    CallFiles::Calls calls;
+    calls.setContext = [this](const QList<QUrl>& files) { setContext(files); };
+    calls.remember = [this] { remember(); };
+    calls.setStatus = [this](const std::optional<QString>& status) { setStatus(status); };
+    calls.report = [this](const FileSizes& sizes, const QSet<QUrl>& unreadable, const QString& summary) {
+        setFileSizes(sizes);
+        setUnreadable(unreadable);
+        setFilesSummary(summary);
+    };
+    return std::make_unique<CallFiles>(this, std::move(facts), std::move(calls));
+}
+
+std::unique_ptr<FocusRows> Prompter::makeFocusRows() {
+    FocusRows::Facts facts;
+    facts.onStage = [this] { return onStage(); };
+    facts.next = [this] { return next(); };
+    facts.shownLine = [this] { return shownLine(); };
+    facts.back = [this] { return back_; };
+    facts.focusStep = [this] { return focusStep_; };
+    facts.focusStepAt = [this] { return focusStepAt_; };
+    facts.voiceAt = [this] { return voiceAt_; };
+    facts.micOn = [this] { return micOn_; };
+    facts.waiting = [this] { return waiting_.has_value(); };
+    FocusRows::Calls calls;
+    calls.setFocusStep = [this](int step) { stepFocusTo(step); };
+    calls.showNext = [this] { showNext(); };
+    return std::make_unique<FocusRows>(std::move(facts), std::move(calls));
+}
+
+std::unique_ptr<PrompterStage> Prompter::makeStage() {
+    PrompterStage::Facts facts;
+    facts.active = [this] { return active_; };
+    facts.mode = [this] { return mode_; };
+    facts.lines = [this]() -> const QList<PrompterLine>& { return lines_; };
+    facts.stage = [this] { return stage_; };
+    facts.waiting = [this] { return waiting_; };
+    facts.voiceAt = [this] { return voiceAt_; };
+    facts.settledAt = [this](const QUuid& line) { return settledAt(line); };
+    facts.back = [this] { return back_; };
+    facts.focus = [this] { return focus_; };
+    facts.panel = [this] {
+        return panel_ ? std::optional<PrompterStage::PanelAt>(
+                            {pointerForTest.value_or(panel_->pointer().at), panel_->frame()})
+                      : std::nullopt;
+    };
+    PrompterStage::Calls calls;
+    calls.setStage = [this](const std::optional<QUuid>& line) { setStage(line); };
+    calls.setWaiting = [this](const std::optional<QUuid>& line) { setWaiting(line); };
+    calls.setFocusStep = [this](int step) { stepFocusTo(step); };
+    calls.setBack = [this](int back) { setBack(back); };
+    calls.checkMicrophone = [this] { hearing_->microphone().check(); };
+    calls.expectWords = [this] { reader_->expectWords(); };
+    calls.moveGuess = [this] { reader_->moveGuess(); };
+    calls.checkTurn = [this] { turnTaking_->checkTurn(); };
+    calls.stepFocus = [this] { focusRows_->step(); };
+    return std::make_unique<PrompterStage>(std::move(facts), std::move(calls));
+}
+
+std::unique_ptr<CallTranscript> Prompter::makeCallTranscript() {
+    CallTranscript::Facts facts;
+    facts.mode = [this] { return mode_; };
+    facts.heard = [this] { return heard_; };
+    facts.spoken = [this] { return spoken_; };
+    facts.onStage = [this] { return onStage(); };
+    facts.talkAnswerAt = [this] { return talkAnswer_ ? std::optional<QDateTime>(talkAnswerAt_) : std::nullopt; };
+    facts.microphone = [this]() -> const Microphone& { return hearing_->microphone(); };
+    facts.coupling = [this] { return hearing_->gate()->coupling(); };
+    facts.callSound = [this] { return hearing_->gate()->lastSound(); };
+    CallTranscript::Calls calls;
+    calls.note = [this](const QString& line) { note(line); };
+    calls.closeTurn = [this](const QString& text) { turnTaking_->closeTurn(text); };
+    calls.askedAlready = [this](const QString& text) { return turnTaking_->askedAlready(text); };
+    calls.finalSegment = [this](const QString& text) { turnTaking_->finalSegment(text); };
+    calls.answerInTalk = [this] { talkAnswers_->answerInTalk(); };
+    calls.burn = [this](const QString& text, int task) { reader_->burn(text, task, QStringLiteral("scribe")); };
+    return std::make_unique<CallTranscript>(this, std::move(facts), std::move(calls));
+}
+
+std::unique_ptr<SpokenAnswers> Prompter::makeSpokenAnswers() {
+    SpokenAnswers::Facts facts;
+    facts.speakAsMe = [this] { return speakAsMe_; };
+    facts.voiceProblem = [this] { return voiceProblem_; };
+    facts.lines = [this]() -> const QList<PrompterLine>& { return lines_; };
+    facts.spoken = [this] { return spoken_; };
+    SpokenAnswers::Calls calls;
+    calls.setSpeakAsMe = [this](bool on) { assign(speakAsMe_, on, &Prompter::speakAsMeChanged); };
+    calls.setVoiceProblem = [this](const std::optional<QString>& problem) { setVoiceProblem(problem); };
+    calls.setLines = [this](const QList<PrompterLine>& lines) { setLines(lines); };
+    calls.note = [this](const QString& line) { note(line); };
+    return std::make_unique<SpokenAnswers>(defaults_, std::move(facts), std::move(calls));
+}
+
+std::unique_ptr<PrompterMessages> Prompter::makeMessages() {
+    PrompterMessages::Facts facts;
+    facts.backEnd = [this] { return ai_.get(); };
+    facts.aiDown = [this] { return aiDown_; };
+    facts.stage = [this] { return stage_; };
+    facts.library = [this]() -> const std::optional<CallLibrary>& { return files_->library(); };
+    facts.meaning = [this] { return files_->meaning(); };
+    PrompterMessages::Calls calls;
+    calls.setThinking = [this](bool on) { setThinking(on); };
+    calls.showRow = [this](int turn, const QString& text) { answers_->show(turn, text); };
+    calls.watchOver = [this](int turn) { rescue_->watchOver(turn); };
+    calls.rescue = [this](const QString& reason) { rescue_->rescue(reason); };
+    return std::make_unique<PrompterMessages>(this, book_, std::move(facts), std::move(calls));
+}
+
+std::unique_ptr<AnswerStream> Prompter::makeAnswerStream() {
+    AnswerStream::Facts facts;
+    facts.mode = [this] { return mode_; };
+    facts.lines = [this]() -> const QList<PrompterLine>& { return lines_; };
+    facts.stage = [this] { return stage_; };
+    facts.waiting = [this] { return waiting_; };
+    facts.talkAnswer = [this] { return talkAnswer_; };
+    facts.stageFree = [this] { return staging_->stageFree(); };
+    facts.explanationOpen = [this] { return explanation_.has_value(); };
+    facts.explainsUnder = [this] { return explainsUnder_; };
+    facts.rescuing = [this] { return rescue_->rescuing(); };
+    facts.speakAsMe = [this] { return speakAsMe_; };
+    AnswerStream::Calls calls;
+    calls.setLines = [this](const QList<PrompterLine>& lines) { setLines(lines); };
+    calls.replaceText = [this](qsizetype index, const QString& text) {
+        lines_[index].text = text;
+        emit linesChanged();
+    };
+    calls.setStage = [this](const std::optional<QUuid>& line) { setStage(line); };
+    calls.setWaiting = [this](const std::optional<QUuid>& line) { setWaiting(line); };
+    calls.setFocusStep = [this](int step, const QDateTime& at) {
+        setFocusStep(step);
+        focusStepAt_ = at;
+    };
+    calls.setTalkAnswer = [this](const QUuid& line, const QDateTime& at) {
+        setTalkAnswer(line);
+        talkAnswerAt_ = at;
+    };
+    calls.backToScript = [this] { backToScript(); };
+    calls.setThinking = [this](bool on) { setThinking(on); };
+    calls.setExplanation = [this](const std::optional<QString>& text) { setExplanation(text); };
+    calls.setExplaining = [this](bool on) { setExplaining(on); };
+    calls.setExplainsUnder = [this](bool under) { setExplainsUnder(under); };
+    calls.makeRoom = [this] { makeRoom(); };
+    calls.positionPanel = [this](bool animated) { positionPanel(animated); };
+    calls.endRescue = [this] { rescue_->endRescue(); };
+    calls.askCall = [this] { turnTaking_->askCall(); };
+    calls.speak = [this](const QUuid& row) { voice_->speak(row); };
+    return std::make_unique<AnswerStream>(this, book_, std::move(facts), std::move(calls));
+}
+
+std::unique_ptr<BackEndRescue> Prompter::makeRescue() {
+    BackEndRescue::Facts facts;
+    facts.active = [this] { return active_; };
+    facts.mode = [this] { return mode_; };
+    facts.spoken = [this] { return spoken_; };
+    facts.running = [this] { return running_; };
+    facts.backEnd = [this] { return ai_.get(); };
+    facts.aiDown = [this] { return aiDown_; };
+    facts.callRules = [this] { return callRules_; };
+    facts.folder = [this] { return dir_; };
+    facts.recentThem = [this]() -> const QList<CallTranscript::Said>& { return callTranscript_->recentThem(); };
+    facts.library = [this]() -> const std::optional<CallLibrary>& { return files_->library(); };
+    BackEndRescue::Calls calls;
+    calls.showRow = [this](int turn, const QString& text) { answers_->show(turn, text); };
+    calls.streamed = [this](int turn, const QString& text, bool final) { answers_->streamed(turn, text, final); };
+    calls.setStatus = [this](const std::optional<QString>& status) { setStatus(status); };
+    calls.adopt = [this](std::unique_ptr<PrompterAI> winner, PrompterModel model) {
+        aiDown_ = false;
+        wire(std::move(winner), model);
+    };
+    return std::make_unique<BackEndRescue>(this, book_, std::move(facts), std::move(calls));
+}
+
+void Prompter::stepFocusTo(int step) {
+    setFocusStep(step);
+    focusStepAt_ = platform::Clock::shared().now();
+}
+
+std::optional<QDateTime> Prompter::settledAt(const QUuid& line) const {
+    const auto at = book_.settled.constFind(line);
+    return at == book_.settled.cend() ? std::nullopt : std::optional<QDateTime>(*at);
 }
 
 Prompter::~Prompter() {
@@ -165,7 +423,7 @@ void Prompter::setCuesMine(bool value) {
     assign(cuesMine_, value, &Prompter::cuesMineChanged);
 }
 
-void Prompter::setEngine(const QString& value) {
+void Prompter::setEngine(HearingEngine value) {
     assign(engine_, value, &Prompter::engineChanged);
 }
 
@@ -271,15 +529,15 @@ void Prompter::setModel(PrompterModel value) {
 }
 
 void Prompter::note(const QString& line) {
-    unsent_.append(line);
-    callLog_.append(line);
+    book_.unsent.append(line);
+    book_.callLog.append(line);
     constexpr qsizetype keptInCall = 60;
     constexpr qsizetype keptUnsent = 40;
-    if (callLog_.size() > keptInCall) {
-        callLog_.remove(0, callLog_.size() - keptInCall);
+    if (book_.callLog.size() > keptInCall) {
+        book_.callLog.remove(0, book_.callLog.size() - keptInCall);
     }
-    if (unsent_.size() > keptUnsent) {
-        unsent_.remove(0, unsent_.size() - keptUnsent);
+    if (book_.unsent.size() > keptUnsent) {
+        book_.unsent.remove(0, book_.unsent.size() - keptUnsent);
     }
 }
 
@@ -364,7 +622,7 @@ double Prompter::body() const {
         }
         return height;
     }
-    if (mode_ == QStringLiteral("script") && !PrompterHost::deck) {
+    if (mode_ == PrompterMode::script && !PrompterHost::deck) {
         return 168;
     }
     return PrompterHost::tidy ? 272 : 240;
@@ -629,6 +887,14 @@ QList<QUrl> Prompter::allFiles() const {
     return files;
 }
 
+const std::optional<CallLibrary>& Prompter::library() const {
+    return files_->library();
+}
+
+const std::shared_ptr<MeaningIndex>& Prompter::meaning() const {
+    return files_->meaning();
+}
+
 QCoro::Task<CallLibrary> Prompter::currentLibrary() {
     QCoro::Task<CallLibrary> reading = files_->currentLibrary();
     co_return co_await std::move(reading);
@@ -715,8 +981,8 @@ void Prompter::restore() {
         setOther(defaults_.contains(key("other")) ? std::optional<QString>(defaults_.string(key("other")))
                                                   : std::nullopt);
     }
-    if (defaults_.string(key("engine")) == QStringLiteral("elevenlabs")) {
-        setEngine(QStringLiteral("elevenlabs"));
+    if (promptersets::engineFromRawValue(defaults_.string(key("engine"))) == HearingEngine::elevenlabs) {
+        setEngine(HearingEngine::elevenlabs);
     }
     lookForElevenKey();
     if (PrompterHost::myVoice && defaults_.flag(key("speakAsMe")) && !speakAsMe_) {
@@ -775,7 +1041,7 @@ void Prompter::remember() {
         defaults_.remove(key("other"));
     }
     defaults_.set(key("spoken"), spoken_);
-    defaults_.set(key("engine"), engine_);
+    defaults_.set(key("engine"), promptersets::rawValue(engine_));
     defaults_.set(key("brief"), brief_);
     defaults_.set(key("briefs"), briefs_);
     defaults_.set(key("talk"), talk_);
@@ -790,7 +1056,7 @@ void Prompter::remember() {
     }
 }
 
-void Prompter::setMode(const QString& value) {
+void Prompter::setMode(PrompterMode value) {
     if (mode_ == value) {
         return;
     }
@@ -803,7 +1069,7 @@ void Prompter::setMode(const QString& value) {
 void Prompter::setListen(bool value) {
     assign(listen_, value, &Prompter::listenChanged);
     remember();
-    if (!active_ || mode_ != QStringLiteral("meeting")) {
+    if (!active_ || mode_ != PrompterMode::meeting) {
         return;
     }
     if (value) {
@@ -816,7 +1082,7 @@ void Prompter::setListen(bool value) {
 void Prompter::setWatch(bool value) {
     assign(watch_, value, &Prompter::watchChanged);
     remember();
-    if (!active_ || mode_ != QStringLiteral("meeting")) {
+    if (!active_ || mode_ != PrompterMode::meeting) {
         return;
     }
     if (value) {
@@ -906,7 +1172,7 @@ void Prompter::setLanguages(const QString& mine, const std::optional<QString>& o
 
 void Prompter::nextLanguage() {
     QStringList cycle = pair();
-    if (mode_ != QStringLiteral("script") && other_) {
+    if (mode_ != PrompterMode::script && other_) {
         cycle.append(QStringLiteral("auto"));
     }
     const qsizetype at = cycle.indexOf(language_);
@@ -990,7 +1256,7 @@ QCoro::Task<> Prompter::start() {
     setStatus(PrompterStatus::starting());
     scribeDown_ = false;
 
-    if (mode_ == QStringLiteral("script")) {
+    if (mode_ == PrompterMode::script) {
         co_await scriptMode_->start(attempt);
         if (!gone()) {
             setStarting(false);
@@ -1009,7 +1275,7 @@ QCoro::Task<> Prompter::start() {
     if (gone()) {
         co_return;
     }
-    passagesSent_.clear();
+    book_.passagesSent.clear();
     qCInfo(lcPrompter).noquote() << (QStringLiteral("prompter files: %1, %2 chars, %3 passages, %4")
                                          .arg(library.documents().size())
                                          .arg(library.characters())
@@ -1026,7 +1292,7 @@ QCoro::Task<> Prompter::start() {
                                        .talk = talk_,
                                        .whoIAm = whoIAm_,
                                        .work = work_});
-    callLog_.clear();
+    book_.callLog.clear();
     aiDown_ = false;
 
     QList<PrompterModel> candidates{chosen};
@@ -1072,12 +1338,12 @@ QCoro::Task<> Prompter::start() {
         setStatus(PrompterStatus::fellBack(reason.value_or(QString()), PrompterFallback::title(startedAs)));
     }
     wire(std::move(started), startedAs);
-    turn_ = 0;
-    turns_.clear();
-    newest_ = 0;
-    lineOf_.clear();
-    unsent_.clear();
-    callWaiting_ = false;
+    book_.turn = 0;
+    book_.of.clear();
+    book_.newest = 0;
+    book_.lineOf.clear();
+    book_.unsent.clear();
+    book_.callWaiting = false;
     setLines({});
     makeRoom();
     setActive(true);
@@ -1139,9 +1405,9 @@ void Prompter::wire(std::unique_ptr<PrompterAI> backEnd, PrompterModel model) {
         self->aiDown_ = true;
         // The held call instruction goes with the rescue's next message, not
         // when some later answer ends.
-        self->callWaiting_ = false;
-        if (self->asked_ && self->asked_->turn == self->newest_) {
-            self->rescue_->bridge(self->newest_);
+        self->book_.callWaiting = false;
+        if (self->book_.asked && self->book_.asked->turn == self->book_.newest) {
+            self->rescue_->bridge(self->book_.newest);
         }
         self->rescue_->rescue(QStringLiteral("it failed"));
     };
@@ -1188,7 +1454,7 @@ void Prompter::checkAnswered() {
 void Prompter::checkTick(int tick, const QPointer<PrompterAI>& tested, const std::optional<QString>& previous) {
     constexpr int lastTick = 59;
     constexpr std::chrono::milliseconds reportAfterAnswer{1500};
-    if (!active_ || !tested || ai_.get() != tested.data() || newest_ != 0) {
+    if (!active_ || !tested || ai_.get() != tested.data() || book_.newest != 0) {
         checkWatch_.cancel();
         if (status_ == PrompterStatus::checking()) {
             setStatus(previous);
@@ -1237,10 +1503,10 @@ void Prompter::reportCheck(const std::optional<QString>& previous) {
 }
 
 void Prompter::preflight() {
-    if (active_ || mode_ != QStringLiteral("meeting") || !listen_ || status_) {
+    if (active_ || mode_ != PrompterMode::meeting || !listen_ || status_) {
         return;
     }
-    const bool cloud = engine_ == QStringLiteral("elevenlabs") && hasElevenKey_;
+    const bool cloud = engine_ == HearingEngine::elevenlabs && hasElevenKey_;
     const QStringList heard = isAuto() ? pair() : QStringList{spoken_};
     if (const auto problem = PrompterPreflight::problem(PrompterHost::appName, heard, cloud)) {
         setStatus(*problem);
@@ -1259,17 +1525,17 @@ void Prompter::stop() {
     setActive(false);
     looks_->stopWatching();
     hearing_->stopListening();
-    if (mode_ == QStringLiteral("script") && onPart) {
+    if (mode_ == PrompterMode::script && onPart) {
         onPart(std::nullopt);
     }
     scriptMode_->end();
     setTalkAnswer(std::nullopt);
     rescue_->endRescue();
-    asked_.reset();
-    standIn_.reset();
-    earlierStandIns_.clear();
+    book_.asked.reset();
+    book_.standIn.reset();
+    book_.earlierStandIns.clear();
     callRules_.clear();
-    callLog_.clear();
+    book_.callLog.clear();
     aiDown_ = false;
     discard(std::move(ai_));
     setRunning(std::nullopt);
@@ -1279,9 +1545,9 @@ void Prompter::stop() {
     setOpen(std::nullopt);
     setStage(std::nullopt);
     setWaiting(std::nullopt);
-    settled_.clear();
-    answering_.reset();
-    callWaiting_ = false;
+    book_.settled.clear();
+    book_.answering.reset();
+    book_.callWaiting = false;
     checkWatch_.cancel();
     readyRevert_.cancel();
     positionPanel(false);

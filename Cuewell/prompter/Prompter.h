@@ -4,9 +4,11 @@
 #include "Cuewell/prompter/PanelScreen.h"
 #include "Cuewell/prompter/PrompterFocusRow.h"
 #include "Cuewell/prompter/PrompterLine.h"
+#include "Cuewell/prompter/PrompterMode.h"
 #include "Cuewell/prompter/PrompterPanel.h"
 #include "Cuewell/prompter/PrompterPlacement.h"
 #include "Cuewell/prompter/PrompterWork.h"
+#include "Cuewell/prompter/TurnBook.h"
 #include "HelvaneKit/following/CallLibrary.h"
 #include "HelvaneKit/following/ProviderKind.h"
 #include "Platform/audio/AudioBuffer.h"
@@ -87,7 +89,7 @@ class Prompter : public QObject {
     Q_PROPERTY(std::optional<PrompterWork> work READ work NOTIFY workChanged)
     Q_PROPERTY(QHash<QUrl, QString> fileSizes READ fileSizes WRITE setFileSizes NOTIFY fileSizesChanged)
     Q_PROPERTY(QString filesSummary READ filesSummary WRITE setFilesSummary NOTIFY filesSummaryChanged)
-    Q_PROPERTY(QString mode READ mode NOTIFY modeChanged)
+    Q_PROPERTY(PrompterMode mode READ mode NOTIFY modeChanged)
     Q_PROPERTY(PrompterModel model READ model NOTIFY modelChanged)
     Q_PROPERTY(bool instant READ instant WRITE setInstant NOTIFY instantChanged)
     Q_PROPERTY(bool listen READ listen NOTIFY listenChanged)
@@ -98,7 +100,7 @@ class Prompter : public QObject {
     Q_PROPERTY(QString whoIAm READ whoIAm NOTIFY whoIAmChanged)
     Q_PROPERTY(QString talk READ talk WRITE setTalk NOTIFY talkChanged)
     Q_PROPERTY(bool cuesMine READ cuesMine WRITE setCuesMine NOTIFY cuesMineChanged)
-    Q_PROPERTY(QString engine READ engine WRITE setEngine NOTIFY engineChanged)
+    Q_PROPERTY(HearingEngine engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool hasElevenKey READ hasElevenKey WRITE setHasElevenKey NOTIFY hasElevenKeyChanged)
     Q_PROPERTY(bool answersInTalk READ answersInTalk WRITE setAnswersInTalk NOTIFY answersInTalkChanged)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
@@ -199,7 +201,7 @@ public:
     const std::optional<PrompterWork>& work() const { return work_; }
     const FileSizes& fileSizes() const { return fileSizes_; }
     const QString& filesSummary() const { return filesSummary_; }
-    const QString& mode() const { return mode_; }
+    PrompterMode mode() const { return mode_; }
     const PrompterModel& model() const { return model_; }
     bool instant() const { return instant_; }
     bool listen() const { return listen_; }
@@ -210,7 +212,7 @@ public:
     const QString& whoIAm() const { return whoIAm_; }
     const QString& talk() const { return talk_; }
     bool cuesMine() const { return cuesMine_; }
-    const QString& engine() const { return engine_; }
+    HearingEngine engine() const { return engine_; }
     bool hasElevenKey() const { return hasElevenKey_; }
     bool answersInTalk() const { return answersInTalk_; }
     const QString& language() const { return language_; }
@@ -258,7 +260,7 @@ public:
     void setBriefs(const QStringList& value);
     void setTalk(const QString& value);
     void setCuesMine(bool value);
-    void setEngine(const QString& value);
+    void setEngine(HearingEngine value);
     void setHasElevenKey(bool value);
     void setAnswersInTalk(bool value);
     void setLanguage(const QString& value);
@@ -319,6 +321,8 @@ public:
     TalkAnswers& talkAnswers() { return *talkAnswers_; }
     SpokenAnswers& spokenAnswers() { return *voice_; }
     ScreenLooks& screenLooks() { return *looks_; }
+    // The messages to the AI and the files' passages they carry.
+    PrompterMessages& messages() { return *messages_; }
 
     // The notch panel; none until the first show().
     PrompterPanel* panel() const { return panel_.get(); }
@@ -360,7 +364,7 @@ public:
     // writes them, and does nothing before the first `restore()`.
     Q_INVOKABLE void restore();
     Q_INVOKABLE void remember();
-    Q_INVOKABLE void setMode(const QString& value);
+    Q_INVOKABLE void setMode(PrompterMode value);
     Q_INVOKABLE void setListen(bool value);
     Q_INVOKABLE void setWatch(bool value);
     Q_INVOKABLE void setFocus(bool value);
@@ -399,9 +403,9 @@ public:
     // the newest 60 of the call); adds no row to the strip.
     void note(const QString& line);
     // Transcript lines gathered since the last message to the AI.
-    const QStringList& unsent() const { return unsent_; }
+    const QStringList& unsent() const { return book_.unsent; }
     // The transcript of the whole call, newest last.
-    const QStringList& callLog() const { return callLog_; }
+    const QStringList& callLog() const { return book_.callLog; }
 
     // The call's files and the work.
     void addContext(const QList<QUrl>& files);
@@ -412,10 +416,10 @@ public:
     // The library of the current files, once read; the library the next
     // start uses.
     QCoro::Task<CallLibrary> currentLibrary();
-    const std::optional<CallLibrary>& library() const { return library_; }
+    const std::optional<CallLibrary>& library() const;
     // The meaning index of the library's passages, only while the files
     // are too long to send whole.
-    const std::shared_ptr<MeaningIndex>& meaning() const { return meaning_; }
+    const std::shared_ptr<MeaningIndex>& meaning() const;
 
     // Messages to the AI: the instruction line as a new turn of that kind,
     // with the user's own question and screenshot files.
@@ -424,10 +428,10 @@ public:
     // One chunk of a turn's answer (the back-end's text and done callbacks).
     void streamed(int turn, const QString& text, bool final);
     // The newest turn sent, and the row of each answered turn.
-    int newest() const { return newest_; }
-    const QHash<int, QUuid>& lineOf() const { return lineOf_; }
+    int newest() const { return book_.newest; }
+    const QHash<int, QUuid>& lineOf() const { return book_.lineOf; }
     // When each row's answer was complete.
-    const QHash<QUuid, QDateTime>& settled() const { return settled_; }
+    const QHash<QUuid, QDateTime>& settled() const { return book_.settled; }
 
     // Spoken answers.
     void setSpeakAsMe(bool value);
@@ -558,22 +562,11 @@ signals:
     void heartbeat();
 
 private:
-    friend class AnswerStream;
-    friend class BackEndRescue;
-    friend class CallFiles;
     friend class CallHearing;
-    friend class CallTranscript;
-    friend class Explanations;
-    friend class FocusRows;
     friend class Microphone;
-    friend class PrompterMessages;
-    friend class PrompterStage;
     friend class ReaderFollowing;
-    friend class ScreenLooks;
     friend class ScriptMode;
-    friend class SpokenAnswers;
     friend class TalkAnswers;
-    friend class TurnTaking;
 
     template <typename T>
     void assign(T& field, const T& value, void (Prompter::*changed)()) {
@@ -601,7 +594,7 @@ private:
     std::optional<PrompterWork> work_{};
     FileSizes fileSizes_{};
     QString filesSummary_{};
-    QString mode_{QStringLiteral("meeting")};
+    PrompterMode mode_{PrompterMode::meeting};
     PrompterModel model_{PrompterModel::sonnet};
     bool instant_{false};
     bool listen_{true};
@@ -612,7 +605,7 @@ private:
     QString whoIAm_{};
     QString talk_{};
     bool cuesMine_{false};
-    QString engine_{QStringLiteral("apple")};
+    HearingEngine engine_{HearingEngine::apple};
     bool hasElevenKey_{false};
     bool answersInTalk_{true};
     QString language_{QStringLiteral("en-US")};
@@ -640,23 +633,22 @@ private:
     std::optional<Side> open_{};
     std::optional<QPointF> water_{};
 
-    // What the answer of a message makes, and the question it answers.
-    struct TurnOf {
-        Kind kind = Kind::note;
-        std::optional<QString> question;
-    };
-    // The message whose answer is awaited, as sent.
-    struct Asked {
-        int turn = 0;
-        QString text;
-        QStringList images;
-        std::optional<QDateTime> wrote;
-    };
-    // The message being answered now and since when.
-    struct Answering {
-        int turn = 0;
-        QDateTime since;
-    };
+    // Each collaborator made with its faces onto the session, all wired in
+    // one place.
+    std::unique_ptr<TurnTaking> makeTurnTaking();
+    std::unique_ptr<Explanations> makeExplanations();
+    std::unique_ptr<ScreenLooks> makeScreenLooks();
+    std::unique_ptr<CallFiles> makeCallFiles();
+    std::unique_ptr<FocusRows> makeFocusRows();
+    std::unique_ptr<PrompterStage> makeStage();
+    std::unique_ptr<CallTranscript> makeCallTranscript();
+    std::unique_ptr<SpokenAnswers> makeSpokenAnswers();
+    std::unique_ptr<PrompterMessages> makeMessages();
+    std::unique_ptr<AnswerStream> makeAnswerStream();
+    std::unique_ptr<BackEndRescue> makeRescue();
+    // Moves the focus step, now.
+    void stepFocusTo(int step);
+    std::optional<QDateTime> settledAt(const QUuid& line) const;
 
     QString makeWorkingFolder() const;
     void wire(std::unique_ptr<PrompterAI> backEnd, PrompterModel model);
@@ -672,8 +664,9 @@ private:
     void turnListenOff();
 
     platform::Defaults& defaults_;
-    QStringList unsent_;
-    QStringList callLog_;
+    // The conversation with the AI, turn by turn; read and written by the
+    // messages, the answer stream and the rescue.
+    TurnBook book_;
     std::unique_ptr<PrompterPanel> panel_;
     std::unique_ptr<PanelMover> mover_;
     std::unique_ptr<PanelPointer> pointer_;
@@ -693,8 +686,6 @@ private:
     std::unique_ptr<ReaderFollowing> reader_;
     std::unique_ptr<FocusRows> focusRows_;
     std::unique_ptr<TalkAnswers> talkAnswers_;
-    std::optional<CallLibrary> library_;
-    std::shared_ptr<MeaningIndex> meaning_;
 
     bool restored_ = false;
     bool scribeDown_ = false;
@@ -707,20 +698,7 @@ private:
     // The session's back-end and the messages sent to it.
     std::unique_ptr<PrompterAI> ai_;
     bool aiDown_ = false;
-    int turn_ = 0;
-    int newest_ = 0;
-    QHash<int, TurnOf> turns_;
-    QHash<int, QUuid> lineOf_;
-    std::optional<Answering> answering_;
-    std::optional<Asked> asked_;
-    std::optional<QUuid> standIn_;
-    // Rows that held the place of an earlier turn's answer, retired with
-    // the substitute row when real words arrive.
-    QList<QUuid> earlierStandIns_;
-    bool callWaiting_ = false;
     QString callRules_;
-    QHash<QUuid, QDateTime> settled_;
-    QHash<int, int> passagesSent_;
     QString dir_;
 
     // The start under way: its number (a stop or a cancelled start moves it

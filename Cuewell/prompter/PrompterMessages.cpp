@@ -1,9 +1,6 @@
 #include "Cuewell/prompter/PrompterMessages.h"
 
 #include "Cuewell/ai/PrompterAI.h"
-#include "Cuewell/prompter/AnswerStream.h"
-#include "Cuewell/prompter/BackEndRescue.h"
-#include "Cuewell/prompter/Prompter.h"
 #include "HelvaneKit/following/MeaningIndex.h"
 #include "Platform/clock/Clock.h"
 
@@ -12,31 +9,30 @@
 
 void PrompterMessages::send(PrompterKind kind, const QString& text, const std::optional<QString>& question,
                             const QStringList& images) {
-    Prompter& p = prompter_;
-    if (!p.ai_) {
+    if (!facts_.backEnd()) {
         return;
     }
-    const int turn = ++p.turn_;
+    const int turn = ++book_.turn;
     const QDateTime now = platform::Clock::shared().now();
-    p.turns_.insert(turn, {kind, question});
-    p.newest_ = turn;
-    p.answering_ = Prompter::Answering{turn, now};
-    if (p.stage_ && !p.settled_.contains(*p.stage_)) {
-        p.settled_.insert(*p.stage_, now);
+    book_.of.insert(turn, {kind, question});
+    book_.newest = turn;
+    book_.answering = TurnBook::Answering{turn, now};
+    if (const std::optional<QUuid> stage = facts_.stage(); stage && !book_.settled.contains(*stage)) {
+        book_.settled.insert(*stage, now);
     }
-    p.setThinking(kind == PrompterKind::reply);
+    calls_.setThinking(kind == PrompterKind::reply);
     if (kind == PrompterKind::reply) {
-        p.answers_->show(turn, QStringLiteral("…"));
+        calls_.showRow(turn, QStringLiteral("…"));
     }
-    p.asked_.reset();
-    p.rescue_->watchOver(turn);
+    book_.asked.reset();
+    calls_.watchOver(turn);
 
-    if (p.meaning_ && p.library_ && !p.library_->fits()) {
+    if (facts_.meaning() && facts_.library() && !facts_.library()->fits()) {
         QString toMatch;
         if (question) {
             toMatch = *question;
         } else {
-            toMatch = p.unsent_.mid(std::max<qsizetype>(0, p.unsent_.size() - 2)).join(u' ');
+            toMatch = book_.unsent.mid(std::max<qsizetype>(0, book_.unsent.size() - 2)).join(u' ');
             toMatch.remove(QStringLiteral("Them:"));
             toMatch = toMatch.right(meaningReach);
         }
@@ -47,17 +43,16 @@ void PrompterMessages::send(PrompterKind kind, const QString& text, const std::o
 }
 
 QCoro::Task<> PrompterMessages::searchThenDeliver(int turn, QString text, QStringList images, QString toMatch) {
-    Prompter& p = prompter_;
-    const QPointer<Prompter> self(&p);
-    const QPointer<PrompterAI> backEnd(p.ai_.get());
+    const QPointer<QObject> self(context_);
+    const QPointer<PrompterAI> backEnd(facts_.backEnd());
     forgetOldPassages();
     QSet<int> excluded;
-    for (auto sent = p.passagesSent_.cbegin(); sent != p.passagesSent_.cend(); ++sent) {
+    for (auto sent = book_.passagesSent.cbegin(); sent != book_.passagesSent.cend(); ++sent) {
         excluded.insert(sent.key());
     }
     // The index lives as long as this search needs it, even when the files
     // change meanwhile.
-    const std::shared_ptr<MeaningIndex> meaning = p.meaning_;
+    const std::shared_ptr<MeaningIndex> meaning = facts_.meaning();
     QList<int> ids;
     if (!toMatch.isEmpty()) {
         // A named future: GCC 12 destroys a temporary in a co_await operand
@@ -65,30 +60,28 @@ QCoro::Task<> PrompterMessages::searchThenDeliver(int turn, QString text, QStrin
         QFuture<QList<int>> searching = meaning->search(toMatch, meaningPassages, excluded);
         ids = co_await searching;
     }
-    if (!self || !backEnd || p.ai_.get() != backEnd.data() || p.turn_ != turn) {
+    if (!self || !backEnd || facts_.backEnd() != backEnd.data() || book_.turn != turn) {
         co_return;
     }
     deliver(turn, text, images, ids);
 }
 
 void PrompterMessages::deliver(int turn, const QString& text, const QStringList& images, const QList<int>& alike) {
-    Prompter& p = prompter_;
     const QString composed = message(text, alike);
-    p.asked_ = Prompter::Asked{turn, composed, images, std::nullopt};
-    if (p.aiDown_) {
-        p.rescue_->rescue(QStringLiteral("it is down"));
+    book_.asked = TurnBook::Asked{turn, composed, images, std::nullopt};
+    if (facts_.aiDown()) {
+        calls_.rescue(QStringLiteral("it is down"));
         return;
     }
-    p.ai_->send(turn, composed, images);
+    facts_.backEnd()->send(turn, composed, images);
 }
 
 QString PrompterMessages::message(const QString& text, const QList<int>& alike) {
-    Prompter& p = prompter_;
-    const QString transcript = p.unsent_.join(u'\n');
+    const QString transcript = book_.unsent.join(u'\n');
     QStringList sections;
-    if (!p.unsent_.isEmpty()) {
+    if (!book_.unsent.isEmpty()) {
         sections.append(QStringLiteral("CALL\n") + transcript);
-        p.unsent_.clear();
+        book_.unsent.clear();
     }
     if (const auto passages = fromTheFiles(transcript + u'\n' + text, alike)) {
         sections.append(*passages);
@@ -98,18 +91,18 @@ QString PrompterMessages::message(const QString& text, const QList<int>& alike) 
 }
 
 std::optional<QString> PrompterMessages::fromTheFiles(const QString& said, const QList<int>& alike) {
-    Prompter& p = prompter_;
-    if (!p.library_ || p.library_->fits()) {
+    const std::optional<CallLibrary>& library = facts_.library();
+    if (!library || library->fits()) {
         return std::nullopt;
     }
     forgetOldPassages();
     QSet<int> excluded;
-    for (auto sent = p.passagesSent_.cbegin(); sent != p.passagesSent_.cend(); ++sent) {
+    for (auto sent = book_.passagesSent.cbegin(); sent != book_.passagesSent.cend(); ++sent) {
         excluded.insert(sent.key());
     }
-    QList<CallLibrary::Passage> passages = p.library_->search(said.right(keywordReach), keywordPassages, excluded);
+    QList<CallLibrary::Passage> passages = library->search(said.right(keywordReach), keywordPassages, excluded);
     const qsizetype keywordCount = passages.size();
-    const QList<CallLibrary::Passage>& all = p.library_->passages();
+    const QList<CallLibrary::Passage>& all = library->passages();
     for (const int id : alike) {
         const bool foundByKeywords =
             std::any_of(passages.cbegin(), passages.cbegin() + keywordCount,
@@ -124,15 +117,14 @@ std::optional<QString> PrompterMessages::fromTheFiles(const QString& said, const
     }
     QStringList formatted;
     for (const CallLibrary::Passage& passage : passages) {
-        p.passagesSent_.insert(passage.id, p.turn_);
+        book_.passagesSent.insert(passage.id, book_.turn);
         formatted.append(QStringLiteral("### ") + passage.heading() + u'\n' + passage.text);
     }
     return QStringLiteral("FROM THE FILES (matching what was just said)\n") + formatted.join(QStringLiteral("\n\n"));
 }
 
 void PrompterMessages::forgetOldPassages() {
-    Prompter& p = prompter_;
-    for (auto sent = p.passagesSent_.begin(); sent != p.passagesSent_.end();) {
-        sent = p.turn_ - sent.value() > passageRest ? p.passagesSent_.erase(sent) : std::next(sent);
+    for (auto sent = book_.passagesSent.begin(); sent != book_.passagesSent.end();) {
+        sent = book_.turn - sent.value() > passageRest ? book_.passagesSent.erase(sent) : std::next(sent);
     }
 }

@@ -1,15 +1,20 @@
 #pragma once
 
 #include "Cuewell/prompter/PrompterLine.h"
+#include "Cuewell/prompter/TurnBook.h"
+#include "HelvaneKit/following/CallLibrary.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
-class Prompter;
+class MeaningIndex;
 class PrompterAI;
 
 // Every question the session puts to its AI: numbers it as a new turn,
@@ -30,7 +35,32 @@ public:
     static constexpr qsizetype keywordReach = 700;
     static constexpr qsizetype meaningReach = 400;
 
-    explicit PrompterMessages(Prompter& prompter) : prompter_(prompter) {}
+    // What the messages read of the session.
+    struct Facts {
+        // The session's back-end, none before a start, and whether it is
+        // known to be down.
+        std::function<PrompterAI*()> backEnd;
+        std::function<bool()> aiDown;
+        // The line on stage: a new message settles it.
+        std::function<std::optional<QUuid>()> stage;
+        // The call's files, once read, and their meaning index.
+        std::function<const std::optional<CallLibrary>&()> library;
+        std::function<std::shared_ptr<MeaningIndex>()> meaning;
+    };
+    // What they change and the collaborators they call.
+    struct Calls {
+        std::function<void(bool)> setThinking;
+        // The answer stream makes or fills the row of a turn.
+        std::function<void(int turn, const QString& text)> showRow;
+        // The rescue watches a turn sent, or starts spare back-ends.
+        std::function<void(int turn)> watchOver;
+        std::function<void(const QString& reason)> rescue;
+    };
+
+    // Numbers and records the turns in `book`; a search that ends after
+    // `context` is gone delivers nothing.
+    PrompterMessages(QObject* context, TurnBook& book, Facts facts, Calls calls)
+        : context_(context), book_(book), facts_(std::move(facts)), calls_(std::move(calls)) {}
 
     // Sends the instruction line `text` as a new turn of that kind;
     // `question` is the user's own question, `images` screenshot files.
@@ -48,5 +78,8 @@ private:
     void deliver(int turn, const QString& text, const QStringList& images, const QList<int>& alike);
     void forgetOldPassages();
 
-    Prompter& prompter_;
+    QObject* context_;
+    TurnBook& book_;
+    Facts facts_;
+    Calls calls_;
 };

@@ -1,11 +1,5 @@
 #include "Cuewell/prompter/PrompterStage.h"
 
-#include "Cuewell/prompter/CallHearing.h"
-#include "Cuewell/prompter/FocusRows.h"
-#include "Cuewell/prompter/Microphone.h"
-#include "Cuewell/prompter/Prompter.h"
-#include "Cuewell/prompter/ReaderFollowing.h"
-#include "Cuewell/prompter/TurnTaking.h"
 #include "HelvaneKit/following/PrompterText.h"
 #include "Platform/clock/Clock.h"
 
@@ -17,75 +11,75 @@ std::chrono::milliseconds PrompterStage::readingTime(qsizetype tokens) {
 }
 
 std::optional<PrompterLine> PrompterStage::onStage() const {
-    const Prompter& p = prompter_;
-    if (p.lines_.isEmpty()) {
+    const QList<PrompterLine>& lines = facts_.lines();
+    if (lines.isEmpty()) {
         return std::nullopt;
     }
-    if (p.stage_) {
-        for (const PrompterLine& line : p.lines_) {
-            if (line.id == *p.stage_) {
+    if (const std::optional<QUuid> stage = facts_.stage()) {
+        for (const PrompterLine& line : lines) {
+            if (line.id == *stage) {
                 return line;
             }
         }
     }
-    return p.lines_.back();
+    return lines.back();
 }
 
 bool PrompterStage::stageFree() const {
-    const Prompter& p = prompter_;
-    if (!p.stage_) {
+    const std::optional<QUuid> stage = facts_.stage();
+    if (!stage) {
         return true;
     }
-    const auto line = std::find_if(p.lines_.cbegin(), p.lines_.cend(),
-                                   [&](const PrompterLine& candidate) { return candidate.id == *p.stage_; });
-    if (line == p.lines_.cend()) {
+    const QList<PrompterLine>& lines = facts_.lines();
+    const auto line = std::find_if(lines.cbegin(), lines.cend(),
+                                   [&](const PrompterLine& candidate) { return candidate.id == *stage; });
+    if (line == lines.cend()) {
         return true;
     }
     const QDateTime now = platform::Clock::shared().now();
-    if (p.voiceAt_.isValid() && p.voiceAt_.msecsTo(now) < voiceHold.count()) {
+    if (const QDateTime voiceAt = facts_.voiceAt(); voiceAt.isValid() && voiceAt.msecsTo(now) < voiceHold.count()) {
         return false;
     }
     if (line->done) {
         return true;
     }
-    const auto settled = p.settled_.constFind(line->id);
-    if (settled == p.settled_.cend()) {
+    const std::optional<QDateTime> settled = facts_.settledAt(line->id);
+    if (!settled) {
         return false;
     }
     return settled->msecsTo(now) >= readingTime(PrompterText::tokens(line->text).size()).count();
 }
 
 void PrompterStage::showNext() {
-    Prompter& p = prompter_;
-    if (!p.waiting_) {
+    const std::optional<QUuid> waiting = facts_.waiting();
+    if (!waiting) {
         return;
     }
-    p.setStage(p.waiting_);
-    p.setWaiting(std::nullopt);
-    p.setFocusStep(0);
-    p.focusStepAt_ = platform::Clock::shared().now();
+    calls_.setStage(waiting);
+    calls_.setWaiting(std::nullopt);
+    calls_.setFocusStep(0);
 }
 
 void PrompterStage::checkStage() {
-    Prompter& p = prompter_;
-    if (!p.active_) {
+    if (!facts_.active()) {
         return;
     }
-    p.hearing_->microphone().check();
-    if (p.mode_ == QStringLiteral("meeting") && p.waiting_ && stageFree()) {
+    calls_.checkMicrophone();
+    if (facts_.mode() == PrompterMode::meeting && facts_.waiting() && stageFree()) {
         showNext();
     }
-    p.reader_->expectWords();
-    p.reader_->moveGuess();
-    p.turnTaking_->checkTurn();
-    if (p.back_ > 0 && p.panel_) {
-        const QPointF pointer = p.pointerForTest.value_or(p.panel_->pointer().at);
-        const QRectF around = p.panel_->frame().adjusted(-backMargin, -backMargin, backMargin, backMargin);
-        if (!around.contains(pointer)) {
-            p.setBack(0);
+    calls_.expectWords();
+    calls_.moveGuess();
+    calls_.checkTurn();
+    if (facts_.back() > 0) {
+        if (const std::optional<PanelAt> panel = facts_.panel()) {
+            const QRectF around = panel->frame.adjusted(-backMargin, -backMargin, backMargin, backMargin);
+            if (!around.contains(panel->pointer)) {
+                calls_.setBack(0);
+            }
         }
     }
-    if (p.focus_ && onStage()) {
-        p.focusRows_->step();
+    if (facts_.focus() && onStage()) {
+        calls_.stepFocus();
     }
 }

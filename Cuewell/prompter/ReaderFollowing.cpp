@@ -15,8 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString followingScriptMode = QStringLiteral("script");
-
 // Changes one line of the strip in place; views hear of it only when
 // something changed.
 template <typename Change>
@@ -69,7 +67,7 @@ void ReaderFollowing::forgetBases() {
 
 void ReaderFollowing::burn(const QString& text, int task, const QString& source) {
     Prompter& p = prompter_;
-    const bool script = p.mode_ == followingScriptMode;
+    const bool script = p.mode_ == PrompterMode::script;
     if (script && !p.talkAnswer_) {
         p.talkAnswers_->heardInRoom(text, task);
         burnScript(text, task, source);
@@ -180,7 +178,7 @@ void ReaderFollowing::followAnswer(const QString& text, int task, const QString&
     if (!answer) {
         return;
     }
-    if (p.settled_.contains(answer->id) && answer->done) {
+    if (p.book_.settled.contains(answer->id) && answer->done) {
         p.setTalkAnswer(std::nullopt);
         platform::Clock::shared().after(answerRead, &p, [&p] { p.backToScript(); });
         return;
@@ -227,7 +225,7 @@ void ReaderFollowing::moveGuess() {
         paceWords_ = int(words.size());
         light_.line(words, staged->read);
     }
-    const bool talk = p.mode_ == followingScriptMode && !p.talkAnswer_;
+    const bool talk = p.mode_ == PrompterMode::script && !p.talkAnswer_;
     bool voice = p.micVoice_ && p.micAt_ && now - *p.micAt_ < levelFresh;
     if (talk && olderThan(talkMovedAt_, scriptQuiet)) {
         voice = false;
@@ -279,7 +277,7 @@ void ReaderFollowing::expectWords() {
     if (!ear) {
         return;
     }
-    const bool script = p.mode_ == followingScriptMode && !p.talkAnswer_;
+    const bool script = p.mode_ == PrompterMode::script && !p.talkAnswer_;
     const std::optional<PrompterLine> staged = script ? std::nullopt : p.onStage();
     const QString key =
         script ? QStringLiteral("script") : (staged ? staged->id.toString(QUuid::WithoutBraces) : QString());

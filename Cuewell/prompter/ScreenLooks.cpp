@@ -1,8 +1,6 @@
 #include "Cuewell/prompter/ScreenLooks.h"
 
-#include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/ai/PrompterHost.h"
-#include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterStatus.h"
 
@@ -36,11 +34,8 @@ platform::Outcome<> writePrivately(const QString& path, const QByteArray& data) 
 
 }  // namespace
 
-ScreenLooks::ScreenLooks(Prompter& prompter) : prompter_(prompter) {
-    send = [this](const QString& instruction, const QStringList& images) {
-        prompter_.send(PrompterKind::screen, instruction, std::nullopt, images);
-    };
-}
+ScreenLooks::ScreenLooks(Facts facts, StatusSink status, Send send)
+    : send(std::move(send)), facts_(std::move(facts)), status_(std::move(status)) {}
 
 double ScreenLooks::difference(const QByteArray& a, const QByteArray& b) {
     if (a.isEmpty() || a.size() != b.size()) {
@@ -54,20 +49,20 @@ double ScreenLooks::difference(const QByteArray& a, const QByteArray& b) {
 }
 
 QCoro::Task<bool> ScreenLooks::grabScreen(bool force) {
-    const QString folder = prompter_.workingFolder();
-    if (!prompter_.active() || folder.isEmpty() || !PrompterHost::grabScreen) {
+    const QString folder = facts_.workingFolder();
+    if (!facts_.active() || folder.isEmpty() || !PrompterHost::grabScreen) {
         co_return false;
     }
     const QPointer<ScreenLooks> self(this);
     const int round = round_;
     // A look that ends after the session stopped, or after watching stopped
     // and started again, stores nothing.
-    const auto stale = [&] { return !self || round != self->round_ || !self->prompter_.active(); };
+    const auto stale = [&] { return !self || round != self->round_ || !self->facts_.active(); };
     const auto refused = [this](const QString& reason) {
         if (!screenDenied_) {
             screenDenied_ = true;
             qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: no look at the screen (") + reason + u')';
-            prompter_.setStatus(PrompterStatus::noScreenLooks(PrompterHost::appName, reason));
+            status_(PrompterStatus::noScreenLooks(PrompterHost::appName, reason));
         }
         return false;
     };
@@ -129,18 +124,17 @@ void ScreenLooks::stopWatching() {
 QCoro::Task<> ScreenLooks::tick() {
     // A look still under way (a slow display) is not doubled: the next
     // tick looks again.
-    if (!prompter_.active() || !prompter_.watch() || looking_ > 0) {
+    if (!facts_.active() || !facts_.watch() || looking_ > 0) {
         co_return;
     }
     const QPointer<ScreenLooks> self(this);
     QCoro::Task<bool> looking = grabScreen(false);
     const bool changed = co_await std::move(looking);
-    if (!self || !prompter_.active() || !prompter_.watch() || changed || !screenMoved_ || !shot_) {
+    if (!self || !facts_.active() || !facts_.watch() || changed || !screenMoved_ || !shot_) {
         co_return;
     }
     const bool rested = !lastComment_ || uptime() - *lastComment_ > commentsApart;
-    PrompterAI* backEnd = prompter_.ai_.get();
-    if (!rested || !backEnd || backEnd->busy()) {
+    if (!rested || !facts_.backEndFree()) {
         co_return;
     }
     comment(QStringLiteral("→ SCREEN"));
@@ -152,18 +146,18 @@ void ScreenLooks::commentOnScreen() {
 }
 
 QCoro::Task<> ScreenLooks::askForComment() {
-    if (!prompter_.active() || prompter_.mode() != QStringLiteral("meeting")) {
+    if (!facts_.active() || facts_.mode() != PrompterMode::meeting) {
         co_return;
     }
     const QPointer<ScreenLooks> self(this);
     const int round = round_;
     QCoro::Task<bool> looking = grabScreen(true);
     co_await std::move(looking);
-    if (!self || round != round_ || !prompter_.active()) {
+    if (!self || round != round_ || !facts_.active()) {
         co_return;
     }
     if (!shot_) {
-        prompter_.setStatus(PrompterStatus::noScreenYet(PrompterHost::appName));
+        status_(PrompterStatus::noScreenYet(PrompterHost::appName));
         co_return;
     }
     comment(
@@ -178,7 +172,7 @@ void ScreenLooks::comment(const QString& instruction) {
 }
 
 QStringList ScreenLooks::freshShot() {
-    if (!prompter_.watch() || !shot_) {
+    if (!facts_.watch() || !shot_) {
         return {};
     }
     if (shotSent_ && difference(*shotSent_, shot_->thumb) <= sameScreen) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cuewell/prompter/PrompterMode.h"
 #include "Platform/clock/Clock.h"
 
 #include <QCoro/QCoroTask>
@@ -12,8 +13,6 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-
-class Prompter;
 
 // Looks at the user's screen during a call: once when the user asks for a
 // comment, and every 4 s while watching, when it offers a comment on a screen
@@ -40,11 +39,25 @@ public:
     static constexpr int pictureWidth = 1280;
     static constexpr int jpegQuality = 60;
 
-    explicit ScreenLooks(Prompter& prompter);
-
+    // What the looks read of the session.
+    struct Facts {
+        std::function<bool()> active;
+        std::function<bool()> watch;
+        std::function<PrompterMode()> mode;
+        // The agents' working folder, where looks are stored.
+        std::function<QString()> workingFolder;
+        // The back-end is there and not busy with an answer.
+        std::function<bool()> backEndFree;
+    };
+    // What the looks tell the session: a problem the user should read.
+    using StatusSink = std::function<void(const QString&)>;
     // Where a request for a screen comment goes: the instruction and the
     // picture's file.
-    std::function<void(const QString& instruction, const QStringList& images)> send;
+    using Send = std::function<void(const QString& instruction, const QStringList& images)>;
+
+    ScreenLooks(Facts facts, StatusSink status, Send send);
+
+    Send send;
 
     void startWatching();
     void stopWatching();
@@ -73,7 +86,8 @@ private:
     void comment(const QString& instruction);
     QCoro::Task<> askForComment();
 
-    Prompter& prompter_;
+    Facts facts_;
+    StatusSink status_;
     platform::ScheduledWork timer_;
     std::optional<Shot> shot_;
     std::optional<QByteArray> shotSent_;

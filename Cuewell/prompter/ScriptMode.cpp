@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString scriptMode = QStringLiteral("script");
-
 // A script cut into parts, with its follower made from them, the words
 // the reading ear is to expect, and the count of the script's words.
 struct PreparedScript {
@@ -108,12 +106,12 @@ QCoro::Task<> ScriptMode::start(quint64 attempt) {
     p.setTalkAnswer(std::nullopt);
     p.talkAnswers_->forgetRoom();
     p.reader_->scriptStarted();
-    p.turn_ = 0;
-    p.turns_.clear();
-    p.newest_ = 0;
-    p.lineOf_.clear();
-    p.unsent_.clear();
-    p.callWaiting_ = false;
+    p.book_.turn = 0;
+    p.book_.of.clear();
+    p.book_.newest = 0;
+    p.book_.lineOf.clear();
+    p.book_.unsent.clear();
+    p.book_.callWaiting = false;
     if (p.onPart) {
         p.onPart(-1);
     }
@@ -124,7 +122,7 @@ QCoro::Task<> ScriptMode::start(quint64 attempt) {
 
     CallHearing& hearing = *p.hearing_;
     hearing.scribeKey_.reset();
-    const bool wantsCloud = p.engine_ == QStringLiteral("elevenlabs");
+    const bool wantsCloud = p.engine_ == HearingEngine::elevenlabs;
     if (wantsCloud && !p.scribeDown_) {
         const std::optional<QString> key = co_await hearing.engines().elevenKey();
         if (gone()) {
@@ -171,7 +169,7 @@ void ScriptMode::clearView() {
     p.setLines({});
     p.setStage(std::nullopt);
     p.setWaiting(std::nullopt);
-    p.settled_.clear();
+    p.book_.settled.clear();
     p.reader_->forgetBases();
     p.setBack(0);
     p.setFocusStep(0);
@@ -188,7 +186,7 @@ void ScriptMode::end() {
 
 void ScriptMode::next() {
     Prompter& p = prompter_;
-    if (p.mode_ != scriptMode) {
+    if (p.mode_ != PrompterMode::script) {
         return;
     }
     if (p.talkAnswer_) {
@@ -203,7 +201,7 @@ void ScriptMode::next() {
 
 void ScriptMode::showPart(int index) {
     Prompter& p = prompter_;
-    if (p.mode_ != scriptMode || !p.active_ || !follower_ || index < 0 || index >= scriptAll_.size()) {
+    if (p.mode_ != PrompterMode::script || !p.active_ || !follower_ || index < 0 || index >= scriptAll_.size()) {
         return;
     }
     p.setTalkAnswer(std::nullopt);
@@ -227,7 +225,7 @@ void ScriptMode::showPart(int index) {
 
 void ScriptMode::backToScript() {
     Prompter& p = prompter_;
-    if (p.mode_ != scriptMode || !p.active_ || !follower_) {
+    if (p.mode_ != PrompterMode::script || !p.active_ || !follower_) {
         return;
     }
     p.setTalkAnswer(std::nullopt);
@@ -278,7 +276,7 @@ QUuid ScriptMode::partLine(int index) {
         lines.erase(lines.begin(), lines.begin() + (lines.size() - AnswerStream::mostLines));
     }
     p.setLines(lines);
-    p.settled_.insert(line.id, platform::Clock::shared().now());
+    p.book_.settled.insert(line.id, platform::Clock::shared().now());
     partLines_[index] = line.id;
     return line.id;
 }

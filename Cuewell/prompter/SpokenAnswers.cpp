@@ -3,7 +3,6 @@
 #include "Cuewell/ai/PrompterKeys.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/hearing/VoiceOut.h"
-#include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterStatus.h"
 #include "HelvaneKit/following/ReadAlong.h"
 #include "Platform/defaults/Defaults.h"
@@ -39,9 +38,10 @@ SpokenAnswers::Voice SpokenAnswers::Voice::standard() {
     return voice;
 }
 
-SpokenAnswers::SpokenAnswers(Prompter& prompter) : voice(Voice::standard()), prompter_(prompter) {
-    if (prompter_.defaults_.contains(voiceIDKey)) {
-        voiceID_ = prompter_.defaults_.string(voiceIDKey);
+SpokenAnswers::SpokenAnswers(platform::Defaults& defaults, Facts facts, Calls calls)
+    : voice(Voice::standard()), defaults_(defaults), facts_(std::move(facts)), calls_(std::move(calls)) {
+    if (defaults_.contains(voiceIDKey)) {
+        voiceID_ = defaults_.string(voiceIDKey);
     }
 }
 
@@ -52,13 +52,13 @@ QString SpokenAnswers::voiceName() const {
 
 void SpokenAnswers::set(bool on) {
     ++attempt_;
-    prompter_.setVoiceProblem(std::nullopt);
+    calls_.setVoiceProblem(std::nullopt);
     if (on) {
         turnOn();
         return;
     }
-    prompter_.assign(prompter_.speakAsMe_, false, &Prompter::speakAsMeChanged);
-    prompter_.defaults_.set(speakAsMeKey, false);
+    calls_.setSpeakAsMe(false);
+    defaults_.set(speakAsMeKey, false);
     voice.stop();
 }
 
@@ -71,11 +71,11 @@ QCoro::Task<> SpokenAnswers::turnOn() {
         co_return;
     }
     if (!key) {
-        prompter_.setVoiceProblem(PrompterStatus::voiceNeedsKey());
+        calls_.setVoiceProblem(PrompterStatus::voiceNeedsKey());
         co_return;
     }
     if (!voice.hasDevice()) {
-        prompter_.setVoiceProblem(PrompterStatus::voiceNeedsDevice());
+        calls_.setVoiceProblem(PrompterStatus::voiceNeedsDevice());
         co_return;
     }
     if (!voiceID_) {
@@ -85,29 +85,29 @@ QCoro::Task<> SpokenAnswers::turnOn() {
         }
         voiceID_ = found;
         if (found) {
-            prompter_.defaults_.set(voiceIDKey, *found);
+            defaults_.set(voiceIDKey, *found);
         } else {
-            prompter_.defaults_.remove(voiceIDKey);
+            defaults_.remove(voiceIDKey);
         }
     }
     if (!voiceID_) {
-        prompter_.setVoiceProblem(PrompterStatus::noVoiceNamed(voiceName()));
+        calls_.setVoiceProblem(PrompterStatus::noVoiceNamed(voiceName()));
         co_return;
     }
     if (const std::optional<QString> failure = voice.start()) {
-        prompter_.setVoiceProblem(*failure);
+        calls_.setVoiceProblem(*failure);
         co_return;
     }
-    prompter_.assign(prompter_.speakAsMe_, true, &Prompter::speakAsMeChanged);
-    prompter_.defaults_.set(speakAsMeKey, true);
+    calls_.setSpeakAsMe(true);
+    defaults_.set(speakAsMeKey, true);
 }
 
 QString SpokenAnswers::title() const {
     const QString title = QStringLiteral("My voice: ");
-    if (prompter_.voiceProblem()) {
-        return title + *prompter_.voiceProblem();
+    if (facts_.voiceProblem()) {
+        return title + *facts_.voiceProblem();
     }
-    if (!prompter_.speakAsMe()) {
+    if (!facts_.speakAsMe()) {
         return title + QStringLiteral("off");
     }
     return title + voiceName() + QStringLiteral(" → ") + voice.device().value_or(QStringLiteral("mic"));
@@ -126,15 +126,15 @@ void SpokenAnswers::speak(const QUuid& line) {
 }
 
 QCoro::Task<> SpokenAnswers::speakNow(QUuid line) {
-    if (!prompter_.speakAsMe() || !voice.isOn() || !voiceID_) {
+    if (!facts_.speakAsMe() || !voice.isOn() || !voiceID_) {
         co_return;
     }
     const QPointer<SpokenAnswers> self(this);
     const std::optional<QString> key = co_await voice.elevenKey();
-    if (!self || !key || !prompter_.speakAsMe() || !voice.isOn() || !voiceID_) {
+    if (!self || !key || !facts_.speakAsMe() || !voice.isOn() || !voiceID_) {
         co_return;
     }
-    const QList<PrompterLine>& lines = prompter_.lines();
+    const QList<PrompterLine>& lines = facts_.lines();
     const auto found =
         std::find_if(lines.cbegin(), lines.cend(), [&](const PrompterLine& one) { return one.id == line; });
     if (found == lines.cend() || found->kind != PrompterKind::say || found->text.isEmpty()) {
@@ -142,10 +142,10 @@ QCoro::Task<> SpokenAnswers::speakNow(QUuid line) {
     }
     const QString text = found->text;
     const int words = int(ReadAlong::plainWords(text).size());
-    prompter_.note(QStringLiteral("Me: ") + text);
+    calls_.note(QStringLiteral("Me: ") + text);
     speakingLine_ = line;
     voice.say(
-        spokenText(text), *key, *voiceID_, PrompterLanguage::code(prompter_.spoken()),
+        spokenText(text), *key, *voiceID_, PrompterLanguage::code(facts_.spoken()),
         [self, line, words](double fraction) {
             if (self) {
                 self->played(line, words, fraction);
@@ -159,7 +159,7 @@ QCoro::Task<> SpokenAnswers::speakNow(QUuid line) {
 }
 
 void SpokenAnswers::played(const QUuid& line, int words, double fraction) {
-    QList<PrompterLine> lines = prompter_.lines();
+    QList<PrompterLine> lines = facts_.lines();
     for (PrompterLine& one : lines) {
         if (one.id != line) {
             continue;
@@ -170,7 +170,7 @@ void SpokenAnswers::played(const QUuid& line, int words, double fraction) {
         }
         one.read = reached;
         one.heardTo = std::max(one.heardTo, reached);
-        prompter_.setLines(lines);
+        calls_.setLines(lines);
         return;
     }
 }
@@ -182,12 +182,12 @@ void SpokenAnswers::ended(const QUuid& line, int words, bool whole) {
     if (!whole) {
         return;
     }
-    QList<PrompterLine> lines = prompter_.lines();
+    QList<PrompterLine> lines = facts_.lines();
     for (PrompterLine& one : lines) {
         if (one.id == line) {
             one.read = words;
             one.done = true;
-            prompter_.setLines(lines);
+            calls_.setLines(lines);
             return;
         }
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Cuewell/prompter/PrompterLine.h"
+
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -8,7 +11,9 @@
 #include <functional>
 #include <optional>
 
-class Prompter;
+namespace platform {
+class Defaults;
+}
 
 // Speaks the exact words of each answer line into the call in the user's
 // cloned voice, through the program's own virtual microphone, lighting the
@@ -43,7 +48,25 @@ public:
         static Voice standard();
     };
 
-    explicit SpokenAnswers(Prompter& prompter);
+    // What spoken answers read of the session.
+    struct Facts {
+        std::function<bool()> speakAsMe;
+        std::function<std::optional<QString>()> voiceProblem;
+        std::function<const QList<PrompterLine>&()> lines;
+        // The language the call is spoken in.
+        std::function<QString()> spoken;
+    };
+    // What they change in the session.
+    struct Calls {
+        std::function<void(bool)> setSpeakAsMe;
+        std::function<void(const std::optional<QString>&)> setVoiceProblem;
+        std::function<void(const QList<PrompterLine>&)> setLines;
+        // One transcript line for the AI.
+        std::function<void(const QString&)> note;
+    };
+
+    // The choice and the voice found are kept in `defaults`.
+    SpokenAnswers(platform::Defaults& defaults, Facts facts, Calls calls);
 
     Voice voice;
 
@@ -70,7 +93,9 @@ private:
     void played(const QUuid& line, int words, double fraction);
     void ended(const QUuid& line, int words, bool whole);
 
-    Prompter& prompter_;
+    platform::Defaults& defaults_;
+    Facts facts_;
+    Calls calls_;
     std::optional<QString> voiceID_;
     std::optional<QUuid> speakingLine_;
     // Each change of the switch outdates a check still under way.

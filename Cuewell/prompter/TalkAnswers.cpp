@@ -17,10 +17,8 @@
 
 namespace {
 
-const QString answersScriptMode = QStringLiteral("script");
-
 bool talking(const Prompter& p) {
-    return p.active() && p.mode() == answersScriptMode;
+    return p.active() && p.mode() == PrompterMode::script;
 }
 
 // Whether the last three words heard are words of the script in a row: the
@@ -70,7 +68,7 @@ QCoro::Task<> TalkAnswers::readyForQuestions() {
     if (!self) {
         co_return;
     }
-    p.passagesSent_.clear();
+    p.book_.passagesSent.clear();
     p.callRules_ = PrompterRules::rules({.language = p.spoken_,
                                          .pair = p.pair(),
                                          .brief = talkBrief(p.brief_, p.script_),
@@ -79,7 +77,7 @@ QCoro::Task<> TalkAnswers::readyForQuestions() {
                                          .talk = p.talk_,
                                          .whoIAm = p.whoIAm_,
                                          .work = p.work_});
-    p.callLog_.clear();
+    p.book_.callLog.clear();
     p.aiDown_ = false;
 
     const PrompterModel chosen = p.model_;
@@ -167,7 +165,7 @@ void TalkAnswers::answerTheRoom() {
         const bool recent = now - said->at < memory;
         const bool newer = room_.isEmpty() || said->at > room_.last().at;
         if (recent && newer) {
-            p.unsent_.clear();
+            p.book_.unsent.clear();
             p.note(QStringLiteral("Them: ") + said->text);
             answerInTalk();
             return;
@@ -189,7 +187,7 @@ void TalkAnswers::answerTheRoom() {
         p.setStatus(PrompterStatus::noQuestionYet());
         return;
     }
-    p.unsent_.clear();
+    p.book_.unsent.clear();
     p.note(QStringLiteral("Them: ") + question);
     qCInfo(lcPrompter).noquote()
         << QStringLiteral("prompter: asked in the room, %1 words heard").arg(ReadAlong::plainWords(question).size());

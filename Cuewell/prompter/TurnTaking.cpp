@@ -1,11 +1,6 @@
 #include "Cuewell/prompter/TurnTaking.h"
 
 #include "Cuewell/hearing/PrompterLanguage.h"
-#include "Cuewell/prompter/CallHearing.h"
-#include "Cuewell/prompter/CallTranscript.h"
-#include "Cuewell/prompter/Prompter.h"
-#include "Cuewell/prompter/ScreenLooks.h"
-#include "Cuewell/prompter/SpokenAnswers.h"
 #include "HelvaneKit/following/PrompterText.h"
 #include "HelvaneKit/following/ReadAlong.h"
 #include "Platform/clock/Clock.h"
@@ -27,15 +22,14 @@ double seconds(std::chrono::milliseconds span) {
 }  // namespace
 
 void TurnTaking::callPartial(const QString& text) {
-    Prompter& p = prompter_;
-    if (text != p.heard_) {
+    if (text != facts_.heard()) {
         partialAt_ = platform::Clock::shared().uptime();
     }
-    p.setHeard(text);
+    calls_.setHeard(text);
     const bool differs = text != lastFinal_;
     constexpr qsizetype talkingOver = 2;
-    if (p.voice_->speakingLine() && differs && ReadAlong::plainWords(text).size() >= talkingOver) {
-        p.voice_->hush();
+    if (facts_.voiceSpeaking() && differs && ReadAlong::plainWords(text).size() >= talkingOver) {
+        calls_.hushVoice();
     }
     if (!text.isEmpty() && differs) {
         turnOpen_ = true;
@@ -43,7 +37,7 @@ void TurnTaking::callPartial(const QString& text) {
 }
 
 std::optional<std::chrono::nanoseconds> TurnTaking::silence() const {
-    const std::optional<double> lastSound = prompter_.hearing_->gate()->lastSound();
+    const std::optional<double> lastSound = facts_.lastSound();
     if (!lastSound) {
         return std::nullopt;
     }
@@ -53,9 +47,8 @@ std::optional<std::chrono::nanoseconds> TurnTaking::silence() const {
 }
 
 void TurnTaking::checkTurn() {
-    Prompter& p = prompter_;
     // Every heartbeat comes here: a closed turn costs three tests.
-    if (!p.listen_ || !turnOpen_ || p.mode_ != QStringLiteral("meeting")) {
+    if (!turnOpen_ || !facts_.listening() || facts_.mode() != PrompterMode::meeting) {
         return;
     }
     const auto silent = silence();
@@ -66,7 +59,7 @@ void TurnTaking::checkTurn() {
     // loads, on a busy computer): the words must have stood as long as the
     // call has been silent, or a turn would end on its first words.
     const auto quiet = std::min(*silent, platform::Clock::shared().uptime() - partialAt_);
-    QString text = p.heard_;
+    QString text = facts_.heard();
     while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t')) {
         text.remove(0, 1);
     }
@@ -91,7 +84,7 @@ void TurnTaking::checkTurn() {
     wake_.cancel();
     turnOpen_ = false;
     earlyAsked_ = text;
-    p.callTranscript_->recordThem(text);
+    calls_.recordThem(text);
     askOrHold();
 }
 
@@ -104,7 +97,7 @@ void TurnTaking::wakeAfter(std::chrono::nanoseconds span) {
     }
     wake_.cancel();
     wakeDue_ = due;
-    wake_ = clock.after(std::chrono::ceil<std::chrono::milliseconds>(span), &prompter_, [this] { checkTurn(); });
+    wake_ = clock.after(std::chrono::ceil<std::chrono::milliseconds>(span), context_, [this] { checkTurn(); });
 }
 
 void TurnTaking::closeTurn(const QString& text) {
@@ -130,15 +123,14 @@ bool TurnTaking::askedAlready(const QString& text) {
 void TurnTaking::finalSegment(const QString& text) {
     const double quiet = PrompterText::turnQuiet(text);
     if (quiet > seconds(immediate)) {
-        platform::Clock::shared().after(delayedCheck, &prompter_,
-                                        [this, text, quiet] { delayedTurnCheck(text, quiet); });
+        platform::Clock::shared().after(delayedCheck, context_, [this, text, quiet] { delayedTurnCheck(text, quiet); });
         return;
     }
     askOrHold();
 }
 
 void TurnTaking::delayedTurnCheck(const QString& text, double quiet) {
-    if (!prompter_.active_ || lastFinal_ != text || turnOpen_) {
+    if (!facts_.active() || lastFinal_ != text || turnOpen_) {
         return;
     }
     const double heardQuiet = seconds(silence().value_or(neverHeard));
@@ -148,22 +140,19 @@ void TurnTaking::delayedTurnCheck(const QString& text, double quiet) {
 }
 
 void TurnTaking::askOrHold() {
-    Prompter& p = prompter_;
-    if (p.answering_ &&
-        p.answering_->since.msecsTo(platform::Clock::shared().now()) < std::chrono::milliseconds(answerRuns).count()) {
-        p.callWaiting_ = true;
+    const std::optional<QDateTime> since = facts_.answeringSince();
+    if (since && since->msecsTo(platform::Clock::shared().now()) < std::chrono::milliseconds(answerRuns).count()) {
+        calls_.holdQuestion();
         return;
     }
     askCall();
 }
 
 QString TurnTaking::callLine() const {
-    const Prompter& p = prompter_;
-    return QStringLiteral("→ CALL (") + (p.instant_ ? QStringLiteral("instant") : QStringLiteral("assist")) +
-           QStringLiteral(", the call is in ") + PrompterLanguage::name(p.spoken_) + QStringLiteral(" now)");
+    return QStringLiteral("→ CALL (") + (facts_.instant() ? QStringLiteral("instant") : QStringLiteral("assist")) +
+           QStringLiteral(", the call is in ") + PrompterLanguage::name(facts_.spoken()) + QStringLiteral(" now)");
 }
 
 void TurnTaking::askCall() {
-    Prompter& p = prompter_;
-    p.send(p.instant_ ? PrompterKind::say : PrompterKind::note, callLine(), std::nullopt, p.looks_->freshShot());
+    calls_.send(facts_.instant() ? PrompterKind::say : PrompterKind::note, callLine(), calls_.freshShot());
 }

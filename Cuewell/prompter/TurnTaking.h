@@ -1,14 +1,18 @@
 #pragma once
 
+#include "Cuewell/prompter/PrompterLine.h"
+#include "Cuewell/prompter/PrompterMode.h"
 #include "Platform/clock/Clock.h"
 
+#include <QDateTime>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <optional>
-
-class Prompter;
 
 // Decides in a meeting when the other side has finished a turn, from its
 // finished phrases, its unfinished words and the silence of the call's
@@ -37,7 +41,40 @@ public:
     // The share of a phrase's words already asked about that drops it.
     static constexpr double repeatShare = 0.7;
 
-    explicit TurnTaking(Prompter& prompter) : prompter_(prompter) {}
+    // What the rule reads of the session.
+    struct Facts {
+        std::function<bool()> active;
+        std::function<bool()> listening;
+        std::function<PrompterMode()> mode;
+        // The other side's unfinished words shown now.
+        std::function<QString()> heard;
+        std::function<bool()> instant;
+        // The language the call is spoken in.
+        std::function<QString()> spoken;
+        // When the call's sound was last heard (uptime seconds), if ever.
+        std::function<std::optional<double>()> lastSound;
+        // A spoken answer is being said.
+        std::function<bool()> voiceSpeaking;
+        // Since when the newest message is being answered, if one is.
+        std::function<std::optional<QDateTime>()> answeringSince;
+    };
+    // What the rule changes and the collaborators it calls.
+    struct Calls {
+        std::function<void(const QString&)> setHeard;
+        // Stops the spoken answer: the other side talks over it.
+        std::function<void()> hushVoice;
+        // Writes a turn of the other side into the transcript.
+        std::function<void(const QString&)> recordThem;
+        // Holds the question until the answer being written is done.
+        std::function<void()> holdQuestion;
+        // The screen look the AI has not seen yet.
+        std::function<QStringList()> freshShot;
+        std::function<void(PrompterKind, const QString&, const QStringList& images)> send;
+    };
+
+    // `context` owns the timers the rule sets.
+    TurnTaking(QObject* context, Facts facts, Calls calls)
+        : context_(context), facts_(std::move(facts)), calls_(std::move(calls)) {}
 
     // One unfinished text of the other side.
     void callPartial(const QString& text);
@@ -72,7 +109,9 @@ private:
     void wakeAfter(std::chrono::nanoseconds span);
     void askOrHold();
 
-    Prompter& prompter_;
+    QObject* context_;
+    Facts facts_;
+    Calls calls_;
     bool turnOpen_ = false;
     QString lastFinal_;
     std::optional<QString> earlyAsked_;

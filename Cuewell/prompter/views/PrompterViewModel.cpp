@@ -92,7 +92,7 @@ QVariantMap listeningOf(const PrompterViewState& state) {
 }
 
 QVariantMap stripChipsOf(const PrompterViewState& state) {
-    return {{QStringLiteral("meeting"), state.mode == QStringLiteral("meeting")},
+    return {{QStringLiteral("meeting"), state.mode == PrompterMode::meeting},
             {QStringLiteral("accent"), panelcolours::paleBlue()}};
 }
 
@@ -206,7 +206,7 @@ void refreshLook(QVariantMap& look, const Piece (&pieces)[count], const Prompter
 
 // Files dropped now are read as the script: script mode, before the call.
 bool beforeScript(const Prompter& prompter) {
-    return prompter.mode() == QStringLiteral("script") && !prompter.active();
+    return prompter.mode() == PrompterMode::script && !prompter.active();
 }
 
 QVariantMap waterOf(const PrompterViewState& state, QPointF last) {
@@ -337,7 +337,7 @@ void PrompterViewModel::press(int what) {
         }
         return;
     case PanelKinds::Press::Next:
-        if (prompter.mode() == QStringLiteral("script")) {
+        if (prompter.mode() == PrompterMode::script) {
             prompter.nextScriptPart();
         } else {
             prompter.showNext();

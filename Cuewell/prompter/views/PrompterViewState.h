@@ -31,7 +31,7 @@ struct PrompterViewState {
     double inset = 32;
 
     // The session.
-    QString mode = QStringLiteral("meeting");
+    PrompterMode mode = PrompterMode::meeting;
     std::optional<QString> status;
     std::optional<QString> explanation;
     bool explainsUnder = false;

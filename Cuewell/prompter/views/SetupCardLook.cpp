@@ -130,7 +130,7 @@ QVariantMap tidy(const SetupCardState& state) {
 }
 
 QVariantMap full(const SetupCardState& state) {
-    const bool eleven = state.engine == QStringLiteral("elevenlabs");
+    const bool eleven = state.engine == HearingEngine::elevenlabs;
     const bool meeting = state.meeting();
     QVariantMap cues = setupchoices::chip(setuptexts::cuesIn(PrompterLanguage::native(state.mine, false)),
                                           symbolName("character.bubble"), state.cuesMine);

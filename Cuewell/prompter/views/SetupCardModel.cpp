@@ -148,13 +148,14 @@ void SetupCardModel::setTarget(bool over) {
 void SetupCardModel::pickMode(bool right) {
     setFlags(false, false, showBriefs_);
     if (prompter_) {
-        prompter_->setMode(right ? QStringLiteral("script") : QStringLiteral("meeting"));
+        prompter_->setMode(right ? PrompterMode::script : PrompterMode::meeting);
     }
 }
 
 void SetupCardModel::chooseMode(const QString& mode) {
-    if (prompter_) {
-        prompter_->setMode(mode);
+    const std::optional<PrompterMode> chosen = promptersets::modeFromRawValue(mode);
+    if (prompter_ && chosen) {
+        prompter_->setMode(*chosen);
     }
 }
 
@@ -277,14 +278,14 @@ void SetupCardModel::toggleCues() {
 
 void SetupCardModel::pickHearing(bool eleven) {
     if (prompter_) {
-        prompter_->setEngine(eleven ? elevenLabsProvider : QStringLiteral("apple"));
+        prompter_->setEngine(eleven ? HearingEngine::elevenlabs : HearingEngine::apple);
         prompter_->remember();
     }
 }
 
 void SetupCardModel::toggleHearing() {
     if (prompter_) {
-        pickHearing(prompter_->engine() != elevenLabsProvider);
+        pickHearing(prompter_->engine() != HearingEngine::elevenlabs);
     }
 }
 
@@ -314,7 +315,7 @@ QCoro::Task<> SetupCardModel::forget() {
     if (prompter_) {
         if (gone) {
             prompter_->setHasElevenKey(false);
-            prompter_->setEngine(QStringLiteral("apple"));
+            prompter_->setEngine(HearingEngine::apple);
             prompter_->remember();
         } else {
             prompter_->setStatus(setuptexts::forgetRefused());

@@ -56,7 +56,7 @@ public:
     QVariantMap moreSettings() const { return moreSettings_; }
     QVariantMap fileLine() const { return fileLine_; }
     QVariantMap fileRow() const { return fileRow_; }
-    QString mode() const { return state_.mode; }
+    QString mode() const { return promptersets::rawValue(state_.mode); }
     QString brief() const { return state_.brief; }
     QString script() const { return state_.script; }
     QString talk() const { return state_.talk; }

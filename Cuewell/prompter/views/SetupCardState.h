@@ -2,6 +2,7 @@
 
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/ai/PrompterModel.h"
+#include "Cuewell/prompter/PrompterMode.h"
 #include "HelvaneKit/following/ProviderKind.h"
 
 #include <QHash>
@@ -20,7 +21,7 @@ class Prompter;
 // computed from this alone, so tests can script any case.
 struct SetupCardState {
     // The session.
-    QString mode = QStringLiteral("meeting");
+    PrompterMode mode = PrompterMode::meeting;
     std::optional<QString> status;
     std::optional<ProviderKind> signInNeeded;
     bool starting = false;
@@ -40,7 +41,7 @@ struct SetupCardState {
     QString mine = QStringLiteral("en-US");
     std::optional<QString> other;
     bool cuesMine = false;
-    QString engine = QStringLiteral("apple");
+    HearingEngine engine = HearingEngine::apple;
     bool hasElevenKey = false;
     QString voiceTitle;
     QList<QUrl> context;
@@ -66,7 +67,7 @@ struct SetupCardState {
     bool showBriefs = false;
     bool target = false;
 
-    bool meeting() const { return mode != QStringLiteral("script"); }
+    bool meeting() const { return mode != PrompterMode::script; }
 
     // The session's values and the host's hooks now; the card's flags keep
     // their initial values.

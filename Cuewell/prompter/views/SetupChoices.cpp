@@ -64,7 +64,7 @@ QVariantMap column(const SetupCardState& state) {
 
 QVariantMap options(const SetupCardState& state) {
     const Palette& palette = Palette::dark();
-    const bool eleven = state.engine == QStringLiteral("elevenlabs");
+    const bool eleven = state.engine == HearingEngine::elevenlabs;
     const QString mine = PrompterLanguage::native(state.mine, false);
     QStringList languages{mine};
     if (state.other) {

@@ -75,7 +75,7 @@ std::optional<QString> hint(const PrompterViewState& state) {
 
 QString status(const PrompterViewState& state) {
     const bool hasStatus = state.status && !state.status->isEmpty();
-    if (state.mode == QStringLiteral("script")) {
+    if (state.mode == PrompterMode::script) {
         if (hasStatus) {
             return *state.status;
         }

@@ -704,7 +704,7 @@ void AppDelegate::showFlow() {
 
 void AppDelegate::rehearseTalk() {
     windows_.close(FlowWindow::key());
-    prompter_.setMode(QStringLiteral("script"));
+    prompter_.setMode(PrompterMode::script);
     openPrompter();
     prompter_.startSession();
 }

@@ -62,7 +62,7 @@ void heartbeatWhileFollowing(benchmark::State& state) {
         return ReadEar::make(locale, quiet, std::move(transcript), std::move(segment), silent);
     };
     prompter.testMic = [](Prompter::MicrophoneInput) {};
-    prompter.setMode(QStringLiteral("script"));
+    prompter.setMode(PrompterMode::script);
     prompter.setScript(talkOf(int(state.range(0))));
     prompter.start();
     QCoreApplication::processEvents();

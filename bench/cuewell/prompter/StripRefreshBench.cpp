@@ -94,7 +94,7 @@ public:
             prompter_->setStage(line_.id);
         }
         if (face == Face::focus) {
-            prompter_->setMode(QStringLiteral("script"));
+            prompter_->setMode(PrompterMode::script);
             prompter_->setScript(QStringLiteral("Thanks for making the time today. We can start in May. The pilot "
                                                 "runs for six weeks. After that the price holds for a year."));
             prompter_->setFocus(true);

@@ -223,7 +223,7 @@ TEST_F(CallHearingTest, TheEngineOfTheCallFollowsTheKeyTheLanguagesAndWhatThisCo
         session.setLanguages(QString::fromUtf8(row.mine),
                              other.isEmpty() ? std::nullopt : std::optional<QString>(other));
         session.setLanguage(QString::fromUtf8(row.language));
-        session.setEngine(QString::fromUtf8(row.engine));
+        session.setEngine(promptersets::engineFromRawValue(QString::fromUtf8(row.engine)).value());
         session.setInstant(row.instant);
         QCoro::waitFor(session.hearing().startListening());
 
@@ -304,7 +304,7 @@ TEST_F(CallHearingTest, ARecordingThatCannotStartSaysWhyAndATryLaterReplacesTheE
 TEST_F(CallHearingTest, ACloudEngineWhoseRecordingFailsIsStoppedAtOnce) {
     ears.key = QStringLiteral("sk-test");
     ears.captureFailure = QStringLiteral("no sound server");
-    prompter.setEngine(QStringLiteral("elevenlabs"));
+    prompter.setEngine(HearingEngine::elevenlabs);
     listen();
     ASSERT_EQ(ears.of(QStringLiteral("scribe")).size(), 1);
     EXPECT_TRUE(ears.made.front()->isStopped());
@@ -331,7 +331,7 @@ TEST_F(CallHearingTest, ALanguageChangeIsNotedKeptAndFollowedByTheMicrophone) {
 TEST_F(CallHearingTest, WithTheCloudALanguageChangeLeavesTheMicrophoneAlone) {
     ears.key = QStringLiteral("sk-test");
     prompter.setLanguages(QStringLiteral("tr-TR"), QStringLiteral("en-US"));
-    prompter.setEngine(QStringLiteral("elevenlabs"));
+    prompter.setEngine(HearingEngine::elevenlabs);
     prompter.setActive(true);
     listen();
     const auto reader = prompter.hearing().readEar();
@@ -343,7 +343,7 @@ TEST_F(CallHearingTest, WithTheCloudALanguageChangeLeavesTheMicrophoneAlone) {
 
 TEST_F(CallHearingTest, WhenTheCloudGivesUpTheSessionIsHeardOnThisComputerUntilItsEnd) {
     ears.key = QStringLiteral("sk-test");
-    prompter.setEngine(QStringLiteral("elevenlabs"));
+    prompter.setEngine(HearingEngine::elevenlabs);
     prompter.setActive(true);
     listen();
     const auto cloud = ears.made.front();
@@ -362,7 +362,7 @@ TEST_F(CallHearingTest, WhenTheCloudGivesUpTheSessionIsHeardOnThisComputerUntilI
 
 TEST_F(CallHearingTest, ACloudFailureOutsideASessionIsIgnored) {
     ears.key = QStringLiteral("sk-test");
-    prompter.setEngine(QStringLiteral("elevenlabs"));
+    prompter.setEngine(HearingEngine::elevenlabs);
     listen();
     ears.made.front()->failed(QStringLiteral("ElevenLabs can't be reached"));
     EXPECT_FALSE(ears.made.front()->isStopped());

@@ -48,7 +48,7 @@ TEST_F(PrompterLanguages, TheLanguageButtonCyclesMineOtherAuto) {
 
 TEST_F(PrompterLanguages, InScriptModeOrWithOneLanguageAutoIsNeverOffered) {
     prompter.setLanguages(QStringLiteral("tr-TR"), QStringLiteral("en-US"));
-    prompter.setMode(QStringLiteral("script"));
+    prompter.setMode(PrompterMode::script);
     // "auto" stands outside the cycle, so the first language comes next.
     QStringList seen;
     for (int i = 0; i < 4; ++i) {
@@ -58,7 +58,7 @@ TEST_F(PrompterLanguages, InScriptModeOrWithOneLanguageAutoIsNeverOffered) {
     EXPECT_EQ(seen, (QStringList{QStringLiteral("tr-TR"), QStringLiteral("en-US"), QStringLiteral("tr-TR"),
                                  QStringLiteral("en-US")}));
 
-    prompter.setMode(QStringLiteral("meeting"));
+    prompter.setMode(PrompterMode::meeting);
     prompter.setLanguages(QStringLiteral("de-DE"), std::nullopt);
     prompter.nextLanguage();
     EXPECT_EQ(prompter.language(), QStringLiteral("de-DE"));

@@ -72,7 +72,7 @@ TEST_F(MessagesWithFiles, MatchingPassagesComeWithTheMessageAndRestForFiveTurns)
 }
 
 TEST_F(MessagesWithFiles, MeaningPassagesFollowTheKeywordOnesOnce) {
-    PrompterMessages compose(prompter);
+    PrompterMessages& compose = prompter.messages();
     const auto passages = compose.fromTheFiles("delivery days", {0, 2, -1, 99, 2});
     ASSERT_TRUE(passages.has_value());
     const QStringList sections = passages->split("\n\n");

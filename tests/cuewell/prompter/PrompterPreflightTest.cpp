@@ -64,7 +64,7 @@ TEST_F(PrompterPreflightTest, AutoNeedsAModelForBothLanguagesUnlessTheCloudHears
     EXPECT_EQ(prompter.status(), PrompterLanguage::onDeviceProblem(QStringLiteral("tr-TR")));
 
     prompter.setStatus(std::nullopt);
-    prompter.setEngine(QStringLiteral("elevenlabs"));
+    prompter.setEngine(HearingEngine::elevenlabs);
     prompter.setHasElevenKey(true);
     prompter.preflight();
     EXPECT_EQ(prompter.status(), std::nullopt);
@@ -77,11 +77,11 @@ TEST_F(PrompterPreflightTest, SaysNothingWhenNotListeningInScriptModeOrOverAnoth
     EXPECT_EQ(prompter.status(), std::nullopt);
 
     prompter.setListen(true);
-    prompter.setMode(QStringLiteral("script"));
+    prompter.setMode(PrompterMode::script);
     prompter.preflight();
     EXPECT_EQ(prompter.status(), std::nullopt);
 
-    prompter.setMode(QStringLiteral("meeting"));
+    prompter.setMode(PrompterMode::meeting);
     prompter.setStatus(QStringLiteral("ElevenLabs key saved."));
     prompter.preflight();
     EXPECT_EQ(prompter.status(), QStringLiteral("ElevenLabs key saved."));

@@ -81,7 +81,7 @@ TEST_F(PrompterSettings, RestoreReadsWhatIsStoredAndIgnoresWhatItDoesNotKnow) {
     EXPECT_TRUE(prompter.focus());
     EXPECT_FALSE(prompter.answersInTalk());
     EXPECT_TRUE(prompter.cuesMine());
-    EXPECT_EQ(prompter.engine(), QStringLiteral("elevenlabs"));
+    EXPECT_EQ(prompter.engine(), HearingEngine::elevenlabs);
     EXPECT_TRUE(testsupport::runUntil([&] { return prompter.hasElevenKey(); }));
     EXPECT_EQ(prompter.brief(), QStringLiteral("Sell the boat"));
     EXPECT_EQ(prompter.briefs(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
@@ -93,7 +93,7 @@ TEST_F(PrompterSettings, RestoreReadsWhatIsStoredAndIgnoresWhatItDoesNotKnow) {
     Prompter fresh(defaults);
     fresh.restore();
     EXPECT_EQ(fresh.model(), PrompterModel::sonnet);
-    EXPECT_EQ(fresh.engine(), QStringLiteral("apple"));
+    EXPECT_EQ(fresh.engine(), HearingEngine::apple);
 }
 
 TEST_F(PrompterSettings, ABriefOrTalkAlreadyTypedIsNotReplaced) {
@@ -194,7 +194,7 @@ TEST_F(PrompterSettings, RememberWritesEverySettingUnderItsKey) {
     prompter.setModel(PrompterModel::codex);
     prompter.setCuesMine(true);
     prompter.setAnswersInTalk(false);
-    prompter.setEngine(QStringLiteral("elevenlabs"));
+    prompter.setEngine(HearingEngine::elevenlabs);
     prompter.setBrief(QStringLiteral("brief"));
     prompter.setBriefs({QStringLiteral("old")});
     prompter.setTalk(QStringLiteral("talk"));
@@ -253,9 +253,9 @@ TEST_F(PrompterSettings, SwitchesOutsideASessionOnlyStoreTheSetting) {
     Prompter prompter(defaults);
     prompter.restore();
     QSignalSpy mode(&prompter, &Prompter::modeChanged);
-    prompter.setMode(QStringLiteral("meeting"));
+    prompter.setMode(PrompterMode::meeting);
     EXPECT_EQ(mode.count(), 0);
-    prompter.setMode(QStringLiteral("script"));
+    prompter.setMode(PrompterMode::script);
     EXPECT_EQ(mode.count(), 1);
     prompter.setListen(false);
     prompter.setWatch(false);

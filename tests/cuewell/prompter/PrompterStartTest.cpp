@@ -316,7 +316,7 @@ TEST_F(PrompterStart, TheStartSavesTheSettingsAndKeepsTheBrief) {
 }
 
 TEST_F(PrompterStart, AStartInScriptModeHandsOverToTheScript) {
-    prompter.setMode(QStringLiteral("script"));
+    prompter.setMode(PrompterMode::script);
     prompter.start();
     EXPECT_EQ(prompter.status(), QStringLiteral("Paste or drop the text to read first."));
     EXPECT_TRUE(fakes.made.isEmpty());
@@ -337,7 +337,7 @@ TEST_F(PrompterStart, StopResetsTheSessionButKeepsTheRows) {
     prompter.setStage(line.id);
     prompter.setWaiting(line.id);
     prompter.setTalkAnswer(line.id);
-    prompter.setMode(QStringLiteral("script"));
+    prompter.setMode(PrompterMode::script);
 
     prompter.stop();
     EXPECT_FALSE(prompter.active());

@@ -21,13 +21,13 @@ TEST_F(PrompterTest, ANewControllerStartsFromTheDocumentedValues) {
     defaults.set(QStringLiteral("prompter.pinnedBottom"), true);
     defaults.set(QStringLiteral("prompter.whoIAm"), QStringLiteral("I sell boats."));
     Prompter prompter(defaults);
-    EXPECT_EQ(prompter.mode(), QStringLiteral("meeting"));
+    EXPECT_EQ(prompter.mode(), PrompterMode::meeting);
     EXPECT_EQ(prompter.model(), PrompterModel::sonnet);
     EXPECT_TRUE(prompter.listen());
     EXPECT_TRUE(prompter.watch());
     EXPECT_FALSE(prompter.instant());
     EXPECT_FALSE(prompter.focus());
-    EXPECT_EQ(prompter.engine(), QStringLiteral("apple"));
+    EXPECT_EQ(prompter.engine(), HearingEngine::apple);
     EXPECT_EQ(prompter.language(), QStringLiteral("en-US"));
     EXPECT_EQ(prompter.spoken(), QStringLiteral("en-US"));
     EXPECT_TRUE(prompter.answersInTalk());

@@ -13,7 +13,7 @@ class StagedAnswer : public ScriptSession {
 protected:
     void SetUp() override {
         ScriptSession::SetUp();
-        prompter.setMode(QStringLiteral("meeting"));
+        prompter.setMode(PrompterMode::meeting);
         answer =
             Prompter::Line::make(QStringLiteral("We can start the pilot in May with two teams"), PrompterKind::say);
         prompter.setLines({answer});

@@ -41,7 +41,7 @@ TEST(ReadingAloudOnSoundServer, TheRealRecogniserFollowsAScriptReadAloud) {
                             QStringLiteral("Eight nine ten eleven twelve thirteen")};
     prompter.outline = Prompter::Outline{parts.join(u' '), parts};
     prompter.setScript(parts.join(u' '));
-    prompter.setMode(QStringLiteral("script"));
+    prompter.setMode(PrompterMode::script);
     prompter.start();
     ASSERT_TRUE(testsupport::runUntil([&] { return !prompter.starting(); }));
     ASSERT_TRUE(prompter.active()) << prompter.status().value_or(QString()).toStdString();

@@ -176,7 +176,7 @@ TEST_F(ScreenLooksTest, TheUserAsksForACommentWhateverTheWatchAndOnlyInACall) {
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent.back().second, QStringList{shotFile(1)});
 
-    prompter.setMode(QStringLiteral("script"));
+    prompter.setMode(PrompterMode::script);
     prompter.commentOnScreen();
     EXPECT_EQ(sent.size(), 2);
 }

@@ -30,7 +30,7 @@ protected:
         ears.install(prompter);
         prompter.testMic = [](Prompter::MicrophoneInput) {};
         prompter.onPart = [this](std::optional<int> part) { told.append(part); };
-        prompter.setMode(QStringLiteral("script"));
+        prompter.setMode(PrompterMode::script);
     }
 
     // Starts reading these parts (the slide talk's own cut of the text).

@@ -344,7 +344,7 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
     // A meeting heard on this computer, with no looks at the screen.
     EXPECT_EQ(card->mode(), QStringLiteral("meeting"));
     EXPECT_TRUE(prompter.listen());
-    EXPECT_NE(prompter.engine(), QStringLiteral("elevenlabs"));
+    EXPECT_NE(prompter.engine(), HearingEngine::elevenlabs);
     if (prompter.watch()) {
         card->toggleWatch();
     }
@@ -432,7 +432,7 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
     // Script mode: a script dropped on the panel is followed part by part
     // as it is read aloud.
     card->pickMode(true);
-    ASSERT_EQ(prompter.mode(), QStringLiteral("script"));
+    ASSERT_EQ(prompter.mode(), PrompterMode::script);
     const QString path = folder.filePath(QStringLiteral("talk.txt"));
     {
         QFile file(path);

@@ -20,7 +20,7 @@ namespace {
 
 class DroppingScripts : public ::testing::Test {
 protected:
-    void SetUp() override { prompter.setMode(QStringLiteral("script")); }
+    void SetUp() override { prompter.setMode(PrompterMode::script); }
     void TearDown() override { PrompterHost::takeDeck = nullptr; }
 
     QUrl file(const QString& name, const QByteArray& bytes) {
@@ -112,7 +112,7 @@ TEST_F(DroppingScripts, OutsideScriptModeOrWhenTheHostTakesADeckTheScriptStays) 
     EXPECT_TRUE(prompter.script().isEmpty());
 
     PrompterHost::takeDeck = nullptr;
-    prompter.setMode(QStringLiteral("meeting"));
+    prompter.setMode(PrompterMode::meeting);
     QSignalSpy read(&model, &PrompterViewModel::dropRead);
     model.take({deck});
     testsupport::drainEvents();

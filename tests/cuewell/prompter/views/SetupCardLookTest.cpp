@@ -28,7 +28,7 @@ SetupCardState meeting() {
 
 SetupCardState script() {
     SetupCardState state = meeting();
-    state.mode = QStringLiteral("script");
+    state.mode = PrompterMode::script;
     return state;
 }
 
@@ -63,7 +63,7 @@ TEST(SetupCardLook, TheLeftPaneFollowsOptionsBeforeTalkBeforeBriefsBeforeTheBrie
         SCOPED_TRACE(testing::Message() << c.options << c.talk << c.briefs);
         EXPECT_EQ(setupcard::pane(state), c.tidy);
         EXPECT_EQ(setupcard::fullPane(state), c.full);
-        state.mode = QStringLiteral("script");
+        state.mode = PrompterMode::script;
         EXPECT_EQ(setupcard::pane(state), Pane::Script);
         EXPECT_EQ(setupcard::fullPane(state), Pane::Script);
     }
@@ -138,7 +138,7 @@ TEST(SetupCardLook, SignInNamesTheProviderThatNeedsItInMeetingsOnly) {
     EXPECT_EQ(setupcard::header(state).value("signIn").toString(), u"Sign in to Codex");
     state.signInNeeded = ProviderKind::gemini;
     EXPECT_EQ(setupcard::signInTitle(state), u"Sign in to Gemini");
-    state.mode = QStringLiteral("script");
+    state.mode = PrompterMode::script;
     EXPECT_EQ(setupcard::header(state).value("signIn").toString(), QString());
 }
 
@@ -269,7 +269,7 @@ TEST(SetupChoices, TheKeyControlsFollowTheEngineAndTheStoredKey) {
     };
     for (const Case& c : cases) {
         SetupCardState state = meeting();
-        state.engine = c.engine;
+        state.engine = promptersets::engineFromRawValue(c.engine).value();
         state.hasElevenKey = c.key;
         SCOPED_TRACE(c.engine.toStdString() + (c.key ? " key" : ""));
         const QVariantMap options = setupchoices::options(state);
@@ -397,7 +397,7 @@ TEST(SetupFiles, TheDeckChipStandsInTheLineOnlyForTalks) {
     SetupCardState state = meeting();
     state.deckChip = someView;
     EXPECT_FALSE(setupfiles::line(state).value("deckChip").toMap().value("show").toBool());
-    state.mode = QStringLiteral("script");
+    state.mode = PrompterMode::script;
     EXPECT_TRUE(setupfiles::line(state).value("deckChip").toMap().value("show").toBool());
     state.deckChip.reset();
     EXPECT_FALSE(setupfiles::line(state).value("deckChip").toMap().value("show").toBool());

@@ -95,13 +95,13 @@ TEST_F(SetupOverSession, TheModeSwitchClosesTheOptionsAndTheTalkEditorButKeepsTh
     card.toggleEarlier();
     EXPECT_EQ(pane(), Pane::Briefs);
     card.pickMode(true);
-    EXPECT_EQ(prompter.mode(), u"script");
+    EXPECT_EQ(prompter.mode(), PrompterMode::script);
     EXPECT_EQ(card.mode(), u"script");
     EXPECT_EQ(pane(), Pane::Script);
     EXPECT_FALSE(card.choices().value("meeting").toBool());
     EXPECT_FALSE(card.card().value("earlier").toBool());
     card.pickMode(false);
-    EXPECT_EQ(prompter.mode(), u"meeting");
+    EXPECT_EQ(prompter.mode(), PrompterMode::meeting);
     EXPECT_EQ(pane(), Pane::Briefs);
     EXPECT_EQ(modes.count(), 2);
 }
@@ -243,10 +243,10 @@ TEST_F(SetupOverSession, ChoicesReachTheSessionAndAreSaved) {
     card.toggleAnswersInTalk();
     EXPECT_EQ(prompter.answersInTalk(), !answers);
     card.pickHearing(true);
-    EXPECT_EQ(prompter.engine(), u"elevenlabs");
+    EXPECT_EQ(prompter.engine(), HearingEngine::elevenlabs);
     EXPECT_EQ(stored("engine").toString(), u"elevenlabs");
     card.toggleHearing();
-    EXPECT_EQ(prompter.engine(), u"apple");
+    EXPECT_EQ(prompter.engine(), HearingEngine::apple);
 }
 
 TEST_F(SetupOverSession, StartIsOffWhileAStartIsUnderWay) {
@@ -290,7 +290,7 @@ TEST_F(SetupOverSession, ATypedKeyGoesToTheKeyStoreAndTheFieldEmpties) {
     card.forgetKey();
     ASSERT_TRUE(forgotten.count() == 1 || forgotten.wait());
     EXPECT_FALSE(prompter.hasElevenKey());
-    EXPECT_EQ(prompter.engine(), u"apple");
+    EXPECT_EQ(prompter.engine(), HearingEngine::apple);
     EXPECT_EQ(stored("engine").toString(), u"apple");
     EXPECT_EQ(keys.item(PrompterHost::keychainService, QStringLiteral("elevenlabs")), std::nullopt);
     EXPECT_FALSE(card.options().value("keyForget").toBool());
@@ -309,7 +309,7 @@ TEST_F(SetupOverSession, AKeyTheKeychainRefusesToForgetStaysShownAsKept) {
     card.forgetKey();
     ASSERT_TRUE(forgotten.count() == 1 || forgotten.wait());
     EXPECT_TRUE(prompter.hasElevenKey());
-    EXPECT_EQ(prompter.engine(), u"elevenlabs");
+    EXPECT_EQ(prompter.engine(), HearingEngine::elevenlabs);
     EXPECT_TRUE(card.options().value("keyForget").toBool());
     EXPECT_EQ(prompter.status(), u"The keychain refused to forget the key: it is still kept.");
     EXPECT_EQ(card.header().value("status").toString(), u"The keychain refused to forget the key: it is still kept.");

@@ -102,7 +102,7 @@ const CardScene cardScenes[] = {
     {"tidy-meeting", true, [](Prompter&, SetupCardModel&) {}, "briefCard"},
     {"tidy-options", true,
      [](Prompter& prompter, SetupCardModel& card) {
-         prompter.setEngine(QStringLiteral("elevenlabs"));
+         prompter.setEngine(HearingEngine::elevenlabs);
          card.pressMoreSettings();
      },
      "optionsPanel"},
@@ -117,18 +117,18 @@ const CardScene cardScenes[] = {
          card.pressTalkOption();
      },
      "talkEditor"},
-    {"tidy-script", true, [](Prompter& prompter, SetupCardModel&) { prompter.setMode(QStringLiteral("script")); },
+    {"tidy-script", true, [](Prompter& prompter, SetupCardModel&) { prompter.setMode(PrompterMode::script); },
      "scriptCard"},
     {"full-meeting", false,
      [](Prompter& prompter, SetupCardModel&) {
-         prompter.setEngine(QStringLiteral("elevenlabs"));
+         prompter.setEngine(HearingEngine::elevenlabs);
          prompter.setHasElevenKey(true);
      },
      "fileRow"},
     {"full-talk", false, [](Prompter&, SetupCardModel& card) { card.toggleTalk(); }, "fullTalkEditor"},
     {"full-script", false,
      [](Prompter& prompter, SetupCardModel&) {
-         prompter.setMode(QStringLiteral("script"));
+         prompter.setMode(PrompterMode::script);
          prompter.setScript(QStringLiteral("Good morning, everyone. Today: the first quarter."));
      },
      "fullScript"},
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(SetupCardRender, SetupCardLooks, testing::ValuesIn(Pane
 TEST(SetupCardRender, ATypedKeyIsNeverDrawn) {
     for (const bool isStatic : {false, true}) {
         SetupScene setup(true);
-        setup.prompter.setEngine(QStringLiteral("elevenlabs"));
+        setup.prompter.setEngine(HearingEngine::elevenlabs);
         PrompterViewModel model(setup.prompter);
         model.setup()->pressMoreSettings();
         model.setup()->setElevenKey(QStringLiteral("xi-secret-key"));

@@ -79,7 +79,7 @@ TEST(StripTexts, HintsNameTheControlUnderThePointer) {
 
 TEST(StripTexts, StatusLineTakesTheFirstThatApplies) {
     PrompterViewState state;
-    state.mode = QStringLiteral("script");
+    state.mode = PrompterMode::script;
     state.scriptPart = 2;
     state.scriptPartCount = 5;
     EXPECT_EQ(striptexts::status(state), u"Part 2 of 5 · follows your voice");
@@ -286,7 +286,7 @@ TEST(ControlChips, TheControlsRowFollowsTheSession) {
 
 TEST(ControlChips, ScriptAndFocusBars) {
     PrompterViewState state;
-    state.mode = QStringLiteral("script");
+    state.mode = PrompterMode::script;
     EXPECT_EQ(controlchips::script(state).size(), 1);
     state.canAnswerInTalk = true;
     state.talkAnswer = true;

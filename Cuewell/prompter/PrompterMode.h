@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+// The closed sets of a call session, known to the meta-object system so
+// QML and the property system see them by name.
+namespace promptersets {
+Q_NAMESPACE
+
+// What a session is: a meeting, where the AI answers the other side's turns,
+// or a script read aloud to a room.
+enum class Mode {
+    meeting,
+    script
+};
+Q_ENUM_NS(Mode)
+
+// The engine that hears a talk's reader: the recogniser on this computer,
+// or ElevenLabs' in the cloud. The raw value is the word stored under
+// "prompter.engine".
+enum class Engine {
+    apple,
+    elevenlabs
+};
+Q_ENUM_NS(Engine)
+
+// The value whose raw word equals the text exactly; nothing otherwise.
+std::optional<Mode> modeFromRawValue(const QString& raw);
+QString rawValue(Mode mode);
+std::optional<Engine> engineFromRawValue(const QString& raw);
+QString rawValue(Engine engine);
+
+}  // namespace promptersets
+
+using PrompterMode = promptersets::Mode;
+using HearingEngine = promptersets::Engine;
