@@ -8,6 +8,7 @@
 #include "HelvaneUI/results/ResultPayloadValue.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/SteppedAnimations.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -137,6 +138,31 @@ TEST(ResultViewsInteraction, TheTableToggleAndTheTechnicalDetailsOpenAndClose) {
     EXPECT_TRUE(named(details, u"diagnosticsTruncated"_s)->isVisible());
     clickOn(named(details, u"diagnosticsToggle"_s));
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST(ResultViewsInteraction, TheChevronTurnsOnTheTabSpringOrTheShortCurveAndThePanelShowsAtOnce) {
+    // Halfway through the 0.18 s ease-in-out the turn is half done; the tab
+    // spring (response 0.17 s, no bounce) is further on by then.
+    QList<double> halfway;
+    for (const bool reduceMotion : {true, false}) {
+        testsupport::SteppedAnimations clock;
+        OffscreenWindow scene(R"(
+            DiagnosticsDisclosure { objectName: "details"; width: 300 }
+        )",
+                              320, 200, {true, Scheme::dark, false, reduceMotion});
+        QQuickItem* details = named(scene.window()->contentItem(), u"details"_s);
+        QQuickItem* chevron = named(details, u"diagnosticsChevron"_s);
+        clickOn(named(details, u"diagnosticsToggle"_s));
+        EXPECT_TRUE(named(details, u"diagnosticsPanel"_s)->isVisible()) << "no animation for the panel";
+        clock.step(std::chrono::milliseconds(0));
+        clock.step(std::chrono::milliseconds(90));
+        halfway << chevron->rotation();
+        clock.step(std::chrono::milliseconds(2000));
+        EXPECT_EQ(chevron->rotation(), 90) << reduceMotion;
+    }
+    EXPECT_NEAR(halfway[0], 45, 1.5) << "the reduced curve";
+    EXPECT_GT(halfway[1], 50) << "the spring";
+    EXPECT_LT(halfway[1], 90) << "the spring";
 }
 
 TEST(ResultViewsInteraction, EmptyTechnicalDetailsAreTheInsetsAlone) {

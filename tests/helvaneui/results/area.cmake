@@ -15,4 +15,7 @@ tavro_test_entry(${TEST_TARGET} window "ResultGalleryWindow.*:ResultViewsWindow.
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
     TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
-set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-ResultGalleryWindow.*:ResultViewsWindow.*)
+# The hardware renderer's run of the offscreen views draws on the GUI thread,
+# so that the tests' stepped clock drives the chevron's turn.
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-ResultGalleryWindow.*:ResultViewsWindow.*
+    QSG_RENDER_LOOP=basic)
