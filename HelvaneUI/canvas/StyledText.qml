@@ -11,6 +11,8 @@ TextEdit {
 
     property string markdown: ""
     property int lineLimit: 0
+    // Only web addresses are links; mail and every other address is text.
+    property bool webLinksOnly: false
     readonly property bool truncated: content.truncated
 
     readOnly: true
@@ -27,6 +29,7 @@ TextEdit {
         document: root.textDocument
         text: root.markdown
         lineLimit: root.lineLimit
+        webLinksOnly: root.webLinksOnly
         width: root.width
         font: root.font
         codeFamily: Fonts.mono.family

@@ -17,6 +17,15 @@ void prepareMeasuring(QTextDocument& document, const QFont& font, qreal width) {
     document.setTextWidth(width);
 }
 
+// The runs with every link that is not a web address made plain text.
+MarkdownRuns withWebLinksOnly(MarkdownRuns runs) {
+    for (MarkdownRun& run : runs) {
+        if (!run.link.isEmpty() && CanvasLinks::kindOf(run.link) != CanvasLinks::Kind::web)
+            run.link.clear();
+    }
+    return runs;
+}
+
 }  // namespace
 
 StyledTextDocument::StyledTextDocument(QObject* parent) : QObject(parent) {}
@@ -33,8 +42,17 @@ void StyledTextDocument::setText(const QString& text) {
     if (text_ == text)
         return;
     text_ = text;
-    runs_ = md(text);
+    runs_ = webLinksOnly_ ? withWebLinksOnly(md(text)) : md(text);
     emit textChanged();
+    refill();
+}
+
+void StyledTextDocument::setWebLinksOnly(bool webLinksOnly) {
+    if (webLinksOnly_ == webLinksOnly)
+        return;
+    webLinksOnly_ = webLinksOnly;
+    runs_ = webLinksOnly_ ? withWebLinksOnly(md(text_)) : md(text_);
+    emit webLinksOnlyChanged();
     refill();
 }
 
@@ -116,6 +134,8 @@ void StyledTextDocument::refill() {
 }
 
 bool StyledTextDocument::openLink(const QString& address) const {
+    if (webLinksOnly_ && CanvasLinks::kindOf(address) != CanvasLinks::Kind::web)
+        return false;
     return CanvasLinks::open(address);
 }
 

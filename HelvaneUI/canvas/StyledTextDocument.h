@@ -25,6 +25,9 @@ class StyledTextDocument : public QObject {
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
     Q_PROPERTY(QString codeFamily READ codeFamily WRITE setCodeFamily NOTIFY codeFamilyChanged)
     Q_PROPERTY(QColor linkColor READ linkColor WRITE setLinkColor NOTIFY linkColorChanged)
+    // Only web addresses (http, https) are links; any other is drawn as
+    // plain text and never opens.
+    Q_PROPERTY(bool webLinksOnly READ webLinksOnly WRITE setWebLinksOnly NOTIFY webLinksOnlyChanged)
     Q_PROPERTY(bool truncated READ truncated NOTIFY truncatedChanged)
     Q_PROPERTY(QString plainText READ plainText NOTIFY textChanged)
 
@@ -45,11 +48,14 @@ public:
     void setCodeFamily(const QString& family);
     QColor linkColor() const { return look_.linkColor; }
     void setLinkColor(const QColor& color);
+    bool webLinksOnly() const { return webLinksOnly_; }
+    void setWebLinksOnly(bool webLinksOnly);
     bool truncated() const { return truncated_; }
     // The whole text without its markers, as copying it all gives.
     QString plainText() const { return ::plainText(runs_); }
 
-    // A clicked link: web and mail addresses open, any other stays inert.
+    // A clicked link: web and mail addresses open (only web ones when
+    // webLinksOnly), any other stays inert.
     Q_INVOKABLE bool openLink(const QString& address) const;
     Q_INVOKABLE QString linkToolTip(const QString& address) const;
 
@@ -66,6 +72,7 @@ signals:
     void fontChanged();
     void codeFamilyChanged();
     void linkColorChanged();
+    void webLinksOnlyChanged();
     void truncatedChanged();
 
 private:
@@ -78,5 +85,6 @@ private:
     qreal width_ = 0;
     QFont font_;
     StyledRunsLook look_;
+    bool webLinksOnly_ = false;
     bool truncated_ = false;
 };

@@ -9,6 +9,7 @@ Item {
 
     property string placeholder
     property string text
+    property font font: Fonts.body
     signal submitted()
 
     implicitHeight: Math.max(input.implicitHeight, shown.implicitHeight)
@@ -22,7 +23,7 @@ Item {
         text: root.text
         color: Environment.palette.primary
         selectionColor: Environment.palette.connector
-        font: Fonts.body
+        font: root.font
         clip: true
         onTextEdited: root.text = text
         onAccepted: root.submitted()
@@ -50,7 +51,7 @@ Item {
         textFormat: Text.PlainText
         text: root.text.length > 0 ? root.text : root.placeholder
         color: root.text.length > 0 ? Environment.palette.primary : Environment.palette.muted
-        font: Fonts.body
+        font: root.font
         maximumLineCount: 1
         elide: Text.ElideRight
         wrapMode: Text.NoWrap
