@@ -16,7 +16,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("CanvasTable"),
         QStringLiteral("CanvasFilesBlock"),
         QStringLiteral("AgentsFlowBlock"),
-        QStringLiteral("RepositoryTreeBlockStandIn"),
+        QStringLiteral("RepositoryTreeBlock"),
         QStringLiteral("CostsBlockStandIn"),
         QStringLiteral("MastersBlockStandIn"),
         QStringLiteral("BubbleBlock"),

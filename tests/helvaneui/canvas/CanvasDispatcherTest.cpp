@@ -35,7 +35,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {Table{}, QStringLiteral("CanvasTable")},
         {Files{}, QStringLiteral("CanvasFilesBlock")},
         {Agents{}, QStringLiteral("AgentsFlowBlock")},
-        {Repository{}, QStringLiteral("RepositoryTreeBlockStandIn")},
+        {Repository{}, QStringLiteral("RepositoryTreeBlock")},
         {Costs{}, QStringLiteral("CostsBlockStandIn")},
         {Masters{}, QStringLiteral("MastersBlockStandIn")},
         {Bubble{}, QStringLiteral("BubbleBlock")},

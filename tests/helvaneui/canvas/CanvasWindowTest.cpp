@@ -17,12 +17,14 @@
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -276,6 +278,105 @@ TEST_F(CanvasWindow, TheBubbleAndTheIdeasPlayAndAnswerClicks) {
     canvasdesktop::desktop().click(onScreen(blockscene::itemUnder(wall, QStringLiteral("ideaNote0"))).center());
     ASSERT_TRUE(testsupport::runUntil([&] { return sent->size() == 2; }));
     EXPECT_EQ(sent->last(), QStringLiteral("Develop this idea further: Plan B"));
+}
+
+const QByteArray repository = R"(
+import QtQuick
+import HelvaneUI
+Item {
+    anchors.fill: parent
+    RepositoryTreeBlock { objectName: "repository"; x: 20; y: 20; width: 400
+                          context: canvasContext; folder: canvasFolder; highlight: "login" }
+}
+)";
+
+QCoro::Task<std::optional<RepoGraph>> windowGraph(RepoGraph graph) {
+    co_return graph;
+}
+
+TEST_F(CanvasWindow, TheRepositoryTreeLoadsAndItsLitBranchPulses) {
+    QTemporaryDir roots;
+    ASSERT_TRUE(QDir(roots.path()).mkpath(QStringLiteral("site")));
+    RepoGraph graph;
+    graph.github = QStringLiteral("acme/site");
+    graph.uncommitted = 3;
+    const auto branch = [](const QString& name, bool current, qint64 ahead, qint64 behind, const QString& subject) {
+        RepoGraph::Branch made;
+        made.name = name;
+        made.current = current;
+        made.ahead = ahead;
+        made.behind = behind;
+        made.when = QStringLiteral("3 hours ago");
+        made.subject = subject;
+        return made;
+    };
+    graph.branches = {branch(QStringLiteral("main"), true, 0, 0, QStringLiteral("Ship the new header")),
+                      branch(QStringLiteral("feature/login"), false, 2, 1, QStringLiteral("Sign in with a passkey")),
+                      branch(QStringLiteral("docs"), false, 0, 3, QStringLiteral("Explain the setup"))};
+    graph.pullRequests = {{41, QStringLiteral("Passkey sign-in"), QStringLiteral("feature/login"), "1 failed", false},
+                          {42, QStringLiteral("Setup guide"), QStringLiteral("docs"), "4 passed", true}};
+    CanvasProvider provider;
+    provider.repository = [graph](const QString&) { return windowGraph(graph); };
+    const CanvasContext context(provider, {}, {roots.path()});
+    engine->rootContext()->setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(context));
+    engine->rootContext()->setContextProperty(QStringLiteral("canvasFolder"), roots.filePath(QStringLiteral("site")));
+    window.setTitle(QStringLiteral("Repository block"));
+    window.resize(440, 360);
+    window.setColor(Qt::black);
+    WindowEnvironment::of(&window)->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
+    QQmlComponent component(engine.get());
+    component.setData(repository, QUrl());
+    root.reset(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    QQuickItem* block = named("repository");
+    ASSERT_TRUE(block);
+    // The lit row's scale in each frame drawn once the tree is in.
+    QList<double> scales;
+    QQuickItem* lit = nullptr;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        if (!lit) {
+            for (QQuickItem* row : blockscene::namedUnder(block, QStringLiteral("branchRow"))) {
+                if (row->property("on").toBool() && row->isVisible()) {
+                    lit = row;
+                }
+            }
+        }
+        if (lit) {
+            scales << lit->property("pulseScale").toDouble();
+        }
+    });
+    window.show();
+    ASSERT_TRUE(testsupport::runUntil([&] { return !canvasdesktop::desktop().windowPlace(window.title()).isEmpty(); }));
+    EXPECT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] {
+            window.update();
+            return scales.size() > 10 && std::any_of(scales.begin(), scales.end(), [](double s) { return s > 1.01; }) &&
+                   scales.last() == 1;
+        },
+        std::chrono::milliseconds(10000)));
+    EXPECT_TRUE(std::any_of(scales.begin(), scales.end(), [](double s) { return s > 1 && s < 1.02; }))
+        << "frames came while the row swelled";
+    const qsizetype frames = scales.size();
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        window.update();
+        return scales.size() >= frames + 2;
+    }));
+    const QImage screen = canvasdesktop::desktop().picture();
+    ASSERT_FALSE(screen.isNull());
+    screen.save(testsupport::artefactPath(QStringLiteral("canvas-window"), QStringLiteral("repository")));
+    // The lit row's rounded corner is smooth.
+    const QRect row = onScreen(lit);
+    const QRect corner(row.topLeft(), QSize(9, 9));
+    int brightest = 0;
+    for (int y = corner.top(); y <= corner.bottom(); ++y) {
+        for (int x = corner.left(); x <= corner.right(); ++x) {
+            brightest = std::max(brightest, screen.pixelColor(x, y).green());
+        }
+    }
+    EXPECT_GT(brightest, 40) << "the lit row's edge";
+    EXPECT_GT(partlyCoveredBetween(screen, corner, 0, brightest), 4) << "the lit row's corner";
 }
 
 }  // namespace

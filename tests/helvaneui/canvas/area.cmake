@@ -30,3 +30,5 @@ target_compile_definitions(${TEST_TARGET} PRIVATE
 # A mail block's mailto address is read back by Python's urllib.parse.
 target_compile_definitions(${TEST_TARGET} PRIVATE
     TAVRO_MAILTO_PARTS="${CMAKE_CURRENT_LIST_DIR}/mailto_parts.py")
+# The repositories of the repository block's real-git tests.
+target_link_libraries(${TEST_TARGET} PRIVATE tavro_test_git)
