@@ -10,7 +10,10 @@
 // The records the host's widget loaders hand the built-in widgets.
 
 // The playing track, as the media player last said: its position was
-// `position` at `sampledAt` and moves at `rate` seconds a second.
+// `position` at `sampledAt` and moves at `rate` seconds a second (1 is
+// normal speed). Texts are equal under canonical equivalence, so a title
+// written with a combining accent is the same track as its precomposed
+// form.
 struct NowPlaying {
     QString app;
     QString title;
@@ -20,9 +23,14 @@ struct NowPlaying {
     std::optional<double> duration;
     std::optional<QUrl> artworkUrl;
     QDateTime sampledAt;
-    double rate = 0;
+    double rate = 1;
 
-    bool operator==(const NowPlaying&) const = default;
+    // The position at `moment`: the sampled one, run on by the time since
+    // the sample times the rate while playing, never below 0 nor past the
+    // end; absent without a sampled position.
+    std::optional<double> positionAt(const QDateTime& moment) const;
+
+    bool operator==(const NowPlaying& other) const;
 };
 
 // One of today's items (an event, a reminder).
@@ -52,5 +60,5 @@ struct LyricLine {
     double time = 0;
     QString text;
 
-    bool operator==(const LyricLine&) const = default;
+    bool operator==(const LyricLine& other) const;
 };
