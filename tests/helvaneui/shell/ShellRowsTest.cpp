@@ -36,8 +36,15 @@ ShellProject atlas() {
 
 NowItem live(QString id, QString title, NowItem::State state, std::optional<QString> project = u"Atlas"_s,
              std::optional<QString> detail = std::nullopt) {
-    return NowItem{std::move(id),     u"Grace"_s,       ProviderKind::codex, std::move(title),
-                   std::move(detail), std::move(state), std::move(project)};
+    NowItem item;
+    item.id = std::move(id);
+    item.who = u"Grace"_s;
+    item.provider = ProviderKind::codex;
+    item.title = std::move(title);
+    item.detail = std::move(detail);
+    item.state = std::move(state);
+    item.project = std::move(project);
+    return item;
 }
 
 AgentRow agent(QString id, QString projectId, TaskState state, QString lastEvent = u"Editing files"_s) {
