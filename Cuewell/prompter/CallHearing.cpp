@@ -10,13 +10,9 @@
 #include "Cuewell/hearing/ScribeTranscriber.h"
 #include "Cuewell/hearing/SoundLevel.h"
 #include "Cuewell/hearing/TwoLanguages.h"
-#include "Cuewell/prompter/CallTranscript.h"
 #include "Cuewell/prompter/Microphone.h"
-#include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterStatus.h"
-#include "Cuewell/prompter/ReaderFollowing.h"
-#include "Cuewell/prompter/TurnTaking.h"
 #include "Platform/audio/PulseConnection.h"
 
 #include <QPointer>
@@ -64,12 +60,23 @@ CallHearing::Engines CallHearing::Engines::standard() {
     return engines;
 }
 
-CallHearing::CallHearing(Prompter& prompter)
-    : prompter_(prompter),
+CallHearing::CallHearing(QObject* context, Facts facts, Calls calls, Microphone::Facts microphoneFacts,
+                         Microphone::Calls microphoneCalls)
+    : context_(context),
+      facts_(std::move(facts)),
+      calls_(std::move(calls)),
       engines_(Engines::standard()),
       gate_(std::make_shared<EchoGate>()),
       tap_(std::make_unique<AudioTap>()),
-      microphone_(std::make_unique<Microphone>(prompter, *this)) {}
+      microphone_(std::make_unique<Microphone>(*this, std::move(microphoneFacts), std::move(microphoneCalls))) {}
+
+CallHearing::TextHandler CallHearing::held(TextHandler handler) const {
+    return [self = QPointer<QObject>(context_), handler = std::move(handler)](const QString& text) {
+        if (self) {
+            handler(text);
+        }
+    };
+}
 
 CallHearing::~CallHearing() {
     tap_->stop();
@@ -83,30 +90,30 @@ QCoro::Task<> CallHearing::startListening() {
     if (capturing_) {
         co_return;
     }
-    const QPointer<Prompter> self(&prompter_);
+    const QPointer<QObject> self(context_);
     const bool allowed = co_await engines_.authorize();
     if (!self) {
         co_return;
     }
     if (!allowed) {
-        prompter_.setStatus(PrompterStatus::speechNotAllowed(PrompterHost::appName));
-        prompter_.turnListenOff();
+        calls_.setStatus(PrompterStatus::speechNotAllowed(PrompterHost::appName));
+        calls_.turnListenOff();
         co_return;
     }
 
-    const QStringList pair = prompter_.pair();
-    const bool isAuto = prompter_.isAuto();
+    const QStringList pair = facts_.pair();
+    const bool isAuto = facts_.isAuto();
     if (isAuto) {
-        if (!pair.contains(prompter_.spoken())) {
-            prompter_.setSpoken(pair.front());
+        if (!pair.contains(facts_.spoken())) {
+            calls_.setSpoken(pair.front());
         }
     } else {
-        prompter_.setSpoken(pair.contains(prompter_.language()) ? prompter_.language() : prompter_.mine());
+        calls_.setSpoken(pair.contains(facts_.language()) ? facts_.language() : facts_.mine());
     }
 
     scribeKey_.reset();
-    const bool wantsCloud = prompter_.engine() == HearingEngine::elevenlabs;
-    if (wantsCloud && !prompter_.scribeDown_) {
+    const bool wantsCloud = facts_.engine() == HearingEngine::elevenlabs;
+    if (wantsCloud && !facts_.scribeDown()) {
         const std::optional<QString> key = co_await engines_.elevenKey();
         if (!self) {
             co_return;
@@ -114,26 +121,26 @@ QCoro::Task<> CallHearing::startListening() {
         scribeKey_ = key;
     }
     if (wantsCloud && !scribeKey_) {
-        prompter_.setStatus(PrompterStatus::noElevenKeyYet());
+        calls_.setStatus(PrompterStatus::noElevenKeyYet());
     }
 
-    bothSides_ = scribeKey_ || engines_.supports(prompter_.spoken());
+    bothSides_ = scribeKey_ || engines_.supports(facts_.spoken());
     hearsBoth_ = false;
     if (isAuto && !scribeKey_ && bothSides_) {
         hearsBoth_ =
             std::all_of(pair.cbegin(), pair.cend(), [&](const QString& one) { return engines_.supports(one); });
     }
     if (isAuto && !scribeKey_ && !hearsBoth_) {
-        prompter_.setSpoken(prompter_.mine());
-        bothSides_ = engines_.supports(prompter_.mine());
-        prompter_.setStatus(PrompterStatus::oneLanguageOnly(PrompterLanguage::native(prompter_.mine(), false)));
+        calls_.setSpoken(facts_.mine());
+        bothSides_ = engines_.supports(facts_.mine());
+        calls_.setStatus(PrompterStatus::oneLanguageOnly(PrompterLanguage::native(facts_.mine(), false)));
     }
     // Every engine on this computer runs on the same on-device models: a
     // language without one is heard only through the cloud. Say so instead
     // of listening to nothing.
     if (!bothSides_) {
-        prompter_.setStatus(engines_.onDeviceProblem(prompter_.spoken()));
-        prompter_.turnListenOff();
+        calls_.setStatus(engines_.onDeviceProblem(facts_.spoken()));
+        calls_.turnListenOff();
         co_return;
     }
 
@@ -142,39 +149,33 @@ QCoro::Task<> CallHearing::startListening() {
         co_return;
     }
     if (!captured) {
-        prompter_.turnListenOff();
+        calls_.turnListenOff();
         co_return;
     }
     microphone_->start();
     const QString sides = scribeKey_ ? QStringLiteral("the call and the microphone (ElevenLabs Scribe)")
                                      : QStringLiteral("the call and the microphone (on-device transcriber)");
-    const QString language = isAuto ? QStringLiteral("auto from ") + prompter_.spoken() : prompter_.language();
+    const QString language = isAuto ? QStringLiteral("auto from ") + facts_.spoken() : facts_.language();
     qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: hearing ") + sides + QStringLiteral(", ") + language;
-    if (prompter_.status() && prompter_.status()->startsWith(QStringLiteral("Not listening"))) {
-        prompter_.setStatus(PrompterStatus::listening());
+    if (const std::optional<QString> status = facts_.status();
+        status && status->startsWith(QStringLiteral("Not listening"))) {
+        calls_.setStatus(PrompterStatus::listening());
     }
 }
 
 QCoro::Task<bool> CallHearing::startSystemAudio() {
-    const QPointer<Prompter> self(&prompter_);
-    const auto held = [self](auto method) {
-        return [self, method](const QString& text) {
-            if (self) {
-                method(*self, text);
-            }
-        };
-    };
-    const TextHandler segment = held([](Prompter& p, const QString& text) { p.callTranscript_->theySaid(text); });
-    const TextHandler partial = held([](Prompter& p, const QString& text) { p.turnTaking_->callPartial(text); });
-    const TextHandler language = held([](Prompter& p, const QString& text) { p.hearing_->heardLanguage(text); });
-    const bool instant = prompter_.instant();
-    const QStringList pair = prompter_.pair();
-    const QString spoken = prompter_.spoken();
+    const QPointer<QObject> self(context_);
+    const TextHandler segment = held(calls_.theySaid);
+    const TextHandler partial = held(calls_.callPartial);
+    const TextHandler language = held([this](const QString& text) { heardLanguage(text); });
+    const bool instant = facts_.instant();
+    const QStringList pair = facts_.pair();
+    const QString spoken = facts_.spoken();
 
     std::shared_ptr<Hearing> engine;
     if (scribeKey_) {
-        const TextHandler failed = held([](Prompter& p, const QString& why) { p.hearing_->scribeFailed(why); });
-        engine = engines_.scribe(*scribeKey_, prompter_.isAuto() ? pair : QStringList{spoken},
+        const TextHandler failed = held([this](const QString& why) { scribeFailed(why); });
+        engine = engines_.scribe(*scribeKey_, facts_.isAuto() ? pair : QStringList{spoken},
                                  instant ? scribeQuietInstant : scribeQuiet, segment, partial, language, failed);
     } else if (hearsBoth_) {
         engine =
@@ -193,19 +194,20 @@ QCoro::Task<bool> CallHearing::startSystemAudio() {
     // A recording that dies by itself takes the call's engine down with it:
     // nothing would feed it again.
     std::weak_ptr<Hearing> heard = them_;
-    tap_->setOnFailure([self, heard](const QString& reason) {
+    // The hearing lives as long as its context.
+    tap_->setOnFailure([self, hearing = this, heard](const QString& reason) {
         QMetaObject::invokeMethod(
             self.data(),
-            [self, heard, reason] {
+            [self, hearing, heard, reason] {
                 if (!self) {
                     return;
                 }
                 qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: the call's sound stopped (") + reason + u')';
-                self->hearing_->capturing_ = false;
-                if (self->active()) {
-                    self->setStatus(self->hearing_->tap_->serverGone()
-                                        ? PrompterStatus::callSoundStopped(PrompterHost::appName)
-                                        : PrompterStatus::cannotHearCall(PrompterHost::appName, reason));
+                hearing->capturing_ = false;
+                if (hearing->facts_.active()) {
+                    hearing->calls_.setStatus(hearing->tap_->serverGone()
+                                                  ? PrompterStatus::callSoundStopped(PrompterHost::appName)
+                                                  : PrompterStatus::cannotHearCall(PrompterHost::appName, reason));
                 }
                 if (const auto engine = heard.lock()) {
                     engine->stop();
@@ -221,7 +223,7 @@ QCoro::Task<bool> CallHearing::startSystemAudio() {
         if (scribeKey_) {
             them_->stop();
         }
-        prompter_.setStatus(PrompterStatus::cannotHearCall(PrompterHost::appName, started.error().message));
+        calls_.setStatus(PrompterStatus::cannotHearCall(PrompterHost::appName, started.error().message));
         co_return false;
     }
     capturing_ = true;
@@ -233,7 +235,7 @@ void CallHearing::stopListening() {
         tap_->stop();
         capturing_ = false;
     }
-    const bool micOn = prompter_.micOn();
+    const bool micOn = facts_.micOn();
     if (them_ && micOn) {
         qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: the call came back into the microphone at %1%")
                                             .arg(double(gate_->coupling()) * 100, 0, 'f', 0);
@@ -250,32 +252,28 @@ void CallHearing::stopListening() {
         them_.reset();
     }
     microphone_->stop();
-    prompter_.setHeard(QString());
-    if (prompter_.active()) {
-        prompter_.setStatus(PrompterStatus::notListening());
+    calls_.setHeard(QString());
+    if (facts_.active()) {
+        calls_.setStatus(PrompterStatus::notListening());
     }
 }
 
 std::shared_ptr<Hearing> CallHearing::makeMe() {
-    const QPointer<Prompter> self(&prompter_);
-    const QString spoken = prompter_.spoken();
+    const QPointer<QObject> self(context_);
+    const QString spoken = facts_.spoken();
     TextHandler readerSegment;
     if (!scribeKey_) {
-        readerSegment = [self](const QString& text) {
-            if (self) {
-                self->callTranscript_->iSaid(text);
-            }
-        };
+        readerSegment = held(calls_.iSaid);
     }
     readEar_ = engines_.readEar(
         spoken, readerQuiet,
-        [self](const QString& text, int generation) {
+        [self, hearing = this](const QString& text, int generation) {
             if (self) {
                 // The ear says how late its words come after the sound.
-                const std::shared_ptr<ReadEar>& ear = self->hearing_->readEar();
-                self->callTranscript_->iSpeak(ear ? std::chrono::duration_cast<std::chrono::nanoseconds>(ear->behind())
-                                                  : std::chrono::nanoseconds{});
-                self->reader_->burn(text, generation, QStringLiteral("apple"));
+                const std::shared_ptr<ReadEar>& ear = hearing->readEar();
+                hearing->calls_.iSpeak(ear ? std::chrono::duration_cast<std::chrono::nanoseconds>(ear->behind())
+                                           : std::chrono::nanoseconds{});
+                hearing->calls_.burn(text, generation, QStringLiteral("apple"));
             }
         },
         readerSegment);
@@ -287,25 +285,14 @@ std::shared_ptr<Hearing> CallHearing::makeMe() {
                                      u')');
     std::shared_ptr<Hearing> engine = readEar_;
     if (scribeKey_) {
-        const bool both = prompter_.mode() == PrompterMode::meeting && prompter_.isAuto();
-        const auto scribe = engines_.scribe(
-            *scribeKey_, both ? prompter_.pair() : QStringList{spoken}, userScribeQuiet,
-            [self](const QString& text) {
-                if (self) {
-                    self->callTranscript_->scribeSaid(text);
-                }
-            },
-            [self](const QString& text) {
-                if (self) {
-                    self->callTranscript_->scribeHears(text);
-                }
-            },
-            {}, {});
+        const bool both = facts_.mode() == PrompterMode::meeting && facts_.isAuto();
+        const auto scribe = engines_.scribe(*scribeKey_, both ? facts_.pair() : QStringList{spoken}, userScribeQuiet,
+                                            held(calls_.scribeSaid), held(calls_.scribeHears), {}, {});
         engine = std::make_shared<BothEars>(readEar_, scribe);
     }
     engine->setOnError(hearingError(QStringLiteral("microphone")));
     me_ = engine;
-    prompter_.reader_->expectWords();
+    calls_.expectWords();
     return engine;
 }
 
@@ -318,35 +305,35 @@ void CallHearing::forgetMe() {
 }
 
 void CallHearing::heardLanguage(const QString& language) {
-    if (language == prompter_.spoken()) {
+    if (language == facts_.spoken()) {
         return;
     }
-    prompter_.setSpoken(language);
-    prompter_.remember();
+    calls_.setSpoken(language);
+    calls_.remember();
     qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: the call is in ") + language + QStringLiteral(" now");
-    prompter_.note(QStringLiteral("(The call is now in ") + PrompterLanguage::name(language) + QStringLiteral(".)"));
+    calls_.note(QStringLiteral("(The call is now in ") + PrompterLanguage::name(language) + QStringLiteral(".)"));
     if (!scribeKey_) {
         microphone_->restart(QStringLiteral("the call's language changed"));
     }
 }
 
 void CallHearing::scribeFailed(const QString& why) {
-    if (!scribeKey_ || !prompter_.active() || !prompter_.listen()) {
+    if (!scribeKey_ || !facts_.active() || !facts_.listen()) {
         return;
     }
     qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + why + QStringLiteral("; hearing on this computer");
     stopListening();
-    prompter_.scribeDown_ = true;
-    const QPointer<Prompter> self(&prompter_);
-    [](QPointer<Prompter> self, QString why) -> QCoro::Task<> {
+    calls_.setScribeDown();
+    // The hearing lives as long as its context.
+    [](QPointer<QObject> self, CallHearing* hearing, QString why) -> QCoro::Task<> {
         if (!self) {
             co_return;
         }
-        co_await self->hearing_->startListening();
+        co_await hearing->startListening();
         if (self) {
-            self->setStatus(PrompterStatus::cloudDown(why));
+            hearing->calls_.setStatus(PrompterStatus::cloudDown(why));
         }
-    }(self, why);
+    }(QPointer<QObject>(context_), this, why);
 }
 
 Hearing::ErrorHandler CallHearing::hearingError(const QString& side) {

@@ -3,9 +3,12 @@
 #include "Cuewell/hearing/AudioTap.h"
 #include "Cuewell/hearing/EchoGate.h"
 #include "Cuewell/hearing/Hearing.h"
+#include "Cuewell/prompter/Microphone.h"
+#include "Cuewell/prompter/PrompterMode.h"
 #include "Platform/clock/Clock.h"
 
 #include <QCoro/QCoroTask>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +16,6 @@
 #include <memory>
 #include <optional>
 
-class Microphone;
-class Prompter;
 class ReadEar;
 
 // Hears a call for the session: chooses the engine that hears the other side
@@ -66,7 +67,54 @@ public:
     static constexpr platform::Seconds readerQuiet{0.9};
     static constexpr platform::Seconds userScribeQuiet{0.8};
 
-    explicit CallHearing(Prompter& prompter);
+    // What the hearing reads of the session.
+    struct Facts {
+        std::function<bool()> active;
+        std::function<bool()> listen;
+        std::function<PrompterMode()> mode;
+        std::function<HearingEngine()> engine;
+        std::function<bool()> instant;
+        // The call languages: the pair the user can pick, whether the
+        // language is chosen between them, the chosen one, the one heard
+        // now and the user's own.
+        std::function<QStringList()> pair;
+        std::function<bool()> isAuto;
+        std::function<QString()> language;
+        std::function<QString()> spoken;
+        std::function<QString()> mine;
+        // The cloud engine gave up earlier in the session.
+        std::function<bool()> scribeDown;
+        std::function<bool()> micOn;
+        std::function<std::optional<QString>()> status;
+    };
+    // What the hearing changes and where the engines' words go.
+    struct Calls {
+        std::function<void(const std::optional<QString>&)> setStatus;
+        // Listening stops being wanted, without stopping anything.
+        std::function<void()> turnListenOff;
+        std::function<void(const QString&)> setSpoken;
+        std::function<void(const QString&)> setHeard;
+        std::function<void()> setScribeDown;
+        std::function<void()> remember;
+        std::function<void(const QString&)> note;
+        // The other side's phrases and unfinished words.
+        TextHandler theySaid;
+        TextHandler callPartial;
+        // The user's phrases from the ear on this computer, its unfinished
+        // words given that late, and the cloud's phrases and words.
+        TextHandler iSaid;
+        std::function<void(std::chrono::nanoseconds late)> iSpeak;
+        TextHandler scribeSaid;
+        TextHandler scribeHears;
+        // The reader following: words heard, and the words to expect.
+        std::function<void(const QString& text, int task, const QString& source)> burn;
+        std::function<void()> expectWords;
+    };
+
+    // Engines' words and timers reach the session only while `context`
+    // lives; the microphone is made with its own faces.
+    CallHearing(QObject* context, Facts facts, Calls calls, Microphone::Facts microphoneFacts,
+                Microphone::Calls microphoneCalls);
     ~CallHearing();
     CallHearing(const CallHearing&) = delete;
     CallHearing& operator=(const CallHearing&) = delete;
@@ -102,20 +150,26 @@ public:
     const std::shared_ptr<Hearing>& them() const { return them_; }
     const std::shared_ptr<Hearing>& me() const { return me_; }
     const std::shared_ptr<ReadEar>& readEar() const { return readEar_; }
+    // The key of the words the reading ear was told to expect.
     const QString& expecting() const { return expecting_; }
+    void setExpecting(const QString& key) { expecting_ = key; }
     const std::shared_ptr<EchoGate>& gate() const { return gate_; }
     Microphone& microphone() { return *microphone_; }
     AudioTap& tap() { return *tap_; }
 
 private:
     friend class Microphone;
-    friend class ReaderFollowing;
     friend class ScriptMode;
     friend class TalkAnswers;
 
     void forgetMe();
 
-    Prompter& prompter_;
+    // A handler that passes the text on while the context lives.
+    TextHandler held(TextHandler handler) const;
+
+    QObject* context_;
+    Facts facts_;
+    Calls calls_;
     Engines engines_;
     std::shared_ptr<EchoGate> gate_;
     std::unique_ptr<AudioTap> tap_;

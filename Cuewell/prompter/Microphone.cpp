@@ -2,7 +2,6 @@
 
 #include "Cuewell/hearing/SoundLevel.h"
 #include "Cuewell/prompter/CallHearing.h"
-#include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterStatus.h"
 #include "Platform/audio/EvenBuffers.h"
@@ -31,8 +30,8 @@ void Microphone::Relay::post(std::function<void(Microphone&)> work) {
         target, [microphone, work = std::move(work)] { work(*microphone); }, Qt::QueuedConnection);
 }
 
-Microphone::Microphone(Prompter& prompter, CallHearing& hearing)
-    : prompter_(prompter), hearing_(hearing), relay_(std::make_shared<Relay>()) {
+Microphone::Microphone(CallHearing& hearing, Facts facts, Calls calls)
+    : hearing_(hearing), facts_(std::move(facts)), calls_(std::move(calls)), relay_(std::make_shared<Relay>()) {
     relay_->target = this;
     open = [this](Tap tap) { return openDefault(std::move(tap), lost_); };
     watch = [](std::function<void()> changed) -> std::unique_ptr<platform::PulseInputWatch> {
@@ -76,11 +75,11 @@ Microphone::record(std::shared_ptr<platform::PulseConnection> connection, Tap ta
 
 void Microphone::start() {
     const auto now = microphoneUptime();
-    if (prompter_.testMic) {
-        prompter_.setMicOn(true);
-        prompter_.micAt_ = now;
+    if (const std::function<void(Tap)> testInput = facts_.testInput()) {
+        calls_.setMicOn(true);
+        calls_.setMicAt(now);
         const auto engine = hearing_.makeMe();
-        prompter_.testMic(tap(engine, levelSink(), hearing_.gate()));
+        testInput(tap(engine, levelSink(), hearing_.gate()));
         return;
     }
     const auto engine = hearing_.makeMe();
@@ -91,10 +90,10 @@ void Microphone::start() {
         stream_->setOnLost([lostTo](const QString& reason) {
             lostTo->post([reason](Microphone& microphone) { microphone.lose(reason); });
         });
-        prompter_.setMicOn(true);
-        prompter_.micAt_ = now;
-        if (std::exchange(lost_, false) && prompter_.status() == PrompterStatus::microphoneGone()) {
-            prompter_.setStatus(std::nullopt);
+        calls_.setMicOn(true);
+        calls_.setMicAt(now);
+        if (std::exchange(lost_, false) && facts_.status() == PrompterStatus::microphoneGone()) {
+            calls_.setStatus(std::nullopt);
         }
         qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: microphone %1 Hz, 1 ch").arg(sampleRate);
     } else {
@@ -103,8 +102,8 @@ void Microphone::start() {
         hearing_.me_.reset();
         qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: microphone unavailable (") + opened.error().message +
                                             QStringLiteral("); lines fade by time");
-        if (lost_ && prompter_.active()) {
-            prompter_.setStatus(PrompterStatus::microphoneGone());
+        if (lost_ && facts_.active()) {
+            calls_.setStatus(PrompterStatus::microphoneGone());
         }
     }
     const std::shared_ptr<Relay> relay = relay_;
@@ -116,7 +115,7 @@ void Microphone::start() {
 }
 
 void Microphone::lose(const QString& reason) {
-    if (!stream_ || !prompter_.active()) {
+    if (!stream_ || !facts_.active()) {
         return;
     }
     qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + reason;
@@ -125,10 +124,10 @@ void Microphone::lose(const QString& reason) {
     stream_->stop();
     stream_.reset();
     lost_ = true;
-    prompter_.setMicOn(false);
-    prompter_.setMicLevel(0);
-    prompter_.setMicVoice(false);
-    prompter_.setStatus(PrompterStatus::microphoneGone());
+    calls_.setMicOn(false);
+    calls_.setMicLevel(0);
+    calls_.setMicVoice(false);
+    calls_.setStatus(PrompterStatus::microphoneGone());
 }
 
 void Microphone::stop() {
@@ -139,13 +138,13 @@ void Microphone::stop() {
         stream_.reset();
     }
     hearing_.forgetMe();
-    prompter_.setMicOn(false);
-    prompter_.setMicLevel(0);
-    prompter_.setMicVoice(false);
+    calls_.setMicOn(false);
+    calls_.setMicLevel(0);
+    calls_.setMicVoice(false);
 }
 
 void Microphone::restart(const QString& why) {
-    if (!prompter_.active() || !prompter_.listen() || !hearing_.bothSides()) {
+    if (!facts_.active() || !facts_.listen() || !hearing_.bothSides()) {
         return;
     }
     restartAt_ = microphoneUptime();
@@ -166,11 +165,11 @@ void Microphone::restart(const QString& why) {
 
 void Microphone::check() {
     const auto now = microphoneUptime();
-    auto heardAt = prompter_.micAt_;
+    auto heardAt = facts_.micAt();
     if (const std::int64_t delivered = relay_->deliveredAt.load(); heardAt && delivered >= 0) {
         heardAt = std::max(*heardAt, std::chrono::nanoseconds(delivered));
     }
-    if (!prompter_.micOn() || !heardAt || now - *heardAt <= silentFor) {
+    if (!facts_.micOn() || !heardAt || now - *heardAt <= silentFor) {
         return;
     }
     if (restartAt_ && now - *restartAt_ <= restartsApart) {
@@ -241,12 +240,12 @@ float Microphone::threshold(float floor) {
 
 void Microphone::heard(float level, bool voice) {
     const float db = 20.0f * std::log10(std::max(level, 0.00001f));
-    prompter_.setMicLevel(std::clamp((db + 50.0f) / 38.0f, 0.0f, 1.0f));
+    calls_.setMicLevel(std::clamp((db + 50.0f) / 38.0f, 0.0f, 1.0f));
     floor_ += (db - floor_) * (db < floor_ ? 0.5f : 0.001f);
     const bool speaking = voice && db > threshold(floor_);
-    prompter_.setMicVoice(speaking);
+    calls_.setMicVoice(speaking);
     const auto now = microphoneUptime();
-    prompter_.micAt_ = now;
+    calls_.setMicAt(now);
     if (speaking) {
         userVoiceAt_ = now;
     }

@@ -19,7 +19,6 @@
 #include <optional>
 
 class CallHearing;
-class Prompter;
 
 // The user's side of a call: records the default input, passes every buffer
 // through the echo gate to the engine that hears the user (what the gate
@@ -47,7 +46,30 @@ public:
     static constexpr std::chrono::seconds silentFor{3};
     static constexpr std::chrono::seconds restartsApart{10};
 
-    Microphone(Prompter& prompter, CallHearing& hearing);
+    // What the microphone reads of the session.
+    struct Facts {
+        std::function<bool()> active;
+        std::function<bool()> listen;
+        std::function<bool()> micOn;
+        std::function<std::optional<QString>()> status;
+        // When the microphone's level last came (uptime), if it did.
+        std::function<std::optional<std::chrono::nanoseconds>()> micAt;
+        // The test harness's stand-in for the input, when it set one: it is
+        // handed the microphone's tap once instead of opening a device.
+        std::function<std::function<void(Tap)>()> testInput;
+    };
+    // What the microphone changes in the session: its meter, its voice
+    // signal, its state and the status.
+    struct Calls {
+        std::function<void(bool)> setMicOn;
+        std::function<void(float)> setMicLevel;
+        std::function<void(bool)> setMicVoice;
+        std::function<void(std::chrono::nanoseconds)> setMicAt;
+        std::function<void(const std::optional<QString>&)> setStatus;
+    };
+
+    // A microphone of `hearing`, which makes the engine that hears the user.
+    Microphone(CallHearing& hearing, Facts facts, Calls calls);
     ~Microphone() override;
 
     // How the input is recorded and watched; tests replace them.
@@ -102,8 +124,9 @@ private:
         void post(std::function<void(Microphone&)> work);
     };
 
-    Prompter& prompter_;
     CallHearing& hearing_;
+    Facts facts_;
+    Calls calls_;
     std::shared_ptr<Relay> relay_;
     std::unique_ptr<platform::PulseRecordStream> stream_;
     std::unique_ptr<platform::PulseInputWatch> watch_;

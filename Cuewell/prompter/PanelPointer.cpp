@@ -23,26 +23,26 @@ constexpr double passMargin = 24;
 
 }  // namespace
 
-PanelPointer::PanelPointer(Prompter& prompter, platform::Defaults& defaults)
-    : prompter_(prompter), defaults_(defaults) {}
+PanelPointer::PanelPointer(QObject* context, platform::Defaults& defaults, Facts facts, Calls calls)
+    : context_(context), defaults_(defaults), facts_(std::move(facts)), calls_(std::move(calls)) {}
 
-Prompter::GiveWay PanelPointer::giveWay() const {
+PanelPointer::GiveWay PanelPointer::giveWay() const {
     const QString word = defaults_.string(giveWayKey);
     if (word == QStringLiteral("side")) {
-        return Prompter::GiveWay::side;
+        return GiveWay::side;
     }
     if (word == QStringLiteral("down")) {
-        return Prompter::GiveWay::down;
+        return GiveWay::down;
     }
     if (word == QStringLiteral("stay")) {
-        return Prompter::GiveWay::stay;
+        return GiveWay::stay;
     }
-    return Prompter::GiveWay::see;
+    return GiveWay::see;
 }
 
 void PanelPointer::watch() {
     pointerTimer_.cancel();
-    pointerTimer_ = platform::Clock::shared().every(tickInterval, &prompter_, [this] { tick(); });
+    pointerTimer_ = platform::Clock::shared().every(tickInterval, context_, [this] { tick(); });
 }
 
 void PanelPointer::stopWatching() {
@@ -51,10 +51,10 @@ void PanelPointer::stopWatching() {
 }
 
 QPointF PanelPointer::pointerAt() const {
-    if (prompter_.pointerForTest) {
-        return *prompter_.pointerForTest;
+    if (const std::optional<QPointF> pointer = facts_.pointerForTest()) {
+        return *pointer;
     }
-    return prompter_.panel() ? prompter_.panel()->pointer().at : QPointF();
+    return facts_.panel() ? facts_.panel()->pointer().at : QPointF();
 }
 
 bool PanelPointer::awayLongEnough() {
@@ -66,20 +66,20 @@ bool PanelPointer::awayLongEnough() {
 }
 
 void PanelPointer::tick() {
-    emit prompter_.heartbeat();
+    calls_.heartbeat();
     if (moving_) {
         return;
     }
     flow();
-    PrompterPanel* const panel = prompter_.panel();
-    const std::optional<PanelScreen> screen = prompter_.screen();
-    if (!panel || !screen || !prompter_.shown() || !prompter_.active()) {
+    PrompterPanel* const panel = facts_.panel();
+    const std::optional<PanelScreen> screen = facts_.screen();
+    if (!panel || !screen || !facts_.shown() || !facts_.active()) {
         yield(std::nullopt);
         dock(false);
         return;
     }
-    if (prompter_.pinned()) {
-        if (!prompter_.docked()) {
+    if (facts_.pinned()) {
+        if (!facts_.docked()) {
             dock(true);
         }
         return;
@@ -87,14 +87,14 @@ void PanelPointer::tick() {
     const QPointF p = pointerAt();
     const QRectF f = panel->frame();
     const QRectF s = screen->frame;
-    const Prompter::GiveWay way = giveWay();
+    const GiveWay way = giveWay();
 
-    if (prompter_.docked()) {
-        if (way != Prompter::GiveWay::down) {
+    if (facts_.docked()) {
+        if (way != GiveWay::down) {
             dock(false);
             return;
         }
-        const QRectF keep(s.left(), s.top(), s.width(), prompter_.top() + prompter_.body() + keepBelowBody + 1);
+        const QRectF keep(s.left(), s.top(), s.width(), facts_.top() + facts_.body() + keepBelowBody + 1);
         const QRectF overPanel = f.adjusted(-dockedMargin, -dockedMargin, dockedMargin, dockedMargin);
         if (keep.contains(p) || overPanel.contains(p) || panel->typing()) {
             leftTopAt_.reset();
@@ -103,38 +103,38 @@ void PanelPointer::tick() {
         }
         return;
     }
-    if (way == Prompter::GiveWay::see || way == Prompter::GiveWay::stay) {
-        if (prompter_.open()) {
+    if (way == GiveWay::see || way == GiveWay::stay) {
+        if (facts_.open()) {
             yield(std::nullopt);
         }
         return;
     }
 
-    const bool inBand = p.y() <= s.top() + std::max(prompter_.top(), menuBarHeight) && p.x() >= f.left() - bandReach &&
+    const bool inBand = p.y() <= s.top() + std::max(facts_.top(), menuBarHeight) && p.x() >= f.left() - bandReach &&
                         p.x() <= f.right() + bandReach;
     if (inBand) {
         leftTopAt_.reset();
-        if (way == Prompter::GiveWay::down) {
+        if (way == GiveWay::down) {
             if (platform::Clock::shared().uptime() >= quietUntil_) {
                 dock(true);
             }
             return;
         }
         const double middle = f.center().x();
-        if (prompter_.open() && std::abs(p.x() - middle) < prompter_.notchWidth() / 2) {
+        if (facts_.open() && std::abs(p.x() - middle) < facts_.notchWidth() / 2) {
             return;
         }
-        const Prompter::Side wanted = p.x() < middle ? Prompter::Side::left : Prompter::Side::right;
-        if (prompter_.open() != wanted) {
+        const Side wanted = p.x() < middle ? Side::left : Side::right;
+        if (facts_.open() != wanted) {
             yield(wanted);
         }
         return;
     }
-    if (!prompter_.open()) {
+    if (!facts_.open()) {
         return;
     }
-    const double cut = prompter_.cut();
-    const double passLeft = *prompter_.open() == Prompter::Side::left ? f.left() - passMargin : f.right() - cut;
+    const double cut = facts_.cut();
+    const double passLeft = *facts_.open() == Side::left ? f.left() - passMargin : f.right() - cut;
     const QRectF pass(passLeft, f.top(), cut + passMargin, f.height() + passMargin);
     const bool inside = pass.contains(p);
     if (panel->ignoresMouseEvents() != inside) {
@@ -148,15 +148,14 @@ void PanelPointer::tick() {
 }
 
 bool PanelPointer::overWords(const QPointF& point, const QRectF& frame) const {
-    if (giveWay() != Prompter::GiveWay::see || !prompter_.active() || !prompter_.shown() || prompter_.docked() ||
-        prompter_.open()) {
+    if (giveWay() != GiveWay::see || !facts_.active() || !facts_.shown() || facts_.docked() || facts_.open()) {
         return false;
     }
     if (!frame.contains(point)) {
         return false;
     }
-    const bool focused = prompter_.focus() && prompter_.active();
-    const bool explanationUnder = prompter_.explanation().has_value() && prompter_.explainsUnder();
+    const bool focused = facts_.focus() && facts_.active();
+    const bool explanationUnder = facts_.explanationUnder();
     const double controls = (focused ? 36 : 62) + (explanationUnder ? 96 : 0);
     if (point.y() >= frame.bottom() - controls) {
         return false;
@@ -167,65 +166,65 @@ bool PanelPointer::overWords(const QPointF& point, const QRectF& frame) const {
 }
 
 void PanelPointer::flow() {
-    PrompterPanel* const panel = prompter_.panel();
+    PrompterPanel* const panel = facts_.panel();
     if (!panel) {
         return;
     }
     // One look at the desktop's pointer per step: this runs 60 times a
     // second while the spot shows.
     const PrompterPanel::Pointer real = panel->pointer();
-    const QPointF p = prompter_.pointerForTest.value_or(real.at);
+    const QPointF p = facts_.pointerForTest().value_or(real.at);
     const QRectF f = panel->frame();
     bool over = !moving_ && overWords(p, f) && !real.buttonDown;
-    if (!over && prompter_.water()) {
+    if (!over && facts_.water()) {
         // A running effect continues while a button is held or the panel moves.
         over = overWords(p, f);
     }
     if (over) {
-        prompter_.setWater(QPointF(p.x() - f.left(), p.y() - f.top()));
+        calls_.setWater(QPointF(p.x() - f.left(), p.y() - f.top()));
         panel->setIgnoresMouseEvents(true);
         if (!waterTimer_.isPending()) {
-            waterTimer_ = platform::Clock::shared().every(waterInterval, &prompter_, [this] { flow(); });
+            waterTimer_ = platform::Clock::shared().every(waterInterval, context_, [this] { flow(); });
         }
         return;
     }
-    if (prompter_.water()) {
+    if (facts_.water()) {
         waterTimer_.cancel();
-        prompter_.setWater(std::nullopt);
-        if (!prompter_.open()) {
+        calls_.setWater(std::nullopt);
+        if (!facts_.open()) {
             panel->setIgnoresMouseEvents(false);
         }
     }
 }
 
-void PanelPointer::yield(std::optional<Prompter::Side> side) {
+void PanelPointer::yield(std::optional<Side> side) {
     leftTopAt_.reset();
-    if (side == prompter_.open()) {
+    if (side == facts_.open()) {
         return;
     }
-    if (PrompterPanel* const panel = prompter_.panel()) {
+    if (PrompterPanel* const panel = facts_.panel()) {
         panel->setIgnoresMouseEvents(side.has_value());
     }
-    prompter_.setOpen(side);
+    calls_.setOpen(side);
 }
 
 void PanelPointer::dock(bool bottom) {
     leftTopAt_.reset();
-    if (prompter_.docked() == bottom) {
+    if (facts_.docked() == bottom) {
         return;
     }
     moving_ = true;
-    if (PrompterPanel* const panel = prompter_.panel()) {
+    if (PrompterPanel* const panel = facts_.panel()) {
         panel->setIgnoresMouseEvents(false);
     }
-    prompter_.setDocked(bottom);
-    prompter_.setOpen(std::nullopt);
-    prompter_.positionPanel(true);
-    platform::Clock::shared().after(dockingTime, &prompter_, [this] { moving_ = false; });
+    calls_.setDocked(bottom);
+    calls_.setOpen(std::nullopt);
+    calls_.positionPanel(true);
+    platform::Clock::shared().after(dockingTime, context_, [this] { moving_ = false; });
 }
 
 void PanelPointer::pin(bool bottom) {
-    prompter_.setPinned(bottom);
+    calls_.setPinned(bottom);
     defaults_.set(pinnedKey, bottom);
     if (!bottom) {
         // The pointer is near the top after dragging the panel up.
@@ -237,7 +236,7 @@ void PanelPointer::pin(bool bottom) {
 }
 
 bool PanelPointer::drag(PrompterPanel::Button button, const QPointF& at, bool onText) {
-    if (!prompter_.panel() || !prompter_.active() || !prompter_.shown()) {
+    if (!facts_.panel() || !facts_.active() || !facts_.shown()) {
         dragFrom_.reset();
         return false;
     }
@@ -259,12 +258,12 @@ bool PanelPointer::drag(PrompterPanel::Button button, const QPointF& at, bool on
         }
         // Positive upwards.
         const double dy = dragFrom_->y() - at.y();
-        if (dy < -pinDistance && !prompter_.pinned()) {
+        if (dy < -pinDistance && !facts_.pinned()) {
             pin(true);
             dragDone_ = true;
             return true;
         }
-        if (dy > pinDistance && prompter_.docked()) {
+        if (dy > pinDistance && facts_.docked()) {
             pin(false);
             dragDone_ = true;
             return true;
@@ -280,15 +279,15 @@ bool PanelPointer::drag(PrompterPanel::Button button, const QPointF& at, bool on
 }
 
 int PanelPointer::stageIndex() const {
-    const QList<Prompter::Line>& lines = prompter_.lines();
+    const QList<PrompterLine>& lines = facts_.lines();
     if (lines.isEmpty()) {
         return 0;
     }
-    if (!prompter_.stage()) {
+    if (!facts_.stage()) {
         return static_cast<int>(lines.size() - 1);
     }
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).id == *prompter_.stage()) {
+        if (lines.at(i).id == *facts_.stage()) {
             return static_cast<int>(i);
         }
     }
@@ -296,14 +295,14 @@ int PanelPointer::stageIndex() const {
 }
 
 bool PanelPointer::scroll(double delta) {
-    if (!prompter_.active() || prompter_.mode() != PrompterMode::meeting) {
+    if (!facts_.active() || facts_.mode() != PrompterMode::meeting) {
         return false;
     }
     scrolled_ += delta;
     if (std::abs(scrolled_) >= scrollStep) {
         const int steps = static_cast<int>(std::trunc(scrolled_ / scrollStep));
         scrolled_ -= steps * scrollStep;
-        prompter_.setBack(std::clamp(prompter_.back() + steps, 0, stageIndex()));
+        calls_.setBack(std::clamp(facts_.back() + steps, 0, stageIndex()));
     }
     // In a meeting the panel takes every scroll, also one short of a step.
     return true;

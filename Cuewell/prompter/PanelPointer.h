@@ -1,12 +1,19 @@
 #pragma once
 
-#include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/PanelScreen.h"
+#include "Cuewell/prompter/PrompterLine.h"
+#include "Cuewell/prompter/PrompterMode.h"
+#include "Cuewell/prompter/PrompterPanel.h"
 #include "Platform/clock/Clock.h"
 
+#include <QList>
+#include <QObject>
 #include <QPointF>
 #include <QRectF>
+#include <QUuid>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -21,16 +28,60 @@ class Defaults;
 // button and scroll events. Used on the GUI thread only.
 class PanelPointer {
 public:
-    PanelPointer(Prompter& prompter, platform::Defaults& defaults);
+    using Side = promptersets::Side;
+    using GiveWay = promptersets::GiveWay;
 
-    Prompter::GiveWay giveWay() const;
+    // What the pointer's rules read of the session and its panel.
+    struct Facts {
+        std::function<bool()> active;
+        std::function<bool()> shown;
+        std::function<PrompterMode()> mode;
+        // The panel, none until it is first shown, and its screen.
+        std::function<PrompterPanel*()> panel;
+        std::function<std::optional<PanelScreen>()> screen;
+        // A pointer position used instead of the real one (test modes).
+        std::function<std::optional<QPointF>()> pointerForTest;
+        std::function<bool()> pinned;
+        std::function<bool()> docked;
+        std::function<std::optional<Side>()> open;
+        std::function<std::optional<QPointF>()> water;
+        // Panel sizes in points.
+        std::function<double()> top;
+        std::function<double()> body;
+        std::function<double()> cut;
+        std::function<double()> notchWidth;
+        // The large read-along view is on; an explanation sits under the
+        // strip.
+        std::function<bool()> focus;
+        std::function<bool()> explanationUnder;
+        std::function<const QList<PrompterLine>&()> lines;
+        std::function<std::optional<QUuid>()> stage;
+        std::function<int()> back;
+    };
+    // What the pointer's rules change in the session.
+    struct Calls {
+        // The session's heartbeat, first on every tick.
+        std::function<void()> heartbeat;
+        std::function<void(const std::optional<QPointF>&)> setWater;
+        std::function<void(const std::optional<Side>&)> setOpen;
+        std::function<void(bool)> setDocked;
+        std::function<void(bool)> setPinned;
+        std::function<void(int)> setBack;
+        std::function<void(bool animated)> positionPanel;
+    };
+
+    // Reads the give-way choice from `defaults`; its timers run only while
+    // `context` lives.
+    PanelPointer(QObject* context, platform::Defaults& defaults, Facts facts, Calls calls);
+
+    GiveWay giveWay() const;
 
     void watch();
     void stopWatching();
     void tick();
     bool overWords(const QPointF& point, const QRectF& frame) const;
     void flow();
-    void yield(std::optional<Prompter::Side> side);
+    void yield(std::optional<Side> side);
     void dock(bool bottom);
     void pin(bool bottom);
     bool drag(PrompterPanel::Button button, const QPointF& at, bool onText);
@@ -56,8 +107,10 @@ private:
     // The index of the line on stage (else the newest line), 0 without one.
     int stageIndex() const;
 
-    Prompter& prompter_;
+    QObject* context_;
     platform::Defaults& defaults_;
+    Facts facts_;
+    Calls calls_;
     platform::ScheduledWork pointerTimer_;
     platform::ScheduledWork waterTimer_;
     bool moving_ = false;

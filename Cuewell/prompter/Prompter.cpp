@@ -51,8 +51,8 @@ Prompter::Prompter(platform::Defaults& defaults, QObject* parent)
     : QObject(parent),
       defaults_(defaults),
       mover_(std::make_unique<PanelMover>(this)),
-      pointer_(std::make_unique<PanelPointer>(*this, defaults)),
-      hearing_(std::make_unique<CallHearing>(*this)),
+      pointer_(makePointer()),
+      hearing_(makeHearing()),
       voice_(makeSpokenAnswers()),
       looks_(makeScreenLooks()),
       files_(makeCallFiles()),
@@ -63,10 +63,10 @@ Prompter::Prompter(platform::Defaults& defaults, QObject* parent)
       turnTaking_(makeTurnTaking()),
       rescue_(makeRescue()),
       explanations_(makeExplanations()),
-      scriptMode_(std::make_unique<ScriptMode>(*this)),
-      reader_(std::make_unique<ReaderFollowing>(*this)),
+      scriptMode_(makeScriptMode()),
+      reader_(makeReader()),
       focusRows_(makeFocusRows()),
-      talkAnswers_(std::make_unique<TalkAnswers>(*this)) {
+      talkAnswers_(makeTalkAnswers()) {
     connect(this, &Prompter::heartbeat, this, [this] { staging_->checkStage(); });
     focusStepAt_ = platform::Clock::shared().now();
     pinned_ = defaults_.flag(QStringLiteral("prompter.pinnedBottom"));
@@ -319,6 +319,212 @@ std::unique_ptr<BackEndRescue> Prompter::makeRescue() {
         wire(std::move(winner), model);
     };
     return std::make_unique<BackEndRescue>(this, book_, std::move(facts), std::move(calls));
+}
+
+std::unique_ptr<CallHearing> Prompter::makeHearing() {
+    CallHearing::Facts facts;
+    facts.active = [this] { return active_; };
+    facts.listen = [this] { return listen_; };
+    facts.mode = [this] { return mode_; };
+    facts.engine = [this] { return engine_; };
+    facts.instant = [this] { return instant_; };
+    facts.pair = [this] { return pair(); };
+    facts.isAuto = [this] { return isAuto(); };
+    facts.language = [this] { return language_; };
+    facts.spoken = [this] { return spoken_; };
+    facts.mine = [this] { return mine_; };
+    facts.scribeDown = [this] { return scribeDown_; };
+    facts.micOn = [this] { return micOn_; };
+    facts.status = [this] { return status_; };
+    CallHearing::Calls calls;
+    calls.setStatus = [this](const std::optional<QString>& status) { setStatus(status); };
+    calls.turnListenOff = [this] { turnListenOff(); };
+    calls.setSpoken = [this](const QString& language) { setSpoken(language); };
+    calls.setHeard = [this](const QString& text) { setHeard(text); };
+    calls.setScribeDown = [this] { scribeDown_ = true; };
+    calls.remember = [this] { remember(); };
+    calls.note = [this](const QString& line) { note(line); };
+    calls.theySaid = [this](const QString& text) { callTranscript_->theySaid(text); };
+    calls.callPartial = [this](const QString& text) { turnTaking_->callPartial(text); };
+    calls.iSaid = [this](const QString& text) { callTranscript_->iSaid(text); };
+    calls.iSpeak = [this](std::chrono::nanoseconds late) { callTranscript_->iSpeak(late); };
+    calls.scribeSaid = [this](const QString& text) { callTranscript_->scribeSaid(text); };
+    calls.scribeHears = [this](const QString& text) { callTranscript_->scribeHears(text); };
+    calls.burn = [this](const QString& text, int task, const QString& source) { reader_->burn(text, task, source); };
+    calls.expectWords = [this] { reader_->expectWords(); };
+    Microphone::Facts heard;
+    heard.active = facts.active;
+    heard.listen = facts.listen;
+    heard.micOn = facts.micOn;
+    heard.status = facts.status;
+    heard.micAt = [this] { return micAt_; };
+    heard.testInput = [this] { return testMic; };
+    Microphone::Calls meter;
+    meter.setMicOn = [this](bool on) { setMicOn(on); };
+    meter.setMicLevel = [this](float level) { setMicLevel(level); };
+    meter.setMicVoice = [this](bool voice) { setMicVoice(voice); };
+    meter.setMicAt = [this](std::chrono::nanoseconds at) { micAt_ = at; };
+    meter.setStatus = calls.setStatus;
+    return std::make_unique<CallHearing>(this, std::move(facts), std::move(calls), std::move(heard), std::move(meter));
+}
+
+std::unique_ptr<ReaderFollowing> Prompter::makeReader() {
+    ReaderFollowing::Facts facts;
+    facts.active = [this] { return active_; };
+    facts.mode = [this] { return mode_; };
+    facts.spoken = [this] { return spoken_; };
+    facts.lines = [this]() -> const QList<PrompterLine>& { return lines_; };
+    facts.stage = [this] { return stage_; };
+    facts.onStage = [this] { return onStage(); };
+    facts.next = [this] { return next(); };
+    facts.scriptPart = [this] { return scriptPart_; };
+    facts.talkAnswer = [this] { return talkAnswer_; };
+    facts.talkAnswerAt = [this] { return talkAnswerAt_; };
+    facts.settled = [this](const QUuid& line) { return book_.settled.contains(line); };
+    facts.micOn = [this] { return micOn_; };
+    facts.micVoice = [this] { return micVoice_; };
+    facts.micAt = [this] { return micAt_; };
+    facts.userVoiceAt = [this] { return hearing_->microphone().userVoiceAt(); };
+    facts.readEar = [this] { return hearing_->readEar(); };
+    facts.expecting = [this] { return hearing_->expecting(); };
+    ReaderFollowing::Calls calls;
+    calls.setLines = [this](const QList<PrompterLine>& lines) { setLines(lines); };
+    calls.voiceMoved = [this](const QDateTime& at) { voiceAt_ = at; };
+    calls.heardInRoom = [this](const QString& text, int task) { talkAnswers_->heardInRoom(text, task); };
+    calls.setTalkAnswer = [this](const std::optional<QUuid>& line) { setTalkAnswer(line); };
+    calls.backToScript = [this] { backToScript(); };
+    calls.setExpecting = [this](const QString& key) { hearing_->setExpecting(key); };
+    return std::make_unique<ReaderFollowing>(this, *scriptMode_, std::move(facts), std::move(calls));
+}
+
+std::unique_ptr<ScriptMode> Prompter::makeScriptMode() {
+    ScriptMode::Facts facts;
+    facts.attempt = [this] { return attempt_; };
+    facts.active = [this] { return active_; };
+    facts.mode = [this] { return mode_; };
+    facts.script = [this] { return script_; };
+    facts.outline = [this] { return outline; };
+    facts.context = [this] { return context_; };
+    facts.pair = [this] { return pair(); };
+    facts.language = [this] { return language_; };
+    facts.mine = [this] { return mine_; };
+    facts.spoken = [this] { return spoken_; };
+    facts.scriptLanguage = [this] { return scriptLanguage(); };
+    facts.engine = [this] { return engine_; };
+    facts.scribeDown = [this] { return scribeDown_; };
+    facts.micOn = [this] { return micOn_; };
+    facts.status = [this] { return status_; };
+    facts.lines = [this]() -> const QList<PrompterLine>& { return lines_; };
+    facts.scriptPart = [this] { return scriptPart_; };
+    facts.talkAnswer = [this] { return talkAnswer_; };
+    facts.answersInTalk = [this] { return answersInTalk_; };
+    return std::make_unique<ScriptMode>(this, *hearing_, std::move(facts), scriptModeCalls());
+}
+
+ScriptMode::Calls Prompter::scriptModeCalls() {
+    ScriptMode::Calls calls;
+    calls.setStatus = [this](const std::optional<QString>& status) { setStatus(status); };
+    calls.setScript = [this](const QString& text) { setScript(text); };
+    calls.setSpoken = [this](const QString& language) { setSpoken(language); };
+    calls.setScriptPartCount = [this](int count) { setScriptPartCount(count); };
+    calls.setScriptPart = [this](int part) { setScriptPart(part); };
+    calls.setLines = [this](const QList<PrompterLine>& lines) { setLines(lines); };
+    calls.setStage = [this](const std::optional<QUuid>& line) { setStage(line); };
+    calls.setWaiting = [this](const std::optional<QUuid>& line) { setWaiting(line); };
+    calls.setTalkAnswer = [this](const std::optional<QUuid>& line) { setTalkAnswer(line); };
+    calls.setBack = [this](int back) { setBack(back); };
+    calls.setFocusStep = [this](int step) { setFocusStep(step); };
+    calls.focusNow = [this] { focusStepAt_ = platform::Clock::shared().now(); };
+    calls.partShown = [this](std::optional<int> part) {
+        if (onPart) {
+            onPart(part);
+        }
+    };
+    calls.settle = [this](const QUuid& line, const QDateTime& at) { book_.settled.insert(line, at); };
+    calls.forgetSettled = [this] { book_.settled.clear(); };
+    calls.forgetTurns = [this] { forgetTurns(); };
+    calls.listen = [this] { assign(listen_, true, &Prompter::listenChanged); };
+    calls.setActive = [this] { setActive(true); };
+    calls.makeRoom = [this] { makeRoom(); };
+    calls.positionPanel = [this] { positionPanel(false); };
+    calls.scriptStarted = [this] { reader_->scriptStarted(); };
+    calls.forgetBases = [this] { reader_->forgetBases(); };
+    calls.forgetRoom = [this] { talkAnswers_->forgetRoom(); };
+    calls.readyForQuestions = [this] { talkAnswers_->readyForQuestions(); };
+    return calls;
+}
+
+std::unique_ptr<TalkAnswers> Prompter::makeTalkAnswers() {
+    TalkAnswers::Facts facts;
+    facts.active = [this] { return active_; };
+    facts.mode = [this] { return mode_; };
+    facts.model = [this] { return model_; };
+    facts.backEnd = [this] { return ai_.get(); };
+    facts.spoken = [this] { return spoken_; };
+    facts.pair = [this] { return pair(); };
+    facts.brief = [this] { return brief_; };
+    facts.script = [this] { return script_; };
+    facts.talk = [this] { return talk_; };
+    facts.whoIAm = [this] { return whoIAm_; };
+    facts.work = [this] { return work_; };
+    facts.status = [this] { return status_; };
+    facts.recentThem = [this]() -> const QList<CallTranscript::Said>& { return callTranscript_->recentThem(); };
+    TalkAnswers::Calls calls;
+    calls.makeFolder = [this] { return dir_ = makeWorkingFolder(); };
+    calls.currentLibrary = [this] { return currentLibrary(); };
+    calls.newConversation = [this](const QString& rules) {
+        book_.passagesSent.clear();
+        callRules_ = rules;
+        book_.callLog.clear();
+        aiDown_ = false;
+    };
+    calls.adopt = [this](std::unique_ptr<PrompterAI> backEnd, PrompterModel model) { wire(std::move(backEnd), model); };
+    calls.setStatus = [this](const std::optional<QString>& status) { setStatus(status); };
+    calls.forgetUnsent = [this] { book_.unsent.clear(); };
+    calls.note = [this](const QString& line) { note(line); };
+    calls.send = [this](PrompterKind kind, const QString& text) { send(kind, text); };
+    return std::make_unique<TalkAnswers>(this, *hearing_, std::move(facts), std::move(calls));
+}
+
+std::unique_ptr<PanelPointer> Prompter::makePointer() {
+    PanelPointer::Facts facts;
+    facts.active = [this] { return active_; };
+    facts.shown = [this] { return shown_; };
+    facts.mode = [this] { return mode_; };
+    facts.panel = [this] { return panel_.get(); };
+    facts.screen = [this] { return screen(); };
+    facts.pointerForTest = [this] { return pointerForTest; };
+    facts.pinned = [this] { return pinned_; };
+    facts.docked = [this] { return docked_; };
+    facts.open = [this] { return open_; };
+    facts.water = [this] { return water_; };
+    facts.top = [this] { return top_; };
+    facts.body = [this] { return body(); };
+    facts.cut = [this] { return cut(); };
+    facts.notchWidth = [this] { return notchWidth_; };
+    facts.focus = [this] { return focus_; };
+    facts.explanationUnder = [this] { return explanation_.has_value() && explainsUnder_; };
+    facts.lines = [this]() -> const QList<PrompterLine>& { return lines_; };
+    facts.stage = [this] { return stage_; };
+    facts.back = [this] { return back_; };
+    PanelPointer::Calls calls;
+    calls.heartbeat = [this] { emit heartbeat(); };
+    calls.setWater = [this](const std::optional<QPointF>& point) { setWater(point); };
+    calls.setOpen = [this](const std::optional<Side>& side) { setOpen(side); };
+    calls.setDocked = [this](bool bottom) { setDocked(bottom); };
+    calls.setPinned = [this](bool bottom) { setPinned(bottom); };
+    calls.setBack = [this](int back) { setBack(back); };
+    calls.positionPanel = [this](bool animated) { positionPanel(animated); };
+    return std::make_unique<PanelPointer>(this, defaults_, std::move(facts), std::move(calls));
+}
+
+void Prompter::forgetTurns() {
+    book_.turn = 0;
+    book_.of.clear();
+    book_.newest = 0;
+    book_.lineOf.clear();
+    book_.unsent.clear();
+    book_.callWaiting = false;
 }
 
 void Prompter::stepFocusTo(int step) {
@@ -1338,12 +1544,7 @@ QCoro::Task<> Prompter::start() {
         setStatus(PrompterStatus::fellBack(reason.value_or(QString()), PrompterFallback::title(startedAs)));
     }
     wire(std::move(started), startedAs);
-    book_.turn = 0;
-    book_.of.clear();
-    book_.newest = 0;
-    book_.lineOf.clear();
-    book_.unsent.clear();
-    book_.callWaiting = false;
+    forgetTurns();
     setLines({});
     makeRoom();
     setActive(true);

@@ -8,6 +8,8 @@
 #include "Cuewell/prompter/PrompterPanel.h"
 #include "Cuewell/prompter/PrompterPlacement.h"
 #include "Cuewell/prompter/PrompterWork.h"
+#include "Cuewell/prompter/ScriptMode.h"
+#include "Cuewell/prompter/ScriptOutline.h"
 #include "Cuewell/prompter/TurnBook.h"
 #include "HelvaneKit/following/CallLibrary.h"
 #include "HelvaneKit/following/ProviderKind.h"
@@ -134,32 +136,14 @@ public:
     using FocusRow = PrompterFocusRow;
     using FileSizes = QHash<QUrl, QString>;
 
-    // The side of the panel cut away when it gives way to the pointer.
-    enum class Side {
-        left,
-        right
-    };
-    Q_ENUM(Side)
-
-    // How the panel gets out of the pointer's way while a call runs (the
-    // raw value is the word stored under "prompter.giveWay"): turn
-    // see-through over the words, cut away the side the pointer comes from,
-    // move down to the bottom edge, or never.
-    enum class GiveWay {
-        see,
-        side,
-        down,
-        stay
-    };
-    Q_ENUM(GiveWay)
+    // The side of the panel cut away when it gives way to the pointer, and
+    // how the panel gets out of the pointer's way.
+    using Side = promptersets::Side;
+    using GiveWay = promptersets::GiveWay;
 
     // A script text and the parts to read when exactly that text is read;
     // set by the slide-deck feature.
-    struct Outline {
-        QString text;
-        QStringList parts;
-        bool operator==(const Outline&) const = default;
-    };
+    using Outline = ScriptOutline;
 
     // The three parts of an explanation reply.
     struct Explained {
@@ -562,12 +546,6 @@ signals:
     void heartbeat();
 
 private:
-    friend class CallHearing;
-    friend class Microphone;
-    friend class ReaderFollowing;
-    friend class ScriptMode;
-    friend class TalkAnswers;
-
     template <typename T>
     void assign(T& field, const T& value, void (Prompter::*changed)()) {
         if (field == value) {
@@ -646,6 +624,14 @@ private:
     std::unique_ptr<PrompterMessages> makeMessages();
     std::unique_ptr<AnswerStream> makeAnswerStream();
     std::unique_ptr<BackEndRescue> makeRescue();
+    std::unique_ptr<CallHearing> makeHearing();
+    std::unique_ptr<ReaderFollowing> makeReader();
+    std::unique_ptr<ScriptMode> makeScriptMode();
+    ScriptMode::Calls scriptModeCalls();
+    std::unique_ptr<TalkAnswers> makeTalkAnswers();
+    std::unique_ptr<PanelPointer> makePointer();
+    // The turns of the conversation start from nothing.
+    void forgetTurns();
     // Moves the focus step, now.
     void stepFocusTo(int step);
     std::optional<QDateTime> settledAt(const QUuid& line) const;

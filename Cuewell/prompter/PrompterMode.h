@@ -27,6 +27,25 @@ enum class Engine {
 };
 Q_ENUM_NS(Engine)
 
+// The side of the panel cut away when it gives way to the pointer.
+enum class Side {
+    left,
+    right
+};
+Q_ENUM_NS(Side)
+
+// How the panel gets out of the pointer's way while a call runs (the raw
+// value is the word stored under "prompter.giveWay"): turn see-through over
+// the words, cut away the side the pointer comes from, move down to the
+// bottom edge, or never.
+enum class GiveWay {
+    see,
+    side,
+    down,
+    stay
+};
+Q_ENUM_NS(GiveWay)
+
 // The value whose raw word equals the text exactly; nothing otherwise.
 std::optional<Mode> modeFromRawValue(const QString& raw);
 QString rawValue(Mode mode);

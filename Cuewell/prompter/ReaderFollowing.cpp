@@ -1,11 +1,7 @@
 #include "Cuewell/prompter/ReaderFollowing.h"
 
 #include "Cuewell/hearing/ReadEar.h"
-#include "Cuewell/prompter/CallHearing.h"
-#include "Cuewell/prompter/Microphone.h"
-#include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/ScriptMode.h"
-#include "Cuewell/prompter/TalkAnswers.h"
 #include "HelvaneKit/following/ReadAlong.h"
 #include "Platform/clock/Clock.h"
 
@@ -15,22 +11,32 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Changes one line of the strip in place; views hear of it only when
-// something changed.
-template <typename Change>
-void changeLine(Prompter& p, const QUuid& id, Change change) {
-    QList<PrompterLine> lines = p.lines();
+bool olderThan(const QDateTime& at, std::chrono::milliseconds age) {
+    return !at.isValid() || at.msecsTo(platform::Clock::shared().now()) >= age.count();
+}
+
+}  // namespace
+
+ReaderFollowing::ReaderFollowing(QObject* context, ScriptMode& script, Facts facts, Calls calls)
+    : context_(context),
+      script_(script),
+      facts_(std::move(facts)),
+      calls_(std::move(calls)),
+      tickAt_(platform::Clock::shared().uptime()) {}
+
+void ReaderFollowing::changeLine(const QUuid& id, const std::function<void(PrompterLine&)>& change) {
+    QList<PrompterLine> lines = facts_.lines();
     for (PrompterLine& line : lines) {
         if (line.id == id) {
             change(line);
-            p.setLines(lines);
+            calls_.setLines(lines);
             return;
         }
     }
 }
 
-std::optional<PrompterLine> lineWithId(const Prompter& p, const QUuid& id) {
-    for (const PrompterLine& line : p.lines()) {
+std::optional<PrompterLine> ReaderFollowing::lineWithId(const QUuid& id) const {
+    for (const PrompterLine& line : facts_.lines()) {
         if (line.id == id) {
             return line;
         }
@@ -38,21 +44,12 @@ std::optional<PrompterLine> lineWithId(const Prompter& p, const QUuid& id) {
     return std::nullopt;
 }
 
-bool olderThan(const QDateTime& at, std::chrono::milliseconds age) {
-    return !at.isValid() || at.msecsTo(platform::Clock::shared().now()) >= age.count();
-}
-
-}  // namespace
-
-ReaderFollowing::ReaderFollowing(Prompter& prompter)
-    : prompter_(prompter), tickAt_(platform::Clock::shared().uptime()) {}
-
 bool ReaderFollowing::turkish() const {
-    return prompter_.spoken().startsWith(QStringLiteral("tr"));
+    return facts_.spoken().startsWith(QStringLiteral("tr"));
 }
 
 bool ReaderFollowing::voiceHeard() const {
-    const std::optional<std::chrono::nanoseconds> at = prompter_.hearing_->microphone().userVoiceAt();
+    const std::optional<std::chrono::nanoseconds> at = facts_.userVoiceAt();
     return at && platform::Clock::shared().uptime() - *at < voiceFresh;
 }
 
@@ -66,15 +63,14 @@ void ReaderFollowing::forgetBases() {
 }
 
 void ReaderFollowing::burn(const QString& text, int task, const QString& source) {
-    Prompter& p = prompter_;
-    const bool script = p.mode_ == PrompterMode::script;
-    if (script && !p.talkAnswer_) {
-        p.talkAnswers_->heardInRoom(text, task);
+    const bool script = facts_.mode() == PrompterMode::script;
+    if (script && !facts_.talkAnswer()) {
+        calls_.heardInRoom(text, task);
         burnScript(text, task, source);
         return;
     }
     if (!text.isEmpty() && voiceHeard()) {
-        p.voiceAt_ = platform::Clock::shared().now();
+        calls_.voiceMoved(platform::Clock::shared().now());
         followStaged(text, task, source);
     }
     if (script) {
@@ -83,8 +79,7 @@ void ReaderFollowing::burn(const QString& text, int task, const QString& source)
 }
 
 void ReaderFollowing::followStaged(const QString& text, int task, const QString& source) {
-    Prompter& p = prompter_;
-    const std::optional<PrompterLine> staged = p.onStage();
+    const std::optional<PrompterLine> staged = facts_.onStage();
     if (!staged || staged->done) {
         return;
     }
@@ -99,7 +94,7 @@ void ReaderFollowing::followStaged(const QString& text, int task, const QString&
         return;
     }
     const int count = int(words.size());
-    changeLine(p, staged->id, [&](PrompterLine& line) {
+    changeLine(staged->id, [&](PrompterLine& line) {
         line.read = reached;
         line.heardTo = std::max(line.heardTo, reached);
         if (reached >= count - 1) {
@@ -109,13 +104,12 @@ void ReaderFollowing::followStaged(const QString& text, int task, const QString&
 }
 
 void ReaderFollowing::burnScript(const QString& text, int task, const QString& source) {
-    Prompter& p = prompter_;
-    std::optional<ScriptFollower>& follower = p.scriptMode_->follower();
+    std::optional<ScriptFollower>& follower = script_.follower();
     if (text.isEmpty() || !voiceHeard() || !follower || follower->words().isEmpty()) {
         return;
     }
     const QDateTime now = platform::Clock::shared().now();
-    p.voiceAt_ = now;
+    calls_.voiceMoved(now);
     const bool moved = follower->heard(text, task, source, turkish(), true);
     const int spoken = int(ReadAlong::words(text, turkish()).size());
     if (talkTask_ != task) {
@@ -131,9 +125,9 @@ void ReaderFollowing::burnScript(const QString& text, int task, const QString& s
     talkMovedAt_ = now;
 
     const int part = follower->part();
-    QList<PrompterLine> lines = p.lines_;
+    QList<PrompterLine> lines = facts_.lines();
     for (int i = 0; i <= part; ++i) {
-        const std::optional<QUuid> made = p.scriptMode_->madeLine(i);
+        const std::optional<QUuid> made = script_.madeLine(i);
         if (!made) {
             continue;
         }
@@ -146,45 +140,46 @@ void ReaderFollowing::burnScript(const QString& text, int task, const QString& s
             }
         }
     }
-    p.setLines(lines);
+    calls_.setLines(lines);
 
-    if (part + 1 == p.scriptPart_) {
+    if (part + 1 == facts_.scriptPart()) {
         return;
     }
     hintUpcoming();
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(light_.left());
     const std::chrono::milliseconds delay = std::min(left, switchWait);
-    const std::optional<PrompterLine> staged = p.stage_ ? lineWithId(p, *p.stage_) : std::nullopt;
-    if (part == p.scriptPart_ && delay > switchAtOnce && staged) {
+    const std::optional<QUuid> stage = facts_.stage();
+    const std::optional<PrompterLine> staged = stage ? lineWithId(*stage) : std::nullopt;
+    if (part == facts_.scriptPart() && delay > switchAtOnce && staged) {
         const int count = int(ReadAlong::words(staged->text, turkish()).size());
-        changeLine(p, staged->id, [&](PrompterLine& line) { line.heardTo = std::max(line.read, count); });
-        platform::Clock::shared().after(delay, &p, [&p, part] {
-            const std::optional<ScriptFollower>& now = p.scriptMode_->follower();
-            if (p.active_ && !p.talkAnswer_ && now && now->part() == part && p.scriptPart_ == part) {
-                p.scriptMode_->showScriptPart(part);
+        changeLine(staged->id, [&](PrompterLine& line) { line.heardTo = std::max(line.read, count); });
+        platform::Clock::shared().after(delay, context_, [this, part] {
+            const std::optional<ScriptFollower>& now = script_.follower();
+            if (facts_.active() && !facts_.talkAnswer() && now && now->part() == part && facts_.scriptPart() == part) {
+                script_.showScriptPart(part);
             }
         });
         return;
     }
-    p.scriptMode_->showScriptPart(part);
+    script_.showScriptPart(part);
 }
 
 void ReaderFollowing::followAnswer(const QString& text, int task, const QString& source) {
-    Prompter& p = prompter_;
-    if (!p.talkAnswer_) {
+    const std::optional<QUuid> talkAnswer = facts_.talkAnswer();
+    if (!talkAnswer) {
         return;
     }
-    const std::optional<PrompterLine> answer = lineWithId(p, *p.talkAnswer_);
+    const std::optional<PrompterLine> answer = lineWithId(*talkAnswer);
     if (!answer) {
         return;
     }
-    if (p.book_.settled.contains(answer->id) && answer->done) {
-        p.setTalkAnswer(std::nullopt);
-        platform::Clock::shared().after(answerRead, &p, [&p] { p.backToScript(); });
+    if (facts_.settled(answer->id) && answer->done) {
+        calls_.setTalkAnswer(std::nullopt);
+        platform::Clock::shared().after(answerRead, context_, [this] { calls_.backToScript(); });
         return;
     }
-    const std::optional<ScriptFollower>& follower = p.scriptMode_->follower();
-    if (!follower || !olderThan(p.talkAnswerAt_, answerSettles)) {
+    const std::optional<ScriptFollower>& follower = script_.follower();
+    if (!follower || !olderThan(facts_.talkAnswerAt(), answerSettles)) {
         return;
     }
     ScriptFollower probe = *follower;
@@ -201,19 +196,18 @@ void ReaderFollowing::followAnswer(const QString& text, int task, const QString&
         spoken = spoken.mid(spoken.size() - 4);
     }
     if (!ReadAlong::anchor(ReadAlong::words(answer->text, turkish()), 0, spoken)) {
-        p.backToScript();
+        calls_.backToScript();
     }
 }
 
 void ReaderFollowing::moveGuess() {
-    Prompter& p = prompter_;
     const std::chrono::nanoseconds now = platform::Clock::shared().uptime();
     const std::chrono::nanoseconds elapsed = now - tickAt_;
     tickAt_ = now;
-    if (!p.micOn_) {
+    if (!facts_.micOn()) {
         return;
     }
-    const std::optional<PrompterLine> staged = p.onStage();
+    const std::optional<PrompterLine> staged = facts_.onStage();
     if (!staged || staged->done) {
         return;
     }
@@ -225,15 +219,16 @@ void ReaderFollowing::moveGuess() {
         paceWords_ = int(words.size());
         light_.line(words, staged->read);
     }
-    const bool talk = p.mode_ == PrompterMode::script && !p.talkAnswer_;
-    bool voice = p.micVoice_ && p.micAt_ && now - *p.micAt_ < levelFresh;
+    const bool talk = facts_.mode() == PrompterMode::script && !facts_.talkAnswer();
+    const std::optional<std::chrono::nanoseconds> micAt = facts_.micAt();
+    bool voice = facts_.micVoice() && micAt && now - *micAt < levelFresh;
     if (talk && olderThan(talkMovedAt_, scriptQuiet)) {
         voice = false;
     }
     light_.tick(dt, voice, staged->read);
     const int lit = std::max(light_.lit(), staged->read);
     if (lit != staged->heardTo) {
-        changeLine(p, staged->id, [&](PrompterLine& line) { line.heardTo = lit; });
+        changeLine(staged->id, [&](PrompterLine& line) { line.heardTo = lit; });
     }
     if (talk) {
         finishByPace(staged->id, staged->read);
@@ -241,9 +236,8 @@ void ReaderFollowing::moveGuess() {
 }
 
 void ReaderFollowing::finishByPace(const QUuid& staged, int read) {
-    Prompter& p = prompter_;
-    std::optional<ScriptFollower>& follower = p.scriptMode_->follower();
-    if (!follower || follower->part() + 1 != p.scriptPart_) {
+    std::optional<ScriptFollower>& follower = script_.follower();
+    if (!follower || follower->part() + 1 != facts_.scriptPart()) {
         return;
     }
     const int count = paceWords_;
@@ -253,47 +247,45 @@ void ReaderFollowing::finishByPace(const QUuid& staged, int read) {
         return;
     }
     follower->finishPart();
-    changeLine(p, staged, [&](PrompterLine& line) {
+    changeLine(staged, [&](PrompterLine& line) {
         line.read = count;
         line.heardTo = std::max(line.heardTo, count);
         line.done = true;
     });
-    p.scriptMode_->showScriptPart(follower->part());
+    script_.showScriptPart(follower->part());
     hintUpcoming();
 }
 
 void ReaderFollowing::hintUpcoming() {
-    Prompter& p = prompter_;
-    const std::shared_ptr<ReadEar>& ear = p.hearing_->readEar();
-    const std::optional<ScriptFollower>& follower = p.scriptMode_->follower();
+    const std::shared_ptr<ReadEar> ear = facts_.readEar();
+    const std::optional<ScriptFollower>& follower = script_.follower();
     if (ear && follower) {
         ear->hint(follower->upcoming(hintedParts));
     }
 }
 
 void ReaderFollowing::expectWords() {
-    Prompter& p = prompter_;
-    const std::shared_ptr<ReadEar> ear = p.hearing_->readEar();
+    const std::shared_ptr<ReadEar> ear = facts_.readEar();
     if (!ear) {
         return;
     }
-    const bool script = p.mode_ == PrompterMode::script && !p.talkAnswer_;
-    const std::optional<PrompterLine> staged = script ? std::nullopt : p.onStage();
+    const bool script = facts_.mode() == PrompterMode::script && !facts_.talkAnswer();
+    const std::optional<PrompterLine> staged = script ? std::nullopt : facts_.onStage();
     const QString key =
         script ? QStringLiteral("script") : (staged ? staged->id.toString(QUuid::WithoutBraces) : QString());
-    if (key == p.hearing_->expecting_) {
+    if (key == facts_.expecting()) {
         return;
     }
-    p.hearing_->expecting_ = key;
+    calls_.setExpecting(key);
     if (script) {
-        ear->expect(p.scriptMode_->expected());
+        ear->expect(script_.expected());
         return;
     }
     QStringList words;
     if (staged) {
         words = ReadAlong::plainWords(staged->text);
     }
-    if (const std::optional<PrompterLine> waiting = p.next()) {
+    if (const std::optional<PrompterLine> waiting = facts_.next()) {
         words.append(ReadAlong::plainWords(waiting->text));
     }
     ear->expect(words);

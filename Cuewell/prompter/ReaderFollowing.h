@@ -1,17 +1,24 @@
 #pragma once
 
+#include "Cuewell/prompter/PrompterLine.h"
+#include "Cuewell/prompter/PrompterMode.h"
 #include "HelvaneKit/following/VoiceLight.h"
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 
-class Prompter;
+class ReadEar;
+class ScriptMode;
 
 // Follows the user's voice through what they read aloud: the answer line on
 // stage in a call, the script part by part in a talk, and an answer to the
@@ -45,7 +52,48 @@ public:
     // Parts of the script hinted to the reading ear ahead.
     static constexpr int hintedParts = 3;
 
-    explicit ReaderFollowing(Prompter& prompter);
+    // What the following reads of the session.
+    struct Facts {
+        std::function<bool()> active;
+        std::function<PrompterMode()> mode;
+        // The language the call is spoken in.
+        std::function<QString()> spoken;
+        std::function<const QList<PrompterLine>&()> lines;
+        std::function<std::optional<QUuid>()> stage;
+        std::function<std::optional<PrompterLine>()> onStage;
+        std::function<std::optional<PrompterLine>()> next;
+        // The script part shown next, counted from 1.
+        std::function<int()> scriptPart;
+        // The answer to the room on stage and since when, and whether a
+        // line's answer is complete.
+        std::function<std::optional<QUuid>()> talkAnswer;
+        std::function<QDateTime()> talkAnswerAt;
+        std::function<bool(const QUuid&)> settled;
+        // The microphone: on, its voice signal and when its level came, and
+        // when it last carried the user's voice (uptime).
+        std::function<bool()> micOn;
+        std::function<bool()> micVoice;
+        std::function<std::optional<std::chrono::nanoseconds>()> micAt;
+        std::function<std::optional<std::chrono::nanoseconds>()> userVoiceAt;
+        // The reading ear, and the key of the words it was told to expect.
+        std::function<std::shared_ptr<ReadEar>()> readEar;
+        std::function<QString()> expecting;
+    };
+    // What the following changes and the collaborators it calls.
+    struct Calls {
+        std::function<void(const QList<PrompterLine>&)> setLines;
+        // The reader's voice moved the line on stage at that moment.
+        std::function<void(const QDateTime&)> voiceMoved;
+        // What the room said, for the answers in a talk.
+        std::function<void(const QString& text, int task)> heardInRoom;
+        std::function<void(const std::optional<QUuid>&)> setTalkAnswer;
+        std::function<void()> backToScript;
+        std::function<void(const QString&)> setExpecting;
+    };
+
+    // Follows the parts of `script`; its delayed steps run only while
+    // `context` lives.
+    ReaderFollowing(QObject* context, ScriptMode& script, Facts facts, Calls calls);
 
     // Everything the reading ear recognised so far in one task of a source
     // ("apple" on this computer, "scribe" in the cloud).
@@ -80,7 +128,15 @@ private:
     bool voiceHeard() const;
     bool turkish() const;
 
-    Prompter& prompter_;
+    // Changes one line of the strip in place; views hear of it only when
+    // something changed.
+    void changeLine(const QUuid& id, const std::function<void(PrompterLine&)>& change);
+    std::optional<PrompterLine> lineWithId(const QUuid& id) const;
+
+    QObject* context_;
+    ScriptMode& script_;
+    Facts facts_;
+    Calls calls_;
     QHash<QString, Base> bases_;
     std::chrono::nanoseconds tickAt_;
     QDateTime talkMovedAt_;

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "Cuewell/prompter/PrompterLine.h"
+#include "Cuewell/prompter/PrompterMode.h"
+#include "Cuewell/prompter/ScriptOutline.h"
 #include "HelvaneKit/following/ScriptFollower.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
 #include <QList>
+#include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
-class Prompter;
+class CallHearing;
 
 // The session as a teleprompter for a text the user reads aloud: the start
 // cuts the script into parts, puts the first on stage with the next one
@@ -19,7 +26,75 @@ class Prompter;
 // GUI thread.
 class ScriptMode {
 public:
-    explicit ScriptMode(Prompter& prompter) : prompter_(prompter) {}
+    // What script mode reads of the session.
+    struct Facts {
+        // The number of the session's start under way.
+        std::function<quint64()> attempt;
+        std::function<bool()> active;
+        std::function<PrompterMode()> mode;
+        std::function<QString()> script;
+        // The slide talk's parts of its script, when it set them.
+        std::function<std::optional<ScriptOutline>()> outline;
+        // The call's files: the first becomes the script when none is typed.
+        std::function<QList<QUrl>()> context;
+        // The call languages, the chosen one and the user's own, and the
+        // language the script is written in among them.
+        std::function<QStringList()> pair;
+        std::function<QString()> language;
+        std::function<QString()> mine;
+        std::function<QString()> spoken;
+        std::function<std::optional<QString>()> scriptLanguage;
+        std::function<HearingEngine()> engine;
+        // The cloud engine gave up earlier in the session.
+        std::function<bool()> scribeDown;
+        std::function<bool()> micOn;
+        std::function<std::optional<QString>()> status;
+        std::function<const QList<PrompterLine>&()> lines;
+        std::function<int()> scriptPart;
+        std::function<std::optional<QUuid>()> talkAnswer;
+        // Questions from the room get answers in a talk.
+        std::function<bool()> answersInTalk;
+    };
+    // What script mode changes and the collaborators it calls.
+    struct Calls {
+        std::function<void(const std::optional<QString>&)> setStatus;
+        std::function<void(const QString&)> setScript;
+        std::function<void(const QString&)> setSpoken;
+        std::function<void(int)> setScriptPartCount;
+        std::function<void(int)> setScriptPart;
+        std::function<void(const QList<PrompterLine>&)> setLines;
+        std::function<void(const std::optional<QUuid>&)> setStage;
+        std::function<void(const std::optional<QUuid>&)> setWaiting;
+        std::function<void(const std::optional<QUuid>&)> setTalkAnswer;
+        std::function<void(int)> setBack;
+        // Sets the focus step; `focusNow` restarts the time on its group.
+        std::function<void(int)> setFocusStep;
+        std::function<void()> focusNow;
+        // Told the index (from 0) of each part shown, -1 when a script
+        // starts, and nothing when it ends.
+        std::function<void(std::optional<int>)> partShown;
+        // The answer to a line is complete from that moment; every line's
+        // answer is forgotten; the turns start from nothing.
+        std::function<void(const QUuid&, const QDateTime&)> settle;
+        std::function<void()> forgetSettled;
+        std::function<void()> forgetTurns;
+        // The session runs, listening.
+        std::function<void()> listen;
+        std::function<void()> setActive;
+        // The panel: room for a change to come, then the new frame.
+        std::function<void()> makeRoom;
+        std::function<void()> positionPanel;
+        // The reader following and the answers in a talk.
+        std::function<void()> scriptStarted;
+        std::function<void()> forgetBases;
+        std::function<void()> forgetRoom;
+        std::function<void()> readyForQuestions;
+    };
+
+    // Hears the reader through `hearing`; a start gives up once `context`
+    // is gone or another start began.
+    ScriptMode(QObject* context, CallHearing& hearing, Facts facts, Calls calls)
+        : context_(context), hearing_(hearing), facts_(std::move(facts)), calls_(std::move(calls)) {}
 
     // Starts script mode for the start numbered `attempt`; gives up
     // quietly once a stop has moved the session's attempt on. Every
@@ -50,7 +125,10 @@ public:
 private:
     void clearView();
 
-    Prompter& prompter_;
+    QObject* context_;
+    CallHearing& hearing_;
+    Facts facts_;
+    Calls calls_;
     QStringList scriptAll_;
     QStringList expected_;
     qsizetype scriptWords_ = 0;

@@ -4,8 +4,6 @@
 #include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/prompter/CallHearing.h"
-#include "Cuewell/prompter/CallTranscript.h"
-#include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/PrompterFallback.h"
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterRules.h"
@@ -16,10 +14,6 @@
 #include <QPointer>
 
 namespace {
-
-bool talking(const Prompter& p) {
-    return p.active() && p.mode() == PrompterMode::script;
-}
 
 // Whether the last three words heard are words of the script in a row: the
 // room then said nothing after the reader.
@@ -60,34 +54,36 @@ QString TalkAnswers::instruction(const QString& languageName) {
                           "tell you something wrong, so I'll check and come back to you.\")");
 }
 
+bool TalkAnswers::talking() const {
+    return facts_.active() && facts_.mode() == PrompterMode::script;
+}
+
 QCoro::Task<> TalkAnswers::readyForQuestions() {
-    Prompter& p = prompter_;
-    const QPointer<Prompter> self(&p);
-    p.dir_ = p.makeWorkingFolder();
-    const CallLibrary library = co_await p.currentLibrary();
+    const QPointer<QObject> self(context_);
+    const QString folder = calls_.makeFolder();
+    QCoro::Task<CallLibrary> reading = calls_.currentLibrary();
+    const CallLibrary library = co_await std::move(reading);
     if (!self) {
         co_return;
     }
-    p.book_.passagesSent.clear();
-    p.callRules_ = PrompterRules::rules({.language = p.spoken_,
-                                         .pair = p.pair(),
-                                         .brief = talkBrief(p.brief_, p.script_),
-                                         .files = library.promptText(),
-                                         .cuesIn = std::nullopt,
-                                         .talk = p.talk_,
-                                         .whoIAm = p.whoIAm_,
-                                         .work = p.work_});
-    p.book_.callLog.clear();
-    p.aiDown_ = false;
+    const QString rules = PrompterRules::rules({.language = facts_.spoken(),
+                                                .pair = facts_.pair(),
+                                                .brief = talkBrief(facts_.brief(), facts_.script()),
+                                                .files = library.promptText(),
+                                                .cuesIn = std::nullopt,
+                                                .talk = facts_.talk(),
+                                                .whoIAm = facts_.whoIAm(),
+                                                .work = facts_.work()});
+    calls_.newConversation(rules);
 
-    const PrompterModel chosen = p.model_;
+    const PrompterModel chosen = facts_.model();
     QList<PrompterModel> candidates{chosen};
     candidates.append(PrompterFallback::others(chosen));
     bool attached = false;
     for (const PrompterModel candidate : std::as_const(candidates)) {
         std::unique_ptr<PrompterAI> backEnd = candidate.make();
         const QPointer<PrompterAI> starting(backEnd.get());
-        const platform::Outcome<AIFailure> outcome = co_await backEnd->start(p.callRules_, p.dir_);
+        const platform::Outcome<AIFailure> outcome = co_await backEnd->start(rules, folder);
         if (!outcome.ok()) {
             backEnd->stop();
             backEnd.release()->deleteLater();
@@ -96,19 +92,19 @@ QCoro::Task<> TalkAnswers::readyForQuestions() {
                                                     QStringLiteral(" can't answer in this talk (") +
                                                     describe(outcome.error()) + u')';
             }
-            if (!self || !talking(p) || p.ai_) {
+            if (!self || !talking() || facts_.backEnd()) {
                 co_return;
             }
             continue;
         }
-        if (!self || !talking(p) || p.ai_) {
+        if (!self || !talking() || facts_.backEnd()) {
             // The talk ended, or another back-end answers it, while this one
             // started.
             backEnd->stop();
             backEnd.release()->deleteLater();
             co_return;
         }
-        p.wire(std::move(backEnd), candidate);
+        calls_.adopt(std::move(backEnd), candidate);
         attached = true;
         break;
     }
@@ -116,17 +112,17 @@ QCoro::Task<> TalkAnswers::readyForQuestions() {
         co_return;
     }
 
-    CallHearing& hearing = *p.hearing_;
-    const bool hearable = hearing.scribeKey_ || hearing.engines().supports(p.spoken_);
+    CallHearing& hearing = hearing_;
+    const bool hearable = hearing.scribeKey_ || hearing.engines().supports(facts_.spoken());
     hearing.hearsBoth_ = false;
-    if (hearable && talking(p) && !hearing.capturesCall()) {
+    if (hearable && talking() && !hearing.capturesCall()) {
         // A talk goes on without the call's sound: its failure says nothing.
-        const std::optional<QString> before = p.status_;
+        const std::optional<QString> before = facts_.status();
         co_await hearing.startSystemAudio();
         if (!self) {
             co_return;
         }
-        p.setStatus(before);
+        calls_.setStatus(before);
     }
     qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ready for questions in the talk (") + chosen.rawValue() +
                                         (hearing.capturesCall() ? QStringLiteral(", from the call too)")
@@ -148,16 +144,15 @@ void TalkAnswers::heardInRoom(const QString& text, int task) {
 }
 
 bool TalkAnswers::canAnswer() const {
-    return talking(prompter_) && prompter_.ai_;
+    return talking() && facts_.backEnd();
 }
 
 void TalkAnswers::answerTheRoom() {
-    Prompter& p = prompter_;
     if (!canAnswer()) {
         return;
     }
     const std::chrono::nanoseconds now = platform::Clock::shared().uptime();
-    const QList<CallTranscript::Said>& them = p.callTranscript_->recentThem();
+    const QList<CallTranscript::Said>& them = facts_.recentThem();
     for (auto said = them.crbegin(); said != them.crend(); ++said) {
         if (ReadAlong::plainWords(said->text).size() < questionWords) {
             continue;
@@ -165,8 +160,8 @@ void TalkAnswers::answerTheRoom() {
         const bool recent = now - said->at < memory;
         const bool newer = room_.isEmpty() || said->at > room_.last().at;
         if (recent && newer) {
-            p.book_.unsent.clear();
-            p.note(QStringLiteral("Them: ") + said->text);
+            calls_.forgetUnsent();
+            calls_.note(QStringLiteral("Them: ") + said->text);
             answerInTalk();
             return;
         }
@@ -177,24 +172,24 @@ void TalkAnswers::answerTheRoom() {
     for (const Heard& stretch : std::as_const(room_)) {
         heard.append(stretch.text);
     }
-    const bool turkish = p.spoken_.startsWith(QStringLiteral("tr"));
+    const bool turkish = facts_.spoken().startsWith(QStringLiteral("tr"));
     const QString said = heard.join(u' ');
+    const QString script = facts_.script();
     // What was read last is the script itself, not a question: the room has
     // not asked anything after it yet.
     const QString question =
-        endsInScript(said, p.script_, turkish) ? QString() : PrompterRules::afterReading(said, p.script_, turkish);
+        endsInScript(said, script, turkish) ? QString() : PrompterRules::afterReading(said, script, turkish);
     if (question.isEmpty()) {
-        p.setStatus(PrompterStatus::noQuestionYet());
+        calls_.setStatus(PrompterStatus::noQuestionYet());
         return;
     }
-    p.book_.unsent.clear();
-    p.note(QStringLiteral("Them: ") + question);
+    calls_.forgetUnsent();
+    calls_.note(QStringLiteral("Them: ") + question);
     qCInfo(lcPrompter).noquote()
         << QStringLiteral("prompter: asked in the room, %1 words heard").arg(ReadAlong::plainWords(question).size());
     answerInTalk();
 }
 
 void TalkAnswers::answerInTalk() {
-    Prompter& p = prompter_;
-    p.send(PrompterKind::say, instruction(PrompterLanguage::name(p.spoken_)));
+    calls_.send(PrompterKind::say, instruction(PrompterLanguage::name(facts_.spoken())));
 }

@@ -1,12 +1,25 @@
 #pragma once
 
+#include "Cuewell/ai/PrompterModel.h"
+#include "Cuewell/prompter/CallTranscript.h"
+#include "Cuewell/prompter/PrompterLine.h"
+#include "Cuewell/prompter/PrompterMode.h"
+#include "Cuewell/prompter/PrompterWork.h"
+#include "HelvaneKit/following/CallLibrary.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
 
-class Prompter;
+class CallHearing;
+class PrompterAI;
 
 // Answers questions from the audience while the user reads a talk: an AI
 // prepared at the start of the talk with the talk, the brief and the files;
@@ -32,7 +45,49 @@ public:
     // Characters of the script the AI is given.
     static constexpr qsizetype scriptShown = 24000;
 
-    explicit TalkAnswers(Prompter& prompter) : prompter_(prompter) {}
+    // What the answers read of the session.
+    struct Facts {
+        std::function<bool()> active;
+        std::function<PrompterMode()> mode;
+        // The chosen model, and the session's back-end once one runs.
+        std::function<PrompterModel()> model;
+        std::function<PrompterAI*()> backEnd;
+        // The language the talk is heard in, and the call languages.
+        std::function<QString()> spoken;
+        std::function<QStringList()> pair;
+        // What the AI is prepared with.
+        std::function<QString()> brief;
+        std::function<QString()> script;
+        std::function<QString()> talk;
+        std::function<QString()> whoIAm;
+        std::function<std::optional<PrompterWork>()> work;
+        std::function<std::optional<QString>()> status;
+        // The other side's recent phrases in a video call.
+        std::function<const QList<CallTranscript::Said>&()> recentThem;
+    };
+    // What the answers change and the collaborators they call.
+    struct Calls {
+        // Makes the agents' working folder of the talk, and gives the
+        // library of the call's files.
+        std::function<QString()> makeFolder;
+        std::function<QCoro::Task<CallLibrary>()> currentLibrary;
+        // A new conversation on these rules: nothing sent yet, the back-end
+        // not down.
+        std::function<void(const QString& rules)> newConversation;
+        // The back-end that started becomes the session's.
+        std::function<void(std::unique_ptr<PrompterAI>, PrompterModel)> adopt;
+        std::function<void(const std::optional<QString>&)> setStatus;
+        // The transcript: unsent lines dropped, one line noted, and a
+        // message to the AI.
+        std::function<void()> forgetUnsent;
+        std::function<void(const QString&)> note;
+        std::function<void(PrompterKind, const QString&)> send;
+    };
+
+    // Hears a call in a talk through `hearing`; a preparation that ends
+    // after `context` is gone attaches nothing.
+    TalkAnswers(QObject* context, CallHearing& hearing, Facts facts, Calls calls)
+        : context_(context), hearing_(hearing), facts_(std::move(facts)), calls_(std::move(calls)) {}
 
     // Prepares an AI for questions: the model chosen first, then the
     // others, until one starts; then hears a call as well when it can.
@@ -56,6 +111,11 @@ public:
     static QString instruction(const QString& languageName);
 
 private:
-    Prompter& prompter_;
+    bool talking() const;
+
+    QObject* context_;
+    CallHearing& hearing_;
+    Facts facts_;
+    Calls calls_;
     QList<Heard> room_;
 };

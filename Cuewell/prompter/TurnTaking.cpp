@@ -47,7 +47,7 @@ std::optional<std::chrono::nanoseconds> TurnTaking::silence() const {
 }
 
 void TurnTaking::checkTurn() {
-    // Every heartbeat comes here: a closed turn costs three tests.
+    // Every heartbeat comes here: a closed turn costs one test.
     if (!turnOpen_ || !facts_.listening() || facts_.mode() != PrompterMode::meeting) {
         return;
     }
