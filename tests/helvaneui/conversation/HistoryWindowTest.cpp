@@ -7,7 +7,7 @@
 // to the X clipboard, only a web link opens, and at rest the window draws
 // only what its small orbs ask. Pictures of the screen are kept.
 
-#include "Desktop.h"
+#include "ConversationDesktop.h"
 
 #include "HelvaneUI/conversation/HistoryPageModel.h"
 #include "HelvaneUI/foundation/Fonts.h"
@@ -36,23 +36,7 @@ namespace historywindow {
 using namespace std::chrono_literals;
 using Role = HistoryEntry::Role;
 
-std::unique_ptr<walk::Desktop> sharedDesktop;
-
-walk::Desktop& desktop() {
-    if (!sharedDesktop) {
-        sharedDesktop = std::make_unique<walk::Desktop>();
-        const QString started = sharedDesktop->startWindowManager();
-        EXPECT_TRUE(started.isEmpty()) << started.toStdString();
-    }
-    return *sharedDesktop;
-}
-
-class HistoryDesktop : public ::testing::Environment {
-    // The window manager goes before the program's last windows.
-    void TearDown() override { sharedDesktop.reset(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const historyDesktop = ::testing::AddGlobalTestEnvironment(new HistoryDesktop);
+using conversationdesktop::desktop;
 
 HistoryItem item(const QString& id, const QString& title, const QString& detail, qint64 depth = 1) {
     return HistoryItem{id, HistoryItem::Kind::conversation, title, detail, std::nullopt, std::nullopt, {}, depth};
@@ -379,10 +363,10 @@ TEST_F(HistoryWindow, ADraggedSelectionGoesToTheXClipboard) {
             testsupport::drainEvents();
         }
         pasted = QString::fromUtf8(xclip.readAllStandardOutput());
-        return !pasted.isEmpty();
-    }));
-    EXPECT_TRUE(QStringLiteral("Copy me: the launch").startsWith(pasted.left(4))) << pasted.toStdString();
-    EXPECT_EQ(pasted, ai->property("selectedText").toString());
+        // A copy made before this one may still be on the clipboard.
+        return pasted == ai->property("selectedText").toString();
+    })) << pasted.toStdString();
+    EXPECT_TRUE(pasted.startsWith(QStringLiteral("Copy"))) << pasted.toStdString();
 }
 
 TEST_F(HistoryWindow, AClickOnAWebLinkOpensItOnceAndAFileTextNothing) {
