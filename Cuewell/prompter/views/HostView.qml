@@ -10,6 +10,9 @@ Loader {
 
     active: view.show && String(view.source).length > 0
     onViewChanged: load()
+    // The view may change before `active` follows it: the view is made
+    // when either changes.
+    onActiveChanged: load()
     Component.onCompleted: load()
 
     // The view made already stays while the host hands the same one again

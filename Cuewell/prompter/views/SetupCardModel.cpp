@@ -1,6 +1,7 @@
 #include "Cuewell/prompter/views/SetupCardModel.h"
 
 #include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/ai/PrompterHostViews.h"
 #include "Cuewell/ai/PrompterKeys.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/views/SetupCardLook.h"
@@ -51,6 +52,8 @@ void SetupCardModel::follow() {
     for (const Signal signal : signals_) {
         connect(prompter_, signal, this, &SetupCardModel::refresh);
     }
+    // The host's views (the talk's deck chip) come and go with the host.
+    connect(&PrompterHostViews::shared(), &PrompterHostViews::changed, this, &SetupCardModel::refresh);
 }
 
 void SetupCardModel::refresh() {

@@ -2,6 +2,7 @@
 
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/LocalProviderHosts.h"
+#include "Cuewell/ai/PrompterHostViews.h"
 #include "Cuewell/harness/ModeTables.h"
 #include "Cuewell/harness/views/UpdateWalk.h"
 #include "Cuewell/onboarding/IntroModel.h"
@@ -134,6 +135,11 @@ TalkShow& AppDelegate::show() {
         talkDesk_ = std::make_unique<TalkShowDesk>(&engine_);
         show_ = std::make_unique<TalkShow>(prompter_, talkDesk_->parts(prompter_), talkDesk_->desktop());
         talkDesk_->drive(*show_);
+        // The prompter's setup shows the deck's chip while the talk has a
+        // deck or reads one.
+        for (const auto signal : {&TalkShow::deckChanged, &TalkShow::readingChanged}) {
+            connect(show_.get(), signal, &PrompterHostViews::shared(), &PrompterHostViews::changed);
+        }
     }
     return *show_;
 }

@@ -5,18 +5,22 @@ import Cuewell
 // The talk's deck among the prompter's files: a capsule with its name and
 // number of slides and a button that removes it, or the reading. It comes
 // in growing from a smaller size as it fades in, and its remove button
-// sends it off the same way before the deck goes.
+// sends it off the same way before the deck goes. It stands only while
+// the talk has a deck or reads one, whenever its host last looked.
 Rectangle {
     id: root
 
     property DeckChipModel model: null
+    readonly property bool shown: root.model !== null && root.model.shown
 
+    visible: root.shown || leaving.running
     implicitWidth: content.implicitWidth + 16
     implicitHeight: content.implicitHeight + 6
     radius: height / 2
     color: FlowLook.deckChipFill
 
-    Component.onCompleted: if (!root.Environment.isStaticRender) arriving.start()
+    Component.onCompleted: if (root.shown && !root.Environment.isStaticRender) arriving.start()
+    onShownChanged: if (root.shown && !root.Environment.isStaticRender) arriving.restart()
 
     ParallelAnimation {
         id: arriving

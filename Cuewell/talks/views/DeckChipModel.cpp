@@ -19,6 +19,10 @@ bool DeckChipModel::removable() const {
     return show_ && show_->hasDeck();
 }
 
+bool DeckChipModel::shown() const {
+    return show_ && (show_->hasDeck() || show_->reading());
+}
+
 void DeckChipModel::remove() {
     if (show_) {
         show_->remove();

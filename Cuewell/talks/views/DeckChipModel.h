@@ -15,12 +15,15 @@ class DeckChipModel : public QObject {
     QML_UNCREATABLE("made by the application for the prompter's setup")
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(bool removable READ removable NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
 
 public:
     explicit DeckChipModel(TalkShow& show, QObject* parent = nullptr);
 
     QString text() const;
     bool removable() const;
+    // The talk has a deck or reads one: there is something to show.
+    bool shown() const;
     Q_INVOKABLE void remove();
 
 signals:

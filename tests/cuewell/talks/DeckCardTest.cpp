@@ -368,3 +368,35 @@ TEST_F(DeckCardTest, TheAdviceFadesInAndOutWithItsWords) {
     // The view goes before the sources it shows.
     scene.reset();
 }
+
+TEST_F(DeckCardTest, TheChipStandsInItsHostWhileTheTalkHasADeckOrReadsOne) {
+    scene = std::make_unique<SetupScene>(R"(
+        Rectangle {
+            color: Look.card
+            Item {
+                objectName: "holder"
+                property var hosted: ({ show: false, source: "", model: null })
+                HostView { objectName: "host"; view: parent.hosted }
+            }
+        })",
+                                         QVariantMap{}, QSize(320, 60));
+    auto* host = qobject_cast<QQuickItem*>(scene->find("host"));
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->property("item").value<QObject*>(), nullptr);
+    // The host hands the chip over once the talk reads a deck.
+    ASSERT_TRUE(show->take({u"/nowhere/Plan.pptx"_s}));
+    scene->find("holder")->setProperty("hosted", QVariantMap{{u"show"_s, true},
+                                                             {u"source"_s, DeckViews::chip()},
+                                                             {u"model"_s, QVariant::fromValue(chip.get())}});
+    testsupport::drainEvents();
+    auto* made = qobject_cast<QQuickItem*>(host->property("item").value<QObject*>());
+    ASSERT_TRUE(made) << "the chip is made as soon as its host shows it";
+    EXPECT_TRUE(made->isVisible());
+    ASSERT_TRUE(testsupport::runUntil([this] { return !show->reading(); }));
+    EXPECT_TRUE(made->isVisible());
+    EXPECT_EQ(host->property("item").value<QObject*>(), made) << "the same chip stays";
+    // The deck gone, the chip no longer stands there, even before its host
+    // looks again.
+    show->remove();
+    EXPECT_FALSE(made->isVisible());
+}

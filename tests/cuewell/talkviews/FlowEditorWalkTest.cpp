@@ -190,7 +190,10 @@ TEST_F(FlowEditorWalk, TheSlidesBecomeATalkThatIsEditedRehearsedAndShownOnTheExt
     ASSERT_TRUE(script);
     see(QStringLiteral("files"), {{button, QStringLiteral("Presentation")}});
     ASSERT_TRUE(desktop.drag(filesPlace.center(), script->extents.center())) << "no drag began";
-    see(QStringLiteral("deck-read"), {{button, QStringLiteral("Make the flow")}});
+    // The deck card offers the flow, and the deck's chip stands among the
+    // prompter's files.
+    see(QStringLiteral("deck-read"),
+        {{button, QStringLiteral("Make the flow")}, {label, QStringLiteral("Plan · 3 slides")}});
     source.terminate();
     source.waitForFinished();
 
