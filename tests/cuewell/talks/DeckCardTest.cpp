@@ -155,8 +155,10 @@ TEST_F(DeckCardTest, FromEmptyThroughReadingToALoadedDeck) {
     EXPECT_TRUE(chip->removable());
     EXPECT_TRUE(card->ready());
     // Reading while a deck is loaded shows the reading alone.
+    holdReads = true;
     ASSERT_TRUE(show->take({u"/nowhere/Other.pptx"_s}));
     EXPECT_EQ(card->card(), DeckCardModel::Reading);
+    readsLetGo.release();
     ASSERT_TRUE(testsupport::runUntil([this] { return !show->reading(); }));
     card->remove();
     EXPECT_EQ(card->card(), DeckCardModel::Empty);

@@ -15,8 +15,10 @@
 #include "support/FakeClock.h"
 #include "support/HandMadePdf.h"
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace flowfixture {
@@ -89,7 +91,12 @@ protected:
         prompter.home = [this] { return QUrl::fromLocalFile(home.path() + u'/'); };
         prompter.setLanguages(u"en-US"_s, std::nullopt);
         TalkParts parts;
-        parts.read = [this](const QStringList&) -> platform::Result<Deck, Deck::ReadTrouble> { return deck; };
+        parts.read = [this](const QStringList&) -> platform::Result<Deck, Deck::ReadTrouble> {
+            if (holdReads) {
+                readsLetGo.acquire();
+            }
+            return deck;
+        };
         parts.adding = [](const Deck& deck, const QString&) { return deck; };
         show = std::make_unique<TalkShow>(prompter, parts, desktop);
         permissions.openSoundSettings = [this] {
@@ -98,6 +105,8 @@ protected:
         };
     }
     void TearDown() override {
+        // A read still held goes on, so the talk's worker ends.
+        readsLetGo.release(8);
         run.reset();
         show.reset();
         testsupport::drainEvents();
@@ -134,6 +143,11 @@ protected:
         recognitions.last()->result(saying(text));
         testsupport::drainEvents();
     }
+    // While set, a deck read waits on its worker until the test lets it go,
+    // so the test sees the reading (a read this quick may end before the
+    // talk even waits for it).
+    std::atomic<bool> holdReads = false;
+    QSemaphore readsLetGo;
     testsupport::FakeClock clock;
     QTemporaryDir folder;
     QTemporaryDir home;
