@@ -17,12 +17,16 @@ Item {
     property var points: []
     property canvascontext context
 
+    property real chartHeight: ChartTableLooks.chartHeight
+    // Whether the values rise when the chart comes on screen; a chart that
+    // does not is raised by its owner through `rise`.
+    property bool risesOnShow: true
     // From 0 to 1 (past it while the spring overshoots) as the values rise.
     property real rise: 0
-    readonly property var axes: ChartTableLooks.chartAxes(style, unit, points, width)
+    readonly property var axes: ChartTableLooks.chartAxes(style, unit, points, width, chartHeight)
     readonly property var marks: ChartTableLooks.chartMarks(style, points, axes, rise, Environment.isStaticRender)
 
-    implicitHeight: ChartTableLooks.chartHeight
+    implicitHeight: chartHeight
     Accessible.role: Accessible.Chart
     Accessible.name: axes.series
 
@@ -38,7 +42,11 @@ Item {
             easing: ChartTableLooks.chartRise.easing
         }
     }
-    Component.onCompleted: rising.start()
+    Component.onCompleted: {
+        if (risesOnShow) {
+            rising.start()
+        }
+    }
 
     Repeater {
         model: root.axes.ticks
@@ -81,7 +89,8 @@ Item {
     }
 
     Repeater {
-        model: root.axes.isLine ? 0 : root.points.length
+        // As many as the marks have, so a bar never outlives its mark.
+        model: root.axes.isLine ? 0 : root.marks.bars.length
         Rectangle {
             required property int index
             readonly property var bar: root.marks.bars[index]

@@ -114,7 +114,7 @@ int ChartGeometry::labelStride(const QList<double>& labelWidths, double band) {
     return std::max(1, int(std::ceil(widest / band - 1e-9)));
 }
 
-ChartGeometry::Axes ChartGeometry::axes(const std::vector<CanvasPoint>& points, double width) {
+ChartGeometry::Axes ChartGeometry::axes(const std::vector<CanvasPoint>& points, double width, double chartHeight) {
     Axes axes;
     double lowest = 0;
     double highest = 0;
@@ -138,7 +138,7 @@ ChartGeometry::Axes ChartGeometry::axes(const std::vector<CanvasPoint>& points, 
     const double top = std::ceil(metrics.height() / 2);
     const double bottom = std::ceil(metrics.height()) + labelGap / 2;
     const double left = labelsWidth + labelGap;
-    axes.plot = QRectF(left, top, std::max(0.0, width - left), height - top - bottom);
+    axes.plot = QRectF(left, top, std::max(0.0, width - left), chartHeight - top - bottom);
     for (qsizetype index = 0; index < values.size(); ++index) {
         axes.ticks << Tick{values[index], chartValueY(values[index], axes), labels[index]};
     }

@@ -66,7 +66,8 @@ struct ChartGeometry {
         QList<Label> labels;
         int stride = 1;
     };
-    static Axes axes(const std::vector<CanvasPoint>& points, double width);
+    // The axes of a chart `width` wide and `chartHeight` tall.
+    static Axes axes(const std::vector<CanvasPoint>& points, double width, double chartHeight = height);
 
     struct Marks {
         QString line;               // SVG path data of the line, empty for bars

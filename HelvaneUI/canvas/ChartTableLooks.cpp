@@ -44,8 +44,8 @@ QColor ChartTableLooks::tableDivider() {
 }
 
 QVariantMap ChartTableLooks::chartAxes(const QString& style, const QVariant& unit, const QVariantList& points,
-                                       double width) {
-    const ChartGeometry::Axes axes = ChartGeometry::axes(blockrecords::pointsFrom(points), width);
+                                       double width, double height) {
+    const ChartGeometry::Axes axes = ChartGeometry::axes(blockrecords::pointsFrom(points), width, height);
     QVariantList ticks;
     for (const ChartGeometry::Tick& tick : axes.ticks) {
         ticks << QVariantMap{{QStringLiteral("y"), tick.y}, {QStringLiteral("label"), tick.label}};

@@ -71,9 +71,10 @@ public:
     static QColor tableDivider();
 
     // {series, isLine, plotX, plotY, plotWidth, plotHeight, low, high,
-    // ticks: [{y, label}], labels: [{x, text}]} of a chart `width` wide.
+    // ticks: [{y, label}], labels: [{x, text}]} of a chart `width` wide and
+    // `height` tall.
     Q_INVOKABLE static QVariantMap chartAxes(const QString& style, const QVariant& unit, const QVariantList& points,
-                                             double width);
+                                             double width, double height = chartHeight);
     // {line, area, areaTop, areaBottom, bars: [{x, y, width, height,
     // radius}]} over the chart's axes at `rise` of the values; all of them
     // in a static render.
