@@ -45,6 +45,15 @@
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// The key of one of the session's settings.
+QString prompterSettingKey(const char* name) {
+    return QStringLiteral("prompter.") + QLatin1String(name);
+}
+
+}  // namespace
+
 Prompter::Prompter(QObject* parent) : Prompter(platform::Defaults::standard(), parent) {}
 
 Prompter::Prompter(platform::Defaults& defaults, QObject* parent)
@@ -1161,7 +1170,7 @@ void Prompter::restore() {
         return;
     }
     restored_ = true;
-    const auto key = [](const char* name) { return QStringLiteral("prompter.") + QLatin1String(name); };
+    const auto key = prompterSettingKey;
     const auto readFlag = [&](const char* name, void (Prompter::*apply)(bool)) {
         if (defaults_.contains(key(name))) {
             (this->*apply)(defaults_.flag(key(name)));
@@ -1210,15 +1219,19 @@ void Prompter::restore() {
     if (!languages.contains(spoken_)) {
         setSpoken(languages.front());
     }
+    restoreTexts();
+}
+
+void Prompter::restoreTexts() {
     if (brief_.isEmpty()) {
-        setBrief(defaults_.string(key("brief")));
+        setBrief(defaults_.string(prompterSettingKey("brief")));
     }
     if (talk_.isEmpty()) {
-        setTalk(defaults_.string(key("talk")));
+        setTalk(defaults_.string(prompterSettingKey("talk")));
     }
-    setBriefs(defaults_.strings(key("briefs")));
+    setBriefs(defaults_.strings(prompterSettingKey("briefs")));
     QList<QUrl> files = context_;
-    for (const QString& path : defaults_.strings(key("files"))) {
+    for (const QString& path : defaults_.strings(prompterSettingKey("files"))) {
         const QUrl file = QUrl::fromLocalFile(path);
         if (QFileInfo(path).isFile() && !files.contains(file)) {
             files.append(file);
@@ -1231,7 +1244,7 @@ void Prompter::remember() {
     if (!restored_) {
         return;
     }
-    const auto key = [](const char* name) { return QStringLiteral("prompter.") + QLatin1String(name); };
+    const auto key = prompterSettingKey;
     defaults_.set(key("instant"), instant_);
     defaults_.set(key("listen"), listen_);
     defaults_.set(key("watch"), watch_);

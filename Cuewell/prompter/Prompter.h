@@ -646,6 +646,8 @@ private:
     QCoro::Task<> keepElevenKey(QString key);
     void setMine(const QString& value);
     void setOther(const std::optional<QString>& value);
+    // The brief, the talk, the kept briefs and the call's files, as saved.
+    void restoreTexts();
     // Listening stops being wanted, without stopping anything.
     void turnListenOff();
 
