@@ -1,11 +1,14 @@
-// The NOW card as the app shows it, in a real window under openbox drawn by
-// OpenGL in the threaded render loop: "1 more" and "Show less" clicked
-// through XTest, a stop button clicked calling the host once, and the
-// card's one-second tick drawing at most about a frame a second.
+// The NOW card and the project desks as the app shows them, in real
+// windows under openbox drawn by OpenGL in the threaded render loop: "1
+// more" and "Show less" clicked through XTest, a stop button clicked
+// calling the host once, the card's one-second tick drawing at most about
+// a frame a second, and a worker's desk clicked opening its project once
+// while the assistant's desk opens nothing.
 
 #include "RealWindow.h"
 
 #include "HelvaneUI/activity/ActivityNowModel.h"
+#include "HelvaneUI/activity/AgentDesksModel.h"
 
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
@@ -87,4 +90,42 @@ TEST(NowWindow, MoreLessAndStopThroughRealClicksAtAboutAFrameASecond) {
     std::cout << "[ figure ] NOW card: " << frames.size() << " frames in 4 s\n";
     EXPECT_GE(frames.size(), 2) << "the seconds advance";
     EXPECT_LE(frames.size(), 4 + 2) << "about one frame a second";
+}
+
+TEST(NowWindow, AWorkersDeskOpensItsProjectOnceTheAssistantsNothing) {
+    if (!realwindow::runsInARealWindow()) {
+        GTEST_SKIP() << "runs on the test's own X server";
+    }
+    ShellWorker parser;
+    parser.id = u"w1"_s;
+    parser.title = u"Parser"_s;
+    parser.phase = u"Writing tests"_s;
+    parser.active = true;
+    ShellProject billing;
+    billing.id = u"p1"_s;
+    billing.name = u"Billing"_s;
+    billing.workers = {parser};
+    AgentDesksModel model;
+    model.setProjects({billing});
+    model.setAssistant(std::nullopt, false, true);
+    QStringList opened;
+    model.setOpenProject([&](const QString& id) { opened.append(id); });
+    realwindow::RealView scene(R"(AgentDesks { objectName: "desks"; x: 12; y: 12; width: 320; height: 140 })",
+                               QSize(344, 164), u"Project desks"_s, [&](QQuickItem& root) {
+                                   root.findChild<QObject*>(u"desks"_s)
+                                       ->setProperty("model", QVariant::fromValue(static_cast<QObject*>(&model)));
+                               });
+    QQuickItem* root = scene.view()->contentItem();
+    auto click = [&](const QString& name) {
+        QQuickItem* target = calendartest::findItem(root, name);
+        ASSERT_TRUE(target) << qPrintable(name);
+        realwindow::desktop().click(scene.onScreen(target, QPointF(target->width() / 2, target->height() / 2)));
+    };
+    ASSERT_TRUE(testsupport::runUntil([&] { return calendartest::findItem(root, u"desk-p1:w1"_s) != nullptr; }));
+    click(u"desk-assistant"_s);
+    click(u"desk-p1:w1"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return !opened.isEmpty(); }));
+    scene.watch(300ms);
+    EXPECT_EQ(opened, QStringList{u"p1"_s}) << "once, for the worker; nothing for the assistant";
+    EXPECT_TRUE(scene.screen().save(testsupport::artefactPath(u"helvaneui-activity"_s, u"desks-window"_s)));
 }
