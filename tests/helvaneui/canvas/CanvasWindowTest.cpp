@@ -17,6 +17,7 @@
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
 
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -377,6 +378,95 @@ TEST_F(CanvasWindow, TheRepositoryTreeLoadsAndItsLitBranchPulses) {
     }
     EXPECT_GT(brightest, 40) << "the lit row's edge";
     EXPECT_GT(partlyCoveredBetween(screen, corner, 0, brightest), 4) << "the lit row's corner";
+}
+
+const QByteArray liveBlocks = R"(
+import QtQuick
+import HelvaneUI
+Item {
+    anchors.fill: parent
+    Column {
+        x: 20; y: 20; width: 400; spacing: 16
+        CostsBlock { objectName: "costs"; width: parent.width; context: canvasContext; project: "site" }
+        MastersBlock { objectName: "masters"; width: parent.width; context: canvasContext; projectId: "site" }
+        Row {
+            spacing: 12
+            HomePin { objectName: "datePin"; pin: "date" }
+            HomePin { objectName: "clockPin"; pin: "clock" }
+        }
+    }
+}
+)";
+
+QCoro::Task<QString> windowLedger() {
+    const QString month = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
+    co_return QStringList(
+        {QStringLiteral(
+             R"({"project":"site","at":"%1-01T10:00:00Z","amount":120,"currency":"USD","vendor":"Fly.io","source":"hosting"})")
+             .arg(month),
+         QStringLiteral(
+             R"({"project":"site","at":"%1-09T10:00:00Z","amount":64.2,"currency":"USD","vendor":"OpenAI","source":"api"})")
+             .arg(month),
+         QStringLiteral(R"({"project":"site","at":"%1-02T10:00:00Z","amount":250000,"currency":"tokens"})").arg(month)})
+        .join(u'\n');
+}
+
+QCoro::Task<QString> windowThread(QString) {
+    co_return QStringList(
+        {QStringLiteral(
+             R"({"id":"1","from":"Ada's AI","type":"proposal","text":"Ship on Friday?","direction":"out","cost":"$1,200"})"),
+         QStringLiteral(R"({"id":"2","from":"Sam's AI","type":"accept","text":"Friday works for us."})")})
+        .join(u'\n');
+}
+
+TEST_F(CanvasWindow, TheLiveBlocksLoadTheBarsRiseAndTheClockTurnsOnTheMinute) {
+    CanvasProvider provider;
+    provider.ledger = windowLedger;
+    provider.mastersThread = windowThread;
+    const CanvasContext context(provider, {}, {});
+    engine->rootContext()->setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(context));
+    window.setTitle(QStringLiteral("Live blocks"));
+    window.resize(440, 640);
+    window.setColor(Qt::black);
+    WindowEnvironment::of(&window)->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
+    QQmlComponent component(engine.get());
+    component.setData(liveBlocks, QUrl());
+    root.reset(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    QQuickItem* costs = named("costs");
+    ASSERT_TRUE(costs);
+    QList<double> rises;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
+                     [&] { rises << costs->property("rise").toDouble(); });
+    window.show();
+    ASSERT_TRUE(testsupport::runUntil([&] { return !canvasdesktop::desktop().windowPlace(window.title()).isEmpty(); }));
+    EXPECT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] {
+            window.update();
+            return !rises.isEmpty() && rises.last() == 1 &&
+                   blockscene::namedUnder(named("masters"), QStringLiteral("mastersBubble")).size() == 2;
+        },
+        std::chrono::milliseconds(10000)));
+    EXPECT_TRUE(std::any_of(rises.begin(), rises.end(), [](double rise) { return rise > 0 && rise < 1; }))
+        << "frames came while the bars rose";
+    const qsizetype frames = rises.size();
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        window.update();
+        return rises.size() >= frames + 2;
+    }));
+    const QImage screen = canvasdesktop::desktop().picture();
+    ASSERT_FALSE(screen.isNull());
+    screen.save(testsupport::artefactPath(QStringLiteral("canvas-window"), QStringLiteral("live-blocks")));
+    // The clock tile turns at the next real minute boundary.
+    QQuickItem* time = blockscene::itemUnder(named("clockPin"), QStringLiteral("pinTime"));
+    ASSERT_TRUE(time);
+    const QString before = time->property("text").toString();
+    ASSERT_TRUE(testsupport::runUntil([&] { return time->property("text").toString() != before; },
+                                      std::chrono::milliseconds(65000)));
+    const QImage turned = canvasdesktop::desktop().picture();
+    turned.save(testsupport::artefactPath(QStringLiteral("canvas-window"), QStringLiteral("live-blocks-turned")));
 }
 
 }  // namespace
