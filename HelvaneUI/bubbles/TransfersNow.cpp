@@ -4,6 +4,7 @@
 #include "HelvaneUI/foundation/HexColor.h"
 #include "HelvaneUI/foundation/LookColour.h"
 #include "HelvaneUI/foundation/SymbolName.h"
+#include "HelvaneUI/foundation/TrackFill.h"
 
 #include <QVariantMap>
 
@@ -35,7 +36,7 @@ TransfersNow::TransfersNow(QList<Transfer> items, Action open, Action reveal, QO
       open_(std::move(open)),
       reveal_(std::move(reveal)),
       now_(platform::Clock::shared().now()) {
-    ticking_ = platform::Clock::shared().every(1s, this, [this] { tick(); });
+    startTicking();
 }
 
 void TransfersNow::setItems(QList<Transfer> items) {
@@ -44,6 +45,10 @@ void TransfersNow::setItems(QList<Transfer> items) {
     }
     items_ = std::move(items);
     emit changed();
+}
+
+void TransfersNow::startTicking() {
+    ticking_ = platform::Clock::shared().every(1s, this, [this] { tick(); });
 }
 
 void TransfersNow::tick() {
@@ -58,7 +63,7 @@ void TransfersNow::setStill(bool still) {
     still_ = still;
     ticking_.cancel();
     if (!still_) {
-        ticking_ = platform::Clock::shared().every(1s, this, [this] { tick(); });
+        startTicking();
     }
     now_ = platform::Clock::shared().now();
     emit stillChanged();
@@ -205,6 +210,5 @@ Motion TransfersLooks::barMotion(bool still) {
 }
 
 double TransfersLooks::fillWidth(double fraction, double width) {
-    const double share = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0.0;
-    return std::max(share * width, 3.0);
+    return trackFill(fraction, width, 3);
 }

@@ -62,6 +62,7 @@ signals:
     void stillChanged();
 
 private:
+    void startTicking();
     void tick();
 
     QList<Transfer> items_;

@@ -4,6 +4,7 @@
 #include "HelvaneKit/text/SpacesAndTabs.h"
 #include "HelvaneUI/foundation/HexColor.h"
 #include "HelvaneUI/foundation/SymbolName.h"
+#include "HelvaneUI/foundation/TrackFill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,8 +86,7 @@ std::optional<double> UpdateBar::progress(const UpdateInfo::Phase& phase) {
 }
 
 double UpdateBar::fillWidth(double progress, double width) {
-    const double share = std::isfinite(progress) ? std::clamp(progress, 0.0, 1.0) : 0.0;
-    return std::max(share * width, 6.0);
+    return trackFill(progress, width, 6);
 }
 
 std::pair<QString, QString> UpdateBar::split(const QString& note) {
