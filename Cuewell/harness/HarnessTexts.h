@@ -117,4 +117,18 @@ inline QString noSuchFile() {
     return QStringLiteral("no such file");
 }
 
+// The AI failure scenario.
+inline QString runHeader(const QString& mode, const QString& status) {
+    return QStringLiteral("== ") + mode + QStringLiteral(": ") + status;
+}
+inline QString endsWith(const QString& text) {
+    return QStringLiteral("   ends with: ") + text;
+}
+inline QString runStatus(const QString& status, const QString& answering) {
+    return QStringLiteral("   status: ") + status + QStringLiteral(", answering: ") + answering;
+}
+inline QString nobody() {
+    return QStringLiteral("nobody");
+}
+
 }  // namespace harnesstexts

@@ -3,6 +3,8 @@
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/LocalProviderHosts.h"
 #include "Cuewell/ai/PrompterHostViews.h"
+#include "Cuewell/harness/FailureScenario.h"
+#include "Cuewell/harness/HarnessKit.h"
 #include "Cuewell/harness/ModeTables.h"
 #include "Cuewell/harness/views/UpdateWalk.h"
 #include "Cuewell/onboarding/IntroModel.h"
@@ -236,6 +238,10 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
                     self->exit(code);
                 }
             });
+            co_return;
+        }
+        if (mode->mode == ModeTables::InAppMode::failureScenario) {
+            FailureScenario::run(prompter_, mode->value, {harness::say, harness::endProcess});
             co_return;
         }
         if (mode->mode == ModeTables::InAppMode::tour) {
