@@ -131,4 +131,15 @@ inline QString nobody() {
     return QStringLiteral("nobody");
 }
 
+// The ask benchmark.
+inline QString noQuestions(const QString& why) {
+    return QStringLiteral("no questions: ") + why;
+}
+inline QString noWorkingFolder() {
+    return QStringLiteral("no private working folder for the back-ends");
+}
+inline QString noSuchModel(const QString& entry) {
+    return entry + QStringLiteral(": no such model");
+}
+
 }  // namespace harnesstexts

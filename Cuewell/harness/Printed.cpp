@@ -12,6 +12,39 @@ QString quoted(const QString& text) {
     return u'"' + text + u'"';
 }
 
+QString debug(const QString& text) {
+    QString shown = u"\""_s;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'"':
+            shown += u"\\\""_s;
+            break;
+        case u'\\':
+            shown += u"\\\\"_s;
+            break;
+        case u'\n':
+            shown += u"\\n"_s;
+            break;
+        case u'\r':
+            shown += u"\\r"_s;
+            break;
+        case u'\t':
+            shown += u"\\t"_s;
+            break;
+        case u'\0':
+            shown += u"\\0"_s;
+            break;
+        default:
+            if (c.category() == QChar::Other_Control) {
+                shown += u"\\u{"_s + QString::number(c.unicode(), 16) + u'}';
+            } else {
+                shown += c;
+            }
+        }
+    }
+    return shown + u'"';
+}
+
 QString withText(const QString& name, const QString& text) {
     return name + u'(' + quoted(text) + u')';
 }

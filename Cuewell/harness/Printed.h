@@ -19,6 +19,10 @@ QString list(const QStringList& items);
 QString number(double value);
 // A rectangle: (x, y, w, h), each a number as above.
 QString rect(double x, double y, double width, double height);
+// A text in its debug form: in quotation marks, with the quotation mark,
+// the backslash and control characters escaped (\n, \r, \t, \0, other
+// ones as \u{1b}).
+QString debug(const QString& text);
 // A number in a printf format ("%6.2f  ", "%.1f s"), one value.
 QString formatted(const char* format, double value);
 

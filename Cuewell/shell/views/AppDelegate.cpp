@@ -3,6 +3,7 @@
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/LocalProviderHosts.h"
 #include "Cuewell/ai/PrompterHostViews.h"
+#include "Cuewell/harness/AskBenchmark.h"
 #include "Cuewell/harness/FailureScenario.h"
 #include "Cuewell/harness/HarnessKit.h"
 #include "Cuewell/harness/ModeTables.h"
@@ -242,6 +243,10 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
         }
         if (mode->mode == ModeTables::InAppMode::failureScenario) {
             FailureScenario::run(prompter_, mode->value, {harness::say, harness::endProcess});
+            co_return;
+        }
+        if (mode->mode == ModeTables::InAppMode::askBenchmark) {
+            askBenchmark(mode->value, environment, {harness::say, harness::endProcess});
             co_return;
         }
         if (mode->mode == ModeTables::InAppMode::tour) {

@@ -1,6 +1,14 @@
 #include "HarnessFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 namespace harnesstests {
@@ -10,6 +18,42 @@ QString writeFile(const QString& path, const QByteArray& contents) {
     if (file.open(QIODevice::WriteOnly)) {
         file.write(contents);
     }
+    return path;
+}
+
+QString writePdf(const QString& path, const QStringList& pages) {
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    painter.setFont(QFont(QStringLiteral("Inter"), 10));
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        if (page > 0) {
+            writer.newPage();
+        }
+        painter.drawText(QRectF(40, 40, 515, 760), Qt::TextWordWrap, pages[page]);
+    }
+    return path;
+}
+
+QString writeDocx(const QString& path, const QStringList& paragraphs) {
+    QTemporaryDir parts;
+    QByteArray body;
+    for (const QString& paragraph : paragraphs) {
+        body += "<w:p><w:r><w:t>" + paragraph.toHtmlEscaped().toUtf8() + "</w:t></w:r></w:p>";
+    }
+    QDir().mkpath(parts.filePath(QStringLiteral("word")));
+    writeFile(parts.filePath(QStringLiteral("[Content_Types].xml")), "<?xml version=\"1.0\"?><Types/>");
+    writeFile(parts.filePath(QStringLiteral("word/document.xml")),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
+              "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
+                  body + "</w:body></w:document>");
+    QProcess zip;
+    zip.setWorkingDirectory(parts.path());
+    zip.setStandardInputFile(QProcess::nullDevice());
+    zip.start(QStringLiteral("/usr/bin/zip"),
+              {QStringLiteral("-q"), QStringLiteral("-r"), QFileInfo(path).absoluteFilePath(), QStringLiteral(".")});
+    zip.waitForFinished(60'000);
     return path;
 }
 
