@@ -70,6 +70,8 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
         look.shadowRadius = 8;
         look.shadowY = 3;
         look.scale = state.pressed ? 0.98 : 1;
+        // A button that cannot be pressed must not look as if it could.
+        look.opacity = state.enabled ? 1 : 0.42;
         return look;
     }
     case Style::Secondary: {
@@ -77,7 +79,7 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
         look.background = ButtonKinds::Background::Solid;
         look.radius = 11;
         look.fill = hexColor(0x19191B, 1);
-        look.opacity = state.pressed ? 0.8 : 1;
+        look.opacity = !state.enabled ? 0.42 : state.pressed ? 0.8 : 1;
         return look;
     }
     case Style::Ghost: {

@@ -2,14 +2,20 @@
 
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/SymbolName.h"
+#include "HelvaneUI/results/ApprovalCardLook.h"
 #include "HelvaneUI/results/BeforeAfterLook.h"
 #include "HelvaneUI/results/ChartResultLook.h"
 #include "HelvaneUI/results/CollaborationGraphLook.h"
 #include "HelvaneUI/results/DiagnosticsDisclosureLook.h"
+#include "HelvaneUI/results/DraftCarouselLook.h"
 #include "HelvaneUI/results/MetricResultLook.h"
+#include "HelvaneUI/results/PlanTimelineLook.h"
 #include "HelvaneUI/results/SeriesChartRecords.h"
+#include "HelvaneUI/results/SidewaysRest.h"
 
 #include <QFontMetricsF>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -176,4 +182,144 @@ QVariantMap ResultViewLooks::diagnostics(const ResultPayloadValue& payload, bool
             {u"lineGap"_s, DiagnosticsDisclosureLook::lineGap},
             {u"spacing"_s, DiagnosticsDisclosureLook::spacing},
             {u"labelSpacing"_s, DiagnosticsDisclosureLook::labelSpacing}};
+}
+
+namespace {
+
+QList<double> leadingEdges(QQuickItem* row) {
+    QList<double> edges;
+    if (row) {
+        for (const QQuickItem* child : row->childItems()) {
+            if (child->isVisible()) {
+                edges << child->x();
+            }
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    return edges;
+}
+
+}  // namespace
+
+double ResultViewLooks::restingX(QQuickItem* row, double x, double limit) {
+    return sidewaysrest::nearest(x, leadingEdges(row), limit);
+}
+
+double ResultViewLooks::wheelX(QQuickItem* row, double x, double limit, int delta) {
+    if (delta == 0) {
+        return x;
+    }
+    return sidewaysrest::stepped(x, leadingEdges(row), limit, delta < 0);
+}
+
+double ResultViewLooks::sidewaysSpacing() {
+    return sidewaysrest::spacing;
+}
+
+QVariantMap ResultViewLooks::plan(const ResultPayloadValue& payload, const Palette& palette) {
+    const PlanTimelineLook look = PlanTimelineLook::of(payload.as<PlanData>());
+    QVariantList rows;
+    for (const PlanTimelineLook::Row& row : look.rows) {
+        rows << QVariantMap{{u"id"_s, row.id},
+                            {u"title"_s, row.title},
+                            {u"when"_s, row.when},
+                            {u"mark"_s, row.mark},
+                            {u"markColor"_s, row.markColour},
+                            {u"ownerLine"_s, row.ownerLine},
+                            {u"outlineColor"_s, colourIn(palette, row.outline)},
+                            {u"fillColor"_s, row.filled ? palette.success : QColor(Qt::transparent)},
+                            {u"joinsNext"_s, row.joinsNext},
+                            {u"accessibleName"_s, row.accessibleName}};
+    }
+    return {{u"title"_s, look.title},
+            {u"titleFont"_s, Fonts::bodyEmphasis()},
+            {u"titleBottom"_s, PlanTimelineLook::titleBottom},
+            {u"primaryColor"_s, palette.primary},
+            {u"secondaryColor"_s, palette.secondary},
+            {u"rows"_s, rows},
+            {u"rowSpacing"_s, PlanTimelineLook::rowSpacing},
+            {u"railWidth"_s, PlanTimelineLook::railWidth},
+            {u"dotSide"_s, PlanTimelineLook::dotSide},
+            {u"dotOutline"_s, PlanTimelineLook::dotOutline},
+            {u"dotTop"_s, PlanTimelineLook::dotTop},
+            {u"connectorWidth"_s, PlanTimelineLook::connectorWidth},
+            {u"connectorColor"_s, palette.connector},
+            {u"detailSpacing"_s, PlanTimelineLook::detailSpacing},
+            {u"detailBottom"_s, PlanTimelineLook::detailBottom},
+            {u"firstLineSpacing"_s, PlanTimelineLook::firstLineSpacing},
+            {u"secondLineSpacing"_s, PlanTimelineLook::secondLineSpacing},
+            {u"stepFont"_s, Fonts::font(13.5, QFont::Medium)},
+            {u"whenFont"_s, Fonts::tabular(Fonts::meta().pixelSize())},
+            {u"markFont"_s, Fonts::font(11)},
+            {u"metaFont"_s, Fonts::meta()},
+            {u"costNote"_s, look.costNote},
+            {u"approveTitle"_s, look.approveTitle}};
+}
+
+QVariantMap ResultViewLooks::drafts(const ResultPayloadValue& payload, const Palette& palette) {
+    const DraftCarouselLook look = DraftCarouselLook::of(payload.as<DraftCarouselData>());
+    QVariantList cards;
+    for (const DraftCarouselLook::Card& card : look.cards) {
+        cards << QVariantMap{
+            {u"id"_s, card.id},           {u"position"_s, card.position}, {u"recipient"_s, card.recipient},
+            {u"subject"_s, card.subject}, {u"preview"_s, card.preview},   {u"buttonTitle"_s, card.buttonTitle}};
+    }
+    return {{u"batchLine"_s, look.batchLine},
+            {u"batchFont"_s, Fonts::bodyEmphasis()},
+            {u"primaryColor"_s, palette.primary},
+            {u"secondaryColor"_s, palette.secondary},
+            {u"mutedColor"_s, palette.muted},
+            {u"reviewCount"_s, look.reviewCount},
+            {u"metaFont"_s, Fonts::meta()},
+            {u"cards"_s, cards},
+            {u"spacing"_s, DraftCarouselLook::spacing},
+            {u"cardWidth"_s, DraftCarouselLook::cardWidth},
+            {u"cardHeight"_s, DraftCarouselLook::cardHeight},
+            {u"cardInset"_s, DraftCarouselLook::cardInset},
+            {u"cardSpacing"_s, DraftCarouselLook::cardSpacing},
+            {u"cardRadius"_s, DraftCarouselLook::cardRadius},
+            {u"cardFill"_s, palette.surface},
+            {u"buttonGap"_s, DraftCarouselLook::buttonGap},
+            {u"previewLines"_s, DraftCarouselLook::previewLines},
+            {u"positionFont"_s, Fonts::font(10)},
+            {u"recipientFont"_s, Fonts::font(15, QFont::DemiBold)},
+            {u"subjectFont"_s, Fonts::font(12.5, QFont::Medium)},
+            {u"previewFont"_s, Fonts::font(12)},
+            {u"footer"_s, look.footer},
+            {u"footerFont"_s, Fonts::font(10)}};
+}
+
+QVariantMap ResultViewLooks::approval(const ResultPayloadValue& payload, const ResultActionsValue& actions,
+                                      const Palette& palette) {
+    const ApprovalCardLook look = ApprovalCardLook::of(
+        payload.as<ApprovalCardData>(), {actions.canApprove(), actions.canDecline(), actions.canOpenSecure()});
+    QVariantList rows;
+    for (const ApprovalCardLook::Row& row : look.rows) {
+        rows << QVariantMap{{u"label"_s, row.label}, {u"value"_s, row.value}};
+    }
+    return {{u"header"_s, look.header},
+            {u"metaFont"_s, Fonts::meta()},
+            {u"warningColor"_s, palette.warning},
+            {u"title"_s, look.title},
+            {u"titleFont"_s, Fonts::bodyEmphasis()},
+            {u"primaryColor"_s, palette.primary},
+            {u"secondaryColor"_s, palette.secondary},
+            {u"mutedColor"_s, palette.muted},
+            {u"hasAmount"_s, look.amount.has_value()},
+            {u"amount"_s, look.amount.value_or(QString())},
+            {u"amountFont"_s, Fonts::tabular(30, QFont::Medium)},
+            {u"hasRecurring"_s, look.recurring.has_value()},
+            {u"recurring"_s, look.recurring.value_or(QString())},
+            {u"rows"_s, rows},
+            {u"rowFont"_s, Fonts::font(12)},
+            {u"declineTitle"_s, look.declineTitle},
+            {u"declines"_s, look.declines},
+            {u"confirmTitle"_s, look.confirmTitle},
+            {u"confirms"_s, look.confirms},
+            {u"note"_s, look.note},
+            {u"noteFont"_s, Fonts::font(10)},
+            {u"spacing"_s, ApprovalCardLook::spacing},
+            {u"amountSpacing"_s, ApprovalCardLook::amountSpacing},
+            {u"rowSpacing"_s, ApprovalCardLook::rowSpacing},
+            {u"buttonSpacing"_s, ApprovalCardLook::buttonSpacing}};
 }

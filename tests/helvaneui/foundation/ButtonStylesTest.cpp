@@ -71,6 +71,15 @@ TEST(ButtonStyles, QuietAndPearlCapsules) {
     EXPECT_EQ(pearl.pressMotion.damping, 0.7);
 }
 
+TEST(ButtonStyles, FullWidthButtonsFadeWhenDisabled) {
+    State disabled;
+    disabled.enabled = false;
+    EXPECT_EQ(lookOf(Style::Primary).opacity, 1);
+    EXPECT_EQ(lookOf(Style::Primary, disabled).opacity, 0.42);
+    EXPECT_EQ(lookOf(Style::Secondary).opacity, 1);
+    EXPECT_EQ(lookOf(Style::Secondary, disabled).opacity, 0.42);
+}
+
 TEST(ButtonStyles, GlassControls) {
     State disabledHovered;
     disabledHovered.enabled = false;
