@@ -9,6 +9,7 @@
 #include "HelvaneUI/results/MissingDataBlockLook.h"
 #include "HelvaneUI/results/NarrativeBlockLook.h"
 #include "HelvaneUI/results/ResearchResultLook.h"
+#include "HelvaneUI/results/ResultPresentationLook.h"
 #include "HelvaneUI/results/ResultSurfaceLook.h"
 #include "HelvaneUI/results/SeriesChartRecords.h"
 #include "HelvaneUI/results/StatusBlockLook.h"
@@ -18,6 +19,8 @@
 
 #include <QFontMetricsF>
 #include <QVariantList>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -407,4 +410,15 @@ QVariantMap ResultBlockLooks::connectionReceipt(const ResultPayloadValue& payloa
             {u"verifiedLine"_s, look.verifiedLine.value_or(QString())},
             {u"verifiedColor"_s, palette.muted},
             {u"spacing"_s, ConnectionReceiptBlockLook::spacing}};
+}
+
+QVariantMap ResultBlockLooks::presentation(int surface, const Palette& palette) {
+    const RenderSurface on = RenderSurface::Value(std::clamp(surface, 0, int(RenderSurface::desktop)));
+    return {{u"spacing"_s, ResultPresentationLook::spacing(on)},
+            {u"layoutSpacing"_s, ResultPresentationLook::layoutSpacing},
+            {u"headlineFont"_s, Fonts::font(ResultPresentationLook::headlineSize(on), QFont::DemiBold)},
+            {u"plainFont"_s, Fonts::body()},
+            {u"textColor"_s, palette.primary},
+            {u"rejectedKind"_s, ResultPresentationLook::rejectedKind()},
+            {u"rejectedReason"_s, ResultPresentationLook::rejectedReason()}};
 }

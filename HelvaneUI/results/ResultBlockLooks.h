@@ -47,5 +47,8 @@ public:
     // The artifact a file block names, handed to the host's opener.
     Q_INVOKABLE static QString artifactId(const ResultPayloadValue& payload);
     Q_INVOKABLE static QVariantMap testReport(const ResultPayloadValue& payload, const Palette& palette);
+    // The presentation on a surface (a RenderSurface): spacing, headline and
+    // plain text, and the note of a rejected presentation.
+    Q_INVOKABLE static QVariantMap presentation(int surface, const Palette& palette);
     Q_INVOKABLE static QVariantMap connectionReceipt(const ResultPayloadValue& payload, const Palette& palette);
 };

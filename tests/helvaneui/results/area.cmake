@@ -19,3 +19,5 @@ set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
 # so that the tests' stepped clock drives the chevron's turn.
 set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-ResultGalleryWindow.*:ResultViewsWindow.*
     QSG_RENDER_LOOP=basic)
+# The golden tables beside the tests.
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_RESULTS_TESTS_DIR="${CMAKE_CURRENT_LIST_DIR}")
