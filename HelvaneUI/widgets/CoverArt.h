@@ -43,8 +43,9 @@ public:
     const QImage& picture() const { return picture_.image; }
     const QImage& blurred() const { return picture_.blurred; }
     const std::optional<QUrl>& key() const { return key_; }
-    // Downloads started so far.
+    // Downloads started so far, and whether one is under way.
     int fetches() const { return fetches_; }
+    bool downloading() const { return !reply_.isNull(); }
 
     // The picture in the bytes of an image file, at most 512 pixels on its
     // longer side, with its backdrop; empty when they hold no picture.
