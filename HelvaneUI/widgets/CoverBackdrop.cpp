@@ -13,18 +13,21 @@ QImage of(const QImage& picture) {
     if (picture.isNull()) {
         return {};
     }
-    QImage filled(frame, QImage::Format_ARGB32_Premultiplied);
+    const QSize size = frame + QSize(2 * margin, 2 * margin);
+    QImage filled(size, QImage::Format_ARGB32_Premultiplied);
     filled.fill(Qt::transparent);
     {
         const QSizeF cover = QSizeF(picture.size()).scaled(QSizeF(frame), Qt::KeepAspectRatioByExpanding);
         QPainter painter(&filled);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(
-            QRectF(QPointF((frame.width() - cover.width()) / 2, (frame.height() - cover.height()) / 2), cover),
-            picture);
+        painter.setClipRect(QRect(QPoint(margin, margin), frame));
+        painter.drawImage(QRectF(QPointF(margin + (frame.width() - cover.width()) / 2,
+                                         margin + (frame.height() - cover.height()) / 2),
+                                 cover),
+                          picture);
     }
-    const int width = frame.width();
-    const int height = frame.height();
+    const int width = size.width();
+    const int height = size.height();
     const size_t cells = size_t(width) * height;
     // One grid per channel of the premultiplied pixels, so colour fades
     // out with coverage.
@@ -45,7 +48,7 @@ QImage of(const QImage& picture) {
     for (auto& channel : channels) {
         channel = gaussianblur::blurred(channel, width, height, blurRadius / 2);
     }
-    QImage blurred(frame, QImage::Format_ARGB32_Premultiplied);
+    QImage blurred(size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(blurred.scanLine(y));
         for (int x = 0; x < width; ++x) {

@@ -246,6 +246,19 @@ double NowPlayingModel::artScale() const {
     return playing() ? 1.0 : 0.88;
 }
 
+QString NowPlayingModel::playLabel() const {
+    return playing() ? QCoreApplication::translate("NowPlayingModel", "Pause")
+                     : QCoreApplication::translate("NowPlayingModel", "Play");
+}
+
+QString NowPlayingModel::previousLabel() {
+    return QCoreApplication::translate("NowPlayingModel", "Previous track");
+}
+
+QString NowPlayingModel::nextLabel() {
+    return QCoreApplication::translate("NowPlayingModel", "Next track");
+}
+
 bool NowPlayingModel::hasSeekBar() const {
     return track_ && track_->duration && *track_->duration > 0 && track_->position;
 }
@@ -335,6 +348,15 @@ void NowPlayingModel::dragTo(double x, double width) {
 void NowPlayingModel::endDrag() {
     if (const std::optional<double> dropped = std::exchange(dragging_, std::nullopt)) {
         seek(*dropped);
+        follow();
+        emit draggingChanged();
+        emit seekPositionChanged();
+    }
+}
+
+void NowPlayingModel::cancelDrag() {
+    if (dragging_) {
+        dragging_.reset();
         follow();
         emit draggingChanged();
         emit seekPositionChanged();

@@ -42,6 +42,9 @@ class NowPlayingModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool playing READ playing NOTIFY trackChanged)
     Q_PROPERTY(QString playSymbol READ playSymbol NOTIFY trackChanged)
     Q_PROPERTY(double artScale READ artScale NOTIFY trackChanged)
+    Q_PROPERTY(QString playLabel READ playLabel NOTIFY trackChanged)
+    Q_PROPERTY(QString previousLabel READ previousLabel CONSTANT)
+    Q_PROPERTY(QString nextLabel READ nextLabel CONSTANT)
 
     Q_PROPERTY(bool hasSeekBar READ hasSeekBar NOTIFY trackChanged)
     Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
@@ -53,8 +56,9 @@ class NowPlayingModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(LyricStrip* lyricStrip READ lyricStrip NOTIFY lyricsFirstChanged)
 
     Q_PROPERTY(bool hasArt READ hasArt NOTIFY artChanged)
-    Q_PROPERTY(QImage art READ art NOTIFY artChanged)
-    Q_PROPERTY(QImage blurredArt READ blurredArt NOTIFY artChanged)
+    // QImages, for CoverPicture.
+    Q_PROPERTY(QVariant art READ artValue NOTIFY artChanged)
+    Q_PROPERTY(QVariant blurredArt READ blurredArtValue NOTIFY artChanged)
 
 public:
     explicit NowPlayingModel(QObject* parent = nullptr);
@@ -87,6 +91,10 @@ public:
     bool playing() const { return track_ && track_->playing; }
     QString playSymbol() const;
     double artScale() const;
+    // What the buttons say to assistive technology.
+    QString playLabel() const;
+    static QString previousLabel();
+    static QString nextLabel();
 
     bool hasSeekBar() const;
     bool dragging() const { return dragging_.has_value(); }
@@ -100,6 +108,8 @@ public:
     bool hasArt() const { return !cover_->picture().isNull(); }
     QImage art() const { return cover_->picture(); }
     QImage blurredArt() const { return cover_->blurred(); }
+    QVariant artValue() const { return art(); }
+    QVariant blurredArtValue() const { return blurredArt(); }
 
     Q_INVOKABLE void previous();
     Q_INVOKABLE void playPause();
@@ -109,6 +119,8 @@ public:
     Q_INVOKABLE void dragTo(double x, double width);
     // The drag is over: a seek to the dragged position.
     Q_INVOKABLE void endDrag();
+    // The drag was taken away (the pointer grabbed elsewhere): no seek.
+    Q_INVOKABLE void cancelDrag();
     // Moves playback to `seconds`, trusting the moved position for 1.5 s.
     void seek(double seconds);
 

@@ -66,7 +66,7 @@ TEST(CoverArt, ReadsRegularFilesOnly) {
     ASSERT_TRUE(settles(changes, 1));
     EXPECT_EQ(colourOf(art), QColor(Qt::red));
     EXPECT_EQ(art.picture().size(), QSize(512, 256)) << "cut down to 512 on its longer side";
-    EXPECT_EQ(art.blurred().size(), coverbackdrop::frame);
+    EXPECT_FALSE(art.blurred().isNull()) << "with its backdrop";
 
     const struct {
         const char* name;
@@ -179,4 +179,26 @@ TEST(CoverArt, FetchesNothingUnsafeAndNothingTooLargeOrTooSlow) {
     clock.advance(1s);
     EXPECT_FALSE(art.downloading()) << "given up after 10 s";
     EXPECT_TRUE(art.picture().isNull());
+}
+
+TEST(CoverArt, TheBackdropIsBlurredAndFadesAtItsEdges) {
+    QImage picture(300, 100, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    for (int x = 0; x < 150; ++x) {
+        for (int y = 0; y < 100; ++y) {
+            picture.setPixelColor(x, y, Qt::blue);
+        }
+    }
+    const QImage backdrop = coverbackdrop::of(picture);
+    const int m = coverbackdrop::margin;
+    ASSERT_EQ(backdrop.size(), coverbackdrop::frame + QSize(2 * m, 2 * m));
+    const QColor centre = backdrop.pixelColor(m + 70, m + 45);
+    EXPECT_GT(centre.alpha(), 230);
+    EXPECT_NEAR(centre.red(), centre.blue(), 8) << "the two halves run into each other in the middle";
+    const QColor corner = backdrop.pixelColor(m, m);
+    EXPECT_GT(corner.alpha(), 40);
+    EXPECT_LT(corner.alpha(), 90) << "about a quarter at the frame's corner, as nothing lies beyond it";
+    EXPECT_NEAR(backdrop.pixelColor(m, m + 45).alpha(), 128, 20);
+    EXPECT_LT(backdrop.pixelColor(0, m + 45).alpha(), 3) << "faded out at the margin's edge";
+    EXPECT_TRUE(coverbackdrop::of(QImage()).isNull());
 }
