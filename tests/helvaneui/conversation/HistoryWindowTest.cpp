@@ -7,23 +7,16 @@
 // to the X clipboard, only a web link opens, and at rest the window draws
 // only what its small orbs ask. Pictures of the screen are kept.
 
-#include "ConversationDesktop.h"
+#include "ViewWindow.h"
 
 #include "HelvaneUI/conversation/HistoryPageModel.h"
-#include "HelvaneUI/foundation/Fonts.h"
-#include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
-#include "support/QmlLoading.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QQuickItem>
-#include <QQuickView>
-#include <QSGRendererInterface>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,20 +47,10 @@ QCoro::Task<HistoryTranscript> answerTranscript(HistoryTranscript transcript) {
     co_return transcript;
 }
 
-void collect(QQuickItem* under, QList<QQuickItem*>& into) {
-    for (QQuickItem* child : under->childItems()) {
-        into.append(child);
-        collect(child, into);
-    }
-}
-
 // The page in a real window, on a source that answers at once.
-class HistoryWindow : public ::testing::Test {
+class HistoryWindow : public ViewWindow {
 protected:
     void SetUp() override {
-        ASSERT_EQ(qEnvironmentVariable("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        ASSERT_TRUE(Fonts::loadBundledFamily().ok());
-        desktop();
         QString question;
         for (int line = 0; line < 8; ++line) {
             question += QStringLiteral("Line %1 of a long question about the launch date and the budget?\n").arg(line);
@@ -96,7 +79,7 @@ protected:
         transcripts[QStringLiteral("c")] = HistoryTranscript{many, false};
     }
     void TearDown() override {
-        view.reset();
+        ViewWindow::TearDown();
         page.reset();
     }
 
@@ -107,46 +90,16 @@ protected:
 
     void show(const QString& title) {
         page = std::make_unique<HistoryPageModel>(source());
-        engine->rootContext()->setContextProperty(QStringLiteral("pageModel"), page.get());
-        view = std::make_unique<QQuickView>(engine.get(), nullptr);
-        view->setTitle(title);
-        view->resize(900, 560);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        WindowEnvironment* environment = WindowEnvironment::of(view.get());
-        environment->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
-        view->setColor(environment->palette().background);
-        QQmlComponent component(engine.get());
-        component.setData("import QtQuick\nimport HelvaneUI\nHistoryPage { model: pageModel }\n",
-                          QUrl(QStringLiteral("qrc:/test/History.qml")));
-        auto* root = qobject_cast<QQuickItem*>(component.create());
-        ASSERT_TRUE(root) << qPrintable(component.errorString());
-        view->setContent(QUrl(), &component, root);
-        QObject::connect(
-            view.get(), &QQuickWindow::frameSwapped, view.get(), [this] { ++frames; }, Qt::DirectConnection);
-        view->show();
-        ASSERT_TRUE(testsupport::runUntil([&] { return view->isExposed() && frames > 0; }));
-        ASSERT_TRUE(testsupport::runUntil([&] { return desktop().windowPlace(title).isValid(); }));
-        EXPECT_EQ(view->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+        open(title, QSize(900, 560), "HistoryPage { anchors.fill: parent; model: pageModel }",
+             {{QStringLiteral("pageModel"), page.get()}});
         ASSERT_TRUE(testsupport::runUntil([&] { return page->transcript().has_value(); }));
     }
 
-    QList<QQuickItem*> named(const QString& name) const {
-        QList<QQuickItem*> all;
-        collect(view->contentItem(), all);
-        QList<QQuickItem*> found;
-        for (QQuickItem* candidate : all) {
-            if (candidate->objectName() == name && candidate->isVisible()) {
-                found.append(candidate);
-            }
-        }
-        return found;
-    }
-    QQuickItem* one(const char* name) const { return named(QString::fromLatin1(name)).value(0); }
     // The shown row of an item, once the list's rows have come in.
     QQuickItem* itemTitled(const QString& title) const {
         QQuickItem* found = nullptr;
         testsupport::runUntil([&] {
-            for (QQuickItem* row : named(QStringLiteral("historyItem"))) {
+            for (QQuickItem* row : every(QStringLiteral("historyItem"))) {
                 if (row->parentItem()->property("row").toMap().value(QStringLiteral("title")) == title) {
                     found = row;
                 }
@@ -164,11 +117,7 @@ protected:
             return frames >= from + 2;
         }));
     }
-    QRect onScreen(QQuickItem* item) const {
-        return QRect(view->mapToGlobal(item->mapToScene(QPointF()).toPoint()), item->size().toSize());
-    }
     QPoint centreOf(QQuickItem* item) const { return onScreen(item).center(); }
-    QRect windowRect() const { return QRect(view->mapToGlobal(QPoint()), view->size()); }
     // Both panes lie on the screen with some size.
     void expectBothPanesShown() const {
         for (const char* pane : {"historyList", "historyReader", "historyBlocks"}) {
@@ -182,7 +131,7 @@ protected:
     // A picture of the window once the list's rows have come in.
     QImage keep(const QString& name) {
         EXPECT_TRUE(testsupport::runUntil([&] {
-            for (QQuickItem* row : named(QStringLiteral("historyItem"))) {
+            for (QQuickItem* row : every(QStringLiteral("historyItem"))) {
                 for (QQuickItem* at = row; at; at = at->parentItem()) {
                     if (at->opacity() < 1) {
                         return false;
@@ -196,18 +145,10 @@ protected:
         picture.save(testsupport::artefactPath(QStringLiteral("history-window"), name));
         return picture;
     }
-    // Runs the event loop for a span of real time.
-    static void runFor(std::chrono::milliseconds span) {
-        QElapsedTimer waited;
-        waited.start();
-        testsupport::runUntil([&] { return waited.elapsed() >= span.count(); }, span + 1s);
-    }
 
     QList<HistoryGroup> groups;
     QHash<QString, HistoryTranscript> transcripts;
-    std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
     std::unique_ptr<HistoryPageModel> page;
-    std::atomic<int> frames = 0;
     // Read by the render thread's frames until the window goes; the clock is
     // only read once started.
     QElapsedTimer clock = [] {
@@ -217,8 +158,6 @@ protected:
     }();
     std::atomic<qint64> arrival = -1;
     std::atomic<qint64> firstFrame = -1;
-    // Goes first: its render thread writes into the members above.
-    std::unique_ptr<QQuickView> view;
 };
 
 TEST_F(HistoryWindow, ClicksOpenItemsAndTheSearchFieldTakesTyping) {
@@ -242,7 +181,7 @@ TEST_F(HistoryWindow, ClicksOpenItemsAndTheSearchFieldTakesTyping) {
     desktop().click(centreOf(field));
     desktop().type(QStringLiteral("budget"));
     ASSERT_TRUE(testsupport::runUntil([&] { return page->query() == QStringLiteral("budget"); }));
-    ASSERT_TRUE(testsupport::runUntil([&] { return named(QStringLiteral("historyItem")).size() == 1; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return every(QStringLiteral("historyItem")).size() == 1; }));
     keep(QStringLiteral("03-searched"));
 }
 
@@ -266,13 +205,13 @@ TEST_F(HistoryWindow, ShowAllAndAStepRunsDisclosureOpenAndClose) {
     settle();
     QQuickItem* summary = one("stepRunSummary");
     ASSERT_TRUE(summary);
-    EXPECT_TRUE(named(QStringLiteral("stepRunLines")).isEmpty());
+    EXPECT_TRUE(every(QStringLiteral("stepRunLines")).isEmpty());
     desktop().click(centreOf(summary));
-    ASSERT_TRUE(testsupport::runUntil([&] { return named(QStringLiteral("stepRunLines")).size() == 1; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return every(QStringLiteral("stepRunLines")).size() == 1; }));
     keep(QStringLiteral("05-steps-open"));
     settle();
     desktop().click(centreOf(one("stepRunSummary")));
-    ASSERT_TRUE(testsupport::runUntil([&] { return named(QStringLiteral("stepRunLines")).isEmpty(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return every(QStringLiteral("stepRunLines")).isEmpty(); }));
 }
 
 TEST_F(HistoryWindow, TheWheelScrollsALongTranscriptWithoutBlankStops) {
@@ -316,7 +255,7 @@ TEST_F(HistoryWindow, TheWheelScrollsALongTranscriptWithoutBlankStops) {
         lastY = blocks->property("contentY").toDouble();
         // Blocks are laid out across the whole visible column.
         int covering = 0;
-        for (QQuickItem* text : named(QStringLiteral("historyAi")) + named(QStringLiteral("historyYou"))) {
+        for (QQuickItem* text : every(QStringLiteral("historyAi")) + every(QStringLiteral("historyYou"))) {
             if (onScreen(text).intersects(column)) {
                 ++covering;
             }

@@ -5,15 +5,16 @@ target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Concurrent)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation/OffscreenWindow.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation)
 include(${CMAKE_CURRENT_LIST_DIR}/../hardware_renderer.cmake)
-# The page in real windows on an X server of the entry's own under the
+# The page and the cards in real windows (every test suite whose name ends
+# in "Window") on an X server of the entry's own under the
 # walk's window manager (openbox), drawn by OpenGL (Mesa) on Qt's render
 # thread, with the walk's pictures of the screen and XTest input.
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
 pkg_check_modules(CONVERSATION_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::CONVERSATION_TEST_X11)
-tavro_test_entry(${TEST_TARGET} window "HistoryWindow.*:SignInWindow.*")
+tavro_test_entry(${TEST_TARGET} window "*Window.*")
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
     TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
-set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-HistoryWindow.*:SignInWindow.*)
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-*Window.*)
