@@ -27,10 +27,10 @@ QString fromIcu(const icu::UnicodeString& text) {
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
-// The formatters of the user's current locale, made on its first use.
-Formatters& formatters() {
+// The formatters of a locale (the user's current one unless named), made
+// on its first use.
+Formatters& formatters(const QString& name = QLocale().name()) {
     static std::map<QString, Formatters> made;
-    const QString name = QLocale().name();
     auto found = made.find(name);
     if (found != made.end()) {
         return found->second;
@@ -81,6 +81,10 @@ QString weekdayAndTime(const QDateTime& moment) {
 }
 
 QString relative(const QDateTime& moment, const QDateTime& now) {
+    return relativeIn(moment, now, QLocale().name());
+}
+
+QString relativeIn(const QDateTime& moment, const QDateTime& now, const QString& locale) {
     const double seconds = double(now.msecsTo(moment)) / 1000;
     const double size = std::abs(seconds);
     struct Unit {
@@ -101,15 +105,15 @@ QString relative(const QDateTime& moment, const QDateTime& now) {
             break;
         }
     }
-    icu::RelativeDateTimeFormatter* formatter = formatters().relative.get();
+    icu::RelativeDateTimeFormatter* formatter = formatters(locale).relative.get();
     if (!formatter) {
-        return QLocale().toString(moment.toLocalTime(), QLocale::ShortFormat);
+        return QLocale(locale).toString(moment.toLocalTime(), QLocale::ShortFormat);
     }
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString text;
     formatter->format(count == 0 ? 0.0 : count, unit, text, status);
     if (U_FAILURE(status)) {
-        return QLocale().toString(moment.toLocalTime(), QLocale::ShortFormat);
+        return QLocale(locale).toString(moment.toLocalTime(), QLocale::ShortFormat);
     }
     return fromIcu(text);
 }

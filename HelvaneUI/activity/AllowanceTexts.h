@@ -17,6 +17,8 @@ QString weekdayAndTime(const QDateTime& moment);
 // The moment relative to now, named where the locale has a name, in
 // wide units.
 QString relative(const QDateTime& moment, const QDateTime& now);
+// The same in a locale named by ICU ("en"), whatever the user's.
+QString relativeIn(const QDateTime& moment, const QDateTime& now, const QString& locale);
 // The first letter of each space-, tab- or line-separated word in upper
 // case, the other letters in lower case.
 QString capitalised(const QString& text);
