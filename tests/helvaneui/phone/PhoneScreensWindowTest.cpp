@@ -9,6 +9,7 @@
 
 #include "HelvaneKit/connect/Fixtures.h"
 #include "HelvaneUI/phone/PhoneHomeModel.h"
+#include "HelvaneUI/phone/PhoneProjectModel.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
@@ -17,6 +18,8 @@
 #include <QSGRendererInterface>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -29,6 +32,13 @@ public:
           title_(title),
           scene_(QByteArray(type) + " { objectName: \"screen\"; anchors.fill: parent }", 393, 852, {}) {
         scene_.window()->setTitle(title);
+        // Counted where the frames are drawn (the render thread, where there
+        // is one); the counters outlive the window.
+        QQuickWindow* window = scene_.window();
+        QObject::connect(
+            window, &QQuickWindow::beforeSynchronizing, window, [this] { ++synced_; }, Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [this] { ++swapped_; }, Qt::DirectConnection);
     }
 
     QObject* model() const {
@@ -38,16 +48,38 @@ public:
     const OffscreenWindow& scene() const { return scene_; }
 
     // Once the window manager shows the window, has made it the active one
-    // and it has drawn the area.
+    // and it has drawn the area, in a frame after everything so far.
     bool shown(QRect drawnArea) {
-        return testsupport::runUntil([&] {
-            place_ = desktop_.windowPlace(title_);
-            return place_.isValid() && desktop_.activeTitle() == title_ &&
-                   walk::drawnIn(desktop_.picture().copy(place_), drawnArea);
-        });
+        return settled() && testsupport::runUntil([&] {
+                   place_ = desktop_.windowPlace(title_);
+                   return place_.isValid() && desktop_.activeTitle() == title_ &&
+                          walk::drawnIn(desktop_.picture().copy(place_), drawnArea);
+               });
     }
+    // A click on the item's centre where the screen shows it: rows made or
+    // moved by the last change take their places in the window's next
+    // frame, so the place is read after one.
     void click(QQuickItem* item) const {
-        desktop_.click(place_.topLeft() + phonescene::placed(item).center().toPoint());
+        ASSERT_TRUE(settled());
+        desktop_.click(onScreen(phonescene::placed(item).center()));
+    }
+    // A click at a point of the window, whatever lies there now.
+    void clickAt(QPointF at) const {
+        ASSERT_TRUE(settled());
+        desktop_.click(onScreen(at));
+    }
+    // The left button pressed and held on the item's centre.
+    void press(QQuickItem* item) const {
+        ASSERT_TRUE(settled());
+        desktop_.press(onScreen(phonescene::placed(item).center()));
+    }
+    // Once the window has drawn a frame after everything so far.
+    // The window polishes its items before it hands a frame over to be
+    // drawn, so the first frame handed over after this call shows them.
+    bool settled() const {
+        const int ours = synced_ + 1;
+        scene_.window()->update();
+        return testsupport::runUntil([&] { return swapped_ >= ours; });
     }
     void keep(const QString& name) const {
         EXPECT_TRUE(
@@ -55,8 +87,13 @@ public:
     }
 
 private:
+    QPoint onScreen(QPointF inWindow) const { return place_.topLeft() + inWindow.toPoint(); }
+
     const walk::Desktop& desktop_;
     QString title_;
+    // Frames handed over to be drawn, and frames shown.
+    std::atomic<int> synced_ = 0;
+    std::atomic<int> swapped_ = 0;
     OffscreenWindow scene_;
     QRect place_;
 };
@@ -100,4 +137,81 @@ TEST(PhoneFrameWindow, TheSampleHomeTakesRealClicks) {
         EXPECT_EQ(routes, (QList<PhoneRoute>{phoneroute::Conversation{}, phoneroute::Approval{},
                                              phoneroute::Project{sample.projects.first()}, phoneroute::Ready{}}));
     }
+}
+
+TEST(PhoneFrameWindow, TheSampleProjectTakesRealClicks) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        GTEST_SKIP() << "runs in the program's window entry, on an X server";
+    }
+    walk::Desktop desktop;
+    const QString started = desktop.startWindowManager();
+    ASSERT_TRUE(started.isEmpty()) << started.toStdString();
+    // Enough agents that the first project has long groups.
+    const WorkspaceSnapshot sample = Fixtures::snapshot(7, 2, 40);
+    const ProjectRow project = sample.projects.first();
+    const QList<WorkspaceSnapshot::AgentGroup> groups = sample.groupedAgents(project.id);
+    QList<PhoneRoute> routes;
+    const PhoneGo record = [&routes](const PhoneRoute& route) { routes.append(route); };
+
+    ScreenWindow screen(desktop, "PhoneProjectScreen", QStringLiteral("Phone project"));
+    ASSERT_EQ(screen.scene().window()->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    auto* model = qobject_cast<PhoneProjectModel*>(screen.model());
+    ASSERT_TRUE(model);
+    model->setProject(project);
+    model->setSnapshot(sample);
+    model->setGo(record);
+    ASSERT_TRUE(screen.shown(QRect(20, 60, 350, 100)));
+    screen.keep(QStringLiteral("project-window"));
+
+    const auto named = [&](const char* name) { return phonescene::visibleNamed(screen.scene(), name); };
+    const auto rowsOf = [&](int group) {
+        return phonescene::drawnUnder(named("phoneProjectGroup").at(group), "phoneProjectAgentRow");
+    };
+    const auto toggleOf = [&](int group) {
+        return phonescene::drawnUnder(named("phoneProjectGroup").at(group), "phoneProjectToggle").first();
+    };
+    ASSERT_EQ(named("phoneProjectGroup").size(), groups.size());
+    ASSERT_EQ(groups.first().second.size(), 4) << "a first group cut to three";
+    ASSERT_EQ(rowsOf(0).size(), 3);
+
+    screen.click(rowsOf(0).at(1));
+    ASSERT_TRUE(testsupport::runUntil([&] { return routes.size() == 1; }));
+    EXPECT_EQ(routes.last(), PhoneRoute(phoneroute::Agent{groups.first().second.at(1)}));
+
+    // A snapshot that comes while the row is held down changes nothing
+    // shown, and the press still lands.
+    screen.press(rowsOf(0).at(2));
+    model->setSnapshot(sample);
+    ASSERT_TRUE(screen.settled());
+    desktop.release();
+    ASSERT_TRUE(testsupport::runUntil([&] { return routes.size() == 2; }));
+    EXPECT_EQ(routes.last(), PhoneRoute(phoneroute::Agent{groups.first().second.at(2)}));
+
+    // The fourth row comes where the toggle was, under the pointer.
+    ASSERT_TRUE(screen.settled());
+    const QRectF toggleAt = phonescene::placed(toggleOf(0));
+    screen.click(toggleOf(0));
+    ASSERT_TRUE(testsupport::runUntil([&] { return rowsOf(0).size() == 4; }));
+    EXPECT_EQ(model->groups().first().toMap().value(QStringLiteral("toggle")).toString(), QStringLiteral("Show less"));
+    screen.clickAt(toggleAt.center());
+    ASSERT_TRUE(testsupport::runUntil([&] { return routes.size() == 3; }));
+    EXPECT_EQ(routes.last(), PhoneRoute(phoneroute::Agent{groups.first().second.at(3)}));
+
+    screen.click(toggleOf(0));
+    ASSERT_TRUE(testsupport::runUntil([&] { return rowsOf(0).size() == 3; }));
+
+    const QList<QQuickItem*> tabs = named("segment");
+    ASSERT_EQ(tabs.size(), 4);
+    screen.click(tabs.at(2));
+    ASSERT_TRUE(testsupport::runUntil([&] { return model->tab() == ProjectViewTab::memory; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return named("phoneProjectAgentRow").isEmpty(); }));
+    EXPECT_TRUE(phonescene::item(screen.scene(), "phoneProjectNotice")->isVisible());
+    screen.click(tabs.at(0));
+    ASSERT_TRUE(testsupport::runUntil([&] { return model->tab() == ProjectViewTab::activity; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !named("phoneProjectAgentRow").isEmpty(); }));
+
+    screen.click(rowsOf(0).at(0));
+    ASSERT_TRUE(testsupport::runUntil([&] { return routes.size() == 4; }));
+    EXPECT_EQ(routes.last(), PhoneRoute(phoneroute::Agent{groups.first().second.at(0)}));
+    EXPECT_EQ(routes.size(), 4) << "the toggles and tabs send nothing";
 }
