@@ -2,6 +2,7 @@
 
 #include "HelvaneKit/following/BrandAssetRegistry.h"
 #include "HelvaneUI/foundation/AssistantActivity.h"
+#include "HelvaneUI/phone/PhoneListing.h"
 
 #include <algorithm>
 
@@ -45,15 +46,7 @@ QString PhoneHomeModel::activity() const {
 }
 
 QString PhoneHomeModel::provenance() const {
-    switch (snapshot_.provenance.kind) {
-    case DataProvenance::Case::connect:
-        return QStringLiteral("connect");
-    case DataProvenance::Case::localRunner:
-        return QStringLiteral("localRunner");
-    case DataProvenance::Case::fixture:
-        break;
-    }
-    return QStringLiteral("fixture");
+    return phonelisting::provenanceName(snapshot_.provenance);
 }
 
 QVariantList PhoneHomeModel::counters() const {

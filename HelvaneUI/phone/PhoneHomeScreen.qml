@@ -152,28 +152,11 @@ PhoneScreen {
                         trailing: Component {
                             Row {
                                 spacing: root.screenLook.trailingSpacing
-                                Row {
+                                ProviderDiscs {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    spacing: root.screenLook.providerSpacing
-                                    Repeater {
-                                        model: projectButton.modelData.marks
-                                        Rectangle {
-                                            required property string modelData
-                                            objectName: "phoneHomeProviderMark"
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            width: root.screenLook.logoSize + 2 * root.screenLook.logoPadding
-                                            height: width
-                                            radius: width / 2
-                                            color: root.screenLook.logoFill
-                                            border.width: root.screenLook.logoRimWidth
-                                            border.color: root.screenLook.logoRim
-                                            BrandLogo {
-                                                anchors.centerIn: parent
-                                                markId: parent.modelData
-                                                size: root.screenLook.logoSize
-                                            }
-                                        }
-                                    }
+                                    providers: projectButton.modelData.marks
+                                    look: root.screenLook
+                                    markName: "phoneHomeProviderMark"
                                 }
                                 Chevron {
                                     anchors.verticalCenter: parent.verticalCenter

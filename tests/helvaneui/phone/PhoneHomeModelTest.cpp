@@ -4,6 +4,7 @@
 // the counters' digits.
 
 #include "HelvaneUI/phone/PhoneHomeModel.h"
+#include "RowFields.h"
 
 #include "HelvaneKit/connect/Fixtures.h"
 
@@ -46,14 +47,6 @@ QStringList field(const QVariantList& rows, const char* name) {
     QStringList values;
     for (const QVariant& row : rows) {
         values.append(row.toMap().value(QString::fromLatin1(name)).toString());
-    }
-    return values;
-}
-
-QList<bool> separators(const QVariantList& rows) {
-    QList<bool> values;
-    for (const QVariant& row : rows) {
-        values.append(row.toMap().value(QStringLiteral("separator")).toBool());
     }
     return values;
 }
@@ -145,11 +138,11 @@ TEST(PhoneHomeModel, EveryRowButTheLastOfASectionHasASeparator) {
     snapshot.ready = {readyItem("n1", true), readyItem("r1", false), readyItem("r2", false)};
     PhoneHomeModel model;
     model.setSnapshot(snapshot);
-    EXPECT_EQ(separators(model.projectRows()), (QList<bool>{true, true, false}));
-    EXPECT_EQ(separators(model.needsYouRows()), (QList<bool>{false}));
-    EXPECT_EQ(separators(model.readyRows()), (QList<bool>{true, false}));
+    EXPECT_EQ(rowfields::separators(model.projectRows()), (QList<bool>{true, true, false}));
+    EXPECT_EQ(rowfields::separators(model.needsYouRows()), (QList<bool>{false}));
+    EXPECT_EQ(rowfields::separators(model.readyRows()), (QList<bool>{true, false}));
     model.setMaxProjects(2);
-    EXPECT_EQ(separators(model.projectRows()), (QList<bool>{true, false})) << "the last shown row";
+    EXPECT_EQ(rowfields::separators(model.projectRows()), (QList<bool>{true, false})) << "the last shown row";
 }
 
 TEST(PhoneHomeModel, AProjectShowsTheMarksOfItsFirstThreeProviders) {

@@ -5,11 +5,15 @@
 
 #include "Desktop.h"
 #include "OffscreenWindow.h"
+#include "PhoneMoreScreens.h"
 #include "PhoneScene.h"
 
 #include "HelvaneKit/connect/Fixtures.h"
+#include "HelvaneUI/phone/PhoneConnectionsModel.h"
 #include "HelvaneUI/phone/PhoneHomeModel.h"
+#include "HelvaneUI/phone/PhonePaymentModel.h"
 #include "HelvaneUI/phone/PhoneProjectModel.h"
+#include "HelvaneUI/phone/PhoneTeamModel.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
@@ -81,7 +85,9 @@ public:
         scene_.window()->update();
         return testsupport::runUntil([&] { return swapped_ >= ours; });
     }
+    // The screen's picture of the window, once it shows everything so far.
     void keep(const QString& name) const {
+        ASSERT_TRUE(settled());
         EXPECT_TRUE(
             desktop_.picture().copy(place_).save(testsupport::artefactPath(QStringLiteral("helvaneui-phone"), name)));
     }
@@ -214,4 +220,62 @@ TEST(PhoneFrameWindow, TheSampleProjectTakesRealClicks) {
     ASSERT_TRUE(testsupport::runUntil([&] { return routes.size() == 4; }));
     EXPECT_EQ(routes.last(), PhoneRoute(phoneroute::Agent{groups.first().second.at(0)}));
     EXPECT_EQ(routes.size(), 4) << "the toggles and tabs send nothing";
+}
+
+TEST(PhoneFrameWindow, TheFurtherScreensTakeRealClicksAndTyping) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        GTEST_SKIP() << "runs in the program's window entry, on an X server";
+    }
+    walk::Desktop desktop;
+    const QString started = desktop.startWindowManager();
+    ASSERT_TRUE(started.isEmpty()) << started.toStdString();
+
+    {
+        ScreenWindow screen(desktop, "PhoneConnectionsScreen", QStringLiteral("Phone connections"));
+        ASSERT_EQ(screen.scene().window()->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+        auto* model = qobject_cast<PhoneConnectionsModel*>(screen.model());
+        ASSERT_TRUE(model);
+        morescreens::fill(model);
+        int asked = 0;
+        model->setOnFindTool([&asked] { ++asked; });
+        ASSERT_TRUE(screen.shown(QRect(20, 60, 350, 100)));
+        screen.keep(QStringLiteral("connections-window"));
+        const auto named = [&](const char* name) { return phonescene::visibleNamed(screen.scene(), name); };
+        ASSERT_EQ(named("phoneConnectionRow").size(), 3);
+        for (QQuickItem* row : named("phoneConnectionRow") + named("phoneSkillRow")) {
+            screen.click(row);
+        }
+        screen.click(phonescene::item(screen.scene(), "phoneConnectionsFindTool"));
+        ASSERT_TRUE(testsupport::runUntil([&] { return asked == 1; }));
+        ASSERT_TRUE(screen.settled());
+        EXPECT_EQ(asked, 1) << "the rows call nothing, the button once";
+    }
+    {
+        ScreenWindow sheet(desktop, "PhonePaymentSheet", QStringLiteral("Phone payment"));
+        auto* model = qobject_cast<PhonePaymentModel*>(sheet.model());
+        ASSERT_TRUE(model);
+        morescreens::fill(model);
+        ASSERT_TRUE(sheet.shown(QRect(20, 60, 350, 100)));
+        QQuickItem* confirm = phonescene::item(sheet.scene(), "phonePaymentConfirm");
+        sheet.click(confirm);
+        sheet.click(phonescene::item(sheet.scene(), "phonePaymentDecline"));
+        ASSERT_TRUE(sheet.settled());
+        EXPECT_TRUE(phonescene::item(sheet.scene(), "screen")->isVisible()) << "the sheet stays";
+        EXPECT_EQ(model->amount(), QStringLiteral("€1,240.50"));
+    }
+    {
+        ScreenWindow screen(desktop, "PhoneTeamScreen", QStringLiteral("Phone team"));
+        auto* model = qobject_cast<PhoneTeamModel*>(screen.model());
+        ASSERT_TRUE(model);
+        morescreens::fill(model);
+        ASSERT_TRUE(screen.shown(QRect(20, 60, 350, 100)));
+        const auto rows = [&] { return phonescene::visibleNamed(screen.scene(), "phoneTeamMemberRow"); };
+        ASSERT_EQ(rows().size(), 4);
+        screen.click(phonescene::item(screen.scene(), "phoneTeamSearchField"));
+        desktop.type(QStringLiteral("mor"));
+        ASSERT_TRUE(testsupport::runUntil([&] { return model->query() == QStringLiteral("mor"); }));
+        ASSERT_TRUE(testsupport::runUntil([&] { return rows().size() == 1; }));
+        EXPECT_EQ(rows().first()->property("title").toString(), QStringLiteral("Morlan"));
+        screen.keep(QStringLiteral("team-window-searched"));
+    }
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "HelvaneKit/connect/DataProvenance.h"
+
+#include <QString>
+
+// What the phone's screens share in listing their rows.
+namespace phonelisting {
+
+// A row of a card carries the hairline when another row of the card
+// follows it.
+constexpr bool separated(qsizetype at, qsizetype count) {
+    return at + 1 < count;
+}
+
+// A brand mark's id when the brand registry holds it, else "custom".
+QString brandMark(const QString& id);
+
+// The provenance by the case name `ProvenanceBadge` reads.
+QString provenanceName(const DataProvenance& provenance);
+
+}  // namespace phonelisting
