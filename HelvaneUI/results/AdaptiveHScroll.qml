@@ -13,7 +13,7 @@ Flickable {
     property real restX: 0
     readonly property real limit: Math.max(0, contentWidth - width)
 
-    function rest(x) {
+    function rest(x: real) {
         restX = x;
         settle.stop();
         settle.to = x;
@@ -27,7 +27,14 @@ Flickable {
     contentWidth: row.implicitWidth
     contentHeight: height
     implicitHeight: row.implicitHeight
-    onMovementEnded: rest(ResultViewLooks.restingX(row, contentX, limit))
+    // A flick comes to rest where it slows down; a drag let go without a
+    // flick where it was let go.
+    onFlickEnded: rest(ResultViewLooks.restingX(row, contentX, limit))
+    onDragEnded: {
+        if (!flicking) {
+            rest(ResultViewLooks.restingX(row, contentX, limit));
+        }
+    }
 
     Binding on contentX {
         when: root.Environment.isStaticRender

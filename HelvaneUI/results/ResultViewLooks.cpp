@@ -12,6 +12,7 @@
 #include "HelvaneUI/results/PlanTimelineLook.h"
 #include "HelvaneUI/results/SeriesChartRecords.h"
 #include "HelvaneUI/results/SidewaysRest.h"
+#include "HelvaneUI/results/WidgetTreeLook.h"
 
 #include <QFontMetricsF>
 
@@ -322,4 +323,30 @@ QVariantMap ResultViewLooks::approval(const ResultPayloadValue& payload, const R
             {u"amountSpacing"_s, ApprovalCardLook::amountSpacing},
             {u"rowSpacing"_s, ApprovalCardLook::rowSpacing},
             {u"buttonSpacing"_s, ApprovalCardLook::buttonSpacing}};
+}
+
+QVariantMap ResultViewLooks::widgetTree(const Palette& palette) {
+    return {{u"spacing"_s, WidgetTreeLook::spacing},
+            {u"cardPadding"_s, WidgetTreeLook::cardPadding},
+            {u"cardRadius"_s, WidgetTreeLook::cardRadius},
+            {u"cardSpacing"_s, WidgetTreeLook::cardSpacing},
+            {u"cardFill"_s, palette.surface},
+            {u"noticeFont"_s, Fonts::meta()},
+            {u"noticeColor"_s, palette.warning},
+            {u"textFont"_s, Fonts::body()},
+            {u"textColor"_s, palette.primary}};
+}
+
+QVariantMap ResultViewLooks::widgetNode(const Palette& palette) {
+    return {{u"layoutSpacing"_s, WidgetTreeLook::layoutSpacing},
+            {u"textSpacing"_s, WidgetTreeLook::textSpacing},
+            {u"titleFont"_s, Fonts::bodyEmphasis()},
+            {u"titleColor"_s, palette.primary},
+            {u"textFont"_s, Fonts::body()},
+            {u"textColor"_s, palette.secondary},
+            {u"notePadding"_s, WidgetTreeLook::notePadding},
+            {u"noteRadius"_s, WidgetTreeLook::noteRadius},
+            {u"noteFill"_s, palette.surface},
+            {u"noteFont"_s, Fonts::meta()},
+            {u"noteColor"_s, palette.secondary}};
 }

@@ -47,5 +47,9 @@ public:
     // The approval card, its buttons enabled by the callbacks `actions` holds.
     Q_INVOKABLE static QVariantMap approval(const ResultPayloadValue& payload, const ResultActionsValue& actions,
                                             const Palette& palette);
+    // The widget tree renderer's badge spacing and fallback card, and the
+    // texts and notes of its nodes.
+    Q_INVOKABLE static QVariantMap widgetTree(const Palette& palette);
+    Q_INVOKABLE static QVariantMap widgetNode(const Palette& palette);
     Q_INVOKABLE static QVariantMap diagnostics(const ResultPayloadValue& payload, bool open, const Palette& palette);
 };

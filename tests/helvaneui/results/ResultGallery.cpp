@@ -3,8 +3,12 @@
 #include "HelvaneKit/results/FixtureResultResolver.h"
 #include "HelvaneKit/results/ResultFixtures.h"
 #include "HelvaneUI/results/ResultPayloadValue.h"
+#include "support/EventLoop.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -180,4 +184,25 @@ QString resultgallery::spokenValue(QQuickItem* item) {
     QAccessible::setActive(true);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
     return accessible ? accessible->text(QAccessible::Description) : QString();
+}
+
+void resultgallery::press(QQuickItem* item) {
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, centre, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(item->window(), &event);
+    }
+    testsupport::drainEvents();
+}
+
+bool resultgallery::settle(const int& frames) {
+    QElapsedTimer settling;
+    settling.start();
+    int settled = -1;
+    while (settled != frames && settling.elapsed() < 10000) {
+        settled = frames;
+        testsupport::runUntil([&] { return frames != settled; }, std::chrono::milliseconds(500));
+    }
+    return settled == frames;
 }

@@ -32,6 +32,12 @@ QQuickItem* named(QQuickItem* root, const QString& name);
 bool shown(const QQuickItem* item);
 // What assistive technology hears as the item's value.
 QString spokenValue(QQuickItem* item);
+// A press and a release of the left button on the item's centre, sent
+// to its window, and the events they cause handled.
+void press(QQuickItem* item);
+// Waits until half a second passes without the count of drawn frames
+// changing, ten seconds at most; false when frames kept coming.
+bool settle(const int& frames);
 // Whether the item is a text or a text editor.
 bool isText(const QQuickItem* item);
 

@@ -61,16 +61,7 @@ protected:
     QPoint onScreen(QQuickItem* item, QPointF at) const { return view->mapToGlobal(item->mapToScene(at).toPoint()); }
     QRect placeOf(QQuickItem* item) const { return QRect(onScreen(item, QPointF(0, 0)), item->size().toSize()); }
     // Waits until half a second passes without a frame.
-    bool settle() {
-        QElapsedTimer settling;
-        settling.start();
-        int settled = -1;
-        while (settled != frames && settling.elapsed() < 10000) {
-            settled = frames;
-            testsupport::runUntil([&] { return frames != settled; }, std::chrono::milliseconds(500));
-        }
-        return settled == frames;
-    }
+    bool settle() { return resultgallery::settle(frames); }
 
     walk::Desktop desktop;
     std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();

@@ -12,7 +12,6 @@
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
-#include <QMouseEvent>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -155,16 +154,6 @@ INSTANTIATE_TEST_SUITE_P(Looks, TypedViewsRender,
                                            TypedLook{"lightStatic", Scheme::light, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-void pressOn(QQuickItem* item) {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, centre, centre, Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(item->window(), &event);
-    }
-    testsupport::drainEvents();
-}
-
 TEST(TypedViewsInteraction, EachButtonCallsItsCallbackOncePerPressWithTheShownIds) {
     // What the host heard outlives the scene that calls it.
     QStringList heard;
@@ -176,15 +165,15 @@ TEST(TypedViewsInteraction, EachButtonCallsItsCallbackOncePerPressWithTheShownId
                              [&heard](QString id) { heard << u"openSecure "_s + id; },
                              [&heard](QString id) { heard << u"toggleReviewed "_s + id; }}));
     QQuickItem* plan = named(root, u"plan"_s);
-    pressOn(named(plan, u"planApprove"_s));
-    pressOn(named(plan, u"planApprove"_s));
+    resultgallery::press(named(plan, u"planApprove"_s));
+    resultgallery::press(named(plan, u"planApprove"_s));
     const QList<QQuickItem*> reviews = drawnItemsNamed(named(root, u"drafts"_s), u"draftReview"_s);
-    pressOn(reviews[0]);
-    pressOn(reviews[1]);
+    resultgallery::press(reviews[0]);
+    resultgallery::press(reviews[1]);
     QQuickItem* secure = named(root, u"approvalSecure"_s);
-    pressOn(named(secure, u"approvalDecline"_s));
-    pressOn(named(secure, u"approvalConfirm"_s));
-    pressOn(named(named(root, u"approval"_s), u"approvalConfirm"_s));
+    resultgallery::press(named(secure, u"approvalDecline"_s));
+    resultgallery::press(named(secure, u"approvalConfirm"_s));
+    resultgallery::press(named(named(root, u"approval"_s), u"approvalConfirm"_s));
     EXPECT_EQ(heard, (QStringList{u"approve plan-fixture 1"_s, u"approve plan-fixture 1"_s, u"toggleReviewed d1"_s,
                                   u"toggleReviewed d2"_s, u"decline ap-fixture"_s, u"openSecure ap-fixture"_s,
                                   u"approve ap-fixture 3"_s}));
@@ -194,9 +183,9 @@ TEST(TypedViewsInteraction, EachButtonCallsItsCallbackOncePerPressWithTheShownId
     // The same presses on a record without callbacks reach nothing.
     heard.clear();
     fill(root, ResultActionsValue());
-    pressOn(named(plan, u"planApprove"_s));
-    pressOn(named(secure, u"approvalConfirm"_s));
-    pressOn(drawnItemsNamed(named(root, u"drafts"_s), u"draftReview"_s)[0]);
+    resultgallery::press(named(plan, u"planApprove"_s));
+    resultgallery::press(named(secure, u"approvalConfirm"_s));
+    resultgallery::press(drawnItemsNamed(named(root, u"drafts"_s), u"draftReview"_s)[0]);
     EXPECT_TRUE(heard.isEmpty());
 }
 
