@@ -5,8 +5,11 @@
 #include "Cuewell/ai/PrompterHostViews.h"
 #include "Cuewell/harness/AskBenchmark.h"
 #include "Cuewell/harness/FailureScenario.h"
+#include "Cuewell/harness/GiveWayWalk.h"
 #include "Cuewell/harness/HarnessKit.h"
 #include "Cuewell/harness/ModeTables.h"
+#include "Cuewell/harness/PanelReadout.h"
+#include "Cuewell/harness/WindowWalk.h"
 #include "Cuewell/harness/views/UpdateWalk.h"
 #include "Cuewell/onboarding/IntroModel.h"
 #include "Cuewell/onboarding/Narrator.h"
@@ -56,8 +59,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPropertyAnimation>
+#include <QScreen>
 
 #include <chrono>
 #include <cstdio>
@@ -239,6 +244,50 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
                     self->exit(code);
                 }
             });
+            co_return;
+        }
+        if (mode->mode == ModeTables::InAppMode::panelReadout) {
+            PanelReadout::prepare(prompter_);
+            PanelReadout::run(
+                prompter_, [] { return QGuiApplication::focusWindow() != nullptr; }, harness::say,
+                [self] {
+                    if (self) {
+                        self->terminate();
+                    }
+                });
+            co_return;
+        }
+        if (mode->mode == ModeTables::InAppMode::giveWayWalk) {
+            const QScreen* primary = QGuiApplication::primaryScreen();
+            const double primaryHeight = primary ? primary->geometry().bottom() + 1 : 0;
+            GiveWayWalk::prepare(prompter_, primaryHeight);
+            GiveWayWalk::run(prompter_, defaults_, primaryHeight, harness::say, harness::endProcess);
+            co_return;
+        }
+        if (mode->mode == ModeTables::InAppMode::windowWalk) {
+            const QScreen* primary = QGuiApplication::primaryScreen();
+            WindowWalk::Windows windows{
+                [self] {
+                    if (self) {
+                        self->showSettings(SettingsTab::general);
+                    }
+                },
+                [self] {
+                    if (self) {
+                        self->showSettings(SettingsTab::ai);
+                    }
+                },
+                [self] {
+                    if (self) {
+                        self->windows_.close(SettingsWindow::key());
+                    }
+                },
+                [self]() -> std::optional<QRectF> {
+                    const platform::KeyedWindow* window = self ? self->windows_.window(SettingsWindow::key()) : nullptr;
+                    return window ? std::optional<QRectF>(window->frameGeometry()) : std::nullopt;
+                },
+                primary ? double(primary->geometry().bottom() + 1) : 0.0};
+            WindowWalk::run(prompter_, std::move(windows), harness::say, harness::endProcess);
             co_return;
         }
         if (mode->mode == ModeTables::InAppMode::failureScenario) {
