@@ -1,11 +1,11 @@
 #include "HomeTime.h"
 
+#include "HelvaneUI/foundation/SkeletonTime.h"
+
 #include <QLocale>
 #include <QTimeZone>
 
-#include <unicode/dtptngen.h>
 #include <unicode/locid.h>
-#include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 #include <unicode/tznames.h>
 
@@ -17,25 +17,6 @@ constexpr qint64 minuteMs = 60'000;
 
 QString homeFromIcu(const icu::UnicodeString& text) {
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
-
-// The moment through the locale's best pattern for an ICU skeleton.
-QString homeFormat(const icu::Locale& locale, const icu::TimeZone& zone, const char16_t* skeleton, UDate at) {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(locale, status));
-    if (U_FAILURE(status)) {
-        return {};
-    }
-    const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString(skeleton), status);
-    icu::SimpleDateFormat format(pattern, locale, status);
-    if (U_FAILURE(status)) {
-        return {};
-    }
-    format.setTimeZone(zone);
-    icu::UnicodeString text;
-    format.format(at, text);
-    return homeFromIcu(text);
 }
 
 }  // namespace
@@ -63,13 +44,12 @@ void HomeTime::setTimeZone(const QByteArray& timeZone) {
 HomeTime::Texts HomeTime::textsOf(const QDateTime& moment, const QString& localeName, const QByteArray& timeZone) {
     const icu::Locale locale(localeName.toUtf8().constData());
     const icu::UnicodeString zoneId = icu::UnicodeString::fromUTF8(timeZone.constData());
-    const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(zoneId));
     const auto at = UDate(moment.toMSecsSinceEpoch());
     Texts texts;
-    texts.day = homeFormat(locale, *zone, u"d", at);
-    texts.weekday = homeFormat(locale, *zone, u"EEEE", at);
-    texts.monthYear = homeFormat(locale, *zone, u"MMMMy", at);
-    texts.time = homeFormat(locale, *zone, u"jmm", at);
+    texts.day = skeletonTime(moment, localeName, timeZone, u"d");
+    texts.weekday = skeletonTime(moment, localeName, timeZone, u"EEEE");
+    texts.monthYear = skeletonTime(moment, localeName, timeZone, u"MMMMy");
+    texts.time = skeletonTime(moment, localeName, timeZone, u"jmm");
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::TimeZoneNames> names(icu::TimeZoneNames::createInstance(locale, status));
     if (U_SUCCESS(status)) {
