@@ -1,0 +1,23 @@
+#include "HelvaneUI/conversation/ConversationHooksScope.h"
+
+ConversationHooksScope::ConversationHooksScope(QQuickItem* parent) : QQuickItem(parent) {}
+
+void ConversationHooksScope::setHooks(ConversationHooks hooks) {
+    hooks_ = std::move(hooks);
+    emit hooksChanged();
+}
+
+ConversationHooksScope* ConversationHooksScope::nearest(QQuickItem* item) {
+    for (QQuickItem* at = item; at; at = at->parentItem()) {
+        if (auto* scope = qobject_cast<ConversationHooksScope*>(at)) {
+            return scope;
+        }
+    }
+    return nullptr;
+}
+
+const ConversationHooks& ConversationHooksScope::hooksFor(QQuickItem* item) {
+    static const ConversationHooks none;
+    const ConversationHooksScope* scope = nearest(item);
+    return scope ? scope->hooks() : none;
+}

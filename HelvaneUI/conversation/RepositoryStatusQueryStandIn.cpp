@@ -1,0 +1,5 @@
+#include "HelvaneUI/conversation/RepositoryStatusQueryStandIn.h"
+
+std::optional<RepositoryStatusQuery> RepositoryStatusQueryStandIn::match(QStringView) {
+    return std::nullopt;
+}
