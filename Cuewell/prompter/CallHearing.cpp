@@ -68,7 +68,20 @@ CallHearing::CallHearing(QObject* context, Facts facts, Calls calls, Microphone:
       engines_(Engines::standard()),
       gate_(std::make_shared<EchoGate>()),
       tap_(std::make_unique<AudioTap>()),
-      microphone_(std::make_unique<Microphone>(*this, std::move(microphoneFacts), std::move(microphoneCalls))) {}
+      microphone_(std::make_unique<Microphone>(microphoneEar(), gate_, std::move(microphoneFacts),
+                                               std::move(microphoneCalls))) {}
+
+Microphone::Ear CallHearing::microphoneEar() {
+    Microphone::Ear ear;
+    ear.make = [this] { return makeMe(); };
+    ear.drop = [this] {
+        me_->stop();
+        me_.reset();
+    };
+    ear.forget = [this] { forgetMe(); };
+    ear.bothSides = [this] { return bothSides_; };
+    return ear;
+}
 
 CallHearing::TextHandler CallHearing::held(TextHandler handler) const {
     return [self = QPointer<QObject>(context_), handler = std::move(handler)](const QString& text) {
@@ -157,8 +170,7 @@ QCoro::Task<> CallHearing::startListening() {
                                      : QStringLiteral("the call and the microphone (on-device transcriber)");
     const QString language = isAuto ? QStringLiteral("auto from ") + facts_.spoken() : facts_.language();
     qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: hearing ") + sides + QStringLiteral(", ") + language;
-    if (const std::optional<QString> status = facts_.status();
-        status && status->startsWith(QStringLiteral("Not listening"))) {
+    if (facts_.statusKind() == PrompterStatus::Kind::notListening) {
         calls_.setStatus(PrompterStatus::listening());
     }
 }
@@ -273,7 +285,7 @@ std::shared_ptr<Hearing> CallHearing::makeMe() {
                 const std::shared_ptr<ReadEar>& ear = hearing->readEar();
                 hearing->calls_.iSpeak(ear ? std::chrono::duration_cast<std::chrono::nanoseconds>(ear->behind())
                                            : std::chrono::nanoseconds{});
-                hearing->calls_.burn(text, generation, QStringLiteral("apple"));
+                hearing->calls_.burn(text, generation, ReadingSource::apple);
             }
         },
         readerSegment);

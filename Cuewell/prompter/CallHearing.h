@@ -5,6 +5,7 @@
 #include "Cuewell/hearing/Hearing.h"
 #include "Cuewell/prompter/Microphone.h"
 #include "Cuewell/prompter/PrompterMode.h"
+#include "Cuewell/prompter/PrompterStatus.h"
 #include "Platform/clock/Clock.h"
 
 #include <QCoro/QCoroTask>
@@ -85,7 +86,8 @@ public:
         // The cloud engine gave up earlier in the session.
         std::function<bool()> scribeDown;
         std::function<bool()> micOn;
-        std::function<std::optional<QString>()> status;
+        // The kind of the status line shown now.
+        std::function<std::optional<PrompterStatus::Kind>()> statusKind;
     };
     // What the hearing changes and where the engines' words go.
     struct Calls {
@@ -107,7 +109,7 @@ public:
         TextHandler scribeSaid;
         TextHandler scribeHears;
         // The reader following: words heard, and the words to expect.
-        std::function<void(const QString& text, int task, const QString& source)> burn;
+        std::function<void(const QString& text, int task, ReadingSource source)> burn;
         std::function<void()> expectWords;
     };
 
@@ -140,13 +142,20 @@ public:
     // What feeds the call's sound to its engine, through the echo gate.
     static AudioTap::BufferHandler audioSink(std::weak_ptr<Hearing> engine, std::shared_ptr<EchoGate> gate);
 
-    // The microphone is heard as well as the call.
+    // The microphone is heard as well as the call; a talk hears the reader
+    // on it always.
     bool bothSides() const { return bothSides_; }
-    // The call is heard in both of its languages at once.
+    void hearBothSides() { bothSides_ = true; }
+    // The call is heard in both of its languages at once; a talk hears it
+    // in its own language only.
     bool hearsBoth() const { return hearsBoth_; }
+    void hearOneLanguage() { hearsBoth_ = false; }
     // The call's sound is being recorded now.
     bool capturesCall() const { return capturing_; }
+    // The ElevenLabs key the session is heard with; none while this
+    // computer hears.
     const std::optional<QString>& scribeKey() const { return scribeKey_; }
+    void setScribeKey(const std::optional<QString>& key) { scribeKey_ = key; }
     const std::shared_ptr<Hearing>& them() const { return them_; }
     const std::shared_ptr<Hearing>& me() const { return me_; }
     const std::shared_ptr<ReadEar>& readEar() const { return readEar_; }
@@ -158,11 +167,9 @@ public:
     AudioTap& tap() { return *tap_; }
 
 private:
-    friend class Microphone;
-    friend class ScriptMode;
-    friend class TalkAnswers;
-
     void forgetMe();
+    // The microphone's face onto the engine that hears the user.
+    Microphone::Ear microphoneEar();
 
     // A handler that passes the text on while the context lives.
     TextHandler held(TextHandler handler) const;

@@ -1,7 +1,6 @@
 #include "Cuewell/prompter/Microphone.h"
 
 #include "Cuewell/hearing/SoundLevel.h"
-#include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterStatus.h"
 #include "Platform/audio/EvenBuffers.h"
@@ -30,8 +29,12 @@ void Microphone::Relay::post(std::function<void(Microphone&)> work) {
         target, [microphone, work = std::move(work)] { work(*microphone); }, Qt::QueuedConnection);
 }
 
-Microphone::Microphone(CallHearing& hearing, Facts facts, Calls calls)
-    : hearing_(hearing), facts_(std::move(facts)), calls_(std::move(calls)), relay_(std::make_shared<Relay>()) {
+Microphone::Microphone(Ear ear, std::shared_ptr<EchoGate> gate, Facts facts, Calls calls)
+    : ear_(std::move(ear)),
+      gate_(std::move(gate)),
+      facts_(std::move(facts)),
+      calls_(std::move(calls)),
+      relay_(std::make_shared<Relay>()) {
     relay_->target = this;
     open = [this](Tap tap) { return openDefault(std::move(tap), lost_); };
     watch = [](std::function<void()> changed) -> std::unique_ptr<platform::PulseInputWatch> {
@@ -78,12 +81,12 @@ void Microphone::start() {
     if (const std::function<void(Tap)> testInput = facts_.testInput()) {
         calls_.setMicOn(true);
         calls_.setMicAt(now);
-        const auto engine = hearing_.makeMe();
-        testInput(tap(engine, levelSink(), hearing_.gate()));
+        const auto engine = ear_.make();
+        testInput(tap(engine, levelSink(), gate_));
         return;
     }
-    const auto engine = hearing_.makeMe();
-    auto opened = open(tap(engine, levelSink(), hearing_.gate()));
+    const auto engine = ear_.make();
+    auto opened = open(tap(engine, levelSink(), gate_));
     if (opened) {
         stream_ = std::move(opened).value();
         const std::shared_ptr<Relay> lostTo = relay_;
@@ -92,14 +95,13 @@ void Microphone::start() {
         });
         calls_.setMicOn(true);
         calls_.setMicAt(now);
-        if (std::exchange(lost_, false) && facts_.status() == PrompterStatus::microphoneGone()) {
+        if (std::exchange(lost_, false) && facts_.statusKind() == PrompterStatus::Kind::microphoneGone) {
             calls_.setStatus(std::nullopt);
         }
         qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: microphone %1 Hz, 1 ch").arg(sampleRate);
     } else {
         // Nothing will feed the user's engine.
-        hearing_.me_->stop();
-        hearing_.me_.reset();
+        ear_.drop();
         qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: microphone unavailable (") + opened.error().message +
                                             QStringLiteral("); lines fade by time");
         if (lost_ && facts_.active()) {
@@ -137,14 +139,14 @@ void Microphone::stop() {
         stream_->stop();
         stream_.reset();
     }
-    hearing_.forgetMe();
+    ear_.forget();
     calls_.setMicOn(false);
     calls_.setMicLevel(0);
     calls_.setMicVoice(false);
 }
 
 void Microphone::restart(const QString& why) {
-    if (!facts_.active() || !facts_.listen() || !hearing_.bothSides()) {
+    if (!facts_.active() || !facts_.listen() || !ear_.bothSides()) {
         return;
     }
     restartAt_ = microphoneUptime();

@@ -2,6 +2,7 @@
 
 #include "Cuewell/hearing/EchoGate.h"
 #include "Cuewell/hearing/Hearing.h"
+#include "Cuewell/prompter/PrompterStatus.h"
 #include "Platform/audio/PulseInputWatch.h"
 #include "Platform/audio/PulseRecordStream.h"
 #include "Platform/clock/Clock.h"
@@ -17,8 +18,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-
-class CallHearing;
 
 // The user's side of a call: records the default input, passes every buffer
 // through the echo gate to the engine that hears the user (what the gate
@@ -51,7 +50,8 @@ public:
         std::function<bool()> active;
         std::function<bool()> listen;
         std::function<bool()> micOn;
-        std::function<std::optional<QString>()> status;
+        // The kind of the status line shown now.
+        std::function<std::optional<PrompterStatus::Kind>()> statusKind;
         // When the microphone's level last came (uptime), if it did.
         std::function<std::optional<std::chrono::nanoseconds>()> micAt;
         // The test harness's stand-in for the input, when it set one: it is
@@ -67,9 +67,21 @@ public:
         std::function<void(std::chrono::nanoseconds)> setMicAt;
         std::function<void(const std::optional<QString>&)> setStatus;
     };
+    // The engine that hears the user, as the call's hearing keeps it.
+    struct Ear {
+        // Makes the engine for a microphone that starts.
+        std::function<std::shared_ptr<Hearing>()> make;
+        // Stops the engine when nothing will feed it; `forget` lets the
+        // reading ear go as well.
+        std::function<void()> drop;
+        std::function<void()> forget;
+        // Both sides of the call are heard.
+        std::function<bool()> bothSides;
+    };
 
-    // A microphone of `hearing`, which makes the engine that hears the user.
-    Microphone(CallHearing& hearing, Facts facts, Calls calls);
+    // A microphone whose buffers pass through `gate` into the engine `ear`
+    // makes.
+    Microphone(Ear ear, std::shared_ptr<EchoGate> gate, Facts facts, Calls calls);
     ~Microphone() override;
 
     // How the input is recorded and watched; tests replace them.
@@ -124,7 +136,8 @@ private:
         void post(std::function<void(Microphone&)> work);
     };
 
-    CallHearing& hearing_;
+    Ear ear_;
+    std::shared_ptr<EchoGate> gate_;
     Facts facts_;
     Calls calls_;
     std::shared_ptr<Relay> relay_;

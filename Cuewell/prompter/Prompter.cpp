@@ -233,7 +233,7 @@ std::unique_ptr<CallTranscript> Prompter::makeCallTranscript() {
     calls.askedAlready = [this](const QString& text) { return turnTaking_->askedAlready(text); };
     calls.finalSegment = [this](const QString& text) { turnTaking_->finalSegment(text); };
     calls.answerInTalk = [this] { talkAnswers_->answerInTalk(); };
-    calls.burn = [this](const QString& text, int task) { reader_->burn(text, task, QStringLiteral("scribe")); };
+    calls.burn = [this](const QString& text, int task) { reader_->burn(text, task, ReadingSource::scribe); };
     return std::make_unique<CallTranscript>(this, std::move(facts), std::move(calls));
 }
 
@@ -344,7 +344,7 @@ std::unique_ptr<CallHearing> Prompter::makeHearing() {
     facts.mine = [this] { return mine_; };
     facts.scribeDown = [this] { return scribeDown_; };
     facts.micOn = [this] { return micOn_; };
-    facts.status = [this] { return status_; };
+    facts.statusKind = [this] { return PrompterStatus::kindOf(status_); };
     CallHearing::Calls calls;
     calls.setStatus = [this](const std::optional<QString>& status) { setStatus(status); };
     calls.turnListenOff = [this] { turnListenOff(); };
@@ -359,13 +359,13 @@ std::unique_ptr<CallHearing> Prompter::makeHearing() {
     calls.iSpeak = [this](std::chrono::nanoseconds late) { callTranscript_->iSpeak(late); };
     calls.scribeSaid = [this](const QString& text) { callTranscript_->scribeSaid(text); };
     calls.scribeHears = [this](const QString& text) { callTranscript_->scribeHears(text); };
-    calls.burn = [this](const QString& text, int task, const QString& source) { reader_->burn(text, task, source); };
+    calls.burn = [this](const QString& text, int task, ReadingSource source) { reader_->burn(text, task, source); };
     calls.expectWords = [this] { reader_->expectWords(); };
     Microphone::Facts heard;
     heard.active = facts.active;
     heard.listen = facts.listen;
     heard.micOn = facts.micOn;
-    heard.status = facts.status;
+    heard.statusKind = facts.statusKind;
     heard.micAt = [this] { return micAt_; };
     heard.testInput = [this] { return testMic; };
     Microphone::Calls meter;
@@ -396,6 +396,12 @@ std::unique_ptr<ReaderFollowing> Prompter::makeReader() {
     facts.userVoiceAt = [this] { return hearing_->microphone().userVoiceAt(); };
     facts.readEar = [this] { return hearing_->readEar(); };
     facts.expecting = [this] { return hearing_->expecting(); };
+    facts.follower = [this] {
+        std::optional<ScriptFollower>& follower = scriptMode_->follower();
+        return follower ? &*follower : nullptr;
+    };
+    facts.partLine = [this](int part) { return scriptMode_->madeLine(part); };
+    facts.scriptWords = [this] { return scriptMode_->expected(); };
     ReaderFollowing::Calls calls;
     calls.setLines = [this](const QList<PrompterLine>& lines) { setLines(lines); };
     calls.voiceMoved = [this](const QDateTime& at) { voiceAt_ = at; };
@@ -403,7 +409,8 @@ std::unique_ptr<ReaderFollowing> Prompter::makeReader() {
     calls.setTalkAnswer = [this](const std::optional<QUuid>& line) { setTalkAnswer(line); };
     calls.backToScript = [this] { backToScript(); };
     calls.setExpecting = [this](const QString& key) { hearing_->setExpecting(key); };
-    return std::make_unique<ReaderFollowing>(this, *scriptMode_, std::move(facts), std::move(calls));
+    calls.showScriptPart = [this](int part) { scriptMode_->showScriptPart(part); };
+    return std::make_unique<ReaderFollowing>(this, std::move(facts), std::move(calls));
 }
 
 std::unique_ptr<ScriptMode> Prompter::makeScriptMode() {
@@ -421,13 +428,14 @@ std::unique_ptr<ScriptMode> Prompter::makeScriptMode() {
     facts.scriptLanguage = [this] { return scriptLanguage(); };
     facts.engine = [this] { return engine_; };
     facts.scribeDown = [this] { return scribeDown_; };
+    facts.hasScribeKey = [this] { return hearing_->scribeKey().has_value(); };
     facts.micOn = [this] { return micOn_; };
-    facts.status = [this] { return status_; };
+    facts.statusKind = [this] { return PrompterStatus::kindOf(status_); };
     facts.lines = [this]() -> const QList<PrompterLine>& { return lines_; };
     facts.scriptPart = [this] { return scriptPart_; };
     facts.talkAnswer = [this] { return talkAnswer_; };
     facts.answersInTalk = [this] { return answersInTalk_; };
-    return std::make_unique<ScriptMode>(this, *hearing_, std::move(facts), scriptModeCalls());
+    return std::make_unique<ScriptMode>(this, std::move(facts), scriptModeCalls());
 }
 
 ScriptMode::Calls Prompter::scriptModeCalls() {
@@ -460,6 +468,13 @@ ScriptMode::Calls Prompter::scriptModeCalls() {
     calls.forgetBases = [this] { reader_->forgetBases(); };
     calls.forgetRoom = [this] { talkAnswers_->forgetRoom(); };
     calls.readyForQuestions = [this] { talkAnswers_->readyForQuestions(); };
+    calls.authorize = [this] { return hearing_->engines().authorize(); };
+    calls.elevenKey = [this] { return hearing_->engines().elevenKey(); };
+    calls.setScribeKey = [this](const std::optional<QString>& key) { hearing_->setScribeKey(key); };
+    calls.hearBothSides = [this] { hearing_->hearBothSides(); };
+    calls.startMicrophone = [this] { hearing_->microphone().start(); };
+    calls.stopMicrophone = [this] { hearing_->microphone().stop(); };
+    calls.forgetExpected = [this] { hearing_->setExpecting(QString()); };
     return calls;
 }
 
@@ -478,6 +493,9 @@ std::unique_ptr<TalkAnswers> Prompter::makeTalkAnswers() {
     facts.work = [this] { return work_; };
     facts.status = [this] { return status_; };
     facts.recentThem = [this]() -> const QList<CallTranscript::Said>& { return callTranscript_->recentThem(); };
+    facts.hasScribeKey = [this] { return hearing_->scribeKey().has_value(); };
+    facts.supports = [this](const QString& language) { return hearing_->engines().supports(language); };
+    facts.capturesCall = [this] { return hearing_->capturesCall(); };
     TalkAnswers::Calls calls;
     calls.makeFolder = [this] { return dir_ = makeWorkingFolder(); };
     calls.currentLibrary = [this] { return currentLibrary(); };
@@ -492,7 +510,9 @@ std::unique_ptr<TalkAnswers> Prompter::makeTalkAnswers() {
     calls.forgetUnsent = [this] { book_.unsent.clear(); };
     calls.note = [this](const QString& line) { note(line); };
     calls.send = [this](PrompterKind kind, const QString& text) { send(kind, text); };
-    return std::make_unique<TalkAnswers>(this, *hearing_, std::move(facts), std::move(calls));
+    calls.hearOneLanguage = [this] { hearing_->hearOneLanguage(); };
+    calls.startSystemAudio = [this] { return hearing_->startSystemAudio(); };
+    return std::make_unique<TalkAnswers>(this, std::move(facts), std::move(calls));
 }
 
 std::unique_ptr<PanelPointer> Prompter::makePointer() {
@@ -1670,7 +1690,7 @@ void Prompter::checkTick(int tick, const QPointer<PrompterAI>& tested, const std
     constexpr std::chrono::milliseconds reportAfterAnswer{1500};
     if (!active_ || !tested || ai_.get() != tested.data() || book_.newest != 0) {
         checkWatch_.cancel();
-        if (status_ == PrompterStatus::checking()) {
+        if (PrompterStatus::kindOf(status_) == PrompterStatus::Kind::checking) {
             setStatus(previous);
         }
         return;
@@ -1710,7 +1730,7 @@ void Prompter::reportCheck(const std::optional<QString>& previous) {
     }
     setStatus(PrompterStatus::ready(title, std::chrono::duration<double>(*checkTook_), listen_));
     readyRevert_ = platform::Clock::shared().after(5s, this, [this, previous] {
-        if (active_ && PrompterStatus::isReady(status_)) {
+        if (active_ && PrompterStatus::kindOf(status_) == PrompterStatus::Kind::ready) {
             setStatus(previous);
         }
     });

@@ -15,6 +15,11 @@ constexpr std::array<std::pair<HearingEngine, const char16_t*>, 2> engines{{
     {HearingEngine::elevenlabs, u"elevenlabs"},
 }};
 
+constexpr std::array<std::pair<ReadingSource, const char16_t*>, 2> sources{{
+    {ReadingSource::apple, u"apple"},
+    {ReadingSource::scribe, u"scribe"},
+}};
+
 template <typename Value, std::size_t count>
 std::optional<Value> find(const std::array<std::pair<Value, const char16_t*>, count>& table, const QString& raw) {
     for (const auto& [value, word] : table) {
@@ -51,4 +56,8 @@ std::optional<HearingEngine> promptersets::engineFromRawValue(const QString& raw
 
 QString promptersets::rawValue(HearingEngine engine) {
     return word(engines, engine);
+}
+
+QString promptersets::rawValue(ReadingSource source) {
+    return word(sources, source);
 }

@@ -27,6 +27,15 @@ enum class Engine {
 };
 Q_ENUM_NS(Engine)
 
+// Where the reader's recognised words come from: the ear on this computer,
+// or ElevenLabs' transcription in the cloud. The raw value is the source's
+// name in the script follower, which keeps its place per source.
+enum class Source {
+    apple,
+    scribe
+};
+Q_ENUM_NS(Source)
+
 // The side of the panel cut away when it gives way to the pointer.
 enum class Side {
     left,
@@ -51,8 +60,10 @@ std::optional<Mode> modeFromRawValue(const QString& raw);
 QString rawValue(Mode mode);
 std::optional<Engine> engineFromRawValue(const QString& raw);
 QString rawValue(Engine engine);
+QString rawValue(Source source);
 
 }  // namespace promptersets
 
 using PrompterMode = promptersets::Mode;
 using HearingEngine = promptersets::Engine;
+using ReadingSource = promptersets::Source;

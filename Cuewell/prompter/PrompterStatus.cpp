@@ -41,8 +41,27 @@ QString PrompterStatus::ready(const QString& title, std::chrono::duration<double
     return text;
 }
 
-bool PrompterStatus::isReady(const std::optional<QString>& status) {
-    return status && status->startsWith(QStringLiteral("Ready: "));
+std::optional<PrompterStatus::Kind> PrompterStatus::kindOf(const std::optional<QString>& status) {
+    if (!status) {
+        return std::nullopt;
+    }
+    if (*status == starting()) {
+        return Kind::starting;
+    }
+    // The words every "not listening" line begins with.
+    if (status->startsWith(QStringLiteral("Not listening"))) {
+        return Kind::notListening;
+    }
+    if (*status == checking()) {
+        return Kind::checking;
+    }
+    if (status->startsWith(QStringLiteral("Ready: "))) {
+        return Kind::ready;
+    }
+    if (*status == microphoneGone()) {
+        return Kind::microphoneGone;
+    }
+    return std::nullopt;
 }
 
 QString PrompterStatus::silentMicrophone() {

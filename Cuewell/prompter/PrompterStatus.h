@@ -11,6 +11,19 @@
 // Every status line the call session shows on the panel, in one place.
 class PrompterStatus {
 public:
+    // The lines the session looks for again once shown: a start under way,
+    // not listening, the start-up check, its ready report, and the
+    // microphone gone. Told from their words here, where the words are made.
+    enum class Kind {
+        starting,
+        notListening,
+        checking,
+        ready,
+        microphoneGone
+    };
+    // The kind of a status line; none for any other line, or no line.
+    static std::optional<Kind> kindOf(const std::optional<QString>& status);
+
     static QString starting();
     static QString startingModel(const QString& title);
     static QString couldNotStart(const QString& reason);
@@ -21,7 +34,6 @@ public:
     static QString checking();
     static QString notAnswering(const QString& title);
     static QString ready(const QString& title, std::chrono::duration<double> took, bool listening);
-    static bool isReady(const std::optional<QString>& status);
     static QString silentMicrophone();
     // Every spare back-end of a rescue failed.
     static QString nobodyAnswering();

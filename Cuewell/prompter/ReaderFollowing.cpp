@@ -1,8 +1,8 @@
 #include "Cuewell/prompter/ReaderFollowing.h"
 
 #include "Cuewell/hearing/ReadEar.h"
-#include "Cuewell/prompter/ScriptMode.h"
 #include "HelvaneKit/following/ReadAlong.h"
+#include "HelvaneKit/following/ScriptFollower.h"
 #include "Platform/clock/Clock.h"
 
 #include <algorithm>
@@ -17,9 +17,8 @@ bool olderThan(const QDateTime& at, std::chrono::milliseconds age) {
 
 }  // namespace
 
-ReaderFollowing::ReaderFollowing(QObject* context, ScriptMode& script, Facts facts, Calls calls)
+ReaderFollowing::ReaderFollowing(QObject* context, Facts facts, Calls calls)
     : context_(context),
-      script_(script),
       facts_(std::move(facts)),
       calls_(std::move(calls)),
       tickAt_(platform::Clock::shared().uptime()) {}
@@ -62,7 +61,7 @@ void ReaderFollowing::forgetBases() {
     bases_.clear();
 }
 
-void ReaderFollowing::burn(const QString& text, int task, const QString& source) {
+void ReaderFollowing::burn(const QString& text, int task, ReadingSource source) {
     const bool script = facts_.mode() == PrompterMode::script;
     if (script && !facts_.talkAnswer()) {
         calls_.heardInRoom(text, task);
@@ -78,18 +77,18 @@ void ReaderFollowing::burn(const QString& text, int task, const QString& source)
     }
 }
 
-void ReaderFollowing::followStaged(const QString& text, int task, const QString& source) {
+void ReaderFollowing::followStaged(const QString& text, int task, ReadingSource source) {
     const std::optional<PrompterLine> staged = facts_.onStage();
     if (!staged || staged->done) {
         return;
     }
-    const auto base = bases_.constFind(source);
-    if (base == bases_.cend() || base->id != staged->id || base->task != task) {
-        bases_.insert(source, Base{staged->id, staged->read, task});
+    const auto base = bases_.find(source);
+    if (base == bases_.end() || base->second.id != staged->id || base->second.task != task) {
+        bases_.insert_or_assign(source, Base{staged->id, staged->read, task});
     }
     const QStringList words = ReadAlong::words(staged->text, turkish());
     const int reached =
-        ReadAlong::locate(words, staged->read, bases_.value(source).read, ReadAlong::words(text, turkish()));
+        ReadAlong::locate(words, staged->read, bases_.at(source).read, ReadAlong::words(text, turkish()));
     if (reached <= staged->read) {
         return;
     }
@@ -103,14 +102,14 @@ void ReaderFollowing::followStaged(const QString& text, int task, const QString&
     });
 }
 
-void ReaderFollowing::burnScript(const QString& text, int task, const QString& source) {
-    std::optional<ScriptFollower>& follower = script_.follower();
+void ReaderFollowing::burnScript(const QString& text, int task, ReadingSource source) {
+    ScriptFollower* const follower = facts_.follower();
     if (text.isEmpty() || !voiceHeard() || !follower || follower->words().isEmpty()) {
         return;
     }
     const QDateTime now = platform::Clock::shared().now();
     calls_.voiceMoved(now);
-    const bool moved = follower->heard(text, task, source, turkish(), true);
+    const bool moved = follower->heard(text, task, promptersets::rawValue(source), turkish(), true);
     const int spoken = int(ReadAlong::words(text, turkish()).size());
     if (talkTask_ != task) {
         talkTask_ = task;
@@ -127,7 +126,7 @@ void ReaderFollowing::burnScript(const QString& text, int task, const QString& s
     const int part = follower->part();
     QList<PrompterLine> lines = facts_.lines();
     for (int i = 0; i <= part; ++i) {
-        const std::optional<QUuid> made = script_.madeLine(i);
+        const std::optional<QUuid> made = facts_.partLine(i);
         if (!made) {
             continue;
         }
@@ -154,17 +153,17 @@ void ReaderFollowing::burnScript(const QString& text, int task, const QString& s
         const int count = int(ReadAlong::words(staged->text, turkish()).size());
         changeLine(staged->id, [&](PrompterLine& line) { line.heardTo = std::max(line.read, count); });
         platform::Clock::shared().after(delay, context_, [this, part] {
-            const std::optional<ScriptFollower>& now = script_.follower();
+            const ScriptFollower* const now = facts_.follower();
             if (facts_.active() && !facts_.talkAnswer() && now && now->part() == part && facts_.scriptPart() == part) {
-                script_.showScriptPart(part);
+                calls_.showScriptPart(part);
             }
         });
         return;
     }
-    script_.showScriptPart(part);
+    calls_.showScriptPart(part);
 }
 
-void ReaderFollowing::followAnswer(const QString& text, int task, const QString& source) {
+void ReaderFollowing::followAnswer(const QString& text, int task, ReadingSource source) {
     const std::optional<QUuid> talkAnswer = facts_.talkAnswer();
     if (!talkAnswer) {
         return;
@@ -178,15 +177,16 @@ void ReaderFollowing::followAnswer(const QString& text, int task, const QString&
         platform::Clock::shared().after(answerRead, context_, [this] { calls_.backToScript(); });
         return;
     }
-    const std::optional<ScriptFollower>& follower = script_.follower();
+    const ScriptFollower* const follower = facts_.follower();
     if (!follower || !olderThan(facts_.talkAnswerAt(), answerSettles)) {
         return;
     }
     ScriptFollower probe = *follower;
-    probe.forget(source);
+    const QString name = promptersets::rawValue(source);
+    probe.forget(name);
     const QStringList pieces = text.split(u' ', Qt::SkipEmptyParts);
     const QString last = pieces.mid(std::max<qsizetype>(0, pieces.size() - 8)).join(u' ');
-    const bool moved = probe.heard(last, -task - 1, source, turkish(), false);
+    const bool moved = probe.heard(last, -task - 1, name, turkish(), false);
     const int ahead = probe.read() - follower->read();
     if (!moved || ahead < strayFrom || ahead > strayTo) {
         return;
@@ -236,7 +236,7 @@ void ReaderFollowing::moveGuess() {
 }
 
 void ReaderFollowing::finishByPace(const QUuid& staged, int read) {
-    std::optional<ScriptFollower>& follower = script_.follower();
+    ScriptFollower* const follower = facts_.follower();
     if (!follower || follower->part() + 1 != facts_.scriptPart()) {
         return;
     }
@@ -252,13 +252,13 @@ void ReaderFollowing::finishByPace(const QUuid& staged, int read) {
         line.heardTo = std::max(line.heardTo, count);
         line.done = true;
     });
-    script_.showScriptPart(follower->part());
+    calls_.showScriptPart(follower->part());
     hintUpcoming();
 }
 
 void ReaderFollowing::hintUpcoming() {
     const std::shared_ptr<ReadEar> ear = facts_.readEar();
-    const std::optional<ScriptFollower>& follower = script_.follower();
+    const ScriptFollower* const follower = facts_.follower();
     if (ear && follower) {
         ear->hint(follower->upcoming(hintedParts));
     }
@@ -278,7 +278,7 @@ void ReaderFollowing::expectWords() {
     }
     calls_.setExpecting(key);
     if (script) {
-        ear->expect(script_.expected());
+        ear->expect(facts_.scriptWords());
         return;
     }
     QStringList words;

@@ -5,7 +5,6 @@
 #include "HelvaneKit/following/VoiceLight.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -14,11 +13,12 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
 class ReadEar;
-class ScriptMode;
+class ScriptFollower;
 
 // Follows the user's voice through what they read aloud: the answer line on
 // stage in a call, the script part by part in a talk, and an answer to the
@@ -78,6 +78,11 @@ public:
         // The reading ear, and the key of the words it was told to expect.
         std::function<std::shared_ptr<ReadEar>()> readEar;
         std::function<QString()> expecting;
+        // The script: its follower while a script runs (none otherwise), the
+        // line a part is shown by once made, and the words of all parts.
+        std::function<ScriptFollower*()> follower;
+        std::function<std::optional<QUuid>(int part)> partLine;
+        std::function<QStringList()> scriptWords;
     };
     // What the following changes and the collaborators it calls.
     struct Calls {
@@ -89,15 +94,15 @@ public:
         std::function<void(const std::optional<QUuid>&)> setTalkAnswer;
         std::function<void()> backToScript;
         std::function<void(const QString&)> setExpecting;
+        // Puts a part of the script on stage with the one after it waiting.
+        std::function<void(int part)> showScriptPart;
     };
 
-    // Follows the parts of `script`; its delayed steps run only while
-    // `context` lives.
-    ReaderFollowing(QObject* context, ScriptMode& script, Facts facts, Calls calls);
+    // Its delayed steps run only while `context` lives.
+    ReaderFollowing(QObject* context, Facts facts, Calls calls);
 
-    // Everything the reading ear recognised so far in one task of a source
-    // ("apple" on this computer, "scribe" in the cloud).
-    void burn(const QString& text, int task, const QString& source);
+    // Everything the reading ear recognised so far in one task of a source.
+    void burn(const QString& text, int task, ReadingSource source);
     // One step of the paced lit point (every heartbeat).
     void moveGuess();
     // Tells the reading ear the words to expect when they changed.
@@ -120,9 +125,9 @@ private:
         int task = 0;
     };
 
-    void followStaged(const QString& text, int task, const QString& source);
-    void followAnswer(const QString& text, int task, const QString& source);
-    void burnScript(const QString& text, int task, const QString& source);
+    void followStaged(const QString& text, int task, ReadingSource source);
+    void followAnswer(const QString& text, int task, ReadingSource source);
+    void burnScript(const QString& text, int task, ReadingSource source);
     void finishByPace(const QUuid& staged, int read);
     void hintUpcoming();
     bool voiceHeard() const;
@@ -134,10 +139,9 @@ private:
     std::optional<PrompterLine> lineWithId(const QUuid& id) const;
 
     QObject* context_;
-    ScriptMode& script_;
     Facts facts_;
     Calls calls_;
-    QHash<QString, Base> bases_;
+    std::map<ReadingSource, Base> bases_;
     std::chrono::nanoseconds tickAt_;
     QDateTime talkMovedAt_;
     int talkStray_ = 0;

@@ -2,8 +2,6 @@
 
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/AnswerStream.h"
-#include "Cuewell/prompter/CallHearing.h"
-#include "Cuewell/prompter/Microphone.h"
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterRules.h"
 #include "Cuewell/prompter/PrompterStatus.h"
@@ -46,7 +44,7 @@ QCoro::Task<> ScriptMode::start(quint64 attempt) {
     const QPointer<QObject> self(context_);
     const auto gone = [&] { return !self || facts_.attempt() != attempt; };
 
-    const bool allowed = co_await hearing_.engines().authorize();
+    const bool allowed = co_await calls_.authorize();
     if (gone()) {
         co_return;
     }
@@ -110,25 +108,24 @@ QCoro::Task<> ScriptMode::start(quint64 attempt) {
     partLines_ = QList<std::optional<QUuid>>(scriptAll_.size());
     showScriptPart(0);
 
-    CallHearing& hearing = hearing_;
-    hearing.scribeKey_.reset();
+    calls_.setScribeKey(std::nullopt);
     const bool wantsCloud = facts_.engine() == HearingEngine::elevenlabs;
     if (wantsCloud && !facts_.scribeDown()) {
-        const std::optional<QString> key = co_await hearing.engines().elevenKey();
+        const std::optional<QString> key = co_await calls_.elevenKey();
         if (gone()) {
             co_return;
         }
-        hearing.scribeKey_ = key;
+        calls_.setScribeKey(key);
     }
-    if (wantsCloud && !hearing.scribeKey_) {
+    if (wantsCloud && !facts_.hasScribeKey()) {
         calls_.setStatus(PrompterStatus::noElevenKeyYet());
     }
 
-    hearing.bothSides_ = true;
+    calls_.hearBothSides();
     calls_.listen();
-    hearing.microphone().start();
+    calls_.startMicrophone();
     if (!facts_.micOn()) {
-        hearing.microphone().stop();
+        calls_.stopMicrophone();
         calls_.setStatus(PrompterStatus::microphoneUnavailable());
         clearView();
         calls_.partShown(std::nullopt);
@@ -139,13 +136,13 @@ QCoro::Task<> ScriptMode::start(quint64 attempt) {
     calls_.setActive();
     calls_.focusNow();
     calls_.positionPanel();
-    if (facts_.status() == PrompterStatus::starting()) {
+    if (facts_.statusKind() == PrompterStatus::Kind::starting) {
         calls_.setStatus(std::nullopt);
     }
     qCInfo(lcPrompter).noquote() << QStringLiteral("prompter presentation started (%1 words, %2 parts, %3, %4)")
                                         .arg(scriptWords_)
                                         .arg(scriptAll_.size())
-                                        .arg(facts_.spoken(), hearing.scribeKey_
+                                        .arg(facts_.spoken(), facts_.hasScribeKey()
                                                                   ? QStringLiteral("ElevenLabs + on-device")
                                                                   : QStringLiteral("on-device"));
     if (PrompterHost::deck && facts_.answersInTalk()) {
@@ -206,7 +203,7 @@ void ScriptMode::showPart(int index) {
         }
     }
     calls_.setLines(lines);
-    hearing_.setExpecting(QString());
+    calls_.forgetExpected();
     showScriptPart(index);
 }
 

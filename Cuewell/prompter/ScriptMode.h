@@ -2,6 +2,7 @@
 
 #include "Cuewell/prompter/PrompterLine.h"
 #include "Cuewell/prompter/PrompterMode.h"
+#include "Cuewell/prompter/PrompterStatus.h"
 #include "Cuewell/prompter/ScriptOutline.h"
 #include "HelvaneKit/following/ScriptFollower.h"
 
@@ -15,8 +16,6 @@
 
 #include <functional>
 #include <optional>
-
-class CallHearing;
 
 // The session as a teleprompter for a text the user reads aloud: the start
 // cuts the script into parts, puts the first on stage with the next one
@@ -45,10 +44,13 @@ public:
         std::function<QString()> spoken;
         std::function<std::optional<QString>()> scriptLanguage;
         std::function<HearingEngine()> engine;
-        // The cloud engine gave up earlier in the session.
+        // The cloud engine gave up earlier in the session; the reader is
+        // heard with an ElevenLabs key.
         std::function<bool()> scribeDown;
+        std::function<bool()> hasScribeKey;
         std::function<bool()> micOn;
-        std::function<std::optional<QString>()> status;
+        // The kind of the status line shown now.
+        std::function<std::optional<PrompterStatus::Kind>()> statusKind;
         std::function<const QList<PrompterLine>&()> lines;
         std::function<int()> scriptPart;
         std::function<std::optional<QUuid>()> talkAnswer;
@@ -89,12 +91,21 @@ public:
         std::function<void()> forgetBases;
         std::function<void()> forgetRoom;
         std::function<void()> readyForQuestions;
+        // The hearing of the reader: leave to listen, the ElevenLabs key
+        // and the key it hears with, the microphone heard beside the call,
+        // the microphone on and off, and no words expected yet.
+        std::function<QCoro::Task<bool>()> authorize;
+        std::function<QCoro::Task<std::optional<QString>>()> elevenKey;
+        std::function<void(const std::optional<QString>&)> setScribeKey;
+        std::function<void()> hearBothSides;
+        std::function<void()> startMicrophone;
+        std::function<void()> stopMicrophone;
+        std::function<void()> forgetExpected;
     };
 
-    // Hears the reader through `hearing`; a start gives up once `context`
-    // is gone or another start began.
-    ScriptMode(QObject* context, CallHearing& hearing, Facts facts, Calls calls)
-        : context_(context), hearing_(hearing), facts_(std::move(facts)), calls_(std::move(calls)) {}
+    // A start gives up once `context` is gone or another start began.
+    ScriptMode(QObject* context, Facts facts, Calls calls)
+        : context_(context), facts_(std::move(facts)), calls_(std::move(calls)) {}
 
     // Starts script mode for the start numbered `attempt`; gives up
     // quietly once a stop has moved the session's attempt on. Every
@@ -126,7 +137,6 @@ private:
     void clearView();
 
     QObject* context_;
-    CallHearing& hearing_;
     Facts facts_;
     Calls calls_;
     QStringList scriptAll_;

@@ -3,7 +3,6 @@
 #include "Cuewell/ai/AIFailure.h"
 #include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
-#include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/PrompterFallback.h"
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterRules.h"
@@ -112,21 +111,20 @@ QCoro::Task<> TalkAnswers::readyForQuestions() {
         co_return;
     }
 
-    CallHearing& hearing = hearing_;
-    const bool hearable = hearing.scribeKey_ || hearing.engines().supports(facts_.spoken());
-    hearing.hearsBoth_ = false;
-    if (hearable && talking() && !hearing.capturesCall()) {
+    const bool hearable = facts_.hasScribeKey() || facts_.supports(facts_.spoken());
+    calls_.hearOneLanguage();
+    if (hearable && talking() && !facts_.capturesCall()) {
         // A talk goes on without the call's sound: its failure says nothing.
         const std::optional<QString> before = facts_.status();
-        co_await hearing.startSystemAudio();
+        co_await calls_.startSystemAudio();
         if (!self) {
             co_return;
         }
         calls_.setStatus(before);
     }
     qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ready for questions in the talk (") + chosen.rawValue() +
-                                        (hearing.capturesCall() ? QStringLiteral(", from the call too)")
-                                                                : QStringLiteral(", from the room)"));
+                                        (facts_.capturesCall() ? QStringLiteral(", from the call too)")
+                                                               : QStringLiteral(", from the room)"));
 }
 
 void TalkAnswers::heardInRoom(const QString& text, int task) {

@@ -18,7 +18,6 @@
 #include <memory>
 #include <optional>
 
-class CallHearing;
 class PrompterAI;
 
 // Answers questions from the audience while the user reads a talk: an AI
@@ -64,6 +63,11 @@ public:
         std::function<std::optional<QString>()> status;
         // The other side's recent phrases in a video call.
         std::function<const QList<CallTranscript::Said>&()> recentThem;
+        // The hearing: an ElevenLabs key to hear with, whether this computer
+        // hears a language, and whether the call's sound is recorded now.
+        std::function<bool()> hasScribeKey;
+        std::function<bool(const QString&)> supports;
+        std::function<bool()> capturesCall;
     };
     // What the answers change and the collaborators they call.
     struct Calls {
@@ -82,12 +86,15 @@ public:
         std::function<void()> forgetUnsent;
         std::function<void(const QString&)> note;
         std::function<void(PrompterKind, const QString&)> send;
+        // The call in a talk is heard in one language; recording its sound
+        // starts, false when it cannot.
+        std::function<void()> hearOneLanguage;
+        std::function<QCoro::Task<bool>()> startSystemAudio;
     };
 
-    // Hears a call in a talk through `hearing`; a preparation that ends
-    // after `context` is gone attaches nothing.
-    TalkAnswers(QObject* context, CallHearing& hearing, Facts facts, Calls calls)
-        : context_(context), hearing_(hearing), facts_(std::move(facts)), calls_(std::move(calls)) {}
+    // A preparation that ends after `context` is gone attaches nothing.
+    TalkAnswers(QObject* context, Facts facts, Calls calls)
+        : context_(context), facts_(std::move(facts)), calls_(std::move(calls)) {}
 
     // Prepares an AI for questions: the model chosen first, then the
     // others, until one starts; then hears a call as well when it can.
@@ -114,7 +121,6 @@ private:
     bool talking() const;
 
     QObject* context_;
-    CallHearing& hearing_;
     Facts facts_;
     Calls calls_;
     QList<Heard> room_;

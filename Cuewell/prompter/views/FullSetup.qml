@@ -35,7 +35,7 @@ ColumnLayout {
             delegate: T.AbstractButton {
                 id: modeButton
                 required property var modelData
-                objectName: "mode-" + modelData.key
+                objectName: modelData.name
                 hoverEnabled: !Environment.isStaticRender
                 leftPadding: root.sizes.modePaddingH
                 rightPadding: root.sizes.modePaddingH
@@ -48,7 +48,7 @@ ColumnLayout {
                 font.pixelSize: Math.round(root.sizes.modeTitleSize)
                 font.weight: Font.DemiBold
                 Accessible.name: text
-                onClicked: root.model.chooseMode(modelData.key)
+                onClicked: root.model.chooseMode(modelData.mode)
                 contentItem: Text {
                     textFormat: Text.PlainText
                     text: modeButton.modelData.title

@@ -19,9 +19,10 @@ double cardOpacity(bool target) {
     return target ? 0.1 : 0.06;
 }
 
-QVariantMap modeButton(const QString& key, const QString& title, bool on) {
+QVariantMap modeButton(PrompterMode mode, const QString& title, bool on) {
     return {
-        {QStringLiteral("key"), key},
+        {QStringLiteral("mode"), QVariant::fromValue(SetupKinds::mode(mode))},
+        {QStringLiteral("name"), QStringLiteral("mode-") + promptersets::rawValue(mode)},
         {QStringLiteral("title"), title},
         {QStringLiteral("colour"), on ? QColor(Qt::black) : Palette::dark().secondary},
         {QStringLiteral("fill"), on ? panelcolours::white() : panelcolours::white(0.08)},
@@ -96,8 +97,8 @@ QVariantMap header(const SetupCardState& state) {
         {QStringLiteral("scriptSymbol"), symbolName("text.alignleft")},
         {QStringLiteral("scriptOn"), !state.meeting()},
         {QStringLiteral("modes"),
-         QVariantList{modeButton(QStringLiteral("meeting"), setuptexts::meeting(), state.meeting()),
-                      modeButton(QStringLiteral("script"), setuptexts::presentation(), !state.meeting())}},
+         QVariantList{modeButton(PrompterMode::meeting, setuptexts::meeting(), state.meeting()),
+                      modeButton(PrompterMode::script, setuptexts::presentation(), !state.meeting())}},
         {QStringLiteral("status"), state.status.value_or(QString())},
         {QStringLiteral("statusColour"), palette.warning},
         {QStringLiteral("signIn"), signIn.value_or(QString())},

@@ -155,10 +155,9 @@ void SetupCardModel::pickMode(bool right) {
     }
 }
 
-void SetupCardModel::chooseMode(const QString& mode) {
-    const std::optional<PrompterMode> chosen = promptersets::modeFromRawValue(mode);
-    if (prompter_ && chosen) {
-        prompter_->setMode(*chosen);
+void SetupCardModel::chooseMode(SetupKinds::Mode mode) {
+    if (prompter_) {
+        prompter_->setMode(SetupKinds::sessionMode(mode));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cuewell/prompter/views/SetupCardState.h"
+#include "Cuewell/prompter/views/SetupKinds.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -31,7 +32,7 @@ class SetupCardModel : public QObject {
     Q_PROPERTY(QVariantMap moreSettings READ moreSettings NOTIFY lookChanged)
     Q_PROPERTY(QVariantMap fileLine READ fileLine NOTIFY lookChanged)
     Q_PROPERTY(QVariantMap fileRow READ fileRow NOTIFY lookChanged)
-    Q_PROPERTY(QString mode READ mode NOTIFY lookChanged)
+    Q_PROPERTY(SetupKinds::Mode mode READ mode NOTIFY lookChanged)
     Q_PROPERTY(QString brief READ brief WRITE setBrief NOTIFY briefChanged)
     Q_PROPERTY(QString script READ script WRITE setScript NOTIFY scriptChanged)
     Q_PROPERTY(QString talk READ talk WRITE setTalk NOTIFY talkChanged)
@@ -56,7 +57,7 @@ public:
     QVariantMap moreSettings() const { return moreSettings_; }
     QVariantMap fileLine() const { return fileLine_; }
     QVariantMap fileRow() const { return fileRow_; }
-    QString mode() const { return promptersets::rawValue(state_.mode); }
+    SetupKinds::Mode mode() const { return SetupKinds::mode(state_.mode); }
     QString brief() const { return state_.brief; }
     QString script() const { return state_.script; }
     QString talk() const { return state_.talk; }
@@ -71,10 +72,10 @@ public:
 
     // The header.
     // The tidy form's switch: closes the options and the talk editor, then
-    // sets the mode ("script" for the right part), on every press.
+    // sets the mode (a talk for the right part), on every press.
     Q_INVOKABLE void pickMode(bool right);
     // The full form's mode buttons: only the mode.
-    Q_INVOKABLE void chooseMode(const QString& mode);
+    Q_INVOKABLE void chooseMode(SetupKinds::Mode mode);
     Q_INVOKABLE void start();
     Q_INVOKABLE void signIn();
     Q_INVOKABLE void close();

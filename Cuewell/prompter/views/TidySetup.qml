@@ -50,7 +50,7 @@ ColumnLayout {
 
             // The body of a new mode comes in with a fade, a little late;
             // the mode the card is made with shows at once.
-            readonly property string mode: root.model.mode
+            readonly property int mode: root.model.mode
             property bool made: false
             Component.onCompleted: made = true
             onModeChanged: {

@@ -83,7 +83,7 @@ void heartbeatWhileFollowing(benchmark::State& state) {
             if (tick % 3 == 0 && spoken < words.size()) {
                 heard.append(words.at(spoken++));
                 prompter.hearing().microphone().heard(0.3f, true);
-                prompter.reader().burn(heard.join(u' '), task, QStringLiteral("apple"));
+                prompter.reader().burn(heard.join(u' '), task, ReadingSource::apple);
                 if (heard.size() == 20) {
                     heard.clear();
                     ++task;

@@ -38,7 +38,7 @@ TEST_F(StagedAnswer, EmptyOrLateWordsMoveNothing) {
     EXPECT_EQ(staged().read, 0);
     voice();
     clock.advance(4s);
-    prompter.reader().burn(QStringLiteral("we can start the"), 1, QStringLiteral("apple"));
+    prompter.reader().burn(QStringLiteral("we can start the"), 1, ReadingSource::apple);
     EXPECT_EQ(staged().read, 0);
 }
 
@@ -106,7 +106,7 @@ TEST_F(ScriptSession, ASkippedParagraphAndAJumpBackAreFollowed) {
 TEST_F(ScriptSession, WithoutTheUsersVoiceTheScriptStays) {
     startWith(followingTalk);
     clock.advance(5s);
-    prompter.reader().burn(QStringLiteral("good morning everyone and thank you"), 1, QStringLiteral("apple"));
+    prompter.reader().burn(QStringLiteral("good morning everyone and thank you"), 1, ReadingSource::apple);
     EXPECT_EQ(prompter.scriptMode().follower()->read(), 0);
     EXPECT_EQ(staged().read, 0);
 }

@@ -56,7 +56,7 @@ protected:
     // The reading ear recognised this much of one task while the user spoke.
     void hear(const QString& text, int task = 1) {
         voice();
-        prompter.reader().burn(text, task, QStringLiteral("apple"));
+        prompter.reader().burn(text, task, ReadingSource::apple);
     }
     // Heartbeats over a span, the user's voice sounding or not.
     void beat(std::chrono::milliseconds span, bool speaking) {

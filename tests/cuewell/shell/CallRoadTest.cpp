@@ -342,7 +342,7 @@ TEST_F(CallRoad, SetupACallTheMicrophoneAndAScriptReadAloud) {
     SetupCardModel* card = view->setup();
 
     // A meeting heard on this computer, with no looks at the screen.
-    EXPECT_EQ(card->mode(), QStringLiteral("meeting"));
+    EXPECT_EQ(card->mode(), SetupKinds::Mode::Meeting);
     EXPECT_TRUE(prompter.listen());
     EXPECT_NE(prompter.engine(), HearingEngine::elevenlabs);
     if (prompter.watch()) {

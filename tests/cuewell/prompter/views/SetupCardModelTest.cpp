@@ -96,7 +96,7 @@ TEST_F(SetupOverSession, TheModeSwitchClosesTheOptionsAndTheTalkEditorButKeepsTh
     EXPECT_EQ(pane(), Pane::Briefs);
     card.pickMode(true);
     EXPECT_EQ(prompter.mode(), PrompterMode::script);
-    EXPECT_EQ(card.mode(), u"script");
+    EXPECT_EQ(card.mode(), SetupKinds::Mode::Presentation);
     EXPECT_EQ(pane(), Pane::Script);
     EXPECT_FALSE(card.choices().value("meeting").toBool());
     EXPECT_FALSE(card.card().value("earlier").toBool());
@@ -345,9 +345,9 @@ TEST_F(SetupOverSession, TheFullCardTogglesTheTalkEditorAndTheHearingEngine) {
     full.toggleTalk();
     EXPECT_EQ(Pane(full.full().value("pane").toInt()), Pane::Brief);
 
-    full.chooseMode(QStringLiteral("script"));
+    full.chooseMode(SetupKinds::Mode::Presentation);
     EXPECT_EQ(Pane(full.full().value("pane").toInt()), Pane::Script);
-    full.chooseMode(QStringLiteral("meeting"));
+    full.chooseMode(SetupKinds::Mode::Meeting);
 
     EXPECT_EQ(full.full().value("hearingTitle").toString(), u"Hearing: On-device · free");
     full.toggleHearing();
