@@ -13,69 +13,78 @@ void AnswerStream::streamed(int turn, const QString& text, bool final) {
     const PrompterKind kind = entry->kind;
     const QString trimmed = text.trimmed();
     const bool saysSomething = !trimmed.isEmpty() && !PrompterRules::nothing(trimmed);
-    const QDateTime now = platform::Clock::shared().now();
-
-    bool emptyPartial = false;
-    if (book_.asked && book_.asked->turn == turn) {
-        if (final) {
-            book_.asked.reset();
-        } else if (trimmed.isEmpty()) {
-            emptyPartial = true;
-        } else {
-            book_.asked->wrote = now;
-        }
-        if (!emptyPartial) {
-            if (facts_.rescuing()) {
-                calls_.endRescue();
-            }
-            if (saysSomething && book_.standIn && book_.lineOf.value(turn) == *book_.standIn) {
-                const QUuid substitute = *std::exchange(book_.standIn, std::nullopt);
-                book_.lineOf.remove(turn);
-                removeRow(substitute);
-            }
-            if (saysSomething) {
-                retireEarlierStandIns();
-            }
-        }
-    }
-
+    const bool emptyPartial = answerCame(turn, trimmed, saysSomething, final);
     if (final && !emptyPartial) {
-        if (kind == PrompterKind::reply) {
-            calls_.setThinking(false);
-        }
-        if (book_.answering && book_.answering->turn == turn) {
-            book_.answering.reset();
-        }
-        const auto row = book_.lineOf.constFind(turn);
-        if (row != book_.lineOf.cend() && saysSomething) {
-            settle(*row);
-        }
-        if (book_.callWaiting) {
-            book_.callWaiting = false;
-            later(calls_.askCall);
-        }
+        turnDone(turn, kind, saysSomething);
     }
-
     if (kind == PrompterKind::explain) {
-        if (final) {
-            calls_.setExplaining(false);
-        }
-        if (!facts_.explanationOpen()) {
-            return;
-        }
-        if (trimmed.isEmpty()) {
-            if (final) {
-                calls_.setExplanation(QStringLiteral("Nothing was said yet to explain."));
-            }
-            return;
-        }
-        calls_.setExplanation(trimmed);
+        streamExplanation(trimmed, final);
         return;
     }
-    if (emptyPartial) {
-        return;
+    if (!emptyPartial) {
+        streamRow(turn, trimmed, saysSomething, final);
     }
+}
 
+bool AnswerStream::answerCame(int turn, const QString& trimmed, bool saysSomething, bool final) {
+    if (!book_.asked || book_.asked->turn != turn) {
+        return false;
+    }
+    if (final) {
+        book_.asked.reset();
+    } else if (trimmed.isEmpty()) {
+        return true;
+    } else {
+        book_.asked->wrote = platform::Clock::shared().now();
+    }
+    if (facts_.rescuing()) {
+        calls_.endRescue();
+    }
+    if (saysSomething && book_.standIn && book_.lineOf.value(turn) == *book_.standIn) {
+        const QUuid substitute = *std::exchange(book_.standIn, std::nullopt);
+        book_.lineOf.remove(turn);
+        removeRow(substitute);
+    }
+    if (saysSomething) {
+        retireEarlierStandIns();
+    }
+    return false;
+}
+
+void AnswerStream::turnDone(int turn, PrompterKind kind, bool saysSomething) {
+    if (kind == PrompterKind::reply) {
+        calls_.setThinking(false);
+    }
+    if (book_.answering && book_.answering->turn == turn) {
+        book_.answering.reset();
+    }
+    const auto row = book_.lineOf.constFind(turn);
+    if (row != book_.lineOf.cend() && saysSomething) {
+        settle(*row);
+    }
+    if (book_.callWaiting) {
+        book_.callWaiting = false;
+        later(calls_.askCall);
+    }
+}
+
+void AnswerStream::streamExplanation(const QString& trimmed, bool final) {
+    if (final) {
+        calls_.setExplaining(false);
+    }
+    if (!facts_.explanationOpen()) {
+        return;
+    }
+    if (trimmed.isEmpty()) {
+        if (final) {
+            calls_.setExplanation(QStringLiteral("Nothing was said yet to explain."));
+        }
+        return;
+    }
+    calls_.setExplanation(trimmed);
+}
+
+void AnswerStream::streamRow(int turn, const QString& trimmed, bool saysSomething, bool final) {
     if (saysSomething) {
         const bool hadRow = book_.lineOf.contains(turn);
         show(turn, trimmed);

@@ -81,6 +81,13 @@ public:
     void show(int turn, const QString& text);
 
 private:
+    // The parts of a chunk: what it means for the message whose answer is
+    // awaited (true for an empty partial chunk, which changes nothing
+    // more), the turn's end, and its words into the explanation or a row.
+    bool answerCame(int turn, const QString& trimmed, bool saysSomething, bool final);
+    void turnDone(int turn, PrompterKind kind, bool saysSomething);
+    void streamExplanation(const QString& trimmed, bool final);
+    void streamRow(int turn, const QString& trimmed, bool saysSomething, bool final);
     void settle(const QUuid& row);
     void removeRow(const QUuid& row);
     // Takes the rows that held the place of earlier turns' answers out of

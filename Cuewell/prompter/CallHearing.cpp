@@ -116,6 +116,29 @@ QCoro::Task<> CallHearing::startListening() {
 
     const QStringList pair = facts_.pair();
     const bool isAuto = facts_.isAuto();
+    pickSpoken(pair, isAuto);
+    // A named task: GCC 12 destroys a temporary in a co_await operand twice.
+    QCoro::Task<bool> keying = takeScribeKey([self] { return !self; });
+    if (!co_await std::move(keying)) {
+        co_return;
+    }
+    if (!chooseSides(pair, isAuto)) {
+        co_return;
+    }
+
+    const bool captured = co_await startSystemAudio();
+    if (!self) {
+        co_return;
+    }
+    if (!captured) {
+        calls_.turnListenOff();
+        co_return;
+    }
+    microphone_->start();
+    announceHearing(isAuto);
+}
+
+void CallHearing::pickSpoken(const QStringList& pair, bool isAuto) {
     if (isAuto) {
         if (!pair.contains(facts_.spoken())) {
             calls_.setSpoken(pair.front());
@@ -123,20 +146,25 @@ QCoro::Task<> CallHearing::startListening() {
     } else {
         calls_.setSpoken(pair.contains(facts_.language()) ? facts_.language() : facts_.mine());
     }
+}
 
+QCoro::Task<bool> CallHearing::takeScribeKey(std::function<bool()> gone) {
     scribeKey_.reset();
     const bool wantsCloud = facts_.engine() == HearingEngine::elevenlabs;
     if (wantsCloud && !facts_.scribeDown()) {
         const std::optional<QString> key = co_await engines_.elevenKey();
-        if (!self) {
-            co_return;
+        if (gone()) {
+            co_return false;
         }
         scribeKey_ = key;
     }
     if (wantsCloud && !scribeKey_) {
         calls_.setStatus(PrompterStatus::noElevenKeyYet());
     }
+    co_return true;
+}
 
+bool CallHearing::chooseSides(const QStringList& pair, bool isAuto) {
     bothSides_ = scribeKey_ || engines_.supports(facts_.spoken());
     hearsBoth_ = false;
     if (isAuto && !scribeKey_ && bothSides_) {
@@ -154,18 +182,12 @@ QCoro::Task<> CallHearing::startListening() {
     if (!bothSides_) {
         calls_.setStatus(engines_.onDeviceProblem(facts_.spoken()));
         calls_.turnListenOff();
-        co_return;
+        return false;
     }
+    return true;
+}
 
-    const bool captured = co_await startSystemAudio();
-    if (!self) {
-        co_return;
-    }
-    if (!captured) {
-        calls_.turnListenOff();
-        co_return;
-    }
-    microphone_->start();
+void CallHearing::announceHearing(bool isAuto) {
     const QString sides = scribeKey_ ? QStringLiteral("the call and the microphone (ElevenLabs Scribe)")
                                      : QStringLiteral("the call and the microphone (on-device transcriber)");
     const QString language = isAuto ? QStringLiteral("auto from ") + facts_.spoken() : facts_.language();
@@ -175,8 +197,7 @@ QCoro::Task<> CallHearing::startListening() {
     }
 }
 
-QCoro::Task<bool> CallHearing::startSystemAudio() {
-    const QPointer<QObject> self(context_);
+std::shared_ptr<Hearing> CallHearing::makeThem() {
     const TextHandler segment = held(calls_.theySaid);
     const TextHandler partial = held(calls_.callPartial);
     const TextHandler language = held([this](const QString& text) { heardLanguage(text); });
@@ -196,13 +217,11 @@ QCoro::Task<bool> CallHearing::startSystemAudio() {
         engine = engines_.live(spoken, instant ? callQuietInstant : callQuiet, segment, partial);
     }
     engine->setOnError(hearingError(QStringLiteral("call")));
-    if (them_) {
-        them_->stop();
-    }
-    them_ = engine;
+    return engine;
+}
 
-    tap_->stop();
-    tap_->setOnBuffer(audioSink(them_, gate_));
+void CallHearing::watchRecording() {
+    const QPointer<QObject> self(context_);
     // A recording that dies by itself takes the call's engine down with it:
     // nothing would feed it again.
     std::weak_ptr<Hearing> heard = them_;
@@ -227,6 +246,18 @@ QCoro::Task<bool> CallHearing::startSystemAudio() {
             },
             Qt::QueuedConnection);
     });
+}
+
+QCoro::Task<bool> CallHearing::startSystemAudio() {
+    std::shared_ptr<Hearing> engine = makeThem();
+    if (them_) {
+        them_->stop();
+    }
+    them_ = engine;
+
+    tap_->stop();
+    tap_->setOnBuffer(audioSink(them_, gate_));
+    watchRecording();
     const platform::Outcome<> started = engines_.capture(*tap_);
     if (!started) {
         qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: the call's sound cannot be recorded (") +

@@ -155,7 +155,10 @@ public:
     // The ElevenLabs key the session is heard with; none while this
     // computer hears.
     const std::optional<QString>& scribeKey() const { return scribeKey_; }
-    void setScribeKey(const std::optional<QString>& key) { scribeKey_ = key; }
+    // Looks the key up when the user chose the cloud engine and it has not
+    // given up in this session; without one the status says so. False
+    // (nothing changed after the lookup) once `gone` says the start is over.
+    QCoro::Task<bool> takeScribeKey(std::function<bool()> gone);
     const std::shared_ptr<Hearing>& them() const { return them_; }
     const std::shared_ptr<Hearing>& me() const { return me_; }
     const std::shared_ptr<ReadEar>& readEar() const { return readEar_; }
@@ -167,6 +170,16 @@ public:
     AudioTap& tap() { return *tap_; }
 
 private:
+    // The steps of starting to listen: the language heard now, then which
+    // sides are heard and by which engine (false, with the reason in the
+    // status, when nothing here can hear), then what is heard, logged.
+    void pickSpoken(const QStringList& pair, bool isAuto);
+    bool chooseSides(const QStringList& pair, bool isAuto);
+    void announceHearing(bool isAuto);
+    // The engine of the other side, and the watch over the recording that
+    // feeds it.
+    std::shared_ptr<Hearing> makeThem();
+    void watchRecording();
     void forgetMe();
     // The microphone's face onto the engine that hears the user.
     Microphone::Ear microphoneEar();

@@ -59,3 +59,39 @@ void Explanations::ask(const QString& text) {
     }
     calls_.send(PrompterKind::reply, QStringLiteral("→ ASK: ") + question, question, calls_.freshShot());
 }
+
+Explanations::Explained Explanations::explained(const QString& text) {
+    Explained parts;
+    const auto rest = [](const QString& line, qsizetype label) { return line.mid(label).trimmed(); };
+    for (const QString& raw : text.split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty()) {
+            continue;
+        }
+        const QString upper = line.toUpper();
+        if (upper.startsWith(QStringLiteral("WANT:"))) {
+            parts.want = rest(line, 5);
+        } else if (upper.startsWith(QStringLiteral("WHY:"))) {
+            parts.why = rest(line, 4);
+        } else if (upper.startsWith(QStringLiteral("SAY:"))) {
+            QString say = rest(line, 4);
+            const auto isQuote = [](QChar c) { return c == u'"' || c == u'\u201C' || c == u'\u201D'; };
+            while (!say.isEmpty() && isQuote(say.front())) {
+                say.remove(0, 1);
+            }
+            while (!say.isEmpty() && isQuote(say.back())) {
+                say.chop(1);
+            }
+            parts.say = say;
+        } else if (QStringLiteral("WANT").startsWith(upper) || QStringLiteral("WHY").startsWith(upper) ||
+                   QStringLiteral("SAY").startsWith(upper)) {
+            // A label still being written while the answer streams.
+            continue;
+        } else if (parts.want.isEmpty()) {
+            parts.want = line;
+        } else {
+            parts.why += (parts.why.isEmpty() ? QString() : QStringLiteral(" ")) + line;
+        }
+    }
+    return parts;
+}

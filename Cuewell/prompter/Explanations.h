@@ -54,6 +54,18 @@ public:
 
     Explanations(Facts facts, Calls calls) : facts_(std::move(facts)), calls_(std::move(calls)) {}
 
+    // The three parts of an explanation reply.
+    struct Explained {
+        QString want;
+        QString why;
+        QString say;
+        bool operator==(const Explained&) const = default;
+    };
+    // Splits an explanation reply into what they want, why, and what to
+    // say; a label still being written while the answer streams is left
+    // out.
+    static Explained explained(const QString& text);
+
     // Opens an explanation, or closes the one that is open.
     void explain();
     void closeExplanation();

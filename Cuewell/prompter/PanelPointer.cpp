@@ -90,17 +90,7 @@ void PanelPointer::tick() {
     const GiveWay way = giveWay();
 
     if (facts_.docked()) {
-        if (way != GiveWay::down) {
-            dock(false);
-            return;
-        }
-        const QRectF keep(s.left(), s.top(), s.width(), facts_.top() + facts_.body() + keepBelowBody + 1);
-        const QRectF overPanel = f.adjusted(-dockedMargin, -dockedMargin, dockedMargin, dockedMargin);
-        if (keep.contains(p) || overPanel.contains(p) || panel->typing()) {
-            leftTopAt_.reset();
-        } else if (awayLongEnough()) {
-            dock(false);
-        }
+        whileDocked(*panel, p, f, s, way);
         return;
     }
     if (way == GiveWay::see || way == GiveWay::stay) {
@@ -109,38 +99,58 @@ void PanelPointer::tick() {
         }
         return;
     }
-
     const bool inBand = p.y() <= s.top() + std::max(facts_.top(), menuBarHeight) && p.x() >= f.left() - bandReach &&
                         p.x() <= f.right() + bandReach;
     if (inBand) {
         leftTopAt_.reset();
-        if (way == GiveWay::down) {
-            if (platform::Clock::shared().uptime() >= quietUntil_) {
-                dock(true);
-            }
-            return;
-        }
-        const double middle = f.center().x();
-        if (facts_.open() && std::abs(p.x() - middle) < facts_.notchWidth() / 2) {
-            return;
-        }
-        const Side wanted = p.x() < middle ? Side::left : Side::right;
-        if (facts_.open() != wanted) {
-            yield(wanted);
+        inTheBand(p, f, way);
+        return;
+    }
+    if (facts_.open()) {
+        whileOpen(*panel, p, f);
+    }
+}
+
+void PanelPointer::whileDocked(PrompterPanel& panel, const QPointF& p, const QRectF& f, const QRectF& s, GiveWay way) {
+    if (way != GiveWay::down) {
+        dock(false);
+        return;
+    }
+    const QRectF keep(s.left(), s.top(), s.width(), facts_.top() + facts_.body() + keepBelowBody + 1);
+    const QRectF overPanel = f.adjusted(-dockedMargin, -dockedMargin, dockedMargin, dockedMargin);
+    if (keep.contains(p) || overPanel.contains(p) || panel.typing()) {
+        leftTopAt_.reset();
+    } else if (awayLongEnough()) {
+        dock(false);
+    }
+}
+
+void PanelPointer::inTheBand(const QPointF& p, const QRectF& f, GiveWay way) {
+    if (way == GiveWay::down) {
+        if (platform::Clock::shared().uptime() >= quietUntil_) {
+            dock(true);
         }
         return;
     }
-    if (!facts_.open()) {
+    const double middle = f.center().x();
+    if (facts_.open() && std::abs(p.x() - middle) < facts_.notchWidth() / 2) {
         return;
     }
+    const Side wanted = p.x() < middle ? Side::left : Side::right;
+    if (facts_.open() != wanted) {
+        yield(wanted);
+    }
+}
+
+void PanelPointer::whileOpen(PrompterPanel& panel, const QPointF& p, const QRectF& f) {
     const double cut = facts_.cut();
     const double passLeft = *facts_.open() == Side::left ? f.left() - passMargin : f.right() - cut;
     const QRectF pass(passLeft, f.top(), cut + passMargin, f.height() + passMargin);
     const bool inside = pass.contains(p);
-    if (panel->ignoresMouseEvents() != inside) {
-        panel->setIgnoresMouseEvents(inside);
+    if (panel.ignoresMouseEvents() != inside) {
+        panel.setIgnoresMouseEvents(inside);
     }
-    if (inside || panel->menuIsOpen(f)) {
+    if (inside || panel.menuIsOpen(f)) {
         leftTopAt_.reset();
     } else if (awayLongEnough()) {
         yield(std::nullopt);

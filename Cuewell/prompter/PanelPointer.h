@@ -100,6 +100,12 @@ public:
     static constexpr double scrollStep = 40;
 
 private:
+    // The parts of a tick: the docked panel stays or goes back up; the
+    // pointer in the band at the top docks the panel or opens a side; an
+    // open side lets clicks through and closes once the pointer left.
+    void whileDocked(PrompterPanel& panel, const QPointF& p, const QRectF& f, const QRectF& s, GiveWay way);
+    void inTheBand(const QPointF& p, const QRectF& f, GiveWay way);
+    void whileOpen(PrompterPanel& panel, const QPointF& p, const QRectF& f);
     QPointF pointerAt() const;
     // Starts or continues the wait after the pointer left the zone that
     // keeps the panel as it is; true once it has been away long enough.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cuewell/ai/PrompterModel.h"
+#include "Cuewell/prompter/Explanations.h"
 #include "Cuewell/prompter/PanelScreen.h"
 #include "Cuewell/prompter/PrompterFocusRow.h"
 #include "Cuewell/prompter/PrompterLine.h"
@@ -42,7 +43,6 @@ class BackEndRescue;
 class CallFiles;
 class CallHearing;
 class CallTranscript;
-class Explanations;
 class FocusRows;
 class MeaningIndex;
 class PanelMover;
@@ -146,12 +146,7 @@ public:
     using Outline = ScriptOutline;
 
     // The three parts of an explanation reply.
-    struct Explained {
-        QString want;
-        QString why;
-        QString say;
-        bool operator==(const Explained&) const = default;
-    };
+    using Explained = Explanations::Explained;
 
     // Receives the microphone's audio: what the session hands a test harness
     // in place of a live microphone.
@@ -611,8 +606,11 @@ private:
     std::optional<Side> open_{};
     std::optional<QPointF> water_{};
 
-    // Each collaborator made with its faces onto the session, all wired in
-    // one place.
+    // Each collaborator made with its faces onto the session, wired by
+    // group: the hearing and the turns (PrompterHearingWiring.cpp), the AI's
+    // messages and answers (PrompterAnswerWiring.cpp), a talk read aloud
+    // (PrompterTalkWiring.cpp), and the panel, the stage and the read-along
+    // rows (PrompterPanelWiring.cpp).
     std::unique_ptr<TurnTaking> makeTurnTaking();
     std::unique_ptr<Explanations> makeExplanations();
     std::unique_ptr<ScreenLooks> makeScreenLooks();
@@ -635,6 +633,20 @@ private:
     // Moves the focus step, now.
     void stepFocusTo(int step);
     std::optional<QDateTime> settledAt(const QUuid& line) const;
+
+    // The steps of a call's start: the rules of the call written with its
+    // files, then the back-end that starts (the chosen model, else the
+    // others in turn), then the session under way on it. A step gives up
+    // (false, none) once a stop or another start moved `attempt_` on.
+    struct Launched {
+        std::unique_ptr<PrompterAI> backEnd;
+        PrompterModel model;
+        // Why the models tried before it could not start.
+        std::optional<QString> reason;
+    };
+    QCoro::Task<bool> prepareCall(quint64 attempt, PrompterModel chosen);
+    QCoro::Task<std::optional<Launched>> launch(quint64 attempt, PrompterModel chosen);
+    void beginCall(Launched launched, PrompterModel chosen);
 
     QString makeWorkingFolder() const;
     void wire(std::unique_ptr<PrompterAI> backEnd, PrompterModel model);

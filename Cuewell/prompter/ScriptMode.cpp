@@ -42,7 +42,7 @@ std::shared_ptr<PreparedScript> prepareScript(const QString& script, const std::
 
 QCoro::Task<> ScriptMode::start(quint64 attempt) {
     const QPointer<QObject> self(context_);
-    const auto gone = [&] { return !self || facts_.attempt() != attempt; };
+    const std::function<bool()> gone = [this, self, attempt] { return !self || facts_.attempt() != attempt; };
 
     const bool allowed = co_await calls_.authorize();
     if (gone()) {
@@ -52,7 +52,25 @@ QCoro::Task<> ScriptMode::start(quint64 attempt) {
         calls_.setStatus(PrompterStatus::readerNotAllowed(PrompterHost::appName));
         co_return;
     }
+    // Named tasks: GCC 12 destroys a temporary in a co_await operand twice.
+    QCoro::Task<bool> reading = readScript(gone);
+    if (!co_await std::move(reading)) {
+        co_return;
+    }
+    QCoro::Task<std::optional<ScriptFollower>> cutting = prepareParts(gone);
+    std::optional<ScriptFollower> follower = co_await std::move(cutting);
+    if (!follower) {
+        co_return;
+    }
+    beginParts(std::move(*follower));
+    QCoro::Task<bool> listening = listenToReader(gone);
+    if (!co_await std::move(listening)) {
+        co_return;
+    }
+    begun();
+}
 
+QCoro::Task<bool> ScriptMode::readScript(std::function<bool()> gone) {
     if (const QList<QUrl> context = facts_.context(); facts_.script().trimmed().isEmpty() && !context.isEmpty()) {
         // A dropped PDF or text file becomes the script; reading it may take
         // a while, so it is read off the GUI thread.
@@ -60,16 +78,19 @@ QCoro::Task<> ScriptMode::start(quint64 attempt) {
         QFuture<QString> reading = QtConcurrent::run([path] { return PrompterRules::contextText(path); });
         const QString text = co_await reading;
         if (gone()) {
-            co_return;
+            co_return false;
         }
         calls_.setScript(text);
     }
-    const QString script = facts_.script();
-    if (script.trimmed().isEmpty()) {
+    if (facts_.script().trimmed().isEmpty()) {
         calls_.setStatus(PrompterStatus::nothingToRead());
-        co_return;
+        co_return false;
     }
+    co_return true;
+}
 
+QCoro::Task<std::optional<ScriptFollower>> ScriptMode::prepareParts(std::function<bool()> gone) {
+    const QString script = facts_.script();
     const QStringList pair = facts_.pair();
     if (const std::optional<QString> written = facts_.scriptLanguage()) {
         calls_.setSpoken(*written);
@@ -85,7 +106,7 @@ QCoro::Task<> ScriptMode::start(quint64 attempt) {
         QtConcurrent::run([script, outline, turkish] { return prepareScript(script, outline, turkish); });
     const std::shared_ptr<PreparedScript> prepared = co_await preparing;
     if (gone()) {
-        co_return;
+        co_return std::nullopt;
     }
     scriptAll_ = prepared->parts;
     expected_ = prepared->expected;
@@ -95,32 +116,29 @@ QCoro::Task<> ScriptMode::start(quint64 attempt) {
     clearView();
     if (scriptAll_.isEmpty()) {
         calls_.setStatus(PrompterStatus::nothingToRead());
-        co_return;
+        co_return std::nullopt;
     }
+    co_return std::move(prepared->follower);
+}
 
+void ScriptMode::beginParts(ScriptFollower follower) {
     calls_.setTalkAnswer(std::nullopt);
     calls_.forgetRoom();
     calls_.scriptStarted();
     calls_.forgetTurns();
     calls_.partShown(-1);
 
-    follower_.emplace(std::move(prepared->follower));
+    follower_.emplace(std::move(follower));
     partLines_ = QList<std::optional<QUuid>>(scriptAll_.size());
     showScriptPart(0);
+}
 
-    calls_.setScribeKey(std::nullopt);
-    const bool wantsCloud = facts_.engine() == HearingEngine::elevenlabs;
-    if (wantsCloud && !facts_.scribeDown()) {
-        const std::optional<QString> key = co_await calls_.elevenKey();
-        if (gone()) {
-            co_return;
-        }
-        calls_.setScribeKey(key);
+QCoro::Task<bool> ScriptMode::listenToReader(std::function<bool()> gone) {
+    // A named task: GCC 12 destroys a temporary in a co_await operand twice.
+    QCoro::Task<bool> keying = calls_.takeScribeKey(gone);
+    if (!co_await std::move(keying)) {
+        co_return false;
     }
-    if (wantsCloud && !facts_.hasScribeKey()) {
-        calls_.setStatus(PrompterStatus::noElevenKeyYet());
-    }
-
     calls_.hearBothSides();
     calls_.listen();
     calls_.startMicrophone();
@@ -129,9 +147,12 @@ QCoro::Task<> ScriptMode::start(quint64 attempt) {
         calls_.setStatus(PrompterStatus::microphoneUnavailable());
         clearView();
         calls_.partShown(std::nullopt);
-        co_return;
+        co_return false;
     }
+    co_return true;
+}
 
+void ScriptMode::begun() {
     calls_.makeRoom();
     calls_.setActive();
     calls_.focusNow();

@@ -43,10 +43,7 @@ public:
         std::function<QString()> mine;
         std::function<QString()> spoken;
         std::function<std::optional<QString>()> scriptLanguage;
-        std::function<HearingEngine()> engine;
-        // The cloud engine gave up earlier in the session; the reader is
-        // heard with an ElevenLabs key.
-        std::function<bool()> scribeDown;
+        // The reader is heard with an ElevenLabs key.
         std::function<bool()> hasScribeKey;
         std::function<bool()> micOn;
         // The kind of the status line shown now.
@@ -91,12 +88,12 @@ public:
         std::function<void()> forgetBases;
         std::function<void()> forgetRoom;
         std::function<void()> readyForQuestions;
-        // The hearing of the reader: leave to listen, the ElevenLabs key
-        // and the key it hears with, the microphone heard beside the call,
-        // the microphone on and off, and no words expected yet.
+        // The hearing of the reader: leave to listen; the ElevenLabs key it
+        // hears with when the user chose the cloud (false once `gone` says
+        // the start is over); the microphone heard beside the call, on and
+        // off; and no words expected yet.
         std::function<QCoro::Task<bool>()> authorize;
-        std::function<QCoro::Task<std::optional<QString>>()> elevenKey;
-        std::function<void(const std::optional<QString>&)> setScribeKey;
+        std::function<QCoro::Task<bool>(std::function<bool()> gone)> takeScribeKey;
         std::function<void()> hearBothSides;
         std::function<void()> startMicrophone;
         std::function<void()> stopMicrophone;
@@ -134,6 +131,15 @@ public:
     const std::optional<ScriptFollower>& follower() const { return follower_; }
 
 private:
+    // The steps of a start: the script read from a dropped file, cut into
+    // parts with its follower, the first part shown, the reader heard, and
+    // the talk under way. Each gives up (false, none) once `gone` says the
+    // start is over, or with a status once it cannot go on.
+    QCoro::Task<bool> readScript(std::function<bool()> gone);
+    QCoro::Task<std::optional<ScriptFollower>> prepareParts(std::function<bool()> gone);
+    void beginParts(ScriptFollower follower);
+    QCoro::Task<bool> listenToReader(std::function<bool()> gone);
+    void begun();
     void clearView();
 
     QObject* context_;

@@ -76,38 +76,9 @@ QCoro::Task<> TalkAnswers::readyForQuestions() {
     calls_.newConversation(rules);
 
     const PrompterModel chosen = facts_.model();
-    QList<PrompterModel> candidates{chosen};
-    candidates.append(PrompterFallback::others(chosen));
-    bool attached = false;
-    for (const PrompterModel candidate : std::as_const(candidates)) {
-        std::unique_ptr<PrompterAI> backEnd = candidate.make();
-        const QPointer<PrompterAI> starting(backEnd.get());
-        const platform::Outcome<AIFailure> outcome = co_await backEnd->start(rules, folder);
-        if (!outcome.ok()) {
-            backEnd->stop();
-            backEnd.release()->deleteLater();
-            if (self) {
-                qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + candidate.rawValue() +
-                                                    QStringLiteral(" can't answer in this talk (") +
-                                                    describe(outcome.error()) + u')';
-            }
-            if (!self || !talking() || facts_.backEnd()) {
-                co_return;
-            }
-            continue;
-        }
-        if (!self || !talking() || facts_.backEnd()) {
-            // The talk ended, or another back-end answers it, while this one
-            // started.
-            backEnd->stop();
-            backEnd.release()->deleteLater();
-            co_return;
-        }
-        calls_.adopt(std::move(backEnd), candidate);
-        attached = true;
-        break;
-    }
-    if (!attached) {
+    // A named task: GCC 12 destroys a temporary in a co_await operand twice.
+    QCoro::Task<bool> attaching = attach(rules, folder, chosen);
+    if (!co_await std::move(attaching)) {
         co_return;
     }
 
@@ -125,6 +96,39 @@ QCoro::Task<> TalkAnswers::readyForQuestions() {
     qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ready for questions in the talk (") + chosen.rawValue() +
                                         (facts_.capturesCall() ? QStringLiteral(", from the call too)")
                                                                : QStringLiteral(", from the room)"));
+}
+
+QCoro::Task<bool> TalkAnswers::attach(QString rules, QString folder, PrompterModel chosen) {
+    const QPointer<QObject> self(context_);
+    QList<PrompterModel> candidates{chosen};
+    candidates.append(PrompterFallback::others(chosen));
+    for (const PrompterModel candidate : std::as_const(candidates)) {
+        std::unique_ptr<PrompterAI> backEnd = candidate.make();
+        const platform::Outcome<AIFailure> outcome = co_await backEnd->start(rules, folder);
+        if (!outcome.ok()) {
+            backEnd->stop();
+            backEnd.release()->deleteLater();
+            if (self) {
+                qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: ") + candidate.rawValue() +
+                                                    QStringLiteral(" can't answer in this talk (") +
+                                                    describe(outcome.error()) + u')';
+            }
+            if (!self || !talking() || facts_.backEnd()) {
+                co_return false;
+            }
+            continue;
+        }
+        if (!self || !talking() || facts_.backEnd()) {
+            // The talk ended, or another back-end answers it, while this one
+            // started.
+            backEnd->stop();
+            backEnd.release()->deleteLater();
+            co_return false;
+        }
+        calls_.adopt(std::move(backEnd), candidate);
+        co_return true;
+    }
+    co_return false;
 }
 
 void TalkAnswers::heardInRoom(const QString& text, int task) {

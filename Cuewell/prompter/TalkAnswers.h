@@ -119,6 +119,10 @@ public:
 
 private:
     bool talking() const;
+    // Starts the chosen model on the talk's rules, then the others, until
+    // one starts and is adopted (true); false when none does, or the talk
+    // ended or another back-end took over meanwhile.
+    QCoro::Task<bool> attach(QString rules, QString folder, PrompterModel chosen);
 
     QObject* context_;
     Facts facts_;

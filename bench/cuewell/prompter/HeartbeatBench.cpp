@@ -14,12 +14,14 @@
 #include "Platform/defaults/Defaults.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace {
@@ -65,10 +67,16 @@ void heartbeatWhileFollowing(benchmark::State& state) {
     prompter.setMode(PrompterMode::script);
     prompter.setScript(talkOf(int(state.range(0))));
     prompter.start();
-    QCoreApplication::processEvents();
+    // The talk is cut into parts and indexed for following on a worker
+    // thread: the start goes on when that is done, some events later.
+    const QDeadlineTimer deadline(std::chrono::seconds(30));
+    while (prompter.starting() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
     prompter.setFocus(true);
     if (!prompter.active()) {
-        state.SkipWithError("the talk did not start");
+        const std::string why = "the talk did not start: " + prompter.status().value_or(QString()).toStdString();
+        state.SkipWithError(why.c_str());
         return;
     }
     const QStringList words = prompter.scriptMode().follower()->words();

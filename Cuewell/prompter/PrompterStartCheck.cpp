@@ -1,0 +1,106 @@
+// The start-up check of a new back-end, and what the panel says before a
+// call of what would keep it from being heard.
+
+#include "Cuewell/prompter/Prompter.h"
+
+#include "Cuewell/ai/PrompterAI.h"
+#include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/prompter/BackEndRescue.h"
+#include "Cuewell/prompter/CallHearing.h"
+#include "Cuewell/prompter/PrompterFallback.h"
+#include "Cuewell/prompter/PrompterLogging.h"
+#include "Cuewell/prompter/PrompterPreflight.h"
+#include "Cuewell/prompter/PrompterStatus.h"
+#include "Platform/clock/Clock.h"
+
+using namespace std::chrono_literals;
+
+QString Prompter::checkMessage() {
+    return QStringLiteral("→ CHECK: a test before the call begins. Reply only: ready");
+}
+
+void Prompter::checkUp() {
+    if (!ai_) {
+        return;
+    }
+    platform::Clock& clock = platform::Clock::shared();
+    checkSent_ = clock.uptime();
+    checkTook_.reset();
+    ai_->send(-1, checkMessage(), {});
+    const std::optional<QString> previous = status_;
+    setStatus(PrompterStatus::checking());
+    const QPointer<PrompterAI> tested(ai_.get());
+    auto tick = std::make_shared<int>(0);
+    checkWatch_.cancel();
+    readyRevert_.cancel();
+    checkWatch_ = clock.every(50ms, this, [this, tick, tested, previous] { checkTick((*tick)++, tested, previous); });
+}
+
+void Prompter::checkAnswered() {
+    if (checkSent_ && !checkTook_) {
+        const std::chrono::duration<double> took = platform::Clock::shared().uptime() - *checkSent_;
+        checkTook_ = took.count();
+    }
+}
+
+void Prompter::checkTick(int tick, const QPointer<PrompterAI>& tested, const std::optional<QString>& previous) {
+    constexpr int lastTick = 59;
+    constexpr std::chrono::milliseconds reportAfterAnswer{1500};
+    if (!active_ || !tested || ai_.get() != tested.data() || book_.newest != 0) {
+        checkWatch_.cancel();
+        if (PrompterStatus::kindOf(status_) == PrompterStatus::Kind::checking) {
+            setStatus(previous);
+        }
+        return;
+    }
+    if (tick < lastTick) {
+        if (!checkTook_) {
+            return;
+        }
+        if (platform::Clock::shared().uptime() - *checkSent_ <= reportAfterAnswer) {
+            return;
+        }
+    }
+    checkWatch_.cancel();
+    reportCheck(previous);
+}
+
+void Prompter::reportCheck(const std::optional<QString>& previous) {
+    const QString title = PrompterFallback::title(running_.value_or(model_));
+    const auto now = platform::Clock::shared().uptime();
+    const bool microphoneOk =
+        !listen_ || !hearing_->bothSides() || (micOn_ && micAt_ && now - *micAt_ < std::chrono::seconds(1));
+    const QString answer =
+        checkTook_ ? QString::number(*checkTook_, 'f', 1) + QStringLiteral(" s") : QStringLiteral("no answer");
+    qCInfo(lcPrompter).noquote() << (QStringLiteral("prompter check: AI ") + answer + QStringLiteral(", microphone ") +
+                                     (microphoneOk ? QStringLiteral("ok") : QStringLiteral("silent")) +
+                                     QStringLiteral(", call ") +
+                                     (hearing_->capturesCall() ? QStringLiteral("ok") : QStringLiteral("off")));
+    if (!checkTook_) {
+        aiDown_ = true;
+        setStatus(PrompterStatus::notAnswering(title));
+        rescue_->rescue(QStringLiteral("no answer in the check"));
+        return;
+    }
+    if (!microphoneOk) {
+        setStatus(PrompterStatus::silentMicrophone());
+        return;
+    }
+    setStatus(PrompterStatus::ready(title, std::chrono::duration<double>(*checkTook_), listen_));
+    readyRevert_ = platform::Clock::shared().after(5s, this, [this, previous] {
+        if (active_ && PrompterStatus::kindOf(status_) == PrompterStatus::Kind::ready) {
+            setStatus(previous);
+        }
+    });
+}
+
+void Prompter::preflight() {
+    if (active_ || mode_ != PrompterMode::meeting || !listen_ || status_) {
+        return;
+    }
+    const bool cloud = engine_ == HearingEngine::elevenlabs && hasElevenKey_;
+    const QStringList heard = isAuto() ? pair() : QStringList{spoken_};
+    if (const auto problem = PrompterPreflight::problem(PrompterHost::appName, heard, cloud)) {
+        setStatus(*problem);
+    }
+}
