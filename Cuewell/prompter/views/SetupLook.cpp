@@ -56,7 +56,7 @@ QVariantMap SetupLook::sizes() {
         {QStringLiteral("focusNoteLeast"), std::max(Fonts::smallest, 10.0 * 0.8)},
         {QStringLiteral("focusRowSpacing"), 1.0},
         {QStringLiteral("onOffWidth"), setupchoices::onOffWidth},
-        {QStringLiteral("deckGap"), 4.0},
+        {QStringLiteral("deckGap"), 2.0},
         // More settings.
         {QStringLiteral("moreSpacing"), 6.0},
         {QStringLiteral("moreChevronSize"), 9.5},

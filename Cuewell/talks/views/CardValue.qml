@@ -12,9 +12,10 @@ Item {
     property string value
     property string tooltip
     property alias menu: holder.data
+    readonly property var sizes: FlowLook.deckSizes
     signal opened()
 
-    implicitHeight: 22
+    implicitHeight: root.sizes.rowHeight
     implicitWidth: label.implicitWidth + 4 + shown.implicitWidth
 
     AppText {

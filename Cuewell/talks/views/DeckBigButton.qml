@@ -9,11 +9,12 @@ Rectangle {
 
     property string title
     property string symbol
+    readonly property var sizes: FlowLook.deckSizes
     signal clicked()
 
-    implicitHeight: 28
-    implicitWidth: content.implicitWidth + 24
-    radius: 8
+    implicitHeight: root.sizes.buttonHeight
+    implicitWidth: content.implicitWidth + 2 * root.sizes.buttonPadding
+    radius: root.sizes.buttonRadius
     opacity: root.enabled ? 1 : 0.5
     gradient: Gradient {
         GradientStop { position: 0; color: Look.pearlTop }

@@ -15,6 +15,7 @@ Item {
     property DeckCardModel model: null
     readonly property int card: root.model ? root.model.card : DeckCardModel.Empty
     readonly property var texts: root.model ? root.model.texts : ({})
+    readonly property var sizes: FlowLook.deckSizes
 
     implicitHeight: root.card === DeckCardModel.Reading ? reading.implicitHeight
                   : root.card === DeckCardModel.Deck ? deck.implicitHeight
@@ -55,11 +56,11 @@ Item {
         objectName: "deckLoaded"
         width: root.width
         visible: root.card === DeckCardModel.Deck
-        spacing: 5
+        spacing: root.sizes.rowSpacing
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 6
+            spacing: root.sizes.nameSpacing
 
             Symbol {
                 name: "rectangle.on.rectangle"
@@ -84,8 +85,8 @@ Item {
             }
             Item {
                 objectName: "deckRemove"
-                implicitWidth: 18
-                implicitHeight: 18
+                implicitWidth: root.sizes.removeSize
+                implicitHeight: root.sizes.removeSize
 
                 Symbol {
                     anchors.centerIn: parent
@@ -135,7 +136,7 @@ Item {
             objectName: "keysRow"
             Layout.fillWidth: true
             visible: root.model !== null && root.model.third === DeckCardModel.Keys
-            implicitHeight: 22
+            implicitHeight: root.sizes.rowHeight
 
             Row {
                 anchors.verticalCenter: parent.verticalCenter
@@ -168,7 +169,7 @@ Item {
         AppText {
             objectName: "noteRow"
             Layout.fillWidth: true
-            Layout.preferredHeight: 26
+            Layout.preferredHeight: root.sizes.noteHeight
             visible: root.model !== null && root.model.third === DeckCardModel.NoteRow
             text: root.model ? root.model.note : ""
             size: 10.5
@@ -221,7 +222,7 @@ Item {
         RowLayout {
             objectName: "writingRow"
             Layout.fillWidth: true
-            Layout.preferredHeight: 28
+            Layout.preferredHeight: root.sizes.writingHeight
             visible: root.model !== null && root.model.writing
             spacing: 7
 
@@ -274,9 +275,9 @@ Item {
             Rectangle {
                 objectName: "makeAgain"
                 visible: root.model !== null && root.model.ready
-                implicitWidth: 34
-                implicitHeight: 28
-                radius: 8
+                implicitWidth: root.sizes.makeAgainWidth
+                implicitHeight: root.sizes.buttonHeight
+                radius: root.sizes.buttonRadius
                 color: FlowLook.makeAgainFill
                 opacity: enabled ? 1 : 0.5
                 enabled: root.model !== null && root.model.canWrite

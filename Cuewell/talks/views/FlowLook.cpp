@@ -34,6 +34,26 @@ QVariantMap FlowLook::chip(bool strong) {
             {QStringLiteral("fill"), white(strong ? 0.13 : 0.06)}};
 }
 
+QVariantMap FlowLook::deckSizes() {
+    static const QVariantMap table{
+        {QStringLiteral("rowSpacing"), 3.0},
+        // The deck's name row and its remove button.
+        {QStringLiteral("nameSpacing"), 6.0},
+        {QStringLiteral("removeSize"), 14.0},
+        // A row with a title and a value, and the XTest row.
+        {QStringLiteral("rowHeight"), 20.0},
+        // The note in place of the third row: up to two lines.
+        {QStringLiteral("noteHeight"), 24.0},
+        // The writing row and the main button of the last row.
+        {QStringLiteral("writingHeight"), 24.0},
+        {QStringLiteral("buttonHeight"), 24.0},
+        {QStringLiteral("buttonRadius"), 8.0},
+        {QStringLiteral("buttonPadding"), 12.0},
+        {QStringLiteral("makeAgainWidth"), 34.0},
+    };
+    return table;
+}
+
 QColor FlowLook::makeAgainFill() {
     return white(0.12);
 }

@@ -20,6 +20,7 @@ class FlowLook : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
     Q_PROPERTY(int meterMilliseconds READ meterDuration CONSTANT)
+    Q_PROPERTY(QVariantMap deckSizes READ deckSizes CONSTANT)
     Q_PROPERTY(QColor makeAgainFill READ makeAgainFill CONSTANT)
     Q_PROPERTY(QColor deckChipFill READ deckChipFill CONSTANT)
     Q_PROPERTY(QColor previewRim READ previewRim CONSTANT)
@@ -39,6 +40,11 @@ public:
     Q_INVOKABLE static QVariantMap card(bool current);
     // A piece's chip, strong or quiet: its text "color" and its "fill".
     Q_INVOKABLE static QVariantMap chip(bool strong);
+    // The deck card's rows and buttons, in points. The card lives in the
+    // narrow column of the prompter's setup for a talk, under the script's
+    // language, the answers and focus rows: its tallest state (the note as
+    // its third row) fits the column's height there with nothing cut.
+    static QVariantMap deckSizes();
     // The deck card's small "make it again" button.
     static QColor makeAgainFill();
     // The prompter's deck chip.

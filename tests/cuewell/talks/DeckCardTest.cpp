@@ -1,7 +1,10 @@
 // The deck card, its chip and the slide applications' advice: their rules
 // as tables, the card over a real talk session in each of its states, and
-// the three drawn in real windows in every look.
+// the three drawn in real windows in every look, and the card drawn inside
+// the prompter's setup for a talk.
 
+#include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/prompter/views/PrompterViewModel.h"
 #include "Cuewell/talks/views/DeckCardModel.h"
 #include "Cuewell/talks/views/DeckChipModel.h"
 #include "Cuewell/talks/views/DeckLooks.h"
@@ -68,6 +71,19 @@ protected:
 };
 
 const QList<Beat> enteredLines = {beatLine(0, u"Hello"_s), beatLine(1, u"Next"_s, {}, Beat::Enter::push)};
+
+QRectF inScene(const QQuickItem& item) {
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+std::string described(const QRectF& rect) {
+    return QStringLiteral("(%1, %2) to (%3, %4)")
+        .arg(rect.left())
+        .arg(rect.top())
+        .arg(rect.right())
+        .arg(rect.bottom())
+        .toStdString();
+}
 
 }  // namespace
 
@@ -301,6 +317,88 @@ TEST_F(DeckCardTest, TheCardChipAndSourcesDrawInEveryLook) {
         }
     }
     EXPECT_EQ(DeckViews::card().fileName(), u"DeckCard.qml"_s);
+}
+
+// The card where the user meets it: in the column of the prompter's setup
+// for a talk (the tidy form the application shows), drawn in a real window.
+// Every row of the card, the buttons of its last row included, lies inside
+// the column, within its card's padding, and inside the setup's body, which
+// clips what does not fit.
+TEST_F(DeckCardTest, EveryRowLiesInsideTheTalksColumnOfTheSetup) {
+    // The host's hooks go back as they were however the test ends.
+    struct Hooks {
+        ~Hooks() {
+            PrompterHost::deck = nullptr;
+            PrompterHost::tidy = false;
+        }
+    } hooks;
+    PrompterHost::tidy = true;
+    PrompterHost::deck = [this](Prompter&) { return PrompterHost::View{DeckViews::card(), card.get()}; };
+    prompter.setMode(PrompterMode::script);
+    prompter.setShown(true);
+    PrompterViewModel panel(prompter);
+    // Made after the panel's model, so it goes first.
+    std::unique_ptr<SetupScene> setup;
+    struct Case {
+        const char* name;
+        std::function<void()> state;
+        // The rows that must show, the last row's buttons among them.
+        std::vector<const char*> shown;
+    };
+    const Case cases[] = {
+        {"ready", [&] { talk(enteredLines); }, {"placeRow", "authorRow", "seeAndEdit", "makeAgain"}},
+        {"make",
+         [&] { show->use(Flow{{beatLine(0, u"Hello"_s)}}, TalkShow::Place::here); },
+         {"placeRow", "authorRow", "makeFlow"}},
+        {"keys",
+         [&] {
+             desktop.xtest = false;
+             card->choosePlace(1);
+         },
+         {"placeRow", "keysRow", "makeFlow"}},
+        {"note",
+         [&] {
+             desktop.xtest = true;
+             card->choosePlace(0);
+             authors.clear();
+             show->setAuthor(std::nullopt);
+             show->makeFlow();
+         },
+         {"placeRow", "noteRow", "makeFlow"}},
+    };
+    for (const Case& c : cases) {
+        c.state();
+        // Under a camera housing, and floating where a screen has none (as
+        // on most Linux screens), where the body sits in less height.
+        for (const PrompterPlacement placement : {PrompterPlacement::notch, PrompterPlacement::island}) {
+            SCOPED_TRACE(std::string(c.name) + " " + placement.rawValue().toStdString());
+            prompter.setPlacement(placement);
+            setup =
+                std::make_unique<SetupScene>(QUrl(u"qrc:/qt/qml/Cuewell/prompter/views/PrompterView.qml"_s),
+                                             QVariantMap{{u"model"_s, QVariant::fromValue(&panel)}}, QSize(900, 340));
+            const QImage picture = setup->grab();
+            SetupScene::keep(picture,
+                             u"deck-card-in-the-setup-%1-%2"_s.arg(QString::fromLatin1(c.name), placement.rawValue()));
+            QQuickItem* choices = setup->find("scriptChoices");
+            QQuickItem* body = setup->find("setupBody");
+            ASSERT_TRUE(choices && choices->isVisible() && body);
+            // The column within its card's padding, and the part of the
+            // setup that clips its body.
+            const QRectF column = inScene(*choices);
+            const QRectF clip = inScene(*body->parentItem());
+            for (const char* name : c.shown) {
+                SCOPED_TRACE(name);
+                QQuickItem* row = setup->find(name);
+                ASSERT_TRUE(row);
+                EXPECT_TRUE(row->isVisible());
+                const QRectF drawn = inScene(*row);
+                EXPECT_GT(drawn.height(), 0);
+                EXPECT_TRUE(column.contains(drawn)) << described(drawn) << " outside the column " << described(column);
+                EXPECT_TRUE(clip.contains(drawn)) << described(drawn) << " cut by the body " << described(clip);
+            }
+            setup.reset();
+        }
+    }
 }
 
 TEST_F(DeckCardTest, TheChipGrowsInAndShrinksAwayBeforeTheDeckGoes) {
