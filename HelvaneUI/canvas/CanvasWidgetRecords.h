@@ -33,13 +33,14 @@ struct NowPlaying {
     bool operator==(const NowPlaying& other) const;
 };
 
-// One of today's items (an event, a reminder).
+// One of today's items (an event, a reminder, a to-do: `kind` "todo").
+// `color` is the marker's colour as 0xRRGGBB; the top byte is ignored.
 struct TodayItem {
     QString id;
     std::optional<QDateTime> time;
     QString title;
     QString kind;
-    std::optional<QColor> color;
+    std::optional<quint32> color;
 
     bool operator==(const TodayItem&) const = default;
 };
