@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QSGRendererInterface>
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -240,8 +241,14 @@ TEST(OrbWindow, TheTickAndStrikeDrawNothingOnceLanded) {
         << strike->property("running").toBool() << " " << scene.find("tick")->property("progress").toDouble() << " "
         << scene.find("strike")->property("progress").toDouble();
     EXPECT_EQ(scene.find("strikeLine")->property("width").toDouble(), 120);
-    // The frame that shows the landed marks may still be on its way.
-    const qsizetype landing = scene.frames().size();
-    testsupport::runUntil([&] { return scene.frames().size() > landing; }, 500ms);
+    // The frames that show the landed marks may still be on their way (on a
+    // busy machine more than one, late): the window has landed once 300 ms
+    // pass without a frame. A mark still moving never leaves such a gap
+    // within 5 s, and the watch below finds its frames.
+    const auto landing = std::chrono::steady_clock::now();
+    for (qsizetype seen = -1; seen != scene.frames().size() && std::chrono::steady_clock::now() - landing < 5s;) {
+        seen = scene.frames().size();
+        testsupport::runUntil([&] { return scene.frames().size() > seen; }, 300ms);
+    }
     EXPECT_TRUE(scene.watch(2s).isEmpty()) << "no frame over 2 s once landed";
 }

@@ -50,16 +50,27 @@ protected:
         window.resize(size);
         window.setColor(Qt::black);
         WindowEnvironment::of(&window)->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
+        // The window is on screen and has drawn before the blocks are made,
+        // so their entrances play in frames however long the window took
+        // to come up on a busy machine.
+        window.show();
+        ASSERT_TRUE(
+            testsupport::runUntil([&] { return !canvasdesktop::desktop().windowPlace(window.title()).isEmpty(); }));
+        ASSERT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+        bool drawn = false;
+        const QMetaObject::Connection drawing =
+            QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { drawn = true; });
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            window.update();
+            return drawn;
+        }));
+        QObject::disconnect(drawing);
         QQmlComponent component(engine.get());
         component.setData("import QtQuick\nimport HelvaneUI\nItem {\n anchors.fill: parent\n" + items + "\n}\n",
                           QUrl());
         root.reset(component.create());
         ASSERT_TRUE(root) << component.errorString().toStdString();
         qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
-        window.show();
-        ASSERT_TRUE(
-            testsupport::runUntil([&] { return !canvasdesktop::desktop().windowPlace(window.title()).isEmpty(); }));
-        ASSERT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
     }
     QRect onScreen(QQuickItem* item) const {
         const QPointF origin = item->mapToScene(QPointF(0, 0));
