@@ -57,14 +57,7 @@ protected:
         ASSERT_TRUE(
             testsupport::runUntil([&] { return !canvasdesktop::desktop().windowPlace(window.title()).isEmpty(); }));
         ASSERT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
-        bool drawn = false;
-        const QMetaObject::Connection drawing =
-            QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { drawn = true; });
-        ASSERT_TRUE(testsupport::runUntil([&] {
-            window.update();
-            return drawn;
-        }));
-        QObject::disconnect(drawing);
+        ASSERT_TRUE(drawFrames(1));
         QQmlComponent component(engine.get());
         component.setData("import QtQuick\nimport HelvaneUI\nItem {\n anchors.fill: parent\n" + items + "\n}\n",
                           QUrl());
@@ -82,16 +75,21 @@ protected:
         return item;
     }
     void clickOn(QQuickItem* item) const { canvasdesktop::desktop().click(onScreen(item).center()); }
-    // A picture of the screen after two more frames were drawn.
-    QImage settledPicture(const QString& name) {
+    // Asks the window for frames until `count` more were drawn.
+    bool drawFrames(int count) {
         int frames = 0;
         const QMetaObject::Connection counting =
             QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { ++frames; });
-        EXPECT_TRUE(testsupport::runUntil([&] {
+        const bool drawn = testsupport::runUntil([&] {
             window.update();
-            return frames >= 2;
-        }));
+            return frames >= count;
+        });
         QObject::disconnect(counting);
+        return drawn;
+    }
+    // A picture of the screen after two more frames were drawn.
+    QImage settledPicture(const QString& name) {
+        EXPECT_TRUE(drawFrames(2));
         const QImage screen = canvasdesktop::desktop().picture();
         EXPECT_FALSE(screen.isNull());
         screen.save(testsupport::artefactPath(QStringLiteral("canvas-window"), name));
