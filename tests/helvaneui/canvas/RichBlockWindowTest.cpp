@@ -14,6 +14,7 @@
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
+#include "support/XClipboard.h"
 
 #include <QProcess>
 #include <QQmlComponent>
@@ -105,18 +106,6 @@ protected:
     std::unique_ptr<QObject> root;
 };
 
-// What another X client reads from the clipboard.
-QString clipboardOfAnotherClient() {
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"),
-                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-    xclip.closeWriteChannel();
-    // The program serves the clipboard from its event loop while xclip asks.
-    EXPECT_TRUE(testsupport::runUntil([&] { return xclip.state() == QProcess::NotRunning; }));
-    EXPECT_EQ(xclip.exitCode(), 0) << xclip.readAllStandardError().toStdString();
-    return QString::fromUtf8(xclip.readAllStandardOutput());
-}
-
 TEST_F(RichBlockWindow, TheMailSendsCopiesToTheClipboardAndSaysWhenNoMailAppTookIt) {
     const MailDesktop desktop(false);
     CanvasMail mail;
@@ -151,7 +140,7 @@ TEST_F(RichBlockWindow, TheMailSendsCopiesToTheClipboardAndSaysWhenNoMailAppTook
                    .toMap()
                    .value(QStringLiteral("title")) == QStringLiteral("Copied");
     }));
-    EXPECT_EQ(clipboardOfAnotherClient(), mail.plainText());
+    EXPECT_EQ(testsupport::clipboardOfAnotherClient(), mail.plainText());
 
     QQuickItem* failure = named(QStringLiteral("mailOpenFailed"));
     EXPECT_FALSE(failure->isVisible());
@@ -230,7 +219,7 @@ TEST_F(RichBlockWindow, TheDecisionTimelineAndCodePlaySettleAndAnswer) {
     clickOn(named(QStringLiteral("codeCopy")));
     ASSERT_TRUE(testsupport::runUntil(
         [&] { return named(QStringLiteral("codeCopyTitle"))->property("text") == QStringLiteral("Copied"); }));
-    EXPECT_EQ(clipboardOfAnotherClient(), code);
+    EXPECT_EQ(testsupport::clipboardOfAnotherClient(), code);
     settledPicture(QStringLiteral("decision-scrolled"));
 }
 

@@ -15,9 +15,9 @@
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
+#include "support/XClipboard.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
@@ -95,17 +95,6 @@ const QMap<QString, ResultData> blockData{
 WidgetView widgetTree(std::vector<WidgetNode> children) {
     return WidgetView{1, u"window-view"_s, u"project"_s,
                       WidgetNode(u"stack"_s, u"root"_s, {}, {}, {}, {}, std::move(children))};
-}
-
-// What another X client reads from the clipboard.
-QString clipboardOfAnotherClient() {
-    QProcess xclip;
-    xclip.start(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s});
-    xclip.closeWriteChannel();
-    // The program serves the clipboard from its event loop while xclip asks.
-    EXPECT_TRUE(testsupport::runUntil([&] { return xclip.state() == QProcess::NotRunning; }));
-    EXPECT_EQ(xclip.exitCode(), 0) << xclip.readAllStandardError().toStdString();
-    return QString::fromUtf8(xclip.readAllStandardOutput());
 }
 
 class ResultPresentationWindow : public ::testing::Test {
@@ -332,8 +321,8 @@ TEST_F(ResultPresentationWindow, DecisionsReachTheHostOnlyWhereItListensAndTheCa
     ASSERT_TRUE(testsupport::runUntil([&] { return !text->property("selectedText").toString().isEmpty(); }));
     desktop.key(u"ctrl+c"_s);
     const QString selected = text->property("selectedText").toString();
-    ASSERT_TRUE(
-        testsupport::runUntil([&] { return clipboardOfAnotherClient() == selected; }, std::chrono::milliseconds(5000)))
+    ASSERT_TRUE(testsupport::runUntil([&] { return testsupport::clipboardOfAnotherClient() == selected; },
+                                      std::chrono::milliseconds(5000)))
         << selected.toStdString();
     EXPECT_TRUE(fallback->fallbackText().contains(selected));
     EXPECT_GT(selected.size(), 10);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace testsupport {
+
+// What another X client (xclip) reads from the clipboard; the test's
+// program serves it from its event loop meanwhile. Fails the running test
+// when xclip does not end or reads nothing.
+QString clipboardOfAnotherClient();
+
+}  // namespace testsupport
