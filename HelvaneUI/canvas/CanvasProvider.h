@@ -5,6 +5,7 @@
 #include "HelvaneKit/canvas/SkillInfo.h"
 #include "HelvaneKit/canvas/WorktreeDiff.h"
 #include "HelvaneUI/canvas/CanvasWidgetRecords.h"
+#include "Platform/result/Result.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -41,6 +42,10 @@ struct CanvasProvider {
     using SkillsLoader = std::function<QCoro::Task<QList<SkillInfo>>()>;
     using NowPlayingLoader = std::function<QCoro::Task<std::optional<NowPlaying>>()>;
     using TodayLoader = std::function<QCoro::Task<QList<TodayItem>>()>;
+    // The stored notes, or why they could not be read: a list the host
+    // cannot read is an error, never an empty list, so nothing is saved
+    // over it.
+    using NotesLoader = std::function<platform::Result<QList<QuickNote>>()>;
     using LyricsLoader = std::function<QCoro::Task<std::optional<QList<LyricLine>>>(
         const QString& title, const QString& artist, std::optional<double> duration)>;
 
@@ -76,7 +81,7 @@ struct CanvasProvider {
     PathAction mediaCommand;                                 // "previous", "playpause", "next", "seek:<seconds>"
     TodayLoader today;                                       // today's items
     std::function<QStringList()> shelf;                      // the files kept on the shelf
-    std::function<QList<QuickNote>()> notes;                 // the quick notes
+    NotesLoader notes;                                       // the quick notes, or why not
     std::function<void(const QList<QuickNote>&)> saveNotes;  // store the whole list
     LyricsLoader lyrics;                                     // synced lyrics of a track, or none
 };

@@ -26,6 +26,11 @@ bool NowPlaying::operator==(const NowPlaying& other) const {
            rate == other.rate;
 }
 
+bool QuickNote::operator==(const QuickNote& other) const {
+    return Canonical::equal(id, other.id) && Canonical::equal(text, other.text) && done == other.done &&
+           pinned == other.pinned && created == other.created;
+}
+
 bool LyricLine::operator==(const LyricLine& other) const {
     return time == other.time && Canonical::equal(text, other.text);
 }

@@ -45,7 +45,9 @@ struct TodayItem {
     bool operator==(const TodayItem&) const = default;
 };
 
-// One quick note of the notes widget.
+// One quick note of the notes widget: `id` is a UUID in its 36-character
+// form. Texts are equal under canonical equivalence; dates compare as
+// instants. Its stored form is in `widgets/QuickNoteJson.h`.
 struct QuickNote {
     QString id;
     QString text;
@@ -53,7 +55,7 @@ struct QuickNote {
     bool pinned = false;
     QDateTime created;
 
-    bool operator==(const QuickNote&) const = default;
+    bool operator==(const QuickNote& other) const;
 };
 
 // One synced lyric line: its text from `time` seconds into the track.

@@ -3,17 +3,13 @@
 // drag on the seek bar sends one seek with the dropped position, and a click
 // on play/pause sends "playpause".
 
-#include "Desktop.h"
 #include "OffscreenWindow.h"
+#include "RealWindow.h"
 #include "ScriptedPlayer.h"
 
 #include "HelvaneUI/widgets/NowPlayingModel.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
-#include "support/QmlLoading.h"
-
-#include <QQmlComponent>
-#include <QQuickView>
 
 #include <gtest/gtest.h>
 
@@ -28,38 +24,24 @@ constexpr double trackLength = 200;
 class NowPlayingWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QString started = desktop.startWindowManager();
-        ASSERT_TRUE(started.isEmpty()) << started.toStdString();
         player.playAtOnce(NowPlaying{u"Rhythmbox"_s, u"River Lights"_s, u"The Evening Trains"_s, true, 20.0,
                                      trackLength, std::nullopt, QDateTime::currentDateTimeUtc(), 1});
-        view = std::make_unique<QQuickView>(engine.get(), nullptr);
-        view->setTitle(u"Now playing"_s);
-        view->resize(340, 220);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        WindowEnvironment* environment = WindowEnvironment::of(view.get());
-        environment->setThemed(true);
-        environment->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
-        view->setColor(environment->palette().surface);
-        QQmlComponent component(engine.get());
-        component.setData("import QtQuick\nimport HelvaneUI\nItem { NowPlayingWidget { objectName: \"widget\"; "
-                          "x: 20; y: 20; width: 300 } }\n",
-                          QUrl(u"qrc:/test/NowPlayingWindow.qml"_s));
-        auto* root = qobject_cast<QQuickItem*>(component.create());
-        ASSERT_TRUE(root) << qPrintable(component.errorString());
-        view->setContent(QUrl(), &component, root);
-        widget = root->findChild<QQuickItem*>(u"widget"_s);
-        widget->setProperty("context", QVariant::fromValue(CanvasContext(player.provider(false), {}, {})));
+        window = std::make_unique<realwindow::RealView>(
+            "NowPlayingWidget { objectName: \"widget\"; x: 20; y: 20; width: 300 }", QSize(340, 220), u"Now playing"_s,
+            [this](QQuickItem& root) {
+                root.findChild<QObject*>(u"widget"_s)
+                    ->setProperty("context", QVariant::fromValue(CanvasContext(player.provider(false), {}, {})));
+            });
+        view = window->view();
+        widget = qobject_cast<QQuickItem*>(window->find("widget"));
         model = widget->property("model").value<NowPlayingModel*>();
-        view->show();
-        ASSERT_TRUE(
-            testsupport::runUntil([&] { return view->isExposed() && desktop.windowPlace(view->title()).isValid(); }));
         ASSERT_TRUE(testsupport::runUntil([&] { return model->present(); })) << "the player's track is shown";
         waitDrawn();
     }
-    void TearDown() override { view.reset(); }
+    void TearDown() override { window.reset(); }
 
     QQuickItem* item(const char* name) const { return widget->findChild<QQuickItem*>(QString::fromLatin1(name)); }
-    QPoint onScreen(QQuickItem* of, QPointF at) const { return view->mapToGlobal(of->mapToScene(at).toPoint()); }
+    QPoint onScreen(QQuickItem* of, QPointF at) const { return window->onScreen(of, at); }
     // Waits until the widget stands still where it will be touched (the
     // times of a playing track change once a second, the layout does not)
     // and the new title has faded in.
@@ -76,10 +58,10 @@ protected:
     }
     QStringList seeks() const { return player.commands().filter(u"seek:"_s); }
 
-    walk::Desktop desktop;
+    walk::Desktop& desktop = realwindow::desktop();
     ScriptedPlayer player;
-    std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
-    std::unique_ptr<QQuickView> view;
+    std::unique_ptr<realwindow::RealView> window;
+    QQuickView* view = nullptr;
     QQuickItem* widget = nullptr;
     NowPlayingModel* model = nullptr;
 };

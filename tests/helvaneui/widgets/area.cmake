@@ -1,17 +1,22 @@
 # The widgets are drawn with the foundation's offscreen window, by the
 # software renderer and again by the hardware one; the now-playing widget
-# also in a real window on the test's own X server under the walk's window
-# manager (openbox), drawn by OpenGL through Mesa, with the pointer played
-# through XTest.
+# and the quick notes widget also in a real window on the test's own X
+# server under the walk's window manager (openbox), drawn by OpenGL through
+# Mesa, with the pointer and the keys played through XTest.
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation/OffscreenWindow.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation)
 include(${CMAKE_CURRENT_LIST_DIR}/../hardware_renderer.cmake)
-target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp)
-target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../activity/RealWindow.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk
+    ${CMAKE_CURRENT_LIST_DIR}/../activity)
 pkg_check_modules(WIDGETS_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::WIDGETS_TEST_X11)
-set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-NowPlayingWindow.*")
-tavro_test_entry(${TEST_TARGET} window "NowPlayingWindow.*")
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-NowPlayingWindow.*:NotesWindow.*")
+tavro_test_entry(${TEST_TARGET} window "NowPlayingWindow.*:NotesWindow.*")
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
     TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
+# The battery widget reads UPower as python-dbusmock's template serves it,
+# on a bus of the test's own, and power-supply folders of files.
+target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes)
