@@ -2,10 +2,12 @@
 
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/conversation/ConversationHooksScope.h"
+#include "HelvaneUI/foundation/SymbolName.h"
 
 #include <algorithm>
 
-ComposerModel::ComposerModel(QObject* parent) : QObject(parent), matcher_(&RepositoryStatusQueryStandIn::match) {}
+ComposerModel::ComposerModel(QObject* parent)
+    : QObject(parent), matcher_(&RepositoryStatusQueryStandIn::match), choice_(new ScopeChoiceModel(this)) {}
 
 void ComposerModel::setStore(PresentationStore* store) {
     if (store_) {
@@ -17,8 +19,97 @@ void ComposerModel::setStore(PresentationStore* store) {
                                    &PresentationStore::voiceTranscriptChanged, &PresentationStore::messagesChanged}) {
             connect(store_, changed, this, &ComposerModel::lookChanged);
         }
+        for (const auto changed :
+             {&PresentationStore::voiceListeningChanged, &PresentationStore::voiceLevelChanged,
+              &PresentationStore::voiceStatusChanged, &PresentationStore::voiceTranscriptChanged}) {
+            connect(store_, changed, this, &ComposerModel::voiceChanged);
+        }
     }
+    choice_->setStore(store);
     emit lookChanged();
+    emit voiceChanged();
+}
+
+void ComposerModel::setProjects(QList<ProjectRow> projects) {
+    choice_->setProjects(std::move(projects));
+}
+
+void ComposerModel::setStyle(Style style) {
+    if (style_ == style) {
+        return;
+    }
+    style_ = style;
+    emit styleChanged();
+}
+
+void ComposerModel::setShowScope(bool show) {
+    if (showScope_ == show) {
+        return;
+    }
+    showScope_ = show;
+    emit styleChanged();
+}
+
+void ComposerModel::setFocusRequested(bool requested) {
+    if (focusRequested_ == requested) {
+        return;
+    }
+    focusRequested_ = requested;
+    emit focusRequestedChanged();
+}
+
+double ComposerModel::fieldFontSize() const {
+    return style_ == Style::pill ? 14 : 13.5;
+}
+
+double ComposerModel::capsuleRadius() const {
+    return style_ == Style::pill ? 22 : 14;
+}
+
+bool ComposerModel::listening() const {
+    return store_ && store_->voiceListening();
+}
+
+double ComposerModel::level() const {
+    return store_ ? store_->voiceLevel() : 0;
+}
+
+QString ComposerModel::voiceStatus() const {
+    return store_ ? store_->voiceStatus().value_or(QString()) : QString();
+}
+
+QString ComposerModel::voiceSymbol() const {
+    return symbolName(listening() ? "waveform" : "mic");
+}
+
+QString ComposerModel::transcriptLine() const {
+    return store_ && !store_->voiceListening() ? store_->voiceTranscript() : QString();
+}
+
+void ComposerModel::reportFocus(bool focused) {
+    if (focused_ == focused) {
+        return;
+    }
+    focused_ = focused;
+    emit focusChange(focused);
+}
+
+void ComposerModel::toggleVoice() {
+    if (hooks_.toggleVoice) {
+        hooks_.toggleVoice();
+    }
+}
+
+void ComposerModel::reconnect() {
+    if (canReconnect_) {
+        emit reconnectAsked();
+    }
+}
+
+void ComposerModel::answerHere() {
+    if (canSendHere_) {
+        emit answerHereAsked();
+    }
 }
 
 void ComposerModel::setSurface(Surface surface) {

@@ -3,6 +3,7 @@
 #include "HelvaneKit/conversation/ConversationMessage.h"
 #include "HelvaneKit/conversation/Surface.h"
 #include "HelvaneUI/conversation/ConversationHooks.h"
+#include "HelvaneUI/conversation/ScopeChoiceModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -38,8 +39,27 @@ class ComposerModel : public QObject {
     Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
     Q_PROPERTY(QString fieldLabel READ fieldLabel CONSTANT)
     Q_PROPERTY(QString sendLabel READ sendLabel CONSTANT)
+    Q_PROPERTY(ScopeChoiceModel* choice READ choice CONSTANT)
+    Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged)
+    Q_PROPERTY(bool showScope READ showScope WRITE setShowScope NOTIFY styleChanged)
+    Q_PROPERTY(double fieldFontSize READ fieldFontSize NOTIFY styleChanged)
+    Q_PROPERTY(double capsuleRadius READ capsuleRadius NOTIFY styleChanged)
+    Q_PROPERTY(bool focusRequested READ focusRequested WRITE setFocusRequested NOTIFY focusRequestedChanged)
+    Q_PROPERTY(bool listening READ listening NOTIFY voiceChanged)
+    Q_PROPERTY(double level READ level NOTIFY voiceChanged)
+    Q_PROPERTY(QString voiceStatus READ voiceStatus NOTIFY voiceChanged)
+    Q_PROPERTY(QString voiceSymbol READ voiceSymbol NOTIFY voiceChanged)
+    Q_PROPERTY(QString transcriptLine READ transcriptLine NOTIFY voiceChanged)
 
 public:
+    // The look: the rounded pill of the workspace home, or the flatter
+    // field of the workspace screen and the notch's content.
+    enum class Style {
+        pill,
+        field
+    };
+    Q_ENUM(Style)
+
     // What recognises a typed repository-status request in a draft.
     using StatusMatcher = std::function<std::optional<RepositoryStatusQuery>(QStringView)>;
 
@@ -58,10 +78,22 @@ public:
     void setBlockedReason(std::optional<QString> reason);
     void setCanReconnect(bool can);
     void setCanSendHere(bool can);
+    void setProjects(QList<ProjectRow> projects);
+    void setStyle(Style style);
+    void setShowScope(bool show);
+    // While it is, or when it becomes, true the field takes the keyboard.
+    void setFocusRequested(bool requested);
 
     // The field's text as the user typed it; ignored while dictation listens.
     Q_INVOKABLE void edit(const QString& text);
     Q_INVOKABLE void send();
+    // The field tells each gain and loss of the keyboard focus.
+    Q_INVOKABLE void reportFocus(bool focused);
+    // The mic button: starts or finishes dictation through the host.
+    Q_INVOKABLE void toggleVoice();
+    // The blocked line's buttons.
+    Q_INVOKABLE void reconnect();
+    Q_INVOKABLE void answerHere();
 
     QString fieldText() const;
     // Nothing but spaces and tabs in the draft (a line break is content).
@@ -76,11 +108,32 @@ public:
     static QString placeholder();
     static QString fieldLabel();
     static QString sendLabel();
+    ScopeChoiceModel* choice() const { return choice_; }
+    Style style() const { return style_; }
+    bool showScope() const { return showScope_; }
+    double fieldFontSize() const;
+    double capsuleRadius() const;
+    bool focusRequested() const { return focusRequested_; }
+    bool listening() const;
+    double level() const;
+    // The host's line on the dictation, or empty for none.
+    QString voiceStatus() const;
+    QString voiceSymbol() const;
+    // The transcript shown above the field once dictation stopped
+    // listening; empty while it listens (the field holds it then).
+    QString transcriptLine() const;
 
 signals:
     void lookChanged();
     // A user turn the composer has just submitted.
     void submitted(const ConversationMessage& turn);
+    void styleChanged();
+    void focusRequestedChanged();
+    void voiceChanged();
+    // The field gained (true) or lost (false) the keyboard focus.
+    void focusChange(bool focused);
+    void reconnectAsked();
+    void answerHereAsked();
 
 private:
     std::optional<RepositoryStatusQuery> repositoryQuery() const;
@@ -95,4 +148,9 @@ private:
     std::optional<QString> blockedReason_;
     bool canReconnect_ = false;
     bool canSendHere_ = false;
+    ScopeChoiceModel* choice_;
+    Style style_ = Style::pill;
+    bool showScope_ = true;
+    bool focusRequested_ = false;
+    bool focused_ = false;
 };

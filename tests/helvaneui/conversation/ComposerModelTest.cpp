@@ -200,4 +200,49 @@ TEST_F(Composer, TheHooksOfTheNearestScopeFollowEveryNewRecord) {
     EXPECT_FALSE(composer.hasMic());
 }
 
+TEST_F(Composer, TheVoiceLinesShowWhatTheHostSaysAndWhatWasHeard) {
+    EXPECT_TRUE(composer.voiceStatus().isEmpty());
+    store.setVoiceStatus(QStringLiteral("Listening…"));
+    store.setVoiceListening(true);
+    store.setVoiceTranscript(QStringLiteral("ship it"));
+    EXPECT_EQ(composer.voiceStatus(), QStringLiteral("Listening…"));
+    EXPECT_EQ(composer.voiceSymbol(), QStringLiteral("waveform"));
+    // While listening the transcript is in the field, not above it.
+    EXPECT_TRUE(composer.transcriptLine().isEmpty());
+    EXPECT_EQ(composer.fieldText(), QStringLiteral("ship it"));
+    store.setVoiceListening(false);
+    EXPECT_EQ(composer.voiceSymbol(), QStringLiteral("mic"));
+    EXPECT_EQ(composer.transcriptLine(), QStringLiteral("ship it"));
+    store.setVoiceLevel(0.4);
+    EXPECT_DOUBLE_EQ(composer.level(), 0.4);
+}
+
+TEST_F(Composer, FocusChangesAndTheBlockedLinesButtonsReachTheHostOnce) {
+    QList<bool> focus;
+    int reconnects = 0;
+    int answeredHere = 0;
+    QObject::connect(&composer, &ComposerModel::focusChange, &composer, [&](bool focused) { focus << focused; });
+    QObject::connect(&composer, &ComposerModel::reconnectAsked, &composer, [&] { ++reconnects; });
+    QObject::connect(&composer, &ComposerModel::answerHereAsked, &composer, [&] { ++answeredHere; });
+    composer.reportFocus(true);
+    composer.reportFocus(true);
+    composer.reportFocus(false);
+    EXPECT_EQ(focus, (QList<bool>{true, false}));
+    // A button the host did not give does nothing.
+    composer.reconnect();
+    composer.answerHere();
+    EXPECT_EQ(reconnects + answeredHere, 0);
+    composer.setCanReconnect(true);
+    composer.setCanSendHere(true);
+    composer.reconnect();
+    composer.answerHere();
+    EXPECT_EQ(reconnects, 1);
+    EXPECT_EQ(answeredHere, 1);
+    EXPECT_DOUBLE_EQ(composer.fieldFontSize(), 14);
+    EXPECT_DOUBLE_EQ(composer.capsuleRadius(), 22);
+    composer.setStyle(ComposerModel::Style::field);
+    EXPECT_DOUBLE_EQ(composer.fieldFontSize(), 13.5);
+    EXPECT_DOUBLE_EQ(composer.capsuleRadius(), 14);
+}
+
 }  // namespace composermodel
