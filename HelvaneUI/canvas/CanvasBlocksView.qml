@@ -60,7 +60,7 @@ Item {
         height: columnModel.contentHeight
 
         Repeater {
-            model: root.view.count
+            model: columnModel.rowCount
 
             // Qt 6.4's linter does not see the ids of the enclosing file inside an
             // inline delegate; they resolve at run time.
@@ -71,7 +71,7 @@ Item {
                 width: rows.width
                 position: index
                 column: columnModel
-                block: root.view.block(index)
+                block: index < columnModel.blocks.length ? columnModel.blocks[index] : root.view.block(index)
                 shellData: root.shellData
                 context: root.context
             }

@@ -6,6 +6,7 @@ import HelvaneUI
 // the width it is given and is as tall as its texts.
 Item {
     id: root
+    objectName: "canvasCard"
 
     // {title, subtitle, badge, state}; the last three may be left out.
     property var card: ({ title: "" })

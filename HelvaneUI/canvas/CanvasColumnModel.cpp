@@ -17,8 +17,20 @@ void CanvasColumnModel::setCanvas(const CanvasViewValue& canvas) {
     }
     const bool newKey = canvas.key() != canvas_.key();
     const bool newRevision = canvas.rev() != canvas_.rev();
+    const QHash<int, Leaving> before = presentRows();
     canvas_ = canvas;
+    canvasBlocks_.clear();
+    for (int position = 0; position < canvas_.count(); ++position) {
+        canvasBlocks_.append(canvas_.block(position));
+    }
     emit canvasChanged();
+    if (newKey) {
+        // A new canvas starts afresh: nothing of the old one fades.
+        forgetLeaving();
+    } else {
+        fadeOut(before);
+    }
+    announceBlocks();
     if (newKey && started_) {
         restartReveal();
         return;
@@ -44,8 +56,12 @@ void CanvasColumnModel::setIndices(const QVariant& indices) {
     if (list == indices_) {
         return;
     }
+    const QHash<int, Leaving> before = presentRows();
     indices_ = list;
     emit indicesChanged();
+    if (fadeOut(before)) {
+        announceBlocks();
+    }
     relayout(slotMotion_);
 }
 
@@ -63,6 +79,10 @@ void CanvasColumnModel::setReduceMotion(bool reduceMotion) {
     }
     reduceMotion_ = reduceMotion;
     emit reduceMotionChanged();
+    if (!leaving_.isEmpty()) {
+        forgetLeaving();
+        announceBlocks();
+    }
     relayout(Motion::none());
 }
 
@@ -72,6 +92,10 @@ void CanvasColumnModel::setStaticRender(bool staticRender) {
     }
     staticRender_ = staticRender;
     emit staticRenderChanged();
+    if (!leaving_.isEmpty()) {
+        forgetLeaving();
+        announceBlocks();
+    }
     relayout(Motion::none());
 }
 
@@ -133,23 +157,108 @@ bool CanvasColumnModel::rowPresent(int displayedIndex) const {
     return displayedIndex < shown_ || entered_ || reduceMotion_ || staticRender_;
 }
 
+bool CanvasColumnModel::present(int position, const QList<int>& list) const {
+    const qsizetype at = list.indexOf(position);
+    return at >= 0 && rowPresent(int(at));
+}
+
+QHash<int, CanvasColumnModel::Leaving> CanvasColumnModel::presentRows() const {
+    const QList<int> list = displayed();
+    QHash<int, Leaving> rows;
+    for (int position = 0; position < canvas_.count(); ++position) {
+        if (present(position, list)) {
+            rows.insert(position, {canvasBlocks_.value(position), top(position, list, heights_)});
+        }
+    }
+    return rows;
+}
+
+// The rows shown before a change of the canvas or of the indices that no
+// longer show fade out where they stood, drawing what they drew, for as
+// long as the revision's spring runs; a still picture and reduced motion
+// let them go at once.
+bool CanvasColumnModel::fadeOut(const QHash<int, Leaving>& before) {
+    const bool back = keepLeavingAbsent();
+    if (staticRender_ || reduceMotion_) {
+        return back;
+    }
+    const QList<int> list = displayed();
+    bool fading = false;
+    for (auto row = before.cbegin(); row != before.cend(); ++row) {
+        if (!present(row.key(), list) && !leaving_.contains(row.key())) {
+            leaving_.insert(row.key(), row.value());
+            fading = true;
+        }
+    }
+    if (!fading) {
+        return back;
+    }
+    left_.cancel();
+    left_ = platform::Clock::shared().after(std::chrono::milliseconds(removalMotion().durationMs), this, [this] {
+        leaving_.clear();
+        announceBlocks();
+        relayout(slotMotion_);
+    });
+    return true;
+}
+
+void CanvasColumnModel::forgetLeaving() {
+    left_.cancel();
+    leaving_.clear();
+}
+
+// A row that shows again draws its block, not the one it faded out with.
+bool CanvasColumnModel::keepLeavingAbsent() {
+    const QList<int> list = displayed();
+    return leaving_.removeIf([&](const auto& row) { return present(row.key(), list); }) > 0;
+}
+
 QVariantList CanvasColumnModel::rows() const {
     const QList<int> list = displayed();
     QVariantList rows;
-    for (int position = 0; position < canvas_.count(); ++position) {
-        const qsizetype at = list.indexOf(position);
+    for (int position = 0; position < rowCount(); ++position) {
+        const bool shown = present(position, list);
+        const bool leaving = !shown && leaving_.contains(position);
         const bool lifted = dragging_ == position;
-        double y = top(position, list, heights_);
+        double y = leaving ? leaving_.value(position).y : top(position, list, heights_);
         if (lifted) {
             y += dragY_;
         }
         const bool handle = list.size() > 1 && !staticRender_ && (hovered_ == position || lifted);
-        rows.append(QVariantMap{{QStringLiteral("present"), at >= 0 && rowPresent(int(at))},
+        rows.append(QVariantMap{{QStringLiteral("present"), shown},
+                                {QStringLiteral("leaving"), leaving},
                                 {QStringLiteral("y"), y},
                                 {QStringLiteral("handle"), handle},
                                 {QStringLiteral("lifted"), lifted}});
     }
     return rows;
+}
+
+QList<int> CanvasColumnModel::leaving() const {
+    QList<int> positions = leaving_.keys();
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+void CanvasColumnModel::announceBlocks() {
+    int count = canvas_.count();
+    for (auto row = leaving_.cbegin(); row != leaving_.cend(); ++row) {
+        count = std::max(count, row.key() + 1);
+    }
+    emit blocksChanged();
+    if (rowCount_ != count) {
+        rowCount_ = count;
+        emit rowCountChanged();
+    }
+}
+
+QVariantList CanvasColumnModel::blocks() const {
+    QVariantList blocks;
+    for (int position = 0; position < rowCount(); ++position) {
+        const auto row = leaving_.constFind(position);
+        blocks.append(QVariant::fromValue(row != leaving_.cend() ? row->block : canvasBlocks_.value(position)));
+    }
+    return blocks;
 }
 
 double CanvasColumnModel::contentHeight() const {
@@ -176,6 +285,10 @@ Motion CanvasColumnModel::entryMotion() {
 }
 
 Motion CanvasColumnModel::revisionMotion() {
+    return canvasmotion::revision();
+}
+
+Motion CanvasColumnModel::removalMotion() {
     return canvasmotion::revision();
 }
 

@@ -39,13 +39,22 @@ class CanvasColumnModel : public QObject {
     Q_PROPERTY(QList<int> displayed READ displayed NOTIFY layoutChanged)
     // One entry per block position: `present` (the row is laid out), `y`
     // (its top, the drag offset included), `handle` (the handle shows),
-    // `lifted` (it is the dragged row).
+    // `lifted` (it is the dragged row), `leaving` (it left the canvas or the
+    // indices and fades out where it last stood).
     Q_PROPERTY(QVariantList rows READ rows NOTIFY layoutChanged)
+    // How many rows the column has: the canvas's blocks, and beyond them
+    // the rows still fading out.
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
+    // The block each row draws: the canvas's block at its position, or the
+    // one a leaving row showed before it left.
+    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY blocksChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY layoutChanged)
     // The motion the rows' last change of place runs with.
     Q_PROPERTY(Motion slotMotion READ slotMotion NOTIFY slotMotionChanged)
     Q_PROPERTY(Motion entryMotion READ entryMotion CONSTANT)
     Q_PROPERTY(Motion revisionMotion READ revisionMotion CONSTANT)
+    // The fade of a row that leaves the column.
+    Q_PROPERTY(Motion removalMotion READ removalMotion CONSTANT)
     Q_PROPERTY(Motion hoverMotion READ hoverMotion CONSTANT)
     Q_PROPERTY(QPointF entryOffset READ entryOffset NOTIFY fromChanged)
     Q_PROPERTY(int entryOrigin READ entryOrigin NOTIFY fromChanged)
@@ -108,10 +117,15 @@ public:
     static double top(int block, const QList<int>& list, const QHash<int, double>& heights);
 
     QVariantList rows() const;
+    int rowCount() const { return rowCount_; }
+    QVariantList blocks() const;
+    // The rows fading out, by block position.
+    QList<int> leaving() const;
     double contentHeight() const;
     Motion slotMotion() const { return slotMotion_; }
     static Motion entryMotion();
     static Motion revisionMotion();
+    static Motion removalMotion();
     static Motion hoverMotion();
     QPointF entryOffset() const;
     int entryOrigin() const;
@@ -138,9 +152,25 @@ signals:
     void hoveredChanged();
     void slotMotionChanged();
     void layoutChanged();
+    void blocksChanged();
+    void rowCountChanged();
 
 private:
+    // A row that left the column: what it drew and where it stood.
+    struct Leaving {
+        CanvasBlockValue block;
+        double y = 0;
+    };
+
     bool rowPresent(int displayedIndex) const;
+    bool present(int position, const QList<int>& list) const;
+    QHash<int, Leaving> presentRows() const;
+    // Whether the blocks the rows draw changed.
+    bool fadeOut(const QHash<int, Leaving>& before);
+    void forgetLeaving();
+    bool keepLeavingAbsent();
+    // The blocks the rows draw changed: the rows are counted again.
+    void announceBlocks();
     void restartReveal();
     void revealNext(int count);
     void setShown(int shown);
@@ -148,6 +178,8 @@ private:
     void relayout(const Motion& motion);
 
     CanvasViewValue canvas_;
+    // The canvas's blocks, one value each for as long as the canvas stands.
+    QList<CanvasBlockValue> canvasBlocks_;
     std::optional<QList<int>> indices_;
     Edge from_ = Edge::Top;
     bool reduceMotion_ = false;
@@ -165,4 +197,7 @@ private:
 
     Motion slotMotion_;
     platform::ScheduledWork reveal_;
+    QHash<int, Leaving> leaving_;
+    int rowCount_ = 0;
+    platform::ScheduledWork left_;
 };

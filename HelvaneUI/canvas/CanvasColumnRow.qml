@@ -4,7 +4,8 @@ import HelvaneUI
 
 // One row of a canvas column: the block at its place, measured for the
 // drag arithmetic, with the hover handle and the press-and-drag that move
-// it, lifted while it is dragged.
+// it, lifted while it is dragged, fading out where it stood when a new
+// revision leaves it out.
 Item {
     id: row
 
@@ -17,11 +18,12 @@ Item {
     readonly property var slot: position < column.rows.length ? column.rows[position] : ({})
     readonly property bool present: slot.present === true
     readonly property bool lifted: slot.lifted === true
+    readonly property bool leaving: slot.leaving === true
     readonly property bool still: Environment.isStaticRender || Environment.reduceMotion
     // The press-and-drag is armed by a long press.
-    property bool armed: false
+    readonly property bool armed: pressArea.armed
 
-    visible: present
+    visible: present || leaving
     height: content.height
     y: slot.y !== undefined ? slot.y : 0
     z: lifted ? 2 : 0
@@ -43,8 +45,24 @@ Item {
     }
 
     onPresentChanged: {
-        if (present && !still && column.entryMotion.animated) {
+        if (!present) {
+            return
+        }
+        leave.stop()
+        if (!still && column.entryMotion.animated) {
             entry.restart()
+        } else {
+            entry.stop()
+            entering.opacity = 1
+            entering.scale = 1
+            entryShift.x = 0
+            entryShift.y = 0
+        }
+    }
+    onLeavingChanged: {
+        if (leaving) {
+            entry.stop()
+            leave.restart()
         }
     }
 
@@ -53,35 +71,51 @@ Item {
     }
 
     SoftShadow {
-        anchors.fill: entering
-        color: "#80000000"
-        blur: 16
-        offsetY: 8
+        anchors.fill: pressArea
+        color: CanvasInlineLooks.liftShadow
+        blur: CanvasInlineLooks.liftShadowBlur
+        offsetY: CanvasInlineLooks.liftShadowOffset
         radius: 12
         opacity: row.lifted ? 1 : 0
         visible: opacity > 0
     }
 
-    Item {
-        id: entering
-        objectName: "rowContent"
+    // Press and hold, then drag: the area sees a press before the block's
+    // text or buttons take it, and arms the drag only once the press has
+    // been held, so the block's own buttons and handlers keep working.
+    PressDragArea {
+        id: pressArea
         width: row.width
         height: content.height
-        transformOrigin: row.column.entryOrigin
-
-        CanvasBlockView {
-            id: content
-            width: row.width
-            height: implicitHeight
-            block: row.block
-            shellData: row.shellData
-            context: row.context
-            onImplicitHeightChanged: row.reportHeight()
-            Component.onCompleted: row.reportHeight()
+        active: !row.Environment.isStaticRender
+        onDragMoved: y => row.column.dragChanged(row.position, y)
+        onDraggingChanged: {
+            if (!dragging) {
+                row.column.dragEnded()
+            }
         }
 
-        transform: Translate {
-            id: entryShift
+        Item {
+            id: entering
+            objectName: "rowContent"
+            width: row.width
+            height: content.height
+            transformOrigin: row.column.entryOrigin
+
+            CanvasBlockView {
+                id: content
+                width: row.width
+                height: implicitHeight
+                block: row.block
+                shellData: row.shellData
+                context: row.context
+                onImplicitHeightChanged: row.reportHeight()
+                Component.onCompleted: row.reportHeight()
+            }
+
+            transform: Translate {
+                id: entryShift
+            }
         }
     }
 
@@ -105,41 +139,14 @@ Item {
         }
     }
 
-    HoverHandler {
-        onHoveredChanged: hovered ? row.column.hoverEntered(row.position) : row.column.hoverLeft(row.position)
+    NumberAnimation {
+        id: leave
+        target: entering; property: "opacity"; to: 0
+        duration: row.column.removalMotion.duration; easing: row.column.removalMotion.easing
     }
 
-    // Press and hold, then drag: the drag handler follows the press from
-    // its start but is out of reach until the long press has armed it, so
-    // the block's own buttons and handlers keep working.
-    TapHandler {
-        longPressThreshold: 0.3
-        dragThreshold: 10
-        onLongPressed: row.armed = !row.Environment.isStaticRender
-        onPressedChanged: {
-            if (!pressed && !pressDrag.active) {
-                row.armed = false
-            }
-        }
-    }
-    DragHandler {
-        id: pressDrag
-        target: null
-        dragThreshold: row.armed ? 2 : 30000
-        onCentroidChanged: {
-            if (active) {
-                row.column.dragChanged(row.position, centroid.scenePosition.y - centroid.scenePressPosition.y)
-            }
-        }
-        // The move that starts the drag is its first step.
-        onActiveChanged: {
-            if (active) {
-                row.column.dragChanged(row.position, centroid.scenePosition.y - centroid.scenePressPosition.y)
-            } else {
-                row.armed = false
-                row.column.dragEnded()
-            }
-        }
+    HoverHandler {
+        onHoveredChanged: hovered ? row.column.hoverEntered(row.position) : row.column.hoverLeft(row.position)
     }
 
     Rectangle {

@@ -74,6 +74,21 @@ QColor CanvasInlineLooks::deltaColor(const QString& delta) {
     return delta.startsWith(u'-') ? QColor::fromRgb(255, 105, 97) : QColor::fromRgb(74, 222, 128);
 }
 
+namespace {
+
+QVariantMap tileOf(const CanvasMetric& metric) {
+    const QString delta = metric.delta.value_or(QString());
+    return {
+        {QStringLiteral("value"), metric.value},
+        {QStringLiteral("label"), metric.label},
+        {QStringLiteral("delta"), delta},
+        {QStringLiteral("hasDelta"), metric.delta.has_value()},
+        {QStringLiteral("deltaColor"), CanvasInlineLooks::deltaColor(delta)},
+    };
+}
+
+}  // namespace
+
 QVariantList CanvasInlineLooks::metrics(const CanvasBlockValue& block) {
     QVariantList tiles;
     const auto* metrics = block.block().as<Metrics>();
@@ -81,16 +96,22 @@ QVariantList CanvasInlineLooks::metrics(const CanvasBlockValue& block) {
         return tiles;
     }
     for (const CanvasMetric& metric : metrics->items) {
-        const QString delta = metric.delta.value_or(QString());
-        tiles.append(QVariantMap{
-            {QStringLiteral("value"), metric.value},
-            {QStringLiteral("label"), metric.label},
-            {QStringLiteral("delta"), delta},
-            {QStringLiteral("hasDelta"), metric.delta.has_value()},
-            {QStringLiteral("deltaColor"), deltaColor(delta)},
-        });
+        tiles.append(tileOf(metric));
     }
     return tiles;
+}
+
+int CanvasInlineLooks::metricCount(const CanvasBlockValue& block) {
+    const auto* metrics = block.block().as<Metrics>();
+    return metrics ? int(metrics->items.size()) : 0;
+}
+
+QVariantMap CanvasInlineLooks::metricTile(const CanvasBlockValue& block, int at) {
+    const auto* metrics = block.block().as<Metrics>();
+    if (!metrics || at < 0 || size_t(at) >= metrics->items.size()) {
+        return tileOf(CanvasMetric{});
+    }
+    return tileOf(metrics->items[size_t(at)]);
 }
 
 QVariantList CanvasInlineLooks::roll(const QString& before, const QString& now) {

@@ -19,6 +19,7 @@ class CanvasInlineLooks : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QFont textFont READ textFont CONSTANT)
+    Q_PROPERTY(double textLineSpacing READ textLineSpacing CONSTANT)
     Q_PROPERTY(QFont itemFont READ itemFont CONSTANT)
     Q_PROPERTY(QFont markFont READ markFont CONSTANT)
     Q_PROPERTY(QFont noticeFont READ noticeFont CONSTANT)
@@ -29,6 +30,9 @@ class CanvasInlineLooks : public QObject {
     Q_PROPERTY(QColor tileFill READ tileFill CONSTANT)
     Q_PROPERTY(double tileRadius READ tileRadius CONSTANT)
     Q_PROPERTY(QColor handleFill READ handleFill CONSTANT)
+    Q_PROPERTY(QColor liftShadow READ liftShadow CONSTANT)
+    Q_PROPERTY(double liftShadowBlur READ liftShadowBlur CONSTANT)
+    Q_PROPERTY(double liftShadowOffset READ liftShadowOffset CONSTANT)
     Q_PROPERTY(double cardSpacing READ cardSpacing CONSTANT)
 
 public:
@@ -38,6 +42,8 @@ public:
     static constexpr double cardGap = 8;
 
     static QFont textFont();
+    // The points between two lines of a text block.
+    static double textLineSpacing() { return 2; }
     static QFont itemFont();
     static QFont markFont();
     static QFont noticeFont();
@@ -49,6 +55,11 @@ public:
     static double tileRadius() { return 11; }
     // The capsule of a column row's drag handle.
     static QColor handleFill() { return QColor::fromRgbF(1, 1, 1, 0.12f); }
+    // The shadow under a dragged row: black at half opacity, 16 blurred,
+    // 8 down.
+    static QColor liftShadow() { return QColor::fromRgbF(0, 0, 0, 0.5f); }
+    static double liftShadowBlur() { return 16; }
+    static double liftShadowOffset() { return 8; }
     static double cardSpacing() { return cardGap; }
 
     // The text of a text block.
@@ -59,6 +70,10 @@ public:
     // The tiles of a metrics block: `value`, `label`, `delta` (empty when
     // none) and `deltaColor`.
     Q_INVOKABLE static QVariantList metrics(const CanvasBlockValue& block);
+    // How many tiles, and the tile at a place (an empty one past the end),
+    // so that each place keeps its tile as the values change.
+    Q_INVOKABLE static int metricCount(const CanvasBlockValue& block);
+    Q_INVOKABLE static QVariantMap metricTile(const CanvasBlockValue& block, int at);
     // The colour of a delta: red only when it begins with the ASCII
     // hyphen-minus, green otherwise (a plus or a typographic minus too).
     static QColor deltaColor(const QString& delta);

@@ -9,20 +9,23 @@ Row {
     property canvasblock block
     property canvasshelldata shellData
     property canvascontext context
-    readonly property var tiles: CanvasInlineLooks.metrics(block)
+    readonly property int count: CanvasInlineLooks.metricCount(block)
 
     spacing: 10
 
+    // One tile per place: a new value at a place rolls into its tile.
     Repeater {
-        model: root.tiles
+        model: root.count
 
         // Qt 6.4's linter does not see the ids of the enclosing file inside an
         // inline delegate; they resolve at run time.
         // qmllint disable unqualified
         Item {
             id: tile
-            required property var modelData
-            width: root.tiles.length > 0 ? (root.width - root.spacing * (root.tiles.length - 1)) / root.tiles.length : 0
+            objectName: "metricTile"
+            required property int index
+            readonly property var modelData: CanvasInlineLooks.metricTile(root.block, index)
+            width: root.count > 0 ? (root.width - root.spacing * (root.count - 1)) / root.count : 0
             implicitHeight: tileColumn.implicitHeight + 20
 
             Rectangle {
@@ -38,6 +41,7 @@ Row {
                 spacing: 2
 
                 MetricRoll {
+                    objectName: "metricRoll"
                     width: parent.width
                     value: tile.modelData.value
                     font: CanvasInlineLooks.valueFont

@@ -15,7 +15,7 @@ using std::chrono::milliseconds;
 CanvasViewValue canvas(const QString& key, int blocks, qint64 rev = 1) {
     std::vector<CanvasBlock> list;
     for (int at = 0; at < blocks; ++at) {
-        list.emplace_back(canvasblocks::Text{QStringLiteral("block %1").arg(at)});
+        list.emplace_back(canvasblocks::Text{QStringLiteral("block %1 of revision %2").arg(at).arg(rev)});
     }
     return CanvasViewValue(CanvasView(key, QStringLiteral("Title"), list, {}, std::nullopt, {}, key, rev));
 }
@@ -248,6 +248,76 @@ TEST(CanvasColumnModel, AStaticRenderShowsEveryBlockWithoutAHandle) {
     model.setHeight(1, 20);
     model.setHeight(2, 30);
     EXPECT_EQ(model.contentHeight(), 84);
+}
+
+QVariantMap rowAt(const CanvasColumnModel& model, int position) {
+    return model.rows().value(position).toMap();
+}
+
+// The text a row of the column draws.
+QString drawnText(const CanvasColumnModel& model, int position) {
+    const auto* text = model.blocks().value(position).value<CanvasBlockValue>().block().as<canvasblocks::Text>();
+    return text ? text->text : QString();
+}
+
+TEST(CanvasColumnModel, ARowANewRevisionLeavesOutFadesWhereItStoodThenGoes) {
+    testsupport::FakeClock clock;
+    CanvasColumnModel model;
+    revealAll(clock, model, 4, 30);
+    model.setCanvas(canvas(QStringLiteral("a"), 2, 2));
+    EXPECT_EQ(model.rowCount(), 4) << "the rows beyond the canvas stay while they fade";
+    EXPECT_EQ(model.leaving(), (QList<int>{2, 3}));
+    for (int position : {2, 3}) {
+        const QVariantMap row = rowAt(model, position);
+        EXPECT_FALSE(row.value(QStringLiteral("present")).toBool());
+        EXPECT_TRUE(row.value(QStringLiteral("leaving")).toBool());
+        EXPECT_EQ(row.value(QStringLiteral("y")).toDouble(), 42 * position) << "where it stood";
+        EXPECT_EQ(drawnText(model, position), QStringLiteral("block %1 of revision 1").arg(position)) << "what it drew";
+    }
+    EXPECT_FALSE(rowAt(model, 1).value(QStringLiteral("leaving")).toBool());
+    EXPECT_EQ(model.contentHeight(), 72) << "the column closes up under the leaving rows";
+    clock.advance(milliseconds(CanvasColumnModel::removalMotion().durationMs - 1));
+    EXPECT_EQ(model.rowCount(), 4);
+    clock.advance(milliseconds(1));
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_TRUE(model.leaving().isEmpty());
+    EXPECT_EQ(clock.pendingCount(), 0);
+}
+
+TEST(CanvasColumnModel, ARowLeftOutOfTheIndicesFadesAndShownAgainDrawsItsBlock) {
+    testsupport::FakeClock clock;
+    CanvasColumnModel model;
+    revealAll(clock, model, 3, 30);
+    model.setIndices(QVariantList{0, 2});
+    EXPECT_EQ(model.leaving(), (QList<int>{1}));
+    EXPECT_EQ(rowAt(model, 1).value(QStringLiteral("y")).toDouble(), 42);
+    EXPECT_EQ(rowAt(model, 2).value(QStringLiteral("y")).toDouble(), 42) << "the next row takes its slot";
+    model.setCanvas(canvas(QStringLiteral("a"), 3, 2));
+    EXPECT_EQ(drawnText(model, 1), QStringLiteral("block 1 of revision 1")) << "still fading with what it drew";
+    model.setIndices(QVariantList{0, 1, 2});
+    EXPECT_TRUE(model.leaving().isEmpty()) << "a row shown again is no longer leaving";
+    EXPECT_EQ(drawnText(model, 1), QStringLiteral("block 1 of revision 2")) << "and draws its new block";
+    EXPECT_TRUE(rowAt(model, 1).value(QStringLiteral("present")).toBool());
+}
+
+TEST(CanvasColumnModel, NothingFadesUnderReducedMotionInAStillPictureOrForANewCanvas) {
+    for (const char* how : {"reduce motion", "static render", "new key"}) {
+        SCOPED_TRACE(how);
+        testsupport::FakeClock clock;
+        CanvasColumnModel model;
+        revealAll(clock, model, 3, 30);
+        if (std::string(how) == "reduce motion") {
+            model.setReduceMotion(true);
+            model.setCanvas(canvas(QStringLiteral("a"), 1, 2));
+        } else if (std::string(how) == "static render") {
+            model.setStaticRender(true);
+            model.setCanvas(canvas(QStringLiteral("a"), 1, 2));
+        } else {
+            model.setCanvas(canvas(QStringLiteral("b"), 1, 2));
+        }
+        EXPECT_EQ(model.rowCount(), 1);
+        EXPECT_TRUE(model.leaving().isEmpty());
+    }
 }
 
 TEST(CanvasColumnModel, EachEdgeGivesItsEntryOffset) {

@@ -2,6 +2,7 @@
 // of the dispatcher's in-place blocks stacked 12 apart, the title, the
 // reveal and the handle.
 
+#include "CanvasProjects.h"
 #include "CanvasSceneItems.h"
 #include "OffscreenWindow.h"
 
@@ -39,32 +40,6 @@ CanvasGroup checksGroup() {
 }
 
 constexpr int everyInPlaceCount = 11;
-
-// Two projects for the agents block: one with an active and an idle
-// worker, one without workers.
-CanvasShellData twoProjects() {
-    ShellWorker active;
-    active.provider = ProviderKind::codex;
-    active.title = QStringLiteral("Refactor the parser");
-    active.owner = QStringLiteral("Ada");
-    active.phase = QStringLiteral("Editing");
-    active.active = true;
-    ShellWorker idle = active;
-    idle.provider = ProviderKind::claude;
-    idle.title = QStringLiteral("Review");
-    idle.phase = QStringLiteral("Ready");
-    idle.active = false;
-    ShellData data;
-    ShellProject atlas;
-    atlas.id = QStringLiteral("atlas");
-    atlas.name = QStringLiteral("Atlas");
-    atlas.workers = {active, idle};
-    ShellProject birch;
-    birch.id = QStringLiteral("birch");
-    birch.name = QStringLiteral("Birch");
-    data.projects = {atlas, birch};
-    return CanvasShellData(data);
-}
 
 CanvasView everyInPlaceView(const QString& key) {
     std::vector<CanvasBlock> blocks{
@@ -116,7 +91,7 @@ TEST(CanvasColumnView, DrawsEveryInPlaceBlockInTheFourLooks) {
                               "CanvasBlocksView { objectName: \"column\"; x: 10; y: 10; width: 380 }",
                               400, 1200, {true, look.scheme, look.isStatic, false});
         QQuickItem* view = column(scene);
-        view->setProperty("shellData", QVariant::fromValue(twoProjects()));
+        view->setProperty("shellData", QVariant::fromValue(canvasprojects::twoProjects()));
         view->setProperty("view", QVariant::fromValue(CanvasViewValue(everyInPlaceView(QStringLiteral("a")))));
         CanvasColumnModel* model = modelOf(view);
         ASSERT_TRUE(model);
@@ -176,6 +151,48 @@ TEST(CanvasColumnView, RowsComeInOnTheClockAndTheHandleShowsOnHover) {
     testsupport::drainEvents();
     const QVariantMap row = model->rows()[1].toMap();
     EXPECT_TRUE(row.value(QStringLiteral("handle")).toBool());
+}
+
+// Two texts; then a revision that keeps only the first.
+CanvasViewValue textsView(int count, qint64 rev) {
+    std::vector<CanvasBlock> blocks;
+    for (int at = 0; at < count; ++at) {
+        blocks.emplace_back(Text{QStringLiteral("Text %1 of revision %2").arg(at).arg(rev)});
+    }
+    return CanvasViewValue(
+        CanvasView(QStringLiteral("texts"), std::nullopt, blocks, {}, std::nullopt, {}, QStringLiteral("texts"), rev));
+}
+
+TEST(CanvasColumnView, ABlockARevisionDropsFadesOutWithItsTextThenGoes) {
+    testsupport::FakeClock clock;
+    OffscreenWindow scene("CanvasBlocksView { objectName: \"column\"; width: 380 }", 400, 300, {});
+    QQuickItem* view = column(scene);
+    view->setProperty("view", QVariant::fromValue(textsView(2, 1)));
+    CanvasColumnModel* model = modelOf(view);
+    clock.advance(std::chrono::milliseconds(200));
+    ASSERT_TRUE(model->entered());
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        const QList<QQuickItem*> entering = canvasscene::all(view, QStringLiteral("rowContent"));
+        return entering.size() == 2 && entering[1]->opacity() == 1;
+    }));
+    view->setProperty("view", QVariant::fromValue(textsView(1, 2)));
+    testsupport::drainEvents();
+    const QList<QQuickItem*> rows = canvasscene::all(view, QStringLiteral("columnRow"));
+    ASSERT_EQ(rows.size(), 2) << "the dropped row stays while it fades";
+    EXPECT_TRUE(rows[1]->isVisible());
+    QQuickItem* text = canvasscene::find(rows[1], QStringLiteral("textBlock"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("Text 1 of revision 1")) << "with what it drew";
+    QQuickItem* fading = canvasscene::find(rows[1], QStringLiteral("rowContent"));
+    // The fade runs on the animation clock; the row stays, transparent,
+    // until the column's clock lets it go.
+    ASSERT_TRUE(testsupport::runUntil([&] { return fading->opacity() == 0; }));
+    EXPECT_TRUE(rows[1]->isVisible());
+    clock.advance(std::chrono::milliseconds(CanvasColumnModel::removalMotion().durationMs));
+    testsupport::drainEvents();
+    EXPECT_EQ(canvasscene::all(view, QStringLiteral("columnRow")).size(), 1);
+    EXPECT_EQ(canvasscene::find(view, QStringLiteral("textBlock"))->property("text").toString(),
+              QStringLiteral("Text 0 of revision 2"));
 }
 
 }  // namespace

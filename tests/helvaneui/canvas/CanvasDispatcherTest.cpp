@@ -5,12 +5,17 @@
 #include "HelvaneUI/canvas/CanvasBlockViews.h"
 #include "HelvaneUI/canvas/CanvasFileCheck.h"
 #include "HelvaneUI/canvas/CanvasInlineLooks.h"
+#include "HelvaneUI/canvas/SpacedTextDocument.h"
+#include "HelvaneUI/foundation/Fonts.h"
 #include "support/EventLoop.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +165,32 @@ TEST(CanvasInlineLooks, CardsTakeAsManyColumnsOf150AsFit) {
         EXPECT_EQ(CanvasInlineLooks::cardColumns(width), columns) << width;
         EXPECT_DOUBLE_EQ(CanvasInlineLooks::cardWidth(width), cardWidth) << width;
     }
+}
+
+// Every line of a text block, wrapped or after a line break, stands 2
+// points below the one before, more than the font's own spacing.
+TEST(CanvasInlineLooks, TheTextBlocksLinesAreTwoPointsApart) {
+    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    const QString text = QStringLiteral("A first paragraph long enough to wrap over lines at this width.\nA second.");
+    const auto heightOf = [&](qreal spacing) {
+        QTextDocument document;
+        document.setDefaultFont(CanvasInlineLooks::textFont());
+        document.setDocumentMargin(0);
+        document.setTextWidth(160);
+        SpacedTextDocument::write(document, text, spacing);
+        EXPECT_EQ(document.toPlainText(), text);
+        const double height = document.size().height();
+        int lines = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            lines += block.layout()->lineCount();
+        }
+        return std::pair{height, lines};
+    };
+    const auto [plain, lines] = heightOf(0);
+    ASSERT_GE(lines, 3);
+    const auto [spaced, spacedLines] = heightOf(CanvasInlineLooks::textLineSpacing());
+    EXPECT_EQ(spacedLines, lines);
+    EXPECT_NEAR(spaced - plain, 2.0 * lines, 0.01);
 }
 
 TEST(CanvasFileCheck, KeepsOnlyExistingPathsInsideTheRoots) {
