@@ -6,12 +6,9 @@
 //   scripts/test-session env QT_QPA_PLATFORM=xcb build/test/bench/helvaneui_frames_bench [seconds]
 
 #include "HelvaneUI/foundation/Fonts.h"
-#include "HelvaneUI/foundation/ThemeRoot.h"
+#include "bench/helvaneui/FrameTimes.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QMutex>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
@@ -21,7 +18,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 Q_IMPORT_QML_PLUGIN(HelvaneUIPlugin)
 
@@ -57,19 +53,6 @@ Item {
 }
 )";
 
-struct Figures {
-    double median;
-    double p99;
-};
-
-Figures figuresOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const auto at = [&](double share) {
-        return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
-    };
-    return {at(0.5), at(0.99)};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,65 +65,31 @@ int main(int argc, char** argv) {
     }
 
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQuickWindow window;
     window.resize(720, 320);
     window.setColor(Qt::white);
-    helvaneTheme(&window);
-    QQmlComponent component(&engine);
-    component.setData(morphingNotch, QUrl());
-    auto* root = qobject_cast<QQuickItem*>(component.create());
+    QQuickItem* root = frametimes::showScene(engine, window, morphingNotch);
     if (!root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;
     }
-    root->setParent(window.contentItem());
-    root->setParentItem(window.contentItem());
 
-    QMutex mutex;
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<double> intervals;
-    std::vector<double> renderTimes;
-    qint64 lastSwap = -1;
-    qint64 renderStart = 0;
-    bool measuring = false;
-    // The render thread's signals, taken where they are sent.
-    QObject::connect(
-        &window, &QQuickWindow::beforeSynchronizing, &window, [&] { renderStart = clock.nsecsElapsed(); },
-        Qt::DirectConnection);
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window,
-        [&] {
-            const qint64 now = clock.nsecsElapsed();
-            QMutexLocker lock(&mutex);
-            if (measuring) {
-                renderTimes.push_back(double(now - renderStart) / 1e6);
-                if (lastSwap >= 0) {
-                    intervals.push_back(double(now - lastSwap) / 1e6);
-                }
-            }
-            lastSwap = now;
-        },
-        Qt::DirectConnection);
+    frametimes::Phase morphing;
+    frametimes::Recorder frames(window);
 
     window.show();
     // The first second warms up the caches (glyphs, the shadow's picture).
-    QTimer::singleShot(1000, &app, [&] {
-        QMutexLocker lock(&mutex);
-        measuring = true;
-        lastSwap = -1;
-    });
+    QTimer::singleShot(1000, &app, [&] { frames.measure(&morphing); });
     QTimer::singleShot(1000 + seconds * 1000, &app, &QGuiApplication::quit);
     app.exec();
 
-    QMutexLocker lock(&mutex);
+    frames.measure(nullptr);
+    const std::vector<double>& intervals = morphing.intervals;
     if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL || intervals.empty()) {
         std::fprintf(stderr, "no frames drawn by the OpenGL renderer\n");
         return 1;
     }
-    const Figures between = figuresOf(intervals);
-    const Figures work = figuresOf(renderTimes);
+    const frametimes::Figures between = frametimes::figuresOf(intervals);
+    const frametimes::Figures work = frametimes::figuresOf(morphing.renderTimes);
     std::printf("renderer: OpenGL; %zu frames in %d s\n", intervals.size() + 1, seconds);
     std::printf("time between frames: median %.2f ms, p99 %.2f ms\n", between.median, between.p99);
     std::printf("render thread per frame: median %.2f ms, p99 %.2f ms\n", work.median, work.p99);
