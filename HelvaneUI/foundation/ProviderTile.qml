@@ -3,13 +3,16 @@ import QtQuick.Shapes
 import HelvaneUI
 
 // A provider's mark on a small dark tile, with a green live dot over its
-// bottom-trailing corner while the provider is running.
+// bottom-trailing corner while the provider is running; the dot's ring
+// pulses unless `pulses` is off (a view whose frames another timeline
+// paces keeps the dot still).
 Item {
     id: root
 
     property string provider: "claude"
     property real size: 32
     property bool running: false
+    property bool pulses: true
 
     readonly property real radius: 0.28 * size
 
@@ -50,7 +53,7 @@ Item {
     LiveDot {
         objectName: "providerTileDot"
         visible: root.running
-        active: root.running
+        active: root.running && root.pulses
         color: SurfaceColours.tileLive
         size: 0.24 * root.size
         x: root.size - size + 0.08 * root.size

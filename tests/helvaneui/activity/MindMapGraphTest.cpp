@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "LiveWorkTestSupport.h"
+
 using namespace Qt::StringLiterals;
 using Flow = MindMapGraph::Flow;
 
@@ -17,15 +19,7 @@ const QDateTime mapNow = QDateTime(QDate(2025, 6, 2), QTime(15, 0), Qt::UTC);
 
 NowItem task(const QString& id, const std::optional<QString>& project,
              NowItem::State state = NowItem::State::working()) {
-    NowItem item;
-    item.id = id;
-    item.who = u"Codex"_s;
-    item.provider = ProviderKind::codex;
-    item.title = u"Title "_s + id;
-    item.state = std::move(state);
-    item.project = project;
-    item.since = mapNow;
-    return item;
+    return liveworktest::mapTask(id, project, std::move(state), mapNow);
 }
 
 ShellWorker worker(const QString& id, bool active = true) {

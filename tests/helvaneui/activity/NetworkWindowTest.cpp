@@ -42,26 +42,6 @@ void hand(QQuickItem& root, AgentNetworkModel& model) {
     root.findChild<QObject*>(u"network"_s)->setProperty("model", QVariant::fromValue(static_cast<QObject*>(&model)));
 }
 
-// Pixels of an area strictly between the background's red and the
-// brightest red there: a smooth 1-point curve leaves partly covered pixels
-// beside every step; one drawn without smoothing has none.
-int partlyCovered(const QImage& picture, QRect area, int background) {
-    int brightest = background;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            brightest = std::max(brightest, picture.pixelColor(x, y).red());
-        }
-    }
-    int partly = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const int red = picture.pixelColor(x, y).red();
-            partly += red > background + 2 && red < brightest - 2;
-        }
-    }
-    return partly;
-}
-
 }  // namespace
 
 TEST(NetworkWindow, SmoothWiresAndAtMostThirtyOneFramesASecondWhileATalkIsRecent) {
@@ -91,7 +71,7 @@ TEST(NetworkWindow, SmoothWiresAndAtMostThirtyOneFramesASecondWhileATalkIsRecent
         networkdiagram::helperWire(meX, networkdiagram::helperX(0, 2, meX, model.width()));
     const QPoint middle = scene.onScreen(area, wire.at(0.5));
     const int background = scene.view()->color().red();
-    EXPECT_GE(partlyCovered(picture, QRect(middle - QPoint(6, 4), QSize(13, 9)), background), 4)
+    EXPECT_GE(realwindow::partlyCovered(picture, QRect(middle - QPoint(6, 4), QSize(13, 9)), background), 4)
         << "stair steps on the helper wire";
 }
 

@@ -40,6 +40,23 @@ bool runsInARealWindow() {
     return QGuiApplication::platformName() == u"xcb";
 }
 
+int partlyCovered(const QImage& picture, QRect area, int background) {
+    int brightest = background;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            brightest = std::max(brightest, picture.pixelColor(x, y).red());
+        }
+    }
+    int partly = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int red = picture.pixelColor(x, y).red();
+            partly += red > background + 2 && red < brightest - 2;
+        }
+    }
+    return partly;
+}
+
 RealView::RealView(const QByteArray& items, QSize size, const QString& title,
                    const std::function<void(QQuickItem& root)>& prepare)
     : engine_(testsupport::makeQmlEngine()) {

@@ -26,6 +26,11 @@ walk::Desktop& desktop();
 // Whether the program runs on the test's own X server.
 bool runsInARealWindow();
 
+// Pixels of an area strictly between the background's red and the
+// brightest red there: a smooth 1-point curve leaves partly covered pixels
+// beside every step; one drawn without smoothing has none.
+int partlyCovered(const QImage& picture, QRect area, int background);
+
 // A scene in a real window, with a counter of the frames it swaps.
 class RealView {
 public:

@@ -1,0 +1,147 @@
+// The live deck as the app shows it, in a real window under openbox drawn
+// by OpenGL in the threaded render loop: a click on the pill through XTest
+// unfolds it, the pointer on a row offers its Stop or Hide, a click on
+// Stop asks the host once and leaves the row; a deck with one pulsing dot
+// draws at most 16 frames a second, and one without a dot, or under
+// reduce motion, draws none.
+
+#include "RealWindow.h"
+
+#include "HelvaneUI/activity/LiveDeckModel.h"
+#include "Platform/defaults/Defaults.h"
+
+#include "support/Artefacts.h"
+#include "support/EventLoop.h"
+
+#include <QSGRendererInterface>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "CalendarTestSupport.h"
+#include "LiveWorkTestSupport.h"
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using Kind = LiveDeck::Row::Kind;
+
+namespace {
+
+LiveDeck::Row windowRow(const QString& id, Kind kind) {
+    return liveworktest::deckRow(id, kind, QDateTime::currentDateTimeUtc().addSecs(-300));
+}
+
+const QByteArray deckScene = R"(LiveDeck { objectName: "deck"; x: 12; y: 40; width: 380 })";
+
+void handDeck(QQuickItem& root, LiveDeckModel& model) {
+    root.findChild<QObject*>(u"deck"_s)->setProperty("model", QVariant::fromValue(static_cast<QObject*>(&model)));
+}
+
+QPoint deckMiddle(const realwindow::RealView& scene, QQuickItem* item) {
+    return scene.onScreen(item, QPointF(item->width() / 2, item->height() / 2));
+}
+
+}  // namespace
+
+TEST(DeckWindow, ThePillUnfoldsAndStopAsksOnceLeavingTheRow) {
+    if (!realwindow::runsInARealWindow()) {
+        GTEST_SKIP() << "runs on the test's own X server";
+    }
+    QTemporaryDir folder;
+    platform::Defaults defaults(folder.filePath(u"Tavro.conf"_s));
+    LiveDeckModel model(defaults);
+    LiveDeck::Row working = windowRow(u"agent-1"_s, Kind::work());
+    working.provider = ProviderKind::claude;
+    working.canStop = true;
+    model.setFolded(true);
+    model.setRows({working, windowRow(u"watch-2"_s, Kind::ended(true)), windowRow(u"result-3"_s, Kind::back())});
+    QStringList stopped;
+    int activityOpened = 0;
+    model.setStop([&](const QString& id) { stopped.append(id); });
+    model.setOpenActivity([&] { ++activityOpened; });
+    realwindow::RealView scene(deckScene, QSize(404, 160), u"Live deck"_s,
+                               [&](QQuickItem& root) { handDeck(root, model); });
+    ASSERT_EQ(scene.view()->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    QQuickItem* root = scene.view()->contentItem();
+    // A button shown in place of the worker's name takes its place in the
+    // row at the next polish: a frame drawn after it appeared has it there.
+    auto laidOut = [&](QQuickItem* button) {
+        const qsizetype before = scene.frames().size();
+        ASSERT_TRUE(testsupport::runUntil([&] { return scene.frames().size() > before; }));
+        ASSERT_GT(button->x(), button->parentItem()->width() / 2) << "at the row's trailing end";
+    };
+
+    QQuickItem* pill = calendartest::findItem(root, u"deckPill"_s);
+    ASSERT_TRUE(pill && pill->isVisible());
+    EXPECT_TRUE(scene.screen().save(testsupport::artefactPath(u"helvaneui-activity"_s, u"deck-window-pill"_s)));
+    realwindow::desktop().click(deckMiddle(scene, pill));
+    ASSERT_TRUE(testsupport::runUntil([&] { return model.showsList(); })) << "the click unfolds the deck";
+    QQuickItem* list = calendartest::findItem(root, u"deckList"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return list->opacity() == 1; }));
+
+    const QString firstKey = model.rows()[0].toMap()[u"key"_s].toString();
+    QQuickItem* first = calendartest::findItem(root, u"deckRow-"_s + firstKey);
+    ASSERT_TRUE(first);
+    realwindow::desktop().moveTo(scene.onScreen(first, QPointF(first->width() * 0.4, first->height() / 2)));
+    ASSERT_TRUE(testsupport::runUntil([&] { return model.hover() == firstKey; })) << "the pointer on the row";
+    QQuickItem* stop = calendartest::findItem(first, u"deckAction"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return stop->isVisible(); }));
+    EXPECT_FALSE(calendartest::findItem(first, u"deckWho"_s)->isVisible());
+    laidOut(stop);
+    EXPECT_TRUE(scene.screen().save(testsupport::artefactPath(u"helvaneui-activity"_s, u"deck-window-stop"_s)));
+    realwindow::desktop().click(deckMiddle(scene, stop));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !stopped.isEmpty(); }));
+    scene.watch(300ms);
+    EXPECT_EQ(stopped, QStringList{u"agent-1"_s}) << "once";
+    EXPECT_EQ(activityOpened, 0) << "the button's click is not the row's";
+    EXPECT_EQ(model.visible().size(), 3) << "Stop leaves the row";
+
+    // The pointer leaves the deck before it comes to the next row.
+    realwindow::desktop().moveTo(scene.onScreen(root, QPointF(-20, -20)));
+    ASSERT_TRUE(testsupport::runUntil([&] { return model.hover().isEmpty(); }));
+    const QString secondKey = model.rows()[1].toMap()[u"key"_s].toString();
+    QQuickItem* second = calendartest::findItem(root, u"deckRow-"_s + secondKey);
+    realwindow::desktop().moveTo(scene.onScreen(second, QPointF(second->width() * 0.4, second->height() / 2)));
+    ASSERT_TRUE(testsupport::runUntil([&] { return model.hover() == secondKey; }));
+    QQuickItem* hide = calendartest::findItem(second, u"deckAction"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return hide->isVisible(); }));
+    laidOut(hide);
+    EXPECT_EQ(model.rows()[1].toMap()[u"action"_s], u"Hide"_s);
+    realwindow::desktop().click(deckMiddle(scene, hide));
+    ASSERT_TRUE(testsupport::runUntil([&] { return model.visible().size() == 2; })) << "Hide puts the row away";
+    EXPECT_EQ(DeckHiddenList(defaults).hiddenAt(QDateTime::currentDateTimeUtc()), QSet<QString>{u"watch-2"_s});
+    EXPECT_TRUE(scene.screen().save(testsupport::artefactPath(u"helvaneui-activity"_s, u"deck-window-list"_s)));
+}
+
+TEST(DeckWindow, OnePulsingDotDrawsAtMostSixteenFramesASecondAndNoDotNone) {
+    if (!realwindow::runsInARealWindow()) {
+        GTEST_SKIP() << "runs on the test's own X server";
+    }
+    QTemporaryDir folder;
+    platform::Defaults defaults(folder.filePath(u"Tavro.conf"_s));
+    LiveDeckModel pulsing(defaults);
+    pulsing.setRows({windowRow(u"agent-1"_s, Kind::work()), windowRow(u"result-2"_s, Kind::back())});
+    realwindow::RealView scene(deckScene, QSize(404, 120), u"Live deck pulsing"_s,
+                               [&](QQuickItem& root) { handDeck(root, pulsing); });
+    realwindow::desktop().moveTo(scene.onScreen(scene.view()->contentItem(), QPointF(-20, -20)));
+    scene.watch(500ms);
+    const QList<qint64> frames = scene.watch(2s);
+    std::cout << "[ figure ] live deck, one pulsing dot: " << frames.size() << " frames in 2 s\n";
+    EXPECT_GE(frames.size(), 10) << "the dot pulses";
+    EXPECT_LE(frames.size(), 2 * 16) << "at most 16 frames a second";
+
+    // The same deck under reduce motion, and a deck without a dot.
+    WindowEnvironment::of(scene.view())->setReduceMotion(true);
+    scene.watch(500ms);
+    const QList<qint64> reduced = scene.watch(2s);
+    std::cout << "[ figure ] live deck under reduce motion: " << reduced.size() << " frames in 2 s\n";
+    EXPECT_EQ(reduced.size(), 0);
+    WindowEnvironment::of(scene.view())->setReduceMotion(false);
+    pulsing.setRows({windowRow(u"watch-1"_s, Kind::ended(true)), windowRow(u"result-2"_s, Kind::back())});
+    scene.watch(500ms);
+    const QList<qint64> still = scene.watch(2s);
+    std::cout << "[ figure ] live deck without a dot: " << still.size() << " frames in 2 s\n";
+    EXPECT_EQ(still.size(), 0);
+}
