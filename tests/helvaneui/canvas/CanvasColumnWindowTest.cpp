@@ -304,6 +304,7 @@ Rectangle {
     anchors.fill: parent
     color: Environment.palette.background
     CanvasBlocksView { objectName: "column"; x: 20; y: 20; width: 420; showTitle: false }
+    FlowLayoutChips { objectName: "chips"; x: 200; y: 620; items: ["Lint", "Unit tests", "Integration"] }
     // A corner drawn without smoothing, to tell the measure from chance.
     Rectangle {
         objectName: "aliased"; x: 20; y: 620; width: 140; height: 60; radius: 16; antialiasing: false
@@ -315,7 +316,7 @@ Rectangle {
 // The blocks of the column in the app's real window: the reveal, the
 // agents flow's dots travelling, a new value rolling into its tile, and
 // the corners of the tiles, the cards and the group surfaces (the glass
-// border with them) smooth.
+// border with them) smooth, as are the capsules of a chip flow beside.
 TEST_F(CanvasColumnWindow, EveryViewPlaysInTheColumnAndItsCornersAreSmooth) {
     QQuickItem* scene = show(everyScene, QStringLiteral("Canvas views"), QSize(460, 720));
     ASSERT_TRUE(scene);
@@ -380,6 +381,11 @@ TEST_F(CanvasColumnWindow, EveryViewPlaysInTheColumnAndItsCornersAreSmooth) {
     EXPECT_LE(cornerpixels::partlyCovered(picture, cornerOf(canvasscene::find(scene, QStringLiteral("aliased"))), 16),
               1)
         << "a corner drawn without smoothing has no partly covered pixels";
+    const QList<QQuickItem*> capsules = canvasscene::all(scene, QStringLiteral("chipCapsule"));
+    ASSERT_EQ(capsules.size(), 3);
+    EXPECT_GE(cornerpixels::partlyCovered(picture, cornerOf(capsules[0]), capsules[0]->height() / 2),
+              int(capsules[0]->height() / 4))
+        << "the chip's capsule is smooth";
     for (const auto& corner : corners) {
         EXPECT_GE(cornerpixels::partlyCovered(picture, cornerOf(corner.item), corner.radius), int(corner.radius / 2))
             << "the " << corner.name << "'s corner is smooth";
