@@ -42,35 +42,76 @@ platform::Result<QuickNote> noteOf(const QJsonValue& value, qsizetype place) {
         return failure(place, object.contains(key) ? jsonText("its \"%1\" is not %2").arg(key, kind)
                                                    : jsonText("it has no \"%1\"").arg(key));
     };
-    for (const QString& key : {u"id"_s, u"text"_s, u"created"_s}) {
+    for (const QString& key : {textOf(Key::id), textOf(Key::text), textOf(Key::created)}) {
         if (!object.value(key).isString()) {
             return missingOr(key, jsonText("a string"));
         }
     }
-    for (const QString& key : {u"done"_s, u"pinned"_s}) {
+    for (const QString& key : {textOf(Key::done), textOf(Key::pinned)}) {
         if (!object.value(key).isBool()) {
             return missingOr(key, jsonText("true or false"));
         }
     }
-    const std::optional<QDateTime> created = InternetDate::parse(object.value(u"created"_s).toString());
+    const std::optional<QDateTime> created = InternetDate::parse(object.value(textOf(Key::created)).toString());
     if (!created) {
         return failure(place, jsonText("its \"created\" is not an RFC 3339 date"));
     }
-    return QuickNote{object.value(u"id"_s).toString(), object.value(u"text"_s).toString(),
-                     object.value(u"done"_s).toBool(), object.value(u"pinned"_s).toBool(), *created};
+    return QuickNote{object.value(textOf(Key::id)).toString(), object.value(textOf(Key::text)).toString(),
+                     object.value(textOf(Key::done)).toBool(), object.value(textOf(Key::pinned)).toBool(), *created};
 }
+
+constexpr Key keys[] = {Key::id, Key::text, Key::done, Key::pinned, Key::created};
 
 }  // namespace
 
+QString textOf(Key key) {
+    switch (key) {
+    case Key::id:
+        return u"id"_s;
+    case Key::text:
+        return u"text"_s;
+    case Key::done:
+        return u"done"_s;
+    case Key::pinned:
+        return u"pinned"_s;
+    case Key::created:
+        return u"created"_s;
+    }
+    return {};
+}
+
+std::optional<Key> keyOf(const QString& text) {
+    for (const Key key : keys) {
+        if (textOf(key) == text) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
 QByteArray write(const QList<QuickNote>& notes) {
+    const auto valueOf = [](const QuickNote& note, Key key) {
+        switch (key) {
+        case Key::id:
+            return quoted(note.id);
+        case Key::text:
+            return quoted(note.text);
+        case Key::done:
+            return flag(note.done);
+        case Key::pinned:
+            return flag(note.pinned);
+        case Key::created:
+            return quoted(note.created.toUTC().toString(Qt::ISODateWithMs));
+        }
+        return QByteArray();
+    };
     QByteArray json = "[";
     for (const QuickNote& note : notes) {
-        if (json.size() > 1) {
-            json += ',';
+        json += json.size() > 1 ? ",{" : "{";
+        for (const Key key : keys) {
+            json += (key == Key::id ? "" : ",") + quoted(textOf(key)) + ':' + valueOf(note, key);
         }
-        json += "{\"id\":" + quoted(note.id) + ",\"text\":" + quoted(note.text) + ",\"done\":" + flag(note.done) +
-                ",\"pinned\":" + flag(note.pinned) +
-                ",\"created\":" + quoted(note.created.toUTC().toString(Qt::ISODateWithMs)) + '}';
+        json += '}';
     }
     return json + ']';
 }

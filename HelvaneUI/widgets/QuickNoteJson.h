@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
+
+#include <optional>
 
 // The stored form of the quick notes, which a host keeps: a JSON array of
 // objects with the keys "id" (string), "text" (string), "done" and
@@ -13,6 +16,20 @@
 // those types and ignores any others; a note that fails fails the whole
 // list, with a sentence that names its place in it.
 namespace quicknotejson {
+
+// The keys of a note's object, in the order they are written.
+enum class Key {
+    id,
+    text,
+    done,
+    pinned,
+    created
+};
+
+QString textOf(Key key);
+// The key that text is, exactly (case and every character); none for any
+// other text.
+std::optional<Key> keyOf(const QString& text);
 
 QByteArray write(const QList<QuickNote>& notes);
 platform::Result<QList<QuickNote>> read(const QByteArray& json);

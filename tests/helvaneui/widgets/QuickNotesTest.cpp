@@ -378,3 +378,17 @@ INSTANTIATE_TEST_SUITE_P(Looks, EveryNotes,
                                            NotesLook{"lightLive", Scheme::light, false},
                                            NotesLook{"lightStatic", Scheme::light, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QuickNoteJson, CodingKeysMatchTheirTextsExactly) {
+    using quicknotejson::Key;
+    const Key keys[] = {Key::id, Key::text, Key::done, Key::pinned, Key::created};
+    const char* texts[] = {"id", "text", "done", "pinned", "created"};
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_EQ(quicknotejson::textOf(keys[index]), QString::fromLatin1(texts[index]));
+        EXPECT_EQ(quicknotejson::keyOf(QString::fromLatin1(texts[index])), keys[index]) << texts[index];
+    }
+    EXPECT_EQ(quicknotejson::keyOf(u"pinned"_s), Key::pinned) << "the fourth key";
+    for (const char* none : {"Text", "created ", " id", "", "colour"}) {
+        EXPECT_FALSE(quicknotejson::keyOf(QString::fromLatin1(none))) << none;
+    }
+}

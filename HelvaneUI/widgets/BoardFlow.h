@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QQuickItem>
+#include <QSizeF>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+// The widget board's flowing rows: items laid from the leading edge, each
+// at its own size, wrapping to a new row when the next would pass the
+// trailing edge; a row is as tall as its tallest item, and rows and items
+// stand `gap` apart. An item wider than the row stands alone on it at its
+// full width. The item positions its visible children so, and takes the
+// height they need at its width.
+class BoardFlow : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double gap READ gap WRITE setGap NOTIFY gapChanged)
+
+public:
+    // The width taken when none is proposed.
+    static constexpr double openWidth = 800;
+
+    explicit BoardFlow(QQuickItem* parent = nullptr);
+
+    double gap() const { return gap_; }
+    void setGap(double gap);
+
+    // The size the items need within a proposed width (none: `openWidth`).
+    static QSizeF measure(const QList<QSizeF>& items, std::optional<double> proposedWidth, double gap);
+    // The top-leading corners of the items within the bounds.
+    static QList<QPointF> place(const QList<QSizeF>& items, const QRectF& bounds, double gap);
+
+signals:
+    void gapChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void updatePolish() override;
+
+private:
+    QList<QQuickItem*> laidOut() const;
+    void watch(QQuickItem* child);
+
+    double gap_ = 0;
+};
