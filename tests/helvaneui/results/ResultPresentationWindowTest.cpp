@@ -3,22 +3,17 @@
 // renderer on its render thread, clicked, dragged, turned and typed at
 // through the X server's test extension. Pictures of the screen are kept.
 
-#include "Desktop.h"
 #include "OffscreenWindow.h"
 #include "ResultGallery.h"
+#include "ResultWindowScene.h"
 
 #include "HelvaneKit/results/FixtureResultResolver.h"
-#include "HelvaneUI/foundation/Fonts.h"
-#include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "HelvaneUI/results/ResultPresentationModel.h"
 #include "HelvaneUI/results/WidgetTreeModel.h"
-#include "support/Artefacts.h"
 #include "support/EventLoop.h"
-#include "support/QmlLoading.h"
 #include "support/XClipboard.h"
 
 #include <QElapsedTimer>
-#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSGRendererInterface>
@@ -97,59 +92,9 @@ WidgetView widgetTree(std::vector<WidgetNode> children) {
                       WidgetNode(u"stack"_s, u"root"_s, {}, {}, {}, {}, std::move(children))};
 }
 
-class ResultPresentationWindow : public ::testing::Test {
+class ResultPresentationWindow : public ResultWindowScene {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(qEnvironmentVariable("QT_QPA_PLATFORM"), u"xcb"_s);
-        ASSERT_EQ(desktop.startWindowManager(), QString());
-        ASSERT_TRUE(Fonts::loadBundledFamily().ok());
-        view = std::make_unique<QQuickView>(engine.get(), nullptr);
-        view->setTitle(u"Result presentation"_s);
-        view->resize(1300, 1000);
-        view->setColor(Qt::black);
-        WindowEnvironment::of(view.get())->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
-        QQmlComponent component(engine.get());
-        component.setData("import QtQuick\nimport HelvaneUI\nItem {\n" + windowItems + "\n}\n", QUrl());
-        root.reset(component.create());
-        ASSERT_TRUE(root) << component.errorString().toStdString();
-        scene = qobject_cast<QQuickItem*>(root.get());
-        scene->setParentItem(view->contentItem());
-        scene->setSize(QSizeF(1300, 1000));
-        QObject::connect(view.get(), &QQuickWindow::frameSwapped, view.get(), [this] { ++frames; });
-    }
-    void TearDown() override {
-        // The scene and its models go before the window, and both before
-        // what the host's callbacks write to.
-        root.reset();
-        view.reset();
-    }
-
-    template <typename Model>
-    Model* modelOf(const char* name, const char* property) {
-        QQuickItem* item = named(scene, QString::fromLatin1(name));
-        return item ? qobject_cast<Model*>(item->property(property).value<QObject*>()) : nullptr;
-    }
-    QPoint onScreen(QQuickItem* item, QPointF at) const { return view->mapToGlobal(item->mapToScene(at).toPoint()); }
-    QRect placeOf(QQuickItem* item) const { return QRect(onScreen(item, QPointF(0, 0)), item->size().toSize()); }
-    void clickOn(QQuickItem* item) { desktop.click(placeOf(item).center()); }
-    // Waits until half a second passes without a frame.
-    bool settle() { return resultgallery::settle(frames); }
-    QImage picture(const QString& name) {
-        EXPECT_TRUE(settle());
-        const QImage screen = desktop.picture();
-        EXPECT_FALSE(screen.isNull());
-        EXPECT_TRUE(screen.save(testsupport::artefactPath(u"helvaneui-results-window"_s, name)));
-        return screen;
-    }
-
-    // What the host heard, kept past the scene that calls it.
-    QStringList heard;
-    walk::Desktop desktop;
-    std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
-    std::unique_ptr<QQuickView> view;
-    std::unique_ptr<QObject> root;
-    QQuickItem* scene = nullptr;
-    int frames = 0;
+    void SetUp() override { open(windowItems, u"Result presentation"_s, QSize(1300, 1000)); }
 };
 
 TEST_F(ResultPresentationWindow, DecisionsReachTheHostOnlyWhereItListensAndTheCarouselRestsOnACard) {
