@@ -35,7 +35,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("GitEventBlockStandIn"),
         QStringLiteral("GroupBlock"),
         QStringLiteral("CanvasUnsupportedNotice"),
-        QStringLiteral("SkillsBlockStandIn"),
+        QStringLiteral("SkillsBlock"),
         QStringLiteral("HealthBlockStandIn"),
     };
     return views;

@@ -59,7 +59,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {GitEvent{}, QStringLiteral("GitEventBlockStandIn")},
         {groupOf({}), QStringLiteral("GroupBlock")},
         {Unsupported{}, QStringLiteral("CanvasUnsupportedNotice")},
-        {Skills{}, QStringLiteral("SkillsBlockStandIn")},
+        {Skills{}, QStringLiteral("SkillsBlock")},
         {Health{}, QStringLiteral("HealthBlockStandIn")},
     };
     ASSERT_EQ(size_t(table.size()), CanvasBlockViews::kindCount);
