@@ -146,9 +146,33 @@ Item {
                     id: deckRow
                     required property int index
                     readonly property var row: root.model.rows[index] ?? ({})
+                    // A hidden row leaves with the fold's spring, closing up
+                    // the rows below it, and is hidden when it has gone; a
+                    // row that takes its place starts whole.
+                    property real leaving: 0
+                    property string leavingKey
                     objectName: "deckRow-" + (row.key ?? "")
                     width: stack.width
-                    implicitHeight: 20
+                    implicitHeight: 20 * (1 - leaving)
+                    opacity: 1 - leaving
+                    clip: leaving > 0
+                    onRowChanged: {
+                        if (leavingKey.length > 0 && leavingKey !== (row.key ?? "")) {
+                            leave.stop();
+                            leavingKey = "";
+                            leaving = 0;
+                        }
+                    }
+
+                    NumberAnimation {
+                        id: leave
+                        target: deckRow
+                        property: "leaving"
+                        to: 1
+                        duration: DeckLooks.fold.duration
+                        easing: DeckLooks.fold.easing
+                        onFinished: root.model.hide(deckRow.leavingKey)
+                    }
                     hoverEnabled: !root.still
                     Accessible.name: row.title ?? ""
                     ToolTip.delay: DeckLooks.tooltipDelay
@@ -275,31 +299,63 @@ Item {
                             font: DeckLooks.titleFont
                             color: DeckLooks.tone(deckRow.row.titleTone ?? "", root.Environment.palette)
                         }
-                        Text {
-                            id: stage
-                            objectName: "deckStage"
+                        // A changed stage fades in over the old one, which
+                        // fades out in the same time.
+                        Item {
+                            id: stageBox
                             Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
+                            Layout.maximumWidth: stage.implicitWidth
                             Layout.minimumWidth: 0
-                            visible: text.length > 0
-                            text: deckRow.row.stage ?? ""
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            font: DeckLooks.stageFont
-                            color: DeckLooks.tone(deckRow.row.stageTone ?? "", root.Environment.palette)
+                            implicitWidth: stage.implicitWidth
+                            implicitHeight: stage.implicitHeight
+                            visible: stage.text.length > 0
 
-                            Behavior on text {
-                                enabled: !root.still && !root.Environment.reduceMotion
-                                SequentialAnimation {
-                                    PropertyAction { target: stage; property: "opacity"; value: 0 }
-                                    PropertyAction {}
-                                    NumberAnimation {
-                                        target: stage
-                                        property: "opacity"
-                                        to: 1
-                                        duration: DeckLooks.stageFade.duration
-                                        easing: DeckLooks.stageFade.easing
+                            Text {
+                                id: stageBefore
+                                objectName: "deckStageBefore"
+                                width: stageBox.width
+                                opacity: 0
+                                visible: opacity > 0
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                font: DeckLooks.stageFont
+                                color: stage.color
+                            }
+                            Text {
+                                id: stage
+                                objectName: "deckStage"
+                                width: stageBox.width
+                                text: deckRow.row.stage ?? ""
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                font: DeckLooks.stageFont
+                                color: DeckLooks.tone(deckRow.row.stageTone ?? "", root.Environment.palette)
+
+                                Behavior on text {
+                                    enabled: !root.still && !root.Environment.reduceMotion
+                                    SequentialAnimation {
+                                        PropertyAction { target: stageBefore; property: "text"; value: stage.text }
+                                        PropertyAction { target: stageBefore; property: "opacity"; value: 1 }
+                                        PropertyAction { target: stage; property: "opacity"; value: 0 }
+                                        PropertyAction {}
+                                        ParallelAnimation {
+                                            NumberAnimation {
+                                                target: stage
+                                                property: "opacity"
+                                                to: 1
+                                                duration: DeckLooks.stageFade.duration
+                                                easing: DeckLooks.stageFade.easing
+                                            }
+                                            NumberAnimation {
+                                                target: stageBefore
+                                                property: "opacity"
+                                                to: 0
+                                                duration: DeckLooks.stageFade.duration
+                                                easing: DeckLooks.stageFade.easing
+                                            }
+                                        }
                                     }
                                 }
                             }
@@ -323,7 +379,14 @@ Item {
                             ToolTip.delay: DeckLooks.tooltipDelay
                             ToolTip.visible: hovered
                             ToolTip.text: deckRow.row.actionHelp ?? ""
-                            onClicked: root.model.act(deckRow.row.key)
+                            onClicked: {
+                                if (deckRow.row.hides && !root.still && !root.Environment.reduceMotion) {
+                                    deckRow.leavingKey = deckRow.row.key;
+                                    leave.start();
+                                } else {
+                                    root.model.act(deckRow.row.key);
+                                }
+                            }
                             background: Rectangle {
                                 radius: height / 2
                                 color: DeckLooks.actionFill

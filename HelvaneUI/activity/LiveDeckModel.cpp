@@ -221,6 +221,13 @@ void LiveDeckModel::act(const QString& key) {
     }
 }
 
+void LiveDeckModel::hide(const QString& key) {
+    const Row* row = rowOf(key);
+    if (row && actionOf(*row) == u"Hide"_s) {
+        hidden_->hide(row->id, platform::Clock::shared().now());
+    }
+}
+
 QString LiveDeckModel::timeLabel(const LiveDeck::Row& row, const QDateTime& now) {
     return LiveDeck::age(row, now);
 }
@@ -302,6 +309,7 @@ void LiveDeckModel::refresh() {
             {u"who"_s, row.who},
             {u"trailing"_s, trailing},
             {u"action"_s, action},
+            {u"hides"_s, action == u"Hide"_s},
             {u"actionTone"_s, action == u"Stop"_s ? u"warning"_s : u"secondary"_s},
             {u"actionHelp"_s, action == u"Stop"_s ? u"End this work now (its process is stopped, you get the result)"_s
                                                   : u"Hide from this list"_s},

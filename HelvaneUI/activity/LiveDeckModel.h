@@ -44,7 +44,7 @@ class LiveDeckModel : public QObject {
     Q_PROPERTY(bool showsFold READ showsFold NOTIFY layoutChanged)
     Q_PROPERTY(QString hover READ hover NOTIFY rowsChanged)
     // The shown rows: {key, id, title, titleTone, stage, stageTone, who,
-    // trailing ("action", "who" or ""), action, actionTone, actionHelp,
+    // trailing ("action", "who" or ""), action, hides, actionTone, actionHelp,
     // time, timeTone, tooltip, icon ("ring", "done", "failed", "mark"),
     // ring, ringText, provider, badge ("pulse", "stuck" or "")}.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
@@ -91,6 +91,9 @@ public:
     Q_INVOKABLE void openActivity();
     // The row's action button: Stop for work that can be stopped, else Hide.
     Q_INVOKABLE void act(const QString& key);
+    // The end of a row's leaving after its Hide was pressed: the row is
+    // hidden whether or not the pointer is still on it.
+    Q_INVOKABLE void hide(const QString& key);
 
     // The texts of the time label and the tooltip of a row at `now`.
     static QString timeLabel(const LiveDeck::Row& row, const QDateTime& now);

@@ -84,21 +84,28 @@ bool MindMapModel::animates() const {
 }
 
 void MindMapModel::setSelected(const QString& selected) {
+    select(selected, false);
+}
+
+// The cards' dimming reads `closing` for its motion, so it is announced
+// with the selection, before the cards restyle.
+void MindMapModel::select(const QString& selected, bool closing) {
     if (selected_ == selected) {
         return;
     }
     selected_ = selected;
+    closing_ = closing;
     emit selectionChanged();
     restyle();
     repanel();
 }
 
 void MindMapModel::toggle(const QString& id) {
-    setSelected(selected_ == id ? QString() : id);
+    select(selected_ == id ? QString() : id, false);
 }
 
 void MindMapModel::clearSelection() {
-    setSelected({});
+    select({}, true);
 }
 
 void MindMapModel::act() {

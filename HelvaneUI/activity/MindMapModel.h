@@ -32,6 +32,9 @@ class MindMapModel : public QObject {
     Q_PROPERTY(bool animates READ animates NOTIFY motionChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY layoutChanged)
     Q_PROPERTY(QString selected READ selected WRITE setSelected NOTIFY selectionChanged)
+    // The last change of the selection closed it from the background, the
+    // panel or the panel's action, which eases out; a card's click springs.
+    Q_PROPERTY(bool closing READ closing NOTIFY selectionChanged)
     // {id, title, subtitle, x, y (the centre), lane, provider, active,
     // waiting, symbol, opacity, selected}.
     Q_PROPERTY(QVariantList nodes READ nodes NOTIFY nodesChanged)
@@ -70,6 +73,7 @@ public:
     bool empty() const { return graph_.nodes.isEmpty(); }
     QString selected() const { return selected_; }
     void setSelected(const QString& selected);
+    bool closing() const { return closing_; }
     QVariantList nodes() const { return nodes_; }
     QString activeStrokes() const { return strokes_.active; }
     QString waitingStrokes() const { return strokes_.waiting; }
@@ -97,6 +101,7 @@ signals:
     void panelChanged();
 
 private:
+    void select(const QString& selected, bool closing);
     void rebuild();
     void relayout();
     void restyle();
@@ -115,6 +120,7 @@ private:
     bool systemReduceMotion_ = false;
     std::optional<bool> reduceOverride_;
     QString selected_;
+    bool closing_ = false;
     double seconds_ = 0;
     QVariantList nodes_;
     QVariantList lights_;

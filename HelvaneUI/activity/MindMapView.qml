@@ -153,7 +153,11 @@ Item {
 
             Behavior on opacity {
                 enabled: !root.Environment.isStaticRender
-                NumberAnimation { duration: MindMapLooks.select.duration; easing: MindMapLooks.select.easing }
+                NumberAnimation {
+                    objectName: "mapCardDim"
+                    duration: root.model.closing ? MindMapLooks.close.duration : MindMapLooks.select.duration
+                    easing: root.model.closing ? MindMapLooks.close.easing : MindMapLooks.select.easing
+                }
             }
 
             background: Rectangle {

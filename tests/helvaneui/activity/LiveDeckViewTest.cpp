@@ -8,6 +8,7 @@
 
 #include "OffscreenWindow.h"
 
+#include "HelvaneUI/activity/DeckHiddenList.h"
 #include "HelvaneUI/activity/DeckLooks.h"
 #include "HelvaneUI/activity/LiveDeckModel.h"
 #include "Platform/defaults/Defaults.h"
@@ -16,6 +17,7 @@
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -356,6 +358,35 @@ TEST_P(LiveDeckDrawn, FoldedAndUnfoldedWithoutAWarning) {
         const bool shown = qobject_cast<QQuickItem*>(ticker)->isVisible();
         EXPECT_EQ(ticker->property("live").toBool(), shown && !still);
     }
+
+    // A changed stage fades in over the old one while the old one fades out;
+    // a still deck changes it at once.
+    const QString before = u"No update for 12m · last: Reading the parser"_s;
+    const QString after = u"No update for 13m · last: Writing tests"_s;
+    QString stuckKey;
+    for (const QVariant& row : open.rows()) {
+        if (row.toMap()[u"stage"_s] == before) {
+            stuckKey = row.toMap()[u"key"_s].toString();
+        }
+    }
+    QQuickItem* stuckRow = calendartest::findItem(openDeck, u"deckRow-"_s + stuckKey);
+    ASSERT_TRUE(stuckRow);
+    QQuickItem* stage = calendartest::findItem(stuckRow, u"deckStage"_s);
+    QQuickItem* stageBefore = calendartest::findItem(stuckRow, u"deckStageBefore"_s);
+    ASSERT_TRUE(stage && stageBefore);
+    bool overTheOld = false;
+    const QMetaObject::Connection watch = QObject::connect(stage, &QQuickItem::opacityChanged, stage, [&] {
+        if (stage->opacity() == 0 && stageBefore->opacity() == 1 && stageBefore->property("text") == before) {
+            overTheOld = true;
+        }
+    });
+    const auto unwatch = qScopeGuard([&] { QObject::disconnect(watch); });
+    QList<LiveDeck::Row> changed = everyKind();
+    changed[1].stage = after;
+    open.setRows(changed + QList{deckRow(u"watch-9"_s, Kind::ended(false)), deckRow(u"watch-10"_s, Kind::ended(true))});
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] { return stage->property("text") == after && stage->opacity() == 1 && stageBefore->opacity() == 0; }));
+    EXPECT_EQ(overTheOld, !still);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, LiveDeckDrawn,
@@ -365,3 +396,50 @@ INSTANTIATE_TEST_SUITE_P(Looks, LiveDeckDrawn,
                                            DeckVariant{"lightStatic", Scheme::light, true, false},
                                            DeckVariant{"darkReduceMotion", Scheme::dark, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Hide lets the row leave with the fold's spring and hides it when it has
+// gone; a still deck hides it at once.
+TEST(LiveDeckView, AHiddenRowLeavesBeforeItIsHidden) {
+    for (const bool isStatic : {false, true}) {
+        SCOPED_TRACE(isStatic ? "static" : "live");
+        // Four rows, so a row always takes the hidden one's place.
+        Deck deck({deckRow(u"watch-1"_s, Kind::ended(true)), deckRow(u"back-1"_s, Kind::back()),
+                   deckRow(u"work-1"_s, Kind::work()), deckRow(u"work-2"_s, Kind::work())});
+        OffscreenWindow scene(R"(
+            Rectangle { anchors.fill: parent; color: Environment.palette.background }
+            LiveDeck { objectName: "deck"; x: 10; y: 10; width: 340 }
+        )",
+                              360, 120, {true, Scheme::dark, isStatic, false});
+        scene.find("deck")->setProperty("model", QVariant::fromValue(static_cast<QObject*>(&deck.model)));
+        int first = 0;
+        while (deck.shown(first).value(u"id"_s) != u"watch-1"_s) {
+            ++first;
+        }
+        const QString key = deck.key(first);
+        deck.model.enter(key);
+        testsupport::drainEvents();
+        QQuickItem* row = calendartest::findItem(qobject_cast<QQuickItem*>(scene.find("deck")), u"deckRow-"_s + key);
+        ASSERT_TRUE(row);
+        QQuickItem* hide = calendartest::findItem(row, u"deckAction"_s);
+        ASSERT_TRUE(hide);
+        ASSERT_TRUE(testsupport::runUntil([&] { return hide->isVisible(); })) << "the list has faded in";
+        double leftWhenHidden = -1;
+        const QMetaObject::Connection watch = QObject::connect(&deck.model, &LiveDeckModel::layoutChanged, row, [&] {
+            leftWhenHidden = row->property("leaving").toDouble();
+        });
+        const auto unwatch = qScopeGuard([&] { QObject::disconnect(watch); });
+
+        QMetaObject::invokeMethod(hide, "clicked");
+        if (isStatic) {
+            EXPECT_EQ(deck.model.visible().size(), 3) << "a still deck hides at once";
+            continue;
+        }
+        EXPECT_EQ(deck.model.visible().size(), 4) << "the row is still leaving";
+        ASSERT_TRUE(testsupport::runUntil([&] { return deck.model.visible().size() == 3; }));
+        EXPECT_EQ(leftWhenHidden, 1) << "hidden once it has gone";
+        EXPECT_EQ(DeckHiddenList(deck.defaults).hiddenAt(deck.clock.now()), QSet<QString>{u"watch-1"_s});
+        testsupport::drainEvents();
+        EXPECT_EQ(row->property("leaving").toDouble(), 0) << "the row taking its place starts whole";
+        EXPECT_EQ(row->height(), 20);
+    }
+}

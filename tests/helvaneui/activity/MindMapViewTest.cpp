@@ -264,10 +264,12 @@ TEST(MindMapModel, SelectionDimsTheOthersAndStopClosesThePanelBeforeAskingOnce) 
         const QVariantMap card = node.toMap();
         EXPECT_EQ(card[u"opacity"_s].toDouble(), card[u"id"_s] == u"p-Billing"_s ? 1 : 0.45);
     }
+    EXPECT_FALSE(model.closing()) << "a card's click springs";
     model.toggle(u"p-Billing"_s);
     for (const QVariant& node : model.nodes()) {
         EXPECT_EQ(node.toMap()[u"opacity"_s].toDouble(), 1);
     }
+    EXPECT_FALSE(model.closing()) << "a card clicked again springs back";
 
     model.toggle(u"i-w"_s);
     const QVariantMap panel = model.panel();
@@ -277,11 +279,13 @@ TEST(MindMapModel, SelectionDimsTheOthersAndStopClosesThePanelBeforeAskingOnce) 
     model.act();
     EXPECT_EQ(stopped, QStringList{u"w"_s});
     EXPECT_TRUE(closedFirst) << "the panel starts closing before the host is asked";
+    EXPECT_TRUE(model.closing()) << "the action closes the panel with the ease-out";
     EXPECT_EQ(model.panel()[u"title"_s], u"Title w"_s) << "the content stays while it fades";
     model.act();
     EXPECT_EQ(stopped.size(), 1) << "nothing selected, nothing asked";
 
     model.setSelected(u"i-gone"_s);
+    EXPECT_FALSE(model.closing());
     EXPECT_FALSE(model.panel()[u"shown"_s].toBool());
     for (const QVariant& node : model.nodes()) {
         EXPECT_EQ(node.toMap()[u"opacity"_s].toDouble(), 0.45) << "dimmed until the selection is cleared";
@@ -349,6 +353,18 @@ TEST_P(MindMapDrawn, EmptyFullAndWithAPanelWithoutAWarning) {
     QObject* ticker = fullMap->findChild<QObject*>(u"mapTicker"_s);
     EXPECT_EQ(ticker->property("live").toBool(), !GetParam().isStatic);
     EXPECT_FALSE(emptyMap->findChild<QObject*>(u"mapTicker"_s)->property("live").toBool());
+
+    if (GetParam().isStatic) {
+        return;
+    }
+    // The dimming springs with a selection and eases out with a close.
+    QObject* dimming =
+        calendartest::findItem(openedMap, u"mapCard-i-Billing-1"_s)->findChild<QObject*>(u"mapCardDim"_s);
+    ASSERT_TRUE(dimming);
+    EXPECT_EQ(dimming->property("duration").toInt(), MindMapLooks::select().durationMs);
+    opened.clearSelection();
+    EXPECT_EQ(dimming->property("duration").toInt(), MindMapLooks::close().durationMs);
+    EXPECT_EQ(dimming->property("easing").value<QEasingCurve>(), MindMapLooks::close().easing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, MindMapDrawn,
