@@ -150,7 +150,11 @@ TEST_F(ResultSurfacesWindow, FiltersSearchPagesScrollingStagesAndReceiptsThrough
 
     // The search field takes the keyboard under the window manager, and the
     // list follows each character.
-    clickOn(named(inboxView, u"inboxSearch"_s));
+    QQuickItem* search = named(inboxView, u"inboxSearch"_s);
+    clickOn(search);
+    auto* input = search->property("inputItem").value<QQuickItem*>();
+    ASSERT_TRUE(input);
+    ASSERT_TRUE(testsupport::runUntil([&] { return input->hasActiveFocus(); }));
     const QString typed = u"Report 5"_s;
     for (qsizetype i = 1; i <= typed.size(); ++i) {
         desktop.type(typed.mid(i - 1, 1));
