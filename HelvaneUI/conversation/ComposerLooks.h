@@ -83,7 +83,6 @@ class ComposerLooks : public QObject {
     Q_PROPERTY(QColor searchFill MEMBER searchFill_ CONSTANT)
     Q_PROPERTY(double dividerOpacity MEMBER dividerOpacity_ CONSTANT)
     Q_PROPERTY(double listMostHeight MEMBER listMostHeight_ CONSTANT)
-    Q_PROPERTY(double listSpacing MEMBER listSpacing_ CONSTANT)
     Q_PROPERTY(double rowSpacingInside MEMBER rowSpacingInside_ CONSTANT)
     Q_PROPERTY(double rowAvatar MEMBER rowAvatar_ CONSTANT)
     Q_PROPERTY(QFont rowFont READ rowFont CONSTANT)
@@ -166,7 +165,6 @@ private:
     QColor searchFill_ = QColor::fromRgbF(1, 1, 1, 0.07F);
     double dividerOpacity_ = 0.4;
     double listMostHeight_ = 260;
-    double listSpacing_ = 2;
     double rowSpacingInside_ = 8;
     double rowAvatar_ = 20;
     double checkSize_ = 10;

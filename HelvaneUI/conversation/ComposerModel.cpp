@@ -2,7 +2,10 @@
 
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/conversation/ConversationHooksScope.h"
+#include "HelvaneUI/conversation/SlashMatches.h"
 #include "HelvaneUI/foundation/SymbolName.h"
+
+#include <QVariantMap>
 
 #include <algorithm>
 
@@ -19,6 +22,7 @@ void ComposerModel::setStore(PresentationStore* store) {
                                    &PresentationStore::voiceTranscriptChanged, &PresentationStore::messagesChanged}) {
             connect(store_, changed, this, &ComposerModel::lookChanged);
         }
+        connect(store_, &PresentationStore::draftChanged, this, &ComposerModel::refreshSlash);
         for (const auto changed :
              {&PresentationStore::voiceListeningChanged, &PresentationStore::voiceLevelChanged,
               &PresentationStore::voiceStatusChanged, &PresentationStore::voiceTranscriptChanged}) {
@@ -26,6 +30,7 @@ void ComposerModel::setStore(PresentationStore* store) {
         }
     }
     choice_->setStore(store);
+    refreshSlash();
     emit lookChanged();
     emit voiceChanged();
 }
@@ -118,6 +123,7 @@ void ComposerModel::setSurface(Surface surface) {
 
 void ComposerModel::setHooks(ConversationHooks hooks) {
     hooks_ = std::move(hooks);
+    refreshSlash();
     emit lookChanged();
 }
 
@@ -267,4 +273,36 @@ QString ComposerModel::fieldLabel() {
 
 QString ComposerModel::sendLabel() {
     return QStringLiteral("Send");
+}
+
+void ComposerModel::refreshSlash() {
+    QList<ConversationHooks::SlashCommand> next = store_ ? slashmatches::matches(store_->draft(), hooks_.slashCommands)
+                                                         : QList<ConversationHooks::SlashCommand>();
+    if (next == slash_) {
+        return;
+    }
+    slash_ = std::move(next);
+    emit slashChanged();
+}
+
+QVariantList ComposerModel::slashRows() const {
+    QVariantList rows;
+    for (const ConversationHooks::SlashCommand& command : slash_) {
+        rows.append(QVariantMap{{QStringLiteral("name"), command.name},
+                                {QStringLiteral("title"), QLatin1Char('/') + command.name},
+                                {QStringLiteral("about"), command.about}});
+    }
+    return rows;
+}
+
+double ComposerModel::slashMenuHeight() const {
+    return slashmatches::menuHeight(slash_.size());
+}
+
+void ComposerModel::pickSlash(const QString& name) {
+    if (!store_) {
+        return;
+    }
+    store_->setDraft(QLatin1Char('/') + name + QLatin1Char(' '), surface_, false);
+    emit fieldFocusAsked();
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -50,6 +51,10 @@ class ComposerModel : public QObject {
     Q_PROPERTY(QString voiceStatus READ voiceStatus NOTIFY voiceChanged)
     Q_PROPERTY(QString voiceSymbol READ voiceSymbol NOTIFY voiceChanged)
     Q_PROPERTY(QString transcriptLine READ transcriptLine NOTIFY voiceChanged)
+    // {name, title, about} of the slash commands the draft offers now, the
+    // title with its "/".
+    Q_PROPERTY(QVariantList slashRows READ slashRows NOTIFY slashChanged)
+    Q_PROPERTY(double slashMenuHeight READ slashMenuHeight NOTIFY slashChanged)
 
 public:
     // The look: the rounded pill of the workspace home, or the flatter
@@ -94,6 +99,9 @@ public:
     // The blocked line's buttons.
     Q_INVOKABLE void reconnect();
     Q_INVOKABLE void answerHere();
+    // A slash command picked from the menu: the draft becomes "/name " and
+    // the field takes the keyboard.
+    Q_INVOKABLE void pickSlash(const QString& name);
 
     QString fieldText() const;
     // Nothing but spaces and tabs in the draft (a line break is content).
@@ -122,6 +130,9 @@ public:
     // The transcript shown above the field once dictation stopped
     // listening; empty while it listens (the field holds it then).
     QString transcriptLine() const;
+    const QList<ConversationHooks::SlashCommand>& slashMatches() const { return slash_; }
+    QVariantList slashRows() const;
+    double slashMenuHeight() const;
 
 signals:
     void lookChanged();
@@ -134,10 +145,14 @@ signals:
     void focusChange(bool focused);
     void reconnectAsked();
     void answerHereAsked();
+    void slashChanged();
+    // The field is to take the keyboard now.
+    void fieldFocusAsked();
 
 private:
     std::optional<RepositoryStatusQuery> repositoryQuery() const;
     bool waitingToSend() const;
+    void refreshSlash();
 
     QPointer<PresentationStore> store_;
     QPointer<ConversationHooksScope> scope_;
@@ -153,4 +168,5 @@ private:
     bool showScope_ = true;
     bool focusRequested_ = false;
     bool focused_ = false;
+    QList<ConversationHooks::SlashCommand> slash_;
 };

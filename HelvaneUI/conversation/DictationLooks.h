@@ -12,8 +12,6 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include <chrono>
-
 // What the dictation views draw, computed from the level, the transcript
 // and the time: the five live bars, the mic button's glow, the polish
 // shimmer's band, a dictated line's head and arriving tail, and the last
@@ -23,8 +21,6 @@
 namespace dictation {
 
 inline constexpr int barCount = 5;
-// The timeline ticks at most 30 times a second.
-inline constexpr std::chrono::milliseconds tick{34};
 // The transcript's words: the gap between two, the newest one's padding.
 inline constexpr double wordSpacing = 4;
 inline constexpr double newestPadding = 5;
@@ -77,7 +73,6 @@ class DictationLooks : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int tickMs READ tickMs CONSTANT)
     Q_PROPERTY(int barCount READ barCount CONSTANT)
     Q_PROPERTY(double barWidth MEMBER barWidth_ CONSTANT)
     Q_PROPERTY(double barSpacing MEMBER barSpacing_ CONSTANT)
@@ -100,15 +95,12 @@ class DictationLooks : public QObject {
     Q_PROPERTY(QColor pearlTop MEMBER pearlTop_ CONSTANT)
     Q_PROPERTY(QColor pearlMiddle MEMBER pearlMiddle_ CONSTANT)
     Q_PROPERTY(QColor pearlBottom MEMBER pearlBottom_ CONSTANT)
-    Q_PROPERTY(QColor tailShadow MEMBER tailShadow_ CONSTANT)
-    Q_PROPERTY(double tailShadowRadius MEMBER tailShadowRadius_ CONSTANT)
     Q_PROPERTY(QFont headFont READ headFont CONSTANT)
     Q_PROPERTY(QFont tailFont READ tailFont CONSTANT)
     Q_PROPERTY(double headOpacity MEMBER headOpacity_ CONSTANT)
     Q_PROPERTY(double lineSpacing MEMBER lineSpacing_ CONSTANT)
     Q_PROPERTY(double arriveDrop MEMBER arriveDrop_ CONSTANT)
     Q_PROPERTY(double arriveScale MEMBER arriveScale_ CONSTANT)
-    Q_PROPERTY(double arriveBlur MEMBER arriveBlur_ CONSTANT)
     Q_PROPERTY(Motion tailMotion READ tailMotion CONSTANT)
     Q_PROPERTY(QFont wordFont READ wordFont CONSTANT)
     Q_PROPERTY(QFont newestWordFont READ newestWordFont CONSTANT)
@@ -123,7 +115,6 @@ class DictationLooks : public QObject {
 public:
     explicit DictationLooks(QObject* parent = nullptr) : QObject(parent) {}
 
-    static int tickMs() { return int(dictation::tick.count()); }
     static int barCount() { return dictation::barCount; }
     static QFont micSymbolFont();
     static QString micSymbol();
@@ -166,13 +157,10 @@ private:
     QColor pearlTop_{255, 255, 255};
     QColor pearlMiddle_{237, 242, 248};
     QColor pearlBottom_{214, 222, 236};
-    QColor tailShadow_ = QColor::fromRgbF(221 / 255.0F, 232 / 255.0F, 250 / 255.0F, 0.75F);
-    double tailShadowRadius_ = 6;
     double headOpacity_ = 0.78;
     double lineSpacing_ = dictation::wordSpacing;
     double arriveDrop_ = 3;
     double arriveScale_ = 1.06;
-    double arriveBlur_ = 5;
     double wordPadding_ = dictation::newestPadding;
     double wordPaddingV_ = 2;
     double highlightRadius_ = 5;

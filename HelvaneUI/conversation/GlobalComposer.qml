@@ -30,6 +30,9 @@ Item {
         function onFocusRequestedChanged() {
             root.takeFocus()
         }
+        function onFieldFocusAsked() {
+            field.inputItem.forceActiveFocus()
+        }
     }
     Connections {
         target: field.inputItem

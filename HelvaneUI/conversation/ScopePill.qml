@@ -25,6 +25,10 @@ Item {
         anchors.fill: parent
         radius: height / 2
         color: root.model.scopeIsProject ? ComposerLooks.pillProjectFill : ComposerLooks.pillAutoFill
+        Behavior on color {
+            enabled: !root.Environment.isStaticRender && !root.Environment.reduceMotion
+            ColorAnimation { duration: ComposerLooks.clearMotion.duration; easing: ComposerLooks.clearMotion.easing }
+        }
     }
 
     Row {

@@ -47,6 +47,8 @@ protected:
 class ComposerWindow : public ViewWindow {
 protected:
     void SetUp() override {
+        QObject::connect(&composer, &ComposerModel::focusChange, &composer,
+                         [this](bool focused) { focusChanges << focused; });
         composer.setStore(&store);
         composer.setSurface(Surface::workspace);
         QList<ProjectRow> projects;
@@ -96,7 +98,17 @@ protected:
     ComposerModel composer;
     ConversationHooks hooks;
     QStringList sent;
+    QList<bool> focusChanges;
     int toggles = 0;
+};
+
+// A composer whose host asks for the keyboard before it first shows.
+class FocusedComposerWindow : public ComposerWindow {
+protected:
+    void SetUp() override {
+        composer.setFocusRequested(true);
+        ComposerWindow::SetUp();
+    }
 };
 
 TEST_F(ComposerWindow, TypedTextReachesTheDraftAndReturnSendsIt) {
@@ -234,6 +246,22 @@ TEST_F(ComposerWindow, ListeningDrawsAtMost31FramesASecondAndThenNothing) {
     runFor(2000ms);
     std::cout << "[ figure ] composer once dictation ended: " << frames - from << " frames in 2 s\n";
     EXPECT_EQ(frames - from, 0);
+}
+
+TEST_F(FocusedComposerWindow, TheFieldHasTheKeyboardAtOnceAndTellsTheHostOfEachChange) {
+    ASSERT_TRUE(fieldInput());
+    ASSERT_TRUE(testsupport::runUntil([&] { return fieldInput()->hasActiveFocus(); }));
+    EXPECT_EQ(focusChanges, QList<bool>{true});
+    desktop().type(QStringLiteral("hi"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return store.draft() == QStringLiteral("hi"); }));
+    // The mic button takes the focus from the field; asking again gives it back.
+    click("holdMic");
+    ASSERT_TRUE(testsupport::runUntil([&] { return focusChanges.size() == 2; }));
+    EXPECT_EQ(focusChanges.last(), false);
+    composer.setFocusRequested(false);
+    composer.setFocusRequested(true);
+    ASSERT_TRUE(testsupport::runUntil([&] { return fieldInput()->hasActiveFocus(); }));
+    EXPECT_EQ(focusChanges, (QList<bool>{true, false, true}));
 }
 
 }  // namespace composerwindow

@@ -14,7 +14,8 @@ class QmlModule : public ::testing::TestWithParam<const char*> {};
 // tests render them with that model (tests/cuewell/settings,
 // tests/cuewell/onboarding, tests/cuewell/style), and delegates made only
 // by their view's repeater (tests/cuewell/tour); the update notch's view
-// over its model (tests/cuewell/updater).
+// over its model (tests/cuewell/updater); the draft's attachment chip, made
+// only by its row of chips (tests/helvaneui/conversation).
 const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/ConnectStep.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/IntroView.qml"),
@@ -49,6 +50,7 @@ const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkFolderPanel.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkRow.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkView.qml"),
+    QStringLiteral("qrc:/qt/qml/HelvaneUI/conversation/AttachmentChip.qml"),
 };
 
 }  // namespace
