@@ -28,6 +28,10 @@ public:
     double gap() const { return gap_; }
     void setGap(double gap);
 
+    // Lays the children out again at the next frame; for a change of
+    // their order, which an item is not told of.
+    Q_INVOKABLE void relayout() { polish(); }
+
     // The size the items need within a proposed width (none: `openWidth`).
     static QSizeF measure(const QList<QSizeF>& items, std::optional<double> proposedWidth, double gap);
     // The top-leading corners of the items within the bounds.

@@ -1,8 +1,8 @@
 # The widgets are drawn with the foundation's offscreen window, by the
-# software renderer and again by the hardware one; the now-playing widget
-# and the quick notes widget also in a real window on the test's own X
-# server under the walk's window manager (openbox), drawn by OpenGL through
-# Mesa, with the pointer and the keys played through XTest.
+# software renderer and again by the hardware one; the now-playing widget,
+# the quick notes widget and the widget board also in real windows on the
+# test's own X server under the walk's window manager (openbox), drawn by
+# OpenGL through Mesa, with the pointer and the keys played through XTest.
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation/OffscreenWindow.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation)
 include(${CMAKE_CURRENT_LIST_DIR}/../hardware_renderer.cmake)
@@ -12,8 +12,8 @@ target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuew
     ${CMAKE_CURRENT_LIST_DIR}/../activity)
 pkg_check_modules(WIDGETS_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::WIDGETS_TEST_X11)
-set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-NowPlayingWindow.*:NotesWindow.*")
-tavro_test_entry(${TEST_TARGET} window "NowPlayingWindow.*:NotesWindow.*")
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-NowPlayingWindow.*:NotesWindow.*:BoardWindow.*")
+tavro_test_entry(${TEST_TARGET} window "NowPlayingWindow.*:NotesWindow.*:BoardWindow.*")
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
     TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
