@@ -13,9 +13,21 @@ namespace {
 
 const QString giveWayKey = u"prompter.giveWay"_s;
 
-// Puts the test pointer there, waits, and tells the panel's reaction.
-QCoro::Task<QString> at(Prompter& prompter, QPointF point, platform::Milliseconds wait, double primaryHeight) {
-    prompter.pointerForTest = GiveWayWalk::downward(point, primaryHeight);
+// Puts the pointer there: the test pointer, or the real one as a mouse
+// moves it.
+void pointAt(Prompter& prompter, QPointF point, const GiveWayWalk::Mover& mover, double primaryHeight) {
+    const QPointF onScreen = GiveWayWalk::downward(point, primaryHeight);
+    if (mover) {
+        mover(onScreen);
+    } else {
+        prompter.pointerForTest = onScreen;
+    }
+}
+
+// Puts the pointer there, waits, and tells the panel's reaction.
+QCoro::Task<QString> at(Prompter& prompter, QPointF point, platform::Milliseconds wait, GiveWayWalk::Mover mover,
+                        double primaryHeight) {
+    pointAt(prompter, point, mover, primaryHeight);
     co_await platform::Clock::shared().sleep(wait);
     co_return GiveWayWalk::reaction(prompter);
 }
@@ -51,21 +63,21 @@ QPointF GiveWayWalk::downward(const QPointF& point, double primaryHeight) {
     return {point.x(), primaryHeight - point.y()};
 }
 
-void GiveWayWalk::prepare(Prompter& prompter, double primaryHeight) {
+void GiveWayWalk::prepare(Prompter& prompter, const Mover& mover, double primaryHeight) {
     const PrompterLine line = PanelReadout::sampleLine();
     prompter.setLines({line});
     prompter.setStage(line.id);
-    prompter.pointerForTest = downward({0, 0}, primaryHeight);
+    pointAt(prompter, {0, 0}, mover, primaryHeight);
     prompter.show();
     prompter.behindForTest();
     prompter.setActive(true);
     prompter.positionPanel(false);
 }
 
-QCoro::Task<> GiveWayWalk::run(Prompter& prompter, platform::Defaults& defaults, double primaryHeight,
+QCoro::Task<> GiveWayWalk::run(Prompter& prompter, platform::Defaults& defaults, Mover mover, double primaryHeight,
                                std::function<void(const QString&)> say, std::function<void(int)> exit) {
     const QPointer<Prompter> alive(&prompter);
-    (void)co_await at(prompter, {0, 0}, 1200ms, primaryHeight);
+    (void)co_await at(prompter, {0, 0}, 1200ms, mover, primaryHeight);
     if (!alive) {
         co_return;
     }
@@ -76,7 +88,7 @@ QCoro::Task<> GiveWayWalk::run(Prompter& prompter, platform::Defaults& defaults,
         defaults.set(giveWayKey, way);
         QStringList heard;
         for (const Probe& probe : places) {
-            const QString reacted = co_await at(prompter, probe.at, probe.wait, primaryHeight);
+            const QString reacted = co_await at(prompter, probe.at, probe.wait, mover, primaryHeight);
             if (!alive) {
                 co_return;
             }

@@ -17,9 +17,10 @@ class Defaults;
 
 // The give-way walk: the sample line on stage, the panel open as in a call
 // and kept beneath every window with clicks passing through, then for each
-// give-way setting (see, side, down, stay) the test pointer is put at four
+// give-way setting (see, side, down, stay) the pointer is put at four
 // places around the panel and the panel's reaction at each is printed on
-// one line. Afterwards the setting is removed and the process ends with 0.
+// one line. The pointer is the prompter's test pointer, or with the value
+// "pointer" the real one, moved as a mouse moves it. Afterwards the setting is removed and the process ends with 0.
 // Places are in points from the bottom left of the primary screen, y
 // upwards, as window frames are given there. GUI thread only.
 class GiveWayWalk {
@@ -41,7 +42,13 @@ public:
     static QRectF upward(const QRectF& frame, double primaryHeight);
     static QPointF downward(const QPointF& point, double primaryHeight);
 
-    static void prepare(Prompter& prompter, double primaryHeight);
-    static QCoro::Task<> run(Prompter& prompter, platform::Defaults& defaults, double primaryHeight,
+    // Moves the real pointer to a place of the screen (y downwards); when
+    // there is none, the walk sets the prompter's test pointer instead.
+    using Mover = std::function<void(QPointF)>;
+    // The real pointer for the value "pointer".
+    static bool movesRealPointer(const QString& value) { return value == QStringLiteral("pointer"); }
+
+    static void prepare(Prompter& prompter, const Mover& mover, double primaryHeight);
+    static QCoro::Task<> run(Prompter& prompter, platform::Defaults& defaults, Mover mover, double primaryHeight,
                              std::function<void(const QString&)> say, std::function<void(int)> exit);
 };

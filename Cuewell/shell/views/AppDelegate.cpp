@@ -4,11 +4,14 @@
 #include "Cuewell/ai/LocalProviderHosts.h"
 #include "Cuewell/ai/PrompterHostViews.h"
 #include "Cuewell/harness/AskBenchmark.h"
+#include "Cuewell/harness/Demonstration.h"
 #include "Cuewell/harness/FailureScenario.h"
+#include "Cuewell/harness/FileDropCheck.h"
 #include "Cuewell/harness/GiveWayWalk.h"
 #include "Cuewell/harness/HarnessKit.h"
-#include "Cuewell/harness/ModeTables.h"
 #include "Cuewell/harness/PanelReadout.h"
+#include "Cuewell/harness/PlacementWalk.h"
+#include "Cuewell/harness/SetupWalk.h"
 #include "Cuewell/harness/WindowWalk.h"
 #include "Cuewell/harness/views/UpdateWalk.h"
 #include "Cuewell/onboarding/IntroModel.h"
@@ -51,6 +54,7 @@
 #include "Platform/defaults/Defaults.h"
 #include "Platform/desktop/ActiveWindow.h"
 #include "Platform/desktop/FileManager.h"
+#include "Platform/input/SyntheticPointer.h"
 #include "Platform/input/X11KeyGrabs.h"
 #include "Platform/log/AppLog.h"
 #include "Platform/places/Places.h"
@@ -72,6 +76,13 @@ using namespace std::chrono_literals;
 namespace {
 
 AppDelegate* running = nullptr;
+
+// The height of the primary screen, from whose bottom the harness's
+// frames are given; 0 without a screen.
+double primaryHeight() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->geometry().bottom() + 1 : 0;
+}
 
 QList<TourScene> allTourScenes() {
     return {tourscene::allCases.begin(), tourscene::allCases.end()};
@@ -258,14 +269,19 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
             co_return;
         }
         if (mode->mode == ModeTables::InAppMode::giveWayWalk) {
-            const QScreen* primary = QGuiApplication::primaryScreen();
-            const double primaryHeight = primary ? primary->geometry().bottom() + 1 : 0;
-            GiveWayWalk::prepare(prompter_, primaryHeight);
-            GiveWayWalk::run(prompter_, defaults_, primaryHeight, harness::say, harness::endProcess);
+            GiveWayWalk::Mover mover;
+            if (GiveWayWalk::movesRealPointer(mode->value)) {
+                // Points to the root window's pixels.
+                mover = [](QPointF at) {
+                    const QScreen* primary = QGuiApplication::primaryScreen();
+                    platform::SyntheticPointer::moveTo((at * (primary ? primary->devicePixelRatio() : 1.0)).toPoint());
+                };
+            }
+            GiveWayWalk::prepare(prompter_, mover, primaryHeight());
+            GiveWayWalk::run(prompter_, defaults_, mover, primaryHeight(), harness::say, harness::endProcess);
             co_return;
         }
         if (mode->mode == ModeTables::InAppMode::windowWalk) {
-            const QScreen* primary = QGuiApplication::primaryScreen();
             WindowWalk::Windows windows{
                 [self] {
                     if (self) {
@@ -286,7 +302,7 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
                     const platform::KeyedWindow* window = self ? self->windows_.window(SettingsWindow::key()) : nullptr;
                     return window ? std::optional<QRectF>(window->frameGeometry()) : std::nullopt;
                 },
-                primary ? double(primary->geometry().bottom() + 1) : 0.0};
+                primaryHeight()};
             WindowWalk::run(prompter_, std::move(windows), harness::say, harness::endProcess);
             co_return;
         }
@@ -300,6 +316,9 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
         }
         if (mode->mode == ModeTables::InAppMode::tour) {
             playWholeTourThenQuit();
+            co_return;
+        }
+        if (startWalk(*mode)) {
             co_return;
         }
         std::fprintf(stderr, "%s\n", qPrintable(shelltexts::modeNotInThisBuild(mode->variable)));
@@ -329,6 +348,75 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
     connect(wakes_.get(), &platform::WakeWatcher::woke, this, [this] { updater_.woke(); });
     updater_.start();
     chooseFirstScreen();
+}
+
+bool AppDelegate::startWalk(const ModeTables::InAppChoice& mode) {
+    const QPointer<AppDelegate> self(this);
+    const auto terminating = [self] {
+        if (self) {
+            self->terminate();
+        }
+    };
+    switch (mode.mode) {
+    case ModeTables::InAppMode::demonstration:
+        Demonstration::prepare(prompter_);
+        Demonstration::run(prompter_, terminating);
+        return true;
+    case ModeTables::InAppMode::fileDropCheck:
+        FileDropCheck::prepare(prompter_, mode.value);
+        FileDropCheck::run(prompter_, harness::say, terminating);
+        return true;
+    case ModeTables::InAppMode::placementWalk:
+        PlacementWalk::run(prompter_,
+                           {[self] {
+                                if (self) {
+                                    self->showSettings(SettingsTab::general);
+                                }
+                            },
+                            [self](const QString& word) {
+                                if (self) {
+                                    self->defaults_.set(QStringLiteral("prompter.placement"), word);
+                                    self->showPlacement();
+                                }
+                            },
+                            primaryHeight()},
+                           harness::say, harness::endProcess);
+        return true;
+    case ModeTables::InAppMode::talkNotchCheck:
+        makeStatusItem();
+        talkNotch().open(talk(), std::nullopt, [] {
+            harness::say(QStringLiteral("closed"));
+            harness::endProcess(0);
+        });
+        SetupWalk::printTalkNotch([self] { return self ? self->talkNotch().state() : QStringLiteral("gone"); },
+                                  [self] { return !self.isNull(); }, harness::say);
+        return true;
+    case ModeTables::InAppMode::setupWalk:
+        makeStatusItem();
+        defaults_.set(QStringLiteral("cuewell.onboarded"), false);
+        defaults_.set(QStringLiteral("cuewell.setupStep"), 0);
+        showSetup();
+        SetupWalk::run({[self] {
+                            if (self && self->onboarding_) {
+                                self->onboarding_->next();
+                            }
+                        },
+                        [self] { return self && self->tourShowing(); },
+                        [self] {
+                            if (self) {
+                                self->tour().model().close();
+                            }
+                        },
+                        [self] {
+                            if (self && self->talkNotch_) {
+                                self->talkNotch_->goOn();
+                            }
+                        },
+                        terminating, [self] { return !self.isNull(); }});
+        return true;
+    default:
+        return false;
+    }
 }
 
 void AppDelegate::installMenu() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cuewell/harness/ModeTables.h"
 #include "Cuewell/onboarding/Onboarding.h"
 #include "Cuewell/onboarding/Permissions.h"
 #include "Cuewell/onboarding/views/Intro.h"
@@ -207,6 +208,9 @@ private:
     void closeSettings();
     // The test run of the tour: the whole tour aloud, then the program ends.
     void playWholeTourThenQuit();
+    // Starts the harness's walk of the first run, the placements, the
+    // demonstration or the drop check; false for another mode.
+    bool startWalk(const ModeTables::InAppChoice& mode);
 
     platform::Defaults& defaults_;
     QQmlEngine engine_;

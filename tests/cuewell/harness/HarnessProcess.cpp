@@ -1,7 +1,11 @@
 #include "HarnessProcess.h"
 
+#include "Platform/keychain/SecretServiceKeyStore.h"
+#include "support/Await.h"
 #include "support/EventLoop.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
 
 namespace harnesstests {
@@ -41,6 +45,37 @@ Ran runProgram(const QList<std::pair<QString, QString>>& variables, const QStrin
     ran.out = program.readAllStandardOutput();
     ran.err = program.readAllStandardError();
     return ran;
+}
+
+QByteArray settingsFile() {
+    QFile file(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Tavro dev/Tavro dev.conf")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> keyringFiles() {
+    const QDir folder(QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("keyrings")));
+    QMap<QString, QByteArray> files;
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        QFile file(folder.filePath(name));
+        files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return files;
+}
+
+namespace {
+const QString keyService = QStringLiteral("app.cuewell.keys");
+}
+
+LinkedClaude::LinkedClaude() {
+    platform::SecretServiceKeyStore store;
+    written_ = testsupport::await(store.write(keyService, QStringLiteral("claude"),
+                                              QByteArrayLiteral("sk-ant-api03-harness-walk-key-0000"), "Claude"))
+                   .ok();
+}
+
+LinkedClaude::~LinkedClaude() {
+    platform::SecretServiceKeyStore store;
+    (void)testsupport::await(store.remove(keyService, QStringLiteral("claude")));
 }
 
 }  // namespace harnesstests

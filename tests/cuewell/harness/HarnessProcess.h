@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -28,5 +29,25 @@ struct Ran {
 // event loop turns while it runs, so local fakes in the test answer it.
 Ran runProgram(const QList<std::pair<QString, QString>>& variables, const QString& tools = QString(),
                std::chrono::milliseconds limit = std::chrono::seconds(90));
+
+// The user's settings file as it is now; a check changes only its own.
+QByteArray settingsFile();
+// The test run's keyring files as they are now, by name; the harness never
+// writes the keyring.
+QMap<QString, QByteArray> keyringFiles();
+
+// Claude linked by a key in the test run's keyring, as setup leaves it;
+// removed again when this goes.
+class LinkedClaude {
+public:
+    LinkedClaude();
+    ~LinkedClaude();
+    LinkedClaude(const LinkedClaude&) = delete;
+    LinkedClaude& operator=(const LinkedClaude&) = delete;
+    bool written() const { return written_; }
+
+private:
+    bool written_ = false;
+};
 
 }  // namespace harnesstests

@@ -1,8 +1,10 @@
 // What the panel and window checks print, and where the give-way walk
 // puts the pointer.
 
+#include "Cuewell/harness/FileDropCheck.h"
 #include "Cuewell/harness/GiveWayWalk.h"
 #include "Cuewell/harness/PanelReadout.h"
+#include "Cuewell/harness/PlacementWalk.h"
 #include "Cuewell/harness/WindowWalk.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Platform/defaults/Defaults.h"
@@ -66,6 +68,35 @@ TEST(PanelCheckLines, TheWindowWalksStateLine) {
               QStringLiteral("open prompter shown: true (550.0, 808.0, 820.0, 272.0) window: none"));
     EXPECT_EQ(WindowWalk::stateLine(QStringLiteral("closed"), false, std::nullopt, QRectF(0.5, 2, 720, 560)),
               QStringLiteral("closed prompter shown: false - window: (0.5, 2.0, 720.0, 560.0)"));
+}
+
+TEST(PanelCheckLines, ThePlacementLineSaysWhetherThePanelShowsAndWhere) {
+    EXPECT_EQ(PlacementWalk::placements(), QStringList({"island", "notch", "auto"}));
+    EXPECT_EQ(PlacementWalk::line(QStringLiteral("island"), true, QRectF(550, 803, 820, 272)),
+              QStringLiteral("island shown true (550.0, 803.0, 820.0, 272.0)"));
+    EXPECT_EQ(PlacementWalk::line(QStringLiteral("auto"), false, std::nullopt), QStringLiteral("auto shown false -"));
+}
+
+TEST(PanelCheckLines, TheDropLineNamesTheFilesAndWhatTheScriptAndBriefHold) {
+    const struct {
+        QList<QUrl> files;
+        QString script;
+        QString brief;
+        QString line;
+    } cases[] = {
+        {{}, {}, {}, QStringLiteral("files: [] | text:  | brief: ")},
+        {{QUrl::fromLocalFile(QStringLiteral("/tmp/x/a.pdf"))},
+         QStringLiteral("Hello."),
+         QStringLiteral("Keep it short"),
+         QStringLiteral(R"(files: ["a.pdf"] | text: Hello. | brief: Keep it short)")},
+        {{QUrl::fromLocalFile(QStringLiteral("/a/notes \"one\".txt")), QUrl::fromLocalFile(QStringLiteral("/b/c.md"))},
+         {},
+         {},
+         QStringLiteral(R"(files: ["notes \"one\".txt", "c.md"] | text:  | brief: )")},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(FileDropCheck::line(each.files, each.script, each.brief), each.line);
+    }
 }
 
 }  // namespace panelchecklines

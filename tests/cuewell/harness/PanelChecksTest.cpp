@@ -2,6 +2,7 @@
 // program in a real window on the test session's X server, drawn by OpenGL,
 // each mode ended by itself.
 
+#include "GiveWayLines.h"
 #include "HarnessProcess.h"
 
 #include <QDir>
@@ -18,25 +19,24 @@ namespace panelchecks {
 
 using harnesstests::Ran;
 
-// The user's settings file as it is now; a check changes only its own.
-QByteArray settingsFile() {
-    QFile file(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Tavro dev/Tavro dev.conf")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Runs an in-app mode of the real program in a window of the session's X
-// server, and checks that it left the user's settings as they were.
-Ran runMode(const QString& variable) {
-    const QByteArray before = settingsFile();
+// server, and checks that it left the user's settings and keys as they
+// were.
+Ran runMode(const QString& variable, const QString& value = QString(),
+            std::chrono::milliseconds limit = std::chrono::seconds(90)) {
+    const QByteArray before = harnesstests::settingsFile();
+    const QMap<QString, QByteArray> keysBefore = harnesstests::keyringFiles();
     const Ran ran =
-        harnesstests::runProgram({{variable, QString()},
+        harnesstests::runProgram({{variable, value},
                                   {"DISPLAY", qEnvironmentVariable("DISPLAY")},
                                   {"QT_QPA_PLATFORM", "xcb"},
                                   {"QSG_RHI_BACKEND", "opengl"},
                                   // The program's leaks are the unit tests' business;
                                   // Mesa's driver leaves some at exit.
-                                  {"ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0"}});
-    EXPECT_EQ(settingsFile(), before) << "the user's settings stay as they were";
+                                  {"ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0"}},
+                                 QString(), limit);
+    EXPECT_EQ(harnesstests::settingsFile(), before) << "the user's settings stay as they were";
+    EXPECT_EQ(harnesstests::keyringFiles(), keysBefore) << "the user's keys stay as they were";
     return ran;
 }
 
@@ -61,24 +61,7 @@ TEST(PanelChecks, TheGiveWayWalkShowsHowEachSettingMakesRoomForThePointer) {
     const Ran ran = runMode(QStringLiteral("CUEWELL_WAYS"));
     ASSERT_TRUE(ran.finished) << ran.err.constData();
     EXPECT_EQ(ran.code, 0) << ran.err.constData();
-    const QStringList lines = ran.lines();
-    ASSERT_EQ(lines.size(), 4) << ran.out.constData();
-    // Each setting makes room its own way while the pointer is on the
-    // panel, and none once it has gone.
-    const QStringList ways{"see", "side", "down", "stay"};
-    const QStringList reactions{"see-through", "open ", "at the bottom", "in place"};
-    const QRegularExpression form(QStringLiteral(
-        R"(^(\w+): on the words ([\w -]+) \| top of the screen ([\w -]+) \| on the tabs ([\w -]+) \| gone in place$)"));
-    for (qsizetype i = 0; i < 4; ++i) {
-        const auto match = form.match(lines[i]);
-        ASSERT_TRUE(match.hasMatch()) << lines[i].toStdString();
-        EXPECT_EQ(match.captured(1), ways[i]);
-        EXPECT_TRUE(match.captured(3).startsWith(reactions[i])) << lines[i].toStdString();
-        EXPECT_TRUE(match.captured(4).startsWith(reactions[i])) << lines[i].toStdString();
-    }
-    EXPECT_EQ(lines[3],
-              QStringLiteral("stay: on the words in place | top of the screen in place | on the tabs in place | "
-                             "gone in place"));
+    harnesstests::expectGiveWayLines(ran.lines());
     EXPECT_GE(walked.elapsed(), 17000);
 }
 
@@ -124,6 +107,28 @@ TEST(PanelChecks, TheWindowWalkShowsHowTheSettingsWindowAndThePanelMakeWay) {
     // its top edge under the panel's bottom edge).
     ASSERT_TRUE(seen[4].shown && seen[4].window);
     EXPECT_LE(seen[4].window->y() + seen[4].window->height(), seen[4].panel.y());
+}
+
+TEST(PanelChecks, TheDemonstrationPrintsNothingAndEndsAfterItsSteps) {
+    QElapsedTimer played;
+    played.start();
+    const Ran ran = runMode(QStringLiteral("CUEWELL_DEMO"));
+    ASSERT_TRUE(ran.finished) << ran.err.constData();
+    EXPECT_EQ(ran.status, QProcess::NormalExit);
+    EXPECT_EQ(ran.code, 0) << ran.err.constData();
+    EXPECT_EQ(ran.out, QByteArray());
+    EXPECT_GE(played.elapsed(), 5400);
+}
+
+TEST(PanelChecks, TheDropCheckWithNothingDroppedPrintsNoFilesAndTheStoredTexts) {
+    // A word that names no mode is not refused: the panel opens as stored.
+    QElapsedTimer waited;
+    waited.start();
+    const Ran ran = runMode(QStringLiteral("CUEWELL_DROP"), QStringLiteral("slides"));
+    ASSERT_TRUE(ran.finished) << ran.err.constData();
+    EXPECT_EQ(ran.code, 0) << ran.err.constData();
+    EXPECT_EQ(ran.lines(), QStringList({"files: [] | text:  | brief: "})) << ran.out.constData();
+    EXPECT_GE(waited.elapsed(), 20000);
 }
 
 }  // namespace panelchecks

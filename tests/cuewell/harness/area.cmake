@@ -9,3 +9,22 @@ add_dependencies(${TEST_TARGET} tavro)
 tavro_test_needs_own_bus(${TEST_TARGET})
 # The transcription check hears a recording in real time.
 tavro_test_real_sound(${TEST_TARGET} "HearFile.ARecording*:HearFile.TheReadingEar*")
+# The walks on a desktop start the program on an X server of their own with
+# openbox and the test's tray host, one entry (and one server) for each, so
+# no window manager or program of one walk meets the next; they read the
+# program over the accessibility bus and move the pointer with XTest.
+pkg_check_modules(HARNESS_X11 REQUIRED IMPORTED_TARGET xcb)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp
+    ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/AccessibleTree.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
+target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::HARNESS_X11 Qt6::DBus)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_DRAG_SOURCE="$<TARGET_FILE:tavro_drag_source>")
+add_dependencies(${TEST_TARGET} tavro_drag_source)
+foreach(walk TalkNotchCheck FileDropped GiveWayWalk PlacementWalk SetupWalk Demonstration)
+    tavro_test_entry(${TEST_TARGET} desktop_${walk} "WalksOnDesktop.*${walk}*")
+    set_property(TEST ${TEST_TARGET}_desktop_${walk} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb
+        TAVRO_OWN_DISPLAY=1)
+    set_property(TEST ${TEST_TARGET}_desktop_${walk} APPEND PROPERTY LABELS display)
+    # The program draws with OpenGL through Mesa's software renderer.
+    set_property(TEST ${TEST_TARGET}_desktop_${walk} PROPERTY PROCESSORS 2)
+endforeach()

@@ -101,24 +101,8 @@ protected:
     // A file window holding the files, at a place of the computer's own
     // screen; where it shows.
     QRect showFiles(const QStringList& paths, QPoint at) {
-        source.setProgram(QStringLiteral(TAVRO_DRAG_SOURCE));
-        source.setArguments(paths + QStringList{QString::number(at.x()), QString::number(at.y())});
-        source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-        source.setProcessEnvironment(environment);
-        source.start();
-        EXPECT_TRUE(source.waitForStarted());
-        QRect place;
-        EXPECT_TRUE(testsupport::runUntil(
-            [&] {
-                place = desktop.windowPlace(QStringLiteral("Files"));
-                return !place.isEmpty();
-            },
-            onScreen))
-            << "the file window never showed";
+        const QRect place = desktop.showFiles(source, QStringLiteral(TAVRO_DRAG_SOURCE), paths, at);
+        EXPECT_FALSE(place.isEmpty()) << "the file window never showed";
         return place;
     }
 

@@ -4,6 +4,7 @@
 #include "support/EventLoop.h"
 
 #include <QFile>
+#include <QProcessEnvironment>
 
 #include <cstdlib>
 #include <optional>
@@ -255,6 +256,29 @@ bool Desktop::openOtherApp(const QString& title, QRect place) {
 QString Desktop::activeTitle() const {
     const auto active = windowProperty(connection_, root_, platform::xcb::atom(connection_, "_NET_ACTIVE_WINDOW"));
     return active && *active != XCB_NONE ? titleOf(connection_, *active) : QString();
+}
+
+QRect Desktop::showFiles(QProcess& source, const QString& program, const QStringList& paths, QPoint at) const {
+    source.setProgram(program);
+    source.setArguments(paths + QStringList{QString::number(at.x()), QString::number(at.y())});
+    source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    source.setProcessEnvironment(environment);
+    source.start();
+    if (!source.waitForStarted()) {
+        return {};
+    }
+    QRect place;
+    testsupport::runUntil(
+        [&] {
+            place = windowPlace(QStringLiteral("Files"));
+            return !place.isEmpty();
+        },
+        std::chrono::seconds(40));
+    return place;
 }
 
 bool drawnIn(const QImage& picture, const QRect& area) {

@@ -63,6 +63,11 @@ public:
     // and waits until the window manager makes it the active one.
     bool openOtherApp(const QString& title, QRect place = QRect(100, 300, 480, 320));
 
+    // Starts `program`, the tests' file manager's window as far as a drag
+    // goes, in `source` with the files, at a place of the screen, and gives
+    // where its window shows once it does; empty when it never did.
+    QRect showFiles(QProcess& source, const QString& program, const QStringList& paths, QPoint at) const;
+
     // The title of the window the window manager calls active
     // (_NET_ACTIVE_WINDOW); empty when none is.
     QString activeTitle() const;

@@ -410,22 +410,10 @@ TEST_F(Walk, TheYouPageLearnsHowYouTalkAndKeepsYourLanguages) {
         file.write(written.toUtf8());
     }
     QProcess source;
-    source.setProgram(QStringLiteral(TAVRO_DRAG_SOURCE));
     const QSize screen = desktop.picture().size();
-    source.setArguments({dropped, QStringLiteral("20"), QString::number(screen.height() - 130)});
-    source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QProcessEnvironment sourceEnvironment = QProcessEnvironment::systemEnvironment();
-    sourceEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    sourceEnvironment.insert(QStringLiteral("ASAN_OPTIONS"), sourceEnvironment.value(QStringLiteral("ASAN_OPTIONS")) +
-                                                                 QStringLiteral(":detect_leaks=0"));
-    source.setProcessEnvironment(sourceEnvironment);
-    source.start();
-    ASSERT_TRUE(source.waitForStarted());
-    QRect sourcePlace;
-    ASSERT_TRUE(testsupport::runUntil([&] {
-        sourcePlace = desktop.windowPlace(QStringLiteral("Files"));
-        return !sourcePlace.isEmpty();
-    })) << "the file's window never showed";
+    const QRect sourcePlace =
+        desktop.showFiles(source, QStringLiteral(TAVRO_DRAG_SOURCE), {dropped}, QPoint(20, screen.height() - 130));
+    ASSERT_FALSE(sourcePlace.isEmpty()) << "the file's window never showed";
     reveal(button, QStringLiteral("Start talking"), page);
     const auto target = walk::findShowing(tree(), button, QStringLiteral("Start talking"));
     ASSERT_TRUE(target);
