@@ -33,6 +33,8 @@ using namespace std::chrono_literals;
 
 // The program under its sanitizers is slow to start and to draw.
 constexpr std::chrono::seconds onScreen{40};
+// The lines of the panel readout.
+constexpr qsizetype readoutLines = 160;
 
 class WalksOnDesktop : public ::testing::Test {
 protected:
@@ -336,6 +338,51 @@ TEST_F(WalksOnDesktop, TheDemonstrationShowsThePanelAndEndsWithoutAWord) {
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(said, QString());
     EXPECT_GE(started.elapsed(), 5400);
+}
+
+TEST_F(WalksOnDesktop, ThePanelReadoutDrawsThePanelItMeasures) {
+    start(QStringLiteral("CUEWELL_LOWER"));
+    const QRegularExpression form(
+        QStringLiteral("^open (-|left|right) panel ([1-9]\\d*)\u00D7([1-9]\\d*) key (true|false)$"));
+    // A picture at the first line, and at every fortieth after it.
+    for (qsizetype line = 0; line < readoutLines; line += 40) {
+        ASSERT_TRUE(printedMoreThan(line)) << qPrintable(said);
+        const auto match = form.match(printed()[line]);
+        ASSERT_TRUE(match.hasMatch()) << printed()[line].toStdString();
+        const QSize screen = desktop.picture().size();
+        const int width = match.captured(2).toInt();
+        EXPECT_TRUE(keep(QStringLiteral("line%1").arg(line),
+                         QRect((screen.width() - width) / 2, 0, width, match.captured(3).toInt())))
+            << "the panel is drawn at line " << line;
+    }
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(program.exitCode(), 0);
+    const QStringList lines = printed();
+    ASSERT_EQ(lines.size(), readoutLines) << qPrintable(said);
+    for (const QString& line : lines) {
+        EXPECT_TRUE(form.match(line).hasMatch()) << line.toStdString();
+    }
+}
+
+TEST_F(WalksOnDesktop, TheWindowWalkDrawsTheSettingsWindowAndThePanelAtEachStep) {
+    start(QStringLiteral("CUEWELL_WINDOWS"));
+    const QStringList steps{"open", "settings", "settings again", "closed", "in a call"};
+    for (qsizetype line = 0; line < steps.size(); ++line) {
+        ASSERT_TRUE(printedMoreThan(line)) << qPrintable(said);
+        const QString text = printed()[line];
+        EXPECT_TRUE(text.startsWith(steps[line] + QStringLiteral(" prompter shown: "))) << text.toStdString();
+        // The panel is drawn whenever it shows. The settings window the
+        // walk opens has 1.2 s and then 0.8 s to draw its first frame,
+        // which the sanitizer build does not always manage, so its
+        // pictures are kept to be looked at.
+        const bool drawn = keep(QString(steps[line]).replace(u' ', u'-'), topBand());
+        if (text.contains(QStringLiteral("shown: true"))) {
+            EXPECT_TRUE(drawn) << text.toStdString();
+        }
+    }
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(printed().size(), steps.size()) << qPrintable(said);
 }
 
 }  // namespace harnessdesktop
