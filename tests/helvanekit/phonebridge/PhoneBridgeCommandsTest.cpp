@@ -252,7 +252,19 @@ TEST_F(PhoneBridgeCommands, OutputPastTheCapIsDroppedAndMarked) {
     makeBridge(hooks);
     const auto out = ended(run("head -c 50000 /dev/zero | tr '\\0' a; head -c 100 /dev/zero | tr '\\0' b >&2"));
     EXPECT_EQ(out.back().truncated, true);
-    EXPECT_EQ(joined(out), QString(20000, u'a'));
+    // The two streams are read side by side, so the error stream's 100 bytes,
+    // written last, may be read before the output's last bytes: the cap
+    // counts both, whichever came first.
+    QString standardOutput;
+    QString standardError;
+    for (const CommandOutput& chunk : out) {
+        standardOutput += chunk.standardOutput;
+        standardError += chunk.standardError;
+    }
+    EXPECT_EQ(standardOutput.size() + standardError.size(), 20000);
+    EXPECT_EQ(standardOutput, QString(standardOutput.size(), u'a'));
+    EXPECT_EQ(standardError, QString(standardError.size(), u'b'));
+    EXPECT_GE(standardOutput.size(), 20000 - 100);
     for (const CommandOutput& chunk : out) {
         EXPECT_LE(chunk.standardOutput.toUtf8().size() + chunk.standardError.toUtf8().size(), 8192);
     }
