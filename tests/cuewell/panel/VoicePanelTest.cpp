@@ -107,9 +107,17 @@ TEST(VoicePanel, TheVoiceButtonTurnsTheComputersSoundOnThenMutesTheNarrator) {
     EXPECT_TRUE(testsupport::runUntil([&] { return face->on(); }));
     // The row lays the smaller face out in the next polish, and the user
     // clicks the button as drawn: the second click waits until a frame begun
-    // after the change is on screen.
+    // after the change is on screen. The first frame swapped from here may
+    // have begun before it, and an idle window draws nothing more, so frames
+    // are asked for until two have come.
     QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
-    EXPECT_TRUE(testsupport::runUntil([&] { return drawn.count() > 1; }));
+    EXPECT_TRUE(testsupport::runUntil([&] {
+        if (drawn.count() > 1) {
+            return true;
+        }
+        window.update();
+        return false;
+    }));
     EXPECT_TRUE(pactlAnswer({"get-sink-volume", "speakers"}).contains("60%"));
     EXPECT_FALSE(narrator.muted());
     desktop.picture().save(testsupport::artefactPath("panel", "voice-on"));
