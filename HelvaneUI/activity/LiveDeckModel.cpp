@@ -210,14 +210,14 @@ void LiveDeckModel::act(const QString& key) {
     if (!row || hover_ != key) {
         return;
     }
-    const QString action = actionOf(*row);
+    if (actionOf(*row) != u"Stop"_s) {
+        hide(key);
+        return;
+    }
+    // A copy: the host may hand the deck new rows while it stops the work.
     const QString id = row->id;
-    if (action == u"Stop"_s) {
-        if (stop_) {
-            stop_(id);
-        }
-    } else if (action == u"Hide"_s) {
-        hidden_->hide(id, platform::Clock::shared().now());
+    if (stop_) {
+        stop_(id);
     }
 }
 
