@@ -13,6 +13,9 @@
 #include "Cuewell/harness/PlacementWalk.h"
 #include "Cuewell/harness/SetupWalk.h"
 #include "Cuewell/harness/WindowWalk.h"
+#include "Cuewell/harness/views/BasicInputChecks.h"
+#include "Cuewell/harness/views/ConnectShots.h"
+#include "Cuewell/harness/views/SeeThroughFilm.h"
 #include "Cuewell/harness/views/UpdateWalk.h"
 #include "Cuewell/onboarding/IntroModel.h"
 #include "Cuewell/onboarding/Narrator.h"
@@ -71,6 +74,7 @@
 #include <chrono>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
@@ -318,7 +322,7 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
             playWholeTourThenQuit();
             co_return;
         }
-        if (startWalk(*mode)) {
+        if (startWalk(*mode, environment)) {
             co_return;
         }
         std::fprintf(stderr, "%s\n", qPrintable(shelltexts::modeNotInThisBuild(mode->variable)));
@@ -350,7 +354,7 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
     chooseFirstScreen();
 }
 
-bool AppDelegate::startWalk(const ModeTables::InAppChoice& mode) {
+bool AppDelegate::startWalk(const ModeTables::InAppChoice& mode, const QProcessEnvironment& environment) {
     const QPointer<AppDelegate> self(this);
     const auto terminating = [self] {
         if (self) {
@@ -361,6 +365,27 @@ bool AppDelegate::startWalk(const ModeTables::InAppChoice& mode) {
     case ModeTables::InAppMode::demonstration:
         Demonstration::prepare(prompter_);
         Demonstration::run(prompter_, terminating);
+        return true;
+    case ModeTables::InAppMode::seeThroughFilm:
+        SeeThroughFilm::prepare(prompter_);
+        SeeThroughFilm::run(prompter_, mode.value, harness::endProcess);
+        return true;
+    case ModeTables::InAppMode::connectShots: {
+        const std::optional<QString> open = environment.contains(u"CUEWELL_OPEN"_s)
+                                                ? std::optional(environment.value(u"CUEWELL_OPEN"_s))
+                                                : std::nullopt;
+        ConnectShots::run(prompter_, mode.value, environment.contains(u"CUEWELL_COMPARE"_s), ConnectShots::opened(open),
+                          harness::say, harness::endProcess);
+        return true;
+    }
+    case ModeTables::InAppMode::basicInputChecks:
+        // It ends in order, so the desktop's clipboard manager can take the
+        // clipboard it put back.
+        BasicInputChecks::run({prompter_, works(), talk(), show()}, mode.value, harness::say, [self](int code) {
+            if (self) {
+                self->exit(code);
+            }
+        });
         return true;
     case ModeTables::InAppMode::fileDropCheck:
         FileDropCheck::prepare(prompter_, mode.value);

@@ -209,8 +209,9 @@ private:
     // The test run of the tour: the whole tour aloud, then the program ends.
     void playWholeTourThenQuit();
     // Starts the harness's walk of the first run, the placements, the
-    // demonstration or the drop check; false for another mode.
-    bool startWalk(const ModeTables::InAppChoice& mode);
+    // demonstration, the drop check, the see-through film, the connect
+    // screen shots or the basic input checks; false for another mode.
+    bool startWalk(const ModeTables::InAppChoice& mode, const QProcessEnvironment& environment);
 
     platform::Defaults& defaults_;
     QQmlEngine engine_;

@@ -9,16 +9,22 @@
 #include "GiveWayLines.h"
 #include "HarnessFiles.h"
 #include "HarnessProcess.h"
+#include "fakes/sse/FakeSSEServer.h"
 #include "fakes/statusnotifier/FakeStatusNotifierWatcher.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/XClipboard.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMap>
+#include <QMimeData>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -63,10 +69,15 @@ protected:
         keys = harnesstests::keyringFiles();
     }
 
-    // Starts the program in a harness mode, as a user's session does.
-    void start(const QString& variable, const QString& value = QString()) {
+    // Starts the program in a harness mode, as a user's session does, with
+    // more variables where given.
+    void start(const QString& variable, const QString& value = QString(),
+               const QList<std::pair<QString, QString>>& more = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(variable, value);
+        for (const auto& [name, setting] : more) {
+            environment.insert(name, setting);
+        }
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
@@ -132,6 +143,26 @@ protected:
             limit);
         keep(step, picture);
         return seen;
+    }
+    // The pictures a mode wrote into the folder, by name, each kept as a
+    // step and expected to be there, drawn, of that width (and height, when
+    // one is given); a missing one is a null image.
+    QMap<QString, QImage> pictures(const QString& folder, const QStringList& names, int width, int height = -1) {
+        QMap<QString, QImage> found;
+        for (const QString& name : names) {
+            const QImage picture(QDir(folder).filePath(name + QStringLiteral(".png")));
+            EXPECT_FALSE(picture.isNull()) << "no picture " << qPrintable(name);
+            if (!picture.isNull()) {
+                keep(name, picture);
+                EXPECT_EQ(picture.width(), width) << qPrintable(name);
+                if (height >= 0) {
+                    EXPECT_EQ(picture.height(), height) << qPrintable(name);
+                }
+                EXPECT_TRUE(walk::drawnIn(picture, picture.rect())) << qPrintable(name);
+            }
+            found.insert(name, picture);
+        }
+        return found;
     }
     // The place of the showing button of that name; empty while none shows.
     QRect button(const QString& name) {
@@ -383,6 +414,171 @@ TEST_F(WalksOnDesktop, TheWindowWalkDrawsTheSettingsWindowAndThePanelAtEachStep)
     ASSERT_TRUE(ended());
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(printed().size(), steps.size()) << qPrintable(said);
+}
+
+// How many pixels within `radius` of `centre` differ between two pictures of
+// one size by more than a faint shade in some channel.
+int differingAround(const QImage& one, const QImage& other, QPoint centre, int radius) {
+    int count = 0;
+    for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
+        for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
+            if (!one.rect().contains(x, y) || !other.rect().contains(x, y)) {
+                continue;
+            }
+            const QColor a = one.pixelColor(x, y);
+            const QColor b = other.pixelColor(x, y);
+            const int most =
+                std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+            count += most > 24 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_F(WalksOnDesktop, TheSeeThroughFilmPicturesTheSpotComingGlidingAndClearing) {
+    QTemporaryDir folder;
+    // A folder ending in a separator still takes the pictures.
+    start(QStringLiteral("CUEWELL_WATER"), folder.path() + u'/');
+    ASSERT_TRUE(ended()) << qPrintable(said);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(said, QString());
+    const QStringList names{"0", "1", "2", "3", "4"};
+    const QMap<QString, QImage> shots = pictures(folder.path(), names, 820);
+    // The strip is centred in the film window, its see-through spot in the
+    // strip's own points.
+    const QImage& before = shots.value(QStringLiteral("0"));
+    const QPoint spot(200, 62);
+    EXPECT_GT(differingAround(before, shots.value(QStringLiteral("1")), spot, 24), 200)
+        << "picture 1 shows the see-through spot where 0 has none";
+    EXPECT_GT(differingAround(before, shots.value(QStringLiteral("3")), QPoint(520, 92), 24), 200)
+        << "picture 3 shows the spot where the glide took it";
+    EXPECT_LT(differingAround(before, shots.value(QStringLiteral("4")), spot, 24), 20) << "picture 4 is clear again";
+}
+
+TEST_F(WalksOnDesktop, TheSeeThroughFilmIsNarrowWithTheReadAlongFocusOn) {
+    // The program's settings, where the harness seeds its own copy from,
+    // with the read-along focus on.
+    QTemporaryDir config;
+    {
+        QSettings settings(config.filePath(QStringLiteral("Tavro dev/Tavro dev.conf")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("prompter.focus"), true);
+    }
+    QTemporaryDir folder;
+    start(QStringLiteral("CUEWELL_WATER"), folder.path(), {{QStringLiteral("XDG_CONFIG_HOME"), config.path()}});
+    ASSERT_TRUE(ended()) << qPrintable(said);
+    EXPECT_EQ(program.exitCode(), 0);
+    pictures(folder.path(), {QStringLiteral("0"), QStringLiteral("4")}, 380);
+}
+
+// A Gemini that refuses every key, as its API says so, and the variable
+// that sends the program to it.
+void refuseEveryKey(fakes::FakeSSEServer& gemini) {
+    gemini.replyTo = [](const fakes::FakeSSEServer::Request&) {
+        return fakes::FakeSSEServer::Reply{
+            400,
+            "application/json",
+            {R"({"error":{"code":400,"message":"API key not valid. Please pass a valid API key.",)"
+             R"("status":"INVALID_ARGUMENT"}})"}};
+    };
+}
+std::pair<QString, QString> geminiAt(const fakes::FakeSSEServer& gemini) {
+    return {QStringLiteral("TAVRO_GEMINI_BASE_URL"), gemini.url().toString()};
+}
+
+TEST_F(WalksOnDesktop, ConnectShotsPictureABadPasteAndARefusedKeyWithoutKeepingIt) {
+    QTemporaryDir folder;
+    fakes::FakeSSEServer gemini;
+    refuseEveryKey(gemini);
+    QList<std::pair<QString, QString>> more{geminiAt(gemini)};
+    more.append({QStringLiteral("CUEWELL_BARE"), QString()});
+    more.append({QStringLiteral("CUEWELL_OPEN"), QStringLiteral("gemini")});
+    start(QStringLiteral("CUEWELL_CONNECT"), folder.path(), more);
+    ASSERT_TRUE(ended()) << qPrintable(said);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(printed(), QStringList({QStringLiteral("kept: false | Gemini refused this key. Copy it again, or make "
+                                                     "a new one.")}));
+    ASSERT_FALSE(gemini.requests().isEmpty()) << "the key was tried against the provider";
+    const QStringList names{"connect", "notakey", "wrongkey"};
+    const QMap<QString, QImage> shots = pictures(folder.path(), names, 620, 640);
+    EXPECT_NE(shots.value(QStringLiteral("connect")), shots.value(QStringLiteral("notakey")))
+        << "the Gemini card says the paste is no key";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(WalksOnDesktop, ConnectShotsWithCompareShowTheComparisonCardAndPasteNothing) {
+    QTemporaryDir folder;
+    fakes::FakeSSEServer gemini;
+    refuseEveryKey(gemini);
+    QList<std::pair<QString, QString>> more{geminiAt(gemini)};
+    more.append({QStringLiteral("CUEWELL_COMPARE"), QString()});
+    start(QStringLiteral("CUEWELL_CONNECT"), folder.path(), more);
+    ASSERT_TRUE(ended()) << qPrintable(said);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(said, QString());
+    EXPECT_TRUE(gemini.requests().isEmpty());
+    const QStringList names{"connect", "compare"};
+    const QMap<QString, QImage> shots = pictures(folder.path(), names, 620, 640);
+    EXPECT_NE(shots.value(QStringLiteral("connect")), shots.value(QStringLiteral("compare")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(WalksOnDesktop, ConnectShotsAloneLeaveTheProgramToStartNormally) {
+    QTemporaryDir folder;
+    // A normal start keeps settings and data: in folders of this test's own.
+    QTemporaryDir places;
+    QList<std::pair<QString, QString>> own;
+    for (const char* base : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"}) {
+        own.append({QString::fromLatin1(base), places.filePath(QString::fromLatin1(base))});
+    }
+    start(QStringLiteral("CUEWELL_CONNECT"), folder.path(), own);
+    // A normal start puts its item in the tray.
+    EXPECT_TRUE(testsupport::runUntil([&] { return !tray.registeredItems().isEmpty(); }, onScreen))
+        << "the program did not start as the tray application";
+    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    keep(QStringLiteral("started"), desktop.picture());
+}
+
+TEST_F(WalksOnDesktop, TheBasicInputChecksPasteDropAndReadAndPutTheClipboardBack) {
+    QTemporaryDir files;
+    const QString notes = harnesstests::writeFile(files.filePath(QStringLiteral("notes.txt")),
+                                                  "We start at $49 a seat, and the first 14 days are free.\n");
+    // The clipboard holds two formats from this program, another X client.
+    const QByteArray html = "<p>Keep <b>this</b></p>";
+    {
+        auto* data = new QMimeData;
+        data->setText(QStringLiteral("Keep this"));
+        data->setHtml(QString::fromUtf8(html));
+        QGuiApplication::clipboard()->setMimeData(data);
+    }
+    start(QStringLiteral("CUEWELL_BASICS"), notes);
+    // The clipboard is back once both pastes are done, served by the program
+    // while it goes on with the drops.
+    ASSERT_TRUE(printedMoreThan(1)) << qPrintable(said);
+    const QByteArray targets = testsupport::clipboardOfAnotherClient(QStringLiteral("TARGETS"));
+    EXPECT_TRUE(targets.contains("text/html")) << targets.constData();
+    EXPECT_EQ(testsupport::clipboardOfAnotherClient(QStringLiteral("text/html")), html);
+    EXPECT_EQ(testsupport::clipboardOfAnotherClient(QStringLiteral("UTF8_STRING")), QByteArray("Keep this"));
+    ASSERT_TRUE(ended()) << qPrintable(said);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(printed().join(u'\n').toStdString(),
+              "Ctrl+V into a key field: ok\nCtrl+V into a text field: ok\nnotes.txt over the work window: ok\n"
+              "notes.txt over how you talk: ok\nnotes.txt in meeting: ok\nnotes.txt in script: ok");
+}
+
+TEST_F(WalksOnDesktop, TheBasicInputChecksSayWhatAMissingFileLeaves) {
+    QTemporaryDir files;
+    start(QStringLiteral("CUEWELL_BASICS"), files.filePath(QStringLiteral("gone.txt")));
+    ASSERT_TRUE(ended()) << qPrintable(said);
+    EXPECT_EQ(program.exitCode(), 0);
+    // The work keeps what it was given, as a file it can no longer find;
+    // nothing else holds any of it.
+    EXPECT_EQ(printed().join(u'\n').toStdString(),
+              "Ctrl+V into a key field: ok\nCtrl+V into a text field: ok\ngone.txt over the work window: ok\n"
+              "gone.txt over how you talk: NOT TAKEN\ngone.txt in meeting: NOT READ\ngone.txt in script: NOT READ");
 }
 
 }  // namespace harnessdesktop

@@ -21,7 +21,7 @@ target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::HARNESS_X11 Qt6::DBus)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_DRAG_SOURCE="$<TARGET_FILE:tavro_drag_source>")
 add_dependencies(${TEST_TARGET} tavro_drag_source)
 foreach(walk TalkNotchCheck FileDropped GiveWayWalk PlacementWalk SetupWalk Demonstration PanelReadout
-        WindowWalk)
+        WindowWalk SeeThroughFilm ConnectShots BasicInputChecks)
     tavro_test_entry(${TEST_TARGET} desktop_${walk} "WalksOnDesktop.*${walk}*")
     set_property(TEST ${TEST_TARGET}_desktop_${walk} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb
         TAVRO_OWN_DISPLAY=1)

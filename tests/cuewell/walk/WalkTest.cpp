@@ -7,12 +7,15 @@
 // screen, which is kept beside the test program.
 
 #include "ProgramWalk.h"
+#include "support/Await.h"
 #include "support/OwnSoundServer.h"
 #include "support/TempHome.h"
+#include "support/XClipboard.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -558,6 +561,78 @@ TEST_F(Walk, ThePrivacyPageAsksBeforeItRemovesAnythingAndEscapeKeepsEverything) 
     EXPECT_EQ(program.state(), QProcess::Running);
     EXPECT_TRUE(QFileInfo::exists(settingsFile));
     EXPECT_TRUE(platform::Defaults(settingsFile).flag(QStringLiteral("cuewell.onboarded")));
+}
+
+// Ctrl+V as a user presses it, through the X server, into the real
+// program's fields: a provider's secret key field on the AI page, whose key
+// reaches the keyring only once "Save" is clicked, and the You page's
+// editor of how the user talks. Each text is put on the clipboard by
+// another X client.
+TEST_F(Walk, CtrlVPastesIntoAKeyFieldAndIntoTheTalkEditor) {
+    testsupport::TempHome home;
+    linkedHome();
+    // Gemini's API, served here: it takes every key.
+    fakes::FakeSSEServer gemini;
+    gemini.replyTo = [](const fakes::FakeSSEServer::Request&) {
+        return fakes::FakeSSEServer::Reply{200, "text/event-stream", fakes::geminiStream({QStringLiteral("Ready.")})};
+    };
+    qputenv("TAVRO_GEMINI_BASE_URL", gemini.url().toString().toUtf8());
+    // Drawn by OpenGL, as on a desktop with a graphics driver.
+    qputenv("QSG_RHI_BACKEND", "opengl");
+    start();
+    qunsetenv("TAVRO_GEMINI_BASE_URL");
+    qunsetenv("QSG_RHI_BACKEND");
+    const QString label = QStringLiteral("label");
+    const QString button = QStringLiteral("push button");
+    const QString keyService = QStringLiteral("app.cuewell.keys");
+    // The key this walk saves goes again when it ends.
+    const auto forgetGemini = qScopeGuard([&] {
+        platform::SecretServiceKeyStore keychain;
+        (void)testsupport::await(keychain.remove(keyService, QStringLiteral("gemini")));
+    });
+    const auto storedGemini = [&]() -> std::optional<QByteArray> {
+        platform::SecretServiceKeyStore keychain;
+        const auto read = testsupport::await(keychain.read(keyService, QStringLiteral("gemini")));
+        return read.ok() ? read.value() : std::nullopt;
+    };
+    see(QStringLiteral("prompter"), {{button, QStringLiteral("Start")}});
+    choose(QStringLiteral("Settings…"));
+    see(QStringLiteral("settings-ai"), {{label, QStringLiteral("Gemini")}});
+    click(label, QStringLiteral("Gemini"));
+    // The key field is secret, so it is the page's one field without a
+    // name; with nothing in it, its button pastes.
+    const QString keyField;
+    see(QStringLiteral("gemini-open"), {{button, QStringLiteral("Paste")}},
+        [&](const QList<AccessibleNode>& nodes) { return walk::findField(nodes, keyField).has_value(); });
+
+    const QString key = QStringLiteral("AIzaSyWalkPastedKey0000000000000000000");
+    testsupport::putOnClipboardFromAnotherClient(key);
+    clickField(keyField);
+    desktop.key(QStringLiteral("ctrl+v"));
+    // The field holds the key: its button saves it now.
+    see(QStringLiteral("key-pasted"), {{button, QStringLiteral("Save")}});
+    EXPECT_EQ(storedGemini(), std::nullopt) << "a pasted key is not stored before Save";
+    click(button, QStringLiteral("Save"));
+    EXPECT_TRUE(testsupport::runUntil([&] { return storedGemini() == key.toUtf8(); }, onScreen))
+        << "the saved key never reached the keyring";
+    see(QStringLiteral("key-saved"), {{label, QStringLiteral("Connected")}});
+
+    click(label, QStringLiteral("You"));
+    const auto profile = see(QStringLiteral("you"), {{label, QStringLiteral("Your languages")}});
+    const QPoint page = walk::findShowing(profile, label, QStringLiteral("Your name"))->extents.center();
+    reveal(button, QStringLiteral("Start talking"), page);
+    click(label, QStringLiteral("Write it"));
+    const QString editor = QStringLiteral("I talk in short sentences.");
+    reveal(label, QStringLiteral("Short sentences"), page);
+    see(QStringLiteral("write"), {{label, QStringLiteral("Short sentences")}},
+        [&](const QList<AccessibleNode>& nodes) { return walk::findField(nodes, editor).has_value(); });
+    const QString line = QStringLiteral("I say we a lot and I pause before numbers");
+    testsupport::putOnClipboardFromAnotherClient(line);
+    clickField(editor, QPoint(40, 14));
+    desktop.key(QStringLiteral("ctrl+v"));
+    EXPECT_TRUE(testsupport::runUntil([&] { return saved(QStringLiteral("prompter.talk")) == line; }, onScreen))
+        << "prompter.talk holds \"" << qPrintable(saved(QStringLiteral("prompter.talk"))) << "\"";
+    see(QStringLiteral("write-pasted"), {});
 }
 
 }  // namespace

@@ -15,8 +15,14 @@ class QmlModule : public ::testing::TestWithParam<const char*> {};
 // tests/cuewell/onboarding, tests/cuewell/style), and delegates made only
 // by their view's repeater (tests/cuewell/tour); the update notch's view
 // over its model (tests/cuewell/updater); the draft's attachment chip, made
-// only by its row of chips (tests/helvaneui/conversation).
+// only by its row of chips (tests/helvaneui/conversation); the harness's
+// views, made only by their modes, which the real program shows
+// (tests/cuewell/harness).
 const QStringList hostedViews = {
+    QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/CompareShotView.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/ConnectShotView.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/PasteCheckView.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/SeeThroughFilmView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/ConnectStep.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/IntroView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/LanguagesStep.qml"),
