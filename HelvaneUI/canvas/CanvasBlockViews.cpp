@@ -28,7 +28,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("HTMLBlockStandIn"),
         QStringLiteral("PreviewBlockStandIn"),
         QStringLiteral("ProjectSectionBlockStandIn"),
-        QStringLiteral("WidgetBlockStandIn"),
+        QStringLiteral("../widgets/WidgetBlock"),
         QStringLiteral("MediaBlockStandIn"),
         QStringLiteral("DiffBlockStandIn"),
         QStringLiteral("ActivityBlockStandIn"),
@@ -72,6 +72,12 @@ QVariantMap CanvasBlockViews::argumentsOf(const CanvasBlock& block, const Canvas
     // The steps, chart and table views take their payload's records and the
     // context.
     QVariantMap arguments{{QStringLiteral("context"), QVariant::fromValue(context)}};
+    // A widget block is the built-in widget its name stands for, on its card.
+    if (const auto* widget = block.as<Widget>()) {
+        arguments.insert(QStringLiteral("name"), widget->name);
+        arguments.insert(QStringLiteral("bare"), false);
+        return arguments;
+    }
     if (const auto* steps = block.as<Steps>()) {
         arguments.insert(QStringLiteral("items"), blockrecords::items(steps->items));
         return arguments;
@@ -114,9 +120,6 @@ QVariantMap CanvasBlockViews::argumentsOf(const CanvasBlock& block, const Canvas
         arguments.insert(QStringLiteral("htmlHeight"), html->height ? QVariant(*html->height) : QVariant());
     } else if (const auto* section = block.as<ProjectSection>()) {
         arguments.insert(QStringLiteral("name"), section->section);
-    } else if (const auto* widget = block.as<Widget>()) {
-        arguments.insert(QStringLiteral("name"), widget->name);
-        arguments.insert(QStringLiteral("bare"), false);
     } else if (const auto* media = block.as<Media>()) {
         arguments.insert(QStringLiteral("style"), media->style);
     } else if (const auto* diff = block.as<Diff>()) {

@@ -26,7 +26,7 @@ public:
 
     static constexpr size_t kindCount = std::variant_size_v<CanvasBlock::Payload>;
     // The QML file of each kind's view, by the kind's place in the list of
-    // kinds.
+    // kinds, relative to this folder (the widget block is the widgets').
     static const std::array<QString, kindCount>& table();
 
     // The file name (without ".qml") of the view of the block's kind.

@@ -26,6 +26,11 @@ bool NowPlaying::operator==(const NowPlaying& other) const {
            rate == other.rate;
 }
 
+bool TodayItem::operator==(const TodayItem& other) const {
+    return Canonical::equal(id, other.id) && time == other.time && Canonical::equal(title, other.title) &&
+           Canonical::equal(kind, other.kind) && color == other.color;
+}
+
 bool QuickNote::operator==(const QuickNote& other) const {
     return Canonical::equal(id, other.id) && Canonical::equal(text, other.text) && done == other.done &&
            pinned == other.pinned && created == other.created;

@@ -42,7 +42,8 @@ struct TodayItem {
     QString kind;
     std::optional<quint32> color;
 
-    bool operator==(const TodayItem&) const = default;
+    // Texts under canonical equivalence, as the other records.
+    bool operator==(const TodayItem& other) const;
 };
 
 // One quick note of the notes widget: `id` is a UUID in its 36-character

@@ -1,5 +1,7 @@
 #include "HelvaneUI/widgets/BoardFlow.h"
 
+#include <QtQml/qqml.h>
+
 #include <algorithm>
 
 BoardFlow::BoardFlow(QQuickItem* parent) : QQuickItem(parent) {}
@@ -50,10 +52,35 @@ QList<QPointF> BoardFlow::place(const QList<QSizeF>& items, const QRectF& bounds
     return corners;
 }
 
+BoardFlowAttached* BoardFlow::qmlAttachedProperties(QObject* object) {
+    return new BoardFlowAttached(object);
+}
+
+void BoardFlowAttached::setLeaving(bool leaving) {
+    if (leaving_ == leaving) {
+        return;
+    }
+    leaving_ = leaving;
+    emit leavingChanged();
+    if (auto* item = qobject_cast<QQuickItem*>(parent())) {
+        if (auto* flow = qobject_cast<BoardFlow*>(item->parentItem())) {
+            flow->polish();
+        }
+    }
+}
+
+void BoardFlowAttached::setPlaced() {
+    if (!placed_) {
+        placed_ = true;
+        emit placedChanged();
+    }
+}
+
 QList<QQuickItem*> BoardFlow::laidOut() const {
     QList<QQuickItem*> items;
     for (QQuickItem* child : childItems()) {
-        if (child->isVisible()) {
+        const auto* marks = qobject_cast<BoardFlowAttached*>(qmlAttachedPropertiesObject<BoardFlow>(child, false));
+        if (child->isVisible() && !(marks && marks->leaving())) {
             items.append(child);
         }
     }
@@ -93,6 +120,10 @@ void BoardFlow::updatePolish() {
     const QList<QPointF> corners = place(sizes, QRectF(0, 0, width(), 0), gap_);
     for (qsizetype index = 0; index < items.size(); ++index) {
         items.at(index)->setPosition(corners.at(index));
+        if (auto* marks =
+                qobject_cast<BoardFlowAttached*>(qmlAttachedPropertiesObject<BoardFlow>(items.at(index), false))) {
+            marks->setPlaced();
+        }
     }
     const QSizeF needed = measure(sizes, width() > 0 ? std::optional<double>(width()) : std::nullopt, gap_);
     setImplicitSize(needed.width(), needed.height());

@@ -13,10 +13,14 @@
 // trailing edge; a row is as tall as its tallest item, and rows and items
 // stand `gap` apart. An item wider than the row stands alone on it at its
 // full width. The item positions its visible children so, and takes the
-// height they need at its width.
+// height they need at its width. A child marked `BoardFlow.leaving` keeps
+// no place: it stays where it stood while it goes, and the others close up.
+class BoardFlowAttached;
+
 class BoardFlow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
+    QML_ATTACHED(BoardFlowAttached)
     Q_PROPERTY(double gap READ gap WRITE setGap NOTIFY gapChanged)
 
 public:
@@ -37,6 +41,8 @@ public:
     // The top-leading corners of the items within the bounds.
     static QList<QPointF> place(const QList<QSizeF>& items, const QRectF& bounds, double gap);
 
+    static BoardFlowAttached* qmlAttachedProperties(QObject* object);
+
 signals:
     void gapChanged();
 
@@ -50,4 +56,30 @@ private:
     void watch(QQuickItem* child);
 
     double gap_ = 0;
+};
+
+// What a child of the flow says of itself, whether it is leaving, and what
+// the flow says of it: whether it has had its first place (a child moves
+// there at once, and later moves may run an animation).
+class BoardFlowAttached : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(bool leaving READ leaving WRITE setLeaving NOTIFY leavingChanged)
+    Q_PROPERTY(bool placed READ placed NOTIFY placedChanged)
+
+public:
+    explicit BoardFlowAttached(QObject* attachee) : QObject(attachee) {}
+
+    bool leaving() const { return leaving_; }
+    void setLeaving(bool leaving);
+    bool placed() const { return placed_; }
+    void setPlaced();
+
+signals:
+    void leavingChanged();
+    void placedChanged();
+
+private:
+    bool leaving_ = false;
+    bool placed_ = false;
 };

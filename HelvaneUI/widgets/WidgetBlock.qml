@@ -12,6 +12,9 @@ Item {
     property canvascontext context
 
     implicitHeight: WidgetBlocks.height(loader.implicitHeight, bare, loader.item !== null)
+    // The widget is made once the block is complete, from the name it was
+    // made with; a name set later makes another.
+    property bool completed: false
 
     function load() {
         const view = WidgetBlocks.viewOf(name)
@@ -22,8 +25,11 @@ Item {
         }
     }
 
-    onNameChanged: load()
-    Component.onCompleted: load()
+    onNameChanged: if (completed) load()
+    Component.onCompleted: {
+        completed = true
+        load()
+    }
 
     Rectangle {
         anchors.fill: parent

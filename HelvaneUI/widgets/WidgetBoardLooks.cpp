@@ -3,6 +3,9 @@
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/LookColour.h"
 
+#include <QBuffer>
+#include <QPainter>
+
 QFont WidgetBoardLooks::menuFont() {
     return Fonts::font(11.5, QFont::Medium);
 }
@@ -41,4 +44,22 @@ QColor WidgetBoardLooks::otherFill() {
 
 Motion WidgetBoardLooks::spring(bool still) {
     return still ? Motion::none() : Motion::spring(0.42, 0.82);
+}
+
+QUrl WidgetBoardLooks::dragPreview(const QImage& tile) {
+    if (tile.isNull()) {
+        return {};
+    }
+    QImage faded(tile.size(), QImage::Format_ARGB32_Premultiplied);
+    faded.setDevicePixelRatio(tile.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(previewOpacity());
+    painter.drawImage(QPointF(0, 0), tile);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    faded.save(&buffer, "PNG");
+    return QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
 }

@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QObject>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 // The widget board's sizes, fonts, fixed colours and its one spring.
@@ -34,6 +36,7 @@ class WidgetBoardLooks : public QObject {
     Q_PROPERTY(QColor chosenLetter READ chosenLetter CONSTANT)
     Q_PROPERTY(QColor otherFill READ otherFill CONSTANT)
     Q_PROPERTY(double carriedOpacity READ carriedOpacity CONSTANT)
+    Q_PROPERTY(double appearScale READ appearScale CONSTANT)
 
 public:
     using QObject::QObject;
@@ -64,6 +67,12 @@ public:
     static QColor otherFill();
     // A tile carried by a drag is dimmed to this until the drag ends.
     static double carriedOpacity() { return 0.4; }
+    // A tile comes and goes scaled from this, fading.
+    static double appearScale() { return 0.92; }
+    // What the pointer carries: the tile's picture at this opacity, as an
+    // address an image source takes (empty for no picture).
+    static double previewOpacity() { return 0.85; }
+    Q_INVOKABLE static QUrl dragPreview(const QImage& tile);
 
     // Every change on a board runs on this spring; at once under reduced
     // motion or in a still picture.

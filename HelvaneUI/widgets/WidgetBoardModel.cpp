@@ -161,5 +161,14 @@ void WidgetBoardModel::refresh() {
 void WidgetBoardModel::change(BoardLayout layout) {
     layout_ = std::move(layout);
     layout_.save(tabId_);
+    changing_ = true;
+    emit changingChanged();
     refresh();
+    changing_ = false;
+    emit changingChanged();
+}
+
+void WidgetBoardModel::release(const QString& id) {
+    QMetaObject::invokeMethod(
+        this, [this, id] { rows_.release(id); }, Qt::QueuedConnection);
 }

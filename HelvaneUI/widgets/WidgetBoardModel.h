@@ -26,6 +26,7 @@ class WidgetBoardModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList hiddenTiles READ hiddenTiles NOTIFY tilesChanged)
     Q_PROPERTY(bool showsHiddenMenu READ showsHiddenMenu NOTIFY tilesChanged)
     Q_PROPERTY(QString carried READ carried NOTIFY carriedChanged)
+    Q_PROPERTY(bool changing READ changing NOTIFY changingChanged)
     Q_PROPERTY(QString arrangeText READ arrangeText NOTIFY arrangingChanged)
     Q_PROPERTY(QString arrangeSymbol READ arrangeSymbol NOTIFY arrangingChanged)
     Q_PROPERTY(QString showHiddenText READ showHiddenText CONSTANT)
@@ -54,6 +55,10 @@ public:
     QVariantList hiddenTiles() const;
     bool showsHiddenMenu() const { return arranging_ && !layout_.hidden.isEmpty(); }
     QString carried() const { return carried_; }
+    // While a change the user made is laid out: the tiles it brings in
+    // enter with their transition, unlike those of a board just made or of
+    // another tab.
+    bool changing() const { return changing_; }
     QString arrangeText() const;
     QString arrangeSymbol() const;
     static QString showHiddenText();
@@ -76,6 +81,9 @@ public:
     // The tile carried by a drag, dimmed until the drag ends.
     Q_INVOKABLE void carry(const QString& id);
     Q_INVOKABLE void endCarry() { carry({}); }
+    // A leaving tile has gone from the screen; it is removed at the next
+    // turn of the event loop, outside the change that made it leave.
+    Q_INVOKABLE void release(const QString& id);
 
     void classBegin() override { complete_ = false; }
     void componentComplete() override;
@@ -86,6 +94,7 @@ signals:
     void arrangingChanged();
     void tilesChanged();
     void carriedChanged();
+    void changingChanged();
 
 private:
     void load();
@@ -99,5 +108,6 @@ private:
     bool complete_ = true;
     BoardLayout layout_;
     QString carried_;
+    bool changing_ = false;
     BoardTiles rows_;
 };

@@ -52,7 +52,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {Html{}, QStringLiteral("HTMLBlockStandIn")},
         {CanvasPreview{}, QStringLiteral("PreviewBlockStandIn")},
         {ProjectSection{}, QStringLiteral("ProjectSectionBlockStandIn")},
-        {Widget{}, QStringLiteral("WidgetBlockStandIn")},
+        {Widget{}, QStringLiteral("../widgets/WidgetBlock")},
         {Media{}, QStringLiteral("MediaBlockStandIn")},
         {Diff{}, QStringLiteral("DiffBlockStandIn")},
         {Activity{}, QStringLiteral("ActivityBlockStandIn")},
@@ -65,7 +65,8 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
     ASSERT_EQ(size_t(table.size()), CanvasBlockViews::kindCount);
     for (const auto& [block, view] : table) {
         EXPECT_EQ(CanvasBlockViews::viewOf(block), view) << block.kind().toStdString();
-        EXPECT_TRUE(QFile::exists(QStringLiteral(":/qt/qml/HelvaneUI/canvas/") + view + QStringLiteral(".qml")))
+        EXPECT_TRUE(QFile::exists(
+            QDir::cleanPath(QStringLiteral(":/qt/qml/HelvaneUI/canvas/") + view + QStringLiteral(".qml"))))
             << view.toStdString();
     }
 }
@@ -76,6 +77,8 @@ TEST(CanvasBlockViews, ViewsGetThePayloadUnderTheirArgumentNames) {
     const QVariantMap widget = CanvasBlockViews::argumentsOf(Widget{QStringLiteral("clock")}, data, context);
     EXPECT_EQ(widget.value(QStringLiteral("name")).toString(), QStringLiteral("clock"));
     EXPECT_EQ(widget.value(QStringLiteral("bare")), QVariant(false));
+    EXPECT_EQ(widget.keys(), (QStringList{QStringLiteral("bare"), QStringLiteral("context"), QStringLiteral("name")}))
+        << "the widget block takes its name, its card and the context only";
     const QVariantMap diff = CanvasBlockViews::argumentsOf(Diff{QStringLiteral("/w")}, data, context);
     EXPECT_EQ(diff.value(QStringLiteral("path")).toString(), QStringLiteral("/w"));
     const QVariantMap repository =

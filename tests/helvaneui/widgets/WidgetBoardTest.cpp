@@ -37,7 +37,31 @@ QQuickItem* tileOf(QObject* board, const QString& id) {
     return drawnItemsNamed(board, u"boardTile:"_s + id).value(0);
 }
 
+// The picture a tile's drag carries, from the address its drag was given.
+QImage previewOf(QQuickItem* tile) {
+    for (QObject* child : tile->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickDragAttached") == 0) {
+            const QUrl source = child->property("imageSource").toUrl();
+            const QString text = source.toString();
+            const qsizetype comma = text.indexOf(u',');
+            return comma < 0 ? QImage() : QImage::fromData(QByteArray::fromBase64(text.mid(comma + 1).toLatin1()));
+        }
+    }
+    return {};
+}
+
 }  // namespace
+
+TEST(BoardTilePreview, IsTheTilesPictureFaded) {
+    QImage tile(40, 30, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(QColor(11, 11, 13));
+    const QUrl preview = WidgetBoardLooks::dragPreview(tile);
+    ASSERT_TRUE(preview.toString().startsWith(u"data:image/png;base64,"));
+    const QImage faded = QImage::fromData(QByteArray::fromBase64(preview.toString().section(u',', 1).toLatin1()));
+    ASSERT_EQ(faded.size(), tile.size());
+    EXPECT_NEAR(faded.pixelColor(20, 15).alphaF(), 0.85, 0.005);
+    EXPECT_TRUE(WidgetBoardLooks::dragPreview(QImage()).isEmpty());
+}
 
 TEST_P(EveryBoard, DrawsItsTilesInAndOutOfArrangeMode) {
     testsupport::FakeClock clock;
@@ -116,6 +140,72 @@ TEST(BoardWindow, ATileDraggedOntoAnotherMovesInFrontOfIt) {
     EXPECT_EQ(BoardLayout::load(u"drag"_s).order, (QStringList{u"2-timer"_s, u"0-clock"_s, u"1-battery"_s}));
     ASSERT_TRUE(testsupport::runUntil([&] { return timer->x() == 0 && clock->x() == 210; }));
     EXPECT_EQ(model->carried(), u"") << "the carried tile is bright again";
+    // The pointer carried the tile's picture, faded.
+    const QImage carried = previewOf(timer);
+    ASSERT_FALSE(carried.isNull());
+    EXPECT_NEAR(carried.width(), timer->width() * window.view()->devicePixelRatio(), 1);
+    const QColor fill = carried.pixelColor(carried.width() / 2, 2);
+    EXPECT_NEAR(fill.alphaF(), 0.85, 0.01);
     EXPECT_TRUE(window.screen().save(testsupport::artefactPath(u"helvaneui-widgets"_s, u"board-window-dragged"_s)));
     platform::Defaults::standard().remove(BoardLayout::keyOf(u"drag"_s));
+}
+
+TEST(BoardWindow, AHiddenTileComesBackFromTheShowHiddenMenu) {
+    walk::Desktop& desktop = realwindow::desktop();
+    platform::Defaults::standard().remove(BoardLayout::keyOf(u"menu"_s));
+    realwindow::RealView window("WidgetBoard { objectName: \"board\"; x: 10; y: 10; width: 620; tabId: \"menu\";\n"
+                                "  widgets: [\"clock\", \"now_playing\", \"timer\"] }",
+                                QSize(640, 420), u"Widget board menu"_s);
+    QObject* board = window.find("board");
+    auto* model = board->property("model").value<WidgetBoardModel*>();
+    const auto centre = [&](QQuickItem* item) {
+        return window.onScreen(item, {item->width() / 2, item->height() / 2});
+    };
+    auto* arrange = board->findChild<QQuickItem*>(u"boardArrange"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return arrange->width() > 0 && tileOf(board, u"1-now_playing"_s); }));
+    desktop.click(centre(arrange));
+    ASSERT_TRUE(testsupport::runUntil([&] { return model->arranging(); }));
+
+    QQuickItem* playing = tileOf(board, u"1-now_playing"_s);
+    auto* hide = drawnItemsNamed(playing, u"tileHide"_s).value(0);
+    ASSERT_TRUE(hide);
+    ASSERT_TRUE(testsupport::runUntil([&] { return hide->isVisible() && playing->scale() == 0.98; }));
+    desktop.click(centre(hide));
+    ASSERT_TRUE(testsupport::runUntil([&] { return model->layout().hidden == QStringList{u"1-now_playing"_s}; }));
+    // It shrinks and fades where it stood, then goes; the timer closes up.
+    ASSERT_TRUE(testsupport::runUntil([&] { return tileOf(board, u"1-now_playing"_s) == nullptr; }));
+    QQuickItem* timer = tileOf(board, u"2-timer"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return timer->x() == 210 && timer->y() == 0; })) << timer->x();
+
+    auto* showHidden = board->findChild<QQuickItem*>(u"boardShowHidden"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return showHidden->isVisible() && showHidden->width() > 0; }));
+    desktop.click(centre(showHidden));
+    auto* menu = board->findChild<QObject*>(u"boardHiddenMenu"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return menu->property("opened").toBool(); }));
+    QQuickItem* item = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        item = window.view()->contentItem()->findChild<QQuickItem*>(u"boardHiddenItem"_s);
+        return item && item->isVisible() && item->width() > 0;
+    }));
+    EXPECT_EQ(item->property("text").toString(), u"Now Playing");
+    // The menu shows on the screen, over the board's black, where its item is.
+    const QRect itemPlace(window.onScreen(item, {0, 0}), item->size().toSize());
+    QImage menuShown;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        menuShown = window.screen();
+        return QColor(menuShown.pixel(itemPlace.center())).lightness() > 60;
+    })) << "the menu is drawn";
+    EXPECT_TRUE(menuShown.save(testsupport::artefactPath(u"helvaneui-widgets"_s, u"board-window-menu"_s)));
+    desktop.click(centre(item));
+    ASSERT_TRUE(testsupport::runUntil([&] { return model->layout().hidden.isEmpty(); }));
+    EXPECT_TRUE(BoardLayout::load(u"menu"_s).hidden.isEmpty()) << "saved for the tab";
+    EXPECT_FALSE(showHidden->isVisible()) << "nothing is hidden any more";
+    // The tile comes back in its place, growing in as it fades in.
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        QQuickItem* back = tileOf(board, u"1-now_playing"_s);
+        return back && back->opacity() == 1 && back->x() == 210;
+    }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return timer->x() == 0 && timer->y() > 0; }));
+    EXPECT_TRUE(window.screen().save(testsupport::artefactPath(u"helvaneui-widgets"_s, u"board-window-shown-again"_s)));
+    platform::Defaults::standard().remove(BoardLayout::keyOf(u"menu"_s));
 }
