@@ -4,7 +4,9 @@
 // a tab, and the page drawn with no tab and with two, dark and light.
 
 #include "OffscreenWindow.h"
+#include "RealWindow.h"
 
+#include "HelvaneUI/canvas/HeightPreference.h"
 #include "HelvaneUI/canvas/WidgetScope.h"
 #include "HelvaneUI/widgets/WidgetBoardModel.h"
 #include "HelvaneUI/widgets/WidgetsRouteLooks.h"
@@ -157,9 +159,12 @@ TEST(WidgetsRoute, APressedPillSelectsItsTabAndTheRequestsStartASentence) {
 TEST(WidgetsRoute, EachTabShowsItsWidgetsOnABoardAboveItsOtherBlocks) {
     testsupport::FakeClock clock;
     const StoredBoards stored;
-    OffscreenWindow scene("WidgetsRoute { objectName: \"route\"; anchors.fill: parent }", 640, 600, {});
+    OffscreenWindow scene("HeightKeys { id: keys; objectName: \"keys\" }\n"
+                          "WidgetsRoute { objectName: \"route\"; anchors.fill: parent; heightKeys: keys }",
+                          640, 600, {});
     auto* route = scene.find("route")->property("model").value<WidgetsRouteModel*>();
     QObject* page = scene.find("route");
+    HeightPreference* canvasHeight = qobject_cast<HeightKeys*>(scene.find("keys"))->canvas();
     const auto board = [&]() -> QQuickItem* {
         auto* loader = pagePart(page, u"tabBoard"_s);
         return loader && loader->isVisible() ? loader->property("item").value<QQuickItem*>() : nullptr;
@@ -183,6 +188,8 @@ TEST(WidgetsRoute, EachTabShowsItsWidgetsOnABoardAboveItsOtherBlocks) {
         return blocks()->parentItem()->y() == board()->height() + WidgetsRouteLooks::contentSpacing();
     })) << "the other blocks stand below the board: "
         << blocks()->parentItem()->y() << " " << board()->height();
+    EXPECT_EQ(canvasHeight->value(), board()->height()) << "the board reports its height under the canvas key";
+    EXPECT_GT(canvasHeight->value(), 120);
     EXPECT_EQ(blocks()->property("view").value<CanvasViewValue>().count(), 1);
     EXPECT_FALSE(blocks()->property("showTitle").toBool());
 
@@ -214,6 +221,7 @@ TEST(WidgetsRoute, EachTabShowsItsWidgetsOnABoardAboveItsOtherBlocks) {
     route->setTabs({tabOf(u"home"_s, 1, {Text{u"Only text"_s}}), tabOf(u"empty"_s, 1, {})});
     testsupport::drainEvents();
     EXPECT_EQ(board(), nullptr) << "a tab without widgets shows no board";
+    EXPECT_EQ(canvasHeight->value(), 0) << "and no board reports a height";
     EXPECT_NE(blocks(), nullptr);
     route->choose(u"empty"_s);
     testsupport::drainEvents();
@@ -327,3 +335,72 @@ INSTANTIATE_TEST_SUITE_P(Looks, EveryPage,
                                            PageLook{"lightLive", Scheme::light, false},
                                            PageLook{"lightStatic", Scheme::light, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WidgetsWindow, PillsPressedInAWindowChangeTheTabShown) {
+    walk::Desktop& desktop = realwindow::desktop();
+    const StoredBoards stored;
+    WidgetsRouteModel* route = nullptr;
+    realwindow::RealView window(
+        "WidgetsRoute { objectName: \"route\"; x: 10; y: 10; width: 620; height: 500 }", QSize(640, 520),
+        u"Widgets page"_s, [&route](QQuickItem& root) {
+            route = root.findChild<QObject*>(u"route"_s)->property("model").value<WidgetsRouteModel*>();
+            route->setTabs(
+                {tabOf(u"music"_s, 1, {Widget{u"clock"_s}, Widget{u"timer"_s}, Text{u"Tonight"_s}}, u"music.note"_s),
+                 tabOf(u"work"_s, 1, {Widget{u"now_playing"_s}})});
+        });
+    QObject* page = window.find("route");
+    const auto centre = [&](QQuickItem* item) {
+        return window.onScreen(item, {item->width() / 2, item->height() / 2});
+    };
+    const auto board = [&]() -> QQuickItem* {
+        auto* loader = pagePart(page, u"tabBoard"_s);
+        return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    };
+    QQuickItem* work = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        work = drawnItemsNamed(page, u"tabPill:work"_s).value(0);
+        return work && work->width() > 0 && board() && board()->height() > 0;
+    }));
+    desktop.click(centre(work));
+    ASSERT_TRUE(testsupport::runUntil([&] { return route->selected() == u"work"_s; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return board() && board()->property("tabId").toString() == u"work"; }));
+
+    // Arranged, then the other tab and back: the board starts outside
+    // Arrange mode again.
+    QQuickItem* arrange = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        arrange = board()->findChild<QQuickItem*>(u"boardArrange"_s);
+        return arrange && arrange->width() > 0;
+    }));
+    desktop.click(centre(arrange));
+    auto* model = board()->property("model").value<WidgetBoardModel*>();
+    ASSERT_TRUE(testsupport::runUntil([&] { return model->arranging(); }));
+    // The screen shows the size controls, the tile's span lit white.
+    QImage arranged;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        QQuickItem* lit = drawnItemsNamed(board(), u"tileSizeM"_s).value(0);
+        if (!lit || !lit->isVisible()) {
+            return false;
+        }
+        arranged = window.screen();
+        // Beside the letter, on the capsule.
+        return QColor(arranged.pixel(window.onScreen(lit, {4, lit->height() / 2}))).lightness() > 200;
+    }));
+    EXPECT_TRUE(arranged.save(testsupport::artefactPath(u"helvaneui-widgets"_s, u"widgets-window-arranging"_s)));
+    // L widens the tile to the whole board, and the tab keeps it.
+    QQuickItem* tile = drawnItemsNamed(board(), u"boardTile:0-now_playing"_s).value(0);
+    desktop.click(centre(drawnItemsNamed(tile, u"tileSizeL"_s).value(0)));
+    ASSERT_TRUE(testsupport::runUntil([&] { return tile->width() == 620; })) << tile->width();
+    EXPECT_EQ(BoardLayout::load(u"work"_s).sizes.value(u"0-now_playing"_s), 3);
+    desktop.click(centre(drawnItemsNamed(page, u"tabPill:music"_s).value(0)));
+    ASSERT_TRUE(testsupport::runUntil([&] { return route->selected() == u"music"_s; }));
+    desktop.click(centre(drawnItemsNamed(page, u"tabPill:work"_s).value(0)));
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] { return route->selected() == u"work"_s && board() && board()->property("tabId").toString() == u"work"; }));
+    EXPECT_FALSE(board()->property("model").value<WidgetBoardModel*>()->arranging());
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        QQuickItem* again = drawnItemsNamed(board(), u"boardTile:0-now_playing"_s).value(0);
+        return again && again->width() == 620;
+    })) << "the tab's arrangement comes back with it";
+    EXPECT_TRUE(window.screen().save(testsupport::artefactPath(u"helvaneui-widgets"_s, u"widgets-window"_s)));
+}

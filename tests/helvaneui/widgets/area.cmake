@@ -12,8 +12,8 @@ target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuew
     ${CMAKE_CURRENT_LIST_DIR}/../activity)
 pkg_check_modules(WIDGETS_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::WIDGETS_TEST_X11)
-set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-NowPlayingWindow.*:NotesWindow.*:BoardWindow.*")
-tavro_test_entry(${TEST_TARGET} window "NowPlayingWindow.*:NotesWindow.*:BoardWindow.*")
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-NowPlayingWindow.*:NotesWindow.*:BoardWindow.*:WidgetsWindow.*")
+tavro_test_entry(${TEST_TARGET} window "NowPlayingWindow.*:NotesWindow.*:BoardWindow.*:WidgetsWindow.*")
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
     TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
