@@ -123,7 +123,7 @@ Column {
             anchors.centerIn: parent
             spacing: 6
 
-            ProjectAvatarStandIn {
+            ProjectAvatar {
                 anchors.verticalCenter: parent.verticalCenter
                 projectId: root.project.id
                 name: root.project.name

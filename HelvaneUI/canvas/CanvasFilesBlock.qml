@@ -19,7 +19,7 @@ Item {
         context: root.context
     }
 
-    FileStripStandIn {
+    FileStrip {
         id: strip
         visible: check.checked && check.kept.length > 0
         width: root.width

@@ -131,11 +131,7 @@ void ComposerModel::followHooksOf(QQuickItem* item) {
     if (scope_) {
         disconnect(scope_, nullptr, this, nullptr);
     }
-    scope_ = ConversationHooksScope::nearest(item);
-    if (scope_) {
-        connect(scope_, &ConversationHooksScope::hooksChanged, this, [this] { setHooks(scope_->hooks()); });
-    }
-    setHooks(ConversationHooksScope::hooksFor(item));
+    scope_ = ConversationHooksScope::follow(item, this, [this](const ConversationHooks& hooks) { setHooks(hooks); });
 }
 
 void ComposerModel::setStatusMatcher(StatusMatcher matcher) {

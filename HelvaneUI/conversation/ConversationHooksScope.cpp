@@ -21,3 +21,13 @@ const ConversationHooks& ConversationHooksScope::hooksFor(QQuickItem* item) {
     const ConversationHooksScope* scope = nearest(item);
     return scope ? scope->hooks() : none;
 }
+
+ConversationHooksScope* ConversationHooksScope::follow(QQuickItem* item, QObject* receiver,
+                                                       const std::function<void(const ConversationHooks&)>& apply) {
+    ConversationHooksScope* scope = nearest(item);
+    if (scope) {
+        connect(scope, &ConversationHooksScope::hooksChanged, receiver, [scope, apply] { apply(scope->hooks()); });
+    }
+    apply(hooksFor(item));
+    return scope;
+}

@@ -3,7 +3,9 @@
 #include "HelvaneUI/conversation/ConversationHooks.h"
 
 #include <QQuickItem>
+
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 // Carries the host's conversation hooks to the views under it. A view finds
 // the nearest scope up its chain of parents, so an inner scope overrides an
@@ -25,6 +27,12 @@ public:
     // The record that applies to the item: the nearest scope's, else the
     // empty one.
     static const ConversationHooks& hooksFor(QQuickItem* item);
+    // Hands `apply` the record that applies to the item now, and each
+    // record its nearest scope is given later while `receiver` lives; gives
+    // that scope, or none. A receiver that follows another item first
+    // disconnects from the scope it had.
+    static ConversationHooksScope* follow(QQuickItem* item, QObject* receiver,
+                                          const std::function<void(const ConversationHooks&)>& apply);
 
 signals:
     void hooksChanged();

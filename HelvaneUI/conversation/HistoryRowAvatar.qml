@@ -23,7 +23,7 @@ Item {
     // qmllint disable unqualified
     Component {
         id: project
-        ProjectAvatarStandIn {
+        ProjectAvatar {
             projectId: root.row.folder
             name: root.row.name
             size: HistoryLooks.treeAvatar

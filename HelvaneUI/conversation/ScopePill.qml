@@ -54,7 +54,7 @@ Item {
                 spacing: ComposerLooks.pillSpacing
                 clip: true
 
-                ProjectAvatarStandIn {
+                ProjectAvatar {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.model.scopeIsProject
                     projectId: root.model.scopeId

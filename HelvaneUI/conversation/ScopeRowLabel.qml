@@ -14,7 +14,7 @@ Item {
 
     implicitHeight: Math.max(ComposerLooks.rowAvatar, texts.implicitHeight)
 
-    ProjectAvatarStandIn {
+    ProjectAvatar {
         id: avatar
         anchors.verticalCenter: parent.verticalCenter
         visible: root.projectId.length > 0

@@ -5,6 +5,9 @@
 // it ("copy", "move", "link" or "ignore") and stays, as a file manager does:
 // the window that took the drop asks for the file's address after the drop.
 //
+// An argument with "://" in it is dragged as that address instead of a
+// file (a web address dragged from a browser).
+//
 // Usage: tavro_drag_source FILE... X Y
 
 #include <QDrag>
@@ -43,7 +46,7 @@ protected:
         auto* data = new QMimeData;
         QList<QUrl> files;
         for (const QString& path : paths_) {
-            files.append(QUrl::fromLocalFile(path));
+            files.append(path.contains(u"://") ? QUrl(path) : QUrl::fromLocalFile(path));
         }
         data->setUrls(files);
         drag->setMimeData(data);
