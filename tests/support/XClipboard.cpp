@@ -8,27 +8,15 @@
 
 namespace testsupport {
 
-namespace {
-
-QByteArray readByXclip(const QStringList& more) {
+QString clipboardOfAnotherClient() {
     QProcess xclip;
     xclip.start(QStringLiteral("xclip"),
-                QStringList{QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")} + more);
+                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
     xclip.closeWriteChannel();
     // The program serves the clipboard from its event loop while xclip asks.
     EXPECT_TRUE(runUntil([&] { return xclip.state() == QProcess::NotRunning; }));
     EXPECT_EQ(xclip.exitCode(), 0) << xclip.readAllStandardError().toStdString();
-    return xclip.readAllStandardOutput();
-}
-
-}  // namespace
-
-QString clipboardOfAnotherClient() {
-    return QString::fromUtf8(readByXclip({}));
-}
-
-QByteArray clipboardOfAnotherClient(const QString& target) {
-    return readByXclip({QStringLiteral("-t"), target});
+    return QString::fromUtf8(xclip.readAllStandardOutput());
 }
 
 void putOnClipboardFromAnotherClient(const QString& text) {

@@ -8,8 +8,6 @@ namespace testsupport {
 // program serves it from its event loop meanwhile. Fails the running test
 // when xclip does not end or reads nothing.
 QString clipboardOfAnotherClient();
-// The same in one format, an X target ("text/html", "TARGETS").
-QByteArray clipboardOfAnotherClient(const QString& target);
 // Puts the text on the clipboard from another X client (xclip), which
 // serves it until a program takes the clipboard. Fails the running test
 // when xclip does not start.

@@ -13,7 +13,6 @@
 #include "fakes/statusnotifier/FakeStatusNotifierWatcher.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
-#include "support/XClipboard.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -555,12 +554,15 @@ TEST_F(WalksOnDesktop, TheBasicInputChecksPasteDropAndReadAndPutTheClipboardBack
     }
     start(QStringLiteral("CUEWELL_BASICS"), notes);
     // The clipboard is back once both pastes are done, served by the program
-    // while it goes on with the drops.
+    // while it goes on with the drops (over two seconds of pauses); this
+    // program reads it as another X client does, in a few round trips.
     ASSERT_TRUE(printedMoreThan(1)) << qPrintable(said);
-    const QByteArray targets = testsupport::clipboardOfAnotherClient(QStringLiteral("TARGETS"));
-    EXPECT_TRUE(targets.contains("text/html")) << targets.constData();
-    EXPECT_EQ(testsupport::clipboardOfAnotherClient(QStringLiteral("text/html")), html);
-    EXPECT_EQ(testsupport::clipboardOfAnotherClient(QStringLiteral("UTF8_STRING")), QByteArray("Keep this"));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    EXPECT_FALSE(clipboard->ownsClipboard()) << "the program serves the clipboard it put back";
+    const QMimeData* back = clipboard->mimeData();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->data(QStringLiteral("text/html")), html);
+    EXPECT_EQ(back->text(), QStringLiteral("Keep this"));
     ASSERT_TRUE(ended()) << qPrintable(said);
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
