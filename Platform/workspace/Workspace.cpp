@@ -1,7 +1,9 @@
 #include "Platform/workspace/Workspace.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,7 +17,68 @@ bool isMailAddress(const QUrl& address) {
            (!address.path().trimmed().isEmpty() || !address.query().isEmpty());
 }
 
+// Types that run rather than show: programs, libraries, desktop entries
+// and scripts of the usual languages (the types below them inherit these).
+bool runsWhenOpened(const QMimeType& type) {
+    static const QStringList running{
+        QStringLiteral("application/x-executable"),
+        QStringLiteral("application/x-sharedlib"),
+        QStringLiteral("application/x-pie-executable"),
+        QStringLiteral("application/x-desktop"),
+        QStringLiteral("application/x-shellscript"),
+        QStringLiteral("application/x-ms-dos-executable"),
+        QStringLiteral("application/x-msdownload"),
+        QStringLiteral("application/x-java-archive"),
+        QStringLiteral("application/x-perl"),
+        QStringLiteral("application/x-ruby"),
+        QStringLiteral("text/x-python"),
+        QStringLiteral("text/x-python3"),
+        QStringLiteral("application/x-appimage"),
+        QStringLiteral("application/vnd.appimage"),
+        QStringLiteral("application/x-executable-script"),
+    };
+    for (const QString& name : running) {
+        if (type.inherits(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+bool Workspace::opensAsDocument(const QString& path) {
+    const QFileInfo file(path);
+    const QString target = file.canonicalFilePath();
+    const QFileInfo real(target);
+    if (target.isEmpty() || !real.isFile() || real.isExecutable() ||
+        real.suffix().compare(QStringLiteral("desktop"), Qt::CaseInsensitive) == 0) {
+        return false;
+    }
+    QFile opened(target);
+    if (!opened.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    if (opened.peek(2) == "#!") {
+        return false;
+    }
+    return !runsWhenOpened(QMimeDatabase().mimeTypeForFile(target));
+}
+
+bool Workspace::openFile(const QString& path) {
+    if (!opensAsDocument(path)) {
+        return false;
+    }
+    const QUrl address = QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath());
+    return start(QStringLiteral("xdg-open"), {address.toString(QUrl::FullyEncoded)});
+}
+
+bool Workspace::openFolder(const QUrl& folder) {
+    if (!folder.isLocalFile() || !QFileInfo(folder.toLocalFile()).isDir()) {
+        return false;
+    }
+    return start(QStringLiteral("xdg-open"), {folder.toString(QUrl::FullyEncoded)});
+}
 
 bool Workspace::start(const QString& name, const QStringList& arguments) {
     const QString tool = QStandardPaths::findExecutable(name);

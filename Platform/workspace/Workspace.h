@@ -35,6 +35,17 @@ public:
     // program it started) has not failed, and `done` waits for it. `done` is
     // not called once `receiver` is gone.
     static void openMail(const QUrl& address, QObject* receiver, std::function<void(bool opened)> done);
+    // Whether a local file may be opened in the application the desktop
+    // assigns to its type: an existing regular file (links followed) that
+    // is not executable, not a desktop entry and no script or program by
+    // its first bytes or its type.
+    static bool opensAsDocument(const QString& path);
+    // Opens a local file that opensAsDocument allows (xdg-open of its file
+    // address); false for any other path or when no opener started.
+    static bool openFile(const QString& path);
+    // Opens a local folder in the desktop's file manager; false when the
+    // address is no existing local folder or no opener started.
+    static bool openFolder(const QUrl& folder);
     // Starts a tool found on the search path, detached, with its standard
     // streams away from ours; false when it is not installed or did not
     // start.

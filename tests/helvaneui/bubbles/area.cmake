@@ -10,8 +10,25 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Des
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
 pkg_check_modules(BUBBLES_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::BUBBLES_TEST_X11)
-set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-SecretCardWindow.*")
-tavro_test_entry(${TEST_TARGET} window "SecretCardWindow.*")
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
-    TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
+# The tray's drops come from the tests' file window over X drag and drop,
+# through the projects tests' drop window, a real window of the activity
+# tests' kind.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../projects/DropWindow.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../projects)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../activity/RealWindow.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../activity)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_DRAG_SOURCE="$<TARGET_FILE:tavro_drag_source>")
+add_dependencies(${TEST_TARGET} tavro_drag_source)
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-SecretCardWindow.*:TrayDropWindow.*")
+# The two kinds of real window each start the window manager their own
+# way, so each has an entry and an X server of its own.
+foreach(entry window drops)
+    if(entry STREQUAL "window")
+        tavro_test_entry(${TEST_TARGET} ${entry} "SecretCardWindow.*")
+    else()
+        tavro_test_entry(${TEST_TARGET} ${entry} "TrayDropWindow.*")
+    endif()
+    set_property(TEST ${TEST_TARGET}_${entry} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
+        TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
+    set_property(TEST ${TEST_TARGET}_${entry} APPEND PROPERTY LABELS display)
+endforeach()
