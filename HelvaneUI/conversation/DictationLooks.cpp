@@ -17,7 +17,6 @@ namespace {
 constexpr std::array<double, barCount> weights{0.55, 0.85, 1.0, 0.8, 0.6};
 constexpr double frameHeight = 14;
 constexpr double sweep = 1.4;
-constexpr qsizetype keptWords = 9;
 
 }  // namespace
 
@@ -125,6 +124,10 @@ QFont DictationLooks::newestWordFont() {
 
 QString DictationLooks::transcriptLabel() {
     return QStringLiteral("Live voice transcript");
+}
+
+Motion DictationLooks::transcriptMotion() {
+    return Motion::easeOut(0.17);
 }
 
 QVariantList DictationLooks::bars(double level, double t) {

@@ -21,6 +21,8 @@
 namespace dictation {
 
 inline constexpr int barCount = 5;
+// The live transcript shows at most this many of its last words.
+inline constexpr int keptWords = 9;
 // The transcript's words: the gap between two, the newest one's padding.
 inline constexpr double wordSpacing = 4;
 inline constexpr double newestPadding = 5;
@@ -74,6 +76,7 @@ class DictationLooks : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int barCount READ barCount CONSTANT)
+    Q_PROPERTY(int keptWords READ keptWords CONSTANT)
     Q_PROPERTY(double barWidth MEMBER barWidth_ CONSTANT)
     Q_PROPERTY(double barSpacing MEMBER barSpacing_ CONSTANT)
     Q_PROPERTY(QColor micBars MEMBER micBars_ CONSTANT)
@@ -102,6 +105,10 @@ class DictationLooks : public QObject {
     Q_PROPERTY(double arriveDrop MEMBER arriveDrop_ CONSTANT)
     Q_PROPERTY(double arriveScale MEMBER arriveScale_ CONSTANT)
     Q_PROPERTY(Motion tailMotion READ tailMotion CONSTANT)
+    Q_PROPERTY(double arriveBlur MEMBER arriveBlur_ CONSTANT)
+    Q_PROPERTY(QColor tailShadow MEMBER tailShadow_ CONSTANT)
+    Q_PROPERTY(double tailShadowRadius MEMBER tailShadowRadius_ CONSTANT)
+    Q_PROPERTY(double tailShadowRoom MEMBER tailShadowRoom_ CONSTANT)
     Q_PROPERTY(QFont wordFont READ wordFont CONSTANT)
     Q_PROPERTY(QFont newestWordFont READ newestWordFont CONSTANT)
     Q_PROPERTY(double wordSpacing MEMBER lineSpacing_ CONSTANT)
@@ -111,11 +118,13 @@ class DictationLooks : public QObject {
     Q_PROPERTY(double highlightOpacity MEMBER highlightOpacity_ CONSTANT)
     Q_PROPERTY(double transcriptLeading MEMBER transcriptLeading_ CONSTANT)
     Q_PROPERTY(QString transcriptLabel READ transcriptLabel CONSTANT)
+    Q_PROPERTY(Motion transcriptMotion READ transcriptMotion CONSTANT)
 
 public:
     explicit DictationLooks(QObject* parent = nullptr) : QObject(parent) {}
 
     static int barCount() { return dictation::barCount; }
+    static int keptWords() { return dictation::keptWords; }
     static QFont micSymbolFont();
     static QString micSymbol();
     static Motion micMotion();
@@ -125,6 +134,7 @@ public:
     static QFont wordFont();
     static QFont newestWordFont();
     static QString transcriptLabel();
+    static Motion transcriptMotion();
 
     Q_INVOKABLE static QVariantList bars(double level, double t);
     // {opacity, radius}.
@@ -161,6 +171,12 @@ private:
     double lineSpacing_ = dictation::wordSpacing;
     double arriveDrop_ = 3;
     double arriveScale_ = 1.06;
+    double arriveBlur_ = 5;
+    QColor tailShadow_ = QColor::fromRgbF(221 / 255.0F, 232 / 255.0F, 250 / 255.0F, 0.75F);
+    double tailShadowRadius_ = 6;
+    // The room the tail's shadow takes around its text: as far as the
+    // shader's taps reach.
+    double tailShadowRoom_ = 8;
     double wordPadding_ = dictation::newestPadding;
     double wordPaddingV_ = 2;
     double highlightRadius_ = 5;
