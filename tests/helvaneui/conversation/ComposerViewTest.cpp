@@ -6,11 +6,11 @@
 // frame; live, they move with the time.
 
 #include "OffscreenWindow.h"
+#include "ViewPictures.h"
 
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/conversation/ComposerModel.h"
 #include "HelvaneUI/conversation/ConversationHooksScope.h"
-#include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
 #include <QElapsedTimer>
@@ -55,12 +55,7 @@ protected:
     }
 
     void draw(const QString& picture) {
-        testsupport::drainEvents();
-        const QImage image = scene->grab();
-        ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(testsupport::artefactPath(
-            QStringLiteral("helvaneui-conversation"),
-            QStringLiteral("composer-%1-%2").arg(picture, QString::fromLatin1(GetParam().name)))));
+        keepConversationPicture(*scene, QStringLiteral("composer-") + picture, GetParam().name);
     }
     QQuickItem* item(const char* name) const { return qobject_cast<QQuickItem*>(scene->find(name)); }
 

@@ -1,0 +1,152 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Shapes
+import HelvaneUI
+
+// Talk mode's whole stage: the orb in its three level rings and glow, which
+// swell with the loudness of the spoken answer on a quick spring, what the
+// AI says (or its status) with what the user last said under it, and, when
+// the host can end the talk, "End talk".
+Item {
+    id: root
+
+    property TalkStageModel talk: TalkStageModel {}
+    property bool hasEnd: false
+    signal end()
+
+    // The answer's level as drawn, following the store's on a spring.
+    property real shownLevel: talk.level
+    readonly property bool moves: !Environment.isStaticRender && !Environment.reduceMotion
+
+    objectName: "talkStage"
+    implicitWidth: TalkLooks.captionsMostWidth
+    implicitHeight: stack.implicitHeight
+
+    Behavior on shownLevel {
+        enabled: root.moves
+        NumberAnimation { duration: TalkLooks.levelMotion.duration; easing: TalkLooks.levelMotion.easing }
+    }
+
+    Column {
+        id: stack
+        anchors.centerIn: parent
+        width: root.width
+        spacing: TalkLooks.stageSpacing
+
+        Item {
+            objectName: "talkOrbArea"
+            width: parent.width
+            height: TalkLooks.orbAreaHeight
+
+            Repeater {
+                model: TalkLooks.rings(root.shownLevel)
+
+                Rectangle {
+                    required property var modelData
+
+                    objectName: "talkRing"
+                    anchors.centerIn: parent
+                    width: modelData.diameter
+                    height: width
+                    radius: width / 2
+                    color: "transparent"
+                    border.width: TalkLooks.ringWidth
+                    border.color: TalkLooks.ringColour
+                    opacity: modelData.strokeOpacity * TalkLooks.ringsOpacity(root.shownLevel)
+                    scale: modelData.scale
+                }
+            }
+
+            Shape {
+                objectName: "talkGlow"
+                anchors.centerIn: parent
+                width: TalkLooks.glowDiameter
+                height: TalkLooks.glowDiameter
+                opacity: TalkLooks.glowOpacity(root.shownLevel)
+                ShapePath {
+                    strokeColor: "transparent"
+                    fillGradient: RadialGradient {
+                        centerX: TalkLooks.glowDiameter / 2; centerY: TalkLooks.glowDiameter / 2
+                        centerRadius: TalkLooks.glowTo
+                        focalX: centerX; focalY: centerY; focalRadius: TalkLooks.glowFrom
+                        GradientStop { position: 0; color: TalkLooks.glowColour }
+                        GradientStop { position: 1; color: "transparent" }
+                    }
+                    PathSvg { path: ShapePaths.roundedRect(TalkLooks.glowDiameter, TalkLooks.glowDiameter, TalkLooks.glowDiameter / 2) }
+                }
+            }
+
+            HomeOrb {
+                objectName: "talkOrb"
+                anchors.centerIn: parent
+                level: root.talk.voiceLevel
+                working: root.talk.working
+                nodding: root.talk.nodding
+                nod: root.talk.pose
+                scale: TalkLooks.stageOrbScale(root.shownLevel)
+            }
+        }
+
+        Column {
+            objectName: "talkCaptions"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, TalkLooks.captionsMostWidth)
+            spacing: TalkLooks.captionSpacing
+
+            PearlText {
+                objectName: "talkSpoken"
+                width: parent.width
+                visible: root.talk.spoken
+                text: root.talk.stageCaption
+                font: TalkLooks.spokenFont
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: TalkLooks.spokenLines
+                elide: Text.ElideRight
+                onTextChanged: if (root.moves && visible) crossFade.restart()
+
+                NumberAnimation on opacity {
+                    id: crossFade
+                    running: false
+                    from: 0; to: 1
+                    duration: TalkLooks.captionMotion.duration; easing: TalkLooks.captionMotion.easing
+                }
+            }
+            Text {
+                objectName: "talkStatus"
+                width: parent.width
+                visible: !root.talk.spoken
+                textFormat: Text.PlainText
+                text: root.talk.stageCaption
+                font: TalkLooks.statusFont
+                color: root.Environment.palette.secondary
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Text {
+                objectName: "talkYou"
+                width: parent.width
+                visible: text.length > 0
+                textFormat: Text.PlainText
+                text: root.talk.youLine
+                font: TalkLooks.youFont
+                color: root.Environment.palette.muted
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: TalkLooks.youLines
+                elide: Text.ElideRight
+            }
+        }
+
+        StyledButton {
+            objectName: "talkEnd"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.hasEnd
+            buttonStyle: ButtonKinds.Quiet
+            text: TalkLooks.endLabel
+            symbol: TalkLooks.endSymbol
+            Accessible.name: text
+            onClicked: root.end()
+        }
+    }
+}
