@@ -2,6 +2,7 @@
 
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/conversation/ConversationHooksScope.h"
+#include "HelvaneUI/conversation/ShellComposerModel.h"
 #include "HelvaneUI/conversation/SlashMatches.h"
 #include "HelvaneUI/foundation/SymbolName.h"
 
@@ -10,7 +11,10 @@
 #include <algorithm>
 
 ComposerModel::ComposerModel(QObject* parent)
-    : QObject(parent), matcher_(&RepositoryStatusQueryStandIn::match), choice_(new ScopeChoiceModel(this)) {}
+    : QObject(parent),
+      matcher_(&RepositoryStatusQueryStandIn::match),
+      choice_(new ScopeChoiceModel(this)),
+      shell_(new ShellComposerModel(this)) {}
 
 void ComposerModel::setStore(PresentationStore* store) {
     if (store_) {
@@ -30,9 +34,14 @@ void ComposerModel::setStore(PresentationStore* store) {
         }
     }
     choice_->setStore(store);
+    shell_->setStore(store);
     refreshSlash();
     emit lookChanged();
     emit voiceChanged();
+}
+
+PresentationStore* ComposerModel::store() const {
+    return store_;
 }
 
 void ComposerModel::setProjects(QList<ProjectRow> projects) {

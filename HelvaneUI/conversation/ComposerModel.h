@@ -16,6 +16,8 @@
 
 class ConversationHooksScope;
 class PresentationStore;
+class ShellComposerModel;
+Q_MOC_INCLUDE("HelvaneUI/conversation/ShellComposerModel.h")
 class QQuickItem;
 
 // The message field every conversation surface uses, over the conversation
@@ -42,6 +44,7 @@ class ComposerModel : public QObject {
     Q_PROPERTY(QString sendLabel READ sendLabel CONSTANT)
     Q_PROPERTY(ScopeChoiceModel* choice READ choice CONSTANT)
     Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged)
+    Q_PROPERTY(bool isShell READ isShell NOTIFY styleChanged)
     Q_PROPERTY(bool showScope READ showScope WRITE setShowScope NOTIFY styleChanged)
     Q_PROPERTY(double fieldFontSize READ fieldFontSize NOTIFY styleChanged)
     Q_PROPERTY(double capsuleRadius READ capsuleRadius NOTIFY styleChanged)
@@ -55,13 +58,17 @@ class ComposerModel : public QObject {
     // title with its "/".
     Q_PROPERTY(QVariantList slashRows READ slashRows NOTIFY slashChanged)
     Q_PROPERTY(double slashMenuHeight READ slashMenuHeight NOTIFY slashChanged)
+    // The notch shell's row, drawn in the shell look.
+    Q_PROPERTY(ShellComposerModel* shell READ shell CONSTANT)
 
 public:
-    // The look: the rounded pill of the workspace home, or the flatter
-    // field of the workspace screen and the notch's content.
+    // The look: the rounded pill of the workspace home, the flatter field
+    // of the workspace screen and the notch's content, or the dark row of
+    // the notch shell.
     enum class Style {
         pill,
-        field
+        field,
+        shell
     };
     Q_ENUM(Style)
 
@@ -117,7 +124,15 @@ public:
     static QString fieldLabel();
     static QString sendLabel();
     ScopeChoiceModel* choice() const { return choice_; }
+    ShellComposerModel* shell() const { return shell_; }
+    PresentationStore* store() const;
+    Surface surface() const { return surface_; }
+    const ConversationHooks& hooks() const { return hooks_; }
+    bool sendAvailable() const { return sendAvailable_; }
+    // The draft is a repository-status request the host can answer.
+    bool asksRepositoryStatus() const { return repositoryQuery().has_value(); }
     Style style() const { return style_; }
+    bool isShell() const { return style_ == Style::shell; }
     bool showScope() const { return showScope_; }
     double fieldFontSize() const;
     double capsuleRadius() const;
@@ -164,6 +179,7 @@ private:
     bool canReconnect_ = false;
     bool canSendHere_ = false;
     ScopeChoiceModel* choice_;
+    ShellComposerModel* shell_;
     Style style_ = Style::pill;
     bool showScope_ = true;
     bool focusRequested_ = false;

@@ -4,20 +4,24 @@ import HelvaneUI
 // The message field of the conversation surfaces, in its pill or field
 // look, over the conversation store: the dictation's status and last
 // transcript, the line that says why sending waits, then the scope and AI
-// chips and the field with the mic and Send buttons. Return and Send both
-// send; a requested focus gives the field the keyboard.
+// chips and the field with the mic and Send buttons; in the shell look the
+// notch shell's row instead. Return and Send both send; a requested focus
+// gives the field the keyboard.
 Item {
     id: root
 
     property ComposerModel model: ComposerModel {}
 
+    readonly property ShellComposer shellLook: shellBody.item as ShellComposer
+    readonly property Item fieldInput: model.isShell && shellLook ? shellLook.field.inputItem : field.inputItem
+
     objectName: "globalComposer"
     implicitWidth: ComposerLooks.popoverWidth * 2
-    implicitHeight: column.implicitHeight
+    implicitHeight: model.isShell ? shellBody.implicitHeight : column.implicitHeight
 
     function takeFocus() {
         if (model.focusRequested) {
-            field.inputItem.forceActiveFocus()
+            root.fieldInput.forceActiveFocus()
         }
     }
 
@@ -31,18 +35,31 @@ Item {
             root.takeFocus()
         }
         function onFieldFocusAsked() {
-            field.inputItem.forceActiveFocus()
+            root.fieldInput.forceActiveFocus()
         }
     }
     Connections {
-        target: field.inputItem
+        target: root.fieldInput
         function onActiveFocusChanged() {
-            root.model.reportFocus(field.inputItem.activeFocus)
+            root.model.reportFocus(root.fieldInput.activeFocus)
+        }
+    }
+
+    Loader {
+        id: shellBody
+        width: root.width
+        active: root.model.isShell
+        onLoaded: root.takeFocus()
+        sourceComponent: ShellComposer {
+            // An inline component: Qt 6.4's linter does not see the root's
+            // id here; it resolves at run time.
+            composer: root.model // qmllint disable unqualified
         }
     }
 
     Column {
         id: column
+        visible: !root.model.isShell
         width: root.width
         spacing: ComposerLooks.stackSpacing
 

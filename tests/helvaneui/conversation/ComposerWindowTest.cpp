@@ -72,17 +72,12 @@ protected:
             }
         )",
              {{QStringLiteral("composer"), &composer}});
-        auto* scope = view->contentItem()->findChild<ConversationHooksScope*>(QStringLiteral("scope"));
-        ASSERT_TRUE(scope);
-        scope->setHooks(hooks);
+        giveHooks(hooks);
     }
     void expectShown(std::initializer_list<const char*> names, const QString& picture) {
         ViewWindow::expectShown(names, QStringLiteral("composer-window"), picture);
     }
-    QQuickItem* fieldInput() const {
-        QQuickItem* field = one("composerField");
-        return field ? field->property("inputItem").value<QQuickItem*>() : nullptr;
-    }
+    QQuickItem* fieldInput() const { return inputOf("composerField"); }
     // The visible menu item of that title.
     QQuickItem* menuItem(const QString& title) const {
         for (QQuickItem* item : every(QStringLiteral("choiceMenuItem"))) {

@@ -1,5 +1,6 @@
 #include "ViewWindow.h"
 
+#include "HelvaneUI/conversation/ConversationHooksScope.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "support/Artefacts.h"
@@ -119,4 +120,15 @@ void ViewWindow::expectShown(std::initializer_list<const char*> names, const QSt
         EXPECT_GT(place.height(), 4) << name;
     }
     desktop().picture().copy(windowRect()).save(testsupport::artefactPath(folder, picture));
+}
+
+QQuickItem* ViewWindow::inputOf(const char* field) const {
+    QQuickItem* shown = one(field);
+    return shown ? shown->property("inputItem").value<QQuickItem*>() : nullptr;
+}
+
+void ViewWindow::giveHooks(const ConversationHooks& hooks) const {
+    auto* scope = view->contentItem()->findChild<ConversationHooksScope*>(QStringLiteral("scope"));
+    ASSERT_TRUE(scope);
+    scope->setHooks(hooks);
 }

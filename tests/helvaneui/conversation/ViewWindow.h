@@ -2,6 +2,8 @@
 
 #include "ConversationDesktop.h"
 
+#include "HelvaneUI/conversation/ConversationHooks.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QQmlEngine>
@@ -36,6 +38,10 @@ protected:
 
     // The visible item of that name, or none.
     QQuickItem* one(const char* name) const;
+    // The text input inside the visible field of that name, or none.
+    QQuickItem* inputOf(const char* field) const;
+    // Gives the view's hooks scope (the item named "scope") the host's hooks.
+    void giveHooks(const ConversationHooks& hooks) const;
     // Every visible item of that name, in drawing order.
     QList<QQuickItem*> every(const QString& name) const;
     QRect onScreen(QQuickItem* item) const;

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class AttachmentChipsModel;
+class ComposerModel;
+class PresentationStore;
+class TalkStageModel;
+Q_MOC_INCLUDE("HelvaneUI/conversation/AttachmentChipsModel.h")
+Q_MOC_INCLUDE("HelvaneUI/conversation/TalkStageModel.h")
+
+// The notch shell's composer row over its composer: which form the field
+// takes, the Stop and Send group with its help, the host's controls that
+// exist (talk, microphone with its hold, the "+" menu's AI settings and
+// repository status), the draft's attachments and talk mode's reading of
+// the store. Its buttons call the host's hooks.
+class ShellComposerModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a composer's shell row comes with its ComposerModel")
+    Q_PROPERTY(int form READ form NOTIFY changed)
+    Q_PROPERTY(bool empty READ empty NOTIFY changed)
+    // {bigStopAlone, smallStop, symbol, enabled, faint, help}.
+    Q_PROPERTY(QVariantMap send READ send NOTIFY changed)
+    Q_PROPERTY(bool escapeStops READ escapeStops NOTIFY changed)
+    Q_PROPERTY(bool polishing READ polishing NOTIFY changed)
+    Q_PROPERTY(QString transcript READ transcript NOTIFY changed)
+    Q_PROPERTY(bool hasTalk READ hasTalk NOTIFY changed)
+    Q_PROPERTY(bool talking READ talking NOTIFY changed)
+    // Why talk mode cannot be used, or undefined.
+    Q_PROPERTY(QVariant talkUnavailable READ talkUnavailable NOTIFY changed)
+    Q_PROPERTY(bool hasHold READ hasHold NOTIFY changed)
+    Q_PROPERTY(bool hasAISettings READ hasAISettings NOTIFY changed)
+    Q_PROPERTY(bool hasRepositoryStatus READ hasRepositoryStatus NOTIFY changed)
+    Q_PROPERTY(bool hasAttachments READ hasAttachments NOTIFY changed)
+    Q_PROPERTY(AttachmentChipsModel* attachments READ attachments CONSTANT)
+    Q_PROPERTY(TalkStageModel* talk READ talk CONSTANT)
+
+public:
+    // The field's forms, as `shellcomposer::FieldForm`.
+    enum Form {
+        ListeningForm,
+        DictatingForm,
+        FieldForm
+    };
+    Q_ENUM(Form)
+
+    explicit ShellComposerModel(ComposerModel* composer);
+
+    void setStore(PresentationStore* store);
+
+    int form() const;
+    bool empty() const;
+    QVariantMap send() const;
+    bool escapeStops() const;
+    bool polishing() const;
+    QString transcript() const;
+    bool hasTalk() const;
+    bool talking() const;
+    QVariant talkUnavailable() const;
+    bool hasHold() const;
+    bool hasAISettings() const;
+    bool hasRepositoryStatus() const;
+    bool hasAttachments() const;
+    AttachmentChipsModel* attachments() const { return attachments_; }
+    TalkStageModel* talk() const { return talk_; }
+
+    Q_INVOKABLE void stop();
+    Q_INVOKABLE void toggleTalk();
+    Q_INVOKABLE void holdVoice(bool down);
+    Q_INVOKABLE void openAISettings();
+    // The "+" menu's "Repository status…": the project's GitHub repository.
+    Q_INVOKABLE void openRepositoryStatus();
+
+signals:
+    void changed();
+
+private:
+    ComposerModel* composer_;
+    QPointer<PresentationStore> store_;
+    AttachmentChipsModel* attachments_;
+    TalkStageModel* talk_;
+};

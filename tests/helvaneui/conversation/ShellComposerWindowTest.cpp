@@ -1,0 +1,168 @@
+// The notch shell's composer as the app shows it: a real window on the
+// test's own X server under openbox, drawn by OpenGL (Mesa) in the
+// threaded render loop with the animations on the real clock, over the
+// real store, used through XTest. A click in the field takes the keyboard,
+// typed text arrives and Return sends; a slash command is picked with the
+// pointer; Escape stops a running answer through the big Stop; Return on
+// the dictated line asks the host to finish and send. Listening, the ring
+// and the shimmer draw at most 31 frames a second, and with nothing going
+// on the row draws nothing.
+
+#include "ViewWindow.h"
+
+#include "HelvaneKit/conversation/PresentationStore.h"
+#include "HelvaneUI/conversation/ComposerModel.h"
+#include "HelvaneUI/conversation/ConversationHooksScope.h"
+#include "support/EventLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace shellcomposerwindow {
+
+using namespace std::chrono_literals;
+using conversationdesktop::desktop;
+
+class ShellComposerWindow : public ViewWindow {
+protected:
+    void SetUp() override {
+        composer.setStore(&store);
+        composer.setSurface(Surface::notch);
+        composer.setStyle(ComposerModel::Style::shell);
+        QObject::connect(&composer, &ComposerModel::submitted, &composer,
+                         [this](const ConversationMessage& turn) { sent << turn.text; });
+        hooks.toggleVoice = [this] { ++toggles; };
+        hooks.stopTurn = [this] { ++stops; };
+        hooks.slashCommands = [] {
+            return QList<ConversationHooks::SlashCommand>{{QStringLiteral("review"), QStringLiteral("Review a change")},
+                                                          {QStringLiteral("release"), QStringLiteral("Ship it")},
+                                                          {QStringLiteral("help"), QStringLiteral("What I can do")}};
+        };
+        open(QStringLiteral("Shell composer"), QSize(640, 260), R"(
+            Rectangle { anchors.fill: parent; color: "black" }
+            ConversationHooksScope {
+                objectName: "scope"
+                anchors.fill: parent
+                GlobalComposer { x: 20; y: 190; width: 600; model: composer }
+            }
+        )",
+             {{QStringLiteral("composer"), &composer}});
+        giveHooks(hooks);
+    }
+    void expectShown(std::initializer_list<const char*> names, const QString& picture) {
+        ViewWindow::expectShown(names, QStringLiteral("shell-composer-window"), picture);
+    }
+    QQuickItem* fieldInput() const { return inputOf("composerField"); }
+    void typeIntoTheField(const QString& text) {
+        click("composerField");
+        ASSERT_TRUE(testsupport::runUntil([&] { return fieldInput() && fieldInput()->hasActiveFocus(); }));
+        desktop().type(text);
+        ASSERT_TRUE(testsupport::runUntil([&] { return store.draft() == text; })) << store.draft().toStdString();
+    }
+
+    PresentationStore store{QStringLiteral("global"),
+                            [next = 0]() mutable { return QStringLiteral("r%1").arg(++next); }};
+    ComposerModel composer;
+    ConversationHooks hooks;
+    QStringList sent;
+    int toggles = 0;
+    int stops = 0;
+};
+
+TEST_F(ShellComposerWindow, TypedTextArrivesAndReturnSendsIt) {
+    expectShown({"shellRow", "composerField", "shellSend", "shellPlus", "scopePill", "shellMic"},
+                QStringLiteral("01-empty"));
+    typeIntoTheField(QStringLiteral("What changed"));
+    expectShown({"composerField", "shellSend"}, QStringLiteral("02-typed"));
+    desktop().key(QStringLiteral("Return"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return sent.size() == 1; }));
+    EXPECT_EQ(sent.first(), QStringLiteral("What changed"));
+    EXPECT_EQ(store.activeSurface(), Surface::notch);
+    ASSERT_TRUE(testsupport::runUntil([&] { return fieldInput()->property("text").toString().isEmpty(); }));
+}
+
+TEST_F(ShellComposerWindow, EscapeStopsTheRunningAnswerThroughTheBigStop) {
+    typeIntoTheField(QStringLiteral("What changed"));
+    desktop().key(QStringLiteral("Return"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return sent.size() == 1 && store.turnInFlight(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return one("shellBigStop") && !one("shellSend"); }));
+    expectShown({"shellBigStop"}, QStringLiteral("03-answering"));
+    desktop().key(QStringLiteral("Escape"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return stops == 1; }));
+    // With text in the draft the small Stop stands beside Send, which queues.
+    desktop().type(QStringLiteral("and tests"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return one("shellSmallStop") && one("shellSend"); }));
+    expectShown({"shellSmallStop", "shellSend"}, QStringLiteral("04-queueing"));
+    click("shellSmallStop");
+    ASSERT_TRUE(testsupport::runUntil([&] { return stops == 2; }));
+}
+
+TEST_F(ShellComposerWindow, ASlashCommandIsPickedWithThePointer) {
+    typeIntoTheField(QStringLiteral("/re"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return every(QStringLiteral("slashRow")).size() == 2; }));
+    expectShown({"shellSlashMenu", "slashRow"}, QStringLiteral("05-slash"));
+    QQuickItem* release = nullptr;
+    for (QQuickItem* row : every(QStringLiteral("slashRow"))) {
+        if (row->property("command").toString() == QStringLiteral("release")) {
+            release = row;
+        }
+    }
+    ASSERT_TRUE(release);
+    desktop().click(onScreen(release).center());
+    ASSERT_TRUE(testsupport::runUntil([&] { return store.draft() == QStringLiteral("/release "); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !one("shellSlashMenu") && fieldInput()->hasActiveFocus(); }));
+    desktop().type(QStringLiteral("now"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return store.draft() == QStringLiteral("/release now"); }));
+}
+
+TEST_F(ShellComposerWindow, ReturnOnTheDictatedLineAsksTheHostToFinishAndSend) {
+    typeIntoTheField(QStringLiteral("Dear team,"));
+    store.setVoiceTranscript(QStringLiteral("we ship on friday"));
+    store.setVoiceListening(true);
+    ASSERT_TRUE(testsupport::runUntil([&] { return one("shellDictating") && !one("composerField"); }));
+    QQuickItem* send = view->contentItem()->findChild<QQuickItem*>(QStringLiteral("shellSend"));
+    ASSERT_TRUE(send);
+    EXPECT_FALSE(send->isEnabled()) << "Send is off while dictation listens";
+    breathes = true;
+    expectShown({"shellDictating", "shellRing"}, QStringLiteral("06-dictating"));
+    desktop().key(QStringLiteral("Return"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return toggles == 1; }));
+    EXPECT_TRUE(store.sendAfterDictation());
+    EXPECT_TRUE(sent.isEmpty());
+    store.setVoiceListening(false);
+    breathes = false;
+}
+
+TEST_F(ShellComposerWindow, ListeningDrawsAtMost31FramesASecondAndIdleNothing) {
+    settled();
+    int from = frames;
+    runFor(2000ms);
+    std::cout << "[ figure ] shell row idle: " << frames - from << " frames in 2 s\n";
+    EXPECT_EQ(frames - from, 0);
+    store.setVoiceLevel(0.6);
+    store.setVoiceListening(true);
+    // The ring eases in, "Listening…" fades in and the mic button widens
+    // into its capsule; then only the shimmer and the bars move.
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        return one("shellRing") && one("shellListening") && one("shellListening")->opacity() == 1 &&
+               one("shellMic")->width() == 34;
+    }));
+    from = frames;
+    runFor(3000ms);
+    const int listening = frames - from;
+    std::cout << "[ figure ] shell row listening: " << listening << " frames in 3 s\n";
+    EXPECT_GE(listening, 10) << "the shimmer moves";
+    EXPECT_LE(listening, 3 * 31);
+    breathes = true;
+    expectShown({"shellListening", "shellRing"}, QStringLiteral("07-listening"));
+    breathes = false;
+    store.setVoiceListening(false);
+    settled();
+    from = frames;
+    runFor(2000ms);
+    std::cout << "[ figure ] shell row once dictation ended: " << frames - from << " frames in 2 s\n";
+    EXPECT_EQ(frames - from, 0);
+}
+
+}  // namespace shellcomposerwindow
