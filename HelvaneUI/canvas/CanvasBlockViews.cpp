@@ -30,7 +30,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("ProjectSectionBlockStandIn"),
         QStringLiteral("../widgets/WidgetBlock"),
         QStringLiteral("MediaBlockStandIn"),
-        QStringLiteral("DiffBlockStandIn"),
+        QStringLiteral("DiffBlock"),
         QStringLiteral("ActivityBlockStandIn"),
         QStringLiteral("GitEventBlockStandIn"),
         QStringLiteral("GroupBlock"),

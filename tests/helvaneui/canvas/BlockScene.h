@@ -29,6 +29,13 @@ inline QList<QQuickItem*> namedUnder(QQuickItem* root, const QString& prefix) {
     return found;
 }
 
+// The items under `root` named exactly `name`, in drawing order.
+inline QList<QQuickItem*> allNamed(QQuickItem* root, const QString& name) {
+    QList<QQuickItem*> found = namedUnder(root, name);
+    found.removeIf([&](const QQuickItem* item) { return item->objectName() != name; });
+    return found;
+}
+
 // The item under `root` named exactly `name`, or none.
 inline QQuickItem* itemUnder(QQuickItem* root, const QString& name) {
     for (QQuickItem* item : namedUnder(root, name)) {

@@ -54,7 +54,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {ProjectSection{}, QStringLiteral("ProjectSectionBlockStandIn")},
         {Widget{}, QStringLiteral("../widgets/WidgetBlock")},
         {Media{}, QStringLiteral("MediaBlockStandIn")},
-        {Diff{}, QStringLiteral("DiffBlockStandIn")},
+        {Diff{}, QStringLiteral("DiffBlock")},
         {Activity{}, QStringLiteral("ActivityBlockStandIn")},
         {GitEvent{}, QStringLiteral("GitEventBlockStandIn")},
         {groupOf({}), QStringLiteral("GroupBlock")},
