@@ -31,7 +31,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("../widgets/WidgetBlock"),
         QStringLiteral("MediaBlockStandIn"),
         QStringLiteral("DiffBlock"),
-        QStringLiteral("ActivityBlockStandIn"),
+        QStringLiteral("ActivityBlock"),
         QStringLiteral("GitEventBlockStandIn"),
         QStringLiteral("GroupBlock"),
         QStringLiteral("CanvasUnsupportedNotice"),

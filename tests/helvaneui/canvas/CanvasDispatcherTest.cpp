@@ -55,7 +55,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {Widget{}, QStringLiteral("../widgets/WidgetBlock")},
         {Media{}, QStringLiteral("MediaBlockStandIn")},
         {Diff{}, QStringLiteral("DiffBlock")},
-        {Activity{}, QStringLiteral("ActivityBlockStandIn")},
+        {Activity{}, QStringLiteral("ActivityBlock")},
         {GitEvent{}, QStringLiteral("GitEventBlockStandIn")},
         {groupOf({}), QStringLiteral("GroupBlock")},
         {Unsupported{}, QStringLiteral("CanvasUnsupportedNotice")},
