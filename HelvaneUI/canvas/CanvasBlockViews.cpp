@@ -36,7 +36,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("GroupBlock"),
         QStringLiteral("CanvasUnsupportedNotice"),
         QStringLiteral("SkillsBlock"),
-        QStringLiteral("HealthBlockStandIn"),
+        QStringLiteral("HealthBlock"),
     };
     return views;
 }

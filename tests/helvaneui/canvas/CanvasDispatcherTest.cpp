@@ -60,7 +60,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {groupOf({}), QStringLiteral("GroupBlock")},
         {Unsupported{}, QStringLiteral("CanvasUnsupportedNotice")},
         {Skills{}, QStringLiteral("SkillsBlock")},
-        {Health{}, QStringLiteral("HealthBlockStandIn")},
+        {Health{}, QStringLiteral("HealthBlock")},
     };
     ASSERT_EQ(size_t(table.size()), CanvasBlockViews::kindCount);
     for (const auto& [block, view] : table) {
