@@ -32,7 +32,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("MediaBlockStandIn"),
         QStringLiteral("DiffBlock"),
         QStringLiteral("ActivityBlock"),
-        QStringLiteral("GitEventBlockStandIn"),
+        QStringLiteral("GitEventBlock"),
         QStringLiteral("GroupBlock"),
         QStringLiteral("CanvasUnsupportedNotice"),
         QStringLiteral("SkillsBlock"),

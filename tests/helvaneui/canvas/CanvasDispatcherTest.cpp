@@ -56,7 +56,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {Media{}, QStringLiteral("MediaBlockStandIn")},
         {Diff{}, QStringLiteral("DiffBlock")},
         {Activity{}, QStringLiteral("ActivityBlock")},
-        {GitEvent{}, QStringLiteral("GitEventBlockStandIn")},
+        {GitEvent{}, QStringLiteral("GitEventBlock")},
         {groupOf({}), QStringLiteral("GroupBlock")},
         {Unsupported{}, QStringLiteral("CanvasUnsupportedNotice")},
         {Skills{}, QStringLiteral("SkillsBlock")},
