@@ -331,3 +331,60 @@ TEST(WidgetActions, RecordsAreEqualFieldByField) {
         EXPECT_EQ(each.equal, each.expected) << each.name;
     }
 }
+
+TEST(WidgetActions, ACanvasShowsItsWidgetBlocksOnCardsThatActAsOnTheBoard) {
+    testsupport::FakeClock clock;
+    platform::Defaults::standard().remove(TimerModel::minutesKey);
+    RecordingHost host;
+    OffscreenWindow scene("CanvasBlocksView { objectName: \"column\"; x: 10; y: 10; width: 380 }", 400, 700,
+                          OffscreenWindow::Look{});
+    auto* column = qobject_cast<QQuickItem*>(scene.find("column"));
+    column->setProperty("context", QVariant::fromValue(CanvasContext(host.provider(), {}, {})));
+    column->setProperty("view", QVariant::fromValue(CanvasViewValue(
+                                    CanvasView(u"talk"_s, std::nullopt,
+                                               {canvasblocks::Widget{u"timer"_s}, canvasblocks::Widget{u"notes"_s},
+                                                canvasblocks::Widget{u"Timer"_s}},
+                                               clock.now(), std::nullopt, {}, std::nullopt, 1))));
+    clock.advance(2s);
+    testsupport::drainEvents();
+    QList<QQuickItem*> blocks;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        blocks = drawnItemsNamed(column, u"widgetBlockContent"_s);
+        return blocks.size() == 3;
+    }));
+    const auto widgetOf = [&](const QString& view) -> QQuickItem* {
+        for (QQuickItem* content : blocks) {
+            auto* item = content->property("item").value<QQuickItem*>();
+            if (item && QString::fromLatin1(item->metaObject()->className()).startsWith(view)) {
+                return item;
+            }
+        }
+        return nullptr;
+    };
+    QQuickItem* timer = widgetOf(u"TimerWidget"_s);
+    QQuickItem* notes = widgetOf(u"NotesWidget"_s);
+    ASSERT_TRUE(timer && notes);
+    EXPECT_EQ(timer->parentItem()->position(), QPointF(12, 12)) << "on its card, inset";
+    EXPECT_EQ(std::count_if(blocks.cbegin(), blocks.cend(),
+                            [](QQuickItem* content) { return content->property("item").value<QObject*>() == nullptr; }),
+              1)
+        << "a name of no widget draws nothing";
+    EXPECT_GE(host.notesAsked, 1) << "the notes are asked for when they come on screen";
+
+    scene.grab();
+    QQuickItem* minus = widgetPart(timer, "timerMinus");
+    QTest::mouseClick(scene.window(), Qt::LeftButton, {},
+                      minus->mapToScene({minus->width() / 2, minus->height() / 2}).toPoint());
+    testsupport::drainEvents();
+    EXPECT_EQ(platform::Defaults::standard().integer(TimerModel::minutesKey), 24);
+    auto* model = notes->property("model").value<NotesModel*>();
+    model->setDraft(u"From the canvas"_s);
+    scene.grab();
+    QQuickItem* add = widgetPart(notes, "notesAdd");
+    QTest::mouseClick(scene.window(), Qt::LeftButton, {},
+                      add->mapToScene({add->width() / 2, add->height() / 2}).toPoint());
+    testsupport::drainEvents();
+    ASSERT_EQ(host.saved.size(), 1);
+    EXPECT_EQ(host.saved.first().first().text, u"From the canvas");
+    platform::Defaults::standard().remove(TimerModel::minutesKey);
+}

@@ -151,6 +151,12 @@ TEST(WidgetsRoute, APressedPillSelectsItsTabAndTheRequestsStartASentence) {
     EXPECT_EQ(asked[1].size(), 40);
     EXPECT_EQ(route.selected(), u"work"_s) << "a request changes no selection";
 
+    EXPECT_EQ(WidgetsRouteModel::newTabText(), u"New tab");
+    EXPECT_EQ(WidgetsRouteModel::askForTabText(), u"Ask for a tab");
+    EXPECT_EQ(WidgetsRouteModel::emptyTitle(), u"Your own tabs live here");
+    EXPECT_EQ(WidgetsRouteModel::emptyHint(), u"Ask your AI for one \u2014 \"Make me a notch view with my music, today "
+                                              u"and my notes\" \u2014 and change it any time by asking.");
+
     WidgetsRouteModel unheard;
     unheard.askNewTab();
     unheard.askForTab();
