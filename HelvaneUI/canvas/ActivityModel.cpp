@@ -43,7 +43,7 @@ void ActivityModel::setShown(bool shown) {
         reload();
     } else {
         // A load still running belongs to the appearance that ended.
-        ++generation_;
+        loads_.drop();
     }
 }
 
@@ -63,8 +63,7 @@ void ActivityModel::reload() {
     if (!complete_) {
         return;
     }
-    // A load still running was asked for before: its answer is dropped.
-    const quint64 generation = ++generation_;
+    const quint64 ask = loads_.ask();
     if (staticRender_) {
         const std::optional<QString>& preloaded = context_.provider().preloadedActivity;
         show(preloaded ? std::optional(ActivityEntry::parse(preloaded->toUtf8(), last_)) : std::nullopt);
@@ -73,25 +72,17 @@ void ActivityModel::reload() {
     if (!shown_) {
         return;
     }
-    // The load starts once the block has settled in its window, which may
-    // yet make it a still picture.
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation] {
-            if (generation != generation_) {
-                return;
-            }
-            if (const CanvasProvider::TextLoader activity = context_.provider().activity) {
-                load(generation, activity);
-            }
-        },
-        Qt::QueuedConnection);
+    loads_.afterSettling(this, ask, [this, ask] {
+        if (const CanvasProvider::TextLoader activity = context_.provider().activity) {
+            load(ask, activity);
+        }
+    });
 }
 
 QCoro::Task<> ActivityModel::load(quint64 generation, CanvasProvider::TextLoader activity) {
     const QPointer<ActivityModel> self(this);
     const QString record = co_await activity();
-    if (!self || generation != generation_) {
+    if (!self || !loads_.current(generation)) {
         co_return;
     }
     show(ActivityEntry::parse(record.toUtf8(), last_));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelvaneKit/canvas/ActivityEntry.h"
+#include "HelvaneUI/canvas/BlockLoads.h"
 #include "HelvaneUI/canvas/CanvasContext.h"
 
 #include <QCoro/QCoroTask>
@@ -72,6 +73,6 @@ private:
     bool shown_ = false;
     std::optional<std::vector<ActivityEntry>> entries_;
     QVariantList rows_;
-    quint64 generation_ = 0;
+    BlockLoads loads_;
     bool complete_ = true;
 };

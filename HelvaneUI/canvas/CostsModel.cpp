@@ -60,9 +60,7 @@ void CostsModel::reload() {
     if (!complete_) {
         return;
     }
-    // A load still running is for a key no longer current: its answer is
-    // dropped.
-    const quint64 generation = ++generation_;
+    const quint64 ask = loads_.ask();
     loading_ = false;
     if (staticRender_) {
         foldPreloaded();
@@ -73,16 +71,7 @@ void CostsModel::reload() {
         return;
     }
     loading_ = true;
-    // The load starts once the block has settled in its window, which may
-    // yet make it a still picture.
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, ledger] {
-            if (generation == generation_) {
-                load(generation, project_, ledger);
-            }
-        },
-        Qt::QueuedConnection);
+    loads_.afterSettling(this, ask, [this, ask, ledger] { load(ask, project_, ledger); });
 }
 
 void CostsModel::foldPreloaded() {
@@ -109,7 +98,7 @@ void CostsModel::foldPreloaded() {
 QCoro::Task<> CostsModel::load(quint64 generation, QString project, CanvasProvider::TextLoader ledger) {
     const QPointer<CostsModel> self(this);
     const QString text = co_await ledger();
-    if (!self || generation != generation_) {
+    if (!self || !loads_.current(generation)) {
         co_return;
     }
     const QDateTime now = platform::Clock::shared().now();
@@ -118,7 +107,7 @@ QCoro::Task<> CostsModel::load(quint64 generation, QString project, CanvasProvid
     QFuture<CostSummary> folding = QtConcurrent::run(
         [text, project, now, calendar] { return CostSummary::month(text.toUtf8(), project, now, calendar); });
     const CostSummary summary = co_await folding;
-    if (!self || generation != generation_) {
+    if (!self || !loads_.current(generation)) {
         co_return;
     }
     loading_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HelvaneUI/canvas/BlockLoads.h"
 #include "HelvaneUI/canvas/CanvasContext.h"
 #include "Platform/clock/Clock.h"
 
@@ -79,7 +80,7 @@ private:
     QVariantMap staticContent_;
     // What the still picture's content was folded from.
     std::optional<std::pair<QString, QString>> foldedFrom_;
-    quint64 generation_ = 0;
+    BlockLoads loads_;
     bool complete_ = true;
     platform::ScheduledWork rise_;
 };

@@ -1,8 +1,6 @@
 #include "DiffBlockModel.h"
 
-#include <QCoro/QCoroFuture>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 DiffBlockModel::DiffBlockModel(QObject* parent) : QObject(parent) {}
 
@@ -138,9 +136,7 @@ void DiffBlockModel::reload() {
     if (!complete_) {
         return;
     }
-    // A load still running is for a path, context or appearance no longer
-    // current: its result is dropped when it comes.
-    const quint64 generation = ++generation_;
+    const quint64 ask = loads_.ask();
     if (staticRender_ || !shown_) {
         publish();
         return;
@@ -151,32 +147,20 @@ void DiffBlockModel::reload() {
         return;
     }
     publish();
-    // The load starts once the block has settled in its window, which may
-    // yet make it a still picture.
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation] {
-            if (generation == generation_) {
-                load(generation, path_, context_);
-            }
-        },
-        Qt::QueuedConnection);
+    loads_.afterSettling(this, ask, [this, ask] { load(ask, path_, context_); });
 }
 
 QCoro::Task<> DiffBlockModel::load(quint64 generation, QString path, CanvasContext context) {
     const QPointer<DiffBlockModel> self(this);
-    // The confinement resolves links on the file system, which may be slow
-    // to answer; the future is made before it is awaited.
-    QFuture<platform::Result<QString>> confining = QtConcurrent::run([path, context] { return context.confine(path); });
-    const platform::Result<QString> confined = co_await confining;
-    if (!self || generation != generation_) {
+    const platform::Result<QString> confined = co_await confineOffThread(context, path);
+    if (!self || !loads_.current(generation)) {
         co_return;
     }
     std::optional<WorktreeDiff> diff;
     if (confined.ok()) {
         const CanvasProvider::DiffLoader loader = context.provider().worktreeDiff;
         diff = co_await loader(confined.value());
-        if (!self || generation != generation_) {
+        if (!self || !loads_.current(generation)) {
             co_return;
         }
     }

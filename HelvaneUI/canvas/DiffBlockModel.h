@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelvaneKit/canvas/WorktreeDiff.h"
+#include "HelvaneUI/canvas/BlockLoads.h"
 #include "HelvaneUI/canvas/CanvasContext.h"
 #include "HelvaneUI/canvas/DiffContent.h"
 #include "Platform/clock/Clock.h"
@@ -118,6 +119,6 @@ private:
     std::optional<QString> asked_;
     bool discardArmed_ = false;
     platform::ScheduledWork disarming_;
-    quint64 generation_ = 0;
+    BlockLoads loads_;
     bool complete_ = true;
 };

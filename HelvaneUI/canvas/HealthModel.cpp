@@ -68,20 +68,15 @@ void HealthModel::componentComplete() {
 void HealthModel::appear() {
     // The load of an appearance that ended is let go: it still sets the
     // list when it returns, as every load does.
-    const quint64 appearance = ++appearance_;
+    const quint64 appearance = appearances_.ask();
     if (!complete_ || staticRender_ || !shown_) {
         return;
     }
-    // The load starts once the block has settled in its window, which may
-    // yet make it a still picture.
-    QMetaObject::invokeMethod(
-        this,
-        [this, appearance] {
-            if (appearance == appearance_ && shown_ && !staticRender_) {
-                reload();
-            }
-        },
-        Qt::QueuedConnection);
+    appearances_.afterSettling(this, appearance, [this] {
+        if (shown_ && !staticRender_) {
+            reload();
+        }
+    });
 }
 
 void HealthModel::checkAgain() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelvaneKit/canvas/HealthCheck.h"
+#include "HelvaneUI/canvas/BlockLoads.h"
 #include "HelvaneUI/canvas/CanvasContext.h"
 #include "Platform/clock/Clock.h"
 
@@ -84,6 +85,6 @@ private:
     bool shown_ = false;
     std::optional<QList<HealthCheck>> checks_;
     QSet<QString> fixing_;
-    quint64 appearance_ = 0;
+    BlockLoads appearances_;
     bool complete_ = true;
 };

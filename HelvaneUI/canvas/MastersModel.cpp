@@ -79,42 +79,32 @@ void MastersModel::reload() {
     if (!complete_) {
         return;
     }
-    // A load still running is for a project no longer current: its answer
-    // is dropped.
-    const quint64 generation = ++generation_;
+    const quint64 ask = loads_.ask();
     loading_ = false;
     if (staticRender_ || !shown_) {
         return;
     }
     loading_ = true;
-    // The load starts once the block has settled in its window, which may
-    // yet make it a still picture.
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation] {
-            if (generation != generation_) {
-                return;
-            }
-            const CanvasProvider::KeyedTextLoader thread = context_.provider().mastersThread;
-            if (!thread) {
-                apply({});
-                return;
-            }
-            load(generation, projectId_, thread);
-        },
-        Qt::QueuedConnection);
+    loads_.afterSettling(this, ask, [this, ask] {
+        const CanvasProvider::KeyedTextLoader thread = context_.provider().mastersThread;
+        if (!thread) {
+            apply({});
+            return;
+        }
+        load(ask, projectId_, thread);
+    });
 }
 
 QCoro::Task<> MastersModel::load(quint64 generation, QString projectId, CanvasProvider::KeyedTextLoader thread) {
     const QPointer<MastersModel> self(this);
     const QString log = co_await thread(projectId);
-    if (!self || generation != generation_) {
+    if (!self || !loads_.current(generation)) {
         co_return;
     }
     // The future is made before it is awaited.
     QFuture<QVariantList> reading = QtConcurrent::run([log] { return rowsOf(log); });
     QVariantList rows = co_await reading;
-    if (!self || generation != generation_) {
+    if (!self || !loads_.current(generation)) {
         co_return;
     }
     apply(std::move(rows));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HelvaneUI/canvas/BlockLoads.h"
 #include "HelvaneUI/canvas/CanvasContext.h"
 
 #include <QCoro/QCoroTask>
@@ -72,6 +73,6 @@ private:
     bool loaded_ = false;
     bool loading_ = false;
     QVariantList rows_;
-    quint64 generation_ = 0;
+    BlockLoads loads_;
     bool complete_ = true;
 };

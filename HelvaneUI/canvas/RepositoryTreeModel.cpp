@@ -2,9 +2,7 @@
 
 #include "HelvaneUI/canvas/RepositoryTree.h"
 
-#include <QCoro/QCoroFuture>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 RepositoryTreeModel::RepositoryTreeModel(QObject* parent) : QObject(parent) {}
 
@@ -90,9 +88,7 @@ void RepositoryTreeModel::reload() {
     if (!complete_) {
         return;
     }
-    // Whatever load runs is for a key no longer current: its result is
-    // dropped when it comes.
-    const quint64 generation = ++generation_;
+    const quint64 ask = loads_.ask();
     if (staticRender_ || !shown_) {
         publish();
         return;
@@ -105,33 +101,20 @@ void RepositoryTreeModel::reload() {
         return;
     }
     publish();
-    // The load starts once the block has settled in its window, which may
-    // yet make it a still picture.
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation] {
-            if (generation == generation_) {
-                load(generation, folder_, context_);
-            }
-        },
-        Qt::QueuedConnection);
+    loads_.afterSettling(this, ask, [this, ask] { load(ask, folder_, context_); });
 }
 
 QCoro::Task<> RepositoryTreeModel::load(quint64 generation, QString folder, CanvasContext context) {
     const QPointer<RepositoryTreeModel> self(this);
-    // The confinement resolves links on the file system, which may be slow
-    // to answer; the future is made before it is awaited.
-    QFuture<platform::Result<QString>> confining =
-        QtConcurrent::run([folder, context] { return context.confine(folder); });
-    const platform::Result<QString> confined = co_await confining;
-    if (!self || generation != generation_) {
+    const platform::Result<QString> confined = co_await confineOffThread(context, folder);
+    if (!self || !loads_.current(generation)) {
         co_return;
     }
     std::optional<RepoGraph> graph;
     if (confined.ok()) {
         const CanvasProvider::RepositoryLoader loader = context.provider().repository;
         graph = co_await loader(confined.value());
-        if (!self || generation != generation_) {
+        if (!self || !loads_.current(generation)) {
             co_return;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelvaneKit/canvas/RepoGraph.h"
+#include "HelvaneUI/canvas/BlockLoads.h"
 #include "HelvaneUI/canvas/CanvasContext.h"
 
 #include <QCoro/QCoroTask>
@@ -89,6 +90,6 @@ private:
     bool loading_ = true;
     std::optional<RepoGraph> graph_;
     QVariantMap tree_;
-    quint64 generation_ = 0;
+    BlockLoads loads_;
     bool complete_ = true;
 };

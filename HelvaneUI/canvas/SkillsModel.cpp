@@ -48,8 +48,7 @@ void SkillsModel::reload() {
     if (!complete_) {
         return;
     }
-    // A load still running was asked for before: its answer is dropped.
-    const quint64 generation = ++generation_;
+    const quint64 ask = loads_.ask();
     if (staticRender_) {
         show(context_.provider().preloadedSkills);
         return;
@@ -57,25 +56,17 @@ void SkillsModel::reload() {
     if (!shown_) {
         return;
     }
-    // The load starts once the block has settled in its window, which may
-    // yet make it a still picture.
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation] {
-            if (generation != generation_) {
-                return;
-            }
-            if (const CanvasProvider::SkillsLoader skills = context_.provider().skills) {
-                load(generation, skills);
-            }
-        },
-        Qt::QueuedConnection);
+    loads_.afterSettling(this, ask, [this, ask] {
+        if (const CanvasProvider::SkillsLoader skills = context_.provider().skills) {
+            load(ask, skills);
+        }
+    });
 }
 
 QCoro::Task<> SkillsModel::load(quint64 generation, CanvasProvider::SkillsLoader skills) {
     const QPointer<SkillsModel> self(this);
     QList<SkillInfo> list = co_await skills();
-    if (!self || generation != generation_) {
+    if (!self || !loads_.current(generation)) {
         co_return;
     }
     show(std::move(list));

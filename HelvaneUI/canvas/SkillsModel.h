@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HelvaneUI/canvas/BlockLoads.h"
 #include "HelvaneUI/canvas/CanvasContext.h"
 
 #include <QCoro/QCoroTask>
@@ -58,6 +59,6 @@ private:
     bool shown_ = false;
     bool loaded_ = false;
     QVariantList sections_;
-    quint64 generation_ = 0;
+    BlockLoads loads_;
     bool complete_ = true;
 };
