@@ -2,9 +2,10 @@ import QtQuick
 import HelvaneUI
 
 // One file of the tray as a tile filling its frame, its corners rounded by
-// `corner`: a picture file's picture (read at once in a still picture),
-// else the symbol of its kind on the dark grey. A drag carries the file's
-// address out.
+// `corner`: a picture file's picture (read at once in a still picture,
+// else through the thumbnail cache), or the symbol of its kind on the dark
+// grey for another file or a picture that cannot be read. A drag carries
+// the file's address out.
 Item {
     id: root
 
@@ -39,13 +40,32 @@ Item {
         picture: root.stillPicture
         cornerRadius: root.corner
     }
-    CachedThumbStandIn {
+    RoundedClip {
         objectName: "trayCachedThumb"
         anchors.fill: parent
         visible: root.image && root.stillPicture === undefined
         radius: root.corner
-        path: root.path
+        CachedThumb {
+            anchors.fill: parent
+            path: parent.visible ? root.path : ""
+            missing: kindSymbol
+        }
     }
+    // An inline component: Qt 6.4's linter does not see the root's id
+    // there; it resolves at run time.
+    // qmllint disable unqualified
+    Component {
+        id: kindSymbol
+        Item {
+            Symbol {
+                anchors.centerIn: parent
+                name: TrayFiles.icon(root.path)
+                size: TrayLooks.symbolSize
+                color: TrayLooks.symbolColor
+            }
+        }
+    }
+    // qmllint enable unqualified
     Symbol {
         objectName: "traySymbol"
         anchors.centerIn: parent

@@ -29,7 +29,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("PreviewBlockStandIn"),
         QStringLiteral("ProjectSectionBlockStandIn"),
         QStringLiteral("../widgets/WidgetBlock"),
-        QStringLiteral("MediaBlockStandIn"),
+        QStringLiteral("MediaBlock"),
         QStringLiteral("DiffBlock"),
         QStringLiteral("ActivityBlock"),
         QStringLiteral("GitEventBlock"),

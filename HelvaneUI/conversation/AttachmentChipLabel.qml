@@ -21,15 +21,29 @@ Row {
         height: AttachmentLooks.thumbSide
         clip: true
 
-        CachedThumbStandIn {
+        RoundedClip {
             anchors.fill: parent
             visible: root.isImage
             radius: AttachmentLooks.thumbRadius
-            path: root.path
+            CachedThumb {
+                objectName: "attachmentThumb"
+                anchors.fill: parent
+                path: root.isImage ? root.path : ""
+                missing: symbolFace
+            }
         }
-        Rectangle {
+        Loader {
             anchors.fill: parent
-            visible: !root.isImage
+            active: !root.isImage
+            sourceComponent: symbolFace
+        }
+    }
+    // An inline component: Qt 6.4's linter does not see the root's id
+    // there; it resolves at run time.
+    // qmllint disable unqualified
+    Component {
+        id: symbolFace
+        Rectangle {
             radius: AttachmentLooks.thumbRadius
             color: AttachmentLooks.thumbFill
             Symbol {
@@ -40,6 +54,7 @@ Row {
             }
         }
     }
+    // qmllint enable unqualified
     Text {
         objectName: "attachmentTitle"
         anchors.verticalCenter: parent.verticalCenter

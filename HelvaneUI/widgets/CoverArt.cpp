@@ -1,5 +1,6 @@
 #include "HelvaneUI/widgets/CoverArt.h"
 
+#include "HelvaneUI/foundation/BoundedDownload.h"
 #include "HelvaneUI/widgets/CoverBackdrop.h"
 
 #include <QBuffer>
@@ -9,7 +10,6 @@
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
@@ -19,7 +19,6 @@ namespace {
 // Covers are drawn at most 56 points wide; a larger picture is cut down
 // while it is read.
 constexpr int largestSide = 512;
-constexpr int mostRedirects = 5;
 
 CoverArt::Picture pictureFrom(QIODevice* device) {
     QImageReader reader(device);
@@ -92,26 +91,10 @@ void CoverArt::fetch(const QUrl& address) {
     if (!network_) {
         network_ = new QNetworkAccessManager(this);
     }
-    QNetworkRequest request(address);
-    // From https, this allows only https.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(mostRedirects);
-    QNetworkReply* reply = network_->get(request);
+    QNetworkReply* reply = boundedDownload(*network_, address, largestDownload, downloadTime, deadline_);
     ++fetches_;
     reply_ = reply;
-    const auto tooLarge = [](qint64 bytes) { return bytes > largestDownload; };
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, tooLarge] {
-        if (tooLarge(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong())) {
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply, tooLarge](qint64 received, qint64 total) {
-        if (tooLarge(received) || tooLarge(total)) {
-            reply->abort();
-        }
-    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, address] { received(reply, address); });
-    deadline_ = platform::Clock::shared().after(downloadTime, reply, [reply] { reply->abort(); });
 }
 
 void CoverArt::received(QNetworkReply* reply, const QUrl& address) {

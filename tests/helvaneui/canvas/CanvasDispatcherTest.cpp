@@ -53,7 +53,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {CanvasPreview{}, QStringLiteral("PreviewBlockStandIn")},
         {ProjectSection{}, QStringLiteral("ProjectSectionBlockStandIn")},
         {Widget{}, QStringLiteral("../widgets/WidgetBlock")},
-        {Media{}, QStringLiteral("MediaBlockStandIn")},
+        {Media{}, QStringLiteral("MediaBlock")},
         {Diff{}, QStringLiteral("DiffBlock")},
         {Activity{}, QStringLiteral("ActivityBlock")},
         {GitEvent{}, QStringLiteral("GitEventBlock")},

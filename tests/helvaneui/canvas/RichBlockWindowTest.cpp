@@ -6,6 +6,7 @@
 // server's test extension. Pictures of the screen are kept as artefacts.
 
 #include "BlockScene.h"
+#include "BlockWindow.h"
 #include "CanvasDesktop.h"
 #include "CornerPixels.h"
 #include "MailDesktop.h"
@@ -33,18 +34,12 @@
 
 namespace {
 
-class RichBlockWindow : public ::testing::Test {
+class RichBlockWindow : public BlockWindow {
 protected:
     void SetUp() override {
-        ASSERT_EQ(qEnvironmentVariable("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        ASSERT_EQ(canvasdesktop::start(), QString());
-        ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+        BlockWindow::SetUp();
         actions.send = [this](const QString& text) { sent << text; };
         actions.draft = [this](const QString& text) { drafted << text; };
-    }
-    void TearDown() override {
-        root.reset();
-        window.close();
     }
 
     // Shows `items` (QML with the canvas context as `canvasContext`, made
@@ -54,35 +49,8 @@ protected:
               const QStringList& roots = {}) {
         engine->rootContext()->setContextProperty(QStringLiteral("canvasContext"),
                                                   QVariant::fromValue(CanvasContext(provider, actions, roots)));
-        window.setTitle(title);
-        window.resize(size);
-        window.setColor(Qt::black);
-        WindowEnvironment::of(&window)->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
-        // The window is on screen and has drawn before the blocks are made,
-        // so their entrances play in frames however long the window took
-        // to come up on a busy machine.
-        window.show();
-        ASSERT_TRUE(
-            testsupport::runUntil([&] { return !canvasdesktop::desktop().windowPlace(window.title()).isEmpty(); }));
-        ASSERT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
-        ASSERT_TRUE(drawFrames(1));
-        QQmlComponent component(engine.get());
-        component.setData("import QtQuick\nimport HelvaneUI\nItem {\n anchors.fill: parent\n" + items + "\n}\n",
-                          QUrl());
-        root.reset(component.create());
-        ASSERT_TRUE(root) << component.errorString().toStdString();
-        qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+        BlockWindow::show(title, size, items);
     }
-    QRect onScreen(QQuickItem* item) const {
-        const QPointF origin = item->mapToScene(QPointF(0, 0));
-        return QRect(window.mapToGlobal(origin.toPoint()), item->size().toSize());
-    }
-    QQuickItem* named(const QString& name) const {
-        auto* item = root ? blockscene::itemUnder(qobject_cast<QQuickItem*>(root.get()), name) : nullptr;
-        EXPECT_TRUE(item) << name.toStdString();
-        return item;
-    }
-    void clickOn(QQuickItem* item) const { canvasdesktop::desktop().click(onScreen(item).center()); }
     QList<QQuickItem*> allNamed(const QString& name) const {
         return blockscene::allNamed(qobject_cast<QQuickItem*>(root.get()), name);
     }
@@ -90,34 +58,10 @@ protected:
     QPointF cornerOf(QQuickItem* item) const {
         return QPointF(window.mapToGlobal(QPoint(0, 0))) + item->mapToScene(QPointF(0, 0));
     }
-    // Asks the window for frames until `count` more were drawn.
-    bool drawFrames(int count) {
-        int frames = 0;
-        const QMetaObject::Connection counting =
-            QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { ++frames; });
-        const bool drawn = testsupport::runUntil([&] {
-            window.update();
-            return frames >= count;
-        });
-        QObject::disconnect(counting);
-        return drawn;
-    }
-    // A picture of the screen after two more frames were drawn.
-    QImage settledPicture(const QString& name) {
-        EXPECT_TRUE(drawFrames(2));
-        const QImage screen = canvasdesktop::desktop().picture();
-        EXPECT_FALSE(screen.isNull());
-        screen.save(testsupport::artefactPath(QStringLiteral("canvas-window"), name));
-        return screen;
-    }
 
     QStringList sent;
     QStringList drafted;
     CanvasActions actions;
-    std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
-    QQuickWindow window;
-    // The scene, gone before the window.
-    std::unique_ptr<QObject> root;
 };
 
 TEST_F(RichBlockWindow, TheMailSendsCopiesToTheClipboardAndSaysWhenNoMailAppTookIt) {

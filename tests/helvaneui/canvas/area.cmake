@@ -16,14 +16,14 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Des
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
 pkg_check_modules(CANVAS_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::CANVAS_TEST_X11)
-tavro_test_entry(${TEST_TARGET} window "CanvasWindow.*:CanvasColumnWindow.*:RichBlockWindow.*")
+tavro_test_entry(${TEST_TARGET} window "CanvasWindow.*:CanvasColumnWindow.*:RichBlockWindow.*:MediaWindow.*")
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
     TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
 # The hardware renderer's run of the offscreen views leaves the window out,
 # and draws on the GUI thread, so that the tests' stepped clock drives the
 # chart's rise.
-set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-CanvasWindow.*:CanvasColumnWindow.*:RichBlockWindow.* QSG_RENDER_LOOP=basic)
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-CanvasWindow.*:CanvasColumnWindow.*:RichBlockWindow.*:MediaWindow.*:AudioTileSound.* QSG_RENDER_LOOP=basic)
 # The person chips' hue is checked against an independent reckoning in Python.
 target_compile_definitions(${TEST_TARGET} PRIVATE
     TAVRO_FLOW_CHIP_HUE="${CMAKE_CURRENT_LIST_DIR}/flow_chip_hue.py")
@@ -32,3 +32,10 @@ target_compile_definitions(${TEST_TARGET} PRIVATE
     TAVRO_MAILTO_PARTS="${CMAKE_CURRENT_LIST_DIR}/mailto_parts.py")
 # The repositories of the repository block's real-git tests.
 target_link_libraries(${TEST_TARGET} PRIVATE tavro_test_git)
+# The media block's pictures from the web come from the widgets' TLS
+# server on 127.0.0.1.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../widgets/CoverServer.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../widgets)
+# The audio tile's sound, heard at the output of a sound server of the
+# test's own.
+tavro_test_real_sound(${TEST_TARGET} "AudioTileSound.*" WAITING)

@@ -1,0 +1,158 @@
+// The media block as a user meets it: a picture, a looping video and a
+// sound in a real window on the test's own X server under openbox, drawn by
+// OpenGL on Qt's render thread with animations on the real clock; the play
+// button pressed through the X server's test extension, the sound heard at
+// the output of a sound server of the test's own. Pictures of the screen
+// are kept as artefacts.
+
+#include "BlockScene.h"
+#include "BlockWindow.h"
+#include "CornerPixels.h"
+#include "MediaTools.h"
+
+#include "HelvaneKit/canvas/CanvasBlockCases.h"
+#include "HelvaneUI/canvas/AudioTileModel.h"
+#include "HelvaneUI/canvas/CanvasBlockValue.h"
+#include "HelvaneUI/canvas/CanvasContext.h"
+#include "HelvaneUI/canvas/LoopVideo.h"
+#include "support/EventLoop.h"
+#include "support/OwnSoundServer.h"
+
+#include <QMediaPlayer>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using mediatools::ffmpeg;
+
+// The number of pixels that differ by more than a few steps inside a
+// rectangle of two pictures of the screen.
+int changedPixels(const QImage& one, const QImage& other, const QRect& area) {
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor a = one.pixelColor(x, y);
+            const QColor b = other.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 24) {
+                ++changed;
+            }
+        }
+    }
+    return changed;
+}
+
+class MediaWindow : public BlockWindow {
+protected:
+    void TearDown() override {
+        BlockWindow::TearDown();
+        QThreadPool::globalInstance()->waitForDone();
+        testsupport::drainEvents();
+    }
+};
+
+TEST_F(MediaWindow, TheVideoMovesAndRestsOutOfSightThePictureFadesInAndTheSoundPlays) {
+    OwnSoundServer server;
+    ASSERT_TRUE(server.started()) << "pulseaudio did not start";
+    ASSERT_TRUE(server.speakers(QStringLiteral("media_window"), 100));
+    mediatools::MonitorRecording heard(QStringLiteral("media_window"));
+    ASSERT_TRUE(heard.started());
+
+    QTemporaryDir home;
+    QImage grey(800, 500, QImage::Format_RGB32);
+    grey.fill(QColor(200, 200, 200));
+    ASSERT_TRUE(grey.save(home.filePath(QStringLiteral("grey.png"))));
+    ffmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=2", "-pix_fmt", "yuv420p",
+            home.filePath(QStringLiteral("moving.mp4"))});
+    ffmpeg({"-f", "lavfi", "-i", "sine=frequency=660:duration=4", "-af", "volume=6",
+            home.filePath(QStringLiteral("tone.wav"))});
+    canvasblocks::Media hero;
+    hero.style = QStringLiteral("hero");
+    hero.items = {CanvasMediaItem{home.filePath(QStringLiteral("grey.png")), std::nullopt, std::nullopt,
+                                  QStringLiteral("A grey morning")}};
+    canvasblocks::Media grid;
+    grid.style = QStringLiteral("grid");
+    grid.items = {
+        CanvasMediaItem{home.filePath(QStringLiteral("moving.mp4")), std::nullopt, std::nullopt, std::nullopt},
+        CanvasMediaItem{home.filePath(QStringLiteral("tone.wav")), std::nullopt, std::nullopt, std::nullopt}};
+    engine->rootContext()->setContextProperty(QStringLiteral("canvasContext"),
+                                              QVariant::fromValue(CanvasContext({}, {}, {home.path()})));
+    engine->rootContext()->setContextProperty(QStringLiteral("heroBlock"),
+                                              QVariant::fromValue(CanvasBlockValue(CanvasBlock(hero))));
+    engine->rootContext()->setContextProperty(QStringLiteral("gridBlock"),
+                                              QVariant::fromValue(CanvasBlockValue(CanvasBlock(grid))));
+    show(QStringLiteral("Media block"), QSize(520, 520), R"(
+        Flickable {
+            objectName: "scroller"; anchors.fill: parent; clip: true; contentHeight: 1400
+            Column {
+                x: 20; y: 20; width: 480; spacing: 16
+                MediaBlock { objectName: "hero"; width: parent.width; context: canvasContext; block: heroBlock; style: "hero" }
+                MediaBlock { objectName: "grid"; width: parent.width; context: canvasContext; block: gridBlock; style: "grid" }
+            }
+        })");
+    QQuickItem* thumb = named(QStringLiteral("thumbPicture"));
+    ASSERT_TRUE(thumb);
+    ASSERT_TRUE(
+        testsupport::runUntil([&] { return thumb->isVisible() && thumb->opacity() == 1; }, testsupport::realWork));
+    auto* loop = qobject_cast<LoopVideo*>(named(QStringLiteral("loopVideo")));
+    ASSERT_TRUE(loop);
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] { return loop->player() && loop->player()->playbackState() == QMediaPlayer::PlayingState; },
+        testsupport::realWork));
+
+    // Two pictures of the screen a quarter of a second of video apart differ
+    // inside the video's tile.
+    QQuickItem* gridBlock = named(QStringLiteral("grid"));
+    const QRect video =
+        onScreen(blockscene::itemUnder(gridBlock, QStringLiteral("mediaTile0"))).adjusted(16, 16, -16, -16);
+    const QImage before = settledPicture(QStringLiteral("media-first"));
+    const qint64 at = loop->player()->position();
+    ASSERT_TRUE(
+        testsupport::runUntil([&] { return std::abs(loop->player()->position() - at) > 250; }, testsupport::realWork));
+    const QImage after = settledPicture(QStringLiteral("media-later"));
+    EXPECT_GT(changedPixels(before, after, video), 50) << "the video's frames change on screen";
+    // The picture came in opaque and its corner is smooth.
+    const QRect tile = onScreen(blockscene::itemUnder(named(QStringLiteral("hero")), QStringLiteral("mediaCard")));
+    EXPECT_NEAR(after.pixelColor(tile.center()).green(), 200, 3);
+    EXPECT_GE(cornerpixels::partlyCovered(after, QPointF(tile.topLeft()), 14), 8) << "no stair-steps at the corner";
+
+    // The sound plays through the sound server when its button is pressed.
+    QQuickItem* play = named(QStringLiteral("audioPlay"));
+    clickOn(play);
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.loudest() > 8000; }, testsupport::realWork))
+        << "loudest " << heard.loudest();
+    QQuickItem* sound = blockscene::itemUnder(gridBlock, QStringLiteral("mediaTile1"));
+    EXPECT_TRUE(blockscene::itemUnder(sound, QStringLiteral("audioSymbol"))->property("name") ==
+                QStringLiteral("pause.fill"));
+    settledPicture(QStringLiteral("media-playing"));
+
+    // Scrolled out of sight, the video rests; back in sight it plays again.
+    named(QStringLiteral("scroller"))->setProperty("contentY", 900);
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        window.update();
+        return loop->player()->playbackState() == QMediaPlayer::PausedState;
+    }));
+    const qint64 rested = loop->player()->position();
+    settledPicture(QStringLiteral("media-scrolled"));
+    ASSERT_TRUE(drawFrames(6));
+    EXPECT_EQ(loop->player()->position(), rested) << "out of sight the video stands still";
+    named(QStringLiteral("scroller"))->setProperty("contentY", 0);
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] {
+            window.update();
+            return loop->player()->playbackState() == QMediaPlayer::PlayingState;
+        },
+        testsupport::realWork));
+    EXPECT_EQ(loop->playersMade(), 1);
+    clickOn(play);
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        auto* model = sound->findChild<AudioTileModel*>();
+        return model && !model->playing();
+    }));
+}
+
+}  // namespace
