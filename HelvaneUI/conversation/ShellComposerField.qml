@@ -81,7 +81,7 @@ Item {
         font.family: Fonts.family
         font.pixelSize: ShellComposerLooks.fieldFontSize
         text: root.composer.fieldText
-        onEdited: typed => root.composer.edit(typed)
+        onEdited: typed => root.shell.edit(typed)
         onSubmitted: root.composer.send()
     }
 }

@@ -3,8 +3,12 @@
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/conversation/AttachmentChipsModel.h"
 #include "HelvaneUI/conversation/ComposerModel.h"
+#include "HelvaneUI/conversation/PasteCapture.h"
 #include "HelvaneUI/conversation/ShellComposerLook.h"
 #include "HelvaneUI/conversation/TalkStageModel.h"
+#include "Platform/clock/Clock.h"
+
+#include <QUuid>
 
 ShellComposerModel::ShellComposerModel(ComposerModel* composer)
     : QObject(composer),
@@ -25,7 +29,9 @@ void ShellComposerModel::setStore(PresentationStore* store) {
                                   &PresentationStore::voicePolishingChanged, &PresentationStore::talkingChanged}) {
             connect(store_, signal, this, &ShellComposerModel::changed);
         }
+        connect(store_, &PresentationStore::draftChanged, this, &ShellComposerModel::draftChanged);
     }
+    seen_ = store_ ? store_->draft() : QString();
     attachments_->setStore(store);
     talk_->setStore(store);
     emit changed();
@@ -137,5 +143,56 @@ void ShellComposerModel::openAISettings() {
 void ShellComposerModel::openRepositoryStatus() {
     if (const auto open = composer_->hooks().openRepositoryStatus) {
         open(RepositoryStatusQuery::github);
+    }
+}
+
+namespace {
+
+QString newId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+}  // namespace
+
+void ShellComposerModel::edit(const QString& text) {
+    if (store_ && !store_->voiceListening() && capture(text, composer_->surface())) {
+        return;
+    }
+    composer_->edit(text);
+    if (store_) {
+        seen_ = store_->draft();
+    }
+}
+
+bool ShellComposerModel::capture(const QString& next, Surface from) {
+    const std::optional<pastecapture::Capture> taken = pastecapture::capture(
+        seen_, next, {store_->voiceListening(), store_->lastVoiceDraft(), platform::Clock::shared().now()});
+    if (!taken) {
+        return false;
+    }
+    QList<DraftAttachment> attachments = store_->draftAttachments();
+    attachments.append(DraftAttachment::pastedText(newId(), taken->run));
+    store_->setDraftAttachments(attachments);
+    store_->setDraft(taken->kept, from, false);
+    seen_ = store_->draft();
+    return true;
+}
+
+void ShellComposerModel::draftChanged() {
+    if (checkQueued_) {
+        return;
+    }
+    checkQueued_ = true;
+    QMetaObject::invokeMethod(this, &ShellComposerModel::checkDraft, Qt::QueuedConnection);
+}
+
+void ShellComposerModel::checkDraft() {
+    checkQueued_ = false;
+    if (!store_) {
+        return;
+    }
+    const QString now = store_->draft();
+    if (!capture(now, store_->activeSurface())) {
+        seen_ = now;
     }
 }

@@ -7,6 +7,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "HelvaneKit/conversation/Surface.h"
+
 class AttachmentChipsModel;
 class ComposerModel;
 class PresentationStore;
@@ -18,7 +20,11 @@ Q_MOC_INCLUDE("HelvaneUI/conversation/TalkStageModel.h")
 // takes, the Stop and Send group with its help, the host's controls that
 // exist (talk, microphone with its hold, the "+" menu's AI settings and
 // repository status), the draft's attachments and talk mode's reading of
-// the store. Its buttons call the host's hooks.
+// the store. Its buttons call the host's hooks. It takes a large paste out
+// as an attachment: the field's own edits are looked at
+// before they reach the store (whose draft is capped, so a paste is never
+// cut), and any other change of the draft once per turn of the event loop,
+// against the draft last seen.
 class ShellComposerModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -70,6 +76,8 @@ public:
     AttachmentChipsModel* attachments() const { return attachments_; }
     TalkStageModel* talk() const { return talk_; }
 
+    // The field's text as the user typed or pasted it.
+    Q_INVOKABLE void edit(const QString& text);
     Q_INVOKABLE void stop();
     Q_INVOKABLE void toggleTalk();
     Q_INVOKABLE void holdVoice(bool down);
@@ -81,8 +89,16 @@ signals:
     void changed();
 
 private:
+    // Takes a qualifying paste out of the change from the draft last seen
+    // to `next`; false when there is none.
+    bool capture(const QString& next, Surface from);
+    void draftChanged();
+    void checkDraft();
+
     ComposerModel* composer_;
     QPointer<PresentationStore> store_;
     AttachmentChipsModel* attachments_;
     TalkStageModel* talk_;
+    QString seen_;
+    bool checkQueued_ = false;
 };

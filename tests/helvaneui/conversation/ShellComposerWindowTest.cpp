@@ -6,7 +6,9 @@
 // pointer; Escape stops a running answer through the big Stop; Return on
 // the dictated line asks the host to finish and send. Listening, the ring
 // and the shimmer draw at most 31 frames a second, and with nothing going
-// on the row draws nothing.
+// on the row draws nothing. Ctrl+V of a long text that another client
+// holds on the X clipboard makes one whole attachment, its chip opens the
+// text to select.
 
 #include "ViewWindow.h"
 
@@ -14,6 +16,10 @@
 #include "HelvaneUI/conversation/ComposerModel.h"
 #include "HelvaneUI/conversation/ConversationHooksScope.h"
 #include "support/EventLoop.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +169,69 @@ TEST_F(ShellComposerWindow, ListeningDrawsAtMost31FramesASecondAndIdleNothing) {
     runFor(2000ms);
     std::cout << "[ figure ] shell row once dictation ended: " << frames - from << " frames in 2 s\n";
     EXPECT_EQ(frames - from, 0);
+}
+
+// The X clipboard held by another client (xclip) for as long as it lives.
+class ClipboardOfAnotherClient {
+public:
+    explicit ClipboardOfAnotherClient(const QString& text) {
+        xclip_.setProgram(QStringLiteral("xclip"));
+        xclip_.setArguments({QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-quiet"),
+                             QStringLiteral("-i")});
+        xclip_.setProcessChannelMode(QProcess::ForwardedChannels);
+        xclip_.start();
+        xclip_.write(text.toUtf8());
+        xclip_.closeWriteChannel();
+    }
+    ~ClipboardOfAnotherClient() {
+        xclip_.terminate();
+        xclip_.waitForFinished();
+    }
+    ClipboardOfAnotherClient(const ClipboardOfAnotherClient&) = delete;
+    ClipboardOfAnotherClient& operator=(const ClipboardOfAnotherClient&) = delete;
+
+    bool started() { return xclip_.waitForStarted(); }
+
+private:
+    QProcess xclip_;
+};
+
+TEST_F(ShellComposerWindow, PastesFromAnotherClientBecomeWholeAttachments) {
+    typeIntoTheField(QStringLiteral("See "));
+    QStringList whole;
+    for (const int size : {450, 20000}) {
+        QString text;
+        for (int line = 0; text.size() < size; ++line) {
+            text += QStringLiteral("line %1 of the pasted notes\n").arg(line);
+        }
+        text.truncate(size);
+        ClipboardOfAnotherClient clipboard(text);
+        ASSERT_TRUE(clipboard.started());
+        ASSERT_TRUE(testsupport::runUntil([&] { return QGuiApplication::clipboard()->text() == text; }));
+        desktop().key(QStringLiteral("ctrl+v"));
+        whole << text;
+        ASSERT_TRUE(testsupport::runUntil([&] { return store.draftAttachments().size() == whole.size(); }));
+        EXPECT_EQ(store.draftAttachments().last().content, text) << "the paste of " << size << " is kept whole";
+        EXPECT_EQ(store.draft(), QStringLiteral("See "));
+    }
+    ASSERT_TRUE(testsupport::runUntil([&] { return every(QStringLiteral("attachmentChip")).size() == 2; }));
+    expectShown({"attachmentChips", "composerField"}, QStringLiteral("08-pasted"));
+    desktop().click(onScreen(every(QStringLiteral("attachmentChip")).first()).center());
+    ASSERT_TRUE(testsupport::runUntil([&] { return one("pastedText"); }));
+    QQuickItem* text = one("pastedText");
+    EXPECT_EQ(text->property("text").toString(), whole.first());
+    const QRect place = onScreen(text);
+    const QPoint from(place.left() + 14, place.top() + 20);
+    const QPoint to(place.left() + 120, place.top() + 20);
+    desktop().press(from);
+    for (int step = 1; step <= 4; ++step) {
+        desktop().moveTo(from + (to - from) * step / 4);
+    }
+    desktop().release();
+    ASSERT_TRUE(testsupport::runUntil([&] { return !text->property("selectedText").toString().isEmpty(); }));
+    expectShown({"pastedText"}, QStringLiteral("09-reading"));
+    desktop().key(QStringLiteral("Escape"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !one("pastedText"); }));
 }
 
 }  // namespace shellcomposerwindow
