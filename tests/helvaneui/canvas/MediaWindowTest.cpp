@@ -136,10 +136,14 @@ TEST_F(MediaWindow, TheVideoMovesAndRestsOutOfSightThePictureFadesInAndTheSoundP
         window.update();
         return loop->player()->playbackState() == QMediaPlayer::PausedState;
     }));
-    const qint64 rested = loop->player()->position();
+    // A pause that falls on the clip's end may still take the loop back to
+    // its start; from there on it stands still.
     settledPicture(QStringLiteral("media-scrolled"));
     ASSERT_TRUE(drawFrames(6));
+    const qint64 rested = loop->player()->position();
+    ASSERT_TRUE(drawFrames(6));
     EXPECT_EQ(loop->player()->position(), rested) << "out of sight the video stands still";
+    EXPECT_EQ(loop->player()->playbackState(), QMediaPlayer::PausedState);
     named(QStringLiteral("scroller"))->setProperty("contentY", 0);
     ASSERT_TRUE(testsupport::runUntil(
         [&] {
