@@ -397,7 +397,26 @@ TEST_F(WalksOnDesktop, ThePanelReadoutDrawsThePanelItMeasures) {
 TEST_F(WalksOnDesktop, TheWindowWalkDrawsTheSettingsWindowAndThePanelAtEachStep) {
     start(QStringLiteral("CUEWELL_WINDOWS"));
     const QStringList steps{"open", "settings", "settings again", "closed", "in a call"};
+    // The walk ends as it says its last step, so the call's strip (the panel
+    // shortened to 142 points, clear below 150) is looked for while the walk
+    // waits to say it.
+    const qsizetype last = steps.size() - 1;
+    const auto callStripDrawn = [&] {
+        const QImage picture = desktop.picture();
+        const QRect band = topBand();
+        return walk::drawnIn(picture, band) && !walk::drawnIn(picture, QRect(band.x(), 160, band.width(), 100));
+    };
+    bool callStripSeen = false;
     for (qsizetype line = 0; line < steps.size(); ++line) {
+        if (line == last) {
+            ASSERT_TRUE(testsupport::runUntil(
+                [&] {
+                    callStripSeen = callStripSeen || callStripDrawn();
+                    return printed().size() > line;
+                },
+                onScreen))
+                << qPrintable(said);
+        }
         ASSERT_TRUE(printedMoreThan(line)) << qPrintable(said);
         const QString text = printed()[line];
         EXPECT_TRUE(text.startsWith(steps[line] + QStringLiteral(" prompter shown: "))) << text.toStdString();
@@ -406,7 +425,9 @@ TEST_F(WalksOnDesktop, TheWindowWalkDrawsTheSettingsWindowAndThePanelAtEachStep)
         // which the sanitizer build does not always manage, so its
         // pictures are kept to be looked at.
         const bool drawn = keep(QString(steps[line]).replace(u' ', u'-'), topBand());
-        if (text.contains(QStringLiteral("shown: true"))) {
+        if (line == last) {
+            EXPECT_TRUE(callStripSeen) << text.toStdString();
+        } else if (text.contains(QStringLiteral("shown: true"))) {
             EXPECT_TRUE(drawn) << text.toStdString();
         }
     }
