@@ -5,27 +5,25 @@ import HelvaneUI
 // `corner`: a picture file's picture (read at once in a still picture,
 // else through the thumbnail cache), or the symbol of its kind on the dark
 // grey for another file or a picture that cannot be read. A drag carries
-// the file's address out.
+// the file's address out, unless `carries` is off (a card of a fan whose
+// holder drags for it).
 Item {
     id: root
 
     property string path
     property real corner: 8
+    property bool carries: true
     readonly property bool image: TrayFiles.isImage(path)
     readonly property var stillPicture: image && Environment.isStaticRender ? TrayFiles.readNow(path) : undefined
 
     Accessible.role: Accessible.Graphic
     Accessible.name: path
 
-    Drag.dragType: Drag.Automatic
-    Drag.supportedActions: Qt.CopyAction
-    Drag.mimeData: TrayFiles.dragData(root.path)
-    Drag.active: carry.active
-
     DragHandler {
         id: carry
-        enabled: !root.Environment.isStaticRender
+        enabled: root.carries && !root.Environment.isStaticRender
         target: null
+        onActiveChanged: if (active) TrayFiles.carry(root, TrayFiles.dragData(root.path))
     }
 
     Rectangle {

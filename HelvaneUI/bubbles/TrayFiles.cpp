@@ -3,9 +3,11 @@
 #include "HelvaneUI/foundation/SymbolName.h"
 #include "HelvaneUI/projects/FileThumbModel.h"
 
+#include <QDrag>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
+#include <QMimeData>
 #include <QSet>
 
 namespace {
@@ -38,6 +40,21 @@ QString TrayFiles::icon(const QString& path) {
 
 QVariantMap TrayFiles::dragData(const QString& path) {
     return {{QStringLiteral("text/uri-list"), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)}};
+}
+
+void TrayFiles::carry(QQuickItem* from, const QVariantMap& data) {
+    QMetaObject::invokeMethod(
+        from,
+        [from, data] {
+            auto* carried = new QMimeData;
+            for (auto entry = data.begin(); entry != data.end(); ++entry) {
+                carried->setData(entry.key(), entry.value().toString().toUtf8());
+            }
+            QDrag drag(from);
+            drag.setMimeData(carried);
+            drag.exec(Qt::CopyAction);
+        },
+        Qt::QueuedConnection);
 }
 
 QVariant TrayFiles::readNow(const QString& path) {

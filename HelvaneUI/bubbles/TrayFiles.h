@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QQuickItem>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -24,6 +25,10 @@ public:
     // The file's address as "text/uri-list"; the receiver takes the file's
     // name from it, blanks and all. Given for a file that is gone too.
     Q_INVOKABLE static QVariantMap dragData(const QString& path);
+    // Starts a system drag of that data (as `dragData` gives it; empty for
+    // an empty item) out of the item, once the event that asked for it has
+    // been handled; it runs until the hand lets go.
+    Q_INVOKABLE static void carry(QQuickItem* from, const QVariantMap& data);
     // The picture of a picture file read at once, for a still picture of the
     // tray; nothing (an empty value) when it cannot be read.
     Q_INVOKABLE static QVariant readNow(const QString& path);

@@ -11,6 +11,7 @@ target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuew
 pkg_check_modules(BUBBLES_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::BUBBLES_TEST_X11)
 # The tray's drops come from the tests' file window over X drag and drop,
+# and the bubbles' demo window shares that entry,
 # through the projects tests' drop window, a real window of the activity
 # tests' kind.
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../projects/DropWindow.cpp)
@@ -19,14 +20,14 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../activity/Real
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../activity)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_DRAG_SOURCE="$<TARGET_FILE:tavro_drag_source>")
 add_dependencies(${TEST_TARGET} tavro_drag_source)
-set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-SecretCardWindow.*:TrayDropWindow.*")
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-SecretCardWindow.*:TrayDropWindow.*:BubbleWindow.*")
 # The two kinds of real window each start the window manager their own
 # way, so each has an entry and an X server of its own.
 foreach(entry window drops)
     if(entry STREQUAL "window")
         tavro_test_entry(${TEST_TARGET} ${entry} "SecretCardWindow.*")
     else()
-        tavro_test_entry(${TEST_TARGET} ${entry} "TrayDropWindow.*")
+        tavro_test_entry(${TEST_TARGET} ${entry} "TrayDropWindow.*:BubbleWindow.*")
     endif()
     set_property(TEST ${TEST_TARGET}_${entry} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
         TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)

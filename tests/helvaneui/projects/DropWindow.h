@@ -25,6 +25,7 @@ public:
     DropWindow& operator=(const DropWindow&) = delete;
 
     QQuickItem* item(const char* name) const;
+    realwindow::RealView& view() const { return *view_; }
     QPoint onScreen(QQuickItem* of, QPointF at) const { return view_->onScreen(of, at); }
     QVariant rootProperty(const char* name) const;
     // A small file of that name in a folder of the window's own.
