@@ -80,12 +80,11 @@ Item {
                 objectName: "trayClear"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.files.length > 0
-                implicitWidth: clearText.implicitWidth
-                implicitHeight: clearText.implicitHeight
+                implicitWidth: contentItem.implicitWidth
+                implicitHeight: contentItem.implicitHeight
                 Accessible.name: TrayBubbleLooks.clearLabel
                 onClicked: root.clear()
                 contentItem: Text {
-                    id: clearText
                     textFormat: Text.PlainText
                     text: TrayBubbleLooks.clearLabel
                     font: TrayBubbleLooks.clearFont
@@ -149,7 +148,7 @@ Item {
     }
 
     GridView {
-        id: grid
+        id: fileGrid
         objectName: "trayGrid"
         visible: root.files.length > 0
         x: body.x
@@ -162,13 +161,18 @@ Item {
         cellWidth: width / 2
         cellHeight: 70 + 3 + 13 + 8
         model: root.shown
+        // Qt 6.4's linter does not see the ids of the enclosing file inside an
+        // inline delegate; they resolve at run time.
+        // qmllint disable unqualified
         delegate: TrayBubbleCell {
+            id: cell
             required property string modelData
-            width: grid.cellWidth - 8
-            path: modelData
-            onRemove: root.remove(modelData)
-            onOpenFile: root.openFile(modelData)
-            onAttach: root.attach(modelData)
+            width: fileGrid.cellWidth - 8
+            path: cell.modelData
+            onRemove: root.remove(cell.modelData)
+            onOpenFile: root.openFile(cell.modelData)
+            onAttach: root.attach(cell.modelData)
         }
+        // qmllint enable unqualified
     }
 }

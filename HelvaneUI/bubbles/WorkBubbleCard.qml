@@ -142,12 +142,11 @@ Item {
                     objectName: "workCardStop"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.card.showsStop ?? false
-                    implicitWidth: stopText.implicitWidth
-                    implicitHeight: stopText.implicitHeight
+                    implicitWidth: contentItem.implicitWidth
+                    implicitHeight: contentItem.implicitHeight
                     Accessible.name: WorkBubbleLooks.stopLabel
                     onClicked: root.stop(root.card.id)
                     contentItem: Text {
-                        id: stopText
                         textFormat: Text.PlainText
                         text: WorkBubbleLooks.stopLabel
                         font: WorkBubbleLooks.stopFont

@@ -14,7 +14,7 @@ Item {
     id: root
 
     property liquidGeometry geometry
-    property WorkBubbleModel model
+    property WorkBubbleModel model: WorkBubbleModel {}
     readonly property rect bubble: geometry.bubble
     readonly property bool still: root.Environment.isStaticRender
     readonly property real ringSize: Math.max(0, width - 2 * WorkBubbleLooks.ringInset)

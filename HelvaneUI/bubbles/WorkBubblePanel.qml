@@ -13,7 +13,7 @@ Item {
     id: root
 
     property liquidGeometry geometry
-    property WorkBubbleModel model
+    property WorkBubbleModel model: WorkBubbleModel {}
     readonly property bool still: root.Environment.isStaticRender
     readonly property rect frame: LiquidTrays.panelFrame(geometry.panelHeight)
 
@@ -91,7 +91,7 @@ Item {
     }
 
     ListView {
-        id: list
+        id: cardList
         objectName: "workList"
         visible: !root.model.empty
         x: 12
@@ -110,10 +110,13 @@ Item {
             enabled: !root.still
             NumberAnimation { property: "y"; duration: WorkBubbleLooks.leave.duration; easing: WorkBubbleLooks.leave.easing }
         }
+        // Qt 6.4's linter does not see the ids of the enclosing file inside an
+        // inline delegate; they resolve at run time.
+        // qmllint disable unqualified
         delegate: Item {
             id: slot
             required property var entry
-            width: list.width
+            width: cardList.width
             height: slot.entry.gap + (slot.entry.kind === "group" ? groupName.implicitHeight : card.implicitHeight)
 
             Text {
@@ -138,5 +141,6 @@ Item {
                 onPutAway: id => root.model.putAway(id)
             }
         }
+        // qmllint enable unqualified
     }
 }
