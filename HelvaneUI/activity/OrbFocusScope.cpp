@@ -11,12 +11,8 @@ void OrbFocusScope::setOrbFocus(QPointF focus) {
 }
 
 QPointF OrbFocusScope::nearestTo(const QQuickItem* item) {
-    for (const QQuickItem* above = item ? item->parentItem() : nullptr; above; above = above->parentItem()) {
-        if (const auto* scope = qobject_cast<const OrbFocusScope*>(above)) {
-            return scope->orbFocus();
-        }
-    }
-    return {};
+    const OrbFocusScope* scope = ScopeChain::nearest<OrbFocusScope>(item);
+    return scope ? scope->orbFocus() : QPointF();
 }
 
 OrbFocusReader* OrbFocusScope::qmlAttachedProperties(QObject* object) {
@@ -28,17 +24,7 @@ OrbFocusReader::OrbFocusReader(QObject* attachee) : QObject(attachee), item_(qob
 }
 
 void OrbFocusReader::follow() {
-    for (const QMetaObject::Connection& connection : std::as_const(watched_)) {
-        QObject::disconnect(connection);
-    }
-    watched_.clear();
-    for (QQuickItem* above = item_.data(); above; above = above->parentItem()) {
-        watched_.append(connect(above, &QQuickItem::parentChanged, this, &OrbFocusReader::follow));
-        if (auto* scope = qobject_cast<OrbFocusScope*>(above); scope && above != item_) {
-            watched_.append(connect(scope, &OrbFocusScope::orbFocusChanged, this, &OrbFocusReader::follow));
-            break;
-        }
-    }
+    chain_.follow<OrbFocusScope>(this, item_.data(), &OrbFocusScope::orbFocusChanged, [this] { follow(); });
     const QPointF nearest = OrbFocusScope::nearestTo(item_);
     if (nearest != nearest_) {
         nearest_ = nearest;

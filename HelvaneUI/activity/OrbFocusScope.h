@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QList>
-#include <QMetaObject>
+#include "HelvaneUI/foundation/ScopeChain.h"
+
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
@@ -54,6 +54,6 @@ private:
     void follow();
 
     QPointer<QQuickItem> item_;
-    QList<QMetaObject::Connection> watched_;
+    ScopeChain chain_;
     QPointF nearest_;
 };

@@ -22,6 +22,10 @@ double LiquidTrays::canvasHeight() {
     return TrayBubble::size.height();
 }
 
+double LiquidTrays::neck() {
+    return TrayBubble::neck;
+}
+
 LiquidGeometry LiquidTrays::geometry(double appear, double open, double targeted, double panelHeight) {
     return {appear, open, targeted, panelHeight};
 }

@@ -22,6 +22,8 @@ class LiquidTrays : public QObject {
     Q_PROPERTY(double panelHeight READ panelHeight NOTIFY panelHeightChanged)
     Q_PROPERTY(double canvasWidth READ canvasWidth CONSTANT)
     Q_PROPERTY(double canvasHeight READ canvasHeight CONSTANT)
+    // A length published for hosts (TrayBubble::neck).
+    Q_PROPERTY(double neck READ neck CONSTANT)
     Q_PROPERTY(QColor bodyColor READ bodyColor CONSTANT)
     Q_PROPERTY(QColor shadowColor READ shadowColor CONSTANT)
     Q_PROPERTY(QColor glowColor READ glowColor CONSTANT)
@@ -38,6 +40,7 @@ public:
     static double panelHeight();
     static double canvasWidth();
     static double canvasHeight();
+    static double neck();
     static QColor bodyColor() { return Qt::black; }
     static QColor shadowColor() { return Qt::black; }
     static QColor glowColor() { return Qt::white; }

@@ -23,12 +23,8 @@ void TrayOverride::change(double& field, double value) {
 }
 
 std::optional<TrayOverride::Values> TrayOverride::nearestTo(const QQuickItem* item) {
-    for (const QQuickItem* above = item ? item->parentItem() : nullptr; above; above = above->parentItem()) {
-        if (const auto* scope = qobject_cast<const TrayOverride*>(above)) {
-            return scope->values();
-        }
-    }
-    return std::nullopt;
+    const TrayOverride* scope = ScopeChain::nearest<TrayOverride>(item);
+    return scope ? std::optional(scope->values()) : std::nullopt;
 }
 
 TrayOverrideReader* TrayOverride::qmlAttachedProperties(QObject* object) {
@@ -41,17 +37,7 @@ TrayOverrideReader::TrayOverrideReader(QObject* attachee)
 }
 
 void TrayOverrideReader::follow() {
-    for (const QMetaObject::Connection& connection : std::as_const(watched_)) {
-        QObject::disconnect(connection);
-    }
-    watched_.clear();
-    for (QQuickItem* above = item_.data(); above; above = above->parentItem()) {
-        watched_.append(connect(above, &QQuickItem::parentChanged, this, &TrayOverrideReader::follow));
-        if (auto* scope = qobject_cast<TrayOverride*>(above); scope && above != item_) {
-            watched_.append(connect(scope, &TrayOverride::valuesChanged, this, &TrayOverrideReader::follow));
-            break;
-        }
-    }
+    chain_.follow<TrayOverride>(this, item_.data(), &TrayOverride::valuesChanged, [this] { follow(); });
     const std::optional<TrayOverride::Values> nearest = TrayOverride::nearestTo(item_);
     if (nearest != nearest_) {
         nearest_ = nearest;

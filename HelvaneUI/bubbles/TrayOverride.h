@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QList>
-#include <QMetaObject>
+#include "HelvaneUI/foundation/ScopeChain.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -81,6 +81,6 @@ private:
     void follow();
 
     QPointer<QQuickItem> item_;
-    QList<QMetaObject::Connection> watched_;
+    ScopeChain chain_;
     std::optional<TrayOverride::Values> nearest_;
 };

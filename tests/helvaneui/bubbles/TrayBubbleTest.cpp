@@ -153,6 +153,13 @@ TEST(TrayBubbleView, AnOverridePinsTheBubbleOutAndGlowing) {
     EXPECT_EQ(liquid->property("targeted").toDouble(), 1);
     EXPECT_NEAR(named(tray, "liquidGlow")->opacity(), 0.4, 1e-6);
     EXPECT_NEAR(named(tray, "trayFace")->opacity(), 1, 1e-9);
+
+    QQuickItem* scope = qobject_cast<QQuickItem*>(tray)->parentItem();
+    scope->setProperty("open", 0.7);
+    EXPECT_EQ(liquid->property("open").toDouble(), 0.7) << "the tray follows the scope's values";
+    qobject_cast<QQuickItem*>(tray)->setParentItem(scope->parentItem());
+    EXPECT_EQ(liquid->property("appear").toDouble(), 0.1) << "and lets go of them outside it";
+    EXPECT_EQ(liquid->property("open").toDouble(), 1);
 }
 
 TEST(TrayBubbleView, HalfOpenNeitherTheFaceNorThePanelTakesPresses) {

@@ -280,6 +280,20 @@ TEST(WorkBubbleModel, APutAwayRowLeavesAtOnceAndComesBackAfterTwoDays) {
     EXPECT_EQ(bubble.cardIds(), (QStringList{u"done-1"_s, u"w"_s})) << "back at the first evaluation after 48 hours";
 }
 
+TEST(WorkBubbleModel, StopOnlyAsksTheHost) {
+    Bubble bubble;
+    WorkRow running = workRow(u"w"_s, WorkKind::work());
+    running.canStop = true;
+    bubble.model.setRows({running});
+    QStringList stopped;
+    bubble.model.setStop([&](const QString& id) { stopped.append(id); });
+    bubble.model.stop(u"w"_s);
+    EXPECT_EQ(stopped, (QStringList{u"w"_s}));
+    EXPECT_EQ(bubble.cardIds(), (QStringList{u"w"_s})) << "the row follows the host's data";
+    EXPECT_TRUE(bubble.defaults.string(u"helvane.deck.hidden"_s).isEmpty());
+    EXPECT_TRUE(bubble.model.entries()->entries().value(1).fields.value(u"showsStop"_s).toBool());
+}
+
 TEST(WorkBubbleModel, TheDeckAndTheBubbleHideTheSameRows) {
     Bubble bubble;
     LiveDeckModel deck(bubble.defaults);
