@@ -38,9 +38,7 @@ QImage pictureOf(const QByteArray& bytes) {
 
 RemotePicture::RemotePicture(QObject* parent) : QObject(parent) {}
 
-RemotePicture::~RemotePicture() {
-    dropDownload();
-}
+RemotePicture::~RemotePicture() = default;
 
 QString RemotePicture::keyOf(const QUrl& address) {
     return address.toString(QUrl::FullyEncoded) + QStringLiteral("#web");
@@ -66,7 +64,7 @@ void RemotePicture::setLive(bool live) {
 
 void RemotePicture::start() {
     const quint64 generation = ++generation_;
-    dropDownload();
+    download_.drop();
     if (phase_ != Phase::loading) {
         phase_ = Phase::loading;
         source_.clear();
@@ -97,21 +95,14 @@ void RemotePicture::fetch() {
     if (!network_) {
         network_ = new QNetworkAccessManager(this);
     }
-    QNetworkReply* reply = boundedDownload(*network_, address_, largestDownload, downloadTime, deadline_);
+    download_.start(*network_, address_, largestDownload, downloadTime, this,
+                    [this](QNetworkReply& reply) { received(reply); });
     ++fetches_;
-    reply_ = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { received(reply); });
 }
 
-void RemotePicture::received(QNetworkReply* reply) {
-    deadline_.cancel();
-    reply->deleteLater();
-    if (reply_ != reply) {
-        return;
-    }
-    reply_.clear();
-    const bool ok = reply->error() == QNetworkReply::NoError && reply->url().scheme() == u"https";
-    const QByteArray bytes = ok ? reply->readAll() : QByteArray();
+void RemotePicture::received(QNetworkReply& reply) {
+    const bool ok = reply.error() == QNetworkReply::NoError && reply.url().scheme() == u"https";
+    const QByteArray bytes = ok ? reply.readAll() : QByteArray();
     if (!ok || bytes.isEmpty() || bytes.size() > largestDownload) {
         settle(false);
         return;
@@ -142,14 +133,4 @@ void RemotePicture::settle(bool shown) {
     phase_ = shown ? Phase::shown : Phase::failed;
     source_ = shown ? ThumbImages::addressOf(keyOf(address_)) : QUrl();
     emit phaseChanged();
-}
-
-void RemotePicture::dropDownload() {
-    deadline_.cancel();
-    if (QNetworkReply* reply = reply_.data()) {
-        reply_.clear();
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
 }

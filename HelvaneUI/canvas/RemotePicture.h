@@ -1,10 +1,10 @@
 #pragma once
 
 #include "HelvaneUI/canvas/CachedThumbModel.h"
+#include "HelvaneUI/foundation/BoundedDownload.h"
 #include "Platform/clock/Clock.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -56,17 +56,15 @@ signals:
 private:
     void start();
     void fetch();
-    void received(QNetworkReply* reply);
+    void received(QNetworkReply& reply);
     void settle(bool shown);
-    void dropDownload();
 
     QUrl address_;
     bool live_ = true;
     Phase phase_ = Phase::loading;
     QUrl source_;
     QNetworkAccessManager* network_ = nullptr;
-    QPointer<QNetworkReply> reply_;
-    platform::ScheduledWork deadline_;
+    BoundedDownload download_;
     quint64 generation_ = 0;
     int fetches_ = 0;
 };

@@ -39,9 +39,7 @@ CoverArt::Picture pictureFrom(QIODevice* device) {
 
 CoverArt::CoverArt(QObject* parent) : QObject(parent) {}
 
-CoverArt::~CoverArt() {
-    dropDownload();
-}
+CoverArt::~CoverArt() = default;
 
 CoverArt::Picture CoverArt::decode(const QByteArray& bytes) {
     QBuffer buffer;
@@ -72,7 +70,7 @@ void CoverArt::show(const std::optional<QUrl>& address) {
         return;
     }
     key_ = address;
-    dropDownload();
+    download_.drop();
     if (!address || !address->isValid()) {
         setPicture({});
     } else if (address->isLocalFile()) {
@@ -91,23 +89,17 @@ void CoverArt::fetch(const QUrl& address) {
     if (!network_) {
         network_ = new QNetworkAccessManager(this);
     }
-    QNetworkReply* reply = boundedDownload(*network_, address, largestDownload, downloadTime, deadline_);
+    download_.start(*network_, address, largestDownload, downloadTime, this,
+                    [this, address](QNetworkReply& reply) { received(reply, address); });
     ++fetches_;
-    reply_ = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, address] { received(reply, address); });
 }
 
-void CoverArt::received(QNetworkReply* reply, const QUrl& address) {
-    deadline_.cancel();
-    reply->deleteLater();
-    if (reply_ == reply) {
-        reply_.clear();
-    }
+void CoverArt::received(QNetworkReply& reply, const QUrl& address) {
     // A failed download keeps the picture there was.
-    if (reply->error() != QNetworkReply::NoError || key_ != address) {
+    if (reply.error() != QNetworkReply::NoError || key_ != address) {
         return;
     }
-    const QByteArray bytes = reply->readAll();
+    const QByteArray bytes = reply.readAll();
     if (bytes.size() > largestDownload) {
         return;
     }
@@ -137,14 +129,4 @@ void CoverArt::setPicture(Picture picture) {
     }
     picture_ = std::move(picture);
     emit pictureChanged();
-}
-
-void CoverArt::dropDownload() {
-    deadline_.cancel();
-    if (QNetworkReply* reply = reply_.data()) {
-        reply_.clear();
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
 }

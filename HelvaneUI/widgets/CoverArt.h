@@ -1,11 +1,11 @@
 #pragma once
 
+#include "HelvaneUI/foundation/BoundedDownload.h"
 #include "Platform/clock/Clock.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QUrl>
 
 #include <optional>
@@ -45,7 +45,7 @@ public:
     const std::optional<QUrl>& key() const { return key_; }
     // Downloads started so far, and whether one is under way.
     int fetches() const { return fetches_; }
-    bool downloading() const { return !reply_.isNull(); }
+    bool downloading() const { return download_.underWay(); }
 
     // The picture in the bytes of an image file, at most 512 pixels on its
     // longer side, with its backdrop; empty when they hold no picture.
@@ -57,16 +57,14 @@ signals:
 
 private:
     void fetch(const QUrl& address);
-    void received(QNetworkReply* reply, const QUrl& address);
+    void received(QNetworkReply& reply, const QUrl& address);
     void decodeInBackground(const QUrl& address, std::function<Picture()> work);
     void apply(const QUrl& address, Picture picture);
     void setPicture(Picture picture);
-    void dropDownload();
 
     std::optional<QUrl> key_;
     Picture picture_;
     QNetworkAccessManager* network_ = nullptr;
-    QPointer<QNetworkReply> reply_;
-    platform::ScheduledWork deadline_;
+    BoundedDownload download_;
     int fetches_ = 0;
 };
