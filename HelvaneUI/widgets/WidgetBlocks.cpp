@@ -22,6 +22,7 @@ const QHash<QString, Choice>& choices() {
         {u"notes"_s, {"NotesWidget", true}},
         {u"lyrics"_s, {"NowPlayingWidget", true}},
         {u"timer"_s, {"TimerWidget", false}},
+        {u"shelf"_s, {"ShelfWidget", true}},
     };
     return table;
 }

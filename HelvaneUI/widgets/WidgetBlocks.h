@@ -10,8 +10,7 @@
 
 // Which built-in widget a widget name stands for, matched exactly and case
 // for case, with what it is created with, and the card a widget block puts
-// it on. A name of no widget, or of one not built here (the shelf), gives
-// an empty block.
+// it on. A name of no widget gives an empty block.
 class WidgetBlocks : public QObject {
     Q_OBJECT
     QML_ELEMENT

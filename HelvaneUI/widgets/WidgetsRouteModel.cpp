@@ -118,9 +118,7 @@ QString WidgetsRouteModel::emptyTitle() {
 }
 
 QString WidgetsRouteModel::emptyHint() {
-    // The example names widgets this computer draws: the shelf of kept
-    // files is not among them yet.
-    return pageText("Ask your AI for one \u2014 \"Make me a notch view with my music, today and my notes\" \u2014 and "
+    return pageText("Ask your AI for one \u2014 \"Make me a notch view with my music, today and my shelf\" \u2014 and "
                     "change it any time by asking.");
 }
 

@@ -29,14 +29,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The host: the scripted player for the media, and notes it hands out and
-// records as saved.
+// The host: the scripted player for the media, notes it hands out and
+// records as saved, and the files of its shelf with those it opened.
 struct RecordingHost {
     ScriptedPlayer player;
     QList<QuickNote> stored;
     int notesAsked = 0;
     QList<QList<QuickNote>> saved;
     QStringList asked;
+    QStringList shelved;
+    QStringList opened;
 
     CanvasProvider provider() {
         CanvasProvider provider = player.provider();
@@ -45,6 +47,8 @@ struct RecordingHost {
             return stored;
         };
         provider.saveNotes = [this](const QList<QuickNote>& notes) { saved.append(notes); };
+        provider.shelf = [this] { return shelved; };
+        provider.openFile = [this](const QString& path) { opened.append(path); };
         return provider;
     }
 };
@@ -273,6 +277,33 @@ TEST(WidgetActions, TheTimerControlsRunItsCountdownAndKeepItsLength) {
     EXPECT_FALSE(model->running());
     EXPECT_EQ(model->label(), u"25:00");
     EXPECT_TRUE(page.host.player.commands().isEmpty()) << "no timer control calls the host";
+}
+
+TEST(WidgetActions, AShelfFileClickedOpensThroughTheHostByItsFullPath) {
+    const QStringList shelved{u"/home/me/Desktop/Quarterly plan.pdf"_s, u"/home/me/Pictures/Caf\u00e9 & bar.png"_s,
+                              u"/home/me/Quarterly plan.pdf"_s, u"relative/notes.txt"_s};
+    Page page({canvasblocks::Widget{u"clock"_s}});
+    page.host.shelved = shelved;
+    page.route->setTabs({WidgetTab{u"desk"_s,
+                                   u"Desk"_s,
+                                   {},
+                                   CanvasView(u"desk"_s, std::nullopt, {canvasblocks::Widget{u"shelf"_s}},
+                                              page.clock.now(), std::nullopt, {}, std::nullopt, 2)}});
+    testsupport::drainEvents();
+    QQuickItem* widget = page.widget(u"0-shelf"_s);
+    ASSERT_TRUE(widget);
+    page.settle();
+    const QList<QQuickItem*> files = drawnItemsNamed(widget, u"shelfFile"_s);
+    ASSERT_EQ(files.size(), shelved.size());
+    // Each click hands over the file it was on: the shelf path passed
+    // exactly, a name shared by two folders telling them apart.
+    for (int at : {1, 0, 2, 3}) {
+        page.click(files.at(at));
+        EXPECT_EQ(page.host.opened.last(), shelved.at(at)) << "the shelf path passed exactly";
+    }
+    EXPECT_EQ(page.host.opened.size(), 4);
+    EXPECT_TRUE(page.host.player.commands().isEmpty());
+    EXPECT_TRUE(page.host.saved.isEmpty());
 }
 
 TEST(WidgetActions, TheTabStripAndBothRequestsReachTheAsk) {

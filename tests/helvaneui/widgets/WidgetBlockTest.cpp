@@ -27,7 +27,8 @@ TEST(WidgetBlock, ExactNamesChooseTheWidgets) {
                  {"notes", "NotesWidget"},
                  {"lyrics", "NowPlayingWidget"},
                  {"timer", "TimerWidget"},
-                 {"shelf", ""},
+                 {"shelf", "ShelfWidget"},
+                 {"Shelf", ""},
                  {"Clock", ""},
                  {" clock", ""},
                  {"clock ", ""},
@@ -39,6 +40,7 @@ TEST(WidgetBlock, ExactNamesChooseTheWidgets) {
     EXPECT_EQ(WidgetBlocks::argumentsOf(u"lyrics"_s, {}).value(u"lyricsFirst"_s), true);
     EXPECT_FALSE(WidgetBlocks::argumentsOf(u"now_playing"_s, {}).contains(u"lyricsFirst"_s));
     EXPECT_TRUE(WidgetBlocks::argumentsOf(u"notes"_s, {}).contains(u"context"_s));
+    EXPECT_TRUE(WidgetBlocks::argumentsOf(u"shelf"_s, {}).contains(u"context"_s));
     EXPECT_FALSE(WidgetBlocks::argumentsOf(u"clock"_s, {}).contains(u"context"_s));
     EXPECT_TRUE(WidgetBlocks::argumentsOf(u"radio"_s, {}).isEmpty());
 }
