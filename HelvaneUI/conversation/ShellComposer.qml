@@ -5,7 +5,8 @@ import HelvaneUI
 // of the "+" menu, the field (or "Listening…", or the dictated line), the
 // project pill, the talk and microphone buttons and the Stop and Send
 // group, with the slash menu floating above the row. While dictation
-// listens a ring round the row follows the level.
+// listens a ring round the row follows the level. Files dropped on it
+// become attachments of the draft.
 Item {
     id: root
 
@@ -129,4 +130,10 @@ Item {
         }
     }
 
+    LiveFileDrop {
+        objectName: "shellDrop"
+        anchors.fill: parent
+        perform: urls => root.shell.dropFiles(urls)
+        onTargetedChanged: root.shell.hoverDrop(targeted)
+    }
 }

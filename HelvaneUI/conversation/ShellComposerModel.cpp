@@ -3,12 +3,15 @@
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/conversation/AttachmentChipsModel.h"
 #include "HelvaneUI/conversation/ComposerModel.h"
+#include "HelvaneUI/conversation/DroppedFiles.h"
 #include "HelvaneUI/conversation/PasteCapture.h"
 #include "HelvaneUI/conversation/ShellComposerLook.h"
 #include "HelvaneUI/conversation/TalkStageModel.h"
 #include "Platform/clock/Clock.h"
 
 #include <QUuid>
+
+#include <utility>
 
 ShellComposerModel::ShellComposerModel(ComposerModel* composer)
     : QObject(composer),
@@ -19,8 +22,13 @@ ShellComposerModel::ShellComposerModel(ComposerModel* composer)
     connect(composer_, &ComposerModel::voiceChanged, this, &ShellComposerModel::changed);
 }
 
+ShellComposerModel::~ShellComposerModel() {
+    hoverDrop(false);
+}
+
 void ShellComposerModel::setStore(PresentationStore* store) {
     if (store_) {
+        hoverDrop(false);
         disconnect(store_, nullptr, this, nullptr);
     }
     store_ = store;
@@ -146,6 +154,19 @@ void ShellComposerModel::openRepositoryStatus() {
     }
 }
 
+void ShellComposerModel::hoverDrop(bool hovering) {
+    if (!store_ || hovering == !dropOwner_.isEmpty()) {
+        return;
+    }
+    if (hovering) {
+        dropOwner_ = QStringLiteral("composer-") + surfaces::rawValue(composer_->surface());
+        store_->setDropHover(true, dropOwner_);
+    } else {
+        // The owner that came is the one that leaves, whatever the surface is now.
+        store_->setDropHover(false, std::exchange(dropOwner_, QString()));
+    }
+}
+
 namespace {
 
 QString newId() {
@@ -153,6 +174,21 @@ QString newId() {
 }
 
 }  // namespace
+
+bool ShellComposerModel::dropFiles(const QList<QUrl>& addresses) {
+    if (!store_) {
+        return true;
+    }
+    const QStringList paths = droppedfiles::newPaths(store_->draftAttachments(), addresses);
+    if (!paths.isEmpty()) {
+        QList<DraftAttachment> attachments = store_->draftAttachments();
+        for (const QString& path : paths) {
+            attachments.append(DraftAttachment::filePath(newId(), path));
+        }
+        store_->setDraftAttachments(attachments);
+    }
+    return true;
+}
 
 void ShellComposerModel::edit(const QString& text) {
     if (store_ && !store_->voiceListening() && capture(text, composer_->surface())) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -24,7 +26,9 @@ Q_MOC_INCLUDE("HelvaneUI/conversation/TalkStageModel.h")
 // as an attachment: the field's own edits are looked at
 // before they reach the store (whose draft is capped, so a paste is never
 // cut), and any other change of the draft once per turn of the event loop,
-// against the draft last seen.
+// against the draft last seen. Files dropped on it become file
+// attachments, and while a drag hovers it tells the store so under the
+// owner "composer-" and the surface's name.
 class ShellComposerModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -57,6 +61,7 @@ public:
     Q_ENUM(Form)
 
     explicit ShellComposerModel(ComposerModel* composer);
+    ~ShellComposerModel() override;
 
     void setStore(PresentationStore* store);
 
@@ -84,6 +89,11 @@ public:
     Q_INVOKABLE void openAISettings();
     // The "+" menu's "Repository status…": the project's GitHub repository.
     Q_INVOKABLE void openRepositoryStatus();
+    // A drag of files came over the composer (true) or left it (false).
+    Q_INVOKABLE void hoverDrop(bool hovering);
+    // Files dropped on the composer: each local file not yet attached
+    // becomes an attachment of the draft. The drop is always taken.
+    Q_INVOKABLE bool dropFiles(const QList<QUrl>& addresses);
 
 signals:
     void changed();
@@ -101,4 +111,6 @@ private:
     TalkStageModel* talk_;
     QString seen_;
     bool checkQueued_ = false;
+    // The store's drop-hover owner while a drag hovers, else empty.
+    QString dropOwner_;
 };

@@ -3,9 +3,12 @@
 #include "Platform/app/XcbRequests.h"
 #include "support/EventLoop.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -279,6 +282,56 @@ QRect Desktop::showFiles(QProcess& source, const QString& program, const QString
         },
         std::chrono::seconds(40));
     return place;
+}
+
+namespace {
+
+// Counts the drag events a window gets.
+class DragEvents : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            ++count;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+QString Desktop::dropFilesOnOwnWindow(QProcess& source, QRect files, QWindow& window, QPoint to) const {
+    DragEvents seen;
+    window.installEventFilter(&seen);
+    press(files.center());
+    for (const QPoint& at : {to - QPoint(12, 0), to, to + QPoint(1, 1)}) {
+        const int before = seen.count;
+        moveTo(at);
+        if (!testsupport::runUntil([&] { return seen.count > before; }, std::chrono::seconds(3))) {
+            // The drag began after the pointer came: a move of a point more
+            // reaches the window.
+            moveTo(at + QPoint(1, 0));
+            if (!testsupport::runUntil([&] { return seen.count > before; })) {
+                release();
+                return QStringLiteral("no drag came over the window");
+            }
+        }
+    }
+    release();
+    const QList<QByteArray> words{"copy", "ignore", "move", "link"};
+    QByteArray told;
+    testsupport::runUntil([&] {
+        told += source.readAllStandardOutput();
+        return std::any_of(words.cbegin(), words.cend(), [&](const QByteArray& word) { return told.contains(word); });
+    });
+    for (const QByteArray& word : words) {
+        if (told.contains(word)) {
+            return QString::fromLatin1(word);
+        }
+    }
+    return QStringLiteral("nothing told");
 }
 
 bool drawnIn(const QImage& picture, const QRect& area) {

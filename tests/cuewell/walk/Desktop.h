@@ -9,6 +9,8 @@
 
 #include <xcb/xcb.h>
 
+class QWindow;
+
 // The desktop the walk runs on: the test program's own X server with a
 // window manager (Debian's openbox) managing it, the user's mouse and
 // keyboard played through XTest (xdotool), and pictures of the whole screen.
@@ -67,6 +69,14 @@ public:
     // goes, in `source` with the files, at a place of the screen, and gives
     // where its window shows once it does; empty when it never did.
     QRect showFiles(QProcess& source, const QString& program, const QStringList& paths, QPoint at) const;
+    // Drags the files of a file window shown at `files` onto a point `to`
+    // of the screen inside `window`, a window of this program, and gives
+    // what the file window was told the drop did ("copy", "ignore"), or why
+    // there was no drop. The file window waits for this program's answer to
+    // each move before it sends the next, and this program answers from its
+    // event loop: so the loop runs between the hand's steps until the window
+    // has seen each one.
+    QString dropFilesOnOwnWindow(QProcess& source, QRect files, QWindow& window, QPoint to) const;
 
     // The title of the window the window manager calls active
     // (_NET_ACTIVE_WINDOW); empty when none is.

@@ -2,14 +2,20 @@
 // nothing to send, the Stop and Send group with its help in every state
 // (over the real conversation store, a submitted turn being the answer that
 // runs), the listening ring and glow, and the host's controls it offers
-// and calls.
+// and calls; files dropped on it as attachments, and the store told while
+// a drag hovers.
 
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/conversation/ComposerModel.h"
+#include "HelvaneUI/conversation/DroppedFiles.h"
 #include "HelvaneUI/conversation/ShellComposerLook.h"
 #include "HelvaneUI/conversation/ShellComposerModel.h"
 
+#include <QUuid>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace shellcomposertest {
 
@@ -164,6 +170,84 @@ TEST_F(ShellRow, OffersOnlyTheHostsControlsAndCallsThem) {
     EXPECT_EQ(calls, (QStringList{QStringLiteral("talk"), QStringLiteral("down"), QStringLiteral("up"),
                                   QStringLiteral("settings")}))
         << "talk mode is not started while it cannot be used";
+}
+
+TEST(DroppedFiles, OnlyLocalFilesNotYetAttachedEachOnce) {
+    const QList<DraftAttachment> attached{
+        DraftAttachment::filePath(QStringLiteral("1"), QStringLiteral("/tmp/a.pdf")),
+        DraftAttachment::pastedText(QStringLiteral("2"), QStringLiteral("/tmp/b.pdf"))};
+    const auto file = [](const char* path) { return QUrl::fromLocalFile(QString::fromUtf8(path)); };
+    const struct {
+        const char* name;
+        QList<QUrl> dropped;
+        QStringList paths;
+    } cases[] = {
+        {"a file already attached", {file("/tmp/a.pdf")}, {}},
+        {"pasted text of the same words is no file", {file("/tmp/b.pdf")}, {QStringLiteral("/tmp/b.pdf")}},
+        {"a web link", {QUrl(QStringLiteral("https://example.com/c.pdf"))}, {}},
+        {"an empty address", {QUrl()}, {}},
+        {"one file twice in one drop", {file("/tmp/c d.png"), file("/tmp/c d.png")}, {QStringLiteral("/tmp/c d.png")}},
+        {"the drop's order, the link left out",
+         {file("/tmp/z.txt"), QUrl(QStringLiteral("https://example.com")), file("/tmp/y.txt")},
+         {QStringLiteral("/tmp/z.txt"), QStringLiteral("/tmp/y.txt")}},
+        {"nothing", {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(droppedfiles::newPaths(attached, c.dropped), c.paths) << c.name;
+    }
+}
+
+TEST_F(ShellRow, DroppedFilesBecomeAttachmentsOnce) {
+    ShellComposerModel* shell = composer.shell();
+    store.setDraft(QStringLiteral("Have a look"), Surface::notch, false);
+    const QUrl report = QUrl::fromLocalFile(QStringLiteral("/home/me/report.pdf"));
+    const QUrl picture = QUrl::fromLocalFile(QStringLiteral("/home/me/harbour.png"));
+    EXPECT_TRUE(shell->dropFiles({report, QUrl(QStringLiteral("https://example.com/page")), picture}));
+    ASSERT_EQ(store.draftAttachments().size(), 2);
+    EXPECT_EQ(store.draftAttachments().at(0).kind, DraftAttachment::file);
+    EXPECT_EQ(store.draftAttachments().at(0).content, QStringLiteral("/home/me/report.pdf"));
+    EXPECT_EQ(store.draftAttachments().at(1).content, QStringLiteral("/home/me/harbour.png"));
+    for (const DraftAttachment& attachment : store.draftAttachments()) {
+        EXPECT_EQ(attachment.id.size(), 36);
+        EXPECT_FALSE(QUuid::fromString(attachment.id).isNull()) << attachment.id.toStdString();
+    }
+    EXPECT_NE(store.draftAttachments().at(0).id, store.draftAttachments().at(1).id);
+    EXPECT_TRUE(shell->hasAttachments());
+
+    EXPECT_TRUE(shell->dropFiles({report})) << "taken, though it adds nothing";
+    EXPECT_TRUE(shell->dropFiles({})) << "an empty drop is taken too";
+    EXPECT_EQ(store.draftAttachments().size(), 2) << "the same file dropped again is not added";
+    EXPECT_EQ(store.draft(), QStringLiteral("Have a look")) << "the draft's text stays";
+}
+
+TEST_F(ShellRow, AHoveringDragIsToldToTheStoreUnderTheComposersOwnName) {
+    ShellComposerModel* shell = composer.shell();
+    shell->hoverDrop(true);
+    EXPECT_TRUE(store.dropHover());
+    store.setDropHover(false, QStringLiteral("composer-notch"));
+    EXPECT_FALSE(store.dropHover()) << "the owner is \"composer-\" and the surface's name";
+
+    shell->hoverDrop(false);
+    store.setDropHover(true, QStringLiteral("shelf"));
+    shell->hoverDrop(true);
+    shell->hoverDrop(true);
+    shell->hoverDrop(false);
+    EXPECT_TRUE(store.dropHover()) << "another owner's drag still hovers";
+    store.setDropHover(false, QStringLiteral("shelf"));
+    EXPECT_FALSE(store.dropHover()) << "the composer left once, for all its enters";
+
+    composer.setSurface(Surface::menuBar);
+    shell->hoverDrop(true);
+    store.setDropHover(false, QStringLiteral("composer-menuBar"));
+    EXPECT_FALSE(store.dropHover());
+    shell->hoverDrop(false);
+
+    auto gone = std::make_unique<ComposerModel>();
+    gone->setStore(&store);
+    gone->shell()->hoverDrop(true);
+    EXPECT_TRUE(store.dropHover());
+    gone.reset();
+    EXPECT_FALSE(store.dropHover()) << "a composer that goes while a drag hovers leaves the store";
 }
 
 }  // namespace shellcomposertest

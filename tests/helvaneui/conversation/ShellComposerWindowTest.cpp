@@ -8,7 +8,9 @@
 // and the shimmer draw at most 31 frames a second, and with nothing going
 // on the row draws nothing. Ctrl+V of a long text that another client
 // holds on the X clipboard makes one whole attachment, its chip opens the
-// text to select.
+// text to select. Files dragged from another client's window over X drag
+// and drop become attachments, one already attached not again, while a
+// dragged web address is refused.
 
 #include "ViewWindow.h"
 
@@ -18,8 +20,11 @@
 #include "support/EventLoop.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +65,21 @@ protected:
         ViewWindow::expectShown(names, QStringLiteral("shell-composer-window"), picture);
     }
     QQuickItem* fieldInput() const { return inputOf("composerField"); }
+    // Drags the paths (or an address, with "://") from a file window of
+    // another client, below this window, onto the middle of the row; gives
+    // what the file window was told the drop did.
+    QString dragOntoTheRow(const QStringList& paths) {
+        QProcess source;
+        const QPoint below(windowRect().left() + 40, windowRect().bottom() + 60);
+        const QRect files = desktop().showFiles(source, QStringLiteral(TAVRO_DRAG_SOURCE), paths, below);
+        if (files.isEmpty()) {
+            return QStringLiteral("no file window");
+        }
+        const QString told = desktop().dropFilesOnOwnWindow(source, files, *view, onScreen(one("shellRow")).center());
+        source.kill();
+        source.waitForFinished();
+        return told;
+    }
     void typeIntoTheField(const QString& text) {
         click("composerField");
         ASSERT_TRUE(testsupport::runUntil([&] { return fieldInput() && fieldInput()->hasActiveFocus(); }));
@@ -232,6 +252,37 @@ TEST_F(ShellComposerWindow, PastesFromAnotherClientBecomeWholeAttachments) {
     expectShown({"pastedText"}, QStringLiteral("09-reading"));
     desktop().key(QStringLiteral("Escape"));
     ASSERT_TRUE(testsupport::runUntil([&] { return !one("pastedText"); }));
+}
+
+TEST_F(ShellComposerWindow, FilesDraggedFromAnotherClientBecomeAttachmentsOnce) {
+    QTemporaryDir folder;
+    QStringList paths;
+    for (const QString& name : {QStringLiteral("Quarterly report.pdf"), QStringLiteral("harbour.txt")}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+        paths << file.fileName();
+    }
+    typeIntoTheField(QStringLiteral("Have a look"));
+    store.setDraftAttachments({DraftAttachment::filePath(QStringLiteral("kept"), paths.first())});
+    QList<bool> hovers;
+    QObject::connect(&store, &PresentationStore::dropHoverChanged, &store, [&] { hovers << store.dropHover(); });
+
+    EXPECT_EQ(dragOntoTheRow(paths), QStringLiteral("copy"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return store.draftAttachments().size() == 2; }));
+    EXPECT_EQ(store.draftAttachments().first().id, QStringLiteral("kept")) << "the file attached before stays alone";
+    EXPECT_EQ(store.draftAttachments().last().kind, DraftAttachment::file);
+    EXPECT_EQ(store.draftAttachments().last().content, paths.last());
+    EXPECT_EQ(hovers, (QList<bool>{true, false})) << "the drag hovered, and left with the drop";
+    EXPECT_EQ(store.draft(), QStringLiteral("Have a look"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return every(QStringLiteral("attachmentChip")).size() == 2; }));
+    expectShown({"attachmentChips", "shellRow"}, QStringLiteral("10-dropped"));
+
+    hovers.clear();
+    EXPECT_EQ(dragOntoTheRow({QStringLiteral("https://example.com/page.html")}), QStringLiteral("ignore"))
+        << "a web address is refused";
+    EXPECT_EQ(store.draftAttachments().size(), 2);
+    EXPECT_TRUE(hovers.isEmpty()) << "and never hovers";
 }
 
 }  // namespace shellcomposerwindow

@@ -13,6 +13,9 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Des
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
 pkg_check_modules(CONVERSATION_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::CONVERSATION_TEST_X11)
+# Files are dragged onto the shell composer from the tests' file window.
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_DRAG_SOURCE="$<TARGET_FILE:tavro_drag_source>")
+add_dependencies(${TEST_TARGET} tavro_drag_source)
 tavro_test_entry(${TEST_TARGET} window "*Window.*")
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
     TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)

@@ -3,8 +3,6 @@
 #include "RealWindow.h"
 
 #include <QByteArray>
-#include <QEvent>
-#include <QObject>
 #include <QProcess>
 #include <QQuickItem>
 #include <QString>
@@ -37,15 +35,6 @@ public:
     QString dragOnto(QQuickItem* target, const QStringList& paths);
 
 private:
-    // Counts the drag events the window gets.
-    struct DragCounter : QObject {
-        explicit DragCounter(int* counted) : count(counted) {}
-        bool eventFilter(QObject* watched, QEvent* event) override;
-        int* count;
-    };
-
-    int dragEvents_ = 0;
-    DragCounter counter_{&dragEvents_};
     QTemporaryDir folder_;
     std::unique_ptr<realwindow::RealView> view_;
     QList<std::shared_ptr<QProcess>> sources_;
