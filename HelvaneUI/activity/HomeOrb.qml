@@ -5,7 +5,8 @@ import HelvaneUI
 // The living mascot of the user's own AI: the orb's face in a faint bluish
 // glow, looking around, blinking, following the pointer, looking at the
 // text while the user types, leaning in while voice input listens and
-// nodding along with the user's voice. It is decorative.
+// nodding along with the user's voice. It is decorative. Its motion steps
+// on the window's shared timeline, at most 30 frames a second.
 Item {
     id: root
 
@@ -46,22 +47,25 @@ Item {
         onHoveredChanged: if (!hovered) orb.hoverLeft()
     }
 
-    FrameAnimation {
+    MiniOrbTicker {
         objectName: "homeOrbFrames"
-        running: orb.redrawing
-        onTriggered: orb.advanceFrame()
+        paused: !orb.redrawing
+        onSecondsChanged: orb.advanceFrame()
     }
+    PacedNumber { id: pacedGlow; target: orb.glowOpacity; motion: HomeOrbLooks.listeningMotion; still: root.Environment.reduceMotion || root.Environment.isStaticRender }
+    PacedNumber { id: pacedGazeX; target: orb.gaze.x; motion: orb.gazeMotion }
+    PacedNumber { id: pacedGazeY; target: orb.gaze.y; motion: orb.gazeMotion }
+    PacedNumber { id: pacedSquint; target: orb.squint; motion: orb.squintMotion }
+    PacedNumber { id: pacedTilt; target: orb.tilt; motion: orb.leanMotion }
+    PacedNumber { id: pacedOffsetX; target: orb.offset.x; motion: orb.leanMotion }
+    PacedNumber { id: pacedOffsetY; target: orb.offset.y; motion: orb.leanMotion }
 
     Shape {
         objectName: "homeOrbGlow"
         anchors.centerIn: parent
         width: HomeOrbLooks.glowDiameter
         height: HomeOrbLooks.glowDiameter
-        opacity: orb.glowOpacity
-        Behavior on opacity {
-            enabled: !root.Environment.reduceMotion && !root.Environment.isStaticRender
-            NumberAnimation { duration: HomeOrbLooks.listeningMotion.duration; easing: HomeOrbLooks.listeningMotion.easing }
-        }
+        opacity: pacedGlow.value
         ShapePath {
             strokeColor: "transparent"
             fillGradient: RadialGradient {
@@ -82,19 +86,12 @@ Item {
     Item {
         id: face
         objectName: "homeOrbFace"
-        property real gazeX: orb.gaze.x
-        property real gazeY: orb.gaze.y
-        property real squint: orb.squint
-        property real tilt: orb.tilt
-        property real offsetX: orb.offset.x
-        property real offsetY: orb.offset.y
-
-        Behavior on gazeX { enabled: orb.gazeMotion.animated; NumberAnimation { duration: orb.gazeMotion.duration; easing: orb.gazeMotion.easing } }
-        Behavior on gazeY { enabled: orb.gazeMotion.animated; NumberAnimation { duration: orb.gazeMotion.duration; easing: orb.gazeMotion.easing } }
-        Behavior on squint { enabled: orb.squintMotion.animated; NumberAnimation { duration: orb.squintMotion.duration; easing: orb.squintMotion.easing } }
-        Behavior on tilt { enabled: orb.leanMotion.animated; NumberAnimation { duration: orb.leanMotion.duration; easing: orb.leanMotion.easing } }
-        Behavior on offsetX { enabled: orb.leanMotion.animated; NumberAnimation { duration: orb.leanMotion.duration; easing: orb.leanMotion.easing } }
-        Behavior on offsetY { enabled: orb.leanMotion.animated; NumberAnimation { duration: orb.leanMotion.duration; easing: orb.leanMotion.easing } }
+        readonly property real gazeX: pacedGazeX.value
+        readonly property real gazeY: pacedGazeY.value
+        readonly property real squint: pacedSquint.value
+        readonly property real tilt: pacedTilt.value
+        readonly property real offsetX: pacedOffsetX.value
+        readonly property real offsetY: pacedOffsetY.value
 
         width: HomeOrbLooks.faceDiameter
         height: HomeOrbLooks.faceDiameter
@@ -109,10 +106,17 @@ Item {
         }
     }
 
+    MiniOrbTicker {
+        id: dotTicker
+        paused: !dot.animates
+    }
     LiveDot {
+        id: dot
         objectName: "homeOrbDot"
         visible: root.working && !root.listening
         active: visible
+        pulseGiven: true
+        pulse: LiveMarks.pulseAt(dotTicker.seconds)
         color: HomeOrbLooks.dotColour
         size: HomeOrbLooks.dotSize
         x: root.width / 2 + HomeOrbLooks.dotShift.x - size / 2

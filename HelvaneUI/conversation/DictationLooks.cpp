@@ -170,3 +170,13 @@ QString DictationLooks::micHelp(bool listening) {
     return listening ? QStringLiteral("Stop — your words stay in the message, nothing is sent")
                      : QStringLiteral("Dictate into this message without sending it");
 }
+
+QColor DictationLooks::pearlAt(double position) const {
+    const double at = std::clamp(position, 0.0, 1.0);
+    const auto mix = [](const QColor& from, const QColor& to, double share) {
+        return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                                float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                                float(from.blueF() + (to.blueF() - from.blueF()) * share));
+    };
+    return at < 0.5 ? mix(pearlTop_, pearlMiddle_, at * 2) : mix(pearlMiddle_, pearlBottom_, at * 2 - 1);
+}

@@ -98,6 +98,7 @@ class DictationLooks : public QObject {
     Q_PROPERTY(QColor pearlTop MEMBER pearlTop_ CONSTANT)
     Q_PROPERTY(QColor pearlMiddle MEMBER pearlMiddle_ CONSTANT)
     Q_PROPERTY(QColor pearlBottom MEMBER pearlBottom_ CONSTANT)
+    Q_PROPERTY(int pearlBands READ pearlBands CONSTANT)
     Q_PROPERTY(QFont headFont READ headFont CONSTANT)
     Q_PROPERTY(QFont tailFont READ tailFont CONSTANT)
     Q_PROPERTY(double headOpacity MEMBER headOpacity_ CONSTANT)
@@ -125,6 +126,10 @@ public:
 
     static int barCount() { return dictation::barCount; }
     static int keptWords() { return dictation::keptWords; }
+    // Text in the pearl is drawn in this many bands from top to bottom,
+    // each in the pearl's colour at its middle: no layer is redrawn when
+    // the text changes.
+    static int pearlBands() { return 8; }
     static QFont micSymbolFont();
     static QString micSymbol();
     static Motion micMotion();
@@ -147,6 +152,10 @@ public:
     // The mic button's accessible label and help for its state.
     Q_INVOKABLE static QString micLabel(bool listening);
     Q_INVOKABLE static QString micHelp(bool listening);
+    // The pearl's colour at a height of what it fills, 0 at its top and 1
+    // at its bottom: from the top colour to the middle one over the upper
+    // half, and on to the bottom colour over the lower.
+    Q_INVOKABLE QColor pearlAt(double position) const;
 
 private:
     double barWidth_ = 2.2;

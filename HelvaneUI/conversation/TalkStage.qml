@@ -7,7 +7,9 @@ import HelvaneUI
 // Talk mode's whole stage: the orb in its three level rings and glow, which
 // swell with the loudness of the spoken answer on a quick spring, what the
 // AI says (or its status) with what the user last said under it, and, when
-// the host can end the talk, "End talk".
+// the host can end the talk, "End talk". Its motion steps on the window's
+// shared timeline, so however fast the level changes the stage draws at most
+// 30 frames a second.
 Item {
     id: root
 
@@ -16,16 +18,31 @@ Item {
     signal end()
 
     // The answer's level as drawn, following the store's on a spring.
-    property real shownLevel: talk.level
+    readonly property real shownLevel: level.value
     readonly property bool moves: !Environment.isStaticRender && !Environment.reduceMotion
 
     objectName: "talkStage"
     implicitWidth: TalkLooks.captionsMostWidth
     implicitHeight: stack.implicitHeight
 
-    Behavior on shownLevel {
-        enabled: root.moves
-        NumberAnimation { duration: TalkLooks.levelMotion.duration; easing: TalkLooks.levelMotion.easing }
+    PacedNumber {
+        id: level
+        target: root.talk.level
+        motion: TalkLooks.levelMotion
+        still: !root.moves
+    }
+    // What the stage says, as it stood at the last tick.
+    PacedValue {
+        id: shown
+        source: ({ spoken: root.talk.spoken, caption: root.talk.stageCaption, you: root.talk.youLine })
+        still: !root.moves
+    }
+    // A new caption fades in.
+    PacedNumber {
+        id: captionFade
+        target: 1
+        motion: TalkLooks.captionMotion
+        still: !root.moves
     }
 
     Column {
@@ -97,28 +114,22 @@ Item {
             PearlText {
                 objectName: "talkSpoken"
                 width: parent.width
-                visible: root.talk.spoken
-                text: root.talk.stageCaption
+                visible: shown.value.spoken
+                text: shown.value.caption
                 font: TalkLooks.spokenFont
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 maximumLineCount: TalkLooks.spokenLines
                 elide: Text.ElideRight
-                onTextChanged: if (root.moves && visible) crossFade.restart()
-
-                NumberAnimation on opacity {
-                    id: crossFade
-                    running: false
-                    from: 0; to: 1
-                    duration: TalkLooks.captionMotion.duration; easing: TalkLooks.captionMotion.easing
-                }
+                opacity: captionFade.value
+                onTextChanged: if (visible) captionFade.moveFrom(0)
             }
             Text {
                 objectName: "talkStatus"
                 width: parent.width
-                visible: !root.talk.spoken
+                visible: !shown.value.spoken
                 textFormat: Text.PlainText
-                text: root.talk.stageCaption
+                text: shown.value.caption
                 font: TalkLooks.statusFont
                 color: root.Environment.palette.secondary
                 horizontalAlignment: Text.AlignHCenter
@@ -128,7 +139,7 @@ Item {
                 width: parent.width
                 visible: text.length > 0
                 textFormat: Text.PlainText
-                text: root.talk.youLine
+                text: shown.value.you
                 font: TalkLooks.youFont
                 color: root.Environment.palette.muted
                 horizontalAlignment: Text.AlignHCenter

@@ -2,13 +2,15 @@ import QtQuick
 import HelvaneUI
 
 // A status dot whose ring pulses while something is live. A shared motion
-// clock in the environment sets every dot's phase at once.
+// clock in the environment sets every dot's phase at once; an owner that
+// steps its own clock gives the pulse itself (`pulseGiven`).
 Item {
     id: root
 
     property color color: Environment.palette.success
     property real size: MarkSizes.dotSize
     property bool active: true
+    property bool pulseGiven: false
 
     readonly property bool animates: LiveMarks.dotAnimates(active, Environment.reduceMotion, Environment.isStaticRender)
     property real pulse
@@ -19,7 +21,7 @@ Item {
     Accessible.ignored: true
 
     NumberAnimation on pulse {
-        running: root.animates && !root.Environment.hasMotionClock
+        running: root.animates && !root.Environment.hasMotionClock && !root.pulseGiven
         from: 0
         to: 1
         duration: LiveMarks.pulsePeriodMs

@@ -19,6 +19,14 @@ double phase(std::optional<double> motionClock, bool animates, double pulse) {
     return animates ? pulse : stillPhase;
 }
 
+double pulseAt(double seconds) {
+    double within = std::fmod(seconds, period) / period;
+    if (within < 0) {
+        within += 1;
+    }
+    return 1 - std::pow(1 - within, 3);
+}
+
 double ringScale(double phase) {
     return 1 + 1.4 * phase;
 }

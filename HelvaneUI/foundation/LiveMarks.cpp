@@ -23,6 +23,10 @@ double LiveMarks::dotPhase(bool hasMotionClock, double motionClock, bool animate
     return livedotphase::phase(hasMotionClock ? std::optional<double>(motionClock) : std::nullopt, animates, pulse);
 }
 
+double LiveMarks::pulseAt(double seconds) {
+    return livedotphase::pulseAt(seconds);
+}
+
 double LiveMarks::ringScale(double phase) {
     return livedotphase::ringScale(phase);
 }

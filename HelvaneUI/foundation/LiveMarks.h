@@ -23,6 +23,7 @@ public:
     static QColor dotHighlight();
     Q_INVOKABLE static bool dotAnimates(bool active, bool reduceMotion, bool isStaticRender);
     Q_INVOKABLE static double dotPhase(bool hasMotionClock, double motionClock, bool animates, double pulse);
+    Q_INVOKABLE static double pulseAt(double seconds);
     Q_INVOKABLE static double ringScale(double phase);
     Q_INVOKABLE static double ringOpacity(double phase);
 

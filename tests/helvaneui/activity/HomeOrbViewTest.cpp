@@ -62,7 +62,7 @@ TEST(HomeOrbView, APoseWrittenInQmlTurnsTheFaceWithoutFrames) {
     EXPECT_EQ(*orb->nod(), (NodPose{0.5, -3, 0.8}));
     EXPECT_EQ(orb->gaze(), QPointF(1.6, 1.5));
     EXPECT_EQ(orb->tilt(), -3);
-    EXPECT_FALSE(scene.find("homeOrbFrames")->property("running").toBool());
+    EXPECT_FALSE(scene.find("homeOrbFrames")->property("live").toBool());
     auto* face = qobject_cast<QQuickItem*>(scene.find("homeOrbFace"));
     EXPECT_EQ(face->rotation(), -3) << "a given pose shows at once";
     scene.find("orb")->setProperty("nod", QVariant::fromValue(nullptr));

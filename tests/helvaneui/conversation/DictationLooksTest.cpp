@@ -63,6 +63,22 @@ TEST(PolishShimmer, SweepsOnceEveryOnePointFourSeconds) {
     EXPECT_NEAR(dictation::shimmerPhase(-0.35), 0.75, 1e-12);
 }
 
+TEST(PearlText, TheBandsRunThroughThePearlFromTopToBottom) {
+    const DictationLooks looks;
+    const struct {
+        double at;
+        double red, green, blue;
+    } cases[] = {{0, 255, 255, 255}, {0.5, 237, 242, 248},      {1, 214, 222, 236},     {-1, 255, 255, 255},
+                 {2, 214, 222, 236}, {0.25, 246, 248.5, 251.5}, {0.75, 225.5, 232, 242}};
+    for (const auto& c : cases) {
+        const QColor drawn = looks.pearlAt(c.at);
+        EXPECT_NEAR(drawn.redF() * 255, c.red, 0.01) << c.at;
+        EXPECT_NEAR(drawn.greenF() * 255, c.green, 0.01) << c.at;
+        EXPECT_NEAR(drawn.blueF() * 255, c.blue, 0.01) << c.at;
+    }
+    EXPECT_EQ(DictationLooks::pearlBands(), 8);
+}
+
 TEST(DictationLine, TheLastTwoWordsAreTheTail) {
     const struct {
         const char* text;

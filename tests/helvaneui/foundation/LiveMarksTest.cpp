@@ -46,6 +46,11 @@ TEST(LiveDot, RingPhaseScaleAndOpacity) {
     EXPECT_DOUBLE_EQ(ringScale(1), 2.4);
     EXPECT_DOUBLE_EQ(ringOpacity(1), 0);
     EXPECT_DOUBLE_EQ(ringOpacity(0), 0.55);
+    // A pulse given by a clock eases out over each 1.8 s period.
+    EXPECT_DOUBLE_EQ(pulseAt(0), 0);
+    EXPECT_NEAR(pulseAt(0.9), 0.875, 1e-12);
+    EXPECT_NEAR(pulseAt(1.8 + 0.9), 0.875, 1e-12);
+    EXPECT_NEAR(pulseAt(-0.9), 0.875, 1e-12);
 }
 
 TEST(Sparkline, PointsKeepTheirPlaceAndSpanSevenToNinetyThreePercent) {
