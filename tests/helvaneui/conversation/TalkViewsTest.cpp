@@ -182,13 +182,16 @@ TEST_P(TalkViews, EveryViewDrawsWithoutAWarning) {
 
     store.setTalkStatus(QStringLiteral("Thinking…"));
     store.setTalkLevel(0.02);
+    // A live stage shows a change at the next tick of its window's timeline.
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] { return item("talkStatus")->property("text").toString() == QStringLiteral("Thinking…"); }));
     draw(QStringLiteral("thinking"));
     store.setTalkCaption(QStringLiteral("The release went out at nine and every check passed on the first run."));
     store.setTalkYou(QStringLiteral("how did the release go"));
     store.setTalkLevel(0.8);
-    draw(QStringLiteral("speaking"));
-    EXPECT_TRUE(item("talkSpoken")->isVisible());
+    ASSERT_TRUE(testsupport::runUntil([&] { return item("talkSpoken")->isVisible(); }));
     EXPECT_FALSE(item("talkStatus")->isVisible());
+    draw(QStringLiteral("speaking"));
 }
 
 TEST_P(TalkViews, TheUnavailableMarkNeverActs) {
