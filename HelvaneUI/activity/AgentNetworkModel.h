@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelvaneUI/activity/AgentNetwork.h"
+#include "HelvaneUI/shell/AgentNetwork.h"
 
 #include <QObject>
 #include <QString>

@@ -21,7 +21,11 @@ namespace projectblock {
 
 // Every block, in declared order.
 const QList<ProjectBlock>& allCases();
+// The stored name, also the block's identity.
 QString rawValue(ProjectBlock block);
+// The heading the page shows: "Now", "Files", "Repository", "Plans", "Log",
+// "Connections" or "Results".
+QString title(ProjectBlock block);
 // The block with exactly that name (case-sensitive), or none.
 std::optional<ProjectBlock> fromRawValue(QStringView name);
 

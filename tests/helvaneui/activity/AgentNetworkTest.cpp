@@ -2,7 +2,7 @@
 // and reversed pairs, unresolved ends, repeated ids), the user's own person,
 // the latest link, and recent talk at its 600-second boundary.
 
-#include "HelvaneUI/activity/AgentNetwork.h"
+#include "HelvaneUI/shell/AgentNetwork.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "HelvaneUI/activity/AgentNetwork.h"
+#include "HelvaneUI/shell/AgentNetwork.h"
 
 #include <algorithm>
 
