@@ -35,6 +35,9 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
+        // Qt 6.4's linter does not see the ids of the enclosing file inside an
+        // inline delegate or component; they resolve at run time.
+        // qmllint disable unqualified
         Repeater {
             model: root.page.rows ?? []
 

@@ -30,57 +30,55 @@ T.AbstractButton {
         }
     }
 
-    contentItem: Item {
-        implicitWidth: line.implicitWidth
-        implicitHeight: line.implicitHeight
+    // A child of its own rather than the deferred content item, so its id
+    // is known at once.
+    RowLayout {
+        id: line
+        x: root.leftPadding
+        y: root.topPadding
+        width: root.availableWidth
+        spacing: ProjectsRouteLooks.rowSpacing
 
-        RowLayout {
-            id: line
-            width: parent.width
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: ProjectsRouteLooks.rowSpacing
+        Symbol {
+            objectName: "rowMark"
+            name: root.row.mark ?? "square"
+            size: ProjectsRouteLooks.markSize
+            color: ProjectsRouteLooks.tone(root.row.markTone ?? 1, root.Environment.palette)
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: ProjectsRouteLooks.rowLineSpacing
 
-            Symbol {
-                objectName: "rowMark"
-                name: root.row.mark ?? "square"
-                size: ProjectsRouteLooks.markSize
-                color: ProjectsRouteLooks.tone(root.row.markTone ?? 1, root.Environment.palette)
-            }
-            ColumnLayout {
+            Text {
                 Layout.fillWidth: true
-                spacing: ProjectsRouteLooks.rowLineSpacing
-
-                Text {
-                    Layout.fillWidth: true
-                    textFormat: Text.PlainText
-                    text: root.row.name ?? ""
-                    font: ProjectsRouteLooks.rowNameFont
-                    color: root.Environment.palette.primary
-                    elide: Text.ElideRight
-                }
-                Text {
-                    objectName: "rowLine"
-                    Layout.fillWidth: true
-                    textFormat: Text.PlainText
-                    text: root.row.line ?? ""
-                    font: ProjectsRouteLooks.rowLineFont
-                    color: root.Environment.palette.secondary
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
+                textFormat: Text.PlainText
+                text: root.row.name ?? ""
+                font: ProjectsRouteLooks.rowNameFont
+                color: root.Environment.palette.primary
+                elide: Text.ElideRight
             }
             Text {
-                objectName: "rowNote"
-                visible: text.length > 0
+                objectName: "rowLine"
+                Layout.fillWidth: true
                 textFormat: Text.PlainText
-                text: root.row.note ?? ""
+                text: root.row.line ?? ""
                 font: ProjectsRouteLooks.rowLineFont
-                color: root.Environment.palette.muted
+                color: root.Environment.palette.secondary
+                elide: Text.ElideRight
+                maximumLineCount: 1
             }
-            Spinner {
-                objectName: "rowSpinner"
-                visible: root.row.busy ?? false
-            }
+        }
+        Text {
+            objectName: "rowNote"
+            visible: text.length > 0
+            textFormat: Text.PlainText
+            text: root.row.note ?? ""
+            font: ProjectsRouteLooks.rowLineFont
+            color: root.Environment.palette.muted
+        }
+        Spinner {
+            objectName: "rowSpinner"
+            visible: root.row.busy ?? false
         }
     }
 }

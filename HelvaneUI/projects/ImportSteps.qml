@@ -11,6 +11,9 @@ Row {
 
     spacing: ProjectsRouteLooks.stepsSpacing
 
+    // Qt 6.4's linter does not see the ids of the enclosing file inside an
+    // inline delegate or component; they resolve at run time.
+    // qmllint disable unqualified
     Repeater {
         model: root.steps
 

@@ -65,126 +65,125 @@ T.AbstractButton {
         }
     }
 
-    contentItem: Item {
-        implicitWidth: body.implicitWidth
-        implicitHeight: body.implicitHeight
+    // The label lies over the button as a child of its own, not as its
+    // deferred content item, so its ids are known at once.
+    ColumnLayout {
+        id: body
+        x: root.leftPadding
+        y: root.topPadding
+        width: root.availableWidth
+        spacing: ProjectsRouteLooks.cardSpacing
 
-        ColumnLayout {
-            id: body
-            width: parent.width
-            spacing: ProjectsRouteLooks.cardSpacing
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: ProjectsRouteLooks.headerSpacing
+
+            ProjectAvatar {
+                objectName: "cardAvatar"
+                projectId: root.card.id ?? ""
+                name: root.card.name ?? ""
+                icon: root.card.icon ?? null
+                size: ProjectsRouteLooks.avatarSize
+                showEdit: root.hovered
+                editable: root.editable
+                takesDrops: root.takesDrops
+                onEdit: root.editIcon()
+                onDrop: file => root.dropIcon(file)
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: ProjectsRouteLooks.nameSpacing
+
+                Text {
+                    objectName: "cardName"
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    text: root.card.name ?? ""
+                    font: ProjectsRouteLooks.cardNameFont
+                    color: root.Environment.palette.primary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                RowLayout {
+                    spacing: ProjectsRouteLooks.statusLineSpacing
+
+                    LiveDot {
+                        objectName: "cardLiveDot"
+                        visible: root.card.working ?? false
+                        color: ProjectsRouteLooks.workingBlue
+                        size: ProjectsRouteLooks.liveDotSize
+                        active: true
+                    }
+                    Text {
+                        objectName: "cardStatus"
+                        textFormat: Text.PlainText
+                        text: root.card.statusText ?? ""
+                        font: ProjectsRouteLooks.cardStatusFont
+                        color: (root.card.working ?? false) ? ProjectsRouteLooks.workingBlue
+                                                            : root.Environment.palette.muted
+                    }
+                }
+            }
+            Symbol {
+                objectName: "cardArrow"
+                Layout.alignment: Qt.AlignVCenter
+                name: "arrow.up.right"
+                size: ProjectsRouteLooks.arrowSize
+                color: root.Environment.palette.muted
+                opacity: root.face.arrowOpacity
+            }
+        }
+
+        Rectangle {
+            objectName: "workerStrip"
+            visible: root.card.hasWorker ?? false
+            Layout.fillWidth: true
+            implicitHeight: strip.implicitHeight + 2 * ProjectsRouteLooks.stripPadding
+            radius: ProjectsRouteLooks.stripRadius
+            color: ProjectsRouteLooks.stripFill
 
             RowLayout {
-                Layout.fillWidth: true
-                spacing: ProjectsRouteLooks.headerSpacing
+                id: strip
+                anchors.fill: parent
+                anchors.margins: ProjectsRouteLooks.stripPadding
+                spacing: ProjectsRouteLooks.stripSpacing
 
-                ProjectAvatar {
-                    objectName: "cardAvatar"
-                    projectId: root.card.id ?? ""
-                    name: root.card.name ?? ""
-                    icon: root.card.icon ?? null
-                    size: ProjectsRouteLooks.avatarSize
-                    showEdit: root.hovered
-                    editable: root.editable
-                    takesDrops: root.takesDrops
-                    onEdit: root.editIcon()
-                    onDrop: file => root.dropIcon(file)
+                ProviderTile {
+                    provider: root.card.workerProvider ?? "custom"
+                    size: ProjectsRouteLooks.providerSize
+                    running: root.card.workerActive ?? false
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: ProjectsRouteLooks.nameSpacing
+                    spacing: 0
 
                     Text {
-                        objectName: "cardName"
+                        objectName: "workerTitle"
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
-                        text: root.card.name ?? ""
-                        font: ProjectsRouteLooks.cardNameFont
+                        text: root.card.workerTitle ?? ""
+                        font: ProjectsRouteLooks.workerTitleFont
                         color: root.Environment.palette.primary
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
-                    RowLayout {
-                        spacing: ProjectsRouteLooks.statusLineSpacing
-
-                        LiveDot {
-                            objectName: "cardLiveDot"
-                            visible: root.card.working ?? false
-                            color: ProjectsRouteLooks.workingBlue
-                            size: ProjectsRouteLooks.liveDotSize
-                            active: true
-                        }
-                        Text {
-                            objectName: "cardStatus"
-                            textFormat: Text.PlainText
-                            text: root.card.statusText ?? ""
-                            font: ProjectsRouteLooks.cardStatusFont
-                            color: (root.card.working ?? false) ? ProjectsRouteLooks.workingBlue
-                                                                : root.Environment.palette.muted
-                        }
-                    }
-                }
-                Symbol {
-                    objectName: "cardArrow"
-                    Layout.alignment: Qt.AlignVCenter
-                    name: "arrow.up.right"
-                    size: ProjectsRouteLooks.arrowSize
-                    color: root.Environment.palette.muted
-                    opacity: root.face.arrowOpacity
-                }
-            }
-
-            Rectangle {
-                objectName: "workerStrip"
-                visible: root.card.hasWorker ?? false
-                Layout.fillWidth: true
-                implicitHeight: strip.implicitHeight + 2 * ProjectsRouteLooks.stripPadding
-                radius: ProjectsRouteLooks.stripRadius
-                color: ProjectsRouteLooks.stripFill
-
-                RowLayout {
-                    id: strip
-                    anchors.fill: parent
-                    anchors.margins: ProjectsRouteLooks.stripPadding
-                    spacing: ProjectsRouteLooks.stripSpacing
-
-                    ProviderTile {
-                        provider: root.card.workerProvider ?? "custom"
-                        size: ProjectsRouteLooks.providerSize
-                        running: root.card.workerActive ?? false
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 0
-
-                        Text {
-                            objectName: "workerTitle"
-                            Layout.fillWidth: true
-                            textFormat: Text.PlainText
-                            text: root.card.workerTitle ?? ""
-                            font: ProjectsRouteLooks.workerTitleFont
-                            color: root.Environment.palette.primary
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            textFormat: Text.PlainText
-                            text: root.card.workerLine ?? ""
-                            font: ProjectsRouteLooks.workerLineFont
-                            color: root.Environment.palette.secondary
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                        }
-                    }
                     Text {
-                        objectName: "workerMore"
-                        visible: text.length > 0
+                        Layout.fillWidth: true
                         textFormat: Text.PlainText
-                        text: root.card.more ?? ""
-                        font: ProjectsRouteLooks.moreFont
-                        color: root.Environment.palette.muted
+                        text: root.card.workerLine ?? ""
+                        font: ProjectsRouteLooks.workerLineFont
+                        color: root.Environment.palette.secondary
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
                     }
+                }
+                Text {
+                    objectName: "workerMore"
+                    visible: text.length > 0
+                    textFormat: Text.PlainText
+                    text: root.card.more ?? ""
+                    font: ProjectsRouteLooks.moreFont
+                    color: root.Environment.palette.muted
                 }
             }
         }

@@ -138,6 +138,9 @@ ColumnLayout {
         }
     }
 
+    // Qt 6.4's linter does not see the ids of the enclosing file inside an
+    // inline delegate or component; they resolve at run time.
+    // qmllint disable unqualified
     Component {
         id: liveCards
 

@@ -37,6 +37,9 @@ Item {
         function onPageChanged() { page.show() }
     }
 
+    // Qt 6.4's linter does not see the ids of the enclosing file inside an
+    // inline delegate or component; they resolve at run time.
+    // qmllint disable unqualified
     Component {
         id: projectPage
         ProjectPageStandIn { route: routeModel }

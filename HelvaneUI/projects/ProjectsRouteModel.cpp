@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -286,35 +288,30 @@ void ProjectsRouteModel::dropIcon(const QString& id, const QUrl& file) {
 }
 
 void ProjectsRouteModel::toggleSelection(const QString& path) {
-    const auto* review = phase_.as<ImportPhase::Review>();
-    if (review == nullptr || detail_) {
-        return;
-    }
-    for (const ImportCandidate& candidate : review->candidates) {
-        if (candidate.path == path && !candidate.alreadyImported) {
-            if (!selection_.remove(path)) {
-                selection_.insert(path);
-            }
-            refresh();
-            return;
-        }
+    if (const auto* review = phase_.as<ImportPhase::Review>(); review && !detail_) {
+        toggle(selection_, review->candidates, path,
+               [](const ImportCandidate& candidate) { return !candidate.alreadyImported; });
     }
 }
 
 void ProjectsRouteModel::toggleLearn(const QString& path) {
-    const auto* context = phase_.as<ImportPhase::Context>();
-    if (context == nullptr || detail_) {
+    if (const auto* context = phase_.as<ImportPhase::Context>(); context && !detail_) {
+        toggle(learn_, context->candidates, path,
+               [](const ImportCandidate& candidate) { return candidate.hasPastWork(); });
+    }
+}
+
+void ProjectsRouteModel::toggle(QSet<QString>& ticks, const QList<ImportCandidate>& candidates, const QString& path,
+                                const std::function<bool(const ImportCandidate&)>& takesTicks) {
+    const auto row = std::find_if(candidates.cbegin(), candidates.cend(),
+                                  [&path](const ImportCandidate& candidate) { return candidate.path == path; });
+    if (row == candidates.cend() || !takesTicks(*row)) {
         return;
     }
-    for (const ImportCandidate& candidate : context->candidates) {
-        if (candidate.path == path && candidate.hasPastWork()) {
-            if (!learn_.remove(path)) {
-                learn_.insert(path);
-            }
-            refresh();
-            return;
-        }
+    if (!ticks.remove(path)) {
+        ticks.insert(path);
     }
+    refresh();
 }
 
 void ProjectsRouteModel::continueToContext() {

@@ -15,6 +15,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 
 // The Projects page of the notch shell: the open project's page, a step of
@@ -124,6 +125,9 @@ private:
     // The choices each new phase starts with.
     void applyDefaults(const ImportPhase& before);
     QCoro::Task<> join(QString code);
+    // Ticks or unticks the row of that path where the row takes ticks.
+    void toggle(QSet<QString>& ticks, const QList<ImportCandidate>& candidates, const QString& path,
+                const std::function<bool(const ImportCandidate&)>& takesTicks);
     void refresh();
     QVariantMap listOf() const;
     QVariantMap reviewOf() const;
