@@ -1,16 +1,16 @@
 #include "HelvaneUI/activity/AllowanceTexts.h"
 
+#include "HelvaneUI/foundation/RelativeMoment.h"
+
 #include <QLocale>
 #include <QTimeZone>
 
 #include <unicode/datefmt.h>
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
-#include <unicode/reldatefmt.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
-#include <cmath>
 #include <map>
 #include <memory>
 
@@ -20,7 +20,6 @@ namespace {
 struct Formatters {
     std::unique_ptr<icu::DateFormat> time;
     std::unique_ptr<icu::SimpleDateFormat> weekday;
-    std::unique_ptr<icu::RelativeDateTimeFormatter> relative;
 };
 
 QString fromIcu(const icu::UnicodeString& text) {
@@ -49,12 +48,6 @@ Formatters& formatters(const QString& name = QLocale().name()) {
     }
     if (U_FAILURE(status)) {
         own.weekday.reset();
-    }
-    status = U_ZERO_ERROR;
-    own.relative = std::make_unique<icu::RelativeDateTimeFormatter>(locale, nullptr, UDAT_STYLE_LONG,
-                                                                    UDISPCTX_CAPITALIZATION_NONE, status);
-    if (U_FAILURE(status)) {
-        own.relative.reset();
     }
     return made.emplace(name, std::move(own)).first->second;
 }
@@ -85,37 +78,7 @@ QString relative(const QDateTime& moment, const QDateTime& now) {
 }
 
 QString relativeIn(const QDateTime& moment, const QDateTime& now, const QString& locale) {
-    const double seconds = double(now.msecsTo(moment)) / 1000;
-    const double size = std::abs(seconds);
-    struct Unit {
-        double seconds;
-        URelativeDateTimeUnit unit;
-    };
-    // The largest unit the distance fills at least once, counted whole.
-    static const Unit units[] = {
-        {365 * 86400.0, UDAT_REL_UNIT_YEAR}, {30 * 86400.0, UDAT_REL_UNIT_MONTH}, {7 * 86400.0, UDAT_REL_UNIT_WEEK},
-        {86400, UDAT_REL_UNIT_DAY},          {3600, UDAT_REL_UNIT_HOUR},          {60, UDAT_REL_UNIT_MINUTE},
-    };
-    URelativeDateTimeUnit unit = UDAT_REL_UNIT_SECOND;
-    double count = std::trunc(seconds);
-    for (const Unit& candidate : units) {
-        if (size >= candidate.seconds) {
-            unit = candidate.unit;
-            count = std::trunc(seconds / candidate.seconds);
-            break;
-        }
-    }
-    icu::RelativeDateTimeFormatter* formatter = formatters(locale).relative.get();
-    if (!formatter) {
-        return QLocale(locale).toString(moment.toLocalTime(), QLocale::ShortFormat);
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString text;
-    formatter->format(count == 0 ? 0.0 : count, unit, text, status);
-    if (U_FAILURE(status)) {
-        return QLocale(locale).toString(moment.toLocalTime(), QLocale::ShortFormat);
-    }
-    return fromIcu(text);
+    return relativeMoment(moment, now, locale, RelativeUnits::wide);
 }
 
 QString capitalised(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "HelvaneKit/text/DayCalendar.h"
 #include "HelvaneKit/text/Graphemes.h"
+#include "HelvaneUI/foundation/RelativeMoment.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -9,11 +10,9 @@
 
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
-#include <unicode/reldatefmt.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
-#include <cmath>
 #include <memory>
 
 namespace masterstexts {
@@ -183,35 +182,7 @@ QString clockTime(const QDateTime& moment) {
 }
 
 QString relativeTime(const QDateTime& moment, const QDateTime& now) {
-    const double seconds = double(now.msecsTo(moment)) / 1000;
-    struct Step {
-        double seconds;
-        URelativeDateTimeUnit unit;
-    };
-    // The largest unit the distance fills at least once, in whole units.
-    static const Step steps[] = {{365 * 86400.0, UDAT_REL_UNIT_YEAR}, {30 * 86400.0, UDAT_REL_UNIT_MONTH},
-                                 {7 * 86400.0, UDAT_REL_UNIT_WEEK},   {86400, UDAT_REL_UNIT_DAY},
-                                 {3600, UDAT_REL_UNIT_HOUR},          {60, UDAT_REL_UNIT_MINUTE}};
-    URelativeDateTimeUnit unit = UDAT_REL_UNIT_SECOND;
-    double amount = std::trunc(seconds);
-    for (const Step& step : steps) {
-        if (std::abs(seconds) >= step.seconds) {
-            unit = step.unit;
-            amount = std::trunc(seconds / step.seconds);
-            break;
-        }
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::RelativeDateTimeFormatter formatter(icu::Locale("en"), nullptr, UDAT_STYLE_LONG,
-                                                   UDISPCTX_CAPITALIZATION_NONE, status);
-    icu::UnicodeString text;
-    if (U_SUCCESS(status)) {
-        formatter.format(amount == 0 ? 0.0 : amount, unit, text, status);
-    }
-    if (U_FAILURE(status)) {
-        return QLocale(QLocale::English).toString(moment, QLocale::ShortFormat);
-    }
-    return fromIcu(text);
+    return relativeMoment(moment, now, QStringLiteral("en"), RelativeUnits::wide);
 }
 
 Pulse pulse(const MastersThread::Message& message, const QString& projectName, bool waiting, qint64 waitingCount) {

@@ -152,6 +152,32 @@ QString importAndLearn(qint64 count) {
     return projectsText("Import and learn %1").arg(QString::number(count));
 }
 
+QString notesTitle() {
+    return projectsText("What the AIs know about it");
+}
+
+QString noteCount(qint64 count) {
+    return projectsCount("%1 note", "%1 notes", count);
+}
+
+QString openNotes() {
+    return projectsText("Open notes");
+}
+
+QString noNotesYet() {
+    return projectsText(
+        "Nothing yet. As your AI works here it writes short notes — what each part is, how to run it, what was "
+        "decided — so next time it reads one page instead of searching the whole project.");
+}
+
+QString fewerNotes() {
+    return projectsText("Fewer");
+}
+
+QString allNotes(qint64 count) {
+    return projectsText("All %1 notes").arg(QString::number(count));
+}
+
 QString pageNotBuilt() {
     return projectsText(
         "This version cannot show a project's own page yet: its folder, work, people and sharing settings are not "

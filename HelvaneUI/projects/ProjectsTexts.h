@@ -58,6 +58,16 @@ QString contextFootnote();
 QString importInPlaceCount(qint64 count);
 QString importAndLearn(qint64 count);
 
+// The AIs' notes card.
+QString notesTitle();
+// The count and " note", "s" unless it is 1.
+QString noteCount(qint64 count);
+QString openNotes();
+QString noNotesYet();
+QString fewerNotes();
+// "All ", the count and " notes".
+QString allNotes(qint64 count);
+
 // The project page is not built yet: what the stand-in page says of itself.
 QString pageNotBuilt();
 QString backToProjects();
