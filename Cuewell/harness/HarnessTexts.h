@@ -142,4 +142,57 @@ inline QString noSuchModel(const QString& entry) {
     return entry + QStringLiteral(": no such model");
 }
 
+// The screen film.
+inline QString filmFailed(const QString& why) {
+    return QStringLiteral("film failed: ") + why;
+}
+inline QString noEncoder() {
+    return QStringLiteral("ffmpeg, which encodes the film, is not installed");
+}
+inline QString encoderDidNotStart(const QString& why) {
+    return QStringLiteral("ffmpeg did not start: ") + why;
+}
+inline QString encoderDidNotFinish() {
+    return QStringLiteral("ffmpeg did not finish the film within a minute");
+}
+inline QString encoderCrashed() {
+    return QStringLiteral("ffmpeg crashed");
+}
+inline QString encoderEnded(int status) {
+    return QStringLiteral("ffmpeg stopped with status %1").arg(status);
+}
+inline QString noFilmDrawing(const QString& why) {
+    return QStringLiteral("the film could not be drawn with OpenGL: ") + why;
+}
+inline QString noFirstFrame() {
+    return QStringLiteral("the encoder took no frame within 5 s");
+}
+inline QString introductionNeverEnded() {
+    return QStringLiteral("the introduction did not end within 10 minutes");
+}
+inline QString tourNeverEnded() {
+    return QStringLiteral("the tour did not end within 10 minutes");
+}
+inline QString filmFigures(int drawn, int repeated, int busy, double longestDraw, double longestStop) {
+    return QStringLiteral("film: %1 frames drawn, %2 slots repeated (%3 with every frame still being read), longest "
+                          "draw %4 ms, longest stop %5 ms")
+        .arg(drawn)
+        .arg(repeated)
+        .arg(busy)
+        .arg(longestDraw, 0, 'f', 1)
+        .arg(longestStop, 0, 'f', 1);
+}
+inline QString writerFigures(double drawing, double reading, double encoding) {
+    return QStringLiteral("; the writer waited %1 ms for drawing, read back for %2 ms, encoded for %3 ms")
+        .arg(drawing, 0, 'f', 0)
+        .arg(reading, 0, 'f', 0)
+        .arg(encoding, 0, 'f', 0);
+}
+inline QString filmSay(const QString& clip, double seconds) {
+    return QStringLiteral("say ") + clip + u' ' + QString::asprintf("%.3f", seconds);
+}
+inline QString filmHeld(double at, double milliseconds) {
+    return QStringLiteral("held ") + QString::asprintf("%.2f %.0f ms", at, milliseconds);
+}
+
 }  // namespace harnesstexts

@@ -162,6 +162,9 @@ void Narrator::say(const QString& name) {
     clip->setGain(gain, std::chrono::milliseconds(0));
     clip->play();
     player_ = std::move(clip);
+    if (onSay) {
+        onSay(name);
+    }
 }
 
 void Narrator::stop() {

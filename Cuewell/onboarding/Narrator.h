@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -68,6 +69,8 @@ public:
     bool prepared(const QString& name) const { return ready_.contains(name); }
     // Stops the current clip and plays the named one from its start.
     void say(const QString& name);
+    // Told the clip's name each time `say` has started one.
+    std::function<void(const QString&)> onSay;
     // Fades the current clip out and stops it.
     void stop();
     void pause();

@@ -121,8 +121,9 @@ int main(int argc, char* argv[]) {
 
     // Before the first window (and only in the start that draws): OpenGL,
     // or the software renderer where OpenGL itself would draw on the
-    // processor.
-    platform::QuickRenderer::choose();
+    // processor; the screen film reads its frames back from OpenGL.
+    const auto inAppMode = ModeTables::inApp(environment);
+    platform::QuickRenderer::choose(inAppMode && inAppMode->mode == ModeTables::InAppMode::screenFilm);
     platform::quitOnTerminationSignals(application);
     // The agents need the login shell's search path; learn it while the
     // user is still looking at the menu.

@@ -77,7 +77,7 @@ std::optional<int> QuickRenderer::probeIfAsked(int argc, char** argv) {
     return 0;
 }
 
-QuickRenderer::Decision QuickRenderer::choose() {
+QuickRenderer::Decision QuickRenderer::choose(bool openGLOnly) {
     antialiasTextInGrey();
     Decision decision;
     if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
@@ -95,7 +95,7 @@ QuickRenderer::Decision QuickRenderer::choose() {
             child.kill();
             child.waitForFinished();
         }
-        decision.choice = forDriver(decision.driver);
+        decision.choice = openGLOnly ? Choice::openGL : forDriver(decision.driver);
         QQuickWindow::setGraphicsApi(decision.choice == Choice::software ? QSGRendererInterface::Software
                                                                          : QSGRendererInterface::OpenGL);
     }

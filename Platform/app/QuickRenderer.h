@@ -37,8 +37,9 @@ public:
     static constexpr char probeArgument[] = "--opengl-driver";
     static constexpr std::chrono::seconds probeWait{10};
 
-    // Decides, applies and logs the choice.
-    static Decision choose();
+    // Decides, applies and logs the choice. A start whose drawing is read
+    // back from OpenGL (`openGLOnly`) takes OpenGL whatever the driver.
+    static Decision choose(bool openGLOnly = false);
     // Text antialiased in grey under OpenGL (Qt Quick antialiases it per
     // subpixel on a desktop OpenGL driver otherwise), unless the
     // environment says otherwise; `choose` applies it. Call it before the

@@ -15,6 +15,7 @@
 #include "Cuewell/harness/WindowWalk.h"
 #include "Cuewell/harness/views/BasicInputChecks.h"
 #include "Cuewell/harness/views/ConnectShots.h"
+#include "Cuewell/harness/views/Film.h"
 #include "Cuewell/harness/views/SeeThroughFilm.h"
 #include "Cuewell/harness/views/UpdateWalk.h"
 #include "Cuewell/onboarding/IntroModel.h"
@@ -365,6 +366,9 @@ bool AppDelegate::startWalk(const ModeTables::InAppChoice& mode, const QProcessE
     case ModeTables::InAppMode::demonstration:
         Demonstration::prepare(prompter_);
         Demonstration::run(prompter_, terminating);
+        return true;
+    case ModeTables::InAppMode::screenFilm:
+        Film::run(mode.value, harness::say, harness::endProcess);
         return true;
     case ModeTables::InAppMode::seeThroughFilm:
         SeeThroughFilm::prepare(prompter_);

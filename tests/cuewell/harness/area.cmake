@@ -29,3 +29,14 @@ foreach(walk TalkNotchCheck FileDropped GiveWayWalk PlacementWalk SetupWalk Demo
     # The program draws with OpenGL through Mesa's software renderer.
     set_property(TEST ${TEST_TARGET}_desktop_${walk} PROPERTY PROCESSORS 2)
 endforeach()
+# The screen film runs the real program on an X server of its own, drawing
+# with OpenGL, with a short narration spoken by the program's voice tool,
+# and reads the film back with ffprobe.
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MAKE_VOICE="$<TARGET_FILE:make-voice>")
+add_dependencies(${TEST_TARGET} make-voice)
+tavro_test_entry(${TEST_TARGET} desktop_ScreenFilm "ScreenFilmOnDesktop.*")
+set_property(TEST ${TEST_TARGET}_desktop_ScreenFilm APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb
+    TAVRO_OWN_DISPLAY=1)
+set_property(TEST ${TEST_TARGET}_desktop_ScreenFilm APPEND PROPERTY LABELS display)
+# The program draws and reads back every frame while ffmpeg encodes them.
+set_property(TEST ${TEST_TARGET}_desktop_ScreenFilm PROPERTY PROCESSORS 2)

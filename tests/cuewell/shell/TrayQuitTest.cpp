@@ -96,7 +96,7 @@ TEST_F(TrayProgram, ASecondStartAsksTheFirstToOpenAndEndsWithCodeZero) {
 TEST_F(TrayProgram, AHarnessStartNeverAsksTheRunningOneToOpen) {
     QProcess harness;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("CUEWELL_FILM"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("CUEWELL_INTRO"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     harness.setProcessEnvironment(environment);
     harness.setProgram(QStringLiteral(TAVRO_BINARY));
@@ -107,7 +107,7 @@ TEST_F(TrayProgram, AHarnessStartNeverAsksTheRunningOneToOpen) {
     EXPECT_EQ(harness.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(harness.exitCode(), 2);
     const QByteArray said = harness.readAllStandardError();
-    EXPECT_TRUE(said.contains("Tavro: CUEWELL_FILM is not part of this build.")) << said.constData();
+    EXPECT_TRUE(said.contains("Tavro: CUEWELL_INTRO is not part of this build.")) << said.constData();
     EXPECT_FALSE(said.contains("already running")) << said.constData();
     EXPECT_EQ(program.state(), QProcess::Running) << "the first start goes on";
     EXPECT_EQ(watcher.registeredItems().size(), 1) << "only one tray item";
