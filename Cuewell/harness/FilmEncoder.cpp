@@ -5,16 +5,26 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // ffmpeg finishes the file within this once its input has ended.
 constexpr int finishes = 60'000;
+// The pipe holds this much, so a frame goes down in few pieces.
+constexpr int pipeSize = 1 << 20;
 
 }  // namespace
 
 FilmEncoder::FilmEncoder() = default;
 
 FilmEncoder::~FilmEncoder() {
+    if (frames_ >= 0) {
+        ::close(frames_);
+    }
     if (process_ && process_->state() != QProcess::NotRunning) {
         process_->kill();
         process_->waitForFinished();
@@ -56,12 +66,24 @@ platform::Outcome<> FilmEncoder::open(const QString& file, QSize size, int rate)
     if (ffmpeg.isEmpty()) {
         return platform::fail(harnesstexts::noEncoder());
     }
+    // Both ends close in every other child; ffmpeg's standard input is the
+    // reading end.
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        return platform::fail(harnesstexts::encoderDidNotStart(QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    ::fcntl(ends[1], F_SETPIPE_SZ, pipeSize);
+    const int reading = ends[0];
     process_ = std::make_unique<QProcess>();
     process_->setProgram(ffmpeg);
     process_->setArguments(arguments(file, size, rate));
     process_->setProcessChannelMode(QProcess::SeparateChannels);
+    process_->setStandardInputFile(QProcess::nullDevice());
     process_->setStandardOutputFile(QProcess::nullDevice());
+    process_->setChildProcessModifier([reading] { ::dup2(reading, STDIN_FILENO); });
     process_->start();
+    ::close(reading);
+    frames_ = ends[1];
     if (!process_->waitForStarted()) {
         return platform::fail(harnesstexts::encoderDidNotStart(process_->errorString()));
     }
@@ -69,21 +91,23 @@ platform::Outcome<> FilmEncoder::open(const QString& file, QSize size, int rate)
 }
 
 platform::Outcome<> FilmEncoder::write(const QByteArray& frame, int times) {
-    if (!process_) {
+    if (!process_ || frames_ < 0) {
         return platform::fail(harnesstexts::encoderDidNotStart(QString()));
     }
     for (int written = 0; written < times; ++written) {
-        if (process_->state() != QProcess::Running) {
-            return stopped();
-        }
-        process_->write(frame);
-        while (process_->bytesToWrite() > 0) {
-            if (!process_->waitForBytesWritten(-1)) {
+        qsizetype done = 0;
+        while (done < frame.size()) {
+            const ssize_t wrote = ::write(frames_, frame.constData() + done, size_t(frame.size() - done));
+            if (wrote < 0 && errno == EINTR) {
+                continue;
+            }
+            if (wrote <= 0) {
+                // ffmpeg has stopped reading: it ended.
                 return stopped();
             }
+            done += wrote;
         }
     }
-    said_ += process_->readAllStandardError();
     return {};
 }
 
@@ -91,7 +115,10 @@ platform::Outcome<> FilmEncoder::close() {
     if (!process_) {
         return {};
     }
-    process_->closeWriteChannel();
+    if (frames_ >= 0) {
+        ::close(frames_);
+        frames_ = -1;
+    }
     if (!process_->waitForFinished(finishes)) {
         process_->kill();
         process_->waitForFinished();

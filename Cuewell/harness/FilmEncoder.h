@@ -14,8 +14,10 @@ class QProcess;
 // The film's encoder: ffmpeg as a child process that takes raw RGBA frames
 // on its standard input, one after the other at a fixed rate, and writes
 // them as H.264 into an MPEG-4 file. It refuses a file that is already
-// there. Every call blocks until ffmpeg has taken what it was given; all of
-// them come from one thread, the one that opened the encoder.
+// there. Frames go down a pipe of the encoder's own, a whole frame a write
+// (the toolkit's process pipe passes them in small pieces, each copied
+// once more). Every call blocks until ffmpeg has taken what it was given;
+// all of them come from one thread, the one that opened the encoder.
 class FilmEncoder {
 public:
     FilmEncoder();
@@ -40,5 +42,7 @@ private:
     platform::Failure stopped();
 
     std::unique_ptr<QProcess> process_;
+    // The pipe's end the frames are written to; -1 once closed.
+    int frames_ = -1;
     QByteArray said_;
 };

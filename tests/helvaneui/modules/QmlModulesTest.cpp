@@ -21,6 +21,7 @@ class QmlModule : public ::testing::TestWithParam<const char*> {};
 const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/CompareShotView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/ConnectShotView.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/FilmView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/PasteCheckView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/SeeThroughFilmView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/ConnectStep.qml"),
