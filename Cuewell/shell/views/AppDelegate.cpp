@@ -15,6 +15,7 @@
 #include "Cuewell/harness/WindowWalk.h"
 #include "Cuewell/harness/views/BasicInputChecks.h"
 #include "Cuewell/harness/views/ConnectShots.h"
+#include "Cuewell/harness/views/DeckToTalk.h"
 #include "Cuewell/harness/views/Film.h"
 #include "Cuewell/harness/views/SeeThroughFilm.h"
 #include "Cuewell/harness/views/UpdateWalk.h"
@@ -366,6 +367,15 @@ bool AppDelegate::startWalk(const ModeTables::InAppChoice& mode, const QProcessE
     case ModeTables::InAppMode::demonstration:
         Demonstration::prepare(prompter_);
         Demonstration::run(prompter_, terminating);
+        return true;
+    case ModeTables::InAppMode::deckToTalk:
+        DeckToTalk::prepare(prompter_, environment);
+        DeckToTalk::run({prompter_, [this]() -> TalkShow& { return show(); },
+                         [this]() -> Stage& {
+                             show();
+                             return talkDesk_->stage();
+                         }},
+                        mode.value, environment, harness::say, harness::endProcess);
         return true;
     case ModeTables::InAppMode::screenFilm:
         Film::run(mode.value, harness::say, harness::endProcess);

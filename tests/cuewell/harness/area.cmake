@@ -40,3 +40,10 @@ set_property(TEST ${TEST_TARGET}_desktop_ScreenFilm APPEND PROPERTY ENVIRONMENT 
 set_property(TEST ${TEST_TARGET}_desktop_ScreenFilm APPEND PROPERTY LABELS display)
 # The program draws and reads back every frame while ffmpeg encodes them.
 set_property(TEST ${TEST_TARGET}_desktop_ScreenFilm PROPERTY PROCESSORS 2)
+# The deck-to-talk scenario runs the real program on an X server of its own
+# with a deck of two slides and the stage on the screen.
+tavro_test_entry(${TEST_TARGET} desktop_DeckToTalk "DeckToTalkOnDesktop.*")
+set_property(TEST ${TEST_TARGET}_desktop_DeckToTalk APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb
+    TAVRO_OWN_DISPLAY=1)
+set_property(TEST ${TEST_TARGET}_desktop_DeckToTalk APPEND PROPERTY LABELS display)
+set_property(TEST ${TEST_TARGET}_desktop_DeckToTalk PROPERTY PROCESSORS 2)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <functional>
+
+class Prompter;
+class Stage;
+class TalkShow;
+
+// The deck-to-talk scenario: the deck of "CUEWELL_FLOW" taken as the talk
+// and printed, then one branch: the stage film, or the write branch. The
+// card branch and the stage run are not part of this build: either says
+// so and ends with 2. The talk, its agents' folder and the prompter's
+// settings are the harness home's, so a run never touches the user's own.
+// GUI thread only.
+class DeckToTalk {
+public:
+    using Say = std::function<void(const QString&)>;
+
+    struct Parts {
+        Prompter& prompter;
+        // Made on first use: the talk when the deck is taken, after the
+        // prompter is set up.
+        std::function<TalkShow&()> show;
+        std::function<Stage&()> stage;
+    };
+
+    // Sets the prompter up for the run: its home a private folder in the
+    // harness home, its saved settings, "CUEWELL_FLOW_TEXT" as its script,
+    // script mode.
+    static void prepare(Prompter& prompter, const QProcessEnvironment& environment);
+    // Runs the scenario and ends the process with its status through `end`.
+    static QCoro::Task<> run(Parts parts, QString value, QProcessEnvironment environment, Say say,
+                             std::function<void(int)> end);
+};
