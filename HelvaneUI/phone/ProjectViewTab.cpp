@@ -46,4 +46,13 @@ QString label(ProjectViewTab tab) {
     return QString::fromLatin1(namesOf(tab).label);
 }
 
+std::optional<ProjectViewTab> fromLabel(const QString& label) {
+    for (const TabNames& entry : names) {
+        if (label == QLatin1String(entry.label)) {
+            return entry.tab;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace projectviewtab

@@ -21,5 +21,8 @@ QString rawValue(ProjectViewTab tab);
 std::optional<ProjectViewTab> fromRawValue(const QString& raw);
 // "Activity", "Results", "Memory", "Resources".
 QString label(ProjectViewTab tab);
+// The tab whose label is the text exactly, as the desktop's project page
+// names its tabs: "Activity" gives the Activity tab, "activity" none.
+std::optional<ProjectViewTab> fromLabel(const QString& label);
 
 }  // namespace projectviewtab
