@@ -8,7 +8,6 @@ import HelvaneUI
 T.AbstractButton {
     id: root
 
-    property string text
     readonly property ReplyCopy copy: ReplyCopy {}
     readonly property var look: BubbleLooks.copyButton(copy.copied, hovered, Environment.palette)
 
