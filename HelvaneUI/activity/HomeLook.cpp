@@ -54,13 +54,16 @@ QVariantMap projectEntry(const ProjectRow& project) {
             {QStringLiteral("needsYou"), project.needsYou >= 1}};
 }
 
-QVariantMap readyEntry(const ReadyItem& item, const QColor& warning) {
+QVariantMap readyEntry(const ReadyItem& item) {
     return {{QStringLiteral("id"), item.id},
             {QStringLiteral("title"), item.title},
             {QStringLiteral("detail"), item.detail},
             {QStringLiteral("glyph"), item.glyph},
-            {QStringLiteral("needsYou"), item.needsYou},
-            {QStringLiteral("tint"), item.needsYou ? warning : hexColor(0x86A8E0, 1)}};
+            {QStringLiteral("needsYou"), item.needsYou}};
+}
+
+QColor readyTint(bool needsYou, const QColor& warning) {
+    return needsYou ? warning : hexColor(0x86A8E0, 1);
 }
 
 }  // namespace homelook

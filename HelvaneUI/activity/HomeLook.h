@@ -27,8 +27,10 @@ QString moreLine(const WorkspaceSnapshot& snapshot, int maxProjects);
 QStringList trailProviders(const ProjectRow& project);
 // {id, name, summary, glyph, providers, needsYou} of a project row.
 QVariantMap projectEntry(const ProjectRow& project);
-// {id, title, detail, glyph, needsYou, tint} of a ready row: the tile is
-// tinted amber when the item needs the user, else blue.
-QVariantMap readyEntry(const ReadyItem& item, const QColor& warning);
+// {id, title, detail, glyph, needsYou} of a ready row.
+QVariantMap readyEntry(const ReadyItem& item);
+// The tint of a ready row's tile: the palette's warning when the item
+// needs the user, else blue.
+QColor readyTint(bool needsYou, const QColor& warning);
 
 }  // namespace homelook

@@ -86,14 +86,18 @@ QVariantMap HomeModel::look() {
             {QStringLiteral("trailOutline"), hexColor(0x000000, 1)}};
 }
 
-QVariantList HomeModel::readyRows(const Palette& palette) const {
+QVariantList HomeModel::readyRows() const {
     QVariantList rows;
     if (snapshot_) {
         for (const ReadyItem& item : snapshot_->ready) {
-            rows << homelook::readyEntry(item, palette.warning);
+            rows << homelook::readyEntry(item);
         }
     }
     return rows;
+}
+
+QColor HomeModel::readyTint(bool needsYou, const Palette& palette) {
+    return homelook::readyTint(needsYou, palette.warning);
 }
 
 void HomeModel::openProject(const QString& id) const {

@@ -5,6 +5,8 @@
 #include "HelvaneUI/conversation/ComposerModel.h"
 #include "HelvaneUI/foundation/Palette.h"
 
+#include <QColor>
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -39,6 +41,8 @@ class HomeModel : public QObject {
     // `homelook::projectEntry` of each shown project.
     Q_PROPERTY(QVariantList projects READ projects NOTIFY shownChanged)
     Q_PROPERTY(QString moreLine READ moreLine NOTIFY shownChanged)
+    // `homelook::readyEntry` of each ready item.
+    Q_PROPERTY(QVariantList readyRows READ readyRows NOTIFY shownChanged)
     Q_PROPERTY(ComposerModel* composer READ composer CONSTANT)
     // The page's own texts: title, projects, ready, needsYou.
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
@@ -77,8 +81,8 @@ public:
     static QVariantMap texts();
     static QVariantMap look();
 
-    // The ready rows on the palette: `homelook::readyEntry` of each item.
-    Q_INVOKABLE QVariantList readyRows(const Palette& palette) const;
+    QVariantList readyRows() const;
+    Q_INVOKABLE static QColor readyTint(bool needsYou, const Palette& palette);
     // The click on the shown project of that id.
     Q_INVOKABLE void openProject(const QString& id) const;
 

@@ -11,7 +11,6 @@ Item {
 
     property HomeModel home: HomeModel {}
     readonly property var texts: home.texts
-    readonly property var readyRows: home.readyRows(Environment.palette)
 
     objectName: "homeView"
     clip: true
@@ -139,12 +138,12 @@ Item {
                         }
                         SectionHeader {
                             objectName: "homeReadyHeader"
-                            visible: root.readyRows.length > 0
+                            visible: root.home.readyRows.length > 0
                             width: column.width
                             title: root.texts.ready
                         }
                         Repeater {
-                            model: root.readyRows
+                            model: root.home.readyRows
                             delegate: readyRow
                         }
                     }
@@ -267,7 +266,7 @@ Item {
                 GlyphTile {
                     glyph: ready.modelData.glyph
                     size: 37
-                    tint: ready.modelData.tint
+                    tint: root.home.readyTint(ready.modelData.needsYou, root.Environment.palette)
                 }
             }
             StatusPill {

@@ -193,10 +193,27 @@ Rectangle {
                 indent: 19
 
                 AdaptiveLazyVStack {
+                    id: rows
                     width: parent.width
                     height: item ? (item.contentHeight !== undefined ? item.contentHeight : item.implicitHeight) : 0
                     model: group.modelData.rows
-                    delegate: agentRow
+                    delegate: ListRow {
+                        id: agent
+                        required property var modelData
+                        objectName: "projectAgent:" + modelData.id
+                        width: rows.width
+                        title: modelData.title
+                        subtitle: modelData.subtitle
+                        trailing: modelData.trailing
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: modelData.accessibleLabel
+
+                        ProviderTile {
+                            provider: agent.modelData.provider
+                            size: 37
+                            running: agent.modelData.running
+                        }
+                    }
                 }
             }
             Item {
@@ -213,27 +230,6 @@ Rectangle {
                     text: group.modelData.fold
                     onClicked: root.page.toggleGroup(group.modelData.environment)
                 }
-            }
-        }
-    }
-    Component {
-        id: agentRow
-
-        ListRow {
-            id: agent
-            required property var modelData
-            objectName: "projectAgent:" + modelData.id
-            width: ListView.view ? ListView.view.width : parent.width
-            title: modelData.title
-            subtitle: modelData.subtitle
-            trailing: modelData.trailing
-            Accessible.role: Accessible.StaticText
-            Accessible.name: modelData.accessibleLabel
-
-            ProviderTile {
-                provider: agent.modelData.provider
-                size: 37
-                running: agent.modelData.running
             }
         }
     }

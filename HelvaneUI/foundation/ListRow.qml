@@ -27,7 +27,7 @@ Item {
         id: texts
         anchors.verticalCenter: parent.verticalCenter
         x: leadingSlot.width + 11
-        width: Math.max(0, root.width - x - 4 - (trailingText.visible ? trailingText.width + 11 : 0))
+        width: Math.max(0, root.width - x - 4 - (root.trailing.length > 0 ? trailingText.width + 11 : 0))
         spacing: 2
         Text {
             width: parent.width
@@ -54,7 +54,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.right
         visible: root.trailing.length > 0
-        width: visible ? implicitWidth : 0
+        width: root.trailing.length > 0 ? implicitWidth : 0
         textFormat: Text.PlainText
         text: root.trailing
         font: Fonts.meta

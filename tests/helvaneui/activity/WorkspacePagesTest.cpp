@@ -109,13 +109,11 @@ TEST(HomeView, AProjectsTrailShowsThreeProvidersAndTheHandWhenItNeedsYou) {
 }
 
 TEST(HomeView, AReadyRowIsAmberWithThePillWhenItNeedsYouElseBlue) {
-    const QColor warning = Palette::dark().warning;
-    const QVariantMap waiting = homelook::readyEntry(readyItem(u"a"_s, true), warning);
-    EXPECT_TRUE(waiting.value(u"needsYou"_s).toBool());
-    EXPECT_EQ(waiting.value(u"tint"_s).value<QColor>(), warning);
-    const QVariantMap ready = homelook::readyEntry(readyItem(u"b"_s, false), warning);
-    EXPECT_FALSE(ready.value(u"needsYou"_s).toBool());
-    EXPECT_EQ(ready.value(u"tint"_s).value<QColor>(), QColor(134, 168, 224));
+    const Palette palette = Palette::dark();
+    EXPECT_TRUE(homelook::readyEntry(readyItem(u"a"_s, true)).value(u"needsYou"_s).toBool());
+    EXPECT_EQ(HomeModel::readyTint(true, palette), palette.warning);
+    EXPECT_FALSE(homelook::readyEntry(readyItem(u"b"_s, false)).value(u"needsYou"_s).toBool());
+    EXPECT_EQ(HomeModel::readyTint(false, palette), QColor(134, 168, 224));
 }
 
 TEST(HomeView, TheCountersOfAgentsAndReadyItems) {
@@ -130,7 +128,7 @@ TEST(HomeView, TheCountersOfAgentsAndReadyItems) {
     EXPECT_EQ(home.ready(), 2);
     EXPECT_EQ(home.needsYou(), 2);
     EXPECT_EQ(home.activity(), u"attention"_s);
-    EXPECT_EQ(home.readyRows(Palette::dark()).size(), 3);
+    EXPECT_EQ(home.readyRows().size(), 3);
 }
 
 TEST(HomeView, WhatEachLoadStateShowsAndHandsTheComposer) {
@@ -344,6 +342,11 @@ TEST_P(WorkspacePagesRender, TheSampleWorkspaceDrawsBothPagesWithoutAWarning) {
     EXPECT_EQ(drawnItemsNamed(content, u"homeTrailTile"_s).isEmpty(), false);
     EXPECT_FALSE(drawnItemsNamed(content, u"projectGroupHeader"_s).isEmpty());
     EXPECT_TRUE(qobject_cast<QQuickItem*>(scene.find("homeProvenance"))->isVisible());
+    const QList<QQuickItem*> pills = drawnItemsNamed(content, u"homeReadyNeedsYou"_s);
+    EXPECT_EQ(pills.size(), sample.ready.size());
+    EXPECT_EQ(
+        std::count_if(pills.begin(), pills.end(), [](QQuickItem* pill) { return pill->isVisible(); }),
+        std::count_if(sample.ready.begin(), sample.ready.end(), [](const ReadyItem& item) { return item.needsYou; }));
 
     // Stale, then loading: a banner, then no badge and the spinner.
     home->setState(HomeModel::Snapshot::stale(sample, QDateTime(QDate(2026, 12, 20), QTime(8, 0), Qt::UTC)));
@@ -359,6 +362,10 @@ TEST_P(WorkspacePagesRender, TheSampleWorkspaceDrawsBothPagesWithoutAWarning) {
         u"workspace-pages-unloaded-%1-%2"_s.arg(QString::fromLatin1(GetParam().name), rendererName()))));
     EXPECT_FALSE(qobject_cast<QQuickItem*>(scene.find("homeProvenance"))->isVisible());
     EXPECT_TRUE(qobject_cast<QQuickItem*>(scene.find("projectName"))->isVisible());
+    // The error offers no "Try again": the page passes no retry.
+    for (QQuickItem* retry : drawnItemsNamed(content, u"stateRetry"_s)) {
+        EXPECT_FALSE(retry->isVisible());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, WorkspacePagesRender,
