@@ -165,11 +165,15 @@ void WorkspaceModel::showProjects() {
     QList<KeyedEntries::Entry> entries;
     for (const ProjectRow& project :
          workspacerules::filtered(snapshot_ ? snapshot_->projects : QList<ProjectRow>(), query_)) {
+        const bool selected = workspacerules::isSelected(project, scope);
+        const workspacerules::Trailing trailing = workspacerules::trailingOf(project);
         entries.append({project.id,
                         {{QStringLiteral("id"), project.id},
                          {QStringLiteral("name"), project.name},
-                         {QStringLiteral("selected"), workspacerules::isSelected(project, scope)},
-                         {QStringLiteral("trailing"), trailingName(workspacerules::trailingOf(project))},
+                         {QStringLiteral("selected"), selected},
+                         {QStringLiteral("trailing"), trailingName(trailing)},
+                         // Only the selected row's live dot pulses.
+                         {QStringLiteral("pulses"), selected && trailing == workspacerules::Trailing::active},
                          {QStringLiteral("activeCount"), QString::number(project.activeCount)},
                          {QStringLiteral("accessibleLabel"), workspacerules::accessibleLabel(project)}}});
     }

@@ -41,7 +41,7 @@ class WorkspaceModel : public QObject {
     Q_PROPERTY(QString provenance READ provenance NOTIFY snapshotChanged)
     Q_PROPERTY(QString projectCount READ projectCount NOTIFY snapshotChanged)
     // One entry per listed project: {id, name, selected, trailing ("none",
-    // "needsYou", "active"), activeCount, accessibleLabel}.
+    // "needsYou", "active"), pulses, activeCount, accessibleLabel}.
     Q_PROPERTY(KeyedEntries* projects READ projects CONSTANT)
     Q_PROPERTY(bool noMatches READ noMatches NOTIFY sidebarChanged)
     Q_PROPERTY(QString activity READ activity NOTIFY headerChanged)

@@ -352,7 +352,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             color: root.look.liveDot
                             size: 5
-                            active: row.entry.selected
+                            active: row.entry.pulses
                         }
                         PlainText {
                             anchors.verticalCenter: parent.verticalCenter

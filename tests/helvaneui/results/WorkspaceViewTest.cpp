@@ -203,6 +203,12 @@ TEST_F(Workspace, TheSelectedRowFollowsTheStoresScopeById) {
     const QVariantMap lab = model.projects()->entries().at(1).fields;
     EXPECT_EQ(lab.value(u"trailing"_s).toString(), u"active"_s);
     EXPECT_EQ(lab.value(u"activeCount"_s).toString(), u"3"_s);
+    EXPECT_FALSE(lab.value(u"pulses"_s).toBool());
+    // Only the selected row's dot pulses, and only a row that shows one.
+    model.select(u"p2"_s);
+    EXPECT_TRUE(model.projects()->entries().at(1).fields.value(u"pulses"_s).toBool());
+    model.select(u"p3"_s);
+    EXPECT_FALSE(model.projects()->entries().at(2).fields.value(u"pulses"_s).toBool());
     EXPECT_EQ(model.projects()->entries().at(2).fields.value(u"trailing"_s).toString(), u"none"_s);
 }
 

@@ -65,6 +65,9 @@ protected:
             }
         )",
              u"Workspace"_s, QSize(1100, 760));
+        if (HasFatalFailure()) {
+            return;
+        }
         ConversationHooks hooks;
         hooks.quickLook = [this](const QString& path) { heard << path; };
         auto* scope = qobject_cast<ConversationHooksScope*>(named(scene, u"scope"_s));
@@ -93,7 +96,20 @@ protected:
         QQuickItem* item = named(scene, QString::fromLatin1(field));
         return item ? item->property("inputItem").value<QQuickItem*>() : nullptr;
     }
+    // A picture once the screen settles: the text cursor, which blinks for
+    // as long as a field has the keyboard, is taken out of the fields first.
+    void still(const QString& name) {
+        scene->forceActiveFocus();
+        picture(name);
+    }
     double contentY() const { return list->property("contentY").toDouble(); }
+    // The last turn's bottom lies at the list's bottom edge.
+    bool lastTurnAtBottom() const {
+        QQuickItem* last = nullptr;
+        const int count = list->property("count").toInt();
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, last), Q_ARG(int, count - 1));
+        return last && std::abs(last->y() + last->height() - contentY() - list->height()) < 1;
+    }
     bool listAtRest() const { return !list->property("moving").toBool() && !list->property("flicking").toBool(); }
     // Whether the item lies on the window with some size.
     void expectOnScreen(QQuickItem* item, const char* what) {
@@ -130,7 +146,7 @@ TEST_F(WorkspaceWindow, SearchingSendingScrollingAndCopyingWithTheXServersInput)
         return workspace->projects()->keys() == QStringList{u"brackwell"_s, u"crew"_s};
     }));
     ASSERT_TRUE(testsupport::runUntil([&] { return !named(scene, u"projectRow:garden"_s); }));
-    picture(u"02-searched"_s);
+    still(u"02-searched"_s);
 
     // A project row clicked becomes the store's scope.
     clickOn(named(scene, u"projectRow:crew"_s));
@@ -146,8 +162,8 @@ TEST_F(WorkspaceWindow, SearchingSendingScrollingAndCopyingWithTheXServersInput)
     desktop.key(u"Return"_s);
     ASSERT_TRUE(testsupport::runUntil([&] { return store.messages().last().text == u"Ship the export"_s; }));
     EXPECT_EQ(store.messages().last().scope, ProjectScope::project(u"crew"_s, u"Brackwell’s Crew"_s));
-    ASSERT_TRUE(testsupport::runUntil([&] { return list->property("atYEnd").toBool() && workspace->chatAtEnd(); }));
-    picture(u"03-sent"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return lastTurnAtBottom() && workspace->chatAtEnd(); }));
+    still(u"03-sent"_s);
 
     // Two wheel steps up leave the end by more than 48 points; a reply then
     // leaves the place alone.
@@ -160,7 +176,7 @@ TEST_F(WorkspaceWindow, SearchingSendingScrollingAndCopyingWithTheXServersInput)
     ASSERT_TRUE(testsupport::runUntil([&] { return workspace->messages()->rowCount() == 22; }));
     ASSERT_TRUE(settle());
     EXPECT_DOUBLE_EQ(contentY(), kept);
-    picture(u"04-scrolled-up"_s);
+    still(u"04-scrolled-up"_s);
 
     // "Copy" on a reply on screen puts exactly its text on the X clipboard.
     QQuickItem* copy = nullptr;
@@ -174,10 +190,10 @@ TEST_F(WorkspaceWindow, SearchingSendingScrollingAndCopyingWithTheXServersInput)
     const QString replyText = copy->property("text").toString();
     ASSERT_TRUE(replyText.startsWith(u"Answer "_s) || replyText.startsWith(u"Shipped"_s)) << replyText.toStdString();
     clickOn(copy);
-    ASSERT_TRUE(testsupport::runUntil([&] { return testsupport::clipboardOfAnotherClient() == replyText; }, 5000ms));
     QQuickItem* copyText = named(copy, u"copyReplyText"_s);
     ASSERT_TRUE(testsupport::runUntil([&] { return copyText->property("text").toString() == u"Copied"_s; }));
-    picture(u"05-copied"_s);
+    EXPECT_EQ(testsupport::clipboardOfAnotherClient(), replyText);
+    still(u"05-copied"_s);
     ASSERT_TRUE(testsupport::runUntil([&] { return copyText->property("text").toString() == u"Copy"_s; }, 5000ms));
 
     // Once nothing changes the window draws nothing.
