@@ -123,7 +123,8 @@ Item {
                         AdaptiveLazyVStack {
                             objectName: "homeProjects"
                             width: column.width
-                            height: item ? (item.contentHeight !== undefined ? item.contentHeight : item.implicitHeight) : 0
+                            // The live list is as tall as all its rows.
+                            height: (item as ListView)?.contentHeight ?? (item as Item)?.implicitHeight ?? 0
                             model: root.home.projects
                             delegate: projectRow
                         }

@@ -12,6 +12,7 @@ Rectangle {
 
     property ProjectViewModel page: ProjectViewModel {}
     readonly property var look: page.look
+    readonly property var texts: page.texts
 
     objectName: "projectView"
     color: Environment.palette.background
@@ -35,7 +36,7 @@ Rectangle {
                     objectName: "projectBack"
                     y: 5
                     wrapMode: Text.NoWrap
-                    text: root.page.texts.back
+                    text: root.texts.back
                     font: Fonts.body
                     color: root.Environment.palette.secondary
                 }
@@ -195,7 +196,8 @@ Rectangle {
                 AdaptiveLazyVStack {
                     id: rows
                     width: parent.width
-                    height: item ? (item.contentHeight !== undefined ? item.contentHeight : item.implicitHeight) : 0
+                    // The live list is as tall as all its rows.
+                    height: (item as ListView)?.contentHeight ?? (item as Item)?.implicitHeight ?? 0
                     model: group.modelData.rows
                     delegate: ListRow {
                         id: agent

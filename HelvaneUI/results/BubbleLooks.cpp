@@ -3,6 +3,7 @@
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/HexColor.h"
 #include "HelvaneUI/foundation/SymbolName.h"
+#include "HelvaneUI/results/MessageBubbleLook.h"
 
 #include <QVariantList>
 
@@ -24,6 +25,10 @@ QColor BubbleLooks::terminalFill() {
 
 QColor BubbleLooks::connectorStroke() {
     return hexColor(0xFFFFFF, 0.16);
+}
+
+QVariantMap BubbleLooks::blank() {
+    return messagebubblelook::blank();
 }
 
 QVariantMap BubbleLooks::copyButton(bool copied, bool hovered, const Palette& palette) {

@@ -29,6 +29,8 @@ class BubbleLooks : public QObject {
     Q_PROPERTY(int copiedIn READ copiedIn CONSTANT)
     Q_PROPERTY(int copiedOut READ copiedOut CONSTANT)
     Q_PROPERTY(int stepsToggle READ stepsToggle CONSTANT)
+    // A bubble's look before it is given a turn.
+    Q_PROPERTY(QVariantMap blank READ blank CONSTANT)
 
 public:
     using QObject::QObject;
@@ -41,6 +43,7 @@ public:
     static int copiedIn() { return 150; }
     static int copiedOut() { return 200; }
     static int stepsToggle() { return 180; }
+    static QVariantMap blank();
 
     // {text, symbol, accessibleLabel, help, color, font, fill} of the copy
     // button.

@@ -73,6 +73,7 @@ Column {
         leftPadding: 2
         spacing: 3
 
+        // qmllint disable unqualified
         Repeater {
             model: root.look.rows
 
@@ -101,5 +102,6 @@ Column {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

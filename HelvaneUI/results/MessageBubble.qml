@@ -9,11 +9,11 @@ import HelvaneUI
 Item {
     id: root
 
-    property var look: ({ "form": "systemNote", "noteLine": "", "noteLines": 4, "accessibleLabel": "" })
+    property var look: BubbleLooks.blank
     property BubbleActions actions
 
     objectName: "messageBubble"
-    implicitHeight: shown.item ? shown.item.implicitHeight : 0
+    implicitHeight: shown.implicitHeight
 
     Loader {
         id: shown
@@ -22,6 +22,9 @@ Item {
                        : root.look.form === "assistant" ? assistantRow : noteRow
     }
 
+    // Qt 6.4's linter does not see the ids of the enclosing file inside an
+    // inline component; they resolve at run time.
+    // qmllint disable unqualified
     Component {
         id: noteRow
 
@@ -310,4 +313,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -149,4 +149,11 @@ QVariantMap of(const ConversationMessage& message, bool compact, const Conversat
     return look;
 }
 
+QVariantMap blank() {
+    const ConversationMessage note = ConversationMessage::make(
+        {}, ConversationMessage::Author::user, ConversationMessage::notePrefix, {}, MessageDelivery::accepted, {});
+    ReplyDocuments none;
+    return of(note, false, {}, none);
+}
+
 }  // namespace messagebubblelook

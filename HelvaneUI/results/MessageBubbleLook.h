@@ -38,5 +38,7 @@ bool showsTerminal(const ConversationMessage& message, bool compact, const Conve
 // of the full or compact form. The reply's document comes from `documents`.
 QVariantMap of(const ConversationMessage& message, bool compact, const ConversationHooks& hooks,
                ReplyDocuments& documents);
+// The look of a bubble with no turn yet: an empty note.
+QVariantMap blank();
 
 }  // namespace messagebubblelook

@@ -232,6 +232,9 @@ Item {
             spacing: 14
             boundsBehavior: Flickable.StopAtBounds
             model: root.workspace.messages
+            // Qt 6.4's linter does not see the ids of the enclosing file in
+            // the list's inline components; they resolve at run time.
+            // qmllint disable unqualified
             header: PlainText {
                 objectName: "conversationHint"
                 width: conversation.width
@@ -248,6 +251,7 @@ Item {
                 look: entry
                 actions: root.workspace.actions
             }
+            // qmllint enable unqualified
 
             function report() {
                 root.workspace.scrolled(contentY - originY + topMargin, height, contentHeight + topMargin + bottomMargin)
