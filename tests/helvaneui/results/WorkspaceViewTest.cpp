@@ -4,6 +4,7 @@
 // the copy button's confirmation on the stepped clock, and the screen drawn
 // over a scripted conversation dark and light, live and still.
 
+#include "ConversationScript.h"
 #include "OffscreenWindow.h"
 
 #include "HelvaneKit/connect/Fixtures.h"
@@ -78,17 +79,8 @@ AttentionEvent resultEvent(const QString& id) {
 
 class Workspace : public ::testing::Test {
 protected:
-    void say(const QString& text) {
-        store.setDraft(text, Surface::workspace, false);
-        ASSERT_TRUE(store.submit().ok());
-    }
-    void answer(const QString& text, const QString& to) {
-        PresentationStore::Reply reply;
-        reply.text = text;
-        reply.replyTo = to;
-        reply.messageId = u"m-"_s + to;
-        store.appendAssistant(reply);
-    }
+    void say(const QString& text) { conversationscript::say(store, text); }
+    void answer(const QString& text, const QString& to) { conversationscript::answer(store, text, to); }
 
     PresentationStore store{u"global"_s, [next = 0]() mutable { return u"r%1"_s.arg(++next); }};
     WorkspaceModel model;

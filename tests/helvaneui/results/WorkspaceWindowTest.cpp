@@ -7,6 +7,7 @@
 // a reply arrives, "Copy" puts the reply on the X clipboard where another
 // program reads it, and a still screen draws no frame.
 
+#include "ConversationScript.h"
 #include "ResultGallery.h"
 #include "ResultWindowScene.h"
 
@@ -81,17 +82,8 @@ protected:
         list = named(scene, u"conversation"_s);
         ASSERT_TRUE(list);
     }
-    void say(const QString& text) {
-        store.setDraft(text, Surface::workspace, false);
-        ASSERT_TRUE(store.submit().ok());
-    }
-    void answer(const QString& text, const QString& to) {
-        PresentationStore::Reply reply;
-        reply.text = text;
-        reply.replyTo = to;
-        reply.messageId = u"m-"_s + to;
-        store.appendAssistant(reply);
-    }
+    void say(const QString& text) { conversationscript::say(store, text); }
+    void answer(const QString& text, const QString& to) { conversationscript::answer(store, text, to); }
     QQuickItem* inputOf(const char* field) const {
         QQuickItem* item = named(scene, QString::fromLatin1(field));
         return item ? item->property("inputItem").value<QQuickItem*>() : nullptr;
