@@ -81,8 +81,10 @@ QVariantMap HomeModel::texts() {
             {QStringLiteral("needsYou"), QStringLiteral("Needs you")}};
 }
 
-QVariantMap HomeModel::look() {
-    return {{QStringLiteral("divider"), hexColor(0xFFFFFF, 0.06)},
+QVariantMap HomeModel::look(const Palette& palette) {
+    return {{QStringLiteral("ambient"), palette == Palette::dark()},
+            {QStringLiteral("background"), palette.background},
+            {QStringLiteral("divider"), hexColor(0xFFFFFF, 0.06)},
             {QStringLiteral("trailOutline"), hexColor(0x000000, 1)}};
 }
 

@@ -46,8 +46,6 @@ class HomeModel : public QObject {
     Q_PROPERTY(ComposerModel* composer READ composer CONSTANT)
     // The page's own texts: title, projects, ready, needsYou.
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
-    // The fixed colours: divider, trailOutline.
-    Q_PROPERTY(QVariantMap look READ look CONSTANT)
 
 public:
     using Snapshot = ViewState<WorkspaceSnapshot>;
@@ -79,7 +77,9 @@ public:
     QString moreLine() const;
     ComposerModel* composer() { return &composer_; }
     static QVariantMap texts();
-    static QVariantMap look();
+    // The page's colours on the window's palette: ambient (the dark
+    // backdrop, on the dark palette), background, divider, trailOutline.
+    Q_INVOKABLE static QVariantMap look(const Palette& palette);
 
     QVariantList readyRows() const;
     Q_INVOKABLE static QColor readyTint(bool needsYou, const Palette& palette);

@@ -11,12 +11,19 @@ Item {
 
     property HomeModel home: HomeModel {}
     readonly property var texts: home.texts
+    readonly property var look: home.look(Environment.palette)
 
     objectName: "homeView"
     clip: true
 
+    Rectangle {
+        anchors.fill: parent
+        visible: !root.look.ambient
+        color: root.look.background
+    }
     AmbientBackdrop {
         anchors.fill: parent
+        visible: root.look.ambient
     }
 
     AdaptiveScroll {
@@ -216,7 +223,7 @@ Item {
                             antialiasing: true
                             color: "transparent"
                             border.width: 1.5
-                            border.color: root.home.look.trailOutline
+                            border.color: root.look.trailOutline
                         }
                     }
                 }
@@ -241,7 +248,7 @@ Item {
                 anchors.bottom: parent.bottom
                 width: parent.width - x
                 height: 0.5
-                color: root.home.look.divider
+                color: root.look.divider
             }
             TapHandler {
                 onTapped: root.home.openProject(row.modelData.id)
@@ -293,7 +300,7 @@ Item {
                 anchors.bottom: parent.bottom
                 width: parent.width - x
                 height: 0.5
-                color: root.home.look.divider
+                color: root.look.divider
             }
         }
     }

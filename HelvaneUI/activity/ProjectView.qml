@@ -11,7 +11,7 @@ Rectangle {
     id: root
 
     property ProjectViewModel page: ProjectViewModel {}
-    readonly property var look: page.look
+    readonly property var look: page.look(Environment.palette)
     readonly property var texts: page.texts
 
     objectName: "projectView"

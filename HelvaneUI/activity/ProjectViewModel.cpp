@@ -79,12 +79,17 @@ QVariantMap ProjectViewModel::texts() {
     return {{QStringLiteral("back"), QStringLiteral("‹ Home")}};
 }
 
-QVariantMap ProjectViewModel::look() {
-    return {
-        {QStringLiteral("barFill"), hexColor(0x151517, 1)},    {QStringLiteral("chosenFill"), hexColor(0x303033, 1)},
-        {QStringLiteral("chosenText"), hexColor(0xFFFFFF, 1)}, {QStringLiteral("otherText"), hexColor(0x999999, 1)},
-        {QStringLiteral("groupText"), hexColor(0xAAAAAA, 1)},  {QStringLiteral("tabFont"), Fonts::font(11)},
-        {QStringLiteral("groupFont"), Fonts::font(12)}};
+QVariantMap ProjectViewModel::look(const Palette& palette) {
+    // The groups' grey heading is for the dark screen; the tab bar is dark
+    // in both schemes.
+    const bool darkScreen = palette == Palette::dark();
+    return {{QStringLiteral("barFill"), hexColor(0x151517, 1)},
+            {QStringLiteral("chosenFill"), hexColor(0x303033, 1)},
+            {QStringLiteral("chosenText"), hexColor(0xFFFFFF, 1)},
+            {QStringLiteral("otherText"), hexColor(0x999999, 1)},
+            {QStringLiteral("groupText"), darkScreen ? hexColor(0xAAAAAA, 1) : palette.secondary},
+            {QStringLiteral("tabFont"), Fonts::font(11)},
+            {QStringLiteral("groupFont"), Fonts::font(12)}};
 }
 
 void ProjectViewModel::chooseTab(const QString& label) {

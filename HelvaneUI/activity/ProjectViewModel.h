@@ -2,6 +2,7 @@
 
 #include "HelvaneKit/connect/ViewState.h"
 #include "HelvaneKit/connect/WorkspaceSnapshot.h"
+#include "HelvaneUI/foundation/Palette.h"
 #include "HelvaneUI/phone/ProjectViewTab.h"
 
 #include <QObject>
@@ -41,9 +42,6 @@ class ProjectViewModel : public QObject {
     Q_PROPERTY(QVariantList groups READ groups NOTIFY shownChanged)
     // The page's own texts: back.
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
-    // Fixed colours and fonts: barFill, chosenFill, chosenText, otherText,
-    // groupText; tabFont, groupFont.
-    Q_PROPERTY(QVariantMap look READ look CONSTANT)
 
 public:
     using Snapshot = ViewState<WorkspaceSnapshot>;
@@ -67,7 +65,9 @@ public:
     QVariantMap notice() const;
     QVariantList groups() const;
     static QVariantMap texts();
-    static QVariantMap look();
+    // Colours and fonts on the window's palette: barFill, chosenFill,
+    // chosenText, otherText, groupText; tabFont, groupFont.
+    Q_INVOKABLE static QVariantMap look(const Palette& palette);
     bool isUnfolded(ExecutionEnvironment environment) const { return unfolded_.contains(environment); }
 
     // A tab by its label; any other text changes nothing.

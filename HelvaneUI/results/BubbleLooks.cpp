@@ -19,6 +19,10 @@ QColor BubbleLooks::userBorder() {
     return hexColor(0xFFFFFF, 0.08);
 }
 
+QColor BubbleLooks::userText() {
+    return Palette::dark().primary;
+}
+
 QColor BubbleLooks::terminalFill() {
     return hexColor(0xFFFFFF, 0.07);
 }

@@ -20,6 +20,8 @@ class BubbleLooks : public QObject {
     Q_PROPERTY(QColor userTop READ userTop CONSTANT)
     Q_PROPERTY(QColor userBottom READ userBottom CONSTANT)
     Q_PROPERTY(QColor userBorder READ userBorder CONSTANT)
+    // The text on that dark fill, the dark palette's in both schemes.
+    Q_PROPERTY(QColor userText READ userText CONSTANT)
     // The capsule of "Open in Terminal".
     Q_PROPERTY(QColor terminalFill READ terminalFill CONSTANT)
     // The steps' connector lines.
@@ -38,6 +40,7 @@ public:
     static QColor userTop();
     static QColor userBottom();
     static QColor userBorder();
+    static QColor userText();
     static QColor terminalFill();
     static QColor connectorStroke();
     static int copiedIn() { return 150; }

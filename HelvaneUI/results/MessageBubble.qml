@@ -106,7 +106,7 @@ Item {
                         maximumLineCount: root.look.bodyLines
                         text: root.look.body
                         font: root.look.bodyFont
-                        color: root.Environment.palette.primary
+                        color: BubbleLooks.userText
                     }
                 }
                 Row {

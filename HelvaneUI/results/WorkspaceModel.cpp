@@ -3,6 +3,7 @@
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/HexColor.h"
+#include "HelvaneUI/foundation/LitSurfaceLook.h"
 #include "HelvaneUI/foundation/ViewStateVariant.h"
 #include "HelvaneUI/phone/PhoneListing.h"
 #include "HelvaneUI/results/MessageBubbleLook.h"
@@ -113,11 +114,19 @@ QVariantMap WorkspaceModel::texts() {
             {QStringLiteral("needsYou"), QStringLiteral("Needs you")}};
 }
 
-QVariantMap WorkspaceModel::look() {
-    return {{QStringLiteral("sidebarFill"), hexColor(0xFFFFFF, 0.018)},
+QVariantMap WorkspaceModel::look(const Palette& palette) {
+    // The search field stands on the lit surface, dark in both schemes.
+    const Palette onLit = LitSurfaceLook::palette();
+    const bool darkScreen = palette == Palette::dark();
+    return {{QStringLiteral("ambient"), darkScreen},
+            {QStringLiteral("background"), palette.background},
+            {QStringLiteral("searchText"), onLit.primary},
+            {QStringLiteral("searchMuted"), onLit.muted},
+            {QStringLiteral("sidebarFill"), hexColor(0xFFFFFF, 0.018)},
             {QStringLiteral("dividerTop"), hexColor(0xFFFFFF, 0.09)},
             {QStringLiteral("dividerBottom"), hexColor(0xFFFFFF, 0.03)},
-            {QStringLiteral("rowName"), hexColor(0xC9C9CE, 1)},
+            // The light grey of a row's name is for the dark screen.
+            {QStringLiteral("rowName"), darkScreen ? hexColor(0xC9C9CE, 1) : palette.secondary},
             {QStringLiteral("liveDot"), hexColor(0x8ABD9C, 1)},
             {QStringLiteral("selectedFill"), hexColor(0xFFFFFF, 0.07)},
             {QStringLiteral("selectedBorder"), hexColor(0xFFFFFF, 0.08)},

@@ -3,6 +3,7 @@
 #include "HelvaneKit/connect/ViewState.h"
 #include "HelvaneKit/connect/WorkspaceSnapshot.h"
 #include "HelvaneUI/conversation/ComposerModel.h"
+#include "HelvaneUI/foundation/Palette.h"
 #include "HelvaneUI/results/BubbleActions.h"
 #include "HelvaneUI/results/ChatFollow.h"
 #include "HelvaneUI/results/KeyedEntries.h"
@@ -57,11 +58,6 @@ class WorkspaceModel : public QObject {
     // The screen's own texts: projects, search, noMatches, yourAI,
     // oneAssistant, hint, close, needsYou.
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
-    // The screen's fixed colours and fonts: sidebarFill, dividerTop,
-    // dividerBottom, rowName, liveDot, selectedFill, selectedBorder;
-    // titleFont, countFont, searchSymbolFont, searchFont, rowFont,
-    // selectedRowFont, activeFont, nameFont.
-    Q_PROPERTY(QVariantMap look READ look CONSTANT)
 
 public:
     using Snapshot = ViewState<WorkspaceSnapshot>;
@@ -96,7 +92,12 @@ public:
     ComposerModel* composer() { return &composer_; }
     BubbleActions* actions() { return &actions_; }
     static QVariantMap texts();
-    static QVariantMap look();
+    // The screen's colours and fonts on the window's palette: ambient (the
+    // dark backdrop, on the dark palette), background, sidebarFill,
+    // dividerTop, dividerBottom, rowName, liveDot, selectedFill,
+    // selectedBorder, searchText, searchMuted; titleFont, countFont,
+    // searchFont, rowFont, selectedRowFont, activeFont, nameFont.
+    Q_INVOKABLE static QVariantMap look(const Palette& palette);
 
     // The conversation store's parse cache, for tests.
     const ReplyDocuments& documents() const { return documents_; }

@@ -9,15 +9,21 @@ Item {
     id: root
 
     property WorkspaceModel workspace: WorkspaceModel {}
-    readonly property var look: workspace.look
+    readonly property var look: workspace.look(Environment.palette)
     readonly property var texts: workspace.texts
 
     objectName: "workspaceView"
     clip: true
     Component.onCompleted: workspace.followHooksOf(root)
 
+    Rectangle {
+        anchors.fill: parent
+        visible: !root.look.ambient
+        color: root.look.background
+    }
     AmbientBackdrop {
         anchors.fill: parent
+        visible: root.look.ambient
     }
 
     Item {
@@ -83,7 +89,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "magnifyingglass"
                         size: 11
-                        color: root.Environment.palette.muted
+                        color: root.look.searchMuted
                     }
                     AdaptiveTextField {
                         id: searchField
@@ -93,6 +99,8 @@ Item {
                         width: search.width - x - 10
                         placeholder: root.texts.search
                         font: root.look.searchFont
+                        textColor: root.look.searchText
+                        placeholderColor: root.look.searchMuted
                         text: root.workspace.query
                         onTextChanged: root.workspace.query = text
                     }
