@@ -1,6 +1,6 @@
 #include "HelvaneUI/results/MessageBubbleLook.h"
 
-#include "HelvaneUI/bubbles/AttachmentLines.h"
+#include "HelvaneKit/conversation/AttachmentLines.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/results/ReplyDocuments.h"
 #include "HelvaneUI/results/TerminalOffer.h"

@@ -1,4 +1,4 @@
-#include "HelvaneUI/bubbles/AttachmentLines.h"
+#include "HelvaneKit/conversation/AttachmentLines.h"
 
 #include "HelvaneKit/text/Graphemes.h"
 

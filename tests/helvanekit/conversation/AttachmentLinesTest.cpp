@@ -2,7 +2,7 @@
 // they name, every edge of the mark, the pasted-text form, blanks, carriage
 // returns, and a text written by the real conversation store.
 
-#include "HelvaneUI/bubbles/AttachmentLines.h"
+#include "HelvaneKit/conversation/AttachmentLines.h"
 
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "support/FakeClock.h"
