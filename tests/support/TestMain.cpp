@@ -17,10 +17,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include <sys/resource.h>
 
 #ifdef TAVRO_TEST_GUI
+#include "Platform/web/WebEngine.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -73,7 +76,25 @@ int main(int argc, char** argv) {
     }
     testsupport::installWarningHandler();
     platform::routeMessagesToLog();
+#ifdef TAVRO_TEST_GUI
+    // QtWebEngine's QML types say this of a few of their own value types as
+    // the module registers them, once per program.
+    std::optional<testsupport::ExpectWarning> webEngineTypes;
+    if (qEnvironmentVariableIsSet("TAVRO_WEB_ENGINE")) {
+        webEngineTypes.emplace(QStringLiteral(
+            "^QWebEngine\\w+ is neither a QObject, nor default- and copy-constructible. You should not use it as a QML "
+            "type.$"));
+    }
+#endif
 
+#ifdef TAVRO_TEST_GUI
+    // Live web views need the web engine started before the application
+    // object; only the entries that show them start it (a start costs
+    // seconds once a view is made).
+    if (qEnvironmentVariableIsSet("TAVRO_WEB_ENGINE")) {
+        platform::WebEngine::initialize();
+    }
+#endif
     TestApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStatePerTest);
