@@ -25,7 +25,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("CompareBlock"),
         QStringLiteral("TimelineBlock"),
         QStringLiteral("CodeBlock"),
-        QStringLiteral("HTMLBlockStandIn"),
+        QStringLiteral("HTMLBlock"),
         QStringLiteral("PreviewBlockStandIn"),
         QStringLiteral("ProjectSectionBlockStandIn"),
         QStringLiteral("../widgets/WidgetBlock"),

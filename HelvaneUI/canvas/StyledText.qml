@@ -13,6 +13,8 @@ TextEdit {
     property int lineLimit: 0
     // Only web addresses are links; mail and every other address is text.
     property bool webLinksOnly: false
+    // Points of extra space between lines.
+    property real lineSpacing: 0
     readonly property bool truncated: content.truncated
 
     readOnly: true
@@ -30,6 +32,7 @@ TextEdit {
         text: root.markdown
         lineLimit: root.lineLimit
         webLinksOnly: root.webLinksOnly
+        lineSpacing: root.lineSpacing
         width: root.width
         font: root.font
         codeFamily: Fonts.mono.family

@@ -2,6 +2,8 @@
 
 #include "HelvaneUI/canvas/CanvasLinks.h"
 
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextOption>
 
 namespace {
@@ -98,6 +100,14 @@ void StyledTextDocument::setLinkColor(const QColor& color) {
     refill();
 }
 
+void StyledTextDocument::setLineSpacing(qreal lineSpacing) {
+    if (qFuzzyCompare(lineSpacing_ + 1, lineSpacing + 1))
+        return;
+    lineSpacing_ = lineSpacing;
+    emit lineSpacingChanged();
+    refill();
+}
+
 qsizetype StyledTextDocument::cutToFit(const MarkdownRuns& runs, const StyledRunsLook& look, const QFont& font,
                                        qreal width, int lineLimit) {
     if (lineLimit <= 0 || width <= 0)
@@ -126,6 +136,13 @@ void StyledTextDocument::refill() {
         return;
     const qsizetype cut = cutToFit(runs_, look_, font_, width_, lineLimit_);
     writeRuns(*document_->textDocument(), runs_, look_, cut);
+    if (lineSpacing_ > 0) {
+        QTextCursor cursor(document_->textDocument());
+        cursor.select(QTextCursor::Document);
+        QTextBlockFormat spaced;
+        spaced.setLineHeight(lineSpacing_, QTextBlockFormat::LineDistanceHeight);
+        cursor.mergeBlockFormat(spaced);
+    }
     const bool truncated = cut >= 0;
     if (truncated_ != truncated) {
         truncated_ = truncated;

@@ -28,6 +28,8 @@ class StyledTextDocument : public QObject {
     // Only web addresses (http, https) are links; any other is drawn as
     // plain text and never opens.
     Q_PROPERTY(bool webLinksOnly READ webLinksOnly WRITE setWebLinksOnly NOTIFY webLinksOnlyChanged)
+    // Points of extra space between one line and the next; 0 for none.
+    Q_PROPERTY(qreal lineSpacing READ lineSpacing WRITE setLineSpacing NOTIFY lineSpacingChanged)
     Q_PROPERTY(bool truncated READ truncated NOTIFY truncatedChanged)
     Q_PROPERTY(QString plainText READ plainText NOTIFY textChanged)
 
@@ -50,6 +52,8 @@ public:
     void setLinkColor(const QColor& color);
     bool webLinksOnly() const { return webLinksOnly_; }
     void setWebLinksOnly(bool webLinksOnly);
+    qreal lineSpacing() const { return lineSpacing_; }
+    void setLineSpacing(qreal lineSpacing);
     bool truncated() const { return truncated_; }
     // The whole text without its markers, as copying it all gives.
     QString plainText() const { return ::plainText(runs_); }
@@ -74,6 +78,7 @@ signals:
     void linkColorChanged();
     void webLinksOnlyChanged();
     void truncatedChanged();
+    void lineSpacingChanged();
 
 private:
     void refill();
@@ -87,4 +92,5 @@ private:
     StyledRunsLook look_;
     bool webLinksOnly_ = false;
     bool truncated_ = false;
+    qreal lineSpacing_ = 0;
 };

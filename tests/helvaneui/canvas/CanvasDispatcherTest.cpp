@@ -49,7 +49,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {Compare{}, QStringLiteral("CompareBlock")},
         {Timeline{}, QStringLiteral("TimelineBlock")},
         {Code{}, QStringLiteral("CodeBlock")},
-        {Html{}, QStringLiteral("HTMLBlockStandIn")},
+        {Html{}, QStringLiteral("HTMLBlock")},
         {CanvasPreview{}, QStringLiteral("PreviewBlockStandIn")},
         {ProjectSection{}, QStringLiteral("ProjectSectionBlockStandIn")},
         {Widget{}, QStringLiteral("../widgets/WidgetBlock")},
