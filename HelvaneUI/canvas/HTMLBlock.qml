@@ -71,6 +71,7 @@ Item {
                 }
                 Repeater {
                     model: root.caption.notes
+                    // qmllint disable unqualified
                     Text {
                         required property string modelData
                         objectName: "htmlNote"
@@ -107,7 +108,7 @@ Item {
             y: captionRow.height
             width: card.width
             height: HTMLBlockLooks.contentHeight(!root.live, root.live ? root.htmlHeight : undefined, root.measured,
-                                                 item ? item.implicitHeight : 0)
+                                                 content.implicitHeight)
             sourceComponent: root.live ? sandbox : preview
         }
     }
@@ -124,6 +125,9 @@ Item {
         }
     }
 
+    // Qt 6.4's linter does not see the ids of the enclosing file inside an
+    // inline component; they resolve at run time.
+    // qmllint disable unqualified
     Component {
         id: sandbox
         SandboxedWeb {

@@ -38,7 +38,7 @@ Item {
         objectName: "htmlToggleContent"
         y: link.height + ReplyDocLooks.toggleSpacing
         width: root.width
-        height: item ? item.implicitHeight : 0
+        height: implicitHeight
         sourceComponent: root.source ? code : page
 
         // The swap eases out.
@@ -54,6 +54,9 @@ Item {
         }
     }
 
+    // Qt 6.4's linter does not see the ids of the enclosing file inside an
+    // inline component; they resolve at run time.
+    // qmllint disable unqualified
     Component {
         id: page
         HTMLBlock {

@@ -24,6 +24,9 @@ Column {
 
     Repeater {
         model: root.entries
+        // Qt 6.4's linter does not see the ids of the enclosing file inside an
+        // inline delegate or component; they resolve at run time.
+        // qmllint disable unqualified
 
         Loader {
             id: entry

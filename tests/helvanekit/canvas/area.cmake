@@ -1,14 +1,13 @@
-# The diagram page is rendered for real by a program of its own: QtWebEngine
-# with Mermaid from the npm packages, injected the way the web sandbox does,
-# every network request refused. The tests run it as a child process.
+# The diagram page is rendered for real by a program of its own: the
+# product's web sandbox (Platform/web) with Mermaid from the npm packages.
+# The tests run it as a child process.
 get_target_property(canvas_sources ${TEST_TARGET} SOURCES)
 list(FILTER canvas_sources EXCLUDE REGEX "/render/")
 set_property(TARGET ${TEST_TARGET} PROPERTY SOURCES ${canvas_sources})
 
-find_package(Qt6 REQUIRED COMPONENTS WebEngineCore)
 add_executable(helvanekit_canvas_diagram_renderer ${CMAKE_CURRENT_LIST_DIR}/render/DiagramRenderer.cpp)
 target_include_directories(helvanekit_canvas_diagram_renderer PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(helvanekit_canvas_diagram_renderer PRIVATE helvanekit Qt6::Gui Qt6::WebEngineCore)
+target_link_libraries(helvanekit_canvas_diagram_renderer PRIVATE helvanekit platform_app)
 add_dependencies(${TEST_TARGET} helvanekit_canvas_diagram_renderer)
 target_compile_definitions(${TEST_TARGET} PRIVATE
     TAVRO_DIAGRAM_RENDERER="$<TARGET_FILE:helvanekit_canvas_diagram_renderer>"

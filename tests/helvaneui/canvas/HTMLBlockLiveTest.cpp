@@ -4,6 +4,7 @@
 // the defaults file, an unchanged fragment keeps the page, Mermaid draws a
 // diagram page, the probe line, and a window's eight live pages.
 
+#include "LivePages.h"
 #include "RichScene.h"
 
 #include "HelvaneKit/canvas/Diagram.h"
@@ -29,27 +30,12 @@
 
 namespace {
 
+using livepages::evaluate;
+using livepages::loaded;
+using livepages::pageSays;
+
 SandboxCoordinator* coordinatorUnder(QQuickItem* root, int index = 0) {
-    const QList<QQuickItem*> found = blockscene::allNamed(root, QStringLiteral("sandboxCoordinator"));
-    return index < found.size() ? qobject_cast<SandboxCoordinator*>(found[index]) : nullptr;
-}
-
-// Runs a script in the page and waits for its result.
-QVariant evaluate(SandboxCoordinator* sandbox, const QString& script) {
-    std::optional<QVariant> result;
-    sandbox->web()->run(script, [&](const QVariant& value) { result = value; });
-    EXPECT_TRUE(testsupport::runUntil([&] { return result.has_value(); }, testsupport::realWork));
-    return result.value_or(QVariant());
-}
-
-bool pageSays(SandboxCoordinator* sandbox, const QString& condition) {
-    return testsupport::runUntil([&] { return evaluate(sandbox, condition).toBool(); }, testsupport::realWork);
-}
-
-bool loaded(SandboxCoordinator* sandbox) {
-    return sandbox && sandbox->web() &&
-           pageSays(sandbox, QStringLiteral("window.helvane !== undefined && "
-                                            "document.readyState === 'complete'"));
+    return livepages::sandboxUnder(root, index);
 }
 
 struct LiveHTML : RichScene {

@@ -22,12 +22,12 @@ set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATF
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
 # The HTML block over the real web sandbox: the web engine starts once, for
 # this entry only, on an X server of its own with OpenGL.
-tavro_test_entry(${TEST_TARGET} web "HTMLBlockLive.*")
+tavro_test_entry(${TEST_TARGET} web "HTMLBlockLive.*:HTMLBlockLiveWindow.*")
 tavro_test_web_engine(${TEST_TARGET}_web)
 # The hardware renderer's run of the offscreen views leaves the window out,
 # and draws on the GUI thread, so that the tests' stepped clock drives the
 # chart's rise.
-set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-CanvasWindow.*:CanvasColumnWindow.*:RichBlockWindow.*:MediaWindow.*:AudioTileSound.*:HTMLBlockLive.* QSG_RENDER_LOOP=basic)
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-CanvasWindow.*:CanvasColumnWindow.*:RichBlockWindow.*:MediaWindow.*:AudioTileSound.*:HTMLBlockLive.*:HTMLBlockLiveWindow.* QSG_RENDER_LOOP=basic)
 # The person chips' hue is checked against an independent reckoning in Python.
 target_compile_definitions(${TEST_TARGET} PRIVATE
     TAVRO_FLOW_CHIP_HUE="${CMAKE_CURRENT_LIST_DIR}/flow_chip_hue.py")

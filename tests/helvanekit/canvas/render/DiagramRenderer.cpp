@@ -1,49 +1,35 @@
-// Renders diagram pages the way the web sandbox does (Mermaid added as a
-// user script at document start in the main frame), one after the other in
-// one web engine, and prints what each page shows as one JSON object per
-// line, in the order of the sources: whether an SVG was drawn, the error
-// element's text, how many script elements the document holds, whether
-// markup in the source ran (it sets window.injected), the page's text, and
-// how many network requests the page made were refused (all of them are,
-// but those to a server on 127.0.0.1, which a test counts itself).
+// Renders diagram pages in the product's web sandbox (Platform/web: its
+// offline profile and interceptor, its page document and the one script
+// that carries the bridge and Mermaid), one after the other in one web
+// view, and prints what each page shows as one JSON object per line, in the
+// order of the sources: whether an SVG was drawn, the error element's text,
+// how many script elements the document holds, whether markup in the
+// source ran (it sets window.injected), the page's text, and how many of
+// the page's requests the interceptor refused.
 //
 // Usage: DiagramRenderer <mermaid.min.js> <diagram source>...
 
 #include "HelvaneKit/canvas/Diagram.h"
+#include "Platform/web/SandboxPage.h"
+#include "Platform/web/SandboxWebView.h"
+#include "Platform/web/WebEngine.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QStringList>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineUrlRequestInterceptor>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
-
-class RefuseNetwork : public QWebEngineUrlRequestInterceptor {
-public:
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        const QString scheme = info.requestUrl().scheme();
-        // A test's counting server on this computer is let through, so a
-        // request the page itself did not stop reaches it.
-        if (info.requestUrl().host() == QStringLiteral("127.0.0.1")) {
-            return;
-        }
-        if (scheme != QStringLiteral("data") && scheme != QStringLiteral("about")) {
-            info.block(true);
-            ++refused;
-        }
-    }
-    int refused = 0;
-};
 
 const char* const probe = R"((function(){
   var svg = document.querySelector('.mermaid svg');
@@ -61,11 +47,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: DiagramRenderer <mermaid.min.js> <diagram source>...\n");
         return 2;
     }
-    // Chromium's own sandbox needs user namespaces the test machines may not
-    // give; the page is our own and the network is refused.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-proxy-server");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::WebEngine::initialize();
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication application(argc, argv);
 
     QFile library(QString::fromLocal8Bit(argv[1]));
@@ -73,18 +56,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 2;
     }
-    QWebEngineProfile profile;
-    RefuseNetwork interceptor;
-    profile.setUrlRequestInterceptor(&interceptor);
-    QWebEnginePage page(&profile);
+    const QString mermaid = QString::fromUtf8(library.readAll());
 
-    QWebEngineScript mermaid;
-    mermaid.setName(QStringLiteral("mermaid"));
-    mermaid.setSourceCode(QString::fromUtf8(library.readAll()));
-    mermaid.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    mermaid.setWorldId(QWebEngineScript::MainWorld);
-    mermaid.setRunsOnSubFrames(false);
-    page.scripts().insert(mermaid);
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(640, 480);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nItem { width: 640; height: 480 }\n", QUrl());
+    std::unique_ptr<QQuickItem> host(qobject_cast<QQuickItem*>(component.create()));
+    host->setParentItem(window.contentItem());
+    window.show();
+    platform::SandboxWebView sandbox(host.get());
+    if (!sandbox.view()) {
+        std::fprintf(stderr, "no web view\n");
+        return 2;
+    }
+    sandbox.setCreationScript(platform::SandboxPage::documentCreationSource(mermaid));
+    int refused = 0;
+    QObject::connect(&sandbox.interceptor(), &platform::OfflineInterceptor::refused, [&] { ++refused; });
 
     QStringList sources;
     for (int i = 2; i < argc; ++i) {
@@ -106,25 +95,25 @@ int main(int argc, char** argv) {
             application.exit(0);
             return;
         }
-        interceptor.refused = 0;
+        refused = 0;
         deadline.start(60000);
-        page.setHtml(Diagram::page(sources.at(current)), QUrl(QStringLiteral("about:blank")));
+        sandbox.load(platform::SandboxPage::document(Diagram::page(sources.at(current))));
     };
-    QObject::connect(&poll, &QTimer::timeout, &page, [&] {
+    QObject::connect(&poll, &QTimer::timeout, &sandbox, [&] {
         const qsizetype probed = current;
-        page.runJavaScript(QString::fromUtf8(probe), [&, probed](const QVariant& result) {
+        sandbox.run(QString::fromUtf8(probe), [&, probed](const QVariant& result) {
             if (probed != current || !result.isValid() || result.isNull()) {
                 return;
             }
             QJsonObject report = QJsonObject::fromVariantMap(result.toMap());
-            report.insert(QStringLiteral("refused"), interceptor.refused);
+            report.insert(QStringLiteral("refused"), refused);
             std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
             std::fflush(stdout);
             drawNext();
         });
     });
-    QObject::connect(&page, &QWebEnginePage::loadFinished, &page, [&](bool) { poll.start(50); });
+    QObject::connect(&sandbox, &platform::SandboxWebView::loaded, &sandbox, [&](bool) { poll.start(50); });
 
-    QTimer::singleShot(0, &page, drawNext);
+    QTimer::singleShot(0, &sandbox, drawNext);
     return application.exec();
 }

@@ -1,0 +1,114 @@
+// A canvas with a live page, a diagram and a reply document as a user
+// meets it: a real window on the test's own X server under openbox, drawn
+// by OpenGL on Qt's render thread with animations running, typed into
+// through the X server's test extension. The picture of the screen is kept
+// as an artefact.
+
+#include "BlockWindow.h"
+#include "CanvasDesktop.h"
+#include "CornerPixels.h"
+#include "LivePages.h"
+
+#include "HelvaneKit/canvas/Diagram.h"
+#include "HelvaneKit/canvas/ReplySegment.h"
+#include "HelvaneUI/canvas/CanvasContext.h"
+#include "HelvaneUI/canvas/ReplyDocument.h"
+
+#include <QQmlContext>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using livepages::evaluate;
+using livepages::loaded;
+using livepages::pageSays;
+
+class HTMLBlockLiveWindow : public BlockWindow {
+protected:
+    void SetUp() override {
+        BlockWindow::SetUp();
+        actions.draft = [this](const QString& text) { drafted << text; };
+        engine->rootContext()->setContextProperty(QStringLiteral("canvasContext"),
+                                                  QVariant::fromValue(CanvasContext({}, actions, {})));
+        engine->rootContext()->setContextProperty(QStringLiteral("diagramPage"),
+                                                  Diagram::page(u"flowchart LR\n  Draft-->Review-->Ship"));
+        engine->rootContext()->setContextProperty(
+            QStringLiteral("replySegments"),
+            QVariant::fromValue(
+                ReplyDocument({ReplySegment::heading(QStringLiteral("Next steps")),
+                               ReplySegment::text(QStringLiteral("Type your name in the page above; "
+                                                                 "it goes into your **draft**.")),
+                               ReplySegment::list(true, {QStringLiteral("Draft"), QStringLiteral("Review")})})));
+    }
+    QPointF cornerOf(QQuickItem* item) const {
+        return QPointF(window.mapToGlobal(QPoint(0, 0))) + item->mapToScene(QPointF(0, 0));
+    }
+
+    CanvasActions actions;
+    QStringList drafted;
+};
+
+TEST_F(HTMLBlockLiveWindow, ThePageDrawsTakesItsHeightAndHearsTheKeyboard) {
+    show(QStringLiteral("Web canvas"), QSize(500, 960), R"(
+        Column {
+            x: 20; y: 20; width: 460; spacing: 12
+            HTMLBlock {
+                objectName: "pageBlock"; width: 460; context: canvasContext
+                html: "<label>Your name <input id=name></label><div id=r></div>"
+                    + "<div style='height:150px;margin-top:8px;border-radius:8px;"
+                    + "background:linear-gradient(90deg,#6ea8fe,#c4a1ff)'></div><script>"
+                    + "document.getElementById('name').addEventListener('change',function(e){"
+                    + "document.getElementById('r').textContent=e.target.value;"
+                    + "window.helvane.send('typed: '+e.target.value)})</script>"
+            }
+            HTMLBlock { objectName: "diagramBlock"; width: 460; html: diagramPage; htmlHeight: 200 }
+            ReplyDocView { width: 460; segments: replySegments; fontSize: 13; context: canvasContext }
+        })");
+    QQuickItem* pageBlock = named(QStringLiteral("pageBlock"));
+    SandboxCoordinator* page = livepages::sandboxUnder(pageBlock);
+    SandboxCoordinator* diagram = livepages::sandboxUnder(named(QStringLiteral("diagramBlock")));
+    ASSERT_TRUE(loaded(page));
+    ASSERT_TRUE(loaded(diagram));
+    EXPECT_TRUE(pageSays(diagram, QStringLiteral("!!document.querySelector('.mermaid svg')")));
+
+    // The page's own height, reported and taken.
+    QQuickItem* content = blockscene::itemUnder(pageBlock, QStringLiteral("htmlContent"));
+    const double pageHeight = evaluate(page, QStringLiteral("document.documentElement.scrollHeight")).toDouble();
+    EXPECT_TRUE(testsupport::runUntil([&] { return content->height() != 160; }, testsupport::realWork));
+    EXPECT_NEAR(content->height(), std::clamp(pageHeight, 80.0, 560.0), 1);
+
+    // A click into the page's field and keys typed on the X server.
+    const QVariantMap field =
+        evaluate(page, QStringLiteral("(function(){var r=document.getElementById('name').getBoundingClientRect();"
+                                      "return {x:r.x+r.width/2,y:r.y+r.height/2}})()"))
+            .toMap();
+    const QPoint at = onScreen(content).topLeft() + QPoint(int(field.value(QStringLiteral("x")).toDouble()),
+                                                           int(field.value(QStringLiteral("y")).toDouble()));
+    canvasdesktop::desktop().click(at);
+    EXPECT_TRUE(pageSays(page, QStringLiteral("document.activeElement && document.activeElement.id === 'name'")));
+    canvasdesktop::desktop().type(QStringLiteral("Ada"));
+    canvasdesktop::desktop().key(QStringLiteral("Return"));
+    EXPECT_TRUE(
+        testsupport::runUntil([&] { return drafted.contains(QStringLiteral("typed: Ada")); }, testsupport::realWork));
+    EXPECT_EQ(evaluate(page, QStringLiteral("document.getElementById('r').textContent")).toString(),
+              QStringLiteral("Ada"));
+
+    // Drawn: the page's gradient inside its card, and the card's corner
+    // smooth.
+    const QImage screen = settledPicture(QStringLiteral("web-canvas.png"));
+    const QRect drawn = onScreen(content);
+    const QColor middle = screen.pixelColor(drawn.center().x(), drawn.bottom() - 40);
+    EXPECT_GT(middle.blue(), 200) << "the page's gradient shows";
+    EXPECT_GT(middle.red(), 90);
+    QQuickItem* card = blockscene::itemUnder(pageBlock, QStringLiteral("htmlCard"));
+    EXPECT_GE(cornerpixels::partlyCovered(screen, cornerOf(card), 13), 6) << "the card's corner is smooth";
+
+    // Ctrl and the wheel zoom the page.
+    canvasdesktop::desktop().keyDown(QStringLiteral("ctrl"));
+    canvasdesktop::desktop().scroll(drawn.center(), false);
+    canvasdesktop::desktop().keyUp(QStringLiteral("ctrl"));
+    EXPECT_TRUE(pageSays(page, QStringLiteral("window.devicePixelRatio > 1")));
+}
+
+}  // namespace
