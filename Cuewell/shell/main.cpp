@@ -21,7 +21,7 @@
 #include "Platform/places/LaunchFolder.h"
 #include "Platform/places/Places.h"
 #include "Platform/process/ProcessHygiene.h"
-#include "Platform/web/WebEngine.h"
+#include "Platform/webengine/WebEngineStart.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
 
     // The web sandbox's live pages need the web engine before the
     // application object.
-    platform::WebEngine::initialize();
+    platform::WebEngineStart::initialize();
     QApplication application(argc, argv);
     // The child that names the OpenGL driver for the renderer's choice.
     if (const auto probed = platform::QuickRenderer::probeIfAsked(argc, argv)) {

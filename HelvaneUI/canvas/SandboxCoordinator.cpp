@@ -8,7 +8,8 @@
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/web/SandboxPage.h"
-#include "Platform/web/SandboxWebView.h"
+#include "Platform/web/SandboxView.h"
+#include "Platform/web/WebEngine.h"
 
 #include <cstdio>
 
@@ -63,8 +64,8 @@ void SandboxCoordinator::makeView() {
     if (web_ || !window()) {
         return;
     }
-    web_ = std::make_unique<platform::SandboxWebView>(this);
-    if (!web_->view()) {
+    web_ = platform::WebEngine::makeSandbox(this);
+    if (!web_) {
         return;
     }
     platform::PageBridge& bridge = web_->bridge();
@@ -72,12 +73,12 @@ void SandboxCoordinator::makeView() {
     connect(&bridge, &platform::PageBridge::sent, this,
             [this](const QString& text) { emit sent(Graphemes::left(text, mostSentCharacters)); });
     connect(&bridge, &platform::PageBridge::storeAsked, this, &SandboxCoordinator::storeAsked);
-    connect(web_.get(), &platform::SandboxWebView::loaded, this, [this](bool) { emit pageLoaded(); });
+    connect(web_.get(), &platform::SandboxView::loaded, this, [this](bool) { emit pageLoaded(); });
     load();
 }
 
 void SandboxCoordinator::load() {
-    if (!web_ || !web_->view()) {
+    if (!web_) {
         return;
     }
     if (loadedHTML_ == html_) {

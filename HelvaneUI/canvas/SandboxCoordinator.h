@@ -12,7 +12,7 @@
 
 namespace platform {
 class Defaults;
-class SandboxWebView;
+class SandboxView;
 }  // namespace platform
 
 // The live side of `SandboxedWeb`: the locked-down web view of one page,
@@ -58,7 +58,7 @@ public:
                                                         const platform::PageBridge::StoreRequest& request);
 
     // The web view, once made; for tests and the host's measurements.
-    platform::SandboxWebView* web() const { return web_.get(); }
+    platform::SandboxView* web() const { return web_.get(); }
 
 signals:
     void htmlChanged();
@@ -85,5 +85,5 @@ private:
     QVariant storeScope_;
     std::optional<QString> loadedHTML_;
     bool hasMermaid_ = false;
-    std::unique_ptr<platform::SandboxWebView> web_;
+    std::unique_ptr<platform::SandboxView> web_;
 };

@@ -1,12 +1,15 @@
 #include "Platform/web/WebEngine.h"
 
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
-bool engineStarted = false;
+WebEngine::SandboxMaker& sandboxMaker() {
+    static WebEngine::SandboxMaker maker;
+    return maker;
+}
 
 }  // namespace
 
@@ -18,17 +21,23 @@ QByteArray WebEngine::chromiumFlags(const QByteArray& given) {
     return given.trimmed().isEmpty() ? flag : given.trimmed() + ' ' + flag;
 }
 
-void WebEngine::initialize() {
-    if (engineStarted) {
-        return;
-    }
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", chromiumFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")));
-    QtWebEngineQuick::initialize();
-    engineStarted = true;
+void WebEngine::started(SandboxMaker maker) {
+    sandboxMaker() = std::move(maker);
 }
 
 bool WebEngine::started() {
-    return engineStarted;
+    return bool(sandboxMaker());
+}
+
+std::unique_ptr<SandboxView> WebEngine::makeSandbox(QQuickItem* host) {
+    if (!started()) {
+        return nullptr;
+    }
+    std::unique_ptr<SandboxView> made = sandboxMaker()(host);
+    if (made && !made->view()) {
+        return nullptr;
+    }
+    return made;
 }
 
 }  // namespace platform

@@ -1,13 +1,22 @@
 #pragma once
 
+#include "Platform/web/SandboxView.h"
+
 #include <QByteArray>
+
+#include <functional>
+#include <memory>
+
+class QQuickItem;
 
 namespace platform {
 
 // The web engine behind every live web view (Chromium through QtWebEngine
-// for Qt Quick). It must be started before the application object exists;
-// a program that never starts it shows no live web view, and the views
-// that would hold one draw their still form instead.
+// for Qt Quick). Only a program that starts it (WebEngineStart, in the
+// engine's own library, before the application object) links the engine
+// at all, as linking it makes every program start with an OpenGL context;
+// everywhere else no live web view is made, and the views that would hold
+// one draw their still form.
 class WebEngine {
 public:
     WebEngine() = delete;
@@ -17,16 +26,16 @@ public:
     // connectivity checks bypass both its content policy and the request
     // interceptor otherwise.
     static constexpr const char* webRtcFlag = "--force-webrtc-ip-handling-policy=disable_non_proxied_udp";
-
-    // Adds the product's Chromium switches to QTWEBENGINE_CHROMIUM_FLAGS
-    // and initialises QtWebEngine for Qt Quick. Call once, in main, before
-    // the application object.
-    static void initialize();
-    // Whether `initialize` ran in this process.
-    static bool started();
-
     // The switches with the product's added to those already given.
     static QByteArray chromiumFlags(const QByteArray& given);
+
+    using SandboxMaker = std::function<std::unique_ptr<SandboxView>(QQuickItem* host)>;
+    // Set by the engine's start.
+    static void started(SandboxMaker maker);
+    static bool started();
+    // A sandboxed view filling `host`, in the host's QML engine; none
+    // without a started engine or a QML engine.
+    static std::unique_ptr<SandboxView> makeSandbox(QQuickItem* host);
 };
 
 }  // namespace platform

@@ -22,8 +22,6 @@
 #include <sys/resource.h>
 
 #ifdef TAVRO_TEST_GUI
-#include "Platform/web/WebEngine.h"
-
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -87,14 +85,6 @@ int main(int argc, char** argv) {
     }
 #endif
 
-#ifdef TAVRO_TEST_GUI
-    // Live web views need the web engine started before the application
-    // object; only the entries that show them start it (a start costs
-    // seconds once a view is made).
-    if (qEnvironmentVariableIsSet("TAVRO_WEB_ENGINE")) {
-        platform::WebEngine::initialize();
-    }
-#endif
     TestApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStatePerTest);

@@ -7,7 +7,7 @@ set_property(TARGET ${TEST_TARGET} PROPERTY SOURCES ${canvas_sources})
 
 add_executable(helvanekit_canvas_diagram_renderer ${CMAKE_CURRENT_LIST_DIR}/render/DiagramRenderer.cpp)
 target_include_directories(helvanekit_canvas_diagram_renderer PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(helvanekit_canvas_diagram_renderer PRIVATE helvanekit platform_app)
+target_link_libraries(helvanekit_canvas_diagram_renderer PRIVATE helvanekit platform_webengine)
 add_dependencies(${TEST_TARGET} helvanekit_canvas_diagram_renderer)
 target_compile_definitions(${TEST_TARGET} PRIVATE
     TAVRO_DIAGRAM_RENDERER="$<TARGET_FILE:helvanekit_canvas_diagram_renderer>"

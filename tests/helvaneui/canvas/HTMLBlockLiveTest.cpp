@@ -14,7 +14,7 @@
 #include "HelvaneUI/canvas/WidgetStore.h"
 #include "Platform/clock/ManualClock.h"
 #include "Platform/defaults/Defaults.h"
-#include "Platform/web/SandboxWebView.h"
+#include "Platform/web/SandboxView.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 

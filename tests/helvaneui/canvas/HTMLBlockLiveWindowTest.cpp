@@ -96,7 +96,7 @@ TEST_F(HTMLBlockLiveWindow, ThePageDrawsTakesItsHeightAndHearsTheKeyboard) {
 
     // Drawn: the page's gradient inside its card, and the card's corner
     // smooth.
-    const QImage screen = settledPicture(QStringLiteral("web-canvas.png"));
+    const QImage screen = settledPicture(QStringLiteral("web-canvas"));
     const QRect drawn = onScreen(content);
     const QColor middle = screen.pixelColor(drawn.center().x(), drawn.bottom() - 40);
     EXPECT_GT(middle.blue(), 200) << "the page's gradient shows";

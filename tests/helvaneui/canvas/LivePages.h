@@ -3,7 +3,7 @@
 #include "BlockScene.h"
 
 #include "HelvaneUI/canvas/SandboxCoordinator.h"
-#include "Platform/web/SandboxWebView.h"
+#include "Platform/web/SandboxView.h"
 #include "support/EventLoop.h"
 
 #include <QQuickItem>

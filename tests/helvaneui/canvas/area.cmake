@@ -22,6 +22,7 @@ set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATF
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
 # The HTML block over the real web sandbox: the web engine starts once, for
 # this entry only, on an X server of its own with OpenGL.
+include(${CMAKE_SOURCE_DIR}/tests/webengine.cmake)
 tavro_test_entry(${TEST_TARGET} web "HTMLBlockLive.*:HTMLBlockLiveWindow.*")
 tavro_test_web_engine(${TEST_TARGET}_web)
 # The hardware renderer's run of the offscreen views leaves the window out,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Platform/web/SandboxPage.h"
-#include "Platform/web/SandboxWebView.h"
+#include "Platform/web/SandboxView.h"
+#include "Platform/web/WebEngine.h"
+#include "Platform/webengine/SandboxWebView.h"
 #include "support/EventLoop.h"
 #include "support/QuickRendererChoice.h"
 
@@ -42,17 +44,17 @@ protected:
         host.reset(qobject_cast<QQuickItem*>(component.create()));
         ASSERT_TRUE(host);
         host->setParentItem(window->contentItem());
-        sandbox = std::make_unique<platform::SandboxWebView>(host.get());
-        ASSERT_TRUE(sandbox->view());
-        QObject::connect(sandbox.get(), &platform::SandboxWebView::loaded, [this](bool ok) {
+        sandbox = platform::WebEngine::makeSandbox(host.get());
+        ASSERT_TRUE(sandbox);
+        QObject::connect(sandbox.get(), &platform::SandboxView::loaded, [this](bool ok) {
             ++loads;
             lastLoadOk = ok;
         });
-        QObject::connect(&sandbox->interceptor(), &platform::OfflineInterceptor::refused,
+        QObject::connect(sandbox.get(), &platform::SandboxView::requestRefused,
                          [this](const QUrl& address) { refused.append(address); });
-        QObject::connect(sandbox.get(), &platform::SandboxWebView::navigationRefused,
+        QObject::connect(sandbox.get(), &platform::SandboxView::navigationRefused,
                          [this](const QUrl& address) { navigationsRefused.append(address); });
-        QObject::connect(sandbox.get(), &platform::SandboxWebView::windowRefused,
+        QObject::connect(sandbox.get(), &platform::SandboxView::windowRefused,
                          [this](const QUrl&) { ++windowsRefused; });
     }
 
@@ -102,7 +104,7 @@ protected:
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QQuickItem> host;
-    std::unique_ptr<platform::SandboxWebView> sandbox;
+    std::unique_ptr<platform::SandboxView> sandbox;
     int loads = 0;
     bool lastLoadOk = false;
     QList<QUrl> refused;

@@ -220,10 +220,10 @@ TEST_F(SandboxIsolation, FilesAndTheProgramsResourcesDrawNothingAndAreRefused) {
     // picture that must draw: once it shows, the others had their chance.
     const QString fragment =
         "<img src='" + file + "' style='" + place + "left:0'>" + "<div style='" + place + "left:60px;background:url(" +
-        file + ")'></div>" + "<img src='qrc:/platform/web/none.png' style='" + place + "left:120px'>" + "<img src='" +
-        redDataAddress() + "' style='" + place + "left:180px'>" + "<iframe src='" + file +
-        "'></iframe><iframe src='qrc:/platform/web/SandboxWebView.qml'></iframe>" +
-        "<script>window.read='waiting';fetch('qrc:/platform/web/SandboxWebView.qml').then(function(){window.read="
+        file + ")'></div>" + "<img src='qrc:/platform/webengine/none.png' style='" + place + "left:120px'>" +
+        "<img src='" + redDataAddress() + "' style='" + place + "left:180px'>" + "<iframe src='" + file +
+        "'></iframe><iframe src='qrc:/platform/webengine/SandboxWebView.qml'></iframe>" +
+        "<script>window.read='waiting';fetch('qrc:/platform/webengine/SandboxWebView.qml').then(function(){window.read="
         "'read'},function(){window.read='refused'})</script>";
     ASSERT_TRUE(loadFragment(recorded(fragment)));
     ASSERT_TRUE(shows(QPoint(200, 20), QColor(255, 0, 0))) << "a data: picture draws";
@@ -241,7 +241,7 @@ TEST_F(SandboxIsolation, FilesAndTheProgramsResourcesDrawNothingAndAreRefused) {
     bare.remove(QRegularExpression(QStringLiteral("<meta http-equiv=\"Content-Security-Policy\"[^>]*>")));
     ASSERT_FALSE(bare.contains(QStringLiteral("Content-Security-Policy")));
     ASSERT_TRUE(loadDocument(bare, SandboxPage::documentCreationSource(std::nullopt)));
-    EXPECT_TRUE(interceptorStopped(QStringLiteral("qrc:/platform/web/none.png")));
+    EXPECT_TRUE(interceptorStopped(QStringLiteral("qrc:/platform/webengine/none.png")));
     EXPECT_TRUE(pageSays(QStringLiteral("window.read === 'refused'")));
     ASSERT_TRUE(shows(QPoint(200, 20), QColor(255, 0, 0)));
     const QImage bareShown = window->grabWindow();
@@ -251,7 +251,7 @@ TEST_F(SandboxIsolation, FilesAndTheProgramsResourcesDrawNothingAndAreRefused) {
 }
 
 TEST_F(SandboxIsolation, TheViewTakesEverySetting) {
-    EXPECT_EQ(sandbox->unappliedSettings(), QStringList());
+    EXPECT_EQ(static_cast<platform::SandboxWebView*>(sandbox.get())->unappliedSettings(), QStringList());
 }
 
 }  // namespace

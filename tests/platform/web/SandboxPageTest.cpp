@@ -3,10 +3,10 @@
 // views a window may hold.
 
 #include "Platform/web/SandboxPage.h"
-#include "Platform/web/OfflineInterceptor.h"
 #include "Platform/web/PageBridge.h"
 #include "Platform/web/WebEngine.h"
 #include "Platform/web/WebViewSlots.h"
+#include "Platform/webengine/OfflineInterceptor.h"
 
 #include <QSignalSpy>
 #include <QVariantMap>

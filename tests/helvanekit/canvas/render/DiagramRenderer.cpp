@@ -11,8 +11,9 @@
 
 #include "HelvaneKit/canvas/Diagram.h"
 #include "Platform/web/SandboxPage.h"
-#include "Platform/web/SandboxWebView.h"
+#include "Platform/web/SandboxView.h"
 #include "Platform/web/WebEngine.h"
+#include "Platform/webengine/WebEngineStart.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: DiagramRenderer <mermaid.min.js> <diagram source>...\n");
         return 2;
     }
-    platform::WebEngine::initialize();
+    platform::WebEngineStart::initialize();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication application(argc, argv);
 
@@ -66,14 +67,15 @@ int main(int argc, char** argv) {
     std::unique_ptr<QQuickItem> host(qobject_cast<QQuickItem*>(component.create()));
     host->setParentItem(window.contentItem());
     window.show();
-    platform::SandboxWebView sandbox(host.get());
-    if (!sandbox.view()) {
+    const std::unique_ptr<platform::SandboxView> made = platform::WebEngine::makeSandbox(host.get());
+    if (!made) {
         std::fprintf(stderr, "no web view\n");
         return 2;
     }
+    platform::SandboxView& sandbox = *made;
     sandbox.setCreationScript(platform::SandboxPage::documentCreationSource(mermaid));
     int refused = 0;
-    QObject::connect(&sandbox.interceptor(), &platform::OfflineInterceptor::refused, [&] { ++refused; });
+    QObject::connect(&sandbox, &platform::SandboxView::requestRefused, [&] { ++refused; });
 
     QStringList sources;
     for (int i = 2; i < argc; ++i) {
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
             drawNext();
         });
     });
-    QObject::connect(&sandbox, &platform::SandboxWebView::loaded, &sandbox, [&](bool) { poll.start(50); });
+    QObject::connect(&sandbox, &platform::SandboxView::loaded, &sandbox, [&](bool) { poll.start(50); });
 
     QTimer::singleShot(0, &sandbox, drawNext);
     return application.exec();

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Platform/web/OfflineInterceptor.h"
 #include "Platform/web/PageBridge.h"
+#include "Platform/web/SandboxView.h"
+#include "Platform/webengine/OfflineInterceptor.h"
 
 #include <QJSValue>
 #include <QObject>
@@ -29,8 +30,8 @@ namespace platform {
 // context menu, a transparent background. The page reaches its host only
 // through the bridge object on its web channel, and cannot leave the
 // document the host loads: every other navigation is refused. The web
-// engine must have been started (WebEngine::initialize).
-class SandboxWebView : public QObject {
+// engine must have been started (WebEngineStart::initialize).
+class SandboxWebView : public SandboxView {
     Q_OBJECT
 public:
     // Makes the view filling `host`, in the host's QML engine. Without an
@@ -39,24 +40,16 @@ public:
     explicit SandboxWebView(QQuickItem* host);
     ~SandboxWebView() override;
 
-    QQuickItem* view() const { return view_; }
-    PageBridge& bridge() { return bridge_; }
-    OfflineInterceptor& interceptor();
+    QQuickItem* view() const override { return view_; }
+    PageBridge& bridge() override { return bridge_; }
     // The settings that could not be applied (names the engine does not
     // have); empty when every one took.
     QStringList unappliedSettings() const { return unapplied_; }
 
-    // Replaces the script that runs when each document is made (main frame,
-    // the page's own world) and keeps the height report at document ready.
-    void setCreationScript(const QString& source);
-    // Loads a whole page as the view's document; the one navigation the
-    // view allows.
-    void load(const QString& document);
-    // Runs a script in the page; the result, when asked for, comes back on
-    // the GUI thread.
-    void run(const QString& script, std::function<void(const QVariant&)> result = {});
-    // The browser process that draws the page, 0 before it runs.
-    qint64 rendererProcess() const;
+    void setCreationScript(const QString& source) override;
+    void load(const QString& document) override;
+    void run(const QString& script, std::function<void(const QVariant&)> result = {}) override;
+    qint64 rendererProcess() const override;
 
     // Called by the view.
     Q_INVOKABLE void decideNavigation(QObject* request);
@@ -67,13 +60,6 @@ public:
     Q_INVOKABLE void loadingChanged(const QWebEngineLoadingInfo& info);
     // Receives a script's result for `run`.
     Q_INVOKABLE void deliver(int ticket, const QVariant& result);
-
-signals:
-    // A load of the host's document ended, drawn or failed.
-    void loaded(bool succeeded);
-    // The page tried to go elsewhere, or to open a window.
-    void navigationRefused(const QUrl& address);
-    void windowRefused(const QUrl& address);
 
 private:
     void applySettings();

@@ -1,7 +1,6 @@
-#include "Platform/web/SandboxWebView.h"
+#include "Platform/webengine/SandboxWebView.h"
 
 #include "Platform/web/SandboxPage.h"
-#include "Platform/web/WebEngine.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -65,9 +64,10 @@ QWebEngineScript scriptOf(const QString& name, const QString& source, QWebEngine
 
 }  // namespace
 
-SandboxWebView::SandboxWebView(QQuickItem* host) : QObject(host), interceptor_(new OfflineInterceptor(this)) {
+SandboxWebView::SandboxWebView(QQuickItem* host) : SandboxView(host), interceptor_(new OfflineInterceptor(this)) {
+    connect(interceptor_, &OfflineInterceptor::refused, this, &SandboxView::requestRefused);
     QQmlEngine* engine = qmlEngine(host);
-    if (!engine || !WebEngine::started()) {
+    if (!engine) {
         return;
     }
     profile_ = new QQuickWebEngineProfile(this);
@@ -81,7 +81,7 @@ SandboxWebView::SandboxWebView(QQuickItem* host) : QObject(host), interceptor_(n
     channel_ = new QQmlWebChannel(this);
     channel_->registerObject(SandboxPage::bridgeObjectName(), &bridge_);
 
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/platform/web/SandboxWebView.qml")));
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/platform/webengine/SandboxWebView.qml")));
     QObject* made =
         component.createWithInitialProperties({{QStringLiteral("guard"), QVariant::fromValue<QObject*>(this)},
                                                {QStringLiteral("profile"), QVariant::fromValue(profile_)},
@@ -110,10 +110,6 @@ SandboxWebView::~SandboxWebView() {
         profile_->setParent(nullptr);
         profile_->deleteLater();
     }
-}
-
-OfflineInterceptor& SandboxWebView::interceptor() {
-    return *interceptor_;
 }
 
 void SandboxWebView::applySettings() {

@@ -1,4 +1,4 @@
-#include "Platform/web/OfflineInterceptor.h"
+#include "Platform/webengine/OfflineInterceptor.h"
 
 #include <QWebEngineUrlRequestInfo>
 
