@@ -21,7 +21,6 @@
 #include "Platform/places/LaunchFolder.h"
 #include "Platform/places/Places.h"
 #include "Platform/process/ProcessHygiene.h"
-#include "Platform/webengine/WebEngineStart.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
@@ -85,9 +84,6 @@ int main(int argc, char* argv[]) {
     // Words that come into the panel are drawn without a gathering wait.
     platform::FramePacing::drawChangesPromptly();
 
-    // The web sandbox's live pages need the web engine before the
-    // application object.
-    platform::WebEngineStart::initialize();
     QApplication application(argc, argv);
     // The child that names the OpenGL driver for the renderer's choice.
     if (const auto probed = platform::QuickRenderer::probeIfAsked(argc, argv)) {

@@ -13,10 +13,11 @@ namespace platform {
 
 // The web engine behind every live web view (Chromium through QtWebEngine
 // for Qt Quick). Only a program that starts it (WebEngineStart, in the
-// engine's own library, before the application object) links the engine
-// at all, as linking it makes every program start with an OpenGL context;
-// everywhere else no live web view is made, and the views that would hold
-// one draw their still form.
+// engine's own library, called in main before the application object)
+// links the engine at all, as linking it makes every start of a program
+// create an OpenGL context; everywhere else no live web view is made, and
+// the views that would hold one draw their still form. The app shows no
+// canvas yet, so it neither links nor starts it.
 class WebEngine {
 public:
     WebEngine() = delete;
