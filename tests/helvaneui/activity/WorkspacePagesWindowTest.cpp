@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The sample workspace's projects without work running, so nothing on the
-// pages moves by itself: five agents of the first project on this Mac, done
+// pages moves by itself: five agents of the first project on this computer, done
 // or queued, and the three ready items.
 WorkspaceSnapshot stillSample() {
     WorkspaceSnapshot snapshot = Fixtures::snapshot(10, 4, 0);
