@@ -94,4 +94,13 @@ QString numbers(const QList<QList<int>>& lists) {
     return u'[' + shown.join(u", "_s) + u']';
 }
 
+QString texts(const QStringList& list) {
+    QStringList shown;
+    for (QString text : list) {
+        text.replace(u'\\', u"\\\\"_s).replace(u'"', u"\\\""_s);
+        shown.append(u'"' + text + u'"');
+    }
+    return u'[' + shown.join(u", "_s) + u']';
+}
+
 }  // namespace decklines

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -38,5 +39,7 @@ QString beat(const Beat& beat);
 // Lists of numbers in the standard notation: "[[0, 1], [2]]".
 QString numbers(const QList<int>& list);
 QString numbers(const QList<QList<int>>& lists);
+// Texts in the same notation, each quoted: "["a.zip", "b.pdf"]".
+QString texts(const QStringList& list);
 
 }  // namespace decklines

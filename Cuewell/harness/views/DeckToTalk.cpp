@@ -4,6 +4,7 @@
 #include "Cuewell/harness/DeckTalk.h"
 #include "Cuewell/harness/HarnessHome.h"
 #include "Cuewell/harness/HarnessTexts.h"
+#include "Cuewell/harness/views/CardBranch.h"
 #include "Cuewell/harness/views/StageFilm.h"
 #include "Cuewell/prompter/Prompter.h"
 
@@ -61,8 +62,8 @@ QCoro::Task<> DeckToTalk::run(Parts parts, QString value, QProcessEnvironment en
         co_return;
     }
     case DeckScenario::Branch::card:
-        std::fprintf(stderr, "%s\n", qPrintable(harnesstexts::branchNotInThisBuild(u"CUEWELL_CARD"_s)));
-        end(2);
+        co_await CardBranch::run({parts.prompter, show, parts.works()}, environment, say);
+        end(0);
         co_return;
     case DeckScenario::Branch::stageRun:
         std::fprintf(stderr, "%s\n", qPrintable(harnesstexts::branchNotInThisBuild(u"CUEWELL_RUN"_s)));

@@ -9,11 +9,12 @@
 class Prompter;
 class Stage;
 class TalkShow;
+class Works;
 
 // The deck-to-talk scenario: the deck of "CUEWELL_FLOW" taken as the talk
-// and printed, then one branch: the stage film, or the write branch. The
-// card branch and the stage run are not part of this build: either says
-// so and ends with 2. The talk, its agents' folder and the prompter's
+// and printed, then one branch: the card branch, the stage film, or the
+// write branch. The stage run is not part of this build: it says so and
+// ends with 2. The talk, its agents' folder and the prompter's
 // settings are the harness home's, so a run never touches the user's own.
 // GUI thread only.
 class DeckToTalk {
@@ -26,6 +27,7 @@ public:
         // prompter is set up.
         std::function<TalkShow&()> show;
         std::function<Stage&()> stage;
+        std::function<Works&()> works;
     };
 
     // Sets the prompter up for the run: its home a private folder in the

@@ -374,7 +374,8 @@ bool AppDelegate::startWalk(const ModeTables::InAppChoice& mode, const QProcessE
                          [this]() -> Stage& {
                              show();
                              return talkDesk_->stage();
-                         }},
+                         },
+                         [this]() -> Works& { return works(); }},
                         mode.value, environment, harness::say, harness::endProcess);
         return true;
     case ModeTables::InAppMode::screenFilm:

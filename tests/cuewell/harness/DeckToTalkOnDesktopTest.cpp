@@ -1,19 +1,26 @@
 // The deck-to-talk scenario as a user starts it: the real program on the
 // test's own X server with a window manager, a deck of two slides (a PDF
-// drawn by Qt's PDF writer), and the stage on the screen beneath every
-// other window.
+// drawn by Qt's PDF writer, or a presentation LibreOffice saved with its
+// PDF), a local fake of Claude's API writing the flow, and the stage on the
+// screen beneath every other window.
 
+#include "Cuewell/harness/DeckLines.h"
+#include "Cuewell/talks/Flow.h"
+#include "DeckFiles.h"
+#include "DeckProgram.h"
 #include "Desktop.h"
 #include "HarnessFiles.h"
+#include "HarnessProcess.h"
+#include "fakes/sse/FakeSSEServer.h"
+#include "fakes/sse/ProviderStreams.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -29,27 +36,6 @@ namespace decktotalkdesktop {
 
 using namespace std::chrono_literals;
 
-// Two 16:9 slides, each a title and a line of text.
-QString slidesPdf(const QString& path) {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QSizeF(960, 540), QPageSize::Point));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(72);
-    QPainter painter(&writer);
-    const QStringList titles{QStringLiteral("Our plan"), QStringLiteral("The numbers")};
-    for (qsizetype page = 0; page < titles.size(); ++page) {
-        if (page > 0) {
-            writer.newPage();
-        }
-        painter.setFont(QFont(QStringLiteral("Inter"), 48));
-        painter.drawText(QRectF(80, 60, 800, 90), titles[page]);
-        painter.setFont(QFont(QStringLiteral("Inter"), 24));
-        painter.drawText(QRectF(80, 300, 800, 60), QStringLiteral("Slide %1 of two, with words on it").arg(page + 1));
-        painter.fillRect(QRectF(600, 400, 200, 80), QColor(30, 90, 200));
-    }
-    return path;
-}
-
 // A flow of one line on each slide.
 QString twoBeatFlow(const QString& path) {
     const QByteArray json = R"({"beats": [{"slide": 0, "show": [], "say": "Here is our plan."},
@@ -57,51 +43,42 @@ QString twoBeatFlow(const QString& path) {
     return harnesstests::writeFile(path, json);
 }
 
+// The PDF LibreOffice exports of a presentation, beside it; empty when it
+// did not.
+QString officePdf(const QString& presentation) {
+    const QFileInfo source(presentation);
+    const QString profile = source.dir().filePath(QStringLiteral("pdf-profile"));
+    QProcess office;
+    office.start(QStringLiteral("/usr/bin/soffice"),
+                 {QStringLiteral("-env:UserInstallation=file://") + profile, QStringLiteral("--headless"),
+                  QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                  source.absolutePath(), presentation});
+    const bool converted = office.waitForFinished(180'000) && office.exitCode() == 0;
+    QDir(profile).removeRecursively();
+    const QString pdf = source.dir().filePath(source.completeBaseName() + QStringLiteral(".pdf"));
+    return converted && QFileInfo(pdf).isFile() ? pdf : QString();
+}
+
 class DeckToTalkOnDesktop : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(desktop.startWindowManager(), QString());
-        deck = slidesPdf(folder.filePath(QStringLiteral("talk.pdf")));
-    }
-    void TearDown() override {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
+        deck = harnesstests::slidesPdf(folder.filePath(QStringLiteral("talk.pdf")),
+                                       {QStringLiteral("Our plan"), QStringLiteral("The numbers")});
     }
 
-    void start(const QString& flow, const QList<std::pair<QString, QString>>& more) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("CUEWELL_FLOW"), flow);
-        // No AI is linked for the run.
-        environment.insert(QStringLiteral("CUEWELL_BARE"), QString());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-        for (const auto& [name, value] : more) {
-            environment.insert(name, value);
-        }
-        program.setProcessEnvironment(environment);
-        program.setProgram(QStringLiteral(TAVRO_BINARY));
-        program.start();
-        ASSERT_TRUE(program.waitForStarted());
+    void start(const QString& flow, const harnesstests::DeckProgram::Variables& more, bool bare = true) {
+        run.start(flow, more, bare);
     }
-    QStringList printed() {
-        said += QString::fromUtf8(program.readAllStandardOutput());
-        return said.split(u'\n', Qt::SkipEmptyParts);
-    }
-    bool ended() {
-        const bool done = testsupport::runUntil([&] { return program.state() == QProcess::NotRunning; }, 2min);
-        printed();
-        return done;
-    }
+    QStringList printed() { return run.printed(); }
+    bool ended() { return run.ended(); }
 
     walk::Desktop desktop;
     QTemporaryDir folder;
     QString deck;
-    QProcess program;
-    QString said;
+    harnesstests::DeckProgram run;
+    QProcess& program = run.program;
+    QString& said = run.said;
 };
 
 TEST_F(DeckToTalkOnDesktop, ATextFileIsNoDeckAndEndsWithOne) {
@@ -148,13 +125,129 @@ TEST_F(DeckToTalkOnDesktop, TheDeckIsPrintedAndARunWithoutAFlowWritesWithNoAiToW
         << qPrintable(said);
 }
 
-TEST_F(DeckToTalkOnDesktop, TheCardBranchGoesFirstAndIsNotPartOfThisBuild) {
-    start(deck, {{QStringLiteral("CUEWELL_CARD"), folder.path()},
+TEST_F(DeckToTalkOnDesktop, TheCardBranchGoesFirst) {
+    const QString pictures = folder.filePath(QStringLiteral("card"));
+    QDir().mkpath(pictures);
+    start(deck, {{QStringLiteral("CUEWELL_CARD"), pictures},
                  {QStringLiteral("CUEWELL_STAGE"), twoBeatFlow(folder.filePath(QStringLiteral("flow.json")))}});
     ASSERT_TRUE(ended()) << qPrintable(said);
-    EXPECT_EQ(program.exitCode(), 2);
-    EXPECT_TRUE(program.readAllStandardError().contains("CUEWELL_CARD")) << qPrintable(said);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().constData();
     EXPECT_FALSE(said.contains(QStringLiteral("part 0"))) << qPrintable(said);
+    EXPECT_TRUE(QFileInfo(QDir(pictures).filePath(QStringLiteral("card.png"))).isFile());
+}
+
+TEST_F(DeckToTalkOnDesktop, APresentationAndItsPdfAreTakenAsOneDeck) {
+    ASSERT_TRUE(deckfiles::officeInstalled()) << "scripts/setup installs LibreOffice (libreoffice-impress-nogui)";
+    const QString notes = QStringLiteral("Greet the room, say who we are and why this plan matters to all of us today");
+    const QString presentation = deckfiles::officePptx(
+        folder.path(), QStringLiteral("a.pptx"),
+        {{QStringLiteral("Our plan"), {QStringLiteral("Revenue doubled"), QStringLiteral("Costs held")}, notes},
+         {QString(), {}, QString()}});
+    ASSERT_FALSE(presentation.isEmpty());
+    const QString pdf = officePdf(presentation);
+    ASSERT_FALSE(pdf.isEmpty());
+    start(presentation + u',' + pdf, {{QStringLiteral("CUEWELL_MODEL"), QStringLiteral("none")}});
+    ASSERT_TRUE(ended()) << qPrintable(said);
+    const QStringList lines = printed();
+    ASSERT_GE(lines.size(), 4) << qPrintable(said);
+    EXPECT_EQ(lines[0], QStringLiteral("taken true"));
+    EXPECT_EQ(lines[1], QStringLiteral("2 slides, pictures true, note -"));
+    // The title and the points with their places, the notes cut at 60
+    // characters and the click that brings in the rectangle.
+    const QRegularExpression first(QStringLiteral(
+        R"(^  1: \[Our plan @ \d\.\d\d,\d\.\d\d \d\.\d\d×\d\.\d\d\] \[Revenue doubled.* notes: (.*) steps \[\[\d+\]\]$)"));
+    const QRegularExpressionMatch slide = first.match(lines[2]);
+    ASSERT_TRUE(slide.hasMatch()) << qPrintable(lines[2]);
+    EXPECT_EQ(slide.captured(1), notes.left(60));
+    const QRegularExpression piece(QStringLiteral(R"(^       \[(\d+)\] \d\.\d\d,\d\.\d\d \d\.\d\d×\d\.\d\d (.*)$)"));
+    qsizetype index = 3;
+    QStringList pieces;
+    for (; index < lines.size(); ++index) {
+        const QRegularExpressionMatch match = piece.match(lines[index]);
+        if (!match.hasMatch()) {
+            break;
+        }
+        EXPECT_EQ(match.captured(1).toInt(), pieces.size() + 1);
+        pieces.append(match.captured(2));
+    }
+    ASSERT_FALSE(pieces.isEmpty()) << qPrintable(said);
+    EXPECT_EQ(pieces.first(), QStringLiteral("Our plan"));
+    // The empty slide has no blocks: two spaces before its notes.
+    ASSERT_LT(index, lines.size()) << qPrintable(said);
+    EXPECT_EQ(lines[index], QStringLiteral("  2:  notes:  steps []"));
+}
+
+// An author that writes the flow of a five-slide deck in two questions: a
+// local fake of Claude's API holds each answer open until the progress line
+// of its batch was printed.
+TEST_F(DeckToTalkOnDesktop, TheWriteBranchPrintsTheFlowTheAuthorWroteAndSavesIt) {
+    const harnesstests::LinkedClaude claude;
+    ASSERT_TRUE(claude.written());
+    fakes::FakeSSEServer api;
+    // The client's warm-up is answered at once; a question about slides
+    // is held.
+    int questions = 0;
+    api.replyTo = [&questions](const fakes::FakeSSEServer::Request& request) {
+        if (!request.body.contains("Now the lines for slide")) {
+            return fakes::FakeSSEServer::Reply{200, "text/event-stream",
+                                               fakes::anthropicStream({QStringLiteral("ready")})};
+        }
+        ++questions;
+        return fakes::FakeSSEServer::Reply{200, "text/event-stream", {}, true};
+    };
+    const QString five = harnesstests::slidesPdf(folder.filePath(QStringLiteral("five.pdf")),
+                                                 {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three"),
+                                                  QStringLiteral("Four"), QStringLiteral("Five")});
+    const QString saved = folder.filePath(QStringLiteral("written.json"));
+    start(five,
+          {{QStringLiteral("CUEWELL_MODEL"), QStringLiteral("no-such-model")},
+           {QStringLiteral("CUEWELL_FLOW_OUT"), saved},
+           {QStringLiteral("TAVRO_CLAUDE_BASE_URL"), api.url().toString()}},
+          false);
+    const QStringList answers{
+        QStringLiteral("{\"slide\":1,\"show\":[],\"how\":\"rise\",\"say\":\"Welcome, everyone.\",\"enter\":\"zoom\"}\n"
+                       "{\"slide\":1,\"show\":[],\"say\":\"This is the plan.\"}\n"
+                       "{\"slide\":2,\"show\":[],\"say\":\"Two comes next.\",\"enter\":\"push\"}\n"
+                       "{\"slide\":3,\"show\":[],\"say\":\"Then three.\"}\n"
+                       "{\"slide\":4,\"show\":[],\"how\":\"up\",\"say\":\"And four.\",\"enter\":\"fade\"}"),
+        QStringLiteral("{\"slide\":5,\"show\":[],\"say\":\"Five ends it.\"}")};
+    for (qsizetype batch = 0; batch < answers.size(); ++batch) {
+        const QString progress = QStringLiteral("writing slide %1").arg(batch * 4 + 1);
+        ASSERT_TRUE(testsupport::runUntil([&] { return printed().contains(progress) && questions == batch + 1; },
+                                          std::chrono::minutes(2)))
+            << qPrintable(said);
+        for (const QByteArray& chunk : fakes::anthropicStream({answers[batch]})) {
+            api.sendHeld(chunk);
+        }
+        api.endHeld();
+    }
+    ASSERT_TRUE(ended()) << qPrintable(said);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().constData();
+    const QStringList lines = printed();
+    const qsizetype models = lines.indexOf(QRegularExpression(QStringLiteral("^models: .*")));
+    ASSERT_GE(models, 0) << qPrintable(said);
+    EXPECT_TRUE(lines[models].contains(QStringLiteral(" = "))) << qPrintable(lines[models]);
+    EXPECT_EQ(
+        lines.mid(models + 1),
+        QStringList({QStringLiteral("writing slide 1"), QStringLiteral("writing slide 5"),
+                     QStringLiteral("1 zoom  rise: Welcome, everyone."), QStringLiteral("1       : This is the plan."),
+                     QStringLiteral("2 push  : Two comes next."), QStringLiteral("3 fade  : Then three."),
+                     QStringLiteral("4 fade  up: And four."), QStringLiteral("5 fade  : Five ends it.")}))
+        << qPrintable(said);
+    // A slide's first line that names no entrance fades in; a line with
+    // neither entrance nor how keeps a space before its colon.
+    // The saved flow reads back as the flow printed, and only its owner may
+    // read it.
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    auto flow = Flow::fromJson(QJsonDocument::fromJson(file.readAll()).object());
+    ASSERT_TRUE(flow.ok());
+    QStringList beats;
+    for (const Beat& beat : flow.value().beats) {
+        beats.append(decklines::beat(beat));
+    }
+    EXPECT_EQ(beats, lines.mid(models + 3));
 }
 
 TEST_F(DeckToTalkOnDesktop, TheStageFilmTakesNumberedShotsAtMostTenASecond) {

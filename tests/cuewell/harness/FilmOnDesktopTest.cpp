@@ -6,6 +6,7 @@
 #include "Desktop.h"
 #include "FilmProbe.h"
 #include "HarnessFiles.h"
+#include "HarnessProcess.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,16 +56,9 @@ protected:
 
     // Runs the film mode into `film` until the program ends by itself.
     bool film(const QString& film, const QList<std::pair<QString, QString>>& more = {}) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("CUEWELL_FILM"), film);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-        for (const auto& [name, value] : more) {
-            environment.insert(name, value);
-        }
-        program.setProcessEnvironment(environment);
-        program.setProgram(QStringLiteral(TAVRO_BINARY));
+        QList<std::pair<QString, QString>> variables{{QStringLiteral("CUEWELL_FILM"), film}};
+        variables.append(more);
+        harnesstests::onDisplay(program, variables);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         ran.start();
         program.start();

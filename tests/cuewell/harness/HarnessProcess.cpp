@@ -14,6 +14,18 @@ QStringList Ran::lines() const {
     return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
 }
 
+void onDisplay(QProcess& program, const QList<std::pair<QString, QString>>& variables) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    for (const auto& [name, value] : variables) {
+        environment.insert(name, value);
+    }
+    program.setProcessEnvironment(environment);
+    program.setProgram(QStringLiteral(TAVRO_BINARY));
+}
+
 Ran runProgram(const QList<std::pair<QString, QString>>& variables, const QString& tools,
                std::chrono::milliseconds limit) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

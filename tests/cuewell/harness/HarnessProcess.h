@@ -30,6 +30,11 @@ struct Ran {
 Ran runProgram(const QList<std::pair<QString, QString>>& variables, const QString& tools = QString(),
                std::chrono::milliseconds limit = std::chrono::seconds(90));
 
+// Makes `program` the real program on the test's display with the test's
+// environment and the variables given; leaks are not looked for in it, as
+// the display's libraries keep theirs to the end.
+void onDisplay(QProcess& program, const QList<std::pair<QString, QString>>& variables);
+
 // The user's settings file as it is now; a check changes only its own.
 QByteArray settingsFile();
 // The test run's keyring files as they are now, by name; the harness never

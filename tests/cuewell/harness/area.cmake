@@ -47,3 +47,15 @@ set_property(TEST ${TEST_TARGET}_desktop_DeckToTalk APPEND PROPERTY ENVIRONMENT 
     TAVRO_OWN_DISPLAY=1)
 set_property(TEST ${TEST_TARGET}_desktop_DeckToTalk APPEND PROPERTY LABELS display)
 set_property(TEST ${TEST_TARGET}_desktop_DeckToTalk PROPERTY PROCESSORS 2)
+# Its card branch pictures the talk's and the works' views and reads a
+# folder of documents made with the works tests' helpers; the intake reads
+# a presentation the deck tests' helper has LibreOffice save.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/talks/DeckFiles.cpp
+    ${CMAKE_SOURCE_DIR}/tests/cuewell/works/WorksFixture.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/talks
+    ${CMAKE_SOURCE_DIR}/tests/cuewell/works)
+tavro_test_entry(${TEST_TARGET} desktop_DeckCard "DeckCardOnDesktop.*")
+set_property(TEST ${TEST_TARGET}_desktop_DeckCard APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb
+    TAVRO_OWN_DISPLAY=1)
+set_property(TEST ${TEST_TARGET}_desktop_DeckCard APPEND PROPERTY LABELS display)
+set_property(TEST ${TEST_TARGET}_desktop_DeckCard PROPERTY PROCESSORS 2)
