@@ -21,9 +21,11 @@ class QmlModule : public ::testing::TestWithParam<const char*> {};
 const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/CompareShotView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/ConnectShotView.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/DeckCardPicture.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/FilmView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/PasteCheckView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/SeeThroughFilmView.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/WorkRowPicture.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/ConnectStep.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/IntroView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/LanguagesStep.qml"),
