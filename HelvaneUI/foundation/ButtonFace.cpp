@@ -38,6 +38,27 @@ void ButtonFace::setEnabled(bool enabled) {
     }
 }
 
+void ButtonFace::setPill(ButtonKinds::PillKind pill) {
+    if (variant_.pill != pill) {
+        variant_.pill = pill;
+        update();
+    }
+}
+
+void ButtonFace::setWide(bool wide) {
+    if (variant_.wide != wide) {
+        variant_.wide = wide;
+        update();
+    }
+}
+
+void ButtonFace::setSmall(bool small) {
+    if (variant_.small != small) {
+        variant_.small = small;
+        update();
+    }
+}
+
 void ButtonFace::componentComplete() {
     // The environment is the one of the button this face is declared in,
     // which is only known once the object tree is built.
@@ -62,7 +83,7 @@ void ButtonFace::update() {
     state.reduceTransparency = environment_ ? environment_->reduceTransparency() : outside->reduceTransparency();
     state.isStaticRender = environment_ ? environment_->isStaticRender() : outside->isStaticRender();
     const Palette palette = environment_ ? environment_->palette() : outside->palette();
-    const ButtonLook next = ButtonStyles::look(style_, state, palette);
+    const ButtonLook next = ButtonStyles::look(style_, state, palette, variant_);
     if (next != look_) {
         look_ = next;
         emit lookChanged();

@@ -2,6 +2,7 @@
 
 #include "HelvaneUI/foundation/ButtonKinds.h"
 #include "HelvaneUI/foundation/ButtonLook.h"
+#include "HelvaneUI/foundation/ButtonStyles.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,6 +24,9 @@ class ButtonFace : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool pressed READ pressed WRITE setPressed NOTIFY lookChanged)
     Q_PROPERTY(bool hovered READ hovered WRITE setHovered NOTIFY lookChanged)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY lookChanged)
+    Q_PROPERTY(ButtonKinds::PillKind pill READ pill WRITE setPill NOTIFY lookChanged)
+    Q_PROPERTY(bool wide READ wide WRITE setWide NOTIFY lookChanged)
+    Q_PROPERTY(bool small READ small WRITE setSmall NOTIFY lookChanged)
     Q_PROPERTY(ButtonLook look READ look NOTIFY lookChanged)
 
 public:
@@ -36,6 +40,13 @@ public:
     void setHovered(bool hovered);
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // The pill's kind, width and size; other styles ignore them.
+    ButtonKinds::PillKind pill() const { return variant_.pill; }
+    void setPill(ButtonKinds::PillKind pill);
+    bool wide() const { return variant_.wide; }
+    void setWide(bool wide);
+    bool small() const { return variant_.small; }
+    void setSmall(bool small);
 
     ButtonLook look() const { return look_; }
 
@@ -52,6 +63,7 @@ private:
     bool pressed_ = false;
     bool hovered_ = false;
     bool enabled_ = true;
+    ButtonStyles::Variant variant_;
     QPointer<EnvironmentAttached> environment_;
     ButtonLook look_;
 };

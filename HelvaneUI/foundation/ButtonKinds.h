@@ -6,7 +6,7 @@
 // The closed sets a button's look is chosen from, named for QML
 // (`ButtonKinds.Primary`, `ButtonKinds.Solid`); QML reads enumerators by name
 // only when they start with a capital, and finds them without their
-// enumeration's name, so the two sets share no word.
+// enumeration's name, so the sets share no word.
 class ButtonKinds : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -15,8 +15,9 @@ class ButtonKinds : public QObject {
 public:
     // Three full-width text styles, the quiet and pearl capsules, the two
     // glass controls (chip and square icon), the pressable row, the phone
-    // kit's three full-width capsules, and the light pill of the primary
-    // action on the notch's cards and pages.
+    // kit's three full-width capsules, the light pill of the primary
+    // action on the notch's cards and pages, and the welcome panel's pill
+    // (its kind, width and size from `PillKind`, `wide` and `small`).
     enum class Style {
         Primary,
         Secondary,
@@ -29,9 +30,18 @@ public:
         PhoneProminent,
         PhoneSecondary,
         PhoneDestructive,
-        ProminentChip
+        ProminentChip,
+        MacPill
     };
     Q_ENUM(Style)
+
+    // The two kinds of the welcome panel's pill: white with dark text, or
+    // translucent with white text.
+    enum class PillKind {
+        ProminentPill,
+        SecondaryPill
+    };
+    Q_ENUM(PillKind)
 
     // What is drawn behind the label.
     enum class Background {

@@ -19,6 +19,7 @@ class ButtonLook {
     Q_PROPERTY(QColor foreground MEMBER foreground)
     Q_PROPERTY(bool fullWidth MEMBER fullWidth)
     Q_PROPERTY(double minHeight MEMBER minHeight)
+    Q_PROPERTY(double minWidth MEMBER minWidth)
     Q_PROPERTY(double fixedSide MEMBER fixedSide)
     Q_PROPERTY(double paddingH MEMBER paddingH)
     Q_PROPERTY(double paddingV MEMBER paddingV)
@@ -46,6 +47,8 @@ public:
     QColor foreground;
     bool fullWidth = false;
     double minHeight = 0;
+    // 0 when the label alone sets the width.
+    double minWidth = 0;
     // Width and height of a fixed square frame; 0 when the label sizes it.
     double fixedSide = 0;
     double paddingH = 0;

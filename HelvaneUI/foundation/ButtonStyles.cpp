@@ -56,9 +56,35 @@ ButtonLook phoneCapsule(quint32 foreground, quint32 fill, const ButtonStyles::St
     return look;
 }
 
+// The welcome panel's capsule: white at an opacity by kind and hover,
+// dimmed and shrunk at once while pressed, faded when disabled; its hover
+// eases on the hover spring.
+ButtonLook macPill(const ButtonStyles::Variant& variant, const ButtonStyles::State& state) {
+    const bool prominent = variant.pill == ButtonKinds::PillKind::ProminentPill;
+    ButtonLook look;
+    look.fontSize = variant.small ? 12.5 : 14;
+    look.fontWeight = QFont::DemiBold;
+    look.foreground = prominent ? QColor(Qt::black) : QColor(Qt::white);
+    look.paddingH = variant.small ? 12 : 20;
+    look.minHeight = variant.small ? 28 : 38;
+    look.minWidth = variant.wide ? 300 : 0;
+    look.background = ButtonKinds::Background::Solid;
+    look.radius = -1;
+    const double fill = prominent ? (state.hovered ? 0.9 : 1.0) : (state.hovered ? 0.16 : 0.11);
+    look.fill = hexColor(0xFFFFFF, fill);
+    look.opacity = !state.enabled ? 0.35 : state.pressed ? 0.8 : 1;
+    look.scale = state.pressed ? 0.98 : 1;
+    look.hoverMotion = Motion::spring(0.19, 0.92);
+    return look;
+}
+
 }  // namespace
 
 ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& palette) {
+    return look(style, state, palette, Variant{});
+}
+
+ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& palette, const Variant& variant) {
     switch (style) {
     case Style::Primary: {
         ButtonLook look = fullWidth(QFont::DemiBold, 0x101010);
@@ -171,6 +197,8 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
         look.opacity = state.enabled ? 1 : 0.45;
         return look;
     }
+    case Style::MacPill:
+        return macPill(variant, state);
     }
     return {};
 }

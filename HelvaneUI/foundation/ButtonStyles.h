@@ -19,5 +19,15 @@ public:
         bool isStaticRender = false;
     };
 
+    // What only the pill reads: its kind, the wide variant (at least 300
+    // across) and the small size.
+    struct Variant {
+        ButtonKinds::PillKind pill = ButtonKinds::PillKind::ProminentPill;
+        bool wide = false;
+        bool small = false;
+        bool operator==(const Variant&) const = default;
+    };
+
     static ButtonLook look(Style style, const State& state, const Palette& palette);
+    static ButtonLook look(Style style, const State& state, const Palette& palette, const Variant& variant);
 };

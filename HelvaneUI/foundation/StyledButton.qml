@@ -6,7 +6,8 @@ import HelvaneUI
 // A button in one of the library's styles (`ButtonKinds.Primary`,
 // `Secondary`, `Ghost`, `Quiet`, `Pearl`, `Chip`, `GlassIcon`, `PressableRow`,
 // and the phone kit's `PhoneProminent`, `PhoneSecondary`,
-// `PhoneDestructive`, and the notch cards' `ProminentChip`). The text and an optional symbol form the label; a
+// `PhoneDestructive`, the notch cards' `ProminentChip`, and the welcome
+// panel's `MacPill` of kind `pill`, `wide` or `small`). The text and an optional symbol form the label; a
 // pressable row puts its own content in `contentItem`. Full-width styles
 // fill their layout's width.
 T.AbstractButton {
@@ -14,6 +15,9 @@ T.AbstractButton {
 
     property int buttonStyle: ButtonKinds.Ghost
     property string symbol
+    property int pill: ButtonKinds.ProminentPill
+    property bool wide: false
+    property bool small: false
     readonly property buttonlook look: face.look
     readonly property real shapeRadius: look.radius < 0 ? height / 2 : look.radius
 
@@ -26,7 +30,8 @@ T.AbstractButton {
     rightPadding: look.paddingH
     topPadding: look.paddingV
     bottomPadding: look.paddingV
-    implicitWidth: look.fixedSide > 0 ? look.fixedSide : implicitContentWidth + leftPadding + rightPadding
+    implicitWidth: look.fixedSide > 0 ? look.fixedSide
+                                      : Math.max(look.minWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: look.fixedSide > 0 ? look.fixedSide
                                        : Math.max(look.minHeight, implicitContentHeight + topPadding + bottomPadding)
     opacity: look.opacity
@@ -48,6 +53,9 @@ T.AbstractButton {
         pressed: root.pressed
         hovered: root.hovered
         enabled: root.enabled
+        pill: root.pill
+        wide: root.wide
+        small: root.small
     }
 
     contentItem: ButtonLabel {
@@ -71,6 +79,10 @@ T.AbstractButton {
             visible: root.look.background === ButtonKinds.Solid
             radius: root.shapeRadius
             color: root.look.fill
+            Behavior on color {
+                enabled: root.look.hoverMotion.animated
+                ColorAnimation { duration: root.look.hoverMotion.duration; easing: root.look.hoverMotion.easing }
+            }
         }
         Rectangle {
             anchors.fill: parent

@@ -136,6 +136,67 @@ TEST(ButtonStyles, ProminentChip) {
     EXPECT_EQ(lookOf(Style::ProminentChip, disabled).scale, 1) << "a disabled chip does not shrink";
 }
 
+TEST(ButtonStyles, MacPillByKindHoverPressAndSize) {
+    using Kind = ButtonKinds::PillKind;
+    struct Case {
+        Kind kind;
+        bool hovered;
+        double fill;
+        QColor foreground;
+    };
+    for (const Case& c :
+         {Case{Kind::ProminentPill, false, 1.0, Qt::black}, Case{Kind::ProminentPill, true, 0.9, Qt::black},
+          Case{Kind::SecondaryPill, false, 0.11, Qt::white}, Case{Kind::SecondaryPill, true, 0.16, Qt::white}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " hovered " << c.hovered);
+        State state;
+        state.hovered = c.hovered;
+        const ButtonLook look = ButtonStyles::look(Style::MacPill, state, Palette::dark(), {c.kind});
+        EXPECT_EQ(look.background, ButtonKinds::Background::Solid);
+        EXPECT_EQ(look.radius, -1) << "a capsule";
+        EXPECT_EQ(look.fill.rgb(), QColor(Qt::white).rgb());
+        EXPECT_NEAR(look.fill.alphaF(), c.fill, 0.003);
+        EXPECT_EQ(look.foreground, c.foreground);
+        EXPECT_EQ(look.fontWeight, QFont::DemiBold);
+        EXPECT_EQ(look.opacity, 1);
+        EXPECT_EQ(look.hoverMotion, Motion::spring(0.19, 0.92));
+        EXPECT_EQ(ButtonStyles::look(Style::MacPill, state, Palette::light(), {c.kind}), look)
+            << "fixed colours, whatever the palette";
+    }
+
+    struct Size {
+        bool wide;
+        bool small;
+        double fontSize, paddingH, minHeight, minWidth;
+    };
+    for (const Size& size : {Size{false, false, 14, 20, 38, 0}, Size{false, true, 12.5, 12, 28, 0},
+                             Size{true, false, 14, 20, 38, 300}, Size{true, true, 12.5, 12, 28, 300}}) {
+        SCOPED_TRACE(testing::Message() << "wide " << size.wide << " small " << size.small);
+        const ButtonLook look =
+            ButtonStyles::look(Style::MacPill, {}, Palette::dark(), {Kind::SecondaryPill, size.wide, size.small});
+        EXPECT_EQ(look.fontSize, size.fontSize);
+        EXPECT_EQ(look.paddingH, size.paddingH);
+        EXPECT_EQ(look.minHeight, size.minHeight);
+        EXPECT_EQ(look.minWidth, size.minWidth);
+        EXPECT_FALSE(look.fullWidth) << "the pill hugs its label";
+    }
+
+    const ButtonLook held = ButtonStyles::look(Style::MacPill, pressed(), Palette::dark(), {Kind::ProminentPill});
+    EXPECT_EQ(held.scale, 0.98);
+    EXPECT_EQ(held.opacity, 0.8);
+    EXPECT_FALSE(held.pressMotion.animated) << "pressing is not animated";
+    for (const Kind kind : {Kind::ProminentPill, Kind::SecondaryPill}) {
+        for (const bool small : {false, true}) {
+            for (const bool press : {false, true}) {
+                State disabled;
+                disabled.enabled = false;
+                disabled.pressed = press;
+                EXPECT_EQ(ButtonStyles::look(Style::MacPill, disabled, Palette::dark(), {kind, false, small}).opacity,
+                          0.35);
+            }
+        }
+    }
+}
+
 TEST(ButtonStyles, PressableRowShrinksTowardsItsLeadingEdge) {
     const ButtonLook row = lookOf(Style::PressableRow, pressed());
     EXPECT_EQ(row.scale, 0.98);
