@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// The fixed look of the welcome panel and its controls: its size and dark
+// colours, the spacings of the header, progress bar, pages and footer, the
+// section and field type, the notch introduction's box and the pill
+// switch. Text colours come from the palette.
+class MacWelcomeLooks : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QSizeF panelSize READ panelSize CONSTANT)
+    Q_PROPERTY(QColor panelColour READ panelColour CONSTANT)
+    Q_PROPERTY(QColor fieldColour READ fieldColour CONSTANT)
+    Q_PROPERTY(double paddingSide MEMBER paddingSide CONSTANT)
+    Q_PROPERTY(double paddingTop MEMBER paddingTop CONSTANT)
+    Q_PROPERTY(double paddingBottom MEMBER paddingBottom CONSTANT)
+    Q_PROPERTY(double headerFont MEMBER headerFont CONSTANT)
+    Q_PROPERTY(double progressTop MEMBER progressTop CONSTANT)
+    Q_PROPERTY(double progressSpacing MEMBER progressSpacing CONSTANT)
+    Q_PROPERTY(double progressHeight MEMBER progressHeight CONSTANT)
+    Q_PROPERTY(double pageTop MEMBER pageTop CONSTANT)
+    Q_PROPERTY(double footerSpacing MEMBER footerSpacing CONSTANT)
+    Q_PROPERTY(double titleFont MEMBER titleFont CONSTANT)
+    Q_PROPERTY(double subtitleFont MEMBER subtitleFont CONSTANT)
+    Q_PROPERTY(double subtitleTop MEMBER subtitleTop CONSTANT)
+    Q_PROPERTY(double contentTop MEMBER contentTop CONSTANT)
+    Q_PROPERTY(double fieldFont MEMBER fieldFont CONSTANT)
+    Q_PROPERTY(double fieldPadding MEMBER fieldPadding CONSTANT)
+    Q_PROPERTY(double fieldHeight MEMBER fieldHeight CONSTANT)
+    Q_PROPERTY(double fieldRadius MEMBER fieldRadius CONSTANT)
+    Q_PROPERTY(double letteringWidth MEMBER letteringWidth CONSTANT)
+    Q_PROPERTY(double letteringTop MEMBER letteringTop CONSTANT)
+    Q_PROPERTY(double titleTop MEMBER titleTop CONSTANT)
+    Q_PROPERTY(double introductionTop MEMBER introductionTop CONSTANT)
+    Q_PROPERTY(QSizeF boxSize READ boxSize CONSTANT)
+    Q_PROPERTY(double boxRadius MEMBER boxRadius CONSTANT)
+    Q_PROPERTY(QColor boxFill READ boxFill CONSTANT)
+    Q_PROPERTY(QColor boxBorder READ boxBorder CONSTANT)
+    Q_PROPERTY(QColor menuLine READ menuLine CONSTANT)
+    Q_PROPERTY(double menuLineY MEMBER menuLineY CONSTANT)
+    Q_PROPERTY(double introductionSpacing MEMBER introductionSpacing CONSTANT)
+    Q_PROPERTY(double orbDiameter MEMBER orbDiameter CONSTANT)
+    Q_PROPERTY(double orbSpacing MEMBER orbSpacing CONSTANT)
+    Q_PROPERTY(double notchTop MEMBER notchTop CONSTANT)
+    Q_PROPERTY(double notchShoulder MEMBER notchShoulder CONSTANT)
+    Q_PROPERTY(double notchCorner MEMBER notchCorner CONSTANT)
+    Q_PROPERTY(double openedFont MEMBER openedFont CONSTANT)
+    Q_PROPERTY(double captionFont MEMBER captionFont CONSTANT)
+    Q_PROPERTY(double handFont MEMBER handFont CONSTANT)
+    Q_PROPERTY(QColor handColour READ handColour CONSTANT)
+    Q_PROPERTY(double handX MEMBER handX CONSTANT)
+    Q_PROPERTY(double handY MEMBER handY CONSTANT)
+    Q_PROPERTY(double handFromX MEMBER handFromX CONSTANT)
+    Q_PROPERTY(double handFromY MEMBER handFromY CONSTANT)
+    Q_PROPERTY(QSizeF switchSize READ switchSize CONSTANT)
+    Q_PROPERTY(double switchInset MEMBER switchInset CONSTANT)
+    Q_PROPERTY(QColor switchOn READ switchOn CONSTANT)
+    Q_PROPERTY(QColor switchOff READ switchOff CONSTANT)
+    Q_PROPERTY(QColor knobShadow READ knobShadow CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    static QSizeF panelSize() { return {460, 510}; }
+    static QColor panelColour() { return QColor(17, 17, 19); }
+    static QColor fieldColour() { return QColor(28, 28, 30); }
+    static constexpr double paddingSide = 34;
+    static constexpr double paddingTop = 26;
+    static constexpr double paddingBottom = 24;
+    static constexpr double headerFont = 12;
+    static constexpr double progressTop = 12;
+    static constexpr double progressSpacing = 5;
+    static constexpr double progressHeight = 2;
+    static constexpr double pageTop = 22;
+    static constexpr double footerSpacing = 10;
+    static constexpr double titleFont = 24;
+    static constexpr double subtitleFont = 13;
+    static constexpr double subtitleTop = 5;
+    static constexpr double contentTop = 18;
+    static constexpr double fieldFont = 13.5;
+    static constexpr double fieldPadding = 12;
+    static constexpr double fieldHeight = 36;
+    static constexpr double fieldRadius = 10;
+
+    static constexpr double letteringWidth = 185;
+    static constexpr double letteringTop = 9;
+    static constexpr double titleTop = 9;
+    static constexpr double introductionTop = 16;
+    static QSizeF boxSize();
+    static constexpr double boxRadius = 11;
+    static QColor boxFill();
+    static QColor boxBorder();
+    static QColor menuLine();
+    static constexpr double menuLineY = 19;
+    static constexpr double introductionSpacing = 7;
+    static constexpr double orbDiameter = 30;
+    static constexpr double orbSpacing = 4;
+    static constexpr double notchTop = 3;
+    static constexpr double notchShoulder = 7;
+    static constexpr double notchCorner = 9;
+    static constexpr double openedFont = 10;
+    static constexpr double captionFont = 11.5;
+    static constexpr double handFont = 12;
+    static QColor handColour();
+    // The hand stands this far from the box's top centre, and comes in
+    // from this much further left and down.
+    static constexpr double handX = -45;
+    static constexpr double handY = 23;
+    static constexpr double handFromX = -13;
+    static constexpr double handFromY = 8;
+
+    static QSizeF switchSize() { return {38, 22}; }
+    static constexpr double switchInset = 2;
+    static QColor switchOn() { return QColor(0x30, 0xD1, 0x58); }
+    static QColor switchOff();
+    static QColor knobShadow();
+
+    // The switch's spoken value.
+    Q_INVOKABLE static QString switchValue(bool isOn);
+};

@@ -1,0 +1,158 @@
+// The welcome panel in a real window, the way a host shows it: the test's
+// own X server with openbox managing it, drawn by Qt Quick's OpenGL
+// renderer, walked through its five steps with the X server's keyboard and
+// pointer. Return presses a step's default pill only while it is enabled;
+// the orb's eyes follow the pointer. A picture of the screen is kept at
+// each step.
+
+#include "HelvaneUI/welcome/MacWelcomeFrame.h"
+
+#include "Desktop.h"
+#include "OffscreenWindow.h"
+#include "WelcomeScene.h"
+
+#include "support/Artefacts.h"
+#include "support/EventLoop.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QSGRendererInterface>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Step = MacWelcomeModel::Step;
+using Account = MacWelcomeModel::Account;
+
+class MacWelcomeWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+            GTEST_SKIP() << "runs in the program's window entry, on an X server";
+        }
+        const QString started = desktop.startWindowManager();
+        ASSERT_TRUE(started.isEmpty()) << started.toStdString();
+        scene = std::make_unique<OffscreenWindow>(welcomescene::panel(), 460, 510, OffscreenWindow::Look{});
+        ASSERT_EQ(scene->window()->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+        scene->window()->setTitle(QStringLiteral("Welcome"));
+        frame = welcomescene::frame(*scene);
+        ASSERT_TRUE(frame);
+        frame->setHolder(&holder);
+        frame->setActions(MacWelcomeActions(
+                              [this](SignInChoice choice) {
+                                  calls << QStringLiteral("signIn");
+                                  if (choice == SignInChoice::local) {
+                                      holder.edit([](MacWelcomeModel& m) { m.account = Account::Local{}; });
+                                  }
+                              },
+                              [] {}, [](const QString&) {}, [](const QString&) {}, [](const QString&) {}, [] {},
+                              [this] { calls << QStringLiteral("finish"); })
+                              .withJoin([this] { calls << QStringLiteral("join"); }));
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            place = desktop.windowPlace(QStringLiteral("Welcome"));
+            return place.isValid() && place.width() == 460 && scene->window()->isActive();
+        }));
+    }
+
+    Step step() const { return holder.model().step; }
+    QPoint onScreen(QPointF inWindow) const { return place.topLeft() + inWindow.toPoint(); }
+    QQuickItem* pill(const QString& text) const {
+        for (QQuickItem* item : drawnItemsNamed(scene->window()->contentItem(), QStringLiteral("welcomePill"))) {
+            if (item->property("text").toString() == text) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+    void clickPill(const QString& text) const {
+        QQuickItem* item = pill(text);
+        ASSERT_TRUE(item) << text.toStdString();
+        desktop.click(onScreen(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))));
+    }
+    // Once the step's page is in place and the screen shows it.
+    void settledOn(Step expected, const QString& name) {
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            return step() == expected && !scene->find("welcomePages")->property("busy").toBool();
+        })) << "on step "
+            << int(step());
+        QImage screen;
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            screen = desktop.picture().copy(place);
+            return nearColour(screen.pixelColor(3, 3), QColor(17, 17, 19), 2);
+        }));
+        EXPECT_TRUE(screen.save(testsupport::artefactPath(QStringLiteral("helvaneui-welcome"), name)));
+        EXPECT_TRUE(walk::drawnIn(screen, QRect(34, 26, 60, 16))) << "the header on screen";
+        EXPECT_TRUE(walk::drawnIn(screen, welcomescene::placed(*scene, "welcomeFooter").toAlignedRect()))
+            << "the footer on screen";
+    }
+
+    walk::Desktop desktop;
+    MacWelcomeModelHolder holder;
+    std::unique_ptr<OffscreenWindow> scene;
+    MacWelcomeFrame* frame = nullptr;
+    QRect place;
+    QStringList calls;
+};
+
+}  // namespace
+
+TEST_F(MacWelcomeWindow, WalksTheFiveStepsWithKeysAndClicks) {
+    settledOn(Step::welcome, QStringLiteral("window-01-welcome"));
+
+    // The orb's eyes follow the pointer over the notch's box, and a click
+    // opens the notch.
+    NotchIntroductionModel* introduction = welcomescene::introductionModel(*scene);
+    ASSERT_TRUE(introduction);
+    const QRectF box = welcomescene::placed(*scene, "notchBox");
+    desktop.moveTo(onScreen(box.topLeft()));
+    ASSERT_TRUE(testsupport::runUntil([&] { return introduction->gaze() == QPointF(-3.5, -16.0 / 11); }));
+    desktop.moveTo(onScreen(box.topLeft() + QPointF(124, 16)));
+    ASSERT_TRUE(testsupport::runUntil([&] { return introduction->gaze() == QPointF(0, 0); }));
+    desktop.click(onScreen(welcomescene::placed(*scene, "orbButton").center()));
+    ASSERT_TRUE(testsupport::runUntil([&] { return introduction->expanded(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !introduction->pulsing(); })) << "the burst ends by itself";
+
+    // Return presses "Get started".
+    desktop.key(QStringLiteral("Return"));
+    settledOn(Step::account, QStringLiteral("window-02-account"));
+
+    // Signed out with no code: "Connect" is the default pill but disabled,
+    // so Return does nothing; "Use offline" clicked goes local and on.
+    ASSERT_TRUE(pill(QStringLiteral("Connect")));
+    EXPECT_FALSE(pill(QStringLiteral("Connect"))->isEnabled());
+    desktop.key(QStringLiteral("Return"));
+    clickPill(QStringLiteral("Use offline"));
+    settledOn(Step::ai, QStringLiteral("window-03-tools"));
+    EXPECT_EQ(calls, QStringList{QStringLiteral("signIn")}) << "Return did not press the disabled Connect";
+
+    // No usable tool: Return does nothing, "Set up later" moves on; then
+    // "Back" and a usable tool, and Return continues.
+    desktop.key(QStringLiteral("Return"));
+    clickPill(QStringLiteral("Back"));
+    settledOn(Step::account, QStringLiteral("window-04-back"));
+    EXPECT_FALSE(frame->forward());
+    desktop.key(QStringLiteral("Return"));
+    settledOn(Step::ai, QStringLiteral("window-05-tools-again"));
+    DetectedAdapter claude;
+    claude.provider = ProviderKind::claude;
+    claude.status = AdapterDetection::verifiedSignedIn;
+    holder.edit([&](MacWelcomeModel& m) {
+        m.adapters = {claude};
+        m.primary = ProviderKind::claude;
+    });
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] { return pill(QStringLiteral("Continue")) && pill(QStringLiteral("Continue"))->isEnabled(); }));
+    EXPECT_FALSE(pill(QStringLiteral("Set up later")));
+    desktop.key(QStringLiteral("Return"));
+    settledOn(Step::permissions, QStringLiteral("window-06-permissions"));
+
+    clickPill(QStringLiteral("Continue"));
+    settledOn(Step::ready, QStringLiteral("window-07-ready"));
+    desktop.key(QStringLiteral("Return"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return calls.contains(QStringLiteral("finish")); }));
+    clickPill(QStringLiteral("Open the notch"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return calls.count(QStringLiteral("finish")) == 2; }));
+    EXPECT_EQ(step(), Step::ready) << "the last step stays";
+    EXPECT_FALSE(calls.contains(QStringLiteral("join")));
+}
