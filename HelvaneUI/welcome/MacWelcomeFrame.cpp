@@ -12,6 +12,14 @@ constexpr double pageSlide = 18;
 constexpr double capsuleReached = 0.85;
 constexpr double capsuleAhead = 0.14;
 
+QVariantList forQml(const QList<WelcomeFooterButton>& buttons) {
+    QVariantList values;
+    for (const WelcomeFooterButton& button : buttons) {
+        values.append(QVariant::fromValue(button));
+    }
+    return values;
+}
+
 }  // namespace
 
 MacWelcomeFrame::MacWelcomeFrame(QObject* parent) : QObject(parent) {
@@ -74,19 +82,11 @@ QString MacWelcomeFrame::subtitle() const {
 }
 
 QVariantList MacWelcomeFrame::leading() const {
-    QVariantList buttons;
-    for (const WelcomeFooterButton& button : footer_.leading) {
-        buttons.append(QVariant::fromValue(button));
-    }
-    return buttons;
+    return forQml(footer_.leading);
 }
 
 QVariantList MacWelcomeFrame::trailing() const {
-    QVariantList buttons;
-    for (const WelcomeFooterButton& button : footer_.trailing) {
-        buttons.append(QVariant::fromValue(button));
-    }
-    return buttons;
+    return forQml(footer_.trailing);
 }
 
 void MacWelcomeFrame::setReduceMotion(bool reduce) {
