@@ -164,7 +164,11 @@ Item {
             // qmllint disable unqualified
             Repeater {
                 model: welcomeFrame.leading
-                WelcomePill { frame: welcomeFrame }
+                WelcomePill {
+                    required property welcomefooterbutton modelData
+                    button: modelData
+                    frame: welcomeFrame
+                }
             }
             Item {
                 Layout.fillWidth: true
@@ -172,7 +176,11 @@ Item {
             }
             Repeater {
                 model: welcomeFrame.trailing
-                WelcomePill { frame: welcomeFrame }
+                WelcomePill {
+                    required property welcomefooterbutton modelData
+                    button: modelData
+                    frame: welcomeFrame
+                }
             }
         }
     }

@@ -7,7 +7,7 @@ import HelvaneUI
 StyledButton {
     id: root
 
-    required property welcomefooterbutton modelData
+    property welcomefooterbutton button
     property MacWelcomeFrame frame
 
     objectName: "welcomePill"
@@ -15,12 +15,12 @@ StyledButton {
     // step's default pill; Tab still reaches each pill.
     focusPolicy: Qt.TabFocus
     buttonStyle: ButtonKinds.MacPill
-    pill: modelData.pill
-    wide: modelData.wide
-    small: modelData.small
-    enabled: modelData.enabled
-    text: modelData.text
-    Accessible.name: modelData.text
-    Layout.fillWidth: modelData.fills
-    onClicked: if (frame) frame.press(modelData.action)
+    pill: button.pill
+    wide: button.wide
+    small: button.small
+    enabled: button.enabled
+    text: button.text
+    Accessible.name: button.text
+    Layout.fillWidth: button.fills
+    onClicked: if (frame) frame.press(button.action)
 }
