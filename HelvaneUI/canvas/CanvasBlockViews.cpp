@@ -26,7 +26,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("TimelineBlock"),
         QStringLiteral("CodeBlock"),
         QStringLiteral("HTMLBlock"),
-        QStringLiteral("PreviewBlockStandIn"),
+        QStringLiteral("PreviewBlock"),
         QStringLiteral("ProjectSectionBlockStandIn"),
         QStringLiteral("../widgets/WidgetBlock"),
         QStringLiteral("MediaBlock"),

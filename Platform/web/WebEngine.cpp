@@ -11,6 +11,11 @@ WebEngine::SandboxMaker& sandboxMaker() {
     return maker;
 }
 
+WebEngine::PreviewMaker& previewMaker() {
+    static WebEngine::PreviewMaker maker;
+    return maker;
+}
+
 }  // namespace
 
 QByteArray WebEngine::chromiumFlags(const QByteArray& given) {
@@ -21,8 +26,9 @@ QByteArray WebEngine::chromiumFlags(const QByteArray& given) {
     return given.trimmed().isEmpty() ? flag : given.trimmed() + ' ' + flag;
 }
 
-void WebEngine::started(SandboxMaker maker) {
-    sandboxMaker() = std::move(maker);
+void WebEngine::started(SandboxMaker sandboxes, PreviewMaker previews) {
+    sandboxMaker() = std::move(sandboxes);
+    previewMaker() = std::move(previews);
 }
 
 bool WebEngine::started() {
@@ -34,6 +40,17 @@ std::unique_ptr<SandboxView> WebEngine::makeSandbox(QQuickItem* host) {
         return nullptr;
     }
     std::unique_ptr<SandboxView> made = sandboxMaker()(host);
+    if (made && !made->view()) {
+        return nullptr;
+    }
+    return made;
+}
+
+std::unique_ptr<PreviewView> WebEngine::makePreview(QQuickItem* host, bool mobile) {
+    if (!previewMaker()) {
+        return nullptr;
+    }
+    std::unique_ptr<PreviewView> made = previewMaker()(host, mobile);
     if (made && !made->view()) {
         return nullptr;
     }

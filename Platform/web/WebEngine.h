@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/web/PreviewView.h"
 #include "Platform/web/SandboxView.h"
 
 #include <QByteArray>
@@ -31,12 +32,16 @@ public:
     static QByteArray chromiumFlags(const QByteArray& given);
 
     using SandboxMaker = std::function<std::unique_ptr<SandboxView>(QQuickItem* host)>;
+    using PreviewMaker = std::function<std::unique_ptr<PreviewView>(QQuickItem* host, bool mobile)>;
     // Set by the engine's start.
-    static void started(SandboxMaker maker);
+    static void started(SandboxMaker sandboxes, PreviewMaker previews);
     static bool started();
     // A sandboxed view filling `host`, in the host's QML engine; none
     // without a started engine or a QML engine.
     static std::unique_ptr<SandboxView> makeSandbox(QQuickItem* host);
+    // A live page preview filling `host`, in the store of its device
+    // (PreviewStore); none without a started engine or a QML engine.
+    static std::unique_ptr<PreviewView> makePreview(QQuickItem* host, bool mobile);
 };
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "Platform/webengine/SandboxWebView.h"
 
 #include "Platform/web/SandboxPage.h"
+#include "Platform/webengine/WebViewParts.h"
 
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlWebChannel>
@@ -18,14 +18,9 @@ namespace platform {
 
 namespace {
 
-struct Setting {
-    const char* name;
-    QVariant value;
-};
-
 // What a page may do, by the names of the view's settings.
-const std::vector<Setting>& sandboxSettings() {
-    static const std::vector<Setting> settings{
+const std::vector<WebViewParts::Setting>& sandboxSettings() {
+    static const std::vector<WebViewParts::Setting> settings{
         {"javascriptEnabled", true},
         {"javascriptCanOpenWindows", false},
         {"javascriptCanAccessClipboard", false},
@@ -81,24 +76,17 @@ SandboxWebView::SandboxWebView(QQuickItem* host) : SandboxView(host), intercepto
     channel_ = new QQmlWebChannel(this);
     channel_->registerObject(SandboxPage::bridgeObjectName(), &bridge_);
 
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/platform/webengine/SandboxWebView.qml")));
-    QObject* made =
-        component.createWithInitialProperties({{QStringLiteral("guard"), QVariant::fromValue<QObject*>(this)},
-                                               {QStringLiteral("profile"), QVariant::fromValue(profile_)},
-                                               {QStringLiteral("webChannel"), QVariant::fromValue(channel_)}},
-                                              qmlContext(host));
-    view_ = qobject_cast<QQuickItem*>(made);
+    parts_ = new WebViewParts(engine, this);
+    view_ = WebViewParts::makeView(host, QStringLiteral("qrc:/platform/webengine/SandboxWebView.qml"),
+                                   {{QStringLiteral("guard"), QVariant::fromValue<QObject*>(this)},
+                                    {QStringLiteral("profile"), QVariant::fromValue(profile_)},
+                                    {QStringLiteral("webChannel"), QVariant::fromValue(channel_)}},
+                                   this, "canvas sandbox");
     if (!view_) {
-        qWarning("canvas sandbox: no web view: %s", qPrintable(component.errorString()));
-        delete made;
         return;
     }
-    QQmlEngine::setObjectOwnership(view_, QQmlEngine::CppOwnership);
-    view_->setParent(this);
-    view_->setParentItem(host);
-    applySettings();
+    unapplied_ = WebViewParts::apply(view_, sandboxSettings());
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-    resultMaker_ = engine->evaluate(QStringLiteral("(function(r,i){return function(v){r.deliver(i,v)}})"));
 }
 
 SandboxWebView::~SandboxWebView() {
@@ -109,15 +97,6 @@ SandboxWebView::~SandboxWebView() {
     if (profile_) {
         profile_->setParent(nullptr);
         profile_->deleteLater();
-    }
-}
-
-void SandboxWebView::applySettings() {
-    QObject* settings = view_->property("settings").value<QObject*>();
-    for (const Setting& setting : sandboxSettings()) {
-        if (!settings || !settings->setProperty(setting.name, setting.value)) {
-            unapplied_.append(QString::fromLatin1(setting.name));
-        }
     }
 }
 
@@ -150,27 +129,9 @@ void SandboxWebView::load(const QString& document) {
 }
 
 void SandboxWebView::run(const QString& script, std::function<void(const QVariant&)> result) {
-    if (!view_) {
-        return;
+    if (parts_) {
+        parts_->run(view_, script, std::nullopt, std::move(result));
     }
-    QJSValue callback;
-    if (result) {
-        const int ticket = ++nextTicket_;
-        results_.emplace(ticket, std::move(result));
-        QQmlEngine* engine = qmlEngine(view_);
-        callback = resultMaker_.call({engine->newQObject(this), QJSValue(ticket)});
-    }
-    QMetaObject::invokeMethod(view_, "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, callback));
-}
-
-void SandboxWebView::deliver(int ticket, const QVariant& result) {
-    const auto found = results_.find(ticket);
-    if (found == results_.end()) {
-        return;
-    }
-    const auto take = std::move(found->second);
-    results_.erase(found);
-    take(result);
 }
 
 qint64 SandboxWebView::rendererProcess() const {

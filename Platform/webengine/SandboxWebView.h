@@ -4,7 +4,6 @@
 #include "Platform/web/SandboxView.h"
 #include "Platform/webengine/OfflineInterceptor.h"
 
-#include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -14,12 +13,13 @@
 #include <QWebEngineLoadingInfo>
 
 #include <functional>
-#include <map>
 
 class QQmlWebChannel;
 class QQuickWebEngineProfile;
 
 namespace platform {
+
+class WebViewParts;
 
 // One locked-down web view inside a Qt Quick item: its own off-the-record
 // profile that keeps every website datum in memory for this view only,
@@ -58,12 +58,8 @@ public:
     Q_INVOKABLE void refuseMenu(QObject* request);
     Q_INVOKABLE void refuseTooltip(QObject* request);
     Q_INVOKABLE void loadingChanged(const QWebEngineLoadingInfo& info);
-    // Receives a script's result for `run`.
-    Q_INVOKABLE void deliver(int ticket, const QVariant& result);
 
 private:
-    void applySettings();
-
     OfflineInterceptor* interceptor_ = nullptr;
     PageBridge bridge_;
     QQuickWebEngineProfile* profile_ = nullptr;
@@ -73,9 +69,7 @@ private:
     bool ownLoadPending_ = false;
     QUrl ownLoad_;
     bool ownLoadInFlight_ = false;
-    QJSValue resultMaker_;
-    int nextTicket_ = 0;
-    std::map<int, std::function<void(const QVariant&)>> results_;
+    WebViewParts* parts_ = nullptr;
 };
 
 }  // namespace platform

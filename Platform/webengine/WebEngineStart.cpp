@@ -1,6 +1,7 @@
 #include "Platform/webengine/WebEngineStart.h"
 
 #include "Platform/web/WebEngine.h"
+#include "Platform/webengine/PreviewWebView.h"
 #include "Platform/webengine/SandboxWebView.h"
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -14,7 +15,10 @@ void WebEngineStart::initialize() {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", WebEngine::chromiumFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")));
     QtWebEngineQuick::initialize();
     WebEngine::started(
-        [](QQuickItem* host) -> std::unique_ptr<SandboxView> { return std::make_unique<SandboxWebView>(host); });
+        [](QQuickItem* host) -> std::unique_ptr<SandboxView> { return std::make_unique<SandboxWebView>(host); },
+        [](QQuickItem* host, bool mobile) -> std::unique_ptr<PreviewView> {
+            return std::make_unique<PreviewWebView>(host, mobile);
+        });
 }
 
 }  // namespace platform

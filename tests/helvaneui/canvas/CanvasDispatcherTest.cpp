@@ -50,7 +50,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {Timeline{}, QStringLiteral("TimelineBlock")},
         {Code{}, QStringLiteral("CodeBlock")},
         {Html{}, QStringLiteral("HTMLBlock")},
-        {CanvasPreview{}, QStringLiteral("PreviewBlockStandIn")},
+        {CanvasPreview{}, QStringLiteral("PreviewBlock")},
         {ProjectSection{}, QStringLiteral("ProjectSectionBlockStandIn")},
         {Widget{}, QStringLiteral("../widgets/WidgetBlock")},
         {Media{}, QStringLiteral("MediaBlock")},
