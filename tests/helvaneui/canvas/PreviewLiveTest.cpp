@@ -13,6 +13,7 @@
 #include "HelvaneKit/canvas/CanvasBlock.h"
 #include "HelvaneUI/canvas/PreviewBlock.h"
 #include "HelvaneUI/canvas/PreviewBlockLooks.h"
+#include "Platform/clock/ManualClock.h"
 #include "Platform/places/Places.h"
 #include "Platform/web/PreviewStore.h"
 #include "Platform/webengine/PreviewInterceptor.h"
@@ -28,6 +29,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -292,6 +294,27 @@ TEST_F(PreviewLive, AnUnusedPortIsALocalServerThatIsNotRunning) {
     EXPECT_EQ(block.line(),
               QStringLiteral("Couldn't reach your local dev server \u2014 it isn't running or is on another port."));
     EXPECT_FALSE(block.status()->loading());
+}
+
+// A server that takes the request and never answers: the request's limit
+// ends the load as a server that could not be reached.
+TEST_F(PreviewLive, ARequestWithoutAnAnswerEndsAtItsLimit) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    platform::ManualClock clock;
+    platform::Clock::setShared(&clock);
+    const auto restore = qScopeGuard([] { platform::Clock::setShared(nullptr); });
+    LivePreview block(
+        previewOf(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()), {waitFor(QStringLiteral("#a"))}));
+    ASSERT_TRUE(testsupport::runUntil([&] { return silent.hasPendingConnections(); }, testsupport::realWork));
+    testsupport::drainEvents();
+    clock.advance(std::chrono::seconds(platform::PreviewView::requestLimitSeconds - 1));
+    EXPECT_EQ(block.status()->error(), std::nullopt);
+    EXPECT_TRUE(block.status()->loading());
+    clock.advance(std::chrono::seconds(1));
+    EXPECT_EQ(block.line(),
+              QStringLiteral("Couldn't reach your local dev server \u2014 it isn't running or is on another port."));
+    EXPECT_FALSE(block.status()->running());
 }
 
 TEST_F(PreviewLive, APhonePreviewSpeaksAsThePhonesBrowser) {

@@ -60,7 +60,8 @@ TEST_F(PreviewLiveWindow, ThePageDrawsFollowsItsRunAndTakesInput) {
               "<body style='margin:0;font:15px sans-serif;color:#fff'>"
               "<div style='height:300px;background:linear-gradient(90deg,#6ea8fe,#c4a1ff);padding:16px'>"
               "<h2 id=state>Waiting</h2><label>Your name <input id=name></label> "
-              "<button id=go onclick=\"document.getElementById('state').textContent='Started'\">Start</button>"
+              "<button id=go onclick=\"document.getElementById('state').textContent='Started'\">Start</button> "
+              "<a id=docs href='http://example.com/docs' style='color:#fff'>Docs</a>"
               "</div></body>");
     CanvasPreview preview;
     preview.url = site.address(QStringLiteral("/"));
@@ -98,6 +99,9 @@ TEST_F(PreviewLiveWindow, ThePageDrawsFollowsItsRunAndTakesInput) {
     EXPECT_EQ(evaluate(page, QStringLiteral("document.getElementById('state').textContent")).toString(),
               QStringLiteral("Started"));
 
+    // A script that sends the page elsewhere is stopped, and nothing opens.
+    evaluate(page, QStringLiteral("location.href='http://example.com/scripted';1"));
+
     // Drawn: the page's gradient inside the block.
     QImage screen = settledPicture(QStringLiteral("preview-window"));
     const QRect drawn = onScreen(page);
@@ -117,6 +121,19 @@ TEST_F(PreviewLiveWindow, ThePageDrawsFollowsItsRunAndTakesInput) {
     EXPECT_TRUE(pageSays(page, QStringLiteral("document.getElementById('name').value === 'Ada'")));
     screen = settledPicture(QStringLiteral("preview-window-typed"));
 
+    // A web link the user clicks opens in the browser; the page stays.
+    const QVariantMap link =
+        evaluate(page, QStringLiteral("(function(){var r=document.getElementById('docs').getBoundingClientRect();"
+                                      "return {x:r.x+r.width/2,y:r.y+r.height/2}})()"))
+            .toMap();
+    canvasdesktop::desktop().click(drawn.topLeft() + QPoint(int(link.value(QStringLiteral("x")).toDouble()),
+                                                            int(link.value(QStringLiteral("y")).toDouble())));
+    EXPECT_TRUE(testsupport::runUntil([&] { return openedAddresses().endsWith(u'\n'); }));
+    EXPECT_EQ(openedAddresses(), QStringLiteral("http://example.com/docs\n")) << "the scripted one never opened";
+    EXPECT_EQ(page->web()->address(), QUrl(site.address(QStringLiteral("/"))));
+    EXPECT_EQ(evaluate(page, QStringLiteral("document.getElementById('name').value")).toString(),
+              QStringLiteral("Ada"));
+
     // Replay loads the page again and runs the steps from the first.
     clickOn(named(QStringLiteral("previewReplay")));
     ASSERT_TRUE(
@@ -127,8 +144,9 @@ TEST_F(PreviewLiveWindow, ThePageDrawsFollowsItsRunAndTakesInput) {
 
     // Open hands the page's address to the desktop's opener.
     clickOn(named(QStringLiteral("previewOpen")));
-    EXPECT_TRUE(testsupport::runUntil([&] { return openedAddresses().endsWith(u'\n'); }));
-    EXPECT_EQ(openedAddresses(), site.address(QStringLiteral("/")) + u'\n');
+    EXPECT_TRUE(testsupport::runUntil([&] { return openedAddresses().count(u'\n') == 2; }));
+    EXPECT_EQ(openedAddresses(),
+              QStringLiteral("http://example.com/docs\n") + site.address(QStringLiteral("/")) + u'\n');
 }
 
 }  // namespace
