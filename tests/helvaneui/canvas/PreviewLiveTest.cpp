@@ -194,6 +194,17 @@ TEST_F(PreviewLive, ASelectorThatMatchesNothingStopsTheRun) {
     EXPECT_FALSE(block.part(QStringLiteral("previewDot"))->property("active").toBool());
 }
 
+// A step that leads off the computer's own pages stops the run and says so.
+TEST_F(PreviewLive, StepsStopWhereThePageIsNoLongerLocal) {
+    site.page(QStringLiteral("/"), "<p>Page</p>");
+    LivePreview block(previewOf(site.address(QStringLiteral("/")),
+                                {previewsteps::goTo(QStringLiteral("about:blank")), waitFor(QStringLiteral("#a"))}));
+    ASSERT_TRUE(settled(block.page()));
+    EXPECT_EQ(block.line(), QStringLiteral("Step 2 stopped: steps only run on local pages"));
+    EXPECT_EQ(block.status()->step(), 1);
+    EXPECT_FALSE(block.part(QStringLiteral("previewDot"))->property("active").toBool());
+}
+
 // Replay starts over with a new generation and token; what the earlier run
 // would still post counts for nothing.
 TEST_F(PreviewLive, ReplayStartsOverAndTheEarlierRunIsNotHeard) {

@@ -14,6 +14,7 @@
 #include "fakes/preview/PreviewSite.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QSet>
 #include <QTemporaryDir>
@@ -56,12 +57,14 @@ protected:
 };
 
 TEST_F(PreviewLiveWindow, ThePageDrawsFollowsItsRunAndTakesInput) {
+    site.page(QStringLiteral("/second"), "<h1 id=details>Details</h1>");
     site.page(QStringLiteral("/"),
               "<body style='margin:0;font:15px sans-serif;color:#fff'>"
               "<div style='height:300px;background:linear-gradient(90deg,#6ea8fe,#c4a1ff);padding:16px'>"
               "<h2 id=state>Waiting</h2><label>Your name <input id=name></label> "
               "<button id=go onclick=\"document.getElementById('state').textContent='Started'\">Start</button> "
-              "<a id=docs href='http://example.com/docs' style='color:#fff'>Docs</a>"
+              "<a id=docs href='http://example.com/docs' style='color:#fff'>Docs</a> "
+              "<a id=tab href='/second' target=_blank style='color:#fff'>Details</a>"
               "</div></body>");
     CanvasPreview preview;
     preview.url = site.address(QStringLiteral("/"));
@@ -147,6 +150,19 @@ TEST_F(PreviewLiveWindow, ThePageDrawsFollowsItsRunAndTakesInput) {
     EXPECT_TRUE(testsupport::runUntil([&] { return openedAddresses().count(u'\n') == 2; }));
     EXPECT_EQ(openedAddresses(),
               QStringLiteral("http://example.com/docs\n") + site.address(QStringLiteral("/")) + u'\n');
+
+    // A link to a new window loads its local page in place.
+    const qsizetype windows = QGuiApplication::topLevelWindows().size();
+    const QVariantMap tab =
+        evaluate(page, QStringLiteral("(function(){var r=document.getElementById('tab').getBoundingClientRect();"
+                                      "return {x:r.x+r.width/2,y:r.y+r.height/2}})()"))
+            .toMap();
+    canvasdesktop::desktop().click(drawn.topLeft() + QPoint(int(tab.value(QStringLiteral("x")).toDouble()),
+                                                            int(tab.value(QStringLiteral("y")).toDouble())));
+    EXPECT_TRUE(
+        testsupport::runUntil([&] { return page->status()->currentURL() == site.address(QStringLiteral("/second")); },
+                              testsupport::realWork));
+    EXPECT_EQ(QGuiApplication::topLevelWindows().size(), windows);
 }
 
 }  // namespace
