@@ -4,6 +4,7 @@
 #include "fakes/sse/ProviderStreams.h"
 #include "support/EventLoop.h"
 #include "support/LoopWatch.h"
+#include "support/TestNetwork.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -52,7 +53,7 @@ protected:
     }
 
     FakeSSEServer server;
-    QNetworkAccessManager session;
+    testsupport::TestNetwork session;
     AnthropicPrompterAI client{QStringLiteral("sk-test-key"), QStringLiteral("claude-sonnet-5"), session, server.url()};
     QList<Report> texts;
     QList<Report> dones;
@@ -244,7 +245,7 @@ TEST_F(APIClientTest, StoppingWhileWarmingUpMeansItDidNotStart) {
 
 TEST(APIClientLifetime, AClientCanGoAwayWhileItStreamsOrWarmsUp) {
     FakeSSEServer server;
-    QNetworkAccessManager session;
+    testsupport::TestNetwork session;
     server.enqueue(Reply{200, "text/event-stream", fakes::anthropicStream({QStringLiteral("x")}).mid(0, 7), true});
     auto streaming = std::make_unique<AnthropicPrompterAI>(QStringLiteral("k"), QStringLiteral("claude-opus-5"),
                                                            session, server.url());
@@ -417,7 +418,7 @@ TEST(APIClientReach, ARedirectIsAFailureAndTheKeyStaysHome) {
         redirect.location = elsewhere.url().resolved(QUrl(QStringLiteral("/v1/messages"))).toEncoded();
         api.enqueue(redirect);
 
-        QNetworkAccessManager session;
+        testsupport::TestNetwork session;
         AnthropicPrompterAI client(QStringLiteral("sk-secret-key"), QStringLiteral("claude-opus-5"), session,
                                    api.url());
         QStringList fails;
@@ -434,7 +435,7 @@ TEST(APIClientReach, ARedirectIsAFailureAndTheKeyStaysHome) {
 }
 
 TEST(APIClientReach, AServerThatIsNotThereCannotBeReached) {
-    QNetworkAccessManager session;
+    testsupport::TestNetwork session;
     quint16 port = 0;
     {
         FakeSSEServer gone;

@@ -6,6 +6,7 @@
 #include "fakes/sse/ProviderStreams.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include "support/TestNetwork.h"
 
 #include <QCoro/QCoroTask>
 #include <QNetworkAccessManager>
@@ -59,7 +60,7 @@ protected:
     }
 
     FakeSSEServer server;
-    QNetworkAccessManager session;
+    testsupport::TestNetwork session;
     AnthropicPrompterAI client{QStringLiteral("sk-test"), QStringLiteral("claude-sonnet-5"), session, server.url()};
     Reports seen;
 };
@@ -239,7 +240,7 @@ TEST(EventStreamProviders, EachProviderIsFinishedOnlyByItsOwnLastEvent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeSSEServer server;
-        QNetworkAccessManager session;
+        testsupport::TestNetwork session;
         const std::unique_ptr<APIPrompterAI> client = c.make(session, server.url());
         Reports seen;
         seen.attach(*client);

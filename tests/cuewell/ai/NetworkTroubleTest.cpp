@@ -5,6 +5,7 @@
 #include "Cuewell/ai/NetworkTrouble.h"
 #include "Cuewell/ai/AnthropicPrompterAI.h"
 #include "support/EventLoop.h"
+#include "support/TestNetwork.h"
 
 #include <QCoro/QCoroTask>
 #include <QNetworkAccessManager>
@@ -54,7 +55,7 @@ TEST(NetworkTrouble, ARefusedConnectionReachesTheUserAsASentence) {
     const quint16 port = probe.serverPort();
     probe.close();
 
-    QNetworkAccessManager session;
+    testsupport::TestNetwork session;
     AnthropicPrompterAI client{QStringLiteral("sk-test"), QStringLiteral("claude-sonnet-5"), session,
                                QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port))};
     const platform::Outcome<AIFailure> started = QCoro::waitFor(client.start(QStringLiteral("rules"), QString()));

@@ -4,6 +4,7 @@
 #include "fakes/sse/FakeSSEServer.h"
 #include "fakes/sse/ProviderStreams.h"
 #include "support/EventLoop.h"
+#include "support/TestNetwork.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -64,7 +65,7 @@ protected:
     }
 
     FakeSSEServer server;
-    QNetworkAccessManager session;
+    testsupport::TestNetwork session;
     QTemporaryDir folder;
     std::unique_ptr<Client> made;
     QStringList dones;

@@ -6,6 +6,7 @@
 #include "fakes/sse/FakeSSEServer.h"
 #include "fakes/sse/ProviderStreams.h"
 #include "support/EventLoop.h"
+#include "support/TestNetwork.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -78,7 +79,7 @@ protected:
     QTemporaryDir folder;
     platform::Defaults defaults{folder.filePath("defaults.conf")};
     FakeSSEServer server;
-    QNetworkAccessManager session;
+    testsupport::TestNetwork session;
     Prompter prompter{defaults};
     PrompterAI* client = nullptr;
 };

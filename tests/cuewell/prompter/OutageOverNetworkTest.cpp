@@ -10,6 +10,7 @@
 #include "fakes/sse/ProviderStreams.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include "support/TestNetwork.h"
 
 #include <QJsonArray>
 #include <QNetworkAccessManager>
@@ -80,7 +81,7 @@ protected:
     QTemporaryDir folder;
     platform::Defaults defaults{folder.filePath(QStringLiteral("defaults.conf"))};
     FakeSSEServer server;
-    QNetworkAccessManager network;
+    testsupport::TestNetwork network;
     Prompter prompter{defaults};
     promptertests::FakeEars ears;
     bool overloaded = false;

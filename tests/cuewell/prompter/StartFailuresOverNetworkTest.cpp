@@ -5,6 +5,7 @@
 #include "fakes/sse/FakeSSEServer.h"
 #include "fakes/sse/ProviderStreams.h"
 #include "support/EventLoop.h"
+#include "support/TestNetwork.h"
 
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
@@ -62,7 +63,7 @@ protected:
     QTemporaryDir folder;
     platform::Defaults defaults{folder.filePath(QStringLiteral("defaults.conf"))};
     FakeSSEServer server;
-    QNetworkAccessManager network;
+    testsupport::TestNetwork network;
     Prompter prompter{defaults};
     // The reply to every request for a model, by its name.
     std::map<QString, Reply> answers;

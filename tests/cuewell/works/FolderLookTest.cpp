@@ -10,6 +10,7 @@
 #include "support/Await.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include "support/TestNetwork.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -223,7 +224,7 @@ TEST_F(FolderLookTest, ShortPathsOnThisComputerStartAtHomeOrTheCloudDrive) {
 
 TEST_F(FolderLookTest, TheRealAnthropicClientAsksWithItsLargerAnswerCap) {
     fakes::FakeSSEServer server;
-    QNetworkAccessManager session;
+    testsupport::TestNetwork session;
     server.enqueue({200, "text/event-stream", fakes::anthropicStream({"ready"})});
     server.enqueue({200, "text/event-stream", fakes::anthropicStream({"2, ", "1"})});
     PrompterHost::makeAI = [&](PrompterModel) -> std::unique_ptr<PrompterAI> {

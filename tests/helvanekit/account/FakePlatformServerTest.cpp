@@ -8,6 +8,7 @@
 #include "HelvaneKit/crypto/X25519.h"
 #include "HelvaneKit/link/DomainLabels.h"
 #include "support/EventLoop.h"
+#include "support/TestNetwork.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -26,7 +27,7 @@ struct Answer {
 };
 
 Answer post(const QUrl& url, const QJsonObject& body) {
-    QNetworkAccessManager network;
+    testsupport::TestNetwork network;
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
     std::unique_ptr<QNetworkReply> reply(network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));

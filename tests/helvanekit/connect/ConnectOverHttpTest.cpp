@@ -9,6 +9,7 @@
 #include "InProcessConnect.h"
 #include "fakes/platform/FakePlatformServer.h"
 #include "support/Await.h"
+#include "support/TestNetwork.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -57,7 +58,7 @@ protected:
     }
 
     fakes::FakePlatformServer server;
-    QNetworkAccessManager network;
+    testsupport::TestNetwork network;
     QString token;
 };
 
@@ -219,7 +220,7 @@ TEST(NetworkAccessTransportAlone, AnAnswerWithoutAnHttpStatusIsNoHttpAnswer) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{}");
     file.close();
-    QNetworkAccessManager network;
+    testsupport::TestNetwork network;
     NetworkAccessTransport transport(network);
     HTTPRequest request;
     request.method = QStringLiteral("GET");
@@ -230,7 +231,7 @@ TEST(NetworkAccessTransportAlone, AnAnswerWithoutAnHttpStatusIsNoHttpAnswer) {
 }
 
 TEST(NetworkAccessTransportAlone, ANetworkFailureIsHandedOnAsItsOwn) {
-    QNetworkAccessManager network;
+    testsupport::TestNetwork network;
     NetworkAccessTransport transport(network);
     HTTPRequest request;
     request.method = QStringLiteral("GET");
