@@ -73,59 +73,55 @@ Item {
         x: 15
         y: 34
         width: parent.width - 30
-        implicitHeight: plainRow.implicitHeight
+        implicitHeight: implicitContentHeight
         Accessible.role: Accessible.Button
         Accessible.name: root.look.legacyAccessible
         onClicked: root.model.openResult()
         background: Item {}
-        contentItem: Item {
-            RowLayout {
-                id: plainRow
-                width: parent.width
-                spacing: 11
-                ArrivalPulse {
-                    trigger: root.look.arrivals
-                    Rectangle {
-                        width: 26
-                        height: 26
-                        radius: 13
-                        color: root.Environment.palette.success
-                        Symbol {
-                            anchors.centerIn: parent
-                            name: "checkmark"
-                            size: NotchLooks.fonts.arrivalCheck.pixelSize
-                            color: "black"
-                        }
+        contentItem: RowLayout {
+            spacing: 11
+            ArrivalPulse {
+                trigger: root.look.arrivals
+                Rectangle {
+                    width: 26
+                    height: 26
+                    radius: 13
+                    color: root.Environment.palette.success
+                    Symbol {
+                        anchors.centerIn: parent
+                        name: "checkmark"
+                        size: NotchLooks.fonts.arrivalCheck.pixelSize
+                        color: "black"
                     }
                 }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Text {
-                        text: NotchLooks.texts.resultReady
-                        textFormat: Text.PlainText
-                        font: NotchLooks.fonts.arrivalTitle
-                        color: root.Environment.palette.primary
-                    }
-                    Text {
-                        objectName: "legacyLine"
-                        Layout.fillWidth: true
-                        text: root.look.legacyLine
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        elide: Text.ElideRight
-                        maximumLineCount: 2
-                        font: NotchLooks.fonts.arrivalPreview
-                        color: root.Environment.palette.secondary
-                    }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Text {
+                    text: NotchLooks.texts.resultReady
+                    textFormat: Text.PlainText
+                    font: NotchLooks.fonts.arrivalTitle
+                    color: root.Environment.palette.primary
                 }
                 Text {
-                    objectName: "readyLine"
-                    text: root.look.readyLine
+                    objectName: "legacyLine"
+                    Layout.fillWidth: true
+                    text: root.look.legacyLine
                     textFormat: Text.PlainText
-                    font: NotchLooks.fonts.readyCount
-                    color: root.Environment.palette.muted
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    maximumLineCount: 2
+                    font: NotchLooks.fonts.arrivalPreview
+                    color: root.Environment.palette.secondary
                 }
+            }
+            Text {
+                objectName: "readyLine"
+                text: root.look.readyLine
+                textFormat: Text.PlainText
+                font: NotchLooks.fonts.readyCount
+                color: root.Environment.palette.muted
             }
         }
     }

@@ -14,36 +14,32 @@ T.AbstractButton {
 
     objectName: "notchCompact"
     implicitWidth: look.width
-    implicitHeight: Math.max(look.height, row.implicitHeight)
+    implicitHeight: Math.max(look.height, implicitContentHeight)
     Accessible.role: Accessible.Button
     Accessible.name: look.compactAccessible
     onClicked: root.model.expand()
 
-    contentItem: Item {
-        RowLayout {
-            id: row
-            x: 12
-            width: parent.width - 24
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
-            AssistantMark {
-                size: 16
-                activity: root.look.compactActivity
-            }
-            Item { Layout.fillWidth: true }
-            Symbol {
-                visible: root.look.compactNeedsYou
-                name: "hand.raised.fill"
-                size: NotchLooks.fonts.compactCounts.pixelSize
-                color: root.Environment.palette.warning
-            }
-            RollingText {
-                objectName: "compactCounts"
-                text: root.look.compactText
-                rolls: true
-                font: NotchLooks.fonts.compactCounts
-                color: root.look.compactNeedsYou ? root.Environment.palette.warning : root.Environment.palette.primary
-            }
+    leftPadding: 12
+    rightPadding: 12
+    contentItem: RowLayout {
+        spacing: 8
+        AssistantMark {
+            size: 16
+            activity: root.look.compactActivity
+        }
+        Item { Layout.fillWidth: true }
+        Symbol {
+            visible: root.look.compactNeedsYou
+            name: "hand.raised.fill"
+            size: NotchLooks.fonts.compactCounts.pixelSize
+            color: root.Environment.palette.warning
+        }
+        RollingText {
+            objectName: "compactCounts"
+            text: root.look.compactText
+            rolls: true
+            font: NotchLooks.fonts.compactCounts
+            color: root.look.compactNeedsYou ? root.Environment.palette.warning : root.Environment.palette.primary
         }
     }
     background: Item {}

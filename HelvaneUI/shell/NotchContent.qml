@@ -24,10 +24,10 @@ Item {
     implicitHeight: panel.height
 
     NotchContentViews {
-        id: views
+        id: notchViews
         content: root.model
     }
-    Component.onCompleted: views.followHooksOf(root)
+    Component.onCompleted: notchViews.followHooksOf(root)
 
     Item {
         id: panel
@@ -172,15 +172,15 @@ Item {
     }
     Component {
         id: activityContent
-        NotchActivity { model: root.model; views: views }
+        NotchActivity { model: root.model; views: notchViews }
     }
     Component {
         id: conversationContent
-        NotchConversation { model: root.model; views: views }
+        NotchConversation { model: root.model; views: notchViews }
     }
     Component {
         id: arrivalContent
-        NotchArrival { model: root.model; views: views }
+        NotchArrival { model: root.model; views: notchViews }
     }
     Component {
         id: approvalContent

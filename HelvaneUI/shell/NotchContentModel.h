@@ -32,7 +32,7 @@ class NotchContentModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(Mode mode READ qmlMode WRITE setQmlMode NOTIFY lookChanged)
     // Everything the surfaces lay out, by name (see `look()`).
-    Q_PROPERTY(QVariantMap look READ look NOTIFY lookChanged)
+    Q_PROPERTY(QVariant look READ lookValue NOTIFY lookChanged)
     Q_PROPERTY(ReplyPreviewModel* replyPreview READ replyPreview CONSTANT)
 
 public:
@@ -77,6 +77,7 @@ public:
     // `bordered` and `shadowed`; the counts and marks; the texts and rows of
     // every surface.
     const QVariantMap& look() const { return look_; }
+    QVariant lookValue() const { return look_; }
 
     Q_INVOKABLE void openWorkspace() const;
     Q_INVOKABLE void collapse() const;

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -22,8 +23,8 @@ class NotchLooks : public QObject {
     // note, approved, mediaTitle, nowPlaying, source, emptyNote,
     // urgentTitle, urgentHeadline, urgentLock, previewHeader, calendar,
     // previewText, laneTitle, laneLine.
-    Q_PROPERTY(QVariantMap fonts READ fonts CONSTANT)
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    Q_PROPERTY(QVariant fonts READ fontsValue CONSTANT)
+    Q_PROPERTY(QVariant texts READ textsValue CONSTANT)
     Q_PROPERTY(QColor neutralHue READ neutralHue CONSTANT)
     Q_PROPERTY(QColor unreadDot READ unreadDot CONSTANT)
     Q_PROPERTY(QColor shadow READ shadow CONSTANT)
@@ -46,6 +47,9 @@ public:
 
     static QVariantMap fonts();
     static QVariantMap texts();
+    // The two tables as QML reads them, by name.
+    static QVariant fontsValue() { return fonts(); }
+    static QVariant textsValue() { return texts(); }
     static QColor neutralHue();
     static QColor unreadDot();
     static QColor shadow();

@@ -116,6 +116,8 @@ Item {
             objectName: "moreInReady"
             visible: root.look.showsMore
             Layout.topMargin: 2
+            implicitWidth: contentItem.implicitWidth
+            implicitHeight: contentItem.implicitHeight
             Accessible.role: Accessible.Button
             Accessible.name: root.look.moreText
             onClicked: root.model.openReady()

@@ -89,7 +89,7 @@ LitSurface {
             approved: root.model ? root.model.approved : false
             note: root.model ? root.model.costNote : ""
             approvedSymbol: "checkmark.circle.fill"
-            onApproving: root.model.approve(root.model.planId, root.model.planRevision)
+            onApproving: root.model.approveShown()
         }
 
         // The latest reply.

@@ -30,8 +30,6 @@ class ReplyPreviewModel : public QObject {
     Q_PROPERTY(QString planSummary READ planSummary NOTIFY changed)
     Q_PROPERTY(QString costNote READ costNote NOTIFY changed)
     Q_PROPERTY(bool approved READ approved NOTIFY changed)
-    Q_PROPERTY(QString planId READ planId NOTIFY changed)
-    Q_PROPERTY(qint64 planRevision READ planRevision NOTIFY changed)
     // {title, owner, line, provider, last} of each lane shown.
     Q_PROPERTY(QVariantList lanes READ lanes NOTIFY changed)
     Q_PROPERTY(QString replyHeader READ replyHeader NOTIFY changed)
@@ -54,7 +52,9 @@ public:
     void setCompact(bool compact);
 
     // "Approve plan": the host's approvePlan with the plan as it was shown.
-    Q_INVOKABLE void approve(const QString& planId, qint64 revision) const;
+    void approve(const QString& planId, qint64 revision) const;
+    // The same with the plan the card shows now.
+    Q_INVOKABLE void approveShown() const { approve(planId_, planRevision_); }
 
     Content content() const { return content_; }
     bool compact() const { return compact_; }
