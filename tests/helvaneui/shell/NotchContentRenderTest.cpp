@@ -7,6 +7,7 @@
 // crossing over with the mode's motion, at once in a still picture. The
 // pictures are kept.
 
+#include "HelvaneUI/shell/ReplyPreviewModel.h"
 #include "NotchScene.h"
 #include "OffscreenWindow.h"
 
@@ -189,4 +190,37 @@ TEST(NotchModeChange, TheContentCrossesOverLiveAndAtOnceInAStillPicture) {
         EXPECT_TRUE(drawn.save(testsupport::artefactPath(
             u"helvaneui-shell"_s, u"notch-change-%1-%2"_s.arg(still ? u"still"_s : u"live"_s, renderer()))));
     }
+}
+
+TEST(ReplyPreviewRender, TheFullFormDrawsSixLanesAndFiveConnectors) {
+    NotchScene notches;
+    PlanPreview plan = *notches.store().plan();
+    plan.revision += 1;
+    plan.items.clear();
+    for (int index = 0; index < 8; ++index) {
+        plan.items.append(PlanPreview::Item{index % 2 ? u"Morlan’s"_s : u"Your"_s,
+                                            index % 2 ? ProviderKind::codex : ProviderKind::claude,
+                                            u"Step %1 of the plan"_s.arg(index + 1)});
+    }
+    notches.store().present(plan);
+    ReplyPreviewModel card;
+    card.setStore(&notches.store());
+    card.setActions(notches.actions());
+    OffscreenWindow scene("Rectangle { anchors.fill: parent; color: \"black\" }\n"
+                          "ReplyPreview { objectName: \"card\"; x: 10; y: 10; width: 420; model: card }\n",
+                          440, 560, {true, Scheme::dark, true, false},
+                          [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"card"_s, &card); });
+    const QImage drawn = scene.grab();
+    EXPECT_TRUE(
+        drawn.save(testsupport::artefactPath(u"helvaneui-shell"_s, u"reply-preview-full-%1"_s.arg(renderer()))));
+    QObject* root = scene.find("card");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(drawnItemsNamed(root, u"replyLane"_s).size(), 6);
+    int connectors = 0;
+    for (QQuickItem* connector : drawnItemsNamed(root, u"laneConnector"_s)) {
+        connectors += connector->isVisible();
+    }
+    EXPECT_EQ(connectors, 5) << "the last lane has none";
+    EXPECT_TRUE(drawnItemsNamed(root, u"approvePlan"_s).value(0)->isVisible());
+    EXPECT_TRUE(drawnItemsNamed(root, u"planNeedsYou"_s).value(0)->isVisible());
 }
