@@ -96,6 +96,7 @@ Item {
                 Loader {
                     id: modeContent
                     required property int index
+                    objectName: "modeContent"
                     readonly property bool current: index === root.model.mode
                     width: root.look.width
                     active: current || opacity > 0

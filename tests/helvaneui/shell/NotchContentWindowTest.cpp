@@ -57,7 +57,14 @@ protected:
         QQuickItem* body = drawnItemsNamed(content.get(), u"notchPanel"_s).value(0);
         ASSERT_TRUE(body);
         ASSERT_TRUE(testsupport::runUntil([&] {
-            return body->width() == notchmode::size(mode).width() &&
+            // The old mode's content has faded out and the new one in.
+            int shown = 0;
+            for (QQuickItem* loader : drawnItemsNamed(content.get(), u"modeContent"_s)) {
+                if (loader->property("active").toBool()) {
+                    shown += loader->opacity() == 1 ? 1 : 2;
+                }
+            }
+            return shown == 1 && body->width() == notchmode::size(mode).width() &&
                    body->height() == content->property("panelHeight").toDouble() && body->height() > 20;
         }));
         // Two frames drawn after it settled.
