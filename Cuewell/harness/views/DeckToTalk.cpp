@@ -5,6 +5,7 @@
 #include "Cuewell/harness/HarnessHome.h"
 #include "Cuewell/harness/HarnessTexts.h"
 #include "Cuewell/harness/views/CardBranch.h"
+#include "Cuewell/harness/views/LooksAndEditor.h"
 #include "Cuewell/harness/views/StageFilm.h"
 #include "Cuewell/prompter/Prompter.h"
 
@@ -63,6 +64,8 @@ QCoro::Task<> DeckToTalk::run(Parts parts, QString value, QProcessEnvironment en
     }
     case DeckScenario::Branch::card:
         co_await CardBranch::run({parts.prompter, show, parts.works()}, environment, say);
+        co_await LooksAndEditor::run({parts.prompter, show, parts.works(), parts.permissions(), parts.sounds},
+                                     environment.value(u"CUEWELL_CARD"_s), environment, say);
         end(0);
         co_return;
     case DeckScenario::Branch::stageRun:

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "Cuewell/harness/views/EditorRehearsal.h"
+
 #include <QCoro/QCoroTask>
 #include <QProcessEnvironment>
 #include <QString>
 
 #include <functional>
 
+class Permissions;
 class Prompter;
 class Stage;
 class TalkShow;
 class Works;
 
 // The deck-to-talk scenario: the deck of "CUEWELL_FLOW" taken as the talk
-// and printed, then one branch: the card branch, the stage film, or the
-// write branch. The stage run is not part of this build: it says so and
+// and printed, then one branch: the card branch (the card, the works, the
+// prompter's looks and the flow editor), the stage film, or the write
+// branch. The stage run is not part of this build: it says so and
 // ends with 2. The talk, its agents' folder and the prompter's
 // settings are the harness home's, so a run never touches the user's own.
 // GUI thread only.
@@ -28,6 +32,9 @@ public:
         std::function<TalkShow&()> show;
         std::function<Stage&()> stage;
         std::function<Works&()> works;
+        // What the flow editor's rehearsals ask for.
+        std::function<Permissions&()> permissions;
+        EditorRehearsal::Sounds sounds;
     };
 
     // Sets the prompter up for the run: its home a private folder in the

@@ -10,8 +10,11 @@
 #include <memory>
 
 QCoro::Task<> ScenarioPicture::take(QString folder, QString name, QUrl view, QVariantMap properties, Then then,
-                                    Scheme scheme) {
+                                    Scheme scheme, QColor backdrop) {
     auto window = std::make_unique<HarnessWindow>(QRect(place, QSize(1, 1)));
+    if (backdrop.isValid()) {
+        window->setColor(backdrop);
+    }
     WindowEnvironment* environment = WindowEnvironment::of(window.get());
     environment->setThemed(true);
     if (scheme == Scheme::dark) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QCoro/QCoroTask>
 #include <QPoint>
 #include <QString>
@@ -31,7 +32,8 @@ public:
 
     // Shows the QML view with its initial properties, runs `then` to its
     // end, waits for the drawing and takes the picture; the window closes
-    // before it returns.
+    // before it returns. A valid `backdrop` is the window's own colour,
+    // which shows wherever a view cuts itself out.
     static QCoro::Task<> take(QString folder, QString name, QUrl view, QVariantMap properties, Then then = {},
-                              Scheme scheme = Scheme::desktop);
+                              Scheme scheme = Scheme::desktop, QColor backdrop = {});
 };

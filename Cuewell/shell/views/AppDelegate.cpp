@@ -37,6 +37,7 @@
 #include "Cuewell/shell/ShellHooks.h"
 #include "Cuewell/shell/ShellLogging.h"
 #include "Cuewell/shell/ShellTexts.h"
+#include "Cuewell/shell/SpeechTiming.h"
 #include "Cuewell/shell/StatusMenuModel.h"
 #include "Cuewell/shell/UpdateHold.h"
 #include "Cuewell/shell/views/StatusMenu.h"
@@ -370,12 +371,20 @@ bool AppDelegate::startWalk(const ModeTables::InAppChoice& mode, const QProcessE
         return true;
     case ModeTables::InAppMode::deckToTalk:
         DeckToTalk::prepare(prompter_, environment);
-        DeckToTalk::run({prompter_, [this]() -> TalkShow& { return show(); },
+        DeckToTalk::run({prompter_,
+                         [this]() -> TalkShow& { return show(); },
                          [this]() -> Stage& {
                              show();
                              return talkDesk_->stage();
                          },
-                         [this]() -> Works& { return works(); }},
+                         [this]() -> Works& { return works(); },
+                         [this]() -> Permissions& { return flowPermissions(); },
+                         {[](QString file, EditorRehearsal::Feed feed) -> QCoro::Task<> {
+                              co_await SpeechTiming::speak(std::move(file), std::move(feed));
+                          },
+                          [](platform::Seconds seconds, EditorRehearsal::Feed feed) -> QCoro::Task<> {
+                              co_await SpeechTiming::quiet(seconds, std::move(feed));
+                          }}},
                         mode.value, environment, harness::say, harness::endProcess);
         return true;
     case ModeTables::InAppMode::screenFilm:
@@ -876,11 +885,8 @@ void AppDelegate::showFlow() {
     // over the talk as it is now. Without a deck with a flow nothing opens.
     windows_.close(FlowWindow::key());
     flowEditor_.reset();
-    if (!flowPermissions_) {
-        flowPermissions_ = std::make_unique<Permissions>(defaults_, [this] { return prompter_.pair(); });
-    }
     const QPointer<AppDelegate> self(this);
-    flowEditor_ = FlowEditorModel::make(show(), *flowPermissions_, [self] {
+    flowEditor_ = FlowEditorModel::make(show(), flowPermissions(), [self] {
         // Out of the editor's own click, so its window can close.
         QMetaObject::invokeMethod(
             self.data(),
@@ -894,6 +900,13 @@ void AppDelegate::showFlow() {
     if (flowEditor_) {
         windows_.present(FlowWindow::key());
     }
+}
+
+Permissions& AppDelegate::flowPermissions() {
+    if (!flowPermissions_) {
+        flowPermissions_ = std::make_unique<Permissions>(defaults_, [this] { return prompter_.pair(); });
+    }
+    return *flowPermissions_;
 }
 
 void AppDelegate::rehearseTalk() {

@@ -128,6 +128,9 @@ public:
     void showSetup();
     void showWork(QUuid id);
     void showFlow();
+    // What the flow editor's rehearsals ask for: one for the run, made on
+    // first use.
+    Permissions& flowPermissions();
     // "Full screen" in the flow editor: the editor closes and the prompter
     // starts the talk from its script.
     void rehearseTalk();

@@ -30,6 +30,8 @@ QString slidesPdf(const QString& path, const QStringList& titles) {
         painter.drawText(QRectF(80, 300, 800, 60),
                          QStringLiteral("Slide %1 of %2, with words on it").arg(page + 1).arg(titles.size()));
         painter.fillRect(QRectF(600, 400, 200, 80), QColor(30, 90, 200));
+        painter.setFont(QFont(QStringLiteral("Inter"), 18));
+        painter.drawText(QRectF(80, 420, 400, 40), QStringLiteral("Made for the room"));
     }
     return path;
 }

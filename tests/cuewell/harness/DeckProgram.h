@@ -11,7 +11,7 @@
 namespace harnesstests {
 
 // A 16:9 deck drawn by Qt's PDF writer: on each slide its title, a line of
-// text and a filled rectangle.
+// text, a filled rectangle and a note beside it.
 QString slidesPdf(const QString& path, const QStringList& titles);
 
 // The real program running the deck-to-talk scenario on the test's display,

@@ -59,3 +59,10 @@ set_property(TEST ${TEST_TARGET}_desktop_DeckCard APPEND PROPERTY ENVIRONMENT QT
     TAVRO_OWN_DISPLAY=1)
 set_property(TEST ${TEST_TARGET}_desktop_DeckCard APPEND PROPERTY LABELS display)
 set_property(TEST ${TEST_TARGET}_desktop_DeckCard PROPERTY PROCESSORS 2)
+# The flow editor's checks and its rehearsal out loud, whose recordings the
+# real recogniser hears as they are fed.
+tavro_test_entry(${TEST_TARGET} desktop_Editor "EditorOnDesktop.*")
+set_property(TEST ${TEST_TARGET}_desktop_Editor APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb
+    TAVRO_OWN_DISPLAY=1)
+set_property(TEST ${TEST_TARGET}_desktop_Editor APPEND PROPERTY LABELS display)
+set_property(TEST ${TEST_TARGET}_desktop_Editor PROPERTY PROCESSORS 3)

@@ -24,6 +24,7 @@ const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/DeckCardPicture.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/FilmView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/PasteCheckView.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/PrompterPicture.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/SeeThroughFilmView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/WorkRowPicture.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/ConnectStep.qml"),
