@@ -7,7 +7,8 @@
 
 #include <cmath>
 
-QString relativeMoment(const QDateTime& moment, const QDateTime& now, const QString& locale, RelativeUnits units) {
+QString relativeMoment(const QDateTime& moment, const QDateTime& now, const QString& locale, RelativeUnits units,
+                       RelativePresentation presentation) {
     const double seconds = double(now.msecsTo(moment)) / 1000;
     struct Unit {
         double seconds;
@@ -32,7 +33,11 @@ QString relativeMoment(const QDateTime& moment, const QDateTime& now, const QStr
                                                    UDISPCTX_CAPITALIZATION_NONE, status);
     icu::UnicodeString text;
     if (U_SUCCESS(status)) {
-        formatter.format(count == 0 ? 0.0 : count, unit, text, status);
+        if (presentation == RelativePresentation::numeric) {
+            formatter.formatNumeric(count == 0 ? 0.0 : count, unit, text, status);
+        } else {
+            formatter.format(count == 0 ? 0.0 : count, unit, text, status);
+        }
     }
     if (U_FAILURE(status)) {
         return QLocale(locale).toString(moment.toLocalTime(), QLocale::ShortFormat);

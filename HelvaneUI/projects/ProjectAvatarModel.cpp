@@ -150,3 +150,12 @@ double ProjectAvatarModel::badgeSymbolSize() const {
 QString ProjectAvatarModel::accessibleName() const {
     return name_ + QStringLiteral(" picture");
 }
+
+QVariant ProjectAvatarModel::iconValue(const std::optional<ProjectIconRef>& icon) {
+    if (!icon) {
+        return {};
+    }
+    return QVariantMap{{QStringLiteral("path"), icon->path},
+                       {QStringLiteral("fill"), icon->fill},
+                       {QStringLiteral("darkInk"), icon->darkInk}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HelvaneUI/shell/ProjectIconRef.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -61,6 +63,8 @@ public:
     // The pencil badge shows while the avatar can be edited and the pointer
     // is on it or the host asks for it.
     static bool badgeShownFor(bool editable, bool hover, bool showEdit);
+    // A picture reference as `icon` takes it, or nothing.
+    static QVariant iconValue(const std::optional<ProjectIconRef>& icon);
 
     QString projectId() const { return projectId_; }
     void setProjectId(const QString& projectId);

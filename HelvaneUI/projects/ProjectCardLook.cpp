@@ -16,13 +16,6 @@ constexpr double cardMinimumWidth = 220;
 constexpr double cardGap = 10;
 constexpr int cardsToAStillRow = 3;
 
-QVariant cardIcon(const std::optional<ProjectIconRef>& icon) {
-    if (!icon) {
-        return {};
-    }
-    return QVariantMap{{u"path"_s, icon->path}, {u"fill"_s, icon->fill}, {u"darkInk"_s, icon->darkInk}};
-}
-
 }  // namespace
 
 ProjectCardLook ProjectCardLook::of(const ShellProject& project) {
@@ -57,7 +50,7 @@ QVariantMap ProjectCardLook::toMap() const {
     QVariantMap card{{u"id"_s, id},
                      {u"name"_s, name},
                      {u"tint"_s, ProjectAvatarModel::tintOf(id)},
-                     {u"icon"_s, cardIcon(icon)},
+                     {u"icon"_s, ProjectAvatarModel::iconValue(icon)},
                      {u"working"_s, status == Status::working},
                      {u"statusText"_s, statusText},
                      {u"hasWorker"_s, featured.has_value()},

@@ -5,13 +5,15 @@ import HelvaneUI
 
 // The card of the notes the AIs keep about a project: the count, a line per
 // note (the first five until "All … notes"), and "Open notes" for the
-// overview; a click on a note opens it. The host fills `model` with the
-// notes and where an opened path goes.
+// overview; a click on a note opens it. The host fills `model` (or hands
+// its own) with the notes and where an opened path goes.
 Rectangle {
     id: root
 
-    readonly property ProjectNotesModel model: notes
-    readonly property var card: notes.card
+    property ProjectNotesModel model: ProjectNotesModel {
+        objectName: "notesModel"
+    }
+    readonly property var card: root.model.card
 
     implicitHeight: column.implicitHeight + 2 * ProjectNotesLooks.padding
     radius: ProjectNotesLooks.radius
@@ -25,11 +27,6 @@ Rectangle {
             duration: ProjectNotesLooks.showAll.duration
             easing: ProjectNotesLooks.showAll.easing
         }
-    }
-
-    ProjectNotesModel {
-        id: notes
-        objectName: "notesModel"
     }
 
     ColumnLayout {
@@ -67,7 +64,7 @@ Rectangle {
                 visible: root.card.hasNotes ?? false
                 buttonStyle: ButtonKinds.Chip
                 text: root.card.openLabel ?? ""
-                onClicked: notes.openOverview()
+                onClicked: root.model.openOverview()
             }
         }
         Text {
@@ -85,7 +82,7 @@ Rectangle {
         // inline delegate; they resolve at run time.
         // qmllint disable unqualified
         Repeater {
-            model: notes.lines
+            model: root.model.lines
 
             T.AbstractButton {
                 id: line
@@ -97,7 +94,7 @@ Rectangle {
                 implicitHeight: label.implicitHeight
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.title
-                onClicked: notes.openNote(modelData.slug)
+                onClicked: root.model.openNote(modelData.slug)
 
                 RowLayout {
                     id: label
@@ -162,7 +159,7 @@ Rectangle {
             implicitHeight: toggleText.implicitHeight
             Accessible.role: Accessible.Button
             Accessible.name: toggleText.text
-            onClicked: notes.toggleAll()
+            onClicked: root.model.toggleAll()
 
             Text {
                 id: toggleText

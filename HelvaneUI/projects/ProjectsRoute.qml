@@ -42,7 +42,10 @@ Item {
     // qmllint disable unqualified
     Component {
         id: projectPage
-        ProjectPageStandIn { route: routeModel }
+        ProjectPage {
+            objectName: "projectPage"
+            page: routeModel.projectPage
+        }
     }
     Component {
         id: statusPage

@@ -3,6 +3,7 @@
 #include "HelvaneUI/projects/ImportRows.h"
 #include "HelvaneUI/projects/ProjectCardLook.h"
 #include "HelvaneUI/projects/ProjectsTexts.h"
+#include "HelvaneUI/shell/ShellState.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -25,7 +26,8 @@ bool storeRouteValue(Value& slot, Value value) {
 
 }  // namespace
 
-ProjectsRouteModel::ProjectsRouteModel(QObject* parent) : QObject(parent) {
+ProjectsRouteModel::ProjectsRouteModel(QObject* parent) : QObject(parent), projectPage_(new ProjectPageModel(this)) {
+    projectPage_->setBlocks(ShellState::defaultBlocks());
     if (QCoreApplication* application = QCoreApplication::instance()) {
         application->installEventFilter(this);
     }
@@ -37,6 +39,7 @@ ProjectsRouteModel::~ProjectsRouteModel() = default;
 
 void ProjectsRouteModel::setProjects(QList<ShellProject> projects) {
     projects_ = std::move(projects);
+    projectPage_->setProjects(projects_);
     refresh();
 }
 
@@ -51,12 +54,30 @@ void ProjectsRouteModel::setPhase(ImportPhase phase) {
 
 void ProjectsRouteModel::setDetail(std::optional<ProjectDetail> detail) {
     detail_ = std::move(detail);
+    projectPage_->setDetail(detail_);
     refresh();
 }
 
 void ProjectsRouteModel::setActions(ProjectsRouteActions actions) {
     actions_ = std::move(actions);
+    projectPage_->setActions(actions_);
     refresh();
+}
+
+void ProjectsRouteModel::setShellData(std::optional<ShellData> data) {
+    projectPage_->setShellData(std::move(data));
+}
+
+void ProjectsRouteModel::setBlocks(QSet<ProjectBlock> blocks) {
+    projectPage_->setBlocks(std::move(blocks));
+}
+
+void ProjectsRouteModel::setBlocksWriter(ProjectPageModel::BlocksWriter write) {
+    projectPage_->setBlocksWriter(std::move(write));
+}
+
+void ProjectsRouteModel::setCanvasContext(CanvasContext context) {
+    projectPage_->setCanvasContext(std::move(context));
 }
 
 void ProjectsRouteModel::setJoinCode(const QString& code) {
@@ -124,12 +145,6 @@ QVariantMap ProjectsRouteModel::status() const {
                 {u"detail"_s, projectstexts::filesStayWhereTheyAre()}};
     }
     return {{u"title"_s, projectstexts::importingInPlace()}, {u"detail"_s, projectstexts::filesStay()}};
-}
-
-QVariantMap ProjectsRouteModel::standIn() const {
-    return {{u"name"_s, detail_ ? detail_->name : QString()},
-            {u"note"_s, projectstexts::pageNotBuilt()},
-            {u"back"_s, projectstexts::backToProjects()}};
 }
 
 QVariantMap ProjectsRouteModel::listOf() const {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "HelvaneUI/canvas/CanvasContext.h"
+#include "HelvaneUI/projects/ProjectPageModel.h"
 #include "HelvaneUI/projects/ProjectsRouteActions.h"
 #include "HelvaneUI/shell/ImportPhase.h"
+#include "HelvaneUI/shell/ProjectBlock.h"
 #include "HelvaneUI/shell/ProjectDetail.h"
+#include "HelvaneUI/shell/ShellData.h"
 #include "HelvaneUI/shell/ShellProject.h"
 
 #include <QCoro/QCoroTask>
@@ -32,7 +36,7 @@ class ProjectsRouteModel : public QObject {
     Q_PROPERTY(Page page READ page NOTIFY pageChanged)
     Q_PROPERTY(QString pageKey READ pageKey NOTIFY pageChanged)
     Q_PROPERTY(QVariantMap status READ status NOTIFY pageChanged)
-    Q_PROPERTY(QVariantMap standIn READ standIn NOTIFY pageChanged)
+    Q_PROPERTY(ProjectPageModel* projectPage READ projectPage CONSTANT)
     Q_PROPERTY(QVariantMap list READ list NOTIFY listChanged)
     Q_PROPERTY(QVariantList cards READ cards NOTIFY cardsChanged)
     Q_PROPERTY(QVariantList stillRows READ stillRows NOTIFY cardsChanged)
@@ -59,6 +63,14 @@ public:
     void setPhase(ImportPhase phase);
     void setDetail(std::optional<ProjectDetail> detail);
     void setActions(ProjectsRouteActions actions);
+    // The shell's data, which the open project's own canvas draws over.
+    void setShellData(std::optional<ShellData> data);
+    // The open project's shown blocks as the shell keeps them (its default
+    // blocks until told), and where a changed set is written back.
+    void setBlocks(QSet<ProjectBlock> blocks);
+    void setBlocksWriter(ProjectPageModel::BlocksWriter write);
+    // What the project page's repository and canvas read their data through.
+    void setCanvasContext(CanvasContext context);
 
     const QList<ShellProject>& projects() const { return projects_; }
     const ImportPhase& phase() const { return phase_; }
@@ -82,9 +94,8 @@ public:
     QString pageKey() const;
     // The busy page's "title" and "detail".
     QVariantMap status() const;
-    // What the open project shows while its page is not built: "name",
-    // "note", "back".
-    QVariantMap standIn() const;
+    // The open project's page.
+    ProjectPageModel* projectPage() const { return projectPage_; }
     QVariantMap list() const { return list_; }
     QVariantList cards() const { return cards_; }
     // Each row's "cards" (the cards' maps) and "fillers".
@@ -133,6 +144,7 @@ private:
     QVariantMap reviewOf() const;
     QVariantMap contextOf() const;
 
+    ProjectPageModel* projectPage_ = nullptr;
     QList<ShellProject> projects_;
     ImportPhase phase_;
     std::optional<ProjectDetail> detail_;

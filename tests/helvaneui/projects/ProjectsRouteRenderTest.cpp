@@ -129,7 +129,7 @@ TEST_P(EveryRoutePage, DrawsEachPageWithoutAWarning) {
     route->setDetail(ProjectDetail(u"atlas"_s, u"Atlas"_s, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
                                    std::nullopt, {}, {}, {}));
     shot(u"project"_s);
-    EXPECT_EQ(drawnItemsNamed(page, u"standInName"_s).value(0)->property("text").toString(), u"Atlas");
+    EXPECT_EQ(drawnItemsNamed(page, u"pageName"_s).value(0)->property("text").toString(), u"Atlas");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, EveryRoutePage,

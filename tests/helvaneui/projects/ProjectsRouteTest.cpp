@@ -122,8 +122,7 @@ TEST(ProjectsRoute, AnOpenProjectWinsOverEveryPhase) {
     EXPECT_EQ(page.count(), 1) << "a changed detail of the same project keeps its page";
     route.setDetail(detailOf(u"p2"_s));
     EXPECT_EQ(page.count(), 2) << "another project builds its page afresh";
-    EXPECT_EQ(route.standIn().value(u"name"_s).toString(), u"Project p2");
-    EXPECT_FALSE(route.standIn().value(u"note"_s).toString().isEmpty()) << "the stand-in says what it does not show";
+    EXPECT_EQ(route.projectPage()->header().value(u"name"_s).toString(), u"Project p2");
 }
 
 TEST(ProjectsRoute, TheScanningTitleCarriesThePathAsItIs) {

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Templates as T
+import HelvaneUI
+
+// A round button of the daily limit's stepper, faded while it cannot step.
+T.AbstractButton {
+    id: root
+
+    property string symbol
+
+    implicitWidth: ProjectPageLooks.stepSide
+    implicitHeight: ProjectPageLooks.stepSide
+    hoverEnabled: !Environment.isStaticRender
+    opacity: enabled ? 1 : ProjectPageLooks.disabledOpacity
+    Accessible.role: Accessible.Button
+    Accessible.name: root.symbol
+
+    background: Rectangle {
+        radius: width / 2
+        color: ProjectPageLooks.chipFill
+    }
+    contentItem: Item {
+        Symbol {
+            anchors.centerIn: parent
+            name: root.symbol
+            size: ProjectPageLooks.stepSymbolSize
+            color: root.Environment.palette.primary
+        }
+    }
+}
