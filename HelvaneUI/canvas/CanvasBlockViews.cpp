@@ -27,7 +27,7 @@ const std::array<QString, CanvasBlockViews::kindCount>& CanvasBlockViews::table(
         QStringLiteral("CodeBlock"),
         QStringLiteral("HTMLBlock"),
         QStringLiteral("PreviewBlock"),
-        QStringLiteral("ProjectSectionBlockStandIn"),
+        QStringLiteral("../projects/ProjectSectionBlock"),
         QStringLiteral("../widgets/WidgetBlock"),
         QStringLiteral("MediaBlock"),
         QStringLiteral("DiffBlock"),

@@ -53,8 +53,8 @@ ColumnLayout {
         }
         Text {
             objectName: "pageName"
-            Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            Layout.minimumWidth: 0
+            Layout.preferredWidth: implicitWidth
             textFormat: Text.PlainText
             text: root.header.name ?? ""
             font: ProjectPageLooks.nameFont

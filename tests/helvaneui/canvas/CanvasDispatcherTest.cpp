@@ -51,7 +51,7 @@ TEST(CanvasBlockViews, EachKindReachesItsView) {
         {Code{}, QStringLiteral("CodeBlock")},
         {Html{}, QStringLiteral("HTMLBlock")},
         {CanvasPreview{}, QStringLiteral("PreviewBlock")},
-        {ProjectSection{}, QStringLiteral("ProjectSectionBlockStandIn")},
+        {ProjectSection{}, QStringLiteral("../projects/ProjectSectionBlock")},
         {Widget{}, QStringLiteral("../widgets/WidgetBlock")},
         {Media{}, QStringLiteral("MediaBlock")},
         {Diff{}, QStringLiteral("DiffBlock")},

@@ -18,10 +18,6 @@ namespace fixtures = projectpagefixtures;
 
 namespace {
 
-const QSet<ProjectBlock> everyBlock{ProjectBlock::work,   ProjectBlock::files, ProjectBlock::git,
-                                    ProjectBlock::plans,  ProjectBlock::log,   ProjectBlock::connections,
-                                    ProjectBlock::results};
-
 struct Taps {
     QStringList asked;
     QStringList revealed;
@@ -67,7 +63,7 @@ TEST(InsightSections, TheBlockSetChoosesTheSections) {
     };
     const Case cases[] = {
         {{}, true, body(false, false, false, false, false)},
-        {everyBlock, true, body(true, true, true, true, true)},
+        {fixtures::everyBlock(), true, body(true, true, true, true, true)},
         {{ProjectBlock::git}, false, body(false, false, false, false, false)},
         {{ProjectBlock::plans}, true, body(false, false, true, false, false)},
         {{ProjectBlock::log, ProjectBlock::connections}, true, body(false, false, false, true, false)},
@@ -131,7 +127,7 @@ TEST(InsightSections, CategoriesComeThreeToARowWithFillers) {
         ProjectInsight insight = fixtures::insight(each.categories, 0, 0);
         insight.totalFiles = each.categories == 0 ? 0 : 1;
         ProjectInsightSectionsModel model;
-        model.setProject(fixtures::full(), insight, everyBlock, {});
+        model.setProject(fixtures::full(), insight, fixtures::everyBlock(), {});
         QList<int> cards;
         QList<int> fillers;
         for (const QVariant& row : listOf(model.files(), "rows")) {
@@ -163,7 +159,8 @@ TEST(InsightSections, PathsAreShortenedAndCardsSayWhereTheyLead) {
     for (const bool browses : {false, true}) {
         Taps taps;
         ProjectInsightSectionsModel model;
-        model.setProject(fixtures::full(), fixtures::insight(2, 0, 0), everyBlock, actionsFor(taps, browses));
+        model.setProject(fixtures::full(), fixtures::insight(2, 0, 0), fixtures::everyBlock(),
+                         actionsFor(taps, browses));
         const QVariantMap first = listOf(listOf(model.files(), "rows").first().toMap(), "cards").first().toMap();
         EXPECT_EQ(first.value(u"recent"_s).toString(), u"App/Main.swift");
         model.openCategory(1);
@@ -186,7 +183,7 @@ TEST(InsightSections, PlansCountWhatIsDoneAndShowTheFirstSeven) {
     Taps taps;
     ProjectInsightSectionsModel model;
     model.setNow(fixtures::instant());
-    model.setProject(fixtures::full(), insight, everyBlock, actionsFor(taps, false));
+    model.setProject(fixtures::full(), insight, fixtures::everyBlock(), actionsFor(taps, false));
     EXPECT_EQ(model.plans().value(u"trailing"_s).toString(), u"4/10 done");
     const QVariantList rows = listOf(model.plans(), "rows");
     ASSERT_EQ(rows.size(), 7);
@@ -202,7 +199,7 @@ TEST(InsightSections, PlansCountWhatIsDoneAndShowTheFirstSeven) {
     model.openPlan(0);
     EXPECT_EQ(taps.looked, QStringList{u"/home/me/code/atlas/PLAN0.md"_s});
 
-    model.setProject(fixtures::full(), fixtures::insight(0, 0, 0), everyBlock, {});
+    model.setProject(fixtures::full(), fixtures::insight(0, 0, 0), fixtures::everyBlock(), {});
     EXPECT_EQ(model.plans().value(u"trailing"_s).toString(), QString());
     EXPECT_TRUE(model.plans().value(u"empty"_s).toBool());
     EXPECT_TRUE(model.plans().value(u"note"_s).toString().startsWith(u"No plans yet. Ask your AI"));
@@ -212,7 +209,7 @@ TEST(InsightSections, TheLogShowsNineEntriesOnATimeline) {
     for (const int entries : {12, 1, 0}) {
         ProjectInsightSectionsModel model;
         model.setNow(fixtures::instant());
-        model.setProject(fixtures::full(), fixtures::insight(0, 0, entries), everyBlock, {});
+        model.setProject(fixtures::full(), fixtures::insight(0, 0, entries), fixtures::everyBlock(), {});
         const QVariantList rows = listOf(model.log(), "rows");
         ASSERT_EQ(rows.size(), std::min(entries, 9));
         EXPECT_EQ(model.log().value(u"empty"_s).toBool(), entries == 0);
@@ -228,7 +225,7 @@ TEST(InsightSections, TheLogShowsNineEntriesOnATimeline) {
     ProjectInsight insight = fixtures::insight(0, 0, 1);
     insight.log[0].kind = u"Job"_s;
     ProjectInsightSectionsModel model;
-    model.setProject(fixtures::full(), insight, everyBlock, {});
+    model.setProject(fixtures::full(), insight, fixtures::everyBlock(), {});
     EXPECT_FALSE(listOf(model.log(), "rows").first().toMap().value(u"job"_s).toBool()) << "only \"job\" is violet";
 }
 
@@ -260,7 +257,7 @@ TEST(InsightSections, RelativeDatesFollowTheLanguage) {
     ScopedLocale german(u"de_DE"_s);
     ProjectInsightSectionsModel model;
     model.setNow(now);
-    model.setProject(fixtures::full(), fixtures::insight(0, 1, 1), everyBlock, {});
+    model.setProject(fixtures::full(), fixtures::insight(0, 1, 1), fixtures::everyBlock(), {});
     EXPECT_EQ(listOf(model.log(), "rows").first().toMap().value(u"meta"_s).toString(), u"Dana · vor 1 Stunde");
     EXPECT_EQ(listOf(model.plans(), "rows").first().toMap().value(u"date"_s).toString(), u"vor 1 Tag");
 }

@@ -4,6 +4,10 @@ using namespace Qt::StringLiterals;
 
 namespace projectpagefixtures {
 
+QSet<ProjectBlock> everyBlock() {
+    return QSet<ProjectBlock>(projectblock::allCases().cbegin(), projectblock::allCases().cend());
+}
+
 QDateTime instant() {
     return QDateTime(QDate(2026, 6, 10), QTime(12, 0), Qt::UTC);
 }
@@ -13,7 +17,7 @@ ProjectDetail bare(const QString& id, const QString& name) {
 }
 
 ProjectInsight insight(int categories, int plans, int entries) {
-    static const QStringList symbols{u"swift"_s, u"doc.text"_s, u"photo"_s};
+    static const QStringList symbols{u"folder"_s, u"doc.text"_s, u"photo"_s};
     ProjectInsight made;
     made.kind = u"iOS app"_s;
     made.totalFiles = 128;

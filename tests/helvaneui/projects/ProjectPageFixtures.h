@@ -1,8 +1,10 @@
 #pragma once
 
+#include "HelvaneUI/shell/ProjectBlock.h"
 #include "HelvaneUI/shell/ProjectDetail.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 
 // Projects whose pages the tests open: a detail with a little of
@@ -10,6 +12,8 @@
 // categories, plans and log entries as asked, all dated from one instant.
 namespace projectpagefixtures {
 
+// All seven blocks.
+QSet<ProjectBlock> everyBlock();
 // The instant every date is counted from.
 QDateTime instant();
 // A detail of that id and name with nothing but its name.

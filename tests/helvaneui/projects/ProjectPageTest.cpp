@@ -19,10 +19,6 @@ using Body = ProjectPageModel::Body;
 
 namespace {
 
-const QSet<ProjectBlock> everyBlock{ProjectBlock::work,   ProjectBlock::files, ProjectBlock::git,
-                                    ProjectBlock::plans,  ProjectBlock::log,   ProjectBlock::connections,
-                                    ProjectBlock::results};
-
 ShellData someShellData() {
     ShellData data;
     data.projects = {ShellProject{u"atlas"_s, u"Atlas"_s, {}, {}, {}}};
@@ -105,7 +101,7 @@ TEST(ProjectPage, EachBodyShowsOnlyItsParts) {
         actions.setSharing = [](const QString&, const ProjectSharing&) {};
         page.setActions(actions);
         page.setShellData(someShellData());
-        page.setBlocks(everyBlock);
+        page.setBlocks(fixtures::everyBlock());
         page.setDetail(each.detail);
         EXPECT_EQ(page.shows(), each.shows) << each.what;
         EXPECT_EQ(page.people().value(u"shown"_s).toBool(), each.people) << each.what;
