@@ -67,13 +67,21 @@ TEST(ProjectPageWindow, EachBodyShowsAndTilesOpenUnderRealClicks) {
         route->setDetail(bodies[index].second);
         const QString mark = QString::fromLatin1(marks[index].second);
         ASSERT_TRUE(testsupport::runUntil([&] { return pageItemNamed(page, mark) != nullptr; })) << mark.toStdString();
+        // The body is on the screen once a frame swapped after the change
+        // shows the mark of that body drawn where it lies.
+        const qsizetype before = window.frames().size();
         QImage screen;
-        // The page is on the screen once its name is drawn in the header.
         ASSERT_TRUE(testsupport::runUntil([&] {
-            QQuickItem* name = pageItemNamed(page, u"pageName"_s);
+            QQuickItem* shownMark = pageItemNamed(page, mark);
+            if (shownMark == nullptr || window.frames().size() <= before + 1) {
+                return false;
+            }
             screen = window.screen();
-            return name && QColor(screen.pixel(window.onScreen(name, {4, name->height() / 2}))).lightness() > 0;
-        }));
+            const QPoint corner = window.onScreen(shownMark, {0, 0});
+            const QRect area(corner, QSize(int(shownMark->width()), int(shownMark->height())));
+            const QRect shownPage(window.onScreen(page, {0, 0}), QSize(int(page->width()), int(page->height())));
+            return walk::drawnIn(screen, area & shownPage);
+        })) << mark.toStdString();
         EXPECT_TRUE(screen.save(testsupport::artefactPath(
             u"helvaneui-projects"_s, u"project-page-window-%1"_s.arg(QString::fromLatin1(bodies[index].first)))));
     }
