@@ -38,7 +38,7 @@ InsightSection {
                     model: cardRow.modelData.cards
 
                     StyledButton {
-                        id: card
+                        id: categoryCard
                         required property var modelData
                         objectName: "category:" + modelData.name
                         buttonStyle: ButtonKinds.PressableRow
@@ -52,60 +52,8 @@ InsightSection {
                         Accessible.name: modelData.tooltip
                         onClicked: root.model.openCategory(modelData.index)
 
-                        contentItem: Rectangle {
-                            implicitHeight: cardColumn.implicitHeight + 2 * ProjectPageLooks.cardVerticalPadding
-                            radius: ProjectPageLooks.cardRadius
-                            color: ProjectPageLooks.cardFill
-
-                            ColumnLayout {
-                                id: cardColumn
-                                x: ProjectPageLooks.cardHorizontalPadding
-                                y: ProjectPageLooks.cardVerticalPadding
-                                width: parent.width - 2 * ProjectPageLooks.cardHorizontalPadding
-                                spacing: ProjectPageLooks.cardLineSpacing
-
-                                RowLayout {
-                                    Layout.fillWidth: true
-                                    spacing: ProjectPageLooks.headerSpacing
-
-                                    Item {
-                                        implicitWidth: ProjectPageLooks.cardSymbolFrame
-                                        implicitHeight: ProjectPageLooks.cardSymbolSize
-                                        Symbol {
-                                            anchors.centerIn: parent
-                                            name: card.modelData.symbol
-                                            size: ProjectPageLooks.cardSymbolSize
-                                            color: ProjectPageLooks.cardSymbolBlue
-                                        }
-                                    }
-                                    Text {
-                                        Layout.fillWidth: true
-                                        textFormat: Text.PlainText
-                                        text: card.modelData.name
-                                        font: ProjectPageLooks.cardNameFont
-                                        color: root.Environment.palette.primary
-                                        maximumLineCount: 1
-                                        elide: Text.ElideRight
-                                    }
-                                    Text {
-                                        textFormat: Text.PlainText
-                                        text: card.modelData.count
-                                        font: ProjectPageLooks.cardCountFont
-                                        color: root.Environment.palette.muted
-                                    }
-                                }
-                                Text {
-                                    objectName: "categoryRecent"
-                                    visible: card.modelData.recent.length > 0
-                                    Layout.fillWidth: true
-                                    textFormat: Text.PlainText
-                                    text: card.modelData.recent
-                                    font: ProjectPageLooks.cardRecentFont
-                                    color: root.Environment.palette.secondary
-                                    maximumLineCount: 1
-                                    elide: Text.ElideLeft
-                                }
-                            }
+                        contentItem: InsightCategoryLabel {
+                            card: categoryCard.modelData
                         }
                     }
                 }

@@ -12,10 +12,12 @@ import HelvaneUI
 ColumnLayout {
     id: root
 
-    property ProjectPageModel page
+    property ProjectPageModel page: ProjectPageModel {}
     readonly property var header: page ? page.header : ({})
     readonly property var folderLink: page ? page.folderLink : ({})
     readonly property var shows: page ? page.shows : ({})
+    readonly property var texts: page ? page.texts : ({})
+    readonly property var people: page ? page.people : ({})
 
     spacing: ProjectPageLooks.pageSpacing
 
@@ -155,42 +157,14 @@ ColumnLayout {
             Repeater {
                 model: root.page ? root.page.chips : []
 
-                T.AbstractButton {
-                    id: chip
+                PageChip {
                     required property var modelData
                     objectName: "blockChip:" + modelData.name
-                    readonly property bool chosen: modelData.chosen
-                    hoverEnabled: !Environment.isStaticRender
-                    implicitWidth: chipRow.implicitWidth + 2 * ProjectPageLooks.choicePaddingH
-                    implicitHeight: chipRow.implicitHeight + 2 * ProjectPageLooks.blockChipPaddingV
-                    Accessible.role: Accessible.CheckBox
-                    Accessible.checked: chosen
-                    Accessible.name: modelData.title
+                    label: modelData.title
+                    symbol: modelData.chosen ? "checkmark" : "plus"
+                    marked: modelData.chosen
+                    verticalPadding: ProjectPageLooks.blockChipPaddingV
                     onClicked: root.page.toggleBlock(modelData.name)
-
-                    background: Rectangle {
-                        radius: height / 2
-                        color: chip.chosen ? ProjectPageLooks.markedChip : ProjectPageLooks.chipFill
-                    }
-                    contentItem: Item {
-                        Row {
-                            id: chipRow
-                            anchors.centerIn: parent
-                            spacing: ProjectPageLooks.chipGap
-                            Symbol {
-                                anchors.verticalCenter: parent.verticalCenter
-                                name: chip.chosen ? "checkmark" : "plus"
-                                size: ProjectPageLooks.choiceFont.pixelSize
-                                color: chip.chosen ? ProjectPageLooks.markedInk : root.Environment.palette.primary
-                            }
-                            Text {
-                                textFormat: Text.PlainText
-                                text: chip.modelData.title
-                                font: ProjectPageLooks.choiceFont
-                                color: chip.chosen ? ProjectPageLooks.markedInk : root.Environment.palette.primary
-                            }
-                        }
-                    }
                 }
             }
             // qmllint enable unqualified
@@ -228,7 +202,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    text: root.page ? root.page.texts.customNote : ""
+                    text: root.texts.customNote ?? ""
                     font: ProjectPageLooks.trailingFont
                     color: root.Environment.palette.muted
                 }
@@ -238,19 +212,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 active: root.page ? root.page.body === ProjectPageModel.Custom : false
                 visible: active
-                sourceComponent: ProjectPageScope {
-                    implicitHeight: canvas.implicitHeight
-                    page: root.page.pageContext
-                    CanvasBlocksView {
-                        id: canvas
-                        width: parent.width
-                        view: root.page.customPage
-                        shellData: root.page.shellData
-                        context: root.page.canvasContext
-                        showTitle: true
-                        from: CanvasColumnModel.Leading
-                    }
-                }
+                sourceComponent: customCanvas
             }
 
             // The standard page.
@@ -282,7 +244,7 @@ ColumnLayout {
                     Spinner { anchors.verticalCenter: parent.verticalCenter }
                     Text {
                         textFormat: Text.PlainText
-                        text: root.page ? root.page.texts.reading : ""
+                        text: root.texts.reading ?? ""
                         font: ProjectPageLooks.noteFont
                         color: root.Environment.palette.secondary
                     }
@@ -292,8 +254,8 @@ ColumnLayout {
             // The people, the AIs and the cards of the standard and reduced pages.
             ProjectTeam {
                 objectName: "projectTeam"
-                visible: root.page ? root.page.people.shown : false
-                people: root.page ? root.page.people : ({})
+                visible: root.people.shown ?? false
+                people: root.people
             }
             AgentNetworkView {
                 objectName: "projectNetwork"
@@ -330,7 +292,7 @@ ColumnLayout {
                 }
                 Text {
                     textFormat: Text.PlainText
-                    text: root.page ? root.page.texts.reading : ""
+                    text: root.texts.reading ?? ""
                     font: ProjectPageLooks.noteFont
                     color: root.Environment.palette.secondary
                 }
@@ -349,4 +311,25 @@ ColumnLayout {
             // qmllint enable unqualified
         }
     }
+
+    // Qt 6.4's linter does not see the ids of the enclosing file inside an
+    // inline component; they resolve at run time.
+    // qmllint disable unqualified
+    Component {
+        id: customCanvas
+        ProjectPageScope {
+            implicitHeight: canvas.implicitHeight
+            page: root.page.pageContext
+            CanvasBlocksView {
+                id: canvas
+                width: parent.width
+                view: root.page.customPage
+                shellData: root.page.shellData
+                context: root.page.canvasContext
+                showTitle: true
+                from: CanvasColumnModel.Leading
+            }
+        }
+    }
+    // qmllint enable unqualified
 }

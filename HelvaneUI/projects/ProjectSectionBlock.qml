@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import HelvaneUI
 
 // One section of the open project placed in a canvas by its name ("now",
@@ -15,7 +14,7 @@ Item {
     property string name
     readonly property string section: sections.section
 
-    implicitHeight: shown.item && root.section.length > 0 ? shown.item.implicitHeight : 0
+    implicitHeight: root.section.length > 0 ? shown.implicitHeight : 0
     visible: root.section.length > 0
 
     ProjectInsightSectionsModel {
@@ -39,6 +38,9 @@ Item {
         }
     }
 
+    // Qt 6.4's linter does not see the ids of the enclosing file inside an
+    // inline component; they resolve at run time.
+    // qmllint disable unqualified
     Component {
         id: now
         InsightNowSection { model: sections }
@@ -62,4 +64,5 @@ Item {
             context: root.context
         }
     }
+    // qmllint enable unqualified
 }

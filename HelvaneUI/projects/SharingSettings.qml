@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // What the user's AI may share with a shared project and how the other
@@ -81,32 +80,13 @@ Rectangle {
                         Repeater {
                             model: choiceRow.modelData.chips
 
-                            T.AbstractButton {
-                                id: chip
+                            PageChip {
                                 required property var modelData
                                 objectName: "choice:" + choiceRow.modelData.field + ":" + modelData.value
-                                readonly property bool marked: modelData.marked
-                                hoverEnabled: !Environment.isStaticRender
-                                implicitWidth: chipText.implicitWidth + 2 * ProjectPageLooks.choicePaddingH
-                                implicitHeight: chipText.implicitHeight + 2 * ProjectPageLooks.choicePaddingV
+                                label: modelData.label
+                                marked: modelData.marked
                                 Accessible.role: Accessible.RadioButton
-                                Accessible.checked: marked
-                                Accessible.name: modelData.label
                                 onClicked: root.model.pick(choiceRow.modelData.field, modelData.value)
-
-                                background: Rectangle {
-                                    radius: height / 2
-                                    color: chip.marked ? ProjectPageLooks.markedChip : ProjectPageLooks.chipFill
-                                }
-                                contentItem: Text {
-                                    id: chipText
-                                    textFormat: Text.PlainText
-                                    text: chip.modelData.label
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                    font: ProjectPageLooks.choiceFont
-                                    color: chip.marked ? ProjectPageLooks.markedInk : root.Environment.palette.primary
-                                }
                             }
                         }
                     }
