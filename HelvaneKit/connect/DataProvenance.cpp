@@ -2,6 +2,18 @@
 
 #include <QHashFunctions>
 
+QString DataProvenance::caseName() const {
+    switch (kind) {
+    case Case::fixture:
+        return QStringLiteral("fixture");
+    case Case::connect:
+        return QStringLiteral("connect");
+    case Case::localRunner:
+        return QStringLiteral("localRunner");
+    }
+    return {};
+}
+
 std::optional<QString> DataProvenance::badge() const {
     switch (kind) {
     case Case::fixture:

@@ -22,6 +22,8 @@ struct DataProvenance {
     static DataProvenance fixture() { return {Case::fixture, QString()}; }
     static DataProvenance localRunner() { return {Case::localRunner, QString()}; }
 
+    // The case's name as views take it: "fixture", "connect", "localRunner".
+    QString caseName() const;
     // The badge of data that is not live; none for the connect service.
     std::optional<QString> badge() const;
 

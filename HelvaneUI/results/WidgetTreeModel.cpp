@@ -2,22 +2,6 @@
 
 #include "HelvaneKit/contracts/WidgetValidator.h"
 
-namespace {
-
-QString provenanceName(const DataProvenance& provenance) {
-    switch (provenance.kind) {
-    case DataProvenance::Case::fixture:
-        return QStringLiteral("fixture");
-    case DataProvenance::Case::connect:
-        return QStringLiteral("connect");
-    case DataProvenance::Case::localRunner:
-        return QStringLiteral("localRunner");
-    }
-    return {};
-}
-
-}  // namespace
-
 WidgetTreeModel::WidgetTreeModel(QObject* parent) : QObject(parent) {}
 
 WidgetTreeModel::~WidgetTreeModel() = default;
@@ -39,7 +23,7 @@ void WidgetTreeModel::show(const WidgetView& view, std::shared_ptr<const ResultD
         root_ = nullptr;
     }
     const WidgetValidator::Result result = WidgetValidator::validate(view);
-    provenance_ = provenanceName(resolver_->provenance());
+    provenance_ = resolver_->provenance().caseName();
     if (result.isValid()) {
         notice_.clear();
         fallbackText_.clear();
@@ -56,7 +40,7 @@ void WidgetTreeModel::refresh() {
         root_->refresh();
     }
     if (resolver_) {
-        const QString provenance = provenanceName(resolver_->provenance());
+        const QString provenance = resolver_->provenance().caseName();
         if (provenance != provenance_) {
             provenance_ = provenance;
             emit changed();

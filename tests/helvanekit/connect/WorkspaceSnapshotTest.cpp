@@ -147,6 +147,10 @@ TEST(DataProvenanceBadge, OnlyDataThatIsNotLiveHasABadge) {
     EXPECT_EQ(DataProvenance::fixture().badge(), QString::fromUtf8("Fixture data · not connected"));
     EXPECT_EQ(DataProvenance::localRunner().badge(), QStringLiteral("Local"));
     EXPECT_EQ(DataProvenance::connect(QStringLiteral("https://connect.example.test")).badge(), std::nullopt);
+    EXPECT_EQ(DataProvenance::fixture().caseName(), QStringLiteral("fixture"));
+    EXPECT_EQ(DataProvenance::localRunner().caseName(), QStringLiteral("localRunner"));
+    EXPECT_EQ(DataProvenance::connect(QStringLiteral("https://connect.example.test")).caseName(),
+              QStringLiteral("connect"));
 }
 
 TEST(DataProvenanceBadge, ProvenancesAreEqualAsCaseAndAddressText) {

@@ -1,4 +1,4 @@
-# The welcome panel is drawn with the foundation's offscreen window, by the
+# The welcome panel and the onboarding are drawn with the foundation's offscreen window, by the
 # software renderer and again by the hardware one.
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation/OffscreenWindow.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation)
@@ -9,7 +9,7 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Des
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
 pkg_check_modules(WELCOME_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::WELCOME_TEST_X11)
-tavro_test_entry(${TEST_TARGET} window "MacWelcomeWindow*")
+tavro_test_entry(${TEST_TARGET} window "MacWelcomeWindow*:OnboardingWindow*")
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
     TAVRO_QUICK_RENDERER=opengl)
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
