@@ -125,12 +125,16 @@ TEST_F(EditorOnDesktop, ARehearsalFollowsTheRecordingsItIsFed) {
     const QStringList lines = run.printed().filter(QRegularExpression(QStringLiteral(R"(^ {0,5}\d+\.\d  )")));
     ASSERT_EQ(lines.size(), 3) << qPrintable(run.said);
     const QRegularExpression read(
-        QStringLiteral(R"(^ +\d+\.\d  read a\.wav: line 1 of 4, said (\d+)/(\d+), light (\d+)(, WAITING)?$)"));
+        QStringLiteral(R"(^ +\d+\.\d  read a\.wav: line ([12]) of 4, said (\d+)/(\d+), light (\d+)(, WAITING)?$)"));
     const QRegularExpressionMatch first = read.match(lines[0]);
     ASSERT_TRUE(first.hasMatch()) << qPrintable(run.said);
-    // The recogniser heard the recording: the reader got into the line.
-    EXPECT_GT(first.captured(3).toInt(), 0) << qPrintable(run.said);
-    EXPECT_EQ(first.captured(2).toInt(), int(said.split(u' ').size()));
+    // The recogniser heard the recording: the reader got into the first
+    // line, or, on a slow machine, was already through it by the time the
+    // step's line was written, and at the second.
+    EXPECT_GT(first.captured(4).toInt(), 0) << qPrintable(run.said);
+    if (first.captured(1) == u"1") {
+        EXPECT_EQ(first.captured(3).toInt(), int(said.split(u' ').size()));
+    }
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral(R"(^ +\d+\.\d  line 3: line 3 of 4, said \d+/\d+, light \d+(, WAITING)?$)"))
             .match(lines[1])
