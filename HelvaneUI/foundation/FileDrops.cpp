@@ -1,7 +1,11 @@
 #include "HelvaneUI/foundation/FileDrops.h"
 
 #include <algorithm>
+#include <iterator>
 
-bool FileDrops::carriesOnlyFiles(const QList<QUrl>& urls) {
-    return !urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+QList<QUrl> FileDrops::filesAmong(const QList<QUrl>& urls) {
+    QList<QUrl> files;
+    std::copy_if(urls.begin(), urls.end(), std::back_inserter(files),
+                 [](const QUrl& url) { return url.isLocalFile(); });
+    return files;
 }

@@ -5,7 +5,9 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-// Which drags a file drop target takes: only ones that carry file URLs.
+// Which drags a file drop target takes: ones that carry at least one file.
+// A drag may mix files with web links (a browser's or a file manager's
+// selection); its files count and the links are left out.
 class FileDrops : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -14,6 +16,6 @@ class FileDrops : public QObject {
 public:
     using QObject::QObject;
 
-    // True when the drag carries at least one URL and every URL is a local file.
-    Q_INVOKABLE static bool carriesOnlyFiles(const QList<QUrl>& urls);
+    // The URLs that are local files, in the drag's order.
+    Q_INVOKABLE static QList<QUrl> filesAmong(const QList<QUrl>& urls);
 };

@@ -1,9 +1,11 @@
 import QtQuick
 import HelvaneUI
 
-// Makes the area under it a drop target for files while live; a drag that
-// carries anything but file URLs is refused. `perform(urls)` returns
-// whether it took the files. In a static render it takes no drops at all.
+// Makes the area under it a drop target for files while live: a drag that
+// carries at least one file is taken, and `perform(urls)` gets its files
+// alone (web links dragged with them are left out) and returns whether it
+// took them. A drag without a file is refused. In a static render it takes
+// no drops at all.
 DropArea {
     id: root
 
@@ -14,16 +16,17 @@ DropArea {
     keys: ["text/uri-list"]
 
     onEntered: drag => {
-        drag.accepted = FileDrops.carriesOnlyFiles(drag.urls)
+        drag.accepted = FileDrops.filesAmong(drag.urls).length > 0
         root.targeted = drag.accepted
     }
     onExited: root.targeted = false
     onDropped: drop => {
         root.targeted = false
-        if (!FileDrops.carriesOnlyFiles(drop.urls)) {
+        const files = FileDrops.filesAmong(drop.urls)
+        if (files.length === 0) {
             drop.accepted = false
             return
         }
-        drop.accepted = root.perform(drop.urls) === true
+        drop.accepted = root.perform(files) === true
     }
 }

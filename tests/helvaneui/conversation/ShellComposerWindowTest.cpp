@@ -10,7 +10,7 @@
 // holds on the X clipboard makes one whole attachment, its chip opens the
 // text to select. Files dragged from another client's window over X drag
 // and drop become attachments, one already attached not again, while a
-// dragged web address is refused.
+// dragged web address is refused; dragged with a file, the file counts.
 
 #include "ViewWindow.h"
 
@@ -257,7 +257,8 @@ TEST_F(ShellComposerWindow, PastesFromAnotherClientBecomeWholeAttachments) {
 TEST_F(ShellComposerWindow, FilesDraggedFromAnotherClientBecomeAttachmentsOnce) {
     QTemporaryDir folder;
     QStringList paths;
-    for (const QString& name : {QStringLiteral("Quarterly report.pdf"), QStringLiteral("harbour.txt")}) {
+    for (const QString& name :
+         {QStringLiteral("Quarterly report.pdf"), QStringLiteral("harbour.txt"), QStringLiteral("minutes.md")}) {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("kept");
@@ -268,6 +269,7 @@ TEST_F(ShellComposerWindow, FilesDraggedFromAnotherClientBecomeAttachmentsOnce) 
     QList<bool> hovers;
     QObject::connect(&store, &PresentationStore::dropHoverChanged, &store, [&] { hovers << store.dropHover(); });
 
+    const QString mixedIn = paths.takeLast();
     EXPECT_EQ(dragOntoTheRow(paths), QStringLiteral("copy"));
     ASSERT_TRUE(testsupport::runUntil([&] { return store.draftAttachments().size() == 2; }));
     EXPECT_EQ(store.draftAttachments().first().id, QStringLiteral("kept")) << "the file attached before stays alone";
@@ -283,6 +285,16 @@ TEST_F(ShellComposerWindow, FilesDraggedFromAnotherClientBecomeAttachmentsOnce) 
         << "a web address is refused";
     EXPECT_EQ(store.draftAttachments().size(), 2);
     EXPECT_TRUE(hovers.isEmpty()) << "and never hovers";
+
+    // A browser's selection: a web address and a file dragged together.
+    EXPECT_EQ(dragOntoTheRow({QStringLiteral("https://example.com/page.html"), mixedIn}), QStringLiteral("copy"))
+        << "the file of a mixed drag is taken";
+    ASSERT_TRUE(testsupport::runUntil([&] { return store.draftAttachments().size() == 3; }));
+    EXPECT_EQ(store.draftAttachments().last().kind, DraftAttachment::file);
+    EXPECT_EQ(store.draftAttachments().last().content, mixedIn) << "and the address left out";
+    EXPECT_EQ(hovers, (QList<bool>{true, false}));
+    ASSERT_TRUE(testsupport::runUntil([&] { return every(QStringLiteral("attachmentChip")).size() == 3; }));
+    expectShown({"attachmentChips", "shellRow"}, QStringLiteral("11-dropped-with-a-link"));
 }
 
 }  // namespace shellcomposerwindow

@@ -6,11 +6,16 @@
 #include "HelvaneUI/foundation/SegmentedControlState.h"
 #include "support/EventLoop.h"
 
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QFont>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -109,16 +114,81 @@ TEST(Spinner, StaticIsAStillTwelvePointArc) {
     EXPECT_EQ(scene.grab(), before);
 }
 
-TEST(LiveFileDrop, TakesOnlyFileUrlsAndNothingInAStaticRender) {
-    EXPECT_TRUE(FileDrops::carriesOnlyFiles({QUrl::fromLocalFile("/tmp/brief.pdf")}));
-    EXPECT_FALSE(FileDrops::carriesOnlyFiles({}));
-    EXPECT_FALSE(FileDrops::carriesOnlyFiles({QUrl("https://example.com/a.pdf")}));
-    EXPECT_FALSE(FileDrops::carriesOnlyFiles({QUrl::fromLocalFile("/tmp/a.txt"), QUrl("data:text/plain,hi")}));
+TEST(LiveFileDrop, TakesTheFilesOfADragWithoutItsLinksAndNothingInAStaticRender) {
+    EXPECT_EQ(FileDrops::filesAmong({QUrl::fromLocalFile("/tmp/brief.pdf")}),
+              QList<QUrl>{QUrl::fromLocalFile("/tmp/brief.pdf")});
+    EXPECT_TRUE(FileDrops::filesAmong({}).isEmpty());
+    EXPECT_TRUE(FileDrops::filesAmong({QUrl("https://example.com/a.pdf")}).isEmpty());
+    EXPECT_EQ(FileDrops::filesAmong({QUrl("https://example.com/a.pdf"), QUrl::fromLocalFile("/tmp/a.txt"),
+                                     QUrl("data:text/plain,hi"), QUrl::fromLocalFile("/tmp/b c.pdf")}),
+              (QList<QUrl>{QUrl::fromLocalFile("/tmp/a.txt"), QUrl::fromLocalFile("/tmp/b c.pdf")}))
+        << "the files of a mixed drag, in its order";
 
     OffscreenWindow still(R"(LiveFileDrop { objectName: "drop"; width: 50; height: 50 })", 50, 50, staticLook());
     EXPECT_FALSE(still.find("drop")->property("enabled").toBool());
     OffscreenWindow live(R"(LiveFileDrop { objectName: "drop"; width: 50; height: 50 })", 50, 50, {});
     EXPECT_TRUE(live.find("drop")->property("enabled").toBool());
+}
+
+// Drags carried to the target as the window system hands them over: the
+// target lights while a drag with a file hovers, and gets only the files.
+TEST(LiveFileDrop, ADragMixingFilesAndLinksDropsItsFiles) {
+    struct Case {
+        const char* name;
+        QList<QUrl> dragged;
+        bool taken;
+        QStringList files;
+    };
+    const QUrl report = QUrl::fromLocalFile(QStringLiteral("/tmp/Quarterly report.pdf"));
+    const QUrl notes = QUrl::fromLocalFile(QStringLiteral("/tmp/notes.txt"));
+    const QUrl page(QStringLiteral("https://example.com/page.html"));
+    const std::vector<Case> cases{
+        {"files alone", {report, notes}, true, {report.toString(), notes.toString()}},
+        {"files and links",
+         {page, report, QUrl(QStringLiteral("mailto:ada@example.com")), notes},
+         true,
+         {report.toString(), notes.toString()}},
+        {"links alone", {page}, false, {}},
+        {"nothing", {}, false, {}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        OffscreenWindow scene(R"(LiveFileDrop {
+            objectName: "drop"; width: 50; height: 50
+            property var taken: []
+            property int calls: 0
+            property bool lit: false
+            onTargetedChanged: if (targeted) lit = true
+            perform: function(urls) {
+                const list = []
+                for (let i = 0; i < urls.length; ++i) list.push(urls[i].toString())
+                taken = list
+                ++calls
+                return true
+            }
+        })",
+                              50, 50, {});
+        QObject* drop = scene.find("drop");
+        QMimeData data;
+        data.setUrls(one.dragged);
+        const QPointF middle(25, 25);
+        QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(scene.window(), &enter);
+        EXPECT_EQ(enter.isAccepted(), one.taken);
+        EXPECT_EQ(drop->property("targeted").toBool(), one.taken);
+        if (one.taken) {
+            QDropEvent dropped(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(scene.window(), &dropped);
+            EXPECT_TRUE(dropped.isAccepted());
+        } else {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(scene.window(), &leave);
+        }
+        EXPECT_FALSE(drop->property("targeted").toBool()) << "the light goes with the drag";
+        EXPECT_EQ(drop->property("lit").toBool(), one.taken);
+        EXPECT_EQ(drop->property("calls").toInt(), one.taken ? 1 : 0);
+        EXPECT_EQ(drop->property("taken").toStringList(), one.files);
+    }
 }
 
 TEST(SegmentedControlState, HoverEndsOnTheHalfEnteredWhateverTheEventOrder) {
