@@ -3,27 +3,35 @@ import HelvaneUI
 
 // What the AI is saying in talk mode, else its status, else "Listening",
 // in the pearl fill, centred on up to five lines; a new caption fades in.
+// The line and its fade step on the window's shared timeline, so however
+// often the words change it draws at most 30 frames a second.
 PearlText {
     id: root
 
     property TalkStageModel talk: TalkStageModel {}
+    readonly property bool moves: !Environment.isStaticRender && !Environment.reduceMotion
 
     objectName: "talkCaption"
-    text: talk.captionLine
+    text: shown.value
     font: TalkLooks.captionFont
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.Wrap
     maximumLineCount: TalkLooks.captionLines
     elide: Text.ElideRight
+    opacity: fade.value
 
-    onTextChanged: {
-        if (!Environment.isStaticRender && !Environment.reduceMotion) {
-            fadeIn.restart()
-        }
+    onTextChanged: fade.moveFrom(0)
+
+    // The line as it stood at the last tick.
+    PacedValue {
+        id: shown
+        source: root.talk.captionLine
+        still: !root.moves
     }
-    NumberAnimation {
-        id: fadeIn
-        target: root; property: "opacity"; from: 0; to: 1
-        duration: TalkLooks.captionMotion.duration; easing: TalkLooks.captionMotion.easing
+    PacedNumber {
+        id: fade
+        target: 1
+        motion: TalkLooks.captionMotion
+        still: !root.moves
     }
 }

@@ -3,13 +3,18 @@ import HelvaneUI
 
 // The talk orb compact, for a host that shows talk mode beside other
 // content: the orb swelling with the answer's loudness in its soft shadow,
-// and, unless `caption` is false, the caption line under it.
+// and, unless `caption` is false, the caption line under it. The level is
+// taken as it stood at the last tick of the window's shared timeline, so
+// however fast it changes the orb draws at most 30 frames a second.
 Column {
     id: root
 
     property TalkStageModel talk: TalkStageModel {}
     property real orbScale: 0.85
     property bool caption: true
+
+    readonly property real shownLevel: level.value
+    readonly property bool moves: !Environment.isStaticRender && !Environment.reduceMotion
 
     objectName: "talkSideOrb"
     spacing: TalkLooks.sideSpacing
@@ -20,13 +25,19 @@ Column {
         width: root.orbScale * TalkLooks.sideFrameWidth
         height: root.orbScale * TalkLooks.sideFrameHeight
 
+        PacedValue {
+            id: level
+            source: root.talk.level
+            still: !root.moves
+        }
+
         SoftShadow {
             anchors.centerIn: parent
             width: parent.height
             height: parent.height
             radius: width / 2
             color: TalkLooks.ringColour
-            opacity: TalkLooks.sideShadowOpacity(root.talk.level)
+            opacity: TalkLooks.sideShadowOpacity(root.shownLevel)
             blur: TalkLooks.sideShadowRadius
         }
         HomeOrb {
@@ -35,7 +46,7 @@ Column {
             level: root.talk.voiceLevel
             nodding: root.talk.nodding
             nod: root.talk.pose
-            scale: TalkLooks.sideOrbScale(root.orbScale, root.talk.level)
+            scale: TalkLooks.sideOrbScale(root.orbScale, root.shownLevel)
         }
     }
     TalkCaption {
