@@ -48,9 +48,14 @@ QString SandboxPage::bridgeSource() {
 }
 
 QString SandboxPage::sizeSource() {
+    // The scroll height comes rounded to a whole pixel, down as often as
+    // up, and a page drawn at a fractional scale then overflows its view by
+    // a fraction and shows a scroll bar. The root's laid-out height keeps
+    // its fraction, so its next whole number holds the page.
     return QStringLiteral(
-        "(function(){var s=function(){window.webkit.messageHandlers.helvaneSize.postMessage(Math.ceil(document."
-        "documentElement.scrollHeight))};new ResizeObserver(s).observe(document.documentElement);s();})();");
+        "(function(){var e=document.documentElement;var s=function(){window.webkit.messageHandlers.helvaneSize."
+        "postMessage(Math.ceil(Math.max(e.scrollHeight,e.getBoundingClientRect().height)))};"
+        "new ResizeObserver(s).observe(e);s();})();");
 }
 
 QString SandboxPage::bridgeObjectName() {

@@ -25,8 +25,10 @@ public:
     // The bridge's own source: `window.helvane` with send, store.get and
     // store.set over the three message handlers.
     static QString bridgeSource();
-    // Reports the root element's scroll height now and at every change of
-    // its size.
+    // Reports the root element's height now and at every change of its
+    // size: its scroll height, or its laid-out height rounded up to the next
+    // whole pixel when that is more, so no fraction of the page is left to
+    // scroll.
     static QString sizeSource();
     // The message handlers the bridge posts to, carried over the host's web
     // channel to its published object; calls made before the channel is

@@ -14,9 +14,14 @@
 #include "HelvaneUI/canvas/CanvasContext.h"
 #include "HelvaneUI/canvas/ReplyDocument.h"
 
+#include <QCoreApplication>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QQmlContext>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -40,6 +45,48 @@ protected:
                                ReplySegment::text(QStringLiteral("Type your name in the page above; "
                                                                  "it goes into your **draft**.")),
                                ReplySegment::list(true, {QStringLiteral("Draft"), QStringLiteral("Review")})})));
+    }
+    // Pages whose heights fall between two pixels take the next whole one,
+    // so nothing of them is left to scroll and no scroll bar takes their
+    // right edge, also on a screen scaled by a fraction (where Chromium
+    // rounds the scroll height to its own pixels, down as often as up).
+    void expectFractionalPagesWhole(const QString& picture) {
+        const QList<QByteArray> heights{"200.3", "200.45", "200.8"};
+        QByteArray blocks;
+        for (int i = 0; i < heights.size(); ++i) {
+            blocks += "HTMLBlock { objectName: \"page" + QByteArray::number(i) +
+                      "\"; width: 200; context: canvasContext; html: \"<style>body{padding:0}</style>"
+                      "<div style='height:" +
+                      heights[i] + "px;background:#6ea8fe'></div>\" }\n";
+        }
+        show(QStringLiteral("Fractional pages"), QSize(680, 300), "Row { x: 10; y: 10; spacing: 10\n" + blocks + "}");
+        std::vector<QQuickItem*> contents;
+        for (int i = 0; i < heights.size(); ++i) {
+            SCOPED_TRACE(heights[i].toStdString());
+            QQuickItem* block = named(QStringLiteral("page%1").arg(i));
+            SandboxCoordinator* page = livepages::sandboxUnder(block);
+            ASSERT_TRUE(loaded(page));
+            QQuickItem* content = blockscene::itemUnder(block, QStringLiteral("htmlContent"));
+            const double laidOut = heights[i].toDouble();
+            EXPECT_TRUE(testsupport::runUntil([&] { return content->height() >= laidOut; }, testsupport::realWork))
+                << "took " << content->height();
+            EXPECT_LT(content->height(), laidOut + 2);
+            EXPECT_TRUE(pageSays(page, QStringLiteral("document.documentElement.scrollHeight <= "
+                                                      "document.documentElement.clientHeight && "
+                                                      "window.innerWidth === document.documentElement.clientWidth")))
+                << "nothing to scroll, and no scroll bar narrows the page";
+            contents.push_back(content);
+        }
+        const QImage screen = settledPicture(picture);
+        const double scale = window.devicePixelRatio();
+        for (QQuickItem* content : contents) {
+            const QRect drawn = onScreen(content);
+            for (const int x : {drawn.right() - 3, drawn.right() - 10, drawn.center().x()}) {
+                const QColor colour = screen.pixelColor(int(x * scale), int(drawn.center().y() * scale));
+                EXPECT_GT(colour.blue(), 200) << "the page's colour at x " << x << ", not a scroll bar";
+                EXPECT_GT(colour.red(), 90) << x;
+            }
+        }
     }
     QPointF cornerOf(QQuickItem* item) const {
         return QPointF(window.mapToGlobal(QPoint(0, 0))) + item->mapToScene(QPointF(0, 0));
@@ -109,6 +156,53 @@ TEST_F(HTMLBlockLiveWindow, ThePageDrawsTakesItsHeightAndHearsTheKeyboard) {
     canvasdesktop::desktop().scroll(drawn.center(), false);
     canvasdesktop::desktop().keyUp(QStringLiteral("ctrl"));
     EXPECT_TRUE(pageSays(page, QStringLiteral("window.devicePixelRatio > 1")));
+}
+
+// A touchpad pinch as Qt hands it to the window once the X server reports
+// its gesture (XInput 2.4: begin, the scale growing, end) magnifies the
+// page. No X server here has a touchpad to make such gestures, and neither
+// XTest nor a sent event can carry one, so the test gives the window the
+// events Qt makes of them.
+TEST_F(HTMLBlockLiveWindow, ATouchpadPinchMagnifiesThePage) {
+    show(QStringLiteral("Pinched page"), QSize(500, 300), R"(
+        HTMLBlock { objectName: "pageBlock"; x: 20; y: 20; width: 460; context: canvasContext
+                    html: "<p>Pinch me</p><div style='height:150px;background:#6ea8fe'></div>" })");
+    SandboxCoordinator* page = livepages::sandboxUnder(named(QStringLiteral("pageBlock")));
+    ASSERT_TRUE(loaded(page));
+    QQuickItem* content = blockscene::itemUnder(named(QStringLiteral("pageBlock")), QStringLiteral("htmlContent"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return content->height() > 160; }, testsupport::realWork));
+    const QPointF inside = content->mapToScene(QPointF(content->width() / 2, content->height() / 2));
+    const QPointF global = window.mapToGlobal(inside);
+    QPointingDevice touchpad(QStringLiteral("touchpad"), 7, QInputDevice::DeviceType::TouchPad,
+                             QPointingDevice::PointerType::Finger,
+                             QInputDevice::Capability::Position | QInputDevice::Capability::Scroll, 2, 0);
+    canvasdesktop::desktop().moveTo(global.toPoint());
+    const auto gesture = [&](Qt::NativeGestureType type, double value) {
+        QNativeGestureEvent event(type, &touchpad, 2, inside, inside, global, value, QPointF());
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    gesture(Qt::BeginNativeGesture, 0);
+    for (int step = 0; step < 8; ++step) {
+        gesture(Qt::ZoomNativeGesture, 0.1);
+    }
+    gesture(Qt::EndNativeGesture, 0);
+    EXPECT_TRUE(pageSays(page, QStringLiteral("window.visualViewport.scale > 1.2")))
+        << "scale " << evaluate(page, QStringLiteral("window.visualViewport.scale")).toDouble();
+    EXPECT_EQ(evaluate(page, QStringLiteral("window.devicePixelRatio")).toDouble(), 1)
+        << "a pinch magnifies, it does not zoom the page's layout";
+    settledPicture(QStringLiteral("pinched-page"));
+}
+
+TEST_F(HTMLBlockLiveWindow, PagesOfFractionalHeightShowNoScrollBar) {
+    expectFractionalPagesWhole(QStringLiteral("fractional-pages"));
+}
+
+// The same on a screen scaled by 1.75 (the entry's QT_SCALE_FACTOR).
+using HTMLBlockLiveScaledWindow = HTMLBlockLiveWindow;
+
+TEST_F(HTMLBlockLiveScaledWindow, PagesOfFractionalHeightShowNoScrollBarAtAFractionalScale) {
+    ASSERT_EQ(window.devicePixelRatio(), 1.75);
+    expectFractionalPagesWhole(QStringLiteral("fractional-pages-scaled"));
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
 include(${CMAKE_SOURCE_DIR}/tests/webengine.cmake)
 tavro_test_entry(${TEST_TARGET} web "HTMLBlockLive.*:HTMLBlockLiveWindow.*")
 tavro_test_web_engine(${TEST_TARGET}_web)
+# Pages on a screen scaled by a fraction, as many laptops' are.
+tavro_test_entry(${TEST_TARGET} web_scaled "HTMLBlockLiveScaledWindow.*")
+tavro_test_web_engine(${TEST_TARGET}_web_scaled)
+set_property(TEST ${TEST_TARGET}_web_scaled APPEND PROPERTY ENVIRONMENT QT_SCALE_FACTOR=1.75)
 # The page preview over the real web engine against a local server, in an
 # entry of its own; its isolation test reads a red picture from the
 # program's resources.
@@ -36,7 +40,7 @@ qt_add_resources(${TEST_TARGET} preview_probe PREFIX /preview-probe BASE ${CMAKE
 # The hardware renderer's run of the offscreen views leaves the window out,
 # and draws on the GUI thread, so that the tests' stepped clock drives the
 # chart's rise.
-set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-CanvasWindow.*:CanvasColumnWindow.*:RichBlockWindow.*:MediaWindow.*:AudioTileSound.*:HTMLBlockLive.*:HTMLBlockLiveWindow.*:PreviewLive.*:PreviewRestart.*:PreviewLiveWindow.* QSG_RENDER_LOOP=basic)
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-CanvasWindow.*:CanvasColumnWindow.*:RichBlockWindow.*:MediaWindow.*:AudioTileSound.*:HTMLBlockLive.*:HTMLBlockLiveWindow.*:HTMLBlockLiveScaledWindow.*:PreviewLive.*:PreviewRestart.*:PreviewLiveWindow.* QSG_RENDER_LOOP=basic)
 # The person chips' hue is checked against an independent reckoning in Python.
 target_compile_definitions(${TEST_TARGET} PRIVATE
     TAVRO_FLOW_CHIP_HUE="${CMAKE_CURRENT_LIST_DIR}/flow_chip_hue.py")
