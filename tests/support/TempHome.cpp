@@ -15,19 +15,34 @@ const std::pair<const char*, const char*> homeFolders[] = {
     {"XDG_RUNTIME_DIR", "runtime"},
 };
 
+bool continuedHome = false;
+
 }  // namespace
 
-TempHome::TempHome() : dir_(QDir::tempPath() + QStringLiteral("/tavro-test-home-XXXXXX")) {
-    if (!dir_.isValid()) {
-        qFatal("Couldn't create a temporary home: %s", qPrintable(dir_.errorString()));
+TempHome::TempHome() {
+    if (!qEnvironmentVariableIsEmpty("TAVRO_TEST_HOME")) {
+        // Only the program's own home continues; homes its tests make are new.
+        path_ = qEnvironmentVariable("TAVRO_TEST_HOME");
+        qunsetenv("TAVRO_TEST_HOME");
+        continuedHome = true;
+    } else {
+        dir_.emplace(QDir::tempPath() + QStringLiteral("/tavro-test-home-XXXXXX"));
+        if (!dir_->isValid()) {
+            qFatal("Couldn't create a temporary home: %s", qPrintable(dir_->errorString()));
+        }
+        path_ = dir_->path();
     }
     for (const auto& [variable, relative] : homeFolders) {
-        const QString folder = QDir::cleanPath(dir_.path() + u'/' + QString::fromLatin1(relative));
+        const QString folder = QDir::cleanPath(path_ + u'/' + QString::fromLatin1(relative));
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         saved_[variable] = {qEnvironmentVariableIsSet(variable), qgetenv(variable)};
         qputenv(variable, QFile::encodeName(folder));
     }
+}
+
+bool TempHome::continued() {
+    return continuedHome;
 }
 
 TempHome::~TempHome() {

@@ -1,7 +1,8 @@
 // The main of every test program: a private home, the Qt application object,
 // warnings that fail tests, the product's routing of every logging category
 // into its log (silent unless a test points the log at a file), and defaults
-// that start empty for each test.
+// that start empty for each test (unless the program continues in the home
+// of the test program that started it).
 
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
@@ -32,7 +33,13 @@ using TestApplication = QCoreApplication;
 namespace {
 
 class FreshStatePerTest : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { platform::Defaults::standard().clear(); }
+    // A program started again in the home of the one before it finds what
+    // that one left.
+    void OnTestStart(const ::testing::TestInfo&) override {
+        if (!testsupport::TempHome::continued()) {
+            platform::Defaults::standard().clear();
+        }
+    }
     void OnTestEnd(const ::testing::TestInfo&) override {
         platform::Clock::setShared(nullptr);
         testsupport::drainEvents();

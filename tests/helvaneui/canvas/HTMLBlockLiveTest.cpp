@@ -18,9 +18,11 @@
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -88,8 +90,9 @@ TEST(HTMLBlockLive, TheSameFragmentKeepsThePageAndAChangedOneReloads) {
 }
 
 // Two pages of one scope share their keys, another scope keeps its own,
-// a page outside any scope has no store, and what was stored is in the
-// defaults file for the next start.
+// a page outside any scope has no store, and what was stored comes back to
+// the pages of the next start: this test program started again in the
+// same home, on the same defaults file.
 TEST(HTMLBlockLive, TheStoreKeepsValuesPerScope) {
     RichScene scene(R"(Column {
             objectName: "block"; width: 380; spacing: 4
@@ -141,11 +144,45 @@ TEST(HTMLBlockLive, TheStoreKeepsValuesPerScope) {
     }
 
     // The next start reads the same file.
-    platform::Defaults again(platform::Defaults::standard().filePath());
-    EXPECT_EQ(WidgetStore(again).value(QStringLiteral("tab-a"), QStringLiteral("plan")),
-              QStringLiteral("{\"steps\":[1,2],\"name\":\"\u00e9t\u00e9\"}"));
-    EXPECT_EQ(WidgetStore(again).value(QStringLiteral("tab-b/board"), QStringLiteral("plan")), QStringLiteral("1"));
-    EXPECT_FALSE(again.contains(WidgetStore::defaultsKey(QString())));
+    QProcess next;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TAVRO_TEST_HOME"), qEnvironmentVariable("HOME"));
+    environment.remove(QStringLiteral("GTEST_FILTER"));
+    environment.remove(QStringLiteral("GTEST_OUTPUT"));
+    next.setProcessEnvironment(environment);
+    next.setProcessChannelMode(QProcess::MergedChannels);
+    next.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_also_run_disabled_tests"),
+                QStringLiteral("--gtest_filter=HTMLBlockLiveInANewProgram.*")});
+    ASSERT_TRUE(testsupport::runUntil([&] { return next.state() == QProcess::NotRunning; }, std::chrono::minutes(2)));
+    const QByteArray said = next.readAll();
+    EXPECT_EQ(next.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(next.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains("[       OK ] HTMLBlockLiveInANewProgram.")) << said.toStdString();
+}
+
+// Run by the test above in a program of its own, started in the home of
+// the program that stored the values: its pages get them back.
+TEST(HTMLBlockLiveInANewProgram, DISABLED_PagesGetWhatTheProgramBeforeStored) {
+    RichScene scene(R"(Column {
+            objectName: "block"; width: 380; spacing: 4
+            WidgetScope { width: 380; height: 100; widgetScope: "tab-a"
+                HTMLBlock { width: 380; html: "<p>a again</p>"; context: canvasContext } }
+            WidgetScope { width: 380; height: 100; widgetScope: "tab-b/board"
+                HTMLBlock { width: 380; html: "<p>b again</p>"; context: canvasContext } }
+        })",
+                    CanvasBlockValue(), {}, 420, 400);
+    for (const auto& [index, expected] : {std::pair{0, QStringLiteral("{\"steps\":[1,2],\"name\":\"\u00e9t\u00e9\"}")},
+                                          std::pair{1, QStringLiteral("1")}}) {
+        SandboxCoordinator* page = coordinatorUnder(scene.root(), index);
+        ASSERT_TRUE(loaded(page)) << index;
+        evaluate(page, QStringLiteral("window.got=undefined;window.helvane.store.get('plan').then(function(v){"
+                                      "window.got=JSON.stringify(v)})"));
+        EXPECT_TRUE(pageSays(page, QStringLiteral("window.got !== undefined")));
+        EXPECT_EQ(evaluate(page, QStringLiteral("window.got")).toString(), expected) << index;
+    }
+    EXPECT_FALSE(platform::Defaults::standard().contains(WidgetStore::defaultsKey(QString())))
+        << "a page outside any scope stored nothing";
 }
 
 TEST(HTMLBlockLive, ADiagramPageDrawsWithMermaidAndReachesNoServer) {
