@@ -2,6 +2,8 @@
 
 #include "HelvaneKit/following/BrandAssetRegistry.h"
 
+#include <QVariantMap>
+
 namespace phonelisting {
 
 QString brandMark(const QString& id) {
@@ -18,6 +20,18 @@ QString provenanceName(const DataProvenance& provenance) {
         break;
     }
     return QStringLiteral("fixture");
+}
+
+QVariantList planRows(const QList<PlanPreview::Item>& steps) {
+    QVariantList rows;
+    for (qsizetype at = 0; at < steps.size(); ++at) {
+        const PlanPreview::Item& step = steps.at(at);
+        rows.append(QVariantMap{{QStringLiteral("provider"), step.provider.rawValue()},
+                                {QStringLiteral("title"), step.title},
+                                {QStringLiteral("subtitle"), step.owner + u' ' + step.provider.shortName()},
+                                {QStringLiteral("separator"), separated(at, steps.size())}});
+    }
+    return rows;
 }
 
 }  // namespace phonelisting

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "HelvaneKit/connect/DataProvenance.h"
+#include "HelvaneKit/contracts/PlanPreview.h"
 
+#include <QList>
 #include <QString>
+#include <QVariantList>
 
 // What the phone's screens share in listing their rows.
 namespace phonelisting {
@@ -18,5 +21,9 @@ QString brandMark(const QString& id);
 
 // The provenance by the case name `ProvenanceBadge` reads.
 QString provenanceName(const DataProvenance& provenance);
+
+// A plan's steps as rows of a card, by position: {provider, title,
+// subtitle (the owner, a space and the provider's short name), separator}.
+QVariantList planRows(const QList<PlanPreview::Item>& steps);
 
 }  // namespace phonelisting

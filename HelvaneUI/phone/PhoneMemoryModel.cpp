@@ -66,15 +66,7 @@ QString PhoneMemoryModel::planHeader() const {
 }
 
 QVariantList PhoneMemoryModel::planRows() const {
-    QVariantList rows;
-    for (qsizetype at = 0; at < plan_.size(); ++at) {
-        const PlanPreview::Item& step = plan_.at(at);
-        rows.append(QVariantMap{{QStringLiteral("provider"), step.provider.rawValue()},
-                                {QStringLiteral("title"), step.title},
-                                {QStringLiteral("subtitle"), step.owner + u' ' + step.provider.shortName()},
-                                {QStringLiteral("separator"), phonelisting::separated(at, plan_.size())}});
-    }
-    return rows;
+    return phonelisting::planRows(plan_);
 }
 
 QVariantList PhoneMemoryModel::decisionRows() const {

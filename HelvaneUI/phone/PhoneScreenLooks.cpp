@@ -53,3 +53,14 @@ QVariantMap PhoneScreenLooks::agent() {
             {QStringLiteral("controlsTop"), 28},
             {QStringLiteral("valueSize"), PhoneRowLook().titleSize}};
 }
+
+QVariantMap PhoneScreenLooks::planSheet() {
+    return {{QStringLiteral("paddingH"), 24},       {QStringLiteral("paddingTop"), 28},
+            {QStringLiteral("paddingBottom"), 20},  {QStringLiteral("needsYouSize"), 15},
+            {QStringLiteral("needsYouSpacing"), 6}, {QStringLiteral("summaryTop"), 8},
+            {QStringLiteral("summarySize"), 22},    {QStringLiteral("costTop"), 4},
+            {QStringLiteral("costSize"), 15},       {QStringLiteral("stepsTop"), 20},
+            {QStringLiteral("stepsRadius"), 24},    {QStringLiteral("stepsFill"), hexColor(0x2C2C2E, 0.6)},
+            {QStringLiteral("leastSpacer"), 24},    {QStringLiteral("approvedSize"), 17},
+            {QStringLiteral("approvedHeight"), 52}, {QStringLiteral("reviewTop"), 10}};
+}

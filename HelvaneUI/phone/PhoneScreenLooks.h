@@ -5,7 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The measures and fixed colours of the phone's home, project and agent
-// screens, for their QML files. Every size is in points (pixels here).
+// screens and its plan approval sheet, for their QML files. Every size is in points (pixels here).
 class PhoneScreenLooks : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -25,4 +25,8 @@ public:
     // {headerSpacing, tileSize, nameSpacing, nameSize, controlsSpacing,
     // controlsTop, valueSize}
     Q_INVOKABLE static QVariantMap agent();
+    // {paddingH, paddingTop, paddingBottom, needsYouSize, needsYouSpacing,
+    // summaryTop, summarySize, costTop, costSize, stepsTop, stepsRadius,
+    // stepsFill, leastSpacer, approvedSize, approvedHeight, reviewTop}
+    Q_INVOKABLE static QVariantMap planSheet();
 };
