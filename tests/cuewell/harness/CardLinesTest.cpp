@@ -49,7 +49,7 @@ TEST(CardLines, EachLineReadsAsTheCheckPrintsIt) {
 }
 
 TEST(TimingLog, EachLineIsStampedWithTheSecondsSinceItsStart) {
-    EXPECT_EQ(TimingLog::stamped(12'340ms, QStringLiteral("part 1")), QStringLiteral("  12.3  part 1"));
+    EXPECT_EQ(TimingLog::stamped(12'340ms, QStringLiteral("intake")), QStringLiteral("  12.3  intake"));
     EXPECT_EQ(TimingLog::stamped(0ms, QStringLiteral("x")), QStringLiteral("   0.0  x"));
     EXPECT_EQ(TimingLog::stamped(12'345'600ms, QStringLiteral("x")), QStringLiteral("12345.6  x"));
 
