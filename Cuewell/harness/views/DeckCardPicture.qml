@@ -1,23 +1,23 @@
 import QtQuick
 import Cuewell
 
-// The deck card as the deck-to-talk scenario pictures it: 232 points wide,
-// with 16 points of black around it.
+// The deck card as the deck-to-talk scenario pictures it, at its width in
+// the scenario's look with black around it.
 Rectangle {
     id: root
 
     required property DeckCardModel card
-    readonly property real inset: 16
+    readonly property real inset: ScenarioPictureLook.cardInset
 
-    implicitWidth: 232 + 2 * root.inset
+    implicitWidth: ScenarioPictureLook.cardWidth + 2 * root.inset
     implicitHeight: deck.implicitHeight + 2 * root.inset
-    color: "black"
+    color: ScenarioPictureLook.surround
 
     DeckCard {
         id: deck
         x: root.inset
         y: root.inset
-        width: 232
+        width: ScenarioPictureLook.cardWidth
         model: root.card
     }
 }

@@ -3,6 +3,7 @@
 #include "Cuewell/harness/DeckLines.h"
 #include "Cuewell/harness/views/CardBranch.h"
 #include "Cuewell/harness/views/ScenarioPicture.h"
+#include "Cuewell/harness/views/ScenarioPictureLook.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/views/PrompterViewModel.h"
 #include "Cuewell/talks/TalkShow.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr double housingHeight = 38;
 constexpr double housingWidth = 209;
 constexpr qsizetype scriptShown = 40;
-// The blue the panel is pictured on.
-constexpr QRgb backdrop = 0x2a3a6a;
 
 QString modeWord(PrompterMode mode) {
     return promptersets::rawValue(mode);
@@ -43,7 +42,7 @@ QUrl panelPicture() {
 
 QCoro::Task<> panel(QString folder, QString name, PrompterViewModel& view) {
     co_await ScenarioPicture::take(folder, name, panelPicture(), panelOf(view), {}, ScenarioPicture::Scheme::dark,
-                                   QColor(backdrop));
+                                   ScenarioPictureLook::backdrop());
 }
 
 QCoro::Task<> editorPicture(QString folder, QString name, FlowEditorModel& editor, ScenarioPicture::Then then = {}) {

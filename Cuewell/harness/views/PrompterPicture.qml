@@ -12,7 +12,7 @@ Rectangle {
 
     implicitWidth: root.frame.frameWidth
     implicitHeight: root.frame.frameHeight
-    color: "#2a3a6a"
+    color: ScenarioPictureLook.backdrop
 
     PrompterView {
         anchors.fill: parent

@@ -1,23 +1,23 @@
 import QtQuick
 import Cuewell
 
-// The row of work chips as the deck-to-talk scenario pictures it: 420 by
-// 24 points, with 14 points of black around it.
+// The row of work chips as the deck-to-talk scenario pictures it, at its
+// size in the scenario's look with black around it.
 Rectangle {
     id: root
 
     required property WorkRowModel row
-    readonly property real inset: 14
+    readonly property real inset: ScenarioPictureLook.rowInset
 
-    implicitWidth: 420 + 2 * root.inset
-    implicitHeight: 24 + 2 * root.inset
-    color: "black"
+    implicitWidth: ScenarioPictureLook.rowWidth + 2 * root.inset
+    implicitHeight: ScenarioPictureLook.rowHeight + 2 * root.inset
+    color: ScenarioPictureLook.surround
 
     WorkRow {
         x: root.inset
         y: root.inset
-        width: 420
-        height: 24
+        width: ScenarioPictureLook.rowWidth
+        height: ScenarioPictureLook.rowHeight
         model: root.row
     }
 }
