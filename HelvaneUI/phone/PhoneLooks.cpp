@@ -51,3 +51,23 @@ QVariantMap PhoneLooks::row(bool hasIcon, bool hasSubtitle) {
             {QStringLiteral("separatorInset"), look.separatorInset},
             {QStringLiteral("separatorHeight"), look.separatorHeight}};
 }
+
+QVariantMap PhoneLooks::composer() {
+    return {{QStringLiteral("height"), 46},
+            {QStringLiteral("paddingH"), 14},
+            {QStringLiteral("spacing"), 10},
+            {QStringLiteral("plusSize"), 19},
+            {QStringLiteral("pillPaddingLeft"), 18},
+            {QStringLiteral("pillPaddingRight"), 6},
+            {QStringLiteral("pillSpacing"), 8},
+            {QStringLiteral("fieldSize"), 17},
+            {QStringLiteral("markSize"), 16},
+            {QStringLiteral("chipSize"), 12},
+            {QStringLiteral("chipPaddingH"), 8},
+            {QStringLiteral("chipPaddingV"), 4},
+            {QStringLiteral("chipFill"), QColor::fromRgbF(1, 1, 1, 0.1f)},
+            {QStringLiteral("sendSide"), 34},
+            {QStringLiteral("sendSymbolSize"), 15},
+            {QStringLiteral("sendFill"), QColor(Qt::white)},
+            {QStringLiteral("sendSymbolColour"), QColor(Qt::black)}};
+}

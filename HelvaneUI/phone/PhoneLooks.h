@@ -7,7 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The measures, fonts and fixed colours of the phone screen scaffold, its
-// sections and rows, for their QML files. Every size is in points (pixels
+// sections and rows and its message bar, for their QML files. Every size is in points (pixels
 // here).
 class PhoneLooks : public QObject {
     Q_OBJECT
@@ -31,4 +31,9 @@ public:
     // What a screen reader reads for a row, its parts joined: the title,
     // then the subtitle when there is one.
     Q_INVOKABLE static QString rowLabel(const QString& title, const QString& subtitle);
+    // The message bar: {height, paddingH, spacing, plusSize, pillPaddingLeft,
+    // pillPaddingRight, pillSpacing, fieldSize, markSize, chipSize,
+    // chipPaddingH, chipPaddingV, chipFill, sendSide, sendSymbolSize,
+    // sendFill, sendSymbolColour}
+    Q_INVOKABLE static QVariantMap composer();
 };

@@ -49,13 +49,21 @@ OffscreenWindow::OffscreenWindow(const QByteArray& items, int width, int height,
     if (auto* root = qobject_cast<QQuickItem*>(loaded.object.release())) {
         root->setParent(window_->contentItem());
         root->setParentItem(window_->contentItem());
+        root_ = root;
     }
     window_->show();
     window_->contentItem()->setSize(QSizeF(width, height));
     testsupport::drainEvents();
 }
 
-OffscreenWindow::~OffscreenWindow() = default;
+OffscreenWindow::~OffscreenWindow() {
+    // A window lets its scene graph go before it deletes its items, and a
+    // texture that dies with its item (a recoloured image's, as a menu
+    // item's indicator has) is only freed by a later frame of the render
+    // context. So the scene goes first, and one more frame frees them.
+    delete root_;
+    window_->grabWindow();
+}
 
 bool OffscreenWindow::drawsWithOpenGL() {
     return testsupport::drawsWithOpenGL();

@@ -3,6 +3,7 @@
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -41,6 +42,7 @@ public:
 private:
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;
+    QPointer<QQuickItem> root_;
 };
 
 // The items of that name drawn under an item, in drawing order. A
