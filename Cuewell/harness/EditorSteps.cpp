@@ -1,6 +1,6 @@
 #include "Cuewell/harness/EditorSteps.h"
 
-#include <QRegularExpression>
+#include "Cuewell/harness/StepFile.h"
 
 #include <algorithm>
 
@@ -8,13 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace editorsteps {
 
-QStringList lines(const QString& text) {
-    static const QRegularExpression breaks(u"[\\n\\v\\f\\r\\x{0085}\\x{2028}\\x{2029}]"_s);
-    return text.split(breaks, Qt::SkipEmptyParts);
-}
-
 Step step(const QString& line) {
-    const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+    const QStringList words = stepfile::words(line);
     const QString first = words.value(0);
     Step step;
     if (first == u"read"_s) {
@@ -32,9 +27,7 @@ Step step(const QString& line) {
     } else if (first == u"stop"_s) {
         step.kind = Step::Kind::stop;
     } else {
-        bool number = false;
-        const double seconds = words.value(words.size() - 1).toDouble(&number);
-        step.seconds = number ? seconds : 1;
+        step.seconds = stepfile::pauseSeconds(words);
     }
     return step;
 }

@@ -6,8 +6,8 @@
 #include <optional>
 
 // The steps of a rehearsal out loud in the flow editor, as the deck-to-talk
-// scenario reads them from a "steps.txt": one step a line, its first word
-// naming it, and the status line it logs after each.
+// scenario reads them from a "steps.txt" (StepFile.h), and the status line
+// it logs after each.
 namespace editorsteps {
 
 struct Step {
@@ -33,8 +33,6 @@ struct Step {
     bool operator==(const Step&) const = default;
 };
 
-// The text split at every Unicode line break, empty lines dropped.
-QStringList lines(const QString& text);
 // One line read as a step.
 Step step(const QString& line);
 

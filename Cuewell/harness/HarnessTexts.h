@@ -142,11 +142,6 @@ inline QString noSuchModel(const QString& entry) {
     return entry + QStringLiteral(": no such model");
 }
 
-// The deck-to-talk scenario.
-inline QString branchNotInThisBuild(const QString& variable) {
-    return QStringLiteral("Tavro: the deck-to-talk scenario's branch of %1 is not part of this build.").arg(variable);
-}
-
 // The screen film.
 inline QString filmFailed(const QString& why) {
     return QStringLiteral("film failed: ") + why;

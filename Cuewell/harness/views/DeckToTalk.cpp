@@ -3,16 +3,14 @@
 #include "Cuewell/harness/DeckScenario.h"
 #include "Cuewell/harness/DeckTalk.h"
 #include "Cuewell/harness/HarnessHome.h"
-#include "Cuewell/harness/HarnessTexts.h"
 #include "Cuewell/harness/views/CardBranch.h"
 #include "Cuewell/harness/views/LooksAndEditor.h"
 #include "Cuewell/harness/views/StageFilm.h"
+#include "Cuewell/harness/views/StageRun.h"
 #include "Cuewell/prompter/Prompter.h"
 
 #include <QTemporaryDir>
 #include <QUrl>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -69,8 +67,11 @@ QCoro::Task<> DeckToTalk::run(Parts parts, QString value, QProcessEnvironment en
         end(0);
         co_return;
     case DeckScenario::Branch::stageRun:
-        std::fprintf(stderr, "%s\n", qPrintable(harnesstexts::branchNotInThisBuild(u"CUEWELL_RUN"_s)));
-        end(2);
+        co_await StageRun::run({parts.prompter, show, parts.stage(), parts.sounds},
+                               {*choice.flow, environment.value(u"CUEWELL_RUN"_s),
+                                TalkShow::place(environment.value(u"CUEWELL_WHERE"_s)),
+                                environment.contains(u"CUEWELL_LAG"_s)},
+                               end);
         co_return;
     case DeckScenario::Branch::write: {
         const int status = co_await DeckTalk::write(show, environment, say);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Cuewell/harness/views/EditorRehearsal.h"
+#include "Cuewell/harness/SoundFeeds.h"
 
 #include <QCoro/QCoroTask>
 #include <QProcessEnvironment>
@@ -16,9 +16,8 @@ class Works;
 
 // The deck-to-talk scenario: the deck of "CUEWELL_FLOW" taken as the talk
 // and printed, then one branch: the card branch (the card, the works, the
-// prompter's looks and the flow editor), the stage film, or the write
-// branch. The stage run is not part of this build: it says so and
-// ends with 2. The talk, its agents' folder and the prompter's
+// prompter's looks and the flow editor), the stage film, the stage run or
+// the write branch. The talk, its agents' folder and the prompter's
 // settings are the harness home's, so a run never touches the user's own.
 // GUI thread only.
 class DeckToTalk {
@@ -34,7 +33,8 @@ public:
         std::function<Works&()> works;
         // What the flow editor's rehearsals ask for.
         std::function<Permissions&()> permissions;
-        EditorRehearsal::Sounds sounds;
+        // Recordings and near-silence for the rehearsal and the stage run.
+        SoundFeeds sounds;
     };
 
     // Sets the prompter up for the run: its home a private folder in the

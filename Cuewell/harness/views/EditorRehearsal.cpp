@@ -1,10 +1,10 @@
 #include "Cuewell/harness/views/EditorRehearsal.h"
 
 #include "Cuewell/harness/EditorSteps.h"
+#include "Cuewell/harness/StepFile.h"
 #include "Cuewell/harness/TimingLog.h"
 #include "Cuewell/talks/FlowRun.h"
 
-#include <QFile>
 #include <QPointer>
 
 #include <cstdio>
@@ -13,14 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList stepsIn(const QString& folder) {
-    QFile file(folder + u"/steps.txt"_s);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return editorsteps::lines(QString::fromUtf8(file.readAll()));
-}
 
 QString where(const FlowRun& run, const QString& line) {
     const Aloud* aloud = run.aloud();
@@ -33,7 +25,7 @@ QString where(const FlowRun& run, const QString& line) {
 
 }  // namespace
 
-QCoro::Task<> EditorRehearsal::run(FlowRun& run, QString folder, Sounds sounds) {
+QCoro::Task<> EditorRehearsal::run(FlowRun& run, QString folder, SoundFeeds sounds) {
     const QPointer<FlowRun> alive(&run);
     run.go(0);
     // The feed the rehearsal listens to, handed over when it starts; shared
@@ -42,7 +34,7 @@ QCoro::Task<> EditorRehearsal::run(FlowRun& run, QString folder, Sounds sounds) 
     TimingLog log(TimingLog::Flush::whenFull);
     run.read([held](Feed feed) { *held = std::move(feed); });
     co_await platform::Clock::shared().sleep(listening);
-    for (const QString& line : stepsIn(folder)) {
+    for (const QString& line : stepfile::read(folder)) {
         if (!alive) {
             co_return;
         }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Cuewell/prompter/Microphone.h"
-#include "Platform/clock/Clock.h"
+#include "Cuewell/harness/SoundFeeds.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -20,15 +19,9 @@ class FlowRun;
 // "not listening: " and the editor's note. GUI thread only.
 class EditorRehearsal {
 public:
-    using Feed = Microphone::Tap;
-    // A recording played into a feed at its natural pace, and near-silence
-    // for a while; each returns once all of it was fed.
-    struct Sounds {
-        std::function<QCoro::Task<>(QString file, Feed feed)> speak;
-        std::function<QCoro::Task<>(platform::Seconds seconds, Feed feed)> quiet;
-    };
+    using Feed = SoundFeeds::Feed;
 
     static constexpr std::chrono::milliseconds listening{300};
 
-    static QCoro::Task<> run(FlowRun& run, QString folder, Sounds sounds);
+    static QCoro::Task<> run(FlowRun& run, QString folder, SoundFeeds sounds);
 };

@@ -152,7 +152,7 @@ QCoro::Task<> LooksAndEditor::run(Parts parts, QString folder, QProcessEnvironme
     if (environment.contains(u"CUEWELL_ALOUD"_s)) {
         FlowRun& run = editor->run();
         const QString rehearsal = environment.value(u"CUEWELL_ALOUD"_s);
-        const EditorRehearsal::Sounds sounds = parts.sounds;
+        const SoundFeeds sounds = parts.sounds;
         co_await editorPicture(folder, u"editor-aloud-end"_s, *editor, [&run, rehearsal, sounds]() -> QCoro::Task<> {
             co_await EditorRehearsal::run(run, rehearsal, sounds);
         });

@@ -35,7 +35,7 @@ public:
         Works& works;
         Permissions& permissions;
         // How recordings and near-silence reach a rehearsal.
-        EditorRehearsal::Sounds sounds;
+        SoundFeeds sounds;
     };
 
     // The fixture of the editor checks.

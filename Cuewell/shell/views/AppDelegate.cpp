@@ -379,12 +379,13 @@ bool AppDelegate::startWalk(const ModeTables::InAppChoice& mode, const QProcessE
                          },
                          [this]() -> Works& { return works(); },
                          [this]() -> Permissions& { return flowPermissions(); },
-                         {[](QString file, EditorRehearsal::Feed feed) -> QCoro::Task<> {
+                         {[](QString file, SoundFeeds::Feed feed) -> QCoro::Task<> {
                               co_await SpeechTiming::speak(std::move(file), std::move(feed));
                           },
-                          [](platform::Seconds seconds, EditorRehearsal::Feed feed) -> QCoro::Task<> {
+                          [](platform::Seconds seconds, SoundFeeds::Feed feed) -> QCoro::Task<> {
                               co_await SpeechTiming::quiet(seconds, std::move(feed));
-                          }}},
+                          },
+                          SpeechTiming::voiced}},
                         mode.value, environment, harness::say, harness::endProcess);
         return true;
     case ModeTables::InAppMode::screenFilm:

@@ -150,9 +150,6 @@ TEST_F(EditorOnDesktop, ARehearsalFollowsTheRecordingsItIsFed) {
 
 TEST(EditorSteps, EachLineIsReadAsAStep) {
     using editorsteps::Step;
-    EXPECT_EQ(editorsteps::lines(QStringLiteral("read a.wav\r\nline 3\n\n\u2028stop\u0085x")),
-              QStringList({QStringLiteral("read a.wav"), QStringLiteral("line 3"), QStringLiteral("stop"),
-                           QStringLiteral("x")}));
     struct Case {
         QString line;
         Step step;

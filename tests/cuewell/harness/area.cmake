@@ -66,3 +66,11 @@ set_property(TEST ${TEST_TARGET}_desktop_Editor APPEND PROPERTY ENVIRONMENT QT_Q
     TAVRO_OWN_DISPLAY=1)
 set_property(TEST ${TEST_TARGET}_desktop_Editor APPEND PROPERTY LABELS display)
 set_property(TEST ${TEST_TARGET}_desktop_Editor PROPERTY PROCESSORS 3)
+# The stage run reads a talk against the real prompter: the recogniser hears
+# the recordings fed to it in real time, and the program hears the other
+# side of the call that paplay plays into the test run's null sink, the
+# default output, so it takes its turn on that server.
+tavro_test_real_sound(${TEST_TARGET} "StageRunOnDesktop.*" NAME desktop_StageRun SHARED_SERVER PROCESSORS 2)
+set_property(TEST ${TEST_TARGET}_desktop_StageRun APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb
+    TAVRO_OWN_DISPLAY=1)
+set_property(TEST ${TEST_TARGET}_desktop_StageRun APPEND PROPERTY LABELS display)
