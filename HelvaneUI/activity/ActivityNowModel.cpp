@@ -1,7 +1,7 @@
 #include "HelvaneUI/activity/ActivityNowModel.h"
 
-#include "HelvaneUI/activity/ActivityNow.h"
 #include "HelvaneUI/foundation/SymbolName.h"
+#include "HelvaneUI/shell/ActivityNow.h"
 
 #include <algorithm>
 #include <iterator>

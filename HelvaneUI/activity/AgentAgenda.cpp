@@ -2,7 +2,7 @@
 
 #include "HelvaneKit/contracts/WireReader.h"
 #include "HelvaneKit/text/InternetDate.h"
-#include "HelvaneUI/activity/AllowanceTexts.h"
+#include "HelvaneUI/foundation/WordCase.h"
 #include "Platform/clock/Clock.h"
 
 #include <QRegularExpression>
@@ -400,7 +400,7 @@ std::optional<QString> AgentAgenda::name(const std::optional<QString>& providerI
     if (const std::optional<ProviderKind> known = ProviderKind::fromRawValue(*providerId)) {
         return known->shortName();
     }
-    return allowancetexts::capitalised(*providerId);
+    return wordcase::capitalised(*providerId);
 }
 
 qint64 AgentAgenda::boardHash(const QString& title) {

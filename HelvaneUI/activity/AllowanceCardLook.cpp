@@ -55,7 +55,7 @@ AllowanceCardLook AllowanceCardLook::of(ProviderKind provider, const std::option
     AllowanceCardLook look;
     look.providerName = provider.shortName();
     if (allowance && allowance->plan) {
-        look.planLine = allowancetexts::capitalised(*allowance->plan) + QStringLiteral(" plan");
+        look.planLine = wordcase::capitalised(*allowance->plan) + QStringLiteral(" plan");
     }
     if (limitedUntil) {
         look.badge = *limitedUntil ? QStringLiteral("At limit · back ") + allowancetexts::shortTime(**limitedUntil)

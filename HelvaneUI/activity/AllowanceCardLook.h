@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HelvaneKit/following/ProviderKind.h"
-#include "HelvaneUI/activity/AIAllowance.h"
+#include "HelvaneUI/shell/AIAllowance.h"
 
 #include <QColor>
 #include <QDateTime>

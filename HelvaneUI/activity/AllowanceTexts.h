@@ -5,8 +5,7 @@
 
 // The allowance card's written times and words in the user's locale, by
 // ICU: a time alone in the short style, a weekday with hour and minute, a
-// moment relative to now in words ("yesterday", "5 minutes ago"), and the
-// capitalisation of words. The formatters are made once per locale; the
+// moment relative to now in words ("yesterday", "5 minutes ago"). The formatters are made once per locale; the
 // time zone is the system's at each call.
 namespace allowancetexts {
 
@@ -19,8 +18,5 @@ QString weekdayAndTime(const QDateTime& moment);
 QString relative(const QDateTime& moment, const QDateTime& now);
 // The same in a locale named by ICU ("en"), whatever the user's.
 QString relativeIn(const QDateTime& moment, const QDateTime& now, const QString& locale);
-// The first letter of each space-, tab- or line-separated word in upper
-// case, the other letters in lower case.
-QString capitalised(const QString& text);
 
 }  // namespace allowancetexts

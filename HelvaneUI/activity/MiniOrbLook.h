@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelvaneUI/activity/MiniOrbMood.h"
+#include "HelvaneUI/shell/MiniOrbMood.h"
 
 #include <QColor>
 

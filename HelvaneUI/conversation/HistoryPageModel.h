@@ -1,10 +1,10 @@
 #pragma once
 
-#include "HelvaneUI/conversation/HistoryGroup.h"
 #include "HelvaneUI/conversation/HistoryReaderModel.h"
 #include "HelvaneUI/conversation/HistoryRows.h"
-#include "HelvaneUI/conversation/HistorySource.h"
-#include "HelvaneUI/conversation/HistoryTranscript.h"
+#include "HelvaneUI/shell/HistoryGroup.h"
+#include "HelvaneUI/shell/HistorySource.h"
+#include "HelvaneUI/shell/HistoryTranscript.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HelvaneUI/conversation/HistoryBlocks.h"
-#include "HelvaneUI/conversation/HistoryTranscript.h"
+#include "HelvaneUI/shell/HistoryTranscript.h"
 
 #include <QAbstractListModel>
 #include <QSet>

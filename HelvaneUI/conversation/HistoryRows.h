@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelvaneUI/conversation/HistoryGroup.h"
+#include "HelvaneUI/shell/HistoryGroup.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "HelvaneUI/projects/ProjectPageValue.h"
-#include "HelvaneUI/projects/ProjectsRouteActions.h"
 #include "HelvaneUI/shell/ProjectBlock.h"
 #include "HelvaneUI/shell/ProjectDetail.h"
 #include "HelvaneUI/shell/ProjectInsight.h"
+#include "HelvaneUI/shell/ProjectsRouteActions.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelvaneUI/projects/ProjectsRouteActions.h"
+#include "HelvaneUI/shell/ProjectsRouteActions.h"
 #include "Platform/result/Result.h"
 
 #include <QCoro/QCoroTask>

@@ -9,10 +9,10 @@
 #include "HelvaneUI/projects/ProjectInviteControlModel.h"
 #include "HelvaneUI/projects/ProjectNotesModel.h"
 #include "HelvaneUI/projects/ProjectPageValue.h"
-#include "HelvaneUI/projects/ProjectsRouteActions.h"
 #include "HelvaneUI/projects/SharingSettingsModel.h"
 #include "HelvaneUI/shell/ProjectBlock.h"
 #include "HelvaneUI/shell/ProjectDetail.h"
+#include "HelvaneUI/shell/ProjectsRouteActions.h"
 #include "HelvaneUI/shell/ShellData.h"
 #include "HelvaneUI/shell/ShellProject.h"
 

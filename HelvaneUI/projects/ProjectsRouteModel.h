@@ -2,10 +2,10 @@
 
 #include "HelvaneUI/canvas/CanvasContext.h"
 #include "HelvaneUI/projects/ProjectPageModel.h"
-#include "HelvaneUI/projects/ProjectsRouteActions.h"
 #include "HelvaneUI/shell/ImportPhase.h"
 #include "HelvaneUI/shell/ProjectBlock.h"
 #include "HelvaneUI/shell/ProjectDetail.h"
+#include "HelvaneUI/shell/ProjectsRouteActions.h"
 #include "HelvaneUI/shell/ShellData.h"
 #include "HelvaneUI/shell/ShellProject.h"
 

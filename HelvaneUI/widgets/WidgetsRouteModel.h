@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HelvaneUI/canvas/CanvasViewValue.h"
-#include "HelvaneUI/widgets/WidgetTab.h"
+#include "HelvaneUI/shell/WidgetTab.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
 // The NOW list's texts: elapsed times and the status line of each state.
 
-#include "HelvaneUI/activity/ActivityNow.h"
+#include "HelvaneUI/shell/ActivityNow.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "HelvaneUI/conversation/HistoryReaderModel.h"
 #include "HelvaneUI/conversation/HistoryRows.h"
 #include "HelvaneUI/conversation/HistorySearch.h"
-#include "HelvaneUI/conversation/HistoryTranscript.h"
 #include "HelvaneUI/conversation/StepRunLook.h"
+#include "HelvaneUI/shell/HistoryTranscript.h"
 
 #include <gtest/gtest.h>
 

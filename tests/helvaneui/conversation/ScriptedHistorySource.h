@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelvaneUI/conversation/HistorySource.h"
+#include "HelvaneUI/shell/HistorySource.h"
 #include "Platform/clock/ManualClock.h"
 
 #include <QHash>

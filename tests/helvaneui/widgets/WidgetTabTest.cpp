@@ -1,7 +1,7 @@
 // Which Widgets tabs count as the same tab: the id, the canvas's revision
 // and the title, texts under canonical equivalence.
 
-#include "HelvaneUI/widgets/WidgetTab.h"
+#include "HelvaneUI/shell/WidgetTab.h"
 
 #include <gtest/gtest.h>
 

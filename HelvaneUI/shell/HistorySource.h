@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HelvaneUI/conversation/HistoryGroup.h"
-#include "HelvaneUI/conversation/HistoryTranscript.h"
+#include "HelvaneUI/shell/HistoryGroup.h"
+#include "HelvaneUI/shell/HistoryTranscript.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "HelvaneUI/conversation/HistoryItem.h"
+#include "HelvaneUI/shell/HistoryItem.h"
 
 #include <QHashFunctions>
 

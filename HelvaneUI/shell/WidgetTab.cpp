@@ -1,4 +1,4 @@
-#include "HelvaneUI/widgets/WidgetTab.h"
+#include "HelvaneUI/shell/WidgetTab.h"
 
 #include "HelvaneKit/text/Canonical.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelvaneUI/conversation/HistoryEntry.h"
+#include "HelvaneUI/shell/HistoryEntry.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelvaneUI/conversation/HistoryItem.h"
+#include "HelvaneUI/shell/HistoryItem.h"
 
 #include <QList>
 #include <QString>

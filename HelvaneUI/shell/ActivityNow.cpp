@@ -1,4 +1,4 @@
-#include "HelvaneUI/activity/ActivityNow.h"
+#include "HelvaneUI/shell/ActivityNow.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "HelvaneUI/activity/AIAllowance.h"
+#include "HelvaneUI/shell/AIAllowance.h"
 
-#include "HelvaneUI/activity/AllowanceTexts.h"
+#include "HelvaneUI/foundation/WordCase.h"
 
 QString AIAllowance::Window::title() const {
     if (name == u"five_hour") {
@@ -9,5 +9,5 @@ QString AIAllowance::Window::title() const {
     if (name == u"weekly") {
         return QStringLiteral("This week");
     }
-    return allowancetexts::capitalised(name);
+    return wordcase::capitalised(name);
 }
