@@ -91,7 +91,7 @@ Item {
                         anchors.centerIn: parent
                         name: "checkmark"
                         size: NotchLooks.fonts.arrivalCheck.pixelSize
-                        color: "black"
+                        color: NotchLooks.arrivalCheckInk
                     }
                 }
             }

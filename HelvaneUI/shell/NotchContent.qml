@@ -58,7 +58,7 @@ Item {
             anchors.fill: parent
             ShapePath {
                 strokeWidth: -1
-                fillColor: "black"
+                fillColor: NotchLooks.panelFill
                 PathSvg { path: NotchLooks.outline(panel.width, panel.height, root.look.cornerRadius) }
             }
         }

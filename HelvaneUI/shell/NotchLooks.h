@@ -10,9 +10,9 @@
 #include <QtQml/qqmlregistration.h>
 
 // The fixed looks of the notch's mode surfaces and the reply preview for
-// their QML files: the panel's outline and border band, its glow, shadow
-// and border colours, the fonts by role, the neutral thumbnail hue, the
-// unread dot, and the fixed texts.
+// their QML files: the panel's outline and border band, its fill, glow,
+// shadow and border colours, the ink of the arrival's check mark, the fonts
+// by role, the neutral thumbnail hue, the unread dot, and the fixed texts.
 class NotchLooks : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -25,6 +25,8 @@ class NotchLooks : public QObject {
     // previewText, laneTitle, laneLine.
     Q_PROPERTY(QVariant fonts READ fontsValue CONSTANT)
     Q_PROPERTY(QVariant texts READ textsValue CONSTANT)
+    Q_PROPERTY(QColor panelFill READ panelFill CONSTANT)
+    Q_PROPERTY(QColor arrivalCheckInk READ arrivalCheckInk CONSTANT)
     Q_PROPERTY(QColor neutralHue READ neutralHue CONSTANT)
     Q_PROPERTY(QColor unreadDot READ unreadDot CONSTANT)
     Q_PROPERTY(QColor shadow READ shadow CONSTANT)
@@ -50,6 +52,10 @@ public:
     // The two tables as QML reads them, by name.
     static QVariant fontsValue() { return fonts(); }
     static QVariant textsValue() { return texts(); }
+    // The panel's black.
+    static QColor panelFill() { return Qt::black; }
+    // The check mark on the arrived result's green disc.
+    static QColor arrivalCheckInk() { return Qt::black; }
     static QColor neutralHue();
     static QColor unreadDot();
     static QColor shadow();
