@@ -63,14 +63,16 @@ MacWelcomeFrame::Page MacWelcomeFrame::page() const {
     switch (model().step) {
     case Step::welcome:
         return Page::Welcome;
-    case Step::ready:
-        return Page::Ready;
     case Step::account:
+        return Page::Account;
     case Step::ai:
+        return Page::Tools;
     case Step::permissions:
+        return Page::Permissions;
+    case Step::ready:
         break;
     }
-    return Page::Section;
+    return Page::Ready;
 }
 
 QString MacWelcomeFrame::title() const {
@@ -100,6 +102,20 @@ void MacWelcomeFrame::setStaticRender(bool isStatic) {
     if (staticRender_ != isStatic) {
         staticRender_ = isStatic;
         emit transitionChanged();
+    }
+}
+
+void MacWelcomeFrame::setShowCodeHelp(bool show) {
+    if (showCodeHelp_ != show) {
+        showCodeHelp_ = show;
+        emit viewStateChanged();
+    }
+}
+
+void MacWelcomeFrame::setShowAIInstall(bool show) {
+    if (showAIInstall_ != show) {
+        showAIInstall_ = show;
+        emit viewStateChanged();
     }
 }
 

@@ -39,11 +39,17 @@ class MacWelcomeFrame : public QObject {
     Q_PROPERTY(double enterOffset READ enterOffset NOTIFY transitionChanged)
     Q_PROPERTY(double exitOffset READ exitOffset NOTIFY transitionChanged)
     Q_PROPERTY(Motion stepMotion READ stepMotion NOTIFY transitionChanged)
+    // The panel's own state, kept while it lives whatever the step: the
+    // account step's code help and the AI tool step's install links open.
+    Q_PROPERTY(bool showCodeHelp READ showCodeHelp WRITE setShowCodeHelp NOTIFY viewStateChanged)
+    Q_PROPERTY(bool showAIInstall READ showAIInstall WRITE setShowAIInstall NOTIFY viewStateChanged)
 
 public:
     enum class Page {
         Welcome,
-        Section,
+        Account,
+        Tools,
+        Permissions,
         Ready
     };
     Q_ENUM(Page)
@@ -53,6 +59,8 @@ public:
     void setHolder(MacWelcomeModelHolder* holder);
     MacWelcomeModelHolder* holder() const { return holder_; }
     void setActions(MacWelcomeActions actions);
+    const MacWelcomeActions& actions() const { return actions_; }
+    const MacWelcomeModel& model() const { return holder_->model(); }
 
     int step() const { return int(model().step); }
     QString brand() const;
@@ -76,6 +84,10 @@ public:
     double enterOffset() const;
     double exitOffset() const;
     Motion stepMotion() const;
+    bool showCodeHelp() const { return showCodeHelp_; }
+    void setShowCodeHelp(bool show);
+    bool showAIInstall() const { return showAIInstall_; }
+    void setShowAIInstall(bool show);
 
     // Moves by that many steps; a move past the first or the last step
     // only records its direction.
@@ -92,9 +104,9 @@ signals:
     void footerChanged();
     void forwardChanged();
     void transitionChanged();
+    void viewStateChanged();
 
 private:
-    const MacWelcomeModel& model() const { return holder_->model(); }
     void modelMoved();
     void setForward(bool forward);
 
@@ -107,4 +119,6 @@ private:
     bool forward_ = true;
     bool reduceMotion_ = false;
     bool staticRender_ = false;
+    bool showCodeHelp_ = false;
+    bool showAIInstall_ = false;
 };

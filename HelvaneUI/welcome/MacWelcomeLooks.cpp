@@ -35,3 +35,25 @@ QColor MacWelcomeLooks::knobShadow() {
 QString MacWelcomeLooks::switchValue(bool isOn) {
     return welcometexts::switchValue(isOn);
 }
+
+QColor MacWelcomeLooks::hairline() {
+    return hexColor(0xFFFFFF, 0.06);
+}
+
+QColor MacWelcomeLooks::tint(const Palette& palette, int tint) {
+    switch (Tint(tint)) {
+    case Tint::Primary:
+        return palette.primary;
+    case Tint::Secondary:
+        return palette.secondary;
+    case Tint::Muted:
+        return palette.muted;
+    case Tint::Success:
+        return palette.success;
+    case Tint::Warning:
+        return palette.warning;
+    case Tint::Error:
+        return palette.error;
+    }
+    return palette.secondary;
+}

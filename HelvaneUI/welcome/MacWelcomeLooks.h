@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HelvaneUI/foundation/Palette.h"
+
 #include <QColor>
 #include <QObject>
 #include <QSizeF>
@@ -8,8 +10,9 @@
 
 // The fixed look of the welcome panel and its controls: its size and dark
 // colours, the spacings of the header, progress bar, pages and footer, the
-// section and field type, the notch introduction's box and the pill
-// switch. Text colours come from the palette.
+// section and field type, the notch introduction's box, the pill switch,
+// the steps' cards, rows and ready notch. Text colours and state tints come
+// from the palette.
 class MacWelcomeLooks : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -63,8 +66,66 @@ class MacWelcomeLooks : public QObject {
     Q_PROPERTY(QColor switchOn READ switchOn CONSTANT)
     Q_PROPERTY(QColor switchOff READ switchOff CONSTANT)
     Q_PROPERTY(QColor knobShadow READ knobShadow CONSTANT)
+    Q_PROPERTY(QColor knobColour READ knobColour CONSTANT)
+    Q_PROPERTY(QColor capsuleColour READ capsuleColour CONSTANT)
+    Q_PROPERTY(QColor notchColour READ notchColour CONSTANT)
+    Q_PROPERTY(QColor cardColour READ cardColour CONSTANT)
+    Q_PROPERTY(QColor hairline READ hairline CONSTANT)
+    Q_PROPERTY(QColor linkColour READ linkColour CONSTANT)
+    Q_PROPERTY(QColor readyLabelColour READ readyLabelColour CONSTANT)
+    Q_PROPERTY(double disabledOpacity MEMBER disabledOpacity CONSTANT)
+    Q_PROPERTY(double cardRadius MEMBER cardRadius CONSTANT)
+    Q_PROPERTY(double cardPadding MEMBER cardPadding CONSTANT)
+    Q_PROPERTY(double cardSpacing MEMBER cardSpacing CONSTANT)
+    Q_PROPERTY(double cardSymbolFont MEMBER cardSymbolFont CONSTANT)
+    Q_PROPERTY(double cardTitleFont MEMBER cardTitleFont CONSTANT)
+    Q_PROPERTY(double cardLineSpacing MEMBER cardLineSpacing CONSTANT)
+    Q_PROPERTY(double smallFont MEMBER smallFont CONSTANT)
+    Q_PROPERTY(double joinSpacing MEMBER joinSpacing CONSTANT)
+    Q_PROPERTY(double statusTop MEMBER statusTop CONSTANT)
+    Q_PROPERTY(double workingSpacing MEMBER workingSpacing CONSTANT)
+    Q_PROPERTY(double workingFont MEMBER workingFont CONSTANT)
+    Q_PROPERTY(double retryTop MEMBER retryTop CONSTANT)
+    Q_PROPERTY(double rowSpacing MEMBER rowSpacing CONSTANT)
+    Q_PROPERTY(double rowPaddingSide MEMBER rowPaddingSide CONSTANT)
+    Q_PROPERTY(double rowPaddingEnd MEMBER rowPaddingEnd CONSTANT)
+    Q_PROPERTY(double rowTitleFont MEMBER rowTitleFont CONSTANT)
+    Q_PROPERTY(double rowLineSpacing MEMBER rowLineSpacing CONSTANT)
+    Q_PROPERTY(double hairlineHeight MEMBER hairlineHeight CONSTANT)
+    Q_PROPERTY(double tileSize MEMBER tileSize CONSTANT)
+    Q_PROPERTY(double toolSeparatorInset MEMBER toolSeparatorInset CONSTANT)
+    Q_PROPERTY(double markFont MEMBER markFont CONSTANT)
+    Q_PROPERTY(double checkPaddingEnd MEMBER checkPaddingEnd CONSTANT)
+    Q_PROPERTY(double checkSpacing MEMBER checkSpacing CONSTANT)
+    Q_PROPERTY(double installBelow MEMBER installBelow CONSTANT)
+    Q_PROPERTY(double linksSpacing MEMBER linksSpacing CONSTANT)
+    Q_PROPERTY(double linksBelow MEMBER linksBelow CONSTANT)
+    Q_PROPERTY(double permissionSeparatorInset MEMBER permissionSeparatorInset CONSTANT)
+    Q_PROPERTY(double allowedFont MEMBER allowedFont CONSTANT)
+    Q_PROPERTY(double allowedSpacing MEMBER allowedSpacing CONSTANT)
+    Q_PROPERTY(QSizeF readyNotchSize READ readyNotchSize CONSTANT)
+    Q_PROPERTY(double readyNotchCorner MEMBER readyNotchCorner CONSTANT)
+    Q_PROPERTY(double readyNotchPadding MEMBER readyNotchPadding CONSTANT)
+    Q_PROPERTY(double readyNotchSpacing MEMBER readyNotchSpacing CONSTANT)
+    Q_PROPERTY(double readyMarkSize MEMBER readyMarkSize CONSTANT)
+    Q_PROPERTY(double readyLabelFont MEMBER readyLabelFont CONSTANT)
+    Q_PROPERTY(double readyTop MEMBER readyTop CONSTANT)
+    Q_PROPERTY(double allSetTop MEMBER allSetTop CONSTANT)
+    Q_PROPERTY(double readyLineTop MEMBER readyLineTop CONSTANT)
+    Q_PROPERTY(double readyLineFont MEMBER readyLineFont CONSTANT)
 
 public:
+    // The palette colour a card's symbol or a mark is tinted with.
+    enum class Tint {
+        Primary,
+        Secondary,
+        Muted,
+        Success,
+        Warning,
+        Error
+    };
+    Q_ENUM(Tint)
+
     using QObject::QObject;
 
     static QSizeF panelSize() { return {460, 510}; }
@@ -120,6 +181,62 @@ public:
     static QColor switchOn() { return QColor(0x30, 0xD1, 0x58); }
     static QColor switchOff();
     static QColor knobShadow();
+
+    static QColor knobColour() { return Qt::white; }
+    static QColor capsuleColour() { return Qt::white; }
+    static QColor notchColour() { return Qt::black; }
+
+    // The cards, lists and row dividers of the account, AI tool and
+    // permissions steps.
+    static QColor cardColour() { return QColor(28, 28, 30); }
+    static QColor hairline();
+    static QColor linkColour() { return QColor(10, 132, 255); }
+    static constexpr double disabledOpacity = 0.35;
+    static constexpr double cardRadius = 12;
+    static constexpr double cardPadding = 12;
+    static constexpr double cardSpacing = 10;
+    static constexpr double cardSymbolFont = 15;
+    static constexpr double cardTitleFont = 13;
+    static constexpr double cardLineSpacing = 2;
+    static constexpr double smallFont = 11.5;
+    static constexpr double joinSpacing = 8;
+    static constexpr double statusTop = 12;
+    static constexpr double workingSpacing = 8;
+    static constexpr double workingFont = 12.5;
+    static constexpr double retryTop = 6;
+    static constexpr double rowSpacing = 12;
+    static constexpr double rowPaddingSide = 12;
+    static constexpr double rowPaddingEnd = 10;
+    static constexpr double rowTitleFont = 13.5;
+    static constexpr double rowLineSpacing = 1;
+    static constexpr double hairlineHeight = 0.5;
+    static constexpr double tileSize = 32;
+    // The tools' divider starts under the text: row padding, tile, spacing.
+    static constexpr double toolSeparatorInset = rowPaddingSide + tileSize + rowSpacing;
+    static constexpr double markFont = 16;
+    static constexpr double checkPaddingEnd = 8;
+    static constexpr double checkSpacing = 8;
+    static constexpr double installBelow = 7;
+    static constexpr double linksSpacing = 15;
+    static constexpr double linksBelow = 10;
+    static constexpr double permissionSeparatorInset = rowPaddingSide;
+    static constexpr double allowedFont = 12;
+    static constexpr double allowedSpacing = 4;
+
+    // The ready page's small notch.
+    static QSizeF readyNotchSize() { return {220, 34}; }
+    static constexpr double readyNotchCorner = 14;
+    static constexpr double readyNotchPadding = 14;
+    static constexpr double readyNotchSpacing = 10;
+    static constexpr double readyMarkSize = 18;
+    static constexpr double readyLabelFont = 12;
+    static QColor readyLabelColour() { return Qt::white; }
+    static constexpr double readyTop = 40;
+    static constexpr double allSetTop = 30;
+    static constexpr double readyLineTop = 8;
+    static constexpr double readyLineFont = 13.5;
+
+    Q_INVOKABLE static QColor tint(const Palette& palette, int tint);
 
     // The switch's spoken value.
     Q_INVOKABLE static QString switchValue(bool isOn);

@@ -39,7 +39,9 @@ Item {
             root.forceActiveFocus()
         }
         const component = welcomeFrame.page === MacWelcomeFrame.Welcome ? welcomePage
-                        : welcomeFrame.page === MacWelcomeFrame.Ready ? readyPage : sectionPage
+                        : welcomeFrame.page === MacWelcomeFrame.Account ? accountPage
+                        : welcomeFrame.page === MacWelcomeFrame.Tools ? toolsPage
+                        : welcomeFrame.page === MacWelcomeFrame.Permissions ? permissionsPage : readyPage
         const properties = { title: welcomeFrame.title, subtitle: welcomeFrame.subtitle, frame: welcomeFrame }
         if (pages.depth === 0) {
             pages.push(component, properties, T.StackView.Immediate)
@@ -103,7 +105,7 @@ Item {
                     Layout.preferredWidth: 1
                     implicitHeight: MacWelcomeLooks.progressHeight
                     radius: height / 2
-                    color: "white"
+                    color: MacWelcomeLooks.capsuleColour
                     opacity: modelData
                     Behavior on opacity {
                         enabled: welcomeFrame.stepMotion.animated
@@ -190,15 +192,37 @@ Item {
         WelcomePage {}
     }
     Component {
-        id: sectionPage
-        WelcomeSection {}
+        id: accountPage
+        WelcomeSection {
+            id: section
+            AccountStep {
+                width: parent.width
+                frame: section.frame
+            }
+        }
+    }
+    Component {
+        id: toolsPage
+        WelcomeSection {
+            id: section
+            AiToolStep {
+                width: parent.width
+                frame: section.frame
+            }
+        }
+    }
+    Component {
+        id: permissionsPage
+        WelcomeSection {
+            id: section
+            PermissionsStep {
+                width: parent.width
+                frame: section.frame
+            }
+        }
     }
     Component {
         id: readyPage
-        Item {
-            property MacWelcomeFrame frame
-            property string title
-            property string subtitle
-        }
+        ReadyStep {}
     }
 }

@@ -70,7 +70,7 @@ Column {
             background: ShellShape {
                 shoulder: MacWelcomeLooks.notchShoulder
                 corner: MacWelcomeLooks.notchCorner
-                fillColor: "black"
+                fillColor: MacWelcomeLooks.notchColour
             }
             contentItem: Item {
                 Column {

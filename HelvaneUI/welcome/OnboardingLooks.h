@@ -23,6 +23,8 @@ class OnboardingLooks : public QObject {
     Q_PROPERTY(QColor segmentDim READ segmentDim CONSTANT)
     Q_PROPERTY(QColor divider READ divider CONSTANT)
     Q_PROPERTY(QColor cardFill READ cardFill CONSTANT)
+    Q_PROPERTY(QColor qrCardColour READ qrCardColour CONSTANT)
+    Q_PROPERTY(double qrCardRadius MEMBER qrCardRadius CONSTANT)
 
 public:
     using QObject::QObject;
@@ -39,4 +41,7 @@ public:
     static QColor segmentDim() { return QColor(40, 40, 44); }
     static QColor divider() { return QColor(34, 34, 36); }
     static QColor cardFill() { return QColor(21, 21, 23); }
+    // The light card a QR code is drawn on, so any camera reads it.
+    static QColor qrCardColour() { return Qt::white; }
+    static constexpr double qrCardRadius = 10;
 };

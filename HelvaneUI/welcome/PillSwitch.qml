@@ -47,7 +47,7 @@ T.AbstractButton {
         radius: width / 2
         y: MacWelcomeLooks.switchInset
         x: root.isOn ? root.width - width - MacWelcomeLooks.switchInset : MacWelcomeLooks.switchInset
-        color: "white"
+        color: MacWelcomeLooks.knobColour
         Behavior on x {
             enabled: root.motion.animated
             NumberAnimation { duration: root.motion.duration; easing: root.motion.easing }

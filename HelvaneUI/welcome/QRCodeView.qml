@@ -14,8 +14,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: picture.available
-        radius: 10
-        color: "white"
+        radius: OnboardingLooks.qrCardRadius
+        color: OnboardingLooks.qrCardColour
         Accessible.role: Accessible.Graphic
         Accessible.name: picture.accessibleName
 

@@ -106,11 +106,11 @@ TEST(MacWelcomeFrame, PagesAndTheirTitles) {
     };
     const Case cases[] = {
         {Step::welcome, MacWelcomeFrame::Page::Welcome, {}, {}},
-        {Step::account, MacWelcomeFrame::Page::Section, QStringLiteral("Connect this computer"),
+        {Step::account, MacWelcomeFrame::Page::Account, QStringLiteral("Connect this computer"),
          QStringLiteral("Use an invite to join your team, or start with local tools.")},
-        {Step::ai, MacWelcomeFrame::Page::Section, QStringLiteral("Installed tools"),
+        {Step::ai, MacWelcomeFrame::Page::Tools, QStringLiteral("Installed tools"),
          QStringLiteral("Choose which installed tool should answer by default.")},
-        {Step::permissions, MacWelcomeFrame::Page::Section, QStringLiteral("Permissions"),
+        {Step::permissions, MacWelcomeFrame::Page::Permissions, QStringLiteral("Permissions"),
          QStringLiteral("All optional. Status is read from your system.")},
         {Step::ready, MacWelcomeFrame::Page::Ready, {}, {}},
     };
