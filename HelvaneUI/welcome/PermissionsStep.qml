@@ -32,11 +32,14 @@ Item {
         // Qt 6.4's linter does not see the file's ids inside a delegate;
         // they resolve at run time.
         // qmllint disable unqualified
+        // By count, so a row's controls stay in place while its status
+        // changes and the change can play.
         Repeater {
-            model: step.rows
+            model: step.rowCount
             Item {
                 id: row
-                required property permissionrow modelData
+                required property int index
+                readonly property permissionrow modelData: step.rows[index]
                 objectName: "permissionRow"
                 Layout.fillWidth: true
                 implicitHeight: line.implicitHeight + 2 * MacWelcomeLooks.rowPaddingEnd

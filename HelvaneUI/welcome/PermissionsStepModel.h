@@ -21,6 +21,7 @@ class PermissionsStepModel : public WelcomeStepModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList rows READ rowValues NOTIFY rowsChanged)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY rowsChanged)
     Q_PROPERTY(QString allowedText READ allowedText CONSTANT)
     Q_PROPERTY(QString allowText READ allowText CONSTANT)
     // A status change springs, and "Allowed" grows in from `enterScale`
@@ -37,6 +38,7 @@ public:
 
     const QList<PermissionRow>& rows() const { return rows_; }
     QVariantList rowValues() const { return PermissionsStepContent::values(rows_); }
+    int rowCount() const { return int(rows_.size()); }
     static QString allowedText();
     static QString allowText();
     Motion statusMotion() const;

@@ -3,14 +3,14 @@ import QtQuick.Layouts
 import HelvaneUI
 
 // A page of the welcome panel under its title and subtitle: the content
-// below them, and the column kept at the top of the page area.
+// below them at the top of the page area, scrolling when it is taller.
 ColumnLayout {
     id: root
 
     property MacWelcomeFrame frame
     property string title
     property string subtitle
-    default property alias content: body.data
+    default property alias content: body.content
 
     spacing: 0
 
@@ -37,13 +37,14 @@ ColumnLayout {
         font.pixelSize: MacWelcomeLooks.subtitleFont
         color: root.Environment.palette.secondary
     }
-    Item {
+    // The content keeps to the page area: taller than it (the code help
+    // open beside a failure, say), it scrolls instead of running under
+    // the footer.
+    AdaptiveScroll {
         id: body
+        objectName: "sectionScroll"
         Layout.fillWidth: true
-        Layout.topMargin: MacWelcomeLooks.contentTop
-        implicitHeight: childrenRect.height
-    }
-    Item {
         Layout.fillHeight: true
+        Layout.topMargin: MacWelcomeLooks.contentTop
     }
 }
