@@ -2,8 +2,9 @@
 // own X server with openbox managing it, drawn by Qt Quick's OpenGL
 // renderer, walked through its five steps with the X server's keyboard and
 // pointer. Return presses a step's default pill only while it is enabled;
-// the orb's eyes follow the pointer. A picture of the screen is kept at
-// each step.
+// the orb's eyes follow the pointer. A second walk types a code, picks the
+// default tool, allows a permission and reaches the ready page. A picture
+// of the screen is kept at each step.
 
 #include "HelvaneUI/welcome/MacWelcomeFrame.h"
 
@@ -64,6 +65,15 @@ protected:
             }
         }
         return nullptr;
+    }
+    void clickItem(QQuickItem* item) const {
+        ASSERT_TRUE(item);
+        scene->grab();
+        desktop.click(onScreen(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))));
+    }
+    QQuickItem* named(const char* name, int index = 0) const {
+        const QList<QQuickItem*> items = drawnItemsNamed(scene->window()->contentItem(), QString::fromLatin1(name));
+        return index < items.size() ? items[index] : nullptr;
     }
     void clickPill(const QString& text) const {
         QQuickItem* item = pill(text);
@@ -155,4 +165,101 @@ TEST_F(MacWelcomeWindow, WalksTheFiveStepsWithKeysAndClicks) {
     ASSERT_TRUE(testsupport::runUntil([&] { return calls.count(QStringLiteral("finish")) == 2; }));
     EXPECT_EQ(step(), Step::ready) << "the last step stays";
     EXPECT_FALSE(calls.contains(QStringLiteral("join")));
+}
+
+TEST_F(MacWelcomeWindow, WalksAccountToolsPermissionsAndReady) {
+    DetectedAdapter claude;
+    claude.provider = ProviderKind::claude;
+    claude.status = AdapterDetection::verifiedSignedIn;
+    claude.version = QStringLiteral("2.1.4");
+    DetectedAdapter codex;
+    codex.provider = ProviderKind::codex;
+    codex.status = AdapterDetection::signInRequired;
+    PermissionItem microphone;
+    microphone.id = QStringLiteral("microphone");
+    microphone.title = QStringLiteral("Microphone");
+    microphone.detail = QStringLiteral("Hear your side of the call.");
+    microphone.status = PermissionStatus::denied;
+    int refreshes = 0;
+    bool allowedInSettings = false;
+    frame->setActions(
+        MacWelcomeActions([](SignInChoice) {}, [] {},
+                          [&](const QString& id) {
+                              calls << QStringLiteral("open ") + id;
+                              allowedInSettings = true;
+                          },
+                          [](const QString&) {}, [](const QString&) {}, [] {},
+                          [this] { calls << QStringLiteral("finish"); })
+            .withJoin([this] {
+                calls << QStringLiteral("join ") + holder.model().joinCode;
+                holder.edit([](MacWelcomeModel& m) {
+                    m.account = Account::Connected{QStringLiteral("Ada"), QStringLiteral("Engines team")};
+                    m.joinCode.clear();
+                });
+            })
+            .withProviderSignIn(
+                [this](ProviderKind provider) { calls << QStringLiteral("signIn ") + provider.rawValue(); })
+            .withPermissionCheck([&] {
+                ++refreshes;
+                if (allowedInSettings) {
+                    holder.edit([](MacWelcomeModel& m) { m.permissions[0].status = PermissionStatus::granted; });
+                }
+            }));
+    holder.edit([&](MacWelcomeModel& m) {
+        m.step = Step::account;
+        m.adapters = {claude, codex};
+        m.permissions = {microphone};
+    });
+    settledOn(Step::account, QStringLiteral("window-11-account"));
+
+    // The code typed on the X server's keyboard goes into the model as it
+    // stands; Return in the field presses "Connect".
+    clickItem(named("codeField"));
+    desktop.type(QStringLiteral("abc123"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return holder.model().joinCode == QStringLiteral("abc123"); }));
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] { return pill(QStringLiteral("Connect")) && pill(QStringLiteral("Connect"))->isEnabled(); }));
+    desktop.key(QStringLiteral("Return"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return holder.model().connected(); }));
+    EXPECT_EQ(calls, QStringList{QStringLiteral("join abc123")});
+    ASSERT_TRUE(testsupport::runUntil([&] { return named("statusCard") && named("statusCard")->isVisible(); }));
+    EXPECT_FALSE(named("nameField")->isVisible()) << "signed in with no code, no name is asked";
+    scene->grab();
+    const QRect card = welcomescene::placed(*scene, "statusCard").toAlignedRect();
+    ASSERT_TRUE(testsupport::runUntil([&] { return walk::drawnIn(desktop.picture().copy(place), card); }))
+        << "the card on screen";
+    settledOn(Step::account, QStringLiteral("window-12-signed-in"));
+    clickPill(QStringLiteral("Continue"));
+    settledOn(Step::ai, QStringLiteral("window-13-tools"));
+
+    // A click on Claude Code's row makes it the default; Codex's "Sign in"
+    // only names it to the host.
+    clickItem(named("toolRow", 0));
+    ASSERT_TRUE(testsupport::runUntil([&] { return holder.model().primary == ProviderKind::claude; }));
+    EXPECT_TRUE(holder.model().enabled.contains(ProviderKind::claude));
+    clickItem(named("toolSignIn", 1));
+    ASSERT_TRUE(testsupport::runUntil([&] { return calls.contains(QStringLiteral("signIn codex")); }));
+    EXPECT_EQ(holder.model().primary, ProviderKind::claude);
+    settledOn(Step::ai, QStringLiteral("window-14-tool-chosen"));
+    desktop.key(QStringLiteral("Return"));
+    settledOn(Step::permissions, QStringLiteral("window-15-permissions"));
+
+    // The list re-reads the statuses from the moment it shows; after
+    // "Allow" the host's next reading turns the row to "Allowed".
+    ASSERT_TRUE(testsupport::runUntil([&] { return refreshes >= 1; }));
+    clickItem(named("permissionAllow"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return calls.contains(QStringLiteral("open microphone")); }));
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        QQuickItem* allowed = named("permissionAllowed");
+        return allowed && allowed->isVisible() && allowed->opacity() == 1.0 && allowed->scale() == 1.0;
+    }));
+    settledOn(Step::permissions, QStringLiteral("window-16-allowed"));
+    desktop.key(QStringLiteral("Return"));
+    settledOn(Step::ready, QStringLiteral("window-17-ready"));
+
+    EXPECT_EQ(named("readyLine")->property("text").toString(),
+              QStringLiteral("Helvane lives at the top of your screen.\nYour AI will say hello there in a moment."));
+    EXPECT_EQ(named("readyMark")->property("markId").toString(), QStringLiteral("claude"));
+    desktop.key(QStringLiteral("Return"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return calls.contains(QStringLiteral("finish")); }));
 }
