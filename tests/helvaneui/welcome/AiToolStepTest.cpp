@@ -4,6 +4,8 @@
 
 #include "HelvaneUI/welcome/AiToolStepModel.h"
 
+#include "WelcomeSamples.h"
+
 #include <QDesktopServices>
 
 #include <gtest/gtest.h>
@@ -11,14 +13,6 @@
 namespace {
 
 using Detection = AdapterDetection;
-
-DetectedAdapter tool(ProviderKind provider, Detection status, std::optional<QString> version = std::nullopt) {
-    DetectedAdapter found;
-    found.provider = provider;
-    found.status = status;
-    found.version = std::move(version);
-    return found;
-}
 
 MacWelcomeModel onTools(QList<DetectedAdapter> adapters, bool checking = false) {
     MacWelcomeModel model;
@@ -78,20 +72,25 @@ TEST(AiToolStep, EachAdapterStateMakesItsRow) {
         const char* row;
     };
     const std::vector<Case> cases = {
-        {tool(ProviderKind::claude, Detection::verifiedSignedIn),
+        {welcomesamples::detected(ProviderKind::claude, Detection::verifiedSignedIn),
          "Claude Code | Signed in on this computer | tap - \u25CB"},
-        {tool(ProviderKind::claude, Detection::verifiedSignedIn, QStringLiteral("2.1.4")),
+        {welcomesamples::detected(ProviderKind::claude, Detection::verifiedSignedIn, QStringLiteral("2.1.4")),
          "Claude Code | Signed in on this computer \u00B7 2.1.4 | tap - \u25CB"},
-        {tool(ProviderKind::codex, Detection::signInRequired), "Codex | Sign-in required | tap sign-in -"},
-        {tool(ProviderKind::gemini, Detection::signInRequired),
+        {welcomesamples::detected(ProviderKind::codex, Detection::signInRequired),
+         "Codex | Sign-in required | tap sign-in -"},
+        {welcomesamples::detected(ProviderKind::gemini, Detection::signInRequired),
          "Gemini CLI | Detected \u00B7 Helvane integration pending | tap - -"},
-        {tool(ProviderKind::codex, Detection::desktopOnly), "Codex | Desktop app found \u00B7 CLI required | - - -"},
-        {tool(ProviderKind::claude, Detection::detected), "Claude Code | Sign-in could not be verified | - - -"},
-        {tool(ProviderKind::codex, Detection::unknown), "Codex | Sign-in could not be verified | - - -"},
-        {tool(ProviderKind::claude, Detection::unsupported), "Claude Code | Sign-in could not be verified | - - -"},
-        {tool(ProviderKind::gemini, Detection::verifiedSignedIn),
+        {welcomesamples::detected(ProviderKind::codex, Detection::desktopOnly),
+         "Codex | Desktop app found \u00B7 CLI required | - - -"},
+        {welcomesamples::detected(ProviderKind::claude, Detection::detected),
+         "Claude Code | Sign-in could not be verified | - - -"},
+        {welcomesamples::detected(ProviderKind::codex, Detection::unknown),
+         "Codex | Sign-in could not be verified | - - -"},
+        {welcomesamples::detected(ProviderKind::claude, Detection::unsupported),
+         "Claude Code | Sign-in could not be verified | - - -"},
+        {welcomesamples::detected(ProviderKind::gemini, Detection::verifiedSignedIn),
          "Gemini CLI | Detected \u00B7 Helvane integration pending | - - -"},
-        {tool(ProviderKind::antigravity, Detection::detected),
+        {welcomesamples::detected(ProviderKind::antigravity, Detection::detected),
          "Antigravity | Detected \u00B7 Helvane integration pending | - - -"},
     };
     for (const Case& c : cases) {
@@ -101,7 +100,8 @@ TEST(AiToolStep, EachAdapterStateMakesItsRow) {
         EXPECT_FALSE(content.rows[0].separator) << "a single row has no divider";
     }
     EXPECT_TRUE(
-        AiToolStepContent::of(onTools({tool(ProviderKind::claude, Detection::notInstalled)}), false).rows.isEmpty())
+        AiToolStepContent::of(onTools({welcomesamples::detected(ProviderKind::claude, Detection::notInstalled)}), false)
+            .rows.isEmpty())
         << "a tool that is not installed has no row";
 }
 
@@ -123,7 +123,7 @@ TEST(AiToolStep, TheEmptyListTheCheckRowAndTheInstallLinks) {
     EXPECT_FALSE(checking.checkEnabled);
 
     const AiToolStepContent claudeMissing =
-        AiToolStepContent::of(onTools({tool(ProviderKind::claude, Detection::notInstalled)}), true);
+        AiToolStepContent::of(onTools({welcomesamples::detected(ProviderKind::claude, Detection::notInstalled)}), true);
     EXPECT_TRUE(claudeMissing.emptyCardShown);
     EXPECT_TRUE(claudeMissing.installShown);
     EXPECT_EQ(claudeMissing.installToggle, QStringLiteral("Hide installation links"));
@@ -132,16 +132,18 @@ TEST(AiToolStep, TheEmptyListTheCheckRowAndTheInstallLinks) {
     EXPECT_FALSE(claudeMissing.codexLinkShown) << "Install Claude Code only";
 
     const AiToolStepContent codexDesktop =
-        AiToolStepContent::of(onTools({tool(ProviderKind::codex, Detection::desktopOnly)}), false);
+        AiToolStepContent::of(onTools({welcomesamples::detected(ProviderKind::codex, Detection::desktopOnly)}), false);
     EXPECT_TRUE(codexDesktop.installShown);
     EXPECT_EQ(codexDesktop.installToggle, QStringLiteral("Install an AI tool"));
     EXPECT_FALSE(codexDesktop.linksShown) << "closed until the toggle opens it";
     EXPECT_TRUE(codexDesktop.codexLinkShown);
     EXPECT_FALSE(
-        AiToolStepContent::of(onTools({tool(ProviderKind::gemini, Detection::notInstalled)}), true).installShown)
+        AiToolStepContent::of(onTools({welcomesamples::detected(ProviderKind::gemini, Detection::notInstalled)}), true)
+            .installShown)
         << "only tools the runner here supports are offered";
 
-    const QList<DetectedAdapter> needsSignIn = {tool(ProviderKind::codex, Detection::signInRequired)};
+    const QList<DetectedAdapter> needsSignIn = {
+        welcomesamples::detected(ProviderKind::codex, Detection::signInRequired)};
     EXPECT_EQ(AiToolStepContent::of(onTools(needsSignIn), false).note,
               QStringLiteral("Sign in opens a terminal here and types the command; you only approve."));
     const AiToolStepContent whileChecking = AiToolStepContent::of(onTools(needsSignIn, true), false);
@@ -150,9 +152,9 @@ TEST(AiToolStep, TheEmptyListTheCheckRowAndTheInstallLinks) {
         << "no sign-in button and no tap while checking";
 
     const AiToolStepContent three =
-        AiToolStepContent::of(onTools({tool(ProviderKind::claude, Detection::verifiedSignedIn),
-                                       tool(ProviderKind::codex, Detection::verifiedSignedIn),
-                                       tool(ProviderKind::gemini, Detection::detected)}),
+        AiToolStepContent::of(onTools({welcomesamples::detected(ProviderKind::claude, Detection::verifiedSignedIn),
+                                       welcomesamples::detected(ProviderKind::codex, Detection::verifiedSignedIn),
+                                       welcomesamples::detected(ProviderKind::gemini, Detection::detected)}),
                               false);
     ASSERT_EQ(three.rows.size(), 3);
     EXPECT_TRUE(three.rows[0].separator);
@@ -161,10 +163,10 @@ TEST(AiToolStep, TheEmptyListTheCheckRowAndTheInstallLinks) {
 }
 
 TEST(AiToolStep, ATapChoosesTheDefaultAndSwitchesItOn) {
-    ToolsHost host(onTools({tool(ProviderKind::claude, Detection::verifiedSignedIn),
-                            tool(ProviderKind::codex, Detection::verifiedSignedIn),
-                            tool(ProviderKind::gemini, Detection::signInRequired),
-                            tool(ProviderKind::antigravity, Detection::detected)}));
+    ToolsHost host(onTools({welcomesamples::detected(ProviderKind::claude, Detection::verifiedSignedIn),
+                            welcomesamples::detected(ProviderKind::codex, Detection::verifiedSignedIn),
+                            welcomesamples::detected(ProviderKind::gemini, Detection::signInRequired),
+                            welcomesamples::detected(ProviderKind::antigravity, Detection::detected)}));
     EXPECT_EQ(rowWords(host.step.content().rows[0]).right(1), QStringLiteral("\u25CB"));
     EXPECT_EQ(rowWords(host.step.content().rows[1]).right(1), QStringLiteral("\u25CB"));
 
@@ -197,8 +199,8 @@ TEST(AiToolStep, ATapChoosesTheDefaultAndSwitchesItOn) {
 }
 
 TEST(AiToolStep, SignInAndCheckAgainOnlyNameTheProviderToTheHost) {
-    ToolsHost host(onTools(
-        {tool(ProviderKind::codex, Detection::signInRequired), tool(ProviderKind::claude, Detection::notInstalled)}));
+    ToolsHost host(onTools({welcomesamples::detected(ProviderKind::codex, Detection::signInRequired),
+                            welcomesamples::detected(ProviderKind::claude, Detection::notInstalled)}));
     host.step.signIn(QStringLiteral("codex"));
     EXPECT_FALSE(host.holder.model().primary.has_value()) << "the sign-in press does not choose the row";
     host.step.checkAgain();
@@ -216,14 +218,15 @@ TEST(AiToolStep, SignInAndCheckAgainOnlyNameTheProviderToTheHost) {
     // The links stay open while the section is gone, and show again with it.
     host.holder.edit([](MacWelcomeModel& m) { m.adapters.removeLast(); });
     EXPECT_FALSE(host.step.content().installShown);
-    host.holder.edit(
-        [](MacWelcomeModel& m) { m.adapters.append(tool(ProviderKind::claude, Detection::notInstalled)); });
+    host.holder.edit([](MacWelcomeModel& m) {
+        m.adapters.append(welcomesamples::detected(ProviderKind::claude, Detection::notInstalled));
+    });
     EXPECT_TRUE(host.step.content().linksShown);
 }
 
 TEST(AiToolStep, GetCodexCliOpensTheFixedAddressOnce) {
     Browser browser;
-    ToolsHost host(onTools({tool(ProviderKind::codex, Detection::notInstalled)}));
+    ToolsHost host(onTools({welcomesamples::detected(ProviderKind::codex, Detection::notInstalled)}));
     host.step.openCodexPage();
     EXPECT_TRUE(browser.opened.isEmpty()) << "the link shows only with the links open";
     host.step.toggleInstall();

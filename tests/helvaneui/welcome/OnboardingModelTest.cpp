@@ -5,6 +5,8 @@
 
 #include "HelvaneUI/welcome/OnboardingViewModel.h"
 
+#include "WelcomeSamples.h"
+
 #include <QLocale>
 #include <QSignalSpy>
 
@@ -21,14 +23,6 @@ OnboardingModel onboardingOn(OnStep step) {
     OnboardingModel model;
     model.state.step = step;
     return model;
-}
-
-DetectedAdapter found(ProviderKind provider, AdapterDetection status, std::optional<QString> version = {}) {
-    DetectedAdapter adapter;
-    adapter.provider = provider;
-    adapter.status = status;
-    adapter.version = std::move(version);
-    return adapter;
 }
 
 PermissionItem permission(const QString& id, PermissionStatus status) {
@@ -186,10 +180,11 @@ TEST(OnboardingChooseAI, RowsNotesAndTheContinueButton) {
 
     model.state.signIn = SignInChoice::google;
     model.adaptersLoading = true;
-    model.adapters = {found(ProviderKind::claude, AdapterDetection::verifiedSignedIn, QStringLiteral("2.1.0")),
-                      found(ProviderKind::codex, AdapterDetection::signInRequired),
-                      found(ProviderKind::gemini, AdapterDetection::unsupported),
-                      found(ProviderKind::antigravity, AdapterDetection::notInstalled)};
+    model.adapters = {
+        welcomesamples::detected(ProviderKind::claude, AdapterDetection::verifiedSignedIn, QStringLiteral("2.1.0")),
+        welcomesamples::detected(ProviderKind::codex, AdapterDetection::signInRequired),
+        welcomesamples::detected(ProviderKind::gemini, AdapterDetection::unsupported),
+        welcomesamples::detected(ProviderKind::antigravity, AdapterDetection::notInstalled)};
     model.state.primary = ProviderKind::claude;
     OnboardingHost host(model);
     page = host.view.choosePage();

@@ -8,6 +8,7 @@
 
 #include "Desktop.h"
 #include "OffscreenWindow.h"
+#include "WelcomeSamples.h"
 #include "WelcomeScene.h"
 
 #include "support/Artefacts.h"
@@ -28,14 +29,6 @@ QString stepsPicture(const QString& name) {
     return name + (OffscreenWindow::drawsWithOpenGL() ? QStringLiteral("-opengl") : QStringLiteral("-software"));
 }
 
-DetectedAdapter found(ProviderKind provider, AdapterDetection status, std::optional<QString> version = {}) {
-    DetectedAdapter adapter;
-    adapter.provider = provider;
-    adapter.status = status;
-    adapter.version = std::move(version);
-    return adapter;
-}
-
 PermissionItem asked(const char* id, const char* title, const char* detail, PermissionStatus status) {
     PermissionItem item;
     item.id = QString::fromLatin1(id);
@@ -51,9 +44,10 @@ MacWelcomeModel sampleOn(Step step, const Account::Value& account) {
     model.account = account;
     model.devSignInAvailable = true;
     model.serverHost = QStringLiteral("https://connect.helvane.example");
-    model.adapters = {found(ProviderKind::claude, AdapterDetection::verifiedSignedIn, QStringLiteral("2.1.4")),
-                      found(ProviderKind::codex, AdapterDetection::signInRequired),
-                      found(ProviderKind::gemini, AdapterDetection::detected)};
+    model.adapters = {
+        welcomesamples::detected(ProviderKind::claude, AdapterDetection::verifiedSignedIn, QStringLiteral("2.1.4")),
+        welcomesamples::detected(ProviderKind::codex, AdapterDetection::signInRequired),
+        welcomesamples::detected(ProviderKind::gemini, AdapterDetection::detected)};
     model.primary = ProviderKind::claude;
     model.permissions = {
         asked("microphone", "Microphone", "Hear your side of the call.", PermissionStatus::denied),
@@ -267,9 +261,9 @@ TEST(WelcomeStepsRender, ClicksOnTheAccountStepReachTheHost) {
 TEST(WelcomeStepsRender, ATapOnAToolRowChoosesIt) {
     testsupport::FakeClock clock;
     MacWelcomeModel model = sampleOn(Step::ai, Account::Local{});
-    model.adapters = {found(ProviderKind::codex, AdapterDetection::verifiedSignedIn),
-                      found(ProviderKind::gemini, AdapterDetection::detected),
-                      found(ProviderKind::claude, AdapterDetection::notInstalled)};
+    model.adapters = {welcomesamples::detected(ProviderKind::codex, AdapterDetection::verifiedSignedIn),
+                      welcomesamples::detected(ProviderKind::gemini, AdapterDetection::detected),
+                      welcomesamples::detected(ProviderKind::claude, AdapterDetection::notInstalled)};
     model.primary.reset();
     Panel panel(model, "checkAgain");
     ASSERT_TRUE(panel.settled);
