@@ -138,6 +138,10 @@ QFont UpdateBarLooks::closeFont() {
     return Fonts::font(9, QFont::Bold);
 }
 
+UpdateBarLook UpdateBarLooks::look(const QVariant& info, bool embedded) {
+    return UpdateBarLook::of(info.value<UpdateInfo>(), embedded);
+}
+
 Motion UpdateBarLooks::fillMotion(bool still) {
     return still ? Motion::none() : Motion::easeOut(0.25);
 }

@@ -133,6 +133,9 @@ public:
     // The fill's width follows the progress over 0.25 s and the title's
     // figures roll over 0.2 s, both easing out; neither moves under reduced
     // motion or in a still picture.
+    // The look of an `UpdateInfo` held in a variant, as a host's view
+    // passes it on.
+    Q_INVOKABLE static UpdateBarLook look(const QVariant& info, bool embedded);
     Q_INVOKABLE static Motion fillMotion(bool still);
     Q_INVOKABLE static Motion titleMotion(bool still);
 

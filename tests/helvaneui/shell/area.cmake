@@ -3,15 +3,16 @@
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation/OffscreenWindow.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation)
 include(${CMAKE_CURRENT_LIST_DIR}/../hardware_renderer.cmake)
-# The mode surface also runs in the real notch panel window on the test's
-# own X server under openbox, drawn by OpenGL, with clicks through XTest.
+# The mode surface and the shell also run in the real notch panel window on
+# the test's own X server under openbox, drawn by OpenGL, with clicks
+# through XTest.
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../activity/RealWindow.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk ${CMAKE_CURRENT_LIST_DIR}/../activity)
 pkg_check_modules(SHELL_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::SHELL_TEST_X11)
-set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-NotchContentWindow.*")
-tavro_test_entry(${TEST_TARGET} window "NotchContentWindow.*")
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-NotchContentWindow.*:NotchShellWindow.*")
+tavro_test_entry(${TEST_TARGET} window "NotchContentWindow.*:NotchShellWindow.*")
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
     TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
