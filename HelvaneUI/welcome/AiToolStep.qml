@@ -197,5 +197,22 @@ Item {
                 onClicked: step.openCodexPage()
             }
         }
+        TextEdit {
+            objectName: "notOpened"
+            Layout.fillWidth: true
+            Layout.leftMargin: MacWelcomeLooks.rowPaddingSide
+            Layout.rightMargin: MacWelcomeLooks.rowPaddingSide
+            Layout.bottomMargin: MacWelcomeLooks.linksBelow
+            visible: root.content.linksShown && step.notOpenedText.length > 0
+            text: step.notOpenedText
+            textFormat: TextEdit.PlainText
+            readOnly: true
+            selectByMouse: true
+            wrapMode: TextEdit.Wrap
+            horizontalAlignment: TextEdit.AlignHCenter
+            font.family: Fonts.family
+            font.pixelSize: MacWelcomeLooks.smallFont
+            color: root.Environment.palette.secondary
+        }
     }
 }

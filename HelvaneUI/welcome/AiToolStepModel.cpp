@@ -65,7 +65,13 @@ void AiToolStepModel::installClaude() {
 
 void AiToolStepModel::openCodexPage() {
     if (content_.linksShown && content_.codexLinkShown) {
-        platform::UrlOpener::open(codexInstallPage());
+        const QUrl page = codexInstallPage();
+        const QString said =
+            platform::UrlOpener::open(page) ? QString() : welcometexts::browserNotOpened(page.toString());
+        if (said != notOpenedText_) {
+            notOpenedText_ = said;
+            emit notOpenedTextChanged();
+        }
     }
 }
 

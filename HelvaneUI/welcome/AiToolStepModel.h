@@ -18,6 +18,7 @@ class AiToolStepModel : public WelcomeStepModel {
     Q_PROPERTY(QString checkAgainText READ checkAgainText CONSTANT)
     Q_PROPERTY(QString installClaudeText READ installClaudeText CONSTANT)
     Q_PROPERTY(QString getCodexText READ getCodexText CONSTANT)
+    Q_PROPERTY(QString notOpenedText READ notOpenedText NOTIFY notOpenedTextChanged)
 
 public:
     explicit AiToolStepModel(QObject* parent = nullptr);
@@ -28,6 +29,8 @@ public:
     static QString installClaudeText();
     static QString getCodexText();
     static QUrl codexInstallPage();
+    // Empty, or what the user reads after no browser took the page.
+    const QString& notOpenedText() const { return notOpenedText_; }
 
     // A tap on a row: that provider answers by default and is switched on.
     Q_INVOKABLE void choose(const QString& provider);
@@ -39,10 +42,12 @@ public:
 
 signals:
     void contentChanged();
+    void notOpenedTextChanged();
 
 protected:
     void refresh() override;
 
 private:
     AiToolStepContent content_;
+    QString notOpenedText_;
 };

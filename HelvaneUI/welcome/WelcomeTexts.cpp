@@ -213,6 +213,10 @@ QString getCodexCli() {
     return welcomeText("Get Codex CLI");
 }
 
+QString browserNotOpened(const QString& address) {
+    return welcomeText("No browser opened. Open this address in one: %1").arg(address);
+}
+
 QString allowed() {
     return welcomeText("Allowed");
 }

@@ -66,6 +66,8 @@ QString checkAgain();
 QString installToggle(bool open);
 QString installClaudeCode();
 QString getCodexCli();
+// Said when no browser took the installation page, with its address to copy.
+QString browserNotOpened(const QString& address);
 
 // The permissions and ready steps.
 QString allowed();

@@ -5,6 +5,7 @@
 #include "HelvaneUI/welcome/AiToolStepModel.h"
 
 #include "WelcomeSamples.h"
+#include "support/WarningGuard.h"
 
 #include <QDesktopServices>
 
@@ -235,6 +236,35 @@ TEST(AiToolStep, GetCodexCliOpensTheFixedAddressOnce) {
     EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://developers.openai.com/codex/cli"))});
     EXPECT_EQ(browser.opened[0].path(), QStringLiteral("/codex/cli"));
     EXPECT_TRUE(host.calls.isEmpty()) << "the host is not called for it";
+    EXPECT_TRUE(host.step.notOpenedText().isEmpty());
+}
+
+// A handler without the method it names cannot take the address, as a
+// desktop with no browser cannot: the step says so and gives the address
+// to copy, and a later open that works clears it.
+class NoBrowser : public QObject {
+    Q_OBJECT
+
+public:
+    NoBrowser() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "refuse"); }
+    ~NoBrowser() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+};
+
+TEST(AiToolStep, GetCodexCliSaysSoWhenNoBrowserTookTheAddress) {
+    ToolsHost host(onTools({welcomesamples::detected(ProviderKind::codex, Detection::notInstalled)}));
+    host.step.toggleInstall();
+    {
+        NoBrowser none;
+        const testsupport::ExpectWarning refused(QStringLiteral("No such method NoBrowser::refuse"));
+        host.step.openCodexPage();
+        EXPECT_EQ(refused.seen(), 1);
+    }
+    EXPECT_EQ(host.step.notOpenedText(),
+              QStringLiteral("No browser opened. Open this address in one: https://developers.openai.com/codex/cli"));
+    Browser browser;
+    host.step.openCodexPage();
+    EXPECT_EQ(browser.opened.size(), 1);
+    EXPECT_TRUE(host.step.notOpenedText().isEmpty());
 }
 
 #include "AiToolStepTest.moc"
