@@ -16,8 +16,9 @@ public:
     // Three full-width text styles, the quiet and pearl capsules, the two
     // glass controls (chip and square icon), the pressable row, the phone
     // kit's three full-width capsules, the light pill of the primary
-    // action on the notch's cards and pages, and the welcome panel's pill
-    // (its kind, width and size from `PillKind`, `wide` and `small`).
+    // action on the notch's cards and pages, the welcome panel's pill
+    // (its kind, width and size from `PillKind`, `wide` and `small`), and
+    // the icon dock's slots, a tint behind a label of their own.
     enum class Style {
         Primary,
         Secondary,
@@ -31,7 +32,8 @@ public:
         PhoneSecondary,
         PhoneDestructive,
         ProminentChip,
-        MacPill
+        MacPill,
+        DockFeedback
     };
     Q_ENUM(Style)
 

@@ -171,6 +171,19 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
         look.pressMotion = Motion::easeOut(0.12);
         return look;
     }
+    case Style::DockFeedback: {
+        // No face of its own: a white capsule tint behind the slot's label
+        // while pressed, fainter while hovered, easing either way unless
+        // the user asked for less motion.
+        ButtonLook look;
+        look.foreground = palette.secondary;
+        look.background = ButtonKinds::Background::Solid;
+        look.radius = -1;
+        look.fill = hexColor(0xFFFFFF, state.pressed ? 0.15 : state.hovered ? 0.07 : 0);
+        look.hoverMotion = state.reduceMotion ? Motion::none() : Motion::easeOut(0.12);
+        look.pressMotion = look.hoverMotion;
+        return look;
+    }
     case Style::PhoneProminent:
         return phoneCapsule(0x000000, 0xFFFFFF, state);
     case Style::PhoneSecondary:
