@@ -2,6 +2,7 @@
 
 #include "Cuewell/harness/HarnessTexts.h"
 #include "Cuewell/harness/ReadOnlyKeyStore.h"
+#include "Platform/keychain/MemoryKeyStore.h"
 #include "Platform/places/Places.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -51,10 +54,21 @@ platform::Outcome<> seed(const QByteArray& settings) {
     return {};
 }
 
+// The homes the process and its children see lie in the run's home, where
+// the product's own folders are redirected.
+void pointXdgHomesInto(const QString& home) {
+    for (const auto& [variable, folder] :
+         {std::pair{"XDG_CONFIG_HOME", "config"}, std::pair{"XDG_DATA_HOME", "data"},
+          std::pair{"XDG_STATE_HOME", "state"}, std::pair{"XDG_CACHE_HOME", "cache"}}) {
+        qputenv(variable, QFile::encodeName(home + u'/' + QLatin1StringView(folder)));
+    }
+}
+
 }  // namespace
 
-platform::Result<QString> HarnessHome::enter(const QProcessEnvironment& environment) {
-    const std::optional<QByteArray> settings = usersSettings();
+platform::Result<QString> HarnessHome::enter(const QProcessEnvironment& environment, Start start) {
+    const std::optional<QByteArray> settings =
+        start == Start::fromUsersSettings ? usersSettings() : std::optional<QByteArray>();
     const auto made = platform::Places::makePrivateTempDir(u"harness-"_s);
     if (!made.ok()) {
         return made.error();
@@ -70,7 +84,11 @@ platform::Result<QString> HarnessHome::enter(const QProcessEnvironment& environm
             return seeded.error();
         }
     }
-    if (!environment.contains(u"CUEWELL_BARE"_s)) {
+    if (start == Start::empty) {
+        pointXdgHomesInto(made.value());
+        static platform::MemoryKeyStore keys;
+        platform::KeyStore::setShared(&keys);
+    } else if (!environment.contains(u"CUEWELL_BARE"_s)) {
         static ReadOnlyKeyStore guard(platform::KeyStore::shared());
         platform::KeyStore::setShared(&guard);
     }

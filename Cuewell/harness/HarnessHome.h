@@ -15,10 +15,21 @@
 // the keychain becomes read-only for the process (but in bare mode, whose
 // keys live in memory). Child processes keep the environment they were
 // given, so the user's agents still find their own sign-in.
+//
+// A run that draws pictures for publishing keeps nothing of the user's: its
+// home starts empty, the process's XDG config, data, state and cache homes
+// (which its children and the toolkit follow too) point into it, and its
+// keys live in memory for the run.
 class HarnessHome {
 public:
+    enum class Start {
+        fromUsersSettings,
+        empty
+    };
+
     // Makes the home and moves the product's folders into it.
-    static platform::Result<QString> enter(const QProcessEnvironment& environment);
+    static platform::Result<QString> enter(const QProcessEnvironment& environment,
+                                           Start start = Start::fromUsersSettings);
     // The home of this run; none before enter() or after leave().
     static std::optional<QString> path();
     // Removes the home and everything in it; calling it again does nothing.

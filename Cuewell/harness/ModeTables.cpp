@@ -177,6 +177,11 @@ bool ModeTables::anyTaken(const QProcessEnvironment& environment, const Facts& f
     return console(environment, facts) || inApp(environment);
 }
 
+bool ModeTables::drawsPictures(const QProcessEnvironment& environment) {
+    const auto mode = inApp(environment);
+    return mode && mode->mode == InAppMode::appIcon;
+}
+
 QStringList ModeTables::consoleVariables() {
     QStringList variables;
     for (const ConsoleRow& row : consoleRows()) {

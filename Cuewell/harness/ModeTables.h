@@ -99,6 +99,10 @@ public:
     // Whether any row of either table is taken: the process then runs as the
     // harness.
     static bool anyTaken(const QProcessEnvironment& environment, const Facts& facts = Facts::thisComputer());
+    // Whether the in-app row taken draws pictures of the application's
+    // views into files: such a run draws offscreen and keeps nothing of the
+    // user's (no settings, no keys).
+    static bool drawsPictures(const QProcessEnvironment& environment);
 
     // The variables of the console rows and of the in-app rows, in the
     // order they are looked at (a variable that two rows test is listed

@@ -50,8 +50,10 @@ int main(int argc, char* argv[]) {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const auto consoleMode = ModeTables::console(environment);
     const bool harnessRun = consoleMode || ModeTables::inApp(environment);
+    const bool picturesRun = ModeTables::drawsPictures(environment);
     if (harnessRun) {
-        if (const auto home = HarnessHome::enter(environment); !home.ok()) {
+        const auto start = picturesRun ? HarnessHome::Start::empty : HarnessHome::Start::fromUsersSettings;
+        if (const auto home = HarnessHome::enter(environment, start); !home.ok()) {
             std::fprintf(stderr, "%s\n", qPrintable(home.error().message));
             return 1;
         }
@@ -72,6 +74,16 @@ int main(int argc, char* argv[]) {
         return ConsoleRun::run(*consoleMode, argc, argv, environment, &ShellHooks::install);
     }
 
+    // Pictures of the views are drawn without a display, by the renderer
+    // that draws them in the render tests.
+    if (picturesRun) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
+            qputenv("QT_QUICK_BACKEND", "software");
+        }
+    }
     // Panels at the top centre, the global pointer and the input shapes need
     // X11; on a Wayland desktop the program runs through XWayland.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -148,7 +160,7 @@ int main(int argc, char* argv[]) {
     QObject::connect(&application, &QApplication::aboutToQuit, &delegate, &AppDelegate::willTerminate);
     // The launch runs once the event loop turns, as a started application.
     QTimer::singleShot(0, &delegate, [&delegate, environment] { delegate.launch(environment); });
-    if (!platform::StatusItem::desktopHasTray()) {
+    if (!picturesRun && !platform::StatusItem::desktopHasTray()) {
         std::fprintf(stderr, "%s\n", qPrintable(shelltexts::noTrayNotice()));
     }
     const int exitCode = application.exec();

@@ -50,6 +50,7 @@
 #include "Cuewell/talks/views/DeckViews.h"
 #include "Cuewell/talks/views/FlowEditorModel.h"
 #include "Cuewell/talks/views/FlowWindow.h"
+#include "Cuewell/tour/views/Snapshots.h"
 #include "Cuewell/updater/ReleaseKeys.h"
 #include "Cuewell/updater/views/UpdateNotchLook.h"
 #include "Cuewell/works/views/WorkEditorModel.h"
@@ -256,6 +257,11 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
     LaunchRules::migrateModel(defaults_, [](Provider provider) { return Connections::link(provider); });
     qCInfo(lcShell).noquote() << shelltexts::started(Brand::version());
     if (const auto mode = ModeTables::inApp(environment)) {
+        if (mode->mode == ModeTables::InAppMode::appIcon) {
+            Snapshots::appIcon(mode->value);
+            terminate();
+            co_return;
+        }
         if (mode->mode == ModeTables::InAppMode::updateWalk) {
             UpdateWalk::run(updateNotch_, UpdateWalk::notesIn(mode->value), [self](int code) {
                 if (self) {

@@ -159,6 +159,24 @@ TEST(ModeTables, InAppRowsInTheirOrder) {
     EXPECT_EQ(setup->value, "talk");
 }
 
+TEST(ModeTables, TheIconSetIsDrawnAsPicturesWhateverElseIsSet) {
+    const struct {
+        QList<std::pair<QString, QString>> set;
+        bool pictures;
+    } cases[] = {
+        {{}, false},
+        {{{"CUEWELL_APPICON", "/tmp/icons"}}, true},
+        {{{"CUEWELL_APPICON", ""}}, true},
+        {{{"CUEWELL_TOUR", ""}, {"CUEWELL_SNAPSHOT", "/tmp/shots"}, {"CUEWELL_APPICON", "/tmp/icons"}}, true},
+        {{{"CUEWELL_TOUR", ""}}, false},
+        {{{"CUEWELL_TESTCONNECT", ""}}, false},
+    };
+    for (const auto& [set, pictures] : cases) {
+        EXPECT_EQ(ModeTables::drawsPictures(with(set)), pictures)
+            << (set.isEmpty() ? QString() : set.first().first).toStdString();
+    }
+}
+
 TEST(ModeTables, VariablesAreLookedAtOnceEachInTheirOrder) {
     EXPECT_EQ(ModeTables::consoleVariables(), (QStringList{"CUEWELL_TESTCONNECT", "CUEWELL_SIGNIN", "CUEWELL_ASKSPEECH",
                                                            "CUEWELL_TALK", "CUEWELL_SAY", "CUEWELL_HEAR"}));

@@ -30,3 +30,10 @@ set_property(TEST ${TEST_TARGET}_panel APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFO
 set_property(TEST ${TEST_TARGET}_panel APPEND PROPERTY LABELS display)
 tavro_test_real_sound(${TEST_TARGET} "TourSound.*" WAITING)
 set_property(TEST ${TEST_TARGET}_real_sound APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1)
+# The picture modes run as the real program, started without a display, in
+# the test run's home, with its bus and keyring.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/harness/HarnessProcess.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/harness)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_BINARY="$<TARGET_FILE:tavro>")
+add_dependencies(${TEST_TARGET} tavro)
+tavro_test_needs_own_bus(${TEST_TARGET})

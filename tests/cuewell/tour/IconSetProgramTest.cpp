@@ -1,0 +1,146 @@
+// The icon set as a packager makes it: the real program, started without a
+// display in the test run's home, with its bus and keyring, writes the application's mark into ten PNG files and quits,
+// without reading or changing the user's settings or keys.
+
+#include "HarnessProcess.h"
+#include "Platform/keychain/SecretServiceKeyStore.h"
+#include "support/Artefacts.h"
+#include "support/Await.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using harnesstests::Ran;
+using harnesstests::runProgram;
+
+namespace {
+
+const QStringList iconFiles{"icon_128x128.png", "icon_128x128@2x.png", "icon_16x16.png", "icon_16x16@2x.png",
+                            "icon_256x256.png", "icon_256x256@2x.png", "icon_32x32.png", "icon_32x32@2x.png",
+                            "icon_512x512.png", "icon_512x512@2x.png"};
+
+int sideOf(const QString& file) {
+    const QString base = file.section(u'_', 1).section(u'x', 0, 0);
+    return base.toInt() * (file.contains(QStringLiteral("@2x")) ? 2 : 1);
+}
+
+// The columns of the picture's middle row that the mark covers.
+std::pair<int, int> markedColumns(const QImage& picture) {
+    const int row = picture.height() / 2;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        if (qAlpha(picture.pixel(x, row)) > 127) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    return {first, last};
+}
+
+std::optional<QByteArray> storedClaudeKey() {
+    platform::SecretServiceKeyStore store;
+    const auto read = testsupport::await(store.read(QStringLiteral("app.cuewell.keys"), QStringLiteral("claude")));
+    return read.ok() ? read.value() : std::nullopt;
+}
+
+// Every file below the user's config, data, state and cache folders with
+// its contents.
+QMap<QString, QByteArray> usersFiles() {
+    QMap<QString, QByteArray> files;
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"}) {
+        const QString root = qEnvironmentVariable(variable);
+        QDirIterator found(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            const QString path = found.next();
+            QFile file(path);
+            files.insert(path,
+                         found.fileInfo().isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+    }
+    return files;
+}
+
+TEST(IconSet, TheProgramDrawsTheMarkIntoTenFilesAndLeavesTheUsersSettingsAndKeysAlone) {
+    const QString settingsFile =
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Tavro dev/Tavro dev.conf"));
+    QDir().mkpath(QFileInfo(settingsFile).path());
+    const QByteArray settings = "[prompter]\nlanguage=de-DE\ntalk=Sentinel words.\n\n[cuewell]\nonboarded=true\n";
+    {
+        QFile file(settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+    }
+    const harnesstests::LinkedClaude claude;
+    ASSERT_TRUE(claude.written()) << "the test run's keyring is needed";
+    const std::optional<QByteArray> key = storedClaudeKey();
+    const QMap<QString, QByteArray> keyring = harnesstests::keyringFiles();
+    const QMap<QString, QByteArray> before = usersFiles();
+
+    const QTemporaryDir out;
+    const QString icons = out.filePath(QStringLiteral("made/for/the/icons"));
+    const QString screens = out.filePath(QStringLiteral("screens"));
+    const struct {
+        const char* what;
+        QList<std::pair<QString, QString>> variables;
+    } runs[] = {
+        {"the icon mode alone", {{"CUEWELL_APPICON", icons}}},
+        // Both set: only the icons are written, over the files of the
+        // first run.
+        {"both modes", {{"CUEWELL_SNAPSHOT", screens}, {"CUEWELL_APPICON", icons}}},
+    };
+    for (const auto& [what, variables] : runs) {
+        SCOPED_TRACE(what);
+        const Ran ran = runProgram(variables);
+        ASSERT_TRUE(ran.finished);
+        EXPECT_EQ(ran.status, QProcess::NormalExit);
+        EXPECT_EQ(ran.code, 0) << ran.err.constData();
+        EXPECT_EQ(ran.out, QByteArray());
+        EXPECT_EQ(QDir(icons).entryList(QDir::Files, QDir::Name), iconFiles);
+        EXPECT_FALSE(QFileInfo::exists(screens));
+    }
+
+    for (const QString& file : iconFiles) {
+        SCOPED_TRACE(file.toStdString());
+        const QImage picture(QDir(icons).filePath(file));
+        const int side = sideOf(file);
+        ASSERT_EQ(picture.size(), QSize(side, side));
+        ASSERT_TRUE(picture.hasAlphaChannel());
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)}) {
+            EXPECT_EQ(qAlpha(picture.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        }
+        EXPECT_EQ(qAlpha(picture.pixel(side / 2, side / 2)), 255);
+        // The mark spans 80 % of the side, centred: a margin of a tenth of
+        // the side on either edge, to within the pixel its edge falls in.
+        const auto [first, last] = markedColumns(picture);
+        EXPECT_LE(std::abs(first - 0.1 * side), 1.0) << first;
+        EXPECT_LE(std::abs(last + 1 - 0.9 * side), 1.0) << last;
+        const QString artefact = testsupport::artefactPath(QStringLiteral("icon-set"), file.chopped(4));
+        QFile::remove(artefact);
+        QFile::copy(QDir(icons).filePath(file), artefact);
+    }
+
+    QFile kept(settingsFile);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), settings);
+    EXPECT_EQ(storedClaudeKey(), key);
+    EXPECT_EQ(harnesstests::keyringFiles(), keyring);
+    // Nothing was written into the user's folders, and the run's own home
+    // is gone.
+    EXPECT_EQ(usersFiles().keys(), before.keys());
+    EXPECT_TRUE(usersFiles() == before);
+    const QDir runtime(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/Tavro dev"));
+    EXPECT_EQ(runtime.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+}  // namespace
