@@ -8,7 +8,10 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickRenderControl>
+#include <QQuickRenderTarget>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <memory>
 
@@ -20,26 +23,35 @@ namespace {
 
 const QUrl markSource(u"qrc:/qt/qml/Cuewell/settings/views/AppMark.qml"_s);
 
-// The mark in a never shown window of `pixels` × `pixels` device pixels, the
-// margin around it left transparent; a null image when nothing was drawn.
+// The mark drawn by Qt Quick's software renderer straight into a
+// transparent image of `pixels` × `pixels` pixels, at scale 1 whatever the
+// screen's; a null image when it could not be drawn.
 QImage drawnMark(QQmlComponent& mark, int pixels) {
-    QQuickWindow window;
+    QQuickRenderControl control;
+    QQuickWindow window(&control);
+    const QSGRendererInterface* renderer = window.rendererInterface();
+    if (renderer == nullptr || renderer->graphicsApi() != QSGRendererInterface::Software) {
+        return {};
+    }
     window.setColor(Qt::transparent);
-    // The picture has exactly `pixels` pixels whatever the screen's scale.
-    const double side = pixels / window.devicePixelRatio();
-    window.resize(QSize(qRound(side), qRound(side)));
-    const double size = markShare * side;
+    window.resize(pixels, pixels);
+    window.contentItem()->setSize(QSizeF(pixels, pixels));
+    const double size = markShare * pixels;
     const std::unique_ptr<QQuickItem> item(
         qobject_cast<QQuickItem*>(mark.createWithInitialProperties({{u"size"_s, size}})));
     if (!item) {
         return {};
     }
     item->setParentItem(window.contentItem());
-    item->setPosition({(side - size) / 2, (side - size) / 2});
-    QImage picture = window.grabWindow();
-    if (picture.size() != QSize(pixels, pixels)) {
-        return {};
-    }
+    item->setPosition({(pixels - size) / 2, (pixels - size) / 2});
+    QImage picture(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&picture));
+    control.polishItems();
+    control.beginFrame();
+    control.sync();
+    control.render();
+    control.endFrame();
     return picture;
 }
 
