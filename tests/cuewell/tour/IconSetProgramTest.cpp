@@ -105,7 +105,9 @@ TEST(IconSet, TheProgramDrawsTheMarkIntoTenFilesAndLeavesTheUsersSettingsAndKeys
         EXPECT_EQ(ran.status, QProcess::NormalExit);
         EXPECT_EQ(ran.code, 0) << ran.err.constData();
         EXPECT_EQ(ran.out, QByteArray());
-        EXPECT_EQ(QDir(icons).entryList(QDir::Files, QDir::Name), iconFiles);
+        QStringList written = QDir(icons).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        written.sort();
+        EXPECT_EQ(written, iconFiles);
         EXPECT_FALSE(QFileInfo::exists(screens));
     }
 
