@@ -32,13 +32,14 @@ int sideOf(const QString& file) {
     return base.toInt() * (file.contains(QStringLiteral("@2x")) ? 2 : 1);
 }
 
-// The columns of the picture's middle row that the mark covers.
+// The first and last columns of the picture's middle row that the mark
+// covers at all (its faint outline included).
 std::pair<int, int> markedColumns(const QImage& picture) {
     const int row = picture.height() / 2;
     int first = -1;
     int last = -1;
     for (int x = 0; x < picture.width(); ++x) {
-        if (qAlpha(picture.pixel(x, row)) > 127) {
+        if (qAlpha(picture.pixel(x, row)) > 0) {
             first = first < 0 ? x : first;
             last = x;
         }
