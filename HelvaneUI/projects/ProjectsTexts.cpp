@@ -422,6 +422,14 @@ QString perDay(qint64 count) {
     return projectsText("%1 a day").arg(QString::number(count));
 }
 
+QString lowerLimit() {
+    return projectsText("Lower the daily limit");
+}
+
+QString raiseLimit() {
+    return projectsText("Raise the daily limit");
+}
+
 QString projectKeys() {
     return projectsText("Project keys");
 }

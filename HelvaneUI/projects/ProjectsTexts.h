@@ -142,6 +142,9 @@ QString filesOtherNote();
 QString jobsNote(const QString& jobs, qint64 today);
 // The count and " a day".
 QString perDay(qint64 count);
+// What a screen reader calls the daily limit's two step buttons.
+QString lowerLimit();
+QString raiseLimit();
 QString projectKeys();
 QString noKeysYet();
 QString filesExchanged();

@@ -114,6 +114,7 @@ Rectangle {
             SharingStepButton {
                 objectName: "limitDown"
                 symbol: "minus"
+                accessibleName: root.card.limit?.lowerName ?? ""
                 enabled: root.card.limit?.canLower ?? false
                 onClicked: root.model.lower()
             }
@@ -129,6 +130,7 @@ Rectangle {
             SharingStepButton {
                 objectName: "limitUp"
                 symbol: "plus"
+                accessibleName: root.card.limit?.raiseName ?? ""
                 enabled: root.card.limit?.canRaise ?? false
                 onClicked: root.model.raise()
             }

@@ -43,7 +43,7 @@ public:
 
     // "title", "note", "rows" (each "field", "title", "note" and "chips",
     // each "value", "label", "marked"), "limit" ("shown", "text",
-    // "canLower", "canRaise"), "keys" ("title", "empty", "emptyText",
+    // "canLower", "canRaise", "lowerName", "raiseName"), "keys" ("title", "empty", "emptyText",
     // "lines", each "what", "holders", "vault") and "files" ("shown",
     // "title", "lines", each "id", "incoming", "name", "party", "size",
     // "tooltip").

@@ -7,13 +7,14 @@ T.AbstractButton {
     id: root
 
     property string symbol
+    property string accessibleName
 
     implicitWidth: ProjectPageLooks.stepSide
     implicitHeight: ProjectPageLooks.stepSide
     hoverEnabled: !Environment.isStaticRender
     opacity: enabled ? 1 : ProjectPageLooks.disabledOpacity
     Accessible.role: Accessible.Button
-    Accessible.name: root.symbol
+    Accessible.name: root.accessibleName
 
     background: Rectangle {
         radius: width / 2

@@ -14,6 +14,9 @@
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
+#include <QAccessible>
+#include <QQuickItem>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -114,6 +117,14 @@ TEST_P(EveryProjectPage, DrawsEachBodyWithoutAWarning) {
     }
     EXPECT_FALSE(shown(page, u"customNote"_s));
     EXPECT_TRUE(shown(page, u"folderLink"_s)) << "an owner without a folder alias gets the row";
+    for (const auto& [step, name] :
+         {std::pair{u"limitDown"_s, u"Lower the daily limit"_s}, std::pair{u"limitUp"_s, u"Raise the daily limit"_s}}) {
+        QQuickItem* button = drawnItemsNamed(page, step).value(0);
+        ASSERT_TRUE(button) << step.toStdString();
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
+        ASSERT_TRUE(spoken);
+        EXPECT_EQ(spoken->text(QAccessible::Name), name) << "a screen reader names the step, not its symbol";
+    }
     route->projectPage()->toggleCustomizing();
 
     route->setDetail(fixtures::readingCase());
