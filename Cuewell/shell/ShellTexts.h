@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The words the application shell shows and logs, kept in one place.
 namespace shelltexts {
@@ -113,6 +114,10 @@ inline QString backAfterUpdate(const QString& from, const QString& to) {
 // The console.
 inline QString modeNotInThisBuild(const QString& variable) {
     return QStringLiteral("Tavro: ") + variable + QStringLiteral(" is not part of this build.");
+}
+inline QString iconsNotWritten(const QString& folder, const QStringList& files) {
+    return QStringLiteral("Tavro: could not draw or write ") + files.join(QStringLiteral(", ")) +
+           QStringLiteral(" in ") + folder + QStringLiteral(".");
 }
 inline QString alreadyRunning() {
     return QStringLiteral("Tavro is already running; it was asked to open.");

@@ -258,8 +258,13 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
     qCInfo(lcShell).noquote() << shelltexts::started(Brand::version());
     if (const auto mode = ModeTables::inApp(environment)) {
         if (mode->mode == ModeTables::InAppMode::appIcon) {
-            Snapshots::appIcon(mode->value);
-            terminate();
+            const QStringList missed = Snapshots::appIcon(mode->value);
+            if (missed.isEmpty()) {
+                terminate();
+            } else {
+                std::fprintf(stderr, "%s\n", qPrintable(shelltexts::iconsNotWritten(mode->value, missed)));
+                exit(1);
+            }
             co_return;
         }
         if (mode->mode == ModeTables::InAppMode::updateWalk) {

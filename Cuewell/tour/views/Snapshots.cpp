@@ -57,18 +57,20 @@ QImage drawnMark(QQmlComponent& mark, int pixels) {
 
 }  // namespace
 
-void appIcon(const QString& folder) {
+QStringList appIcon(const QString& folder) {
     const QDir into(folder);
     into.mkpath(u"."_s);
     QQmlEngine engine;
     engine.addImportPath(u"qrc:/qt/qml"_s);
     QQmlComponent mark(&engine, markSource, QQmlComponent::PreferSynchronous);
+    QStringList missed;
     for (const IconPicture& icon : iconTable()) {
         const QImage picture = drawnMark(mark, icon.pixels());
-        if (!picture.isNull()) {
-            picture.save(into.filePath(icon.fileName()), "PNG");
+        if (picture.isNull() || !picture.save(into.filePath(icon.fileName()), "PNG")) {
+            missed << icon.fileName();
         }
     }
+    return missed;
 }
 
 }  // namespace Snapshots

@@ -147,3 +147,21 @@ TEST(IconSet, TheProgramDrawsTheMarkIntoTenFilesAndLeavesTheUsersSettingsAndKeys
 }
 
 }  // namespace
+
+TEST(IconSet, AFolderThatCannotBeWrittenFailsTheRunAndNamesWhatWasMissed) {
+    const QTemporaryDir out;
+    const QString taken = out.filePath(QStringLiteral("a file, not a folder"));
+    {
+        QFile file(taken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const Ran ran = runProgram({{"CUEWELL_APPICON", taken}});
+    ASSERT_TRUE(ran.finished);
+    EXPECT_EQ(ran.status, QProcess::NormalExit);
+    EXPECT_EQ(ran.code, 1);
+    EXPECT_EQ(ran.out, QByteArray());
+    const QString said = QString::fromUtf8(ran.err);
+    EXPECT_TRUE(said.contains(QStringLiteral("Tavro: could not draw or write icon_16x16.png, ")) &&
+                said.contains(QStringLiteral("icon_512x512@2x.png in ") + taken + QStringLiteral(".")))
+        << ran.err.constData();
+}
