@@ -3,8 +3,8 @@
 #include "HelvaneUI/activity/HomeLook.h"
 #include "HelvaneUI/foundation/AssistantActivity.h"
 #include "HelvaneUI/foundation/HexColor.h"
+#include "HelvaneUI/foundation/ProvenanceName.h"
 #include "HelvaneUI/foundation/ViewStateVariant.h"
-#include "HelvaneUI/phone/PhoneListing.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ void HomeModel::setMaxProjects(int maxProjects) {
 }
 
 QString HomeModel::provenance() const {
-    return snapshot_ ? phonelisting::provenanceName(snapshot_->provenance) : QString();
+    return snapshot_ ? provenanceName(snapshot_->provenance) : QString();
 }
 
 QString HomeModel::activity() const {

@@ -4,8 +4,8 @@
 #include "HelvaneUI/activity/ProjectPageLook.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/HexColor.h"
+#include "HelvaneUI/foundation/ProvenanceName.h"
 #include "HelvaneUI/foundation/ViewStateVariant.h"
-#include "HelvaneUI/phone/PhoneListing.h"
 
 ProjectViewModel::ProjectViewModel(QObject* parent) : QObject(parent) {
     viewState_ = viewstatevariant::toVariant(Snapshot::loading());
@@ -37,7 +37,7 @@ QString ProjectViewModel::sharingLine() const {
 }
 
 QString ProjectViewModel::provenance() const {
-    return snapshot_ ? phonelisting::provenanceName(snapshot_->provenance) : QString();
+    return snapshot_ ? provenanceName(snapshot_->provenance) : QString();
 }
 
 QVariantList ProjectViewModel::strip() const {

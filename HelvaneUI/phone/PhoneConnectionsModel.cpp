@@ -1,5 +1,6 @@
 #include "HelvaneUI/phone/PhoneConnectionsModel.h"
 
+#include "HelvaneUI/foundation/ProvenanceName.h"
 #include "HelvaneUI/phone/PhoneListing.h"
 
 PhoneConnectionsModel::PhoneConnectionsModel(QObject* parent) : QObject(parent) {}
@@ -33,7 +34,7 @@ QString PhoneConnectionsModel::subtitle() const {
 }
 
 QString PhoneConnectionsModel::provenance() const {
-    return phonelisting::provenanceName(provenance_);
+    return provenanceName(provenance_);
 }
 
 QVariantList PhoneConnectionsModel::connectionRows() const {

@@ -2,7 +2,7 @@
 
 #include "HelvaneKit/following/BrandAssetRegistry.h"
 #include "HelvaneUI/foundation/AssistantActivity.h"
-#include "HelvaneUI/phone/PhoneListing.h"
+#include "HelvaneUI/foundation/ProvenanceName.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ QString PhoneHomeModel::activity() const {
 }
 
 QString PhoneHomeModel::provenance() const {
-    return phonelisting::provenanceName(snapshot_.provenance);
+    return provenanceName(snapshot_.provenance);
 }
 
 QVariantList PhoneHomeModel::counters() const {

@@ -10,18 +10,6 @@ QString brandMark(const QString& id) {
     return BrandAssetRegistry::asset(id).value_or(BrandAssetRegistry::asset(ProviderKind::custom)).id;
 }
 
-QString provenanceName(const DataProvenance& provenance) {
-    switch (provenance.kind) {
-    case DataProvenance::Case::connect:
-        return QStringLiteral("connect");
-    case DataProvenance::Case::localRunner:
-        return QStringLiteral("localRunner");
-    case DataProvenance::Case::fixture:
-        break;
-    }
-    return QStringLiteral("fixture");
-}
-
 QVariantList planRows(const QList<PlanPreview::Item>& steps) {
     QVariantList rows;
     for (qsizetype at = 0; at < steps.size(); ++at) {

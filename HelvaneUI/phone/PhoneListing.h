@@ -1,6 +1,5 @@
 #pragma once
 
-#include "HelvaneKit/connect/DataProvenance.h"
 #include "HelvaneKit/contracts/PlanPreview.h"
 
 #include <QList>
@@ -18,9 +17,6 @@ constexpr bool separated(qsizetype at, qsizetype count) {
 
 // A brand mark's id when the brand registry holds it, else "custom".
 QString brandMark(const QString& id);
-
-// The provenance by the case name `ProvenanceBadge` reads.
-QString provenanceName(const DataProvenance& provenance);
 
 // A plan's steps as rows of a card, by position: {provider, title,
 // subtitle (the owner, a space and the provider's short name), separator}.

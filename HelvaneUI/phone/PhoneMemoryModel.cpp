@@ -1,5 +1,6 @@
 #include "HelvaneUI/phone/PhoneMemoryModel.h"
 
+#include "HelvaneUI/foundation/ProvenanceName.h"
 #include "HelvaneUI/phone/PhoneListing.h"
 
 PhoneMemoryModel::PhoneMemoryModel(QObject* parent) : QObject(parent) {}
@@ -43,7 +44,7 @@ QString PhoneMemoryModel::subtitle() const {
 }
 
 QString PhoneMemoryModel::provenance() const {
-    return phonelisting::provenanceName(provenance_);
+    return provenanceName(provenance_);
 }
 
 QString PhoneMemoryModel::checkpointTime() const {

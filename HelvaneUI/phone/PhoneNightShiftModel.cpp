@@ -1,5 +1,6 @@
 #include "HelvaneUI/phone/PhoneNightShiftModel.h"
 
+#include "HelvaneUI/foundation/ProvenanceName.h"
 #include "HelvaneUI/phone/PhoneListing.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ QString PhoneNightShiftModel::back() {
 }
 
 QString PhoneNightShiftModel::provenance() const {
-    return phonelisting::provenanceName(provenance_);
+    return provenanceName(provenance_);
 }
 
 qsizetype PhoneNightShiftModel::openCount() const {

@@ -1,5 +1,6 @@
 #include "HelvaneUI/phone/PhonePaymentModel.h"
 
+#include "HelvaneUI/foundation/ProvenanceName.h"
 #include "HelvaneUI/phone/PhoneListing.h"
 
 PhonePaymentModel::PhonePaymentModel(QObject* parent) : QObject(parent) {}
@@ -39,7 +40,7 @@ QString PhonePaymentModel::mark() const {
 }
 
 QString PhonePaymentModel::provenance() const {
-    return phonelisting::provenanceName(provenance_);
+    return provenanceName(provenance_);
 }
 
 QVariantMap PhonePaymentModel::texts() {

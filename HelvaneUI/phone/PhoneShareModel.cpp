@@ -1,5 +1,6 @@
 #include "HelvaneUI/phone/PhoneShareModel.h"
 
+#include "HelvaneUI/foundation/ProvenanceName.h"
 #include "HelvaneUI/phone/PhoneListing.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ QString PhoneShareModel::back() {
 }
 
 QString PhoneShareModel::provenance() const {
-    return phonelisting::provenanceName(provenance_);
+    return provenanceName(provenance_);
 }
 
 QString PhoneShareModel::mark() const {

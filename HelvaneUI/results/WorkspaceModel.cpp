@@ -4,8 +4,8 @@
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/HexColor.h"
 #include "HelvaneUI/foundation/LitSurfaceLook.h"
+#include "HelvaneUI/foundation/ProvenanceName.h"
 #include "HelvaneUI/foundation/ViewStateVariant.h"
-#include "HelvaneUI/phone/PhoneListing.h"
 #include "HelvaneUI/results/MessageBubbleLook.h"
 #include "HelvaneUI/results/WorkspaceRules.h"
 
@@ -90,7 +90,7 @@ void WorkspaceModel::setQuery(const QString& query) {
 }
 
 QString WorkspaceModel::provenance() const {
-    return snapshot_ ? phonelisting::provenanceName(snapshot_->provenance) : QString();
+    return snapshot_ ? provenanceName(snapshot_->provenance) : QString();
 }
 
 QString WorkspaceModel::projectCount() const {
