@@ -64,3 +64,7 @@ QVariantMap PhoneScreenLooks::planSheet() {
             {QStringLiteral("leastSpacer"), 24},    {QStringLiteral("approvedSize"), 17},
             {QStringLiteral("approvedHeight"), 52}, {QStringLiteral("reviewTop"), 10}};
 }
+
+QVariantMap PhoneScreenLooks::conversation() {
+    return {{QStringLiteral("bottomInset"), 70}, {QStringLiteral("spacing"), 16}};
+}

@@ -29,4 +29,6 @@ public:
     // summaryTop, summarySize, costTop, costSize, stepsTop, stepsRadius,
     // stepsFill, leastSpacer, approvedSize, approvedHeight, reviewTop}
     Q_INVOKABLE static QVariantMap planSheet();
+    // {bottomInset, spacing}
+    Q_INVOKABLE static QVariantMap conversation();
 };
