@@ -14,10 +14,11 @@ PhoneScreen {
         objectName: "phoneConversationModel"
     }
     readonly property var screenLook: PhoneScreenLooks.conversation()
+    readonly property var texts: model.texts
 
-    title: model.texts.title
+    title: texts.title
     subtitle: model.subtitle
-    back: model.texts.back
+    back: texts.back
     bottomInset: screenLook.bottomInset
 
     Component.onCompleted: model.bubbleActions.followHooksOf(root)

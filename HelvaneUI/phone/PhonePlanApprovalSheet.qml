@@ -189,5 +189,11 @@ Item {
                 }
             }
         }
+
+        // Without a plan the "Needs you" line stands alone at the top.
+        Item {
+            Layout.fillHeight: true
+            visible: !root.model.hasPlan
+        }
     }
 }

@@ -68,3 +68,21 @@ QVariantMap PhoneScreenLooks::planSheet() {
 QVariantMap PhoneScreenLooks::conversation() {
     return {{QStringLiteral("bottomInset"), 70}, {QStringLiteral("spacing"), 16}};
 }
+
+QVariantMap PhoneScreenLooks::root() {
+    return {{QStringLiteral("background"), QColor(Qt::black)},
+            {QStringLiteral("barHeight"), 44},
+            {QStringLiteral("barPadding"), 8},
+            {QStringLiteral("backSide"), 44},
+            {QStringLiteral("backSymbolSize"), 22},
+            {QStringLiteral("titleSize"), 17},
+            {QStringLiteral("tint"), QColor(Qt::white)},
+            {QStringLiteral("trailingSpacing"), 10},
+            {QStringLiteral("composerBottom"), 4},
+            {QStringLiteral("composerSpacing"), 8},
+            {QStringLiteral("readyOutset"), 19},
+            {QStringLiteral("sheetTop"), 10},
+            {QStringLiteral("sheetRadius"), 12},
+            {QStringLiteral("sheetDismissDrag"), 120},
+            {QStringLiteral("sheetEdge"), 28}};
+}

@@ -31,4 +31,9 @@ public:
     Q_INVOKABLE static QVariantMap planSheet();
     // {bottomInset, spacing}
     Q_INVOKABLE static QVariantMap conversation();
+    // The phone app's root: {background, barHeight, barPadding, backSide,
+    // backSymbolSize, titleSize, tint, trailingSpacing, composerBottom,
+    // composerSpacing, readyOutset, sheetTop, sheetRadius, sheetDismissDrag,
+    // sheetEdge}
+    Q_INVOKABLE static QVariantMap root();
 };

@@ -41,6 +41,10 @@ class ResultDetailModel : public QObject {
     Q_PROPERTY(ResultPayloadValue log READ log NOTIFY shown)
     // [{label, index}] of the typed actions' buttons.
     Q_PROPERTY(QVariantList typedActions READ typedActionButtons NOTIFY shown)
+    // Whether the host takes questions about the result and changes of its
+    // receipt; the buttons it does not take are left out.
+    Q_PROPERTY(bool offersAsk READ offersAsk NOTIFY shown)
+    Q_PROPERTY(bool offersReceipt READ offersReceipt NOTIFY shown)
 
 public:
     explicit ResultDetailModel(QObject* parent = nullptr);
@@ -58,6 +62,8 @@ public:
     bool hasLog() const { return content_ && !content_->technicalLog.isEmpty(); }
     ResultPayloadValue log() const;
     QVariantList typedActionButtons() const;
+    bool offersAsk() const { return actions_.askAbout.given(); }
+    bool offersReceipt() const { return actions_.receipt.given(); }
     // How many times the presentation was validated, for tests.
     int validations() const { return validations_; }
     const ResultDetailLook& detail() const { return look_; }

@@ -141,6 +141,7 @@ Rectangle {
 
                 StyledButton {
                     objectName: "detailAsk"
+                    visible: root.detail.offersAsk
                     buttonStyle: ButtonKinds.ProminentChip
                     text: root.look.askLabel
                     symbol: root.look.askSymbol
@@ -148,6 +149,7 @@ Rectangle {
                     onClicked: root.detail.askAbout()
                 }
                 Row {
+                    visible: root.detail.offersReceipt
                     spacing: root.colours.barSpacing
 
                     StyledButton {

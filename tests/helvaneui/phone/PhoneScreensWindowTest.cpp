@@ -7,6 +7,7 @@
 #include "OffscreenWindow.h"
 #include "PhoneMoreScreens.h"
 #include "PhoneScene.h"
+#include "ScreenWindow.h"
 
 #include "HelvaneKit/connect/Fixtures.h"
 #include "HelvaneUI/phone/PhoneConnectionsModel.h"
@@ -22,89 +23,6 @@
 #include <QSGRendererInterface>
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-
-namespace {
-
-// A window of the screen shown and placed by the window manager; the
-// screen's model, and a click on an item of it through the X server.
-class ScreenWindow {
-public:
-    ScreenWindow(const walk::Desktop& desktop, const char* type, const QString& title)
-        : desktop_(desktop),
-          title_(title),
-          scene_(QByteArray(type) + " { objectName: \"screen\"; anchors.fill: parent }", 393, 852, {}) {
-        scene_.window()->setTitle(title);
-        // Counted where the frames are drawn (the render thread, where there
-        // is one); the counters outlive the window.
-        QQuickWindow* window = scene_.window();
-        QObject::connect(
-            window, &QQuickWindow::beforeSynchronizing, window, [this] { ++synced_; }, Qt::DirectConnection);
-        QObject::connect(
-            window, &QQuickWindow::frameSwapped, window, [this] { ++swapped_; }, Qt::DirectConnection);
-    }
-
-    QObject* model() const {
-        auto* screen = qobject_cast<QQuickItem*>(scene_.find("screen"));
-        return screen ? screen->property("model").value<QObject*>() : nullptr;
-    }
-    const OffscreenWindow& scene() const { return scene_; }
-
-    // Once the window manager shows the window, has made it the active one
-    // and it has drawn the area, in a frame after everything so far.
-    bool shown(QRect drawnArea) {
-        return settled() && testsupport::runUntil([&] {
-                   place_ = desktop_.windowPlace(title_);
-                   return place_.isValid() && desktop_.activeTitle() == title_ &&
-                          walk::drawnIn(desktop_.picture().copy(place_), drawnArea);
-               });
-    }
-    // A click on the item's centre where the screen shows it: rows made or
-    // moved by the last change take their places in the window's next
-    // frame, so the place is read after one.
-    void click(QQuickItem* item) const {
-        ASSERT_TRUE(settled());
-        desktop_.click(onScreen(phonescene::placed(item).center()));
-    }
-    // A click at a point of the window, whatever lies there now.
-    void clickAt(QPointF at) const {
-        ASSERT_TRUE(settled());
-        desktop_.click(onScreen(at));
-    }
-    // The left button pressed and held on the item's centre.
-    void press(QQuickItem* item) const {
-        ASSERT_TRUE(settled());
-        desktop_.press(onScreen(phonescene::placed(item).center()));
-    }
-    // Once the window has drawn a frame after everything so far.
-    // The window polishes its items before it hands a frame over to be
-    // drawn, so the first frame handed over after this call shows them.
-    bool settled() const {
-        const int ours = synced_ + 1;
-        scene_.window()->update();
-        return testsupport::runUntil([&] { return swapped_ >= ours; });
-    }
-    // The screen's picture of the window, once it shows everything so far.
-    void keep(const QString& name) const {
-        ASSERT_TRUE(settled());
-        EXPECT_TRUE(
-            desktop_.picture().copy(place_).save(testsupport::artefactPath(QStringLiteral("helvaneui-phone"), name)));
-    }
-
-private:
-    QPoint onScreen(QPointF inWindow) const { return place_.topLeft() + inWindow.toPoint(); }
-
-    const walk::Desktop& desktop_;
-    QString title_;
-    // Frames handed over to be drawn, and frames shown.
-    std::atomic<int> synced_ = 0;
-    std::atomic<int> swapped_ = 0;
-    OffscreenWindow scene_;
-    QRect place_;
-};
-
-}  // namespace
 
 TEST(PhoneFrameWindow, TheSampleHomeTakesRealClicks) {
     if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
