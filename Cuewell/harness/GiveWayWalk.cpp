@@ -96,6 +96,13 @@ QCoro::Task<> GiveWayWalk::run(Prompter& prompter, platform::Defaults& defaults,
         }
         say(way + u": "_s + heard.join(u" | "_s));
     }
+    // The pointer goes back to rest before the walk ends, as it did before
+    // the first way, so the last way's panel is still on screen for a
+    // watcher of the lines to see, as each earlier way's was.
+    (void)co_await at(prompter, {0, 0}, 1200ms, mover, primaryHeight);
+    if (!alive) {
+        co_return;
+    }
     defaults.remove(giveWayKey);
     exit(0);
 }
