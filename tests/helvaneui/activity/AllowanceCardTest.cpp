@@ -197,8 +197,7 @@ TEST(AllowanceCard, DrawsItsWindowsAndItsPlaceholder) {
          {platform::DesktopAppearance::ColorScheme::dark, platform::DesktopAppearance::ColorScheme::light}) {
         OffscreenWindow scene(cards, 320, 300, {true, scheme, false, false});
         const QImage image = scene.grab();
-        const QString renderer =
-            OffscreenWindow::drawsWithOpenGL() ? QStringLiteral("opengl") : QStringLiteral("software");
+        const QString renderer = OffscreenWindow::rendererName();
         EXPECT_TRUE(image.save(testsupport::artefactPath(
             QStringLiteral("helvaneui-activity"),
             QStringLiteral("allowance-%1-%2")

@@ -307,10 +307,6 @@ struct Look {
 
 class WorkspacePagesRender : public ::testing::TestWithParam<Look> {};
 
-QString rendererName() {
-    return OffscreenWindow::drawsWithOpenGL() ? u"opengl"_s : u"software"_s;
-}
-
 }  // namespace
 
 TEST_P(WorkspacePagesRender, TheSampleWorkspaceDrawsBothPagesWithoutAWarning) {
@@ -337,7 +333,7 @@ TEST_P(WorkspacePagesRender, TheSampleWorkspaceDrawsBothPagesWithoutAWarning) {
     ASSERT_FALSE(image.isNull());
     EXPECT_TRUE(image.save(testsupport::artefactPath(
         u"helvaneui-activity"_s,
-        u"workspace-pages-%1-%2"_s.arg(QString::fromLatin1(GetParam().name), rendererName()))));
+        u"workspace-pages-%1-%2"_s.arg(QString::fromLatin1(GetParam().name), OffscreenWindow::rendererName()))));
     QQuickItem* content = scene.window()->contentItem();
     EXPECT_EQ(drawnItemsNamed(content, u"homeTrailTile"_s).isEmpty(), false);
     EXPECT_FALSE(drawnItemsNamed(content, u"projectGroupHeader"_s).isEmpty());
@@ -358,8 +354,8 @@ TEST_P(WorkspacePagesRender, TheSampleWorkspaceDrawsBothPagesWithoutAWarning) {
     testsupport::drainEvents();
     image = scene.grab();
     EXPECT_TRUE(image.save(testsupport::artefactPath(
-        u"helvaneui-activity"_s,
-        u"workspace-pages-unloaded-%1-%2"_s.arg(QString::fromLatin1(GetParam().name), rendererName()))));
+        u"helvaneui-activity"_s, u"workspace-pages-unloaded-%1-%2"_s.arg(QString::fromLatin1(GetParam().name),
+                                                                         OffscreenWindow::rendererName()))));
     EXPECT_FALSE(qobject_cast<QQuickItem*>(scene.find("homeProvenance"))->isVisible());
     EXPECT_TRUE(qobject_cast<QQuickItem*>(scene.find("projectName"))->isVisible());
     // The error offers no "Try again": the page passes no retry.

@@ -73,10 +73,6 @@ protected:
     platform::Defaults defaults{folder.filePath(u"Tavro.conf"_s)};
 };
 
-QString renderer() {
-    return OffscreenWindow::drawsWithOpenGL() ? u"opengl"_s : u"software"_s;
-}
-
 // A grid of canvases, one per appear (columns) and open (rows).
 QByteArray gridOf(const QByteArray& canvas) {
     return "Rectangle { anchors.fill: parent; color: \"#3a3a3a\" }\n"
@@ -106,8 +102,9 @@ TEST_P(EveryBubbleLook, TheTrayAtEveryStep) {
                                  picture.toUtf8() + "\", \"/a/clip.mov\", \"/a/deck.pdf\", \"/a/voice.m4a\"] } }"),
                           4 * canvasWidth, 3 * canvasHeight, {true, GetParam().scheme, GetParam().isStatic, false});
     const QImage drawn = scene.grab();
-    EXPECT_TRUE(drawn.save(testsupport::artefactPath(
-        u"helvaneui-bubbles"_s, u"tray-%1-%2"_s.arg(QString::fromLatin1(GetParam().name), renderer()))));
+    EXPECT_TRUE(drawn.save(
+        testsupport::artefactPath(u"helvaneui-bubbles"_s, u"tray-%1-%2"_s.arg(QString::fromLatin1(GetParam().name),
+                                                                              OffscreenWindow::rendererName()))));
     for (int row = 0; row < 3; ++row) {
         const int top = row * canvasHeight;
         EXPECT_FALSE(black(drawn, 296, top + 70)) << "nothing at appear 0, open " << opens[row];
@@ -131,8 +128,9 @@ TEST_P(EveryBubbleLook, TheWorkBubbleMirroredAtEveryStep) {
         bubble->setProperty("model", QVariant::fromValue(&model));
     }
     const QImage drawn = scene.grab();
-    EXPECT_TRUE(drawn.save(testsupport::artefactPath(
-        u"helvaneui-bubbles"_s, u"work-%1-%2"_s.arg(QString::fromLatin1(GetParam().name), renderer()))));
+    EXPECT_TRUE(drawn.save(
+        testsupport::artefactPath(u"helvaneui-bubbles"_s, u"work-%1-%2"_s.arg(QString::fromLatin1(GetParam().name),
+                                                                              OffscreenWindow::rendererName()))));
     EXPECT_FALSE(black(drawn, 300 - 296, 70)) << "nothing at appear 0";
     EXPECT_TRUE(black(drawn, 3 * canvasWidth + 300 - 225 + 20, 70)) << "the face hangs on the left, mirrored";
     EXPECT_FALSE(black(drawn, 3 * canvasWidth + 300 - 200 + 20, 70)) << "and not on the right";

@@ -69,6 +69,10 @@ bool OffscreenWindow::drawsWithOpenGL() {
     return testsupport::drawsWithOpenGL();
 }
 
+QString OffscreenWindow::rendererName() {
+    return drawsWithOpenGL() ? QStringLiteral("opengl") : QStringLiteral("software");
+}
+
 QObject* OffscreenWindow::find(const char* objectName) const {
     return window_->contentItem()->findChild<QObject*>(QString::fromLatin1(objectName));
 }

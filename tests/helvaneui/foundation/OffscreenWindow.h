@@ -33,6 +33,8 @@ public:
 
     // Whether this run draws with the hardware (OpenGL) renderer.
     static bool drawsWithOpenGL();
+    // "opengl" or "software": the renderer's word in a picture's name.
+    static QString rendererName();
 
     QQuickWindow* window() const { return window_.get(); }
     QObject* find(const char* objectName) const;

@@ -28,10 +28,6 @@ namespace composerview {
 
 namespace {
 
-QString rendererName() {
-    return OffscreenWindow::drawsWithOpenGL() ? QStringLiteral("opengl") : QStringLiteral("software");
-}
-
 ProjectRow project(const QString& id, const QString& name) {
     ProjectRow row;
     row.id = id;
@@ -123,11 +119,12 @@ TEST(PhoneComposerView, TheBarLiveAndStillWithItsMarkChipAndSendButton) {
             QObject* sendFill = item(bar.scene, "phoneComposerSend")->property("background").value<QObject*>();
             ASSERT_TRUE(testsupport::runUntil([&] { return sendFill->property("color").value<QColor>() == fill; }));
             const QImage picture = bar.scene.grab();
-            EXPECT_TRUE(picture.save(testsupport::artefactPath(
-                QStringLiteral("helvaneui-phone"),
-                QStringLiteral("composer-%1-%2-%3")
-                    .arg(isStatic ? QStringLiteral("static") : QStringLiteral("live"),
-                         written ? QStringLiteral("written") : QStringLiteral("blank"), rendererName()))));
+            EXPECT_TRUE(picture.save(
+                testsupport::artefactPath(QStringLiteral("helvaneui-phone"),
+                                          QStringLiteral("composer-%1-%2-%3")
+                                              .arg(isStatic ? QStringLiteral("static") : QStringLiteral("live"),
+                                                   written ? QStringLiteral("written") : QStringLiteral("blank"),
+                                                   OffscreenWindow::rendererName()))));
             EXPECT_TRUE(walk::drawnIn(picture, placed(item(bar.scene, "phoneComposerField")).toRect()))
                 << "the placeholder or the draft";
             EXPECT_EQ(item(bar.scene, "phoneComposerMark")->isVisible(), written);
@@ -187,7 +184,7 @@ TEST(PhoneComposerView, TheMenuChoosesTheAIAndTheProject) {
         testsupport::runUntil([&] { return !bar.scene.find("phoneComposerMenu")->property("visible").toBool(); }));
     const QImage picture = bar.scene.grab();
     picture.save(testsupport::artefactPath(QStringLiteral("helvaneui-phone"),
-                                           QStringLiteral("composer-chosen-%1").arg(rendererName())));
+                                           QStringLiteral("composer-chosen-%1").arg(OffscreenWindow::rendererName())));
 }
 
 }  // namespace composerview

@@ -27,10 +27,6 @@ namespace conversationview {
 
 namespace {
 
-QString rendererName() {
-    return OffscreenWindow::drawsWithOpenGL() ? QStringLiteral("opengl") : QStringLiteral("software");
-}
-
 PlanPreview launchPlan() {
     PlanPreview plan;
     plan.planId = QStringLiteral("launch");
@@ -80,11 +76,12 @@ TEST(PhoneConversationView, TheTurnsAndThePlanLiveAndStill) {
                 screen.store.present(launchPlan());
             }
             const QImage picture = screen.scene.grab();
-            EXPECT_TRUE(picture.save(testsupport::artefactPath(
-                QStringLiteral("helvaneui-phone"),
-                QStringLiteral("conversation-%1-%2-%3")
-                    .arg(isStatic ? QStringLiteral("static") : QStringLiteral("live"),
-                         talked ? QStringLiteral("talked") : QStringLiteral("empty"), rendererName()))));
+            EXPECT_TRUE(picture.save(
+                testsupport::artefactPath(QStringLiteral("helvaneui-phone"),
+                                          QStringLiteral("conversation-%1-%2-%3")
+                                              .arg(isStatic ? QStringLiteral("static") : QStringLiteral("live"),
+                                                   talked ? QStringLiteral("talked") : QStringLiteral("empty"),
+                                                   OffscreenWindow::rendererName()))));
             const QList<QQuickItem*> bubbles = visibleNamed(screen.scene, "phoneConversationBubble");
             ASSERT_EQ(bubbles.size(), talked ? 2 : 0);
             QQuickItem* card = item(screen.scene, "phoneConversationPlan");
@@ -115,8 +112,9 @@ TEST(PhoneConversationView, ApprovingOnTheCardMarksTheStoresPlanAndTheCardStays)
                visibleNamed(screen.scene, "approvePlan").isEmpty();
     }));
     EXPECT_TRUE(item(screen.scene, "phoneConversationPlan")->isVisible());
-    EXPECT_TRUE(screen.scene.grab().save(testsupport::artefactPath(
-        QStringLiteral("helvaneui-phone"), QStringLiteral("conversation-approved-%1").arg(rendererName()))));
+    EXPECT_TRUE(screen.scene.grab().save(
+        testsupport::artefactPath(QStringLiteral("helvaneui-phone"),
+                                  QStringLiteral("conversation-approved-%1").arg(OffscreenWindow::rendererName()))));
 }
 
 }  // namespace conversationview

@@ -24,13 +24,7 @@ using phonescene::item;
 using phonescene::placed;
 using phonescene::visibleNamed;
 
-namespace {
-
-QString rendererName() {
-    return OffscreenWindow::drawsWithOpenGL() ? QStringLiteral("opengl") : QStringLiteral("software");
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(PhoneMoreScreensView, EachScreenInTheFrameLiveAndStatic) {
     for (const bool isStatic : {false, true}) {
@@ -49,7 +43,7 @@ TEST(PhoneMoreScreensView, EachScreenInTheFrameLiveAndStatic) {
                 QStringLiteral("helvaneui-phone"),
                 QStringLiteral("more-%1-%2-%3")
                     .arg(QLatin1String(screen.name), isStatic ? QStringLiteral("static") : QStringLiteral("live"),
-                         rendererName()))));
+                         OffscreenWindow::rendererName()))));
             EXPECT_TRUE(walk::drawnIn(image, QRect(30, 200, 330, 300))) << "the content";
         }
     }

@@ -26,10 +26,6 @@ namespace plansheetview {
 
 namespace {
 
-QString rendererName() {
-    return OffscreenWindow::drawsWithOpenGL() ? QStringLiteral("opengl") : QStringLiteral("software");
-}
-
 PlanPreview launchPlan() {
     PlanPreview plan;
     plan.planId = QStringLiteral("launch");
@@ -71,7 +67,7 @@ TEST(PhonePlanSheetView, ThePlanLiveAndStillWithItsStepsAndButtonsAtTheBottom) {
         EXPECT_TRUE(picture.save(testsupport::artefactPath(
             QStringLiteral("helvaneui-phone"),
             QStringLiteral("plan-sheet-%1-%2")
-                .arg(isStatic ? QStringLiteral("static") : QStringLiteral("live"), rendererName()))));
+                .arg(isStatic ? QStringLiteral("static") : QStringLiteral("live"), OffscreenWindow::rendererName()))));
         EXPECT_TRUE(walk::drawnIn(picture, placed(item(sheet.scene, "phonePlanSummary")).toRect()));
         const QList<QQuickItem*> rows = visibleNamed(sheet.scene, "phonePlanStepRow");
         ASSERT_EQ(rows.size(), 3);
@@ -104,8 +100,9 @@ TEST(PhonePlanSheetView, ApprovePlanApprovesThroughTheStoreAndShowsPlanApproved)
     EXPECT_EQ(sheet.reviews, 1);
     const QImage picture = sheet.scene.grab();
     EXPECT_TRUE(walk::drawnIn(picture, placed(approved).toRect())) << "Plan approved is drawn";
-    picture.save(testsupport::artefactPath(QStringLiteral("helvaneui-phone"),
-                                           QStringLiteral("plan-sheet-approved-%1").arg(rendererName())));
+    picture.save(
+        testsupport::artefactPath(QStringLiteral("helvaneui-phone"),
+                                  QStringLiteral("plan-sheet-approved-%1").arg(OffscreenWindow::rendererName())));
 
     // A new revision to approve brings the buttons back.
     PlanPreview revised = launchPlan();

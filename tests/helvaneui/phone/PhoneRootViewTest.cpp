@@ -33,10 +33,6 @@ namespace phonerootview {
 
 namespace {
 
-QString rendererName() {
-    return OffscreenWindow::drawsWithOpenGL() ? QStringLiteral("opengl") : QStringLiteral("software");
-}
-
 const WorkspaceSnapshot& sample() {
     static const WorkspaceSnapshot snapshot = Fixtures::snapshot(7, 2, std::nullopt);
     return snapshot;
@@ -72,8 +68,9 @@ struct RootScene {
     int depth() const { return scene.find("phoneRootStack")->property("depth").toInt(); }
     QQuickItem* top() const { return scene.find("phoneRootStack")->property("currentItem").value<QQuickItem*>(); }
     void keep(const QString& name) {
-        EXPECT_TRUE(scene.grab().save(testsupport::artefactPath(
-            QStringLiteral("helvaneui-phone"), QStringLiteral("root-%1-%2").arg(name, rendererName()))));
+        EXPECT_TRUE(scene.grab().save(
+            testsupport::artefactPath(QStringLiteral("helvaneui-phone"),
+                                      QStringLiteral("root-%1-%2").arg(name, OffscreenWindow::rendererName()))));
     }
 
     PresentationStore store{QStringLiteral("global"),

@@ -35,10 +35,6 @@ struct PageLook {
 
 class EveryProjectPage : public ::testing::TestWithParam<PageLook> {};
 
-QString renderer() {
-    return OffscreenWindow::drawsWithOpenGL() ? u"opengl"_s : u"software"_s;
-}
-
 bool shown(QObject* under, const QString& name) {
     const QList<QQuickItem*> items = drawnItemsNamed(under, name);
     return std::any_of(items.cbegin(), items.cend(), [](QQuickItem* item) { return item->isVisible(); });
@@ -85,7 +81,7 @@ TEST_P(EveryProjectPage, DrawsEachBodyWithoutAWarning) {
     const auto shot = [&](const QString& name) {
         testsupport::drainEvents();
         EXPECT_TRUE(scene.grab().save(testsupport::artefactPath(
-            u"helvaneui-projects"_s, u"project-page-%1-%2-%3"_s.arg(name, look, renderer()))));
+            u"helvaneui-projects"_s, u"project-page-%1-%2-%3"_s.arg(name, look, OffscreenWindow::rendererName()))));
     };
 
     route->setDetail(fixtures::customCase());
@@ -173,8 +169,8 @@ TEST_P(EveryProjectPage, ASectionPlacedByNameDrawsOnlyInsideAProjectPage) {
     EXPECT_EQ(height("now"), 0) << "no page around it yet";
     scope->setPage(ProjectPageValue(ProjectPageContext{detail, fixtures::insight(11, 9, 12), {}}));
     testsupport::drainEvents();
-    EXPECT_TRUE(scene.grab().save(
-        testsupport::artefactPath(u"helvaneui-projects"_s, u"project-sections-%1-%2"_s.arg(look, renderer()))));
+    EXPECT_TRUE(scene.grab().save(testsupport::artefactPath(
+        u"helvaneui-projects"_s, u"project-sections-%1-%2"_s.arg(look, OffscreenWindow::rendererName()))));
     for (const char* name : {"now", "files", "plans", "log", "repo"}) {
         EXPECT_GT(height(name), 20) << name;
     }

@@ -92,10 +92,9 @@ TEST_P(TypedViewsRender, DrawsTheSamplesWithoutAWarning) {
     fill(root, ResultActionsValue());
     const QImage image = scene.grab();
     ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(image.save(testsupport::artefactPath(
-        u"helvaneui-results"_s,
-        u"typed-%1-%2"_s.arg(QString::fromLatin1(GetParam().name),
-                             OffscreenWindow::drawsWithOpenGL() ? u"opengl"_s : u"software"_s))));
+    EXPECT_TRUE(image.save(
+        testsupport::artefactPath(u"helvaneui-results"_s, u"typed-%1-%2"_s.arg(QString::fromLatin1(GetParam().name),
+                                                                               OffscreenWindow::rendererName()))));
     for (const char* column : {"galleryLeft", "galleryRight"}) {
         QQuickItem* views = named(root, QString::fromLatin1(column));
         EXPECT_LE(views->y() + views->height(), resultgallery::height) << column << " fits the window";

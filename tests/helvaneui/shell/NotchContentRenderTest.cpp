@@ -48,10 +48,6 @@ void PrintTo(const RenderLook& look, std::ostream* out) {
     *out << look.name;
 }
 
-QString renderer() {
-    return OffscreenWindow::drawsWithOpenGL() ? u"opengl"_s : u"software"_s;
-}
-
 QPoint cellOrigin(NotchMode mode) {
     const int index = int(mode);
     return {(index % 2) * cellWidth + panelLeft, (index / 2) * cellHeight + panelTop};
@@ -93,8 +89,9 @@ TEST_P(EveryNotchMode, EachPanelAtItsSizeWithItsGlowBorderAndShadow) {
     }));
     testsupport::drainEvents();
     const QImage drawn = scene.grab();
-    EXPECT_TRUE(drawn.save(testsupport::artefactPath(
-        u"helvaneui-shell"_s, u"notch-modes-%1-%2"_s.arg(QString::fromLatin1(GetParam().name), renderer()))));
+    EXPECT_TRUE(drawn.save(
+        testsupport::artefactPath(u"helvaneui-shell"_s, u"notch-modes-%1-%2"_s.arg(QString::fromLatin1(GetParam().name),
+                                                                                   OffscreenWindow::rendererName()))));
 
     for (NotchMode mode : notchmode::allCases()) {
         SCOPED_TRACE(notchmode::rawValue(mode).toStdString());
@@ -188,7 +185,8 @@ TEST(NotchModeChange, TheContentCrossesOverLiveAndAtOnceInAStillPicture) {
         ASSERT_TRUE(testsupport::runUntil([&] { return panel->width() == 350; }));
         const QImage drawn = scene.grab();
         EXPECT_TRUE(drawn.save(testsupport::artefactPath(
-            u"helvaneui-shell"_s, u"notch-change-%1-%2"_s.arg(still ? u"still"_s : u"live"_s, renderer()))));
+            u"helvaneui-shell"_s,
+            u"notch-change-%1-%2"_s.arg(still ? u"still"_s : u"live"_s, OffscreenWindow::rendererName()))));
     }
 }
 
@@ -211,8 +209,8 @@ TEST(ReplyPreviewRender, TheFullFormDrawsSixLanesAndFiveConnectors) {
                           440, 560, {true, Scheme::dark, true, false},
                           [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"card"_s, &card); });
     const QImage drawn = scene.grab();
-    EXPECT_TRUE(
-        drawn.save(testsupport::artefactPath(u"helvaneui-shell"_s, u"reply-preview-full-%1"_s.arg(renderer()))));
+    EXPECT_TRUE(drawn.save(testsupport::artefactPath(u"helvaneui-shell"_s,
+                                                     u"reply-preview-full-%1"_s.arg(OffscreenWindow::rendererName()))));
     QObject* root = scene.find("card");
     ASSERT_TRUE(root);
     EXPECT_EQ(drawnItemsNamed(root, u"replyLane"_s).size(), 6);

@@ -39,10 +39,6 @@ void PrintTo(const RenderLook& look, std::ostream* out) {
     *out << look.name;
 }
 
-QString renderer() {
-    return OffscreenWindow::drawsWithOpenGL() ? u"opengl"_s : u"software"_s;
-}
-
 UpdateInfo downloading() {
     UpdateInfo info;
     info.version = u"2.4.0"_s;
@@ -125,7 +121,8 @@ TEST_P(EveryPresentation, EachInItsBlackOutlineWithItsContent) {
     testsupport::drainEvents();
     const QImage drawn = scene.grab();
     EXPECT_TRUE(drawn.save(testsupport::artefactPath(
-        u"helvaneui-shell"_s, u"shell-presentations-%1-%2"_s.arg(QString::fromLatin1(GetParam().name), renderer()))));
+        u"helvaneui-shell"_s,
+        u"shell-presentations-%1-%2"_s.arg(QString::fromLatin1(GetParam().name), OffscreenWindow::rendererName()))));
 
     for (qsizetype index = 0; index < everyPresentation.size(); ++index) {
         SCOPED_TRACE(everyPresentation[index].name);
@@ -195,7 +192,8 @@ TEST(NotchShellMove, TheOutlineAnimatesWhileTheContentTakesItsFrameAtOnce) {
             return dock->opacity() == 1 && dock->scale() == 1;
         }));
         EXPECT_TRUE(scene.grab().save(testsupport::artefactPath(
-            u"helvaneui-shell"_s, u"shell-move-%1-%2"_s.arg(reduce ? u"reduced"_s : u"full"_s, renderer()))));
+            u"helvaneui-shell"_s,
+            u"shell-move-%1-%2"_s.arg(reduce ? u"reduced"_s : u"full"_s, OffscreenWindow::rendererName()))));
 
         // Back to the band: the dock fades out and the outline closes.
         model.setPresentation(ShellPresentation::compact());
@@ -241,7 +239,8 @@ TEST(NotchShellBare, TheHostsChromeLeavesTheOutlineAndTheDockOut) {
     const auto in = [&](int index, const QString& name) { return drawnItemsNamed(bare(index), name).value(0); };
     ASSERT_TRUE(testsupport::runUntil([&] { return in(0, u"shellCompact"_s) != nullptr; }));
     const QImage drawn = scene.grab();
-    EXPECT_TRUE(drawn.save(testsupport::artefactPath(u"helvaneui-shell"_s, u"shell-bare-%1"_s.arg(renderer()))));
+    EXPECT_TRUE(drawn.save(
+        testsupport::artefactPath(u"helvaneui-shell"_s, u"shell-bare-%1"_s.arg(OffscreenWindow::rendererName()))));
     for (int index = 0; index < 4; ++index) {
         SCOPED_TRACE(index);
         EXPECT_FALSE(in(index, u"shellOutline"_s)->isVisible());
@@ -276,7 +275,8 @@ TEST(GoalChipRender, ASilentGoalTurnsOrangeAndOpensActivity) {
     QObject* chip = scene.find("chip");
     const auto item = [&](const QString& name) { return drawnItemsNamed(chip, name).value(0); };
     const QImage drawn = scene.grab();
-    EXPECT_TRUE(drawn.save(testsupport::artefactPath(u"helvaneui-shell"_s, u"goal-chip-%1"_s.arg(renderer()))));
+    EXPECT_TRUE(drawn.save(
+        testsupport::artefactPath(u"helvaneui-shell"_s, u"goal-chip-%1"_s.arg(OffscreenWindow::rendererName()))));
     EXPECT_EQ(item(u"goalTitle"_s)->property("text").toString(), u"Launch checklist"_s);
     EXPECT_EQ(item(u"goalSteps"_s)->property("text").toString(), u"3/7 steps"_s);
     EXPECT_EQ(item(u"goalElapsed"_s)->property("text").toString(), u"3m"_s);

@@ -32,10 +32,6 @@ void PrintTo(const DockRender& render, std::ostream* out) {
     *out << render.name;
 }
 
-QString dockRenderer() {
-    return OffscreenWindow::drawsWithOpenGL() ? u"opengl"_s : u"software"_s;
-}
-
 constexpr int dockRowHeight = 60;
 
 // Four docks one under another on a grey ground.
@@ -81,8 +77,9 @@ protected:
 TEST_P(DockLooks, BodyHighlightDotAndTitle) {
     testsupport::drainEvents();
     const QImage drawn = scene->grab();
-    EXPECT_TRUE(drawn.save(testsupport::artefactPath(
-        u"helvaneui-shell"_s, u"dock-%1-%2"_s.arg(QString::fromLatin1(GetParam().name), dockRenderer()))));
+    EXPECT_TRUE(drawn.save(
+        testsupport::artefactPath(u"helvaneui-shell"_s, u"dock-%1-%2"_s.arg(QString::fromLatin1(GetParam().name),
+                                                                            OffscreenWindow::rendererName()))));
 
     const struct {
         const char* name;

@@ -25,10 +25,6 @@ using R = ShellRoute;
 
 namespace {
 
-QString piecesRenderer() {
-    return OffscreenWindow::drawsWithOpenGL() ? u"opengl"_s : u"software"_s;
-}
-
 QList<QQuickItem*> everyItemUnder(QQuickItem* item) {
     QList<QQuickItem*> found;
     for (QQuickItem* child : item->childItems()) {
@@ -160,8 +156,8 @@ TEST(ShellPlaceholder, ALongDetailWrapsOntoCentredLines) {
                               220, 200, {true, scheme, false, false});
         const QImage drawn = scene.grab();
         EXPECT_TRUE(drawn.save(testsupport::artefactPath(
-            u"helvaneui-shell"_s,
-            u"placeholder-%1-%2"_s.arg(scheme == Scheme::dark ? u"dark"_s : u"light"_s, piecesRenderer()))));
+            u"helvaneui-shell"_s, u"placeholder-%1-%2"_s.arg(scheme == Scheme::dark ? u"dark"_s : u"light"_s,
+                                                             OffscreenWindow::rendererName()))));
         auto* detail = qobject_cast<QQuickItem*>(scene.find("unavailableDetail"));
         ASSERT_TRUE(detail);
         EXPECT_GE(detail->property("lineCount").toInt(), 3);
