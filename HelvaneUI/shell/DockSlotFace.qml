@@ -4,6 +4,7 @@ import HelvaneUI
 // The face of one dock slot: the page's symbol, its title beside it when
 // the slot is the wide one, and the news dot in the top-trailing corner.
 Item {
+    clip: true
     id: root
 
     property ShellDockModel model: ShellDockModel {}

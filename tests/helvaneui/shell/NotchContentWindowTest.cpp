@@ -6,6 +6,7 @@
 // and a transport button reach the host's callbacks once each.
 
 #include "NotchScene.h"
+#include "OffscreenWindow.h"
 #include "RealWindow.h"
 
 #include "Platform/app/NotchPanelWindow.h"
