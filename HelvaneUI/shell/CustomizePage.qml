@@ -110,6 +110,9 @@ RowLayout {
             Accessible.role: Accessible.Button
             Accessible.name: text
             text: root.rows.texts.reset
+            // A plain button is as large as its text, which takes the press.
+            implicitWidth: implicitContentWidth
+            implicitHeight: implicitContentHeight
             onClicked: root.rows.reset()
 
             contentItem: Text {

@@ -21,17 +21,42 @@ Item {
     property int dragStart: -1
     property real dragY: 0
 
+    // The page's index among the listed rows, -1 while it is not listed.
+    readonly property int place: row.place ?? -1
+    // Whether the row stood at a place of the list before its place changed.
+    property bool placed: false
+
     objectName: "customizeRow-" + page
-    visible: (row.place ?? -1) >= 0
+    visible: place >= 0
     width: parent ? parent.width : implicitWidth
     height: rows.rowHeight
-    y: Math.max(0, row.place ?? 0) * rows.rowHeight
     z: dragging ? 1 : 0
     scale: dragging ? 1.02 : 1
 
-    Behavior on y {
-        enabled: !root.dragging && root.rows.reorderMotion.animated
-        NumberAnimation { duration: root.rows.reorderMotion.duration; easing: root.rows.reorderMotion.easing }
+    // A row moved by another row's drag glides to its new place; the
+    // dragged row itself, and a row that only now gets a place (the page
+    // opening, its state handed over, a page listed again), stand there at
+    // once, so a press lands on the row drawn under the pointer.
+    function settle() {
+        const target = Math.max(0, place) * rows.rowHeight
+        reorder.stop()
+        if (placed && place >= 0 && !dragging && rows.reorderMotion.animated) {
+            reorder.to = target
+            reorder.start()
+        } else {
+            y = target
+        }
+        placed = place >= 0
+    }
+    onPlaceChanged: settle()
+    Component.onCompleted: settle()
+
+    NumberAnimation {
+        id: reorder
+        target: root
+        property: "y"
+        duration: root.rows.reorderMotion.duration
+        easing: root.rows.reorderMotion.easing
     }
     Behavior on dragY {
         enabled: !root.dragging && root.rows.returnMotion.animated

@@ -4,7 +4,6 @@ import HelvaneUI
 // The face of one dock slot: the page's symbol, its title beside it when
 // the slot is the wide one, and the news dot in the top-trailing corner.
 Item {
-    clip: true
     id: root
 
     property ShellDockModel model: ShellDockModel {}
@@ -12,6 +11,8 @@ Item {
 
     implicitWidth: slot.width ?? 0
     implicitHeight: slot.height ?? 0
+    // A title fading in stays inside the slot while the slot widens.
+    clip: true
 
     Row {
         anchors.centerIn: parent

@@ -85,14 +85,20 @@ TEST_P(CustomizeLooks, RowsSettingsAndADragInTheMiddle) {
         QQuickItem* toggle = drawnItemsNamed(row, u"rowToggle"_s).value(0);
         EXPECT_EQ(toggle->isVisible(), !shellroute::isCore(route));
         EXPECT_EQ(toggle->property("label").toString(), route == R::usage ? u"Show"_s : u"Hide"_s);
+        // A Text keeps its colour in eight bits a channel, where the light
+        // palette's translucent blacks carry finer alphas.
         QQuickItem* title = drawnItemsNamed(row, u"rowTitle"_s).value(0);
-        EXPECT_EQ(title->property("color").value<QColor>(),
-                  route == R::usage ? scene->environment()->palette().muted : scene->environment()->palette().primary);
+        const Palette palette = scene->environment()->palette();
+        EXPECT_EQ(title->property("color").value<QColor>().rgba(),
+                  (route == R::usage ? palette.muted : palette.primary).rgba());
     }
     auto* settings = qobject_cast<QQuickItem*>(scene->find("openSettings"));
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->property("text").toString(), u"Open Settings"_s);
-    EXPECT_TRUE(scene->find("resetToolbar"));
+    auto* reset = qobject_cast<QQuickItem*>(scene->find("resetToolbar"));
+    ASSERT_TRUE(reset);
+    EXPECT_GT(reset->width(), 40) << "the plain button is as wide as its text";
+    EXPECT_GT(reset->height(), 10);
 
     if (GetParam().isStatic) {
         return;

@@ -41,16 +41,26 @@ protected:
         QQuickItem* handle = drawnItemsNamed(rowOf(route), u"dragHandle"_s).value(0);
         return view->onScreen(handle, QPointF(80, handle->height() / 2));
     }
-    // Drags the page's handle down (or up) by `points` as a hand does, and
-    // waits until the row is back at rest in its place.
+    // How far the row's drag has carried it: its offset under the pointer
+    // plus the rows it has moved by.
+    double travelled(R route) const {
+        QQuickItem* row = rowOf(route);
+        return row->property("dragY").toDouble() +
+               35 * (row->property("place").toInt() - row->property("dragStart").toInt());
+    }
+    // Drags the page's handle down (or up) by `points` as a hand does, each
+    // move seen by the row before the next, and waits until the row is back
+    // at rest in its place.
     void drag(R route, int points) {
         const QPoint from = handleOf(route);
         walk::Desktop& desktop = realwindow::desktop();
         desktop.press(from);
-        desktop.moveTo(from + QPoint(0, points > 0 ? 5 : -5));
-        desktop.moveTo(from + QPoint(0, points / 2));
-        desktop.moveTo(from + QPoint(0, points));
-        ASSERT_TRUE(testsupport::runUntil([&] { return rowOf(route)->property("dragging").toBool(); }));
+        for (int offset : {points > 0 ? 5 : -5, points / 2, points}) {
+            desktop.moveTo(from + QPoint(0, offset));
+            ASSERT_TRUE(testsupport::runUntil([&] {
+                return rowOf(route)->property("dragging").toBool() && travelled(route) == offset;
+            })) << offset;
+        }
         desktop.release();
         ASSERT_TRUE(testsupport::runUntil([&] {
             QQuickItem* row = rowOf(route);
@@ -67,8 +77,7 @@ protected:
 
 TEST_F(CustomizeWindow, PointerDragsMoveThePageByWholeRows) {
     const QList<R> start = state.layout().order;
-    // One write per step the program saw: the X server may fold the
-    // hand's moves into one, so a drag of two places writes once or twice.
+    // One write per place moved: each move is seen before the next.
     const struct {
         int points;
         int files;
@@ -79,9 +88,7 @@ TEST_F(CustomizeWindow, PointerDragsMoveThePageByWholeRows) {
         const int from = int(state.layout().order.indexOf(R::files));
         drag(R::files, expected.points);
         EXPECT_EQ(state.layout().order.indexOf(R::files), expected.files);
-        const int places = std::abs(expected.files - from);
-        EXPECT_LE(persisted - before, places);
-        EXPECT_GE(persisted - before, places > 0 ? 1 : 0);
+        EXPECT_EQ(persisted - before, std::abs(expected.files - from));
     }
     EXPECT_EQ(state.layout().order, start);
 
@@ -93,6 +100,12 @@ TEST_F(CustomizeWindow, PointerDragsMoveThePageByWholeRows) {
 }
 
 TEST_F(CustomizeWindow, HideAndResetWriteTheLayout) {
+    // Every row stands at its place as soon as the page has its state, so
+    // the click lands on the row drawn under the pointer.
+    for (R route : state.layout().order) {
+        EXPECT_EQ(rowOf(route)->y(), state.layout().order.indexOf(route) * 35)
+            << shellroute::rawValue(route).toStdString();
+    }
     QQuickItem* hide = drawnItemsNamed(rowOf(R::usage), u"rowToggle"_s).value(0);
     ASSERT_TRUE(hide);
     realwindow::desktop().click(view->onScreen(hide, QPointF(14, 14)));
