@@ -33,10 +33,6 @@ void PrintTo(const PageRender& render, std::ostream* out) {
     *out << render.name;
 }
 
-QString customizeRenderer() {
-    return OffscreenWindow::drawsWithOpenGL() ? u"opengl"_s : u"software"_s;
-}
-
 class CustomizeLooks : public ::testing::TestWithParam<PageRender> {
 protected:
     CustomizeLooks() {
@@ -68,8 +64,8 @@ TEST_P(CustomizeLooks, RowsSettingsAndADragInTheMiddle) {
     testsupport::drainEvents();
     QImage drawn = scene->grab();
     const QString look = QString::fromLatin1(GetParam().name);
-    EXPECT_TRUE(drawn.save(
-        testsupport::artefactPath(u"helvaneui-shell"_s, u"customize-%1-%2"_s.arg(look, customizeRenderer()))));
+    EXPECT_TRUE(drawn.save(testsupport::artefactPath(u"helvaneui-shell"_s,
+                                                     u"customize-%1-%2"_s.arg(look, OffscreenWindow::rendererName()))));
 
     for (R route : shellroute::allCases()) {
         SCOPED_TRACE(shellroute::rawValue(route).toStdString());
@@ -120,8 +116,8 @@ TEST_P(CustomizeLooks, RowsSettingsAndADragInTheMiddle) {
         drawn = scene->grab();
         return rowOf(R::projects)->y() == 35;
     })) << "the neighbour springs into Chat's old place";
-    EXPECT_TRUE(drawn.save(
-        testsupport::artefactPath(u"helvaneui-shell"_s, u"customize-dragging-%1-%2"_s.arg(look, customizeRenderer()))));
+    EXPECT_TRUE(drawn.save(testsupport::artefactPath(
+        u"helvaneui-shell"_s, u"customize-dragging-%1-%2"_s.arg(look, OffscreenWindow::rendererName()))));
     const QPoint middle = chat->mapToScene(QPointF(chat->width() - 60, 17)).toPoint() + QPoint(0, 5);
     EXPECT_TRUE(nearColour(drawn.pixelColor(middle), CustomizeRows::dragFill(), 6))
         << drawn.pixelColor(middle).name().toStdString();
