@@ -101,6 +101,8 @@ NotchShellModel::NotchShellModel(QObject* parent) : QObject(parent) {
                         &ShellHost::liveWorkChanged}) {
         connect(&host_, signal, this, &NotchShellModel::refresh);
     }
+    dock_.setOpen([this](ShellRoute route) { host_.actions().openRoute(route); });
+    customize_.setOpenSettings([this] { host_.openSettings(); });
     refresh();
 }
 
@@ -119,6 +121,8 @@ void NotchShellModel::setShellState(ShellState* state) {
     }
     stateConnections_.clear();
     state_ = state;
+    dock_.setState(state);
+    customize_.setState(state);
     if (state) {
         stateConnections_ = {connect(state, &ShellState::todosChanged, this, &NotchShellModel::refresh),
                              connect(state, &ShellState::layoutChanged, this, &NotchShellModel::refresh)};
@@ -231,6 +235,12 @@ void NotchShellModel::refresh() {
             (this->*target.second)();
         }
     }
+    // The dock keeps the last page while no page is open, as it fades out.
+    if (presentation_.kind() == ShellPresentation::Kind::expanded) {
+        dock_.setSelected(*presentation_.route());
+    }
+    dock_.setBadges({{ShellRoute::results, int(unreadRows(results_.rows))},
+                     {ShellRoute::todo, state_ ? int(state_->unplanned()) : 0}});
 }
 
 QVariantMap NotchShellModel::frameLook() const {
@@ -250,9 +260,6 @@ QVariantMap NotchShellModel::frameLook() const {
             {u"dock"_s, drawsChrome_ && expanded},
             {u"dockEntry"_s, entryLook(dockEntry(reduceMotion_))},
             {u"pageEntry"_s, entryLook(pageEntry(reduceMotion_))},
-            {u"badges"_s,
-             QVariantMap{{shellroute::rawValue(ShellRoute::results), unreadRows(results_.rows)},
-                         {shellroute::rawValue(ShellRoute::todo), state_ ? qint64(state_->unplanned()) : qint64(0)}}},
             {u"activity"_s, assistantactivity::rawValue(activity())},
             {u"expandButton"_s, !drawsChrome_ && host_.hasExpand()},
             {u"openHelvane"_s, shelltexts::openHelvane()}};

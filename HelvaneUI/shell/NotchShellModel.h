@@ -2,9 +2,11 @@
 
 #include "HelvaneUI/foundation/AssistantActivity.h"
 #include "HelvaneUI/foundation/ShellPresentation.h"
+#include "HelvaneUI/shell/CustomizeRows.h"
 #include "HelvaneUI/shell/NotchResults.h"
 #include "HelvaneUI/shell/NotchShellRules.h"
 #include "HelvaneUI/shell/ShellData.h"
+#include "HelvaneUI/shell/ShellDockModel.h"
 #include "HelvaneUI/shell/ShellHost.h"
 
 #include <QObject>
@@ -33,6 +35,12 @@ class NotchShellModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ShellHost* host READ host CONSTANT)
+    // The dock under an expanded page: the state's layout, the page on
+    // screen, the Results and Quick To-Do badges, and `openRoute` of the
+    // host; no tools toggle.
+    Q_PROPERTY(ShellDockModel* dock READ dock CONSTANT)
+    // The Customize page over the state's layout, with the host's settings.
+    Q_PROPERTY(CustomizeRows* customize READ customize CONSTANT)
     Q_PROPERTY(bool pinned READ pinned NOTIFY inputsChanged)
     Q_PROPERTY(bool drawsChrome READ drawsChrome NOTIFY inputsChanged)
     // Bound by the view to its window's setting.
@@ -42,7 +50,7 @@ class NotchShellModel : public QObject {
     // window's `windowWidth`/`windowHeight`, the content's `width`/`height`,
     // `dock` (shown),
     // `dockEntry` and `pageEntry` (`scale`, `offsetY`, `in`, `out`),
-    // `badges` (route name to count), `activity`, `expandButton`.
+    // `activity`, `expandButton`.
     Q_PROPERTY(QVariant frame READ frameValue NOTIFY frameChanged)
     // The animation of the last move, notified before the frame it leads
     // to, so the outline moves over the new presentation's animation.
@@ -79,6 +87,8 @@ public:
 
     const ShellPresentation& presentation() const { return presentation_; }
     ShellHost* host() { return &host_; }
+    ShellDockModel* dock() { return &dock_; }
+    CustomizeRows* customize() { return &customize_; }
     ShellState* shellState() const;
     PresentationStore* store() const;
     bool pinned() const { return pinned_; }
@@ -135,6 +145,8 @@ private:
     bool reduceMotion_ = false;
     const platform::Clock* clock_ = nullptr;
     ShellHost host_;
+    ShellDockModel dock_{this};
+    CustomizeRows customize_{this};
     QList<QMetaObject::Connection> storeConnections_;
     QList<QMetaObject::Connection> stateConnections_;
     Motion move_;

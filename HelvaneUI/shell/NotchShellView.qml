@@ -138,20 +138,17 @@ Item {
     }
 
     // The dock comes down from above while a page is open.
-    ShellDockStandIn {
+    ShellDock {
         id: dock
         readonly property bool shown: root.frame.dock
         property real drop: 0
+        model: root.model.dock
         visible: opacity > 0
         x: (root.width - width) / 2
         y: outline.height + ShellLooks.dockGap + drop
-        width: root.frame.width
         opacity: 0
         transformOrigin: Item.Top
         Component.onCompleted: opacity = shown ? 1 : 0
-        selected: root.frame.route
-        badges: root.frame.badges
-        onOpen: route => root.model.openRoute(route)
 
         onShownChanged: {
             const entry = root.frame.dockEntry

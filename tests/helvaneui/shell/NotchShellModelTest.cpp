@@ -122,7 +122,7 @@ TEST_F(ShellModel, TheFrameOfEachPresentation) {
     }
 }
 
-TEST_F(ShellModel, TheDockBadgesCountUnreadRowsAndUnplannedToDos) {
+TEST_F(ShellModel, TheDockShowsThePageOnScreenWithUnreadRowsAndUnplannedToDos) {
     model.setPresentation(ShellPresentation::expanded(ShellRoute::todo));
     NotchResults results =
         NotchResults::from(ResultFixtures::demoCatalog(), ResultFixtures::projectNames(), std::nullopt);
@@ -132,9 +132,47 @@ TEST_F(ShellModel, TheDockBadgesCountUnreadRowsAndUnplannedToDos) {
     }
     model.setResults(results);
     state.setTodos({openTodo(u"t1"_s, u"Call the printer"_s), openTodo(u"t2"_s, u"Book the room"_s)});
-    const QVariantMap badges = model.frame().value(u"badges"_s).toMap();
-    EXPECT_EQ(badges.value(u"results"_s).toLongLong(), unread);
-    EXPECT_EQ(badges.value(u"todo"_s).toLongLong(), 2);
+    // Both pages are behind More tools in the default layout, so their
+    // counts add up on its dot; the page on screen is the wide slot.
+    const DockLook& dock = model.dock()->look();
+    EXPECT_EQ(dock.activeRoute, ShellRoute::customize) << "Quick To-Do is behind More tools";
+    EXPECT_EQ(dock.items.last().accessibleDescription, DockLook::updatesText(int(unread) + 2));
+    EXPECT_TRUE(dock.items.last().dot);
+
+    state.setTodos({});
+    model.setResults({});
+    EXPECT_FALSE(model.dock()->look().items.last().dot);
+    state.editLayout([](ShellLayout& layout) { layout.order.prepend(ShellRoute::todo); });
+    EXPECT_EQ(model.dock()->look().activeRoute, ShellRoute::todo) << "the dock follows the state's layout";
+}
+
+TEST_F(ShellModel, TheDockAndTheCustomizePageReachTheHost) {
+    QList<ShellRoute> opened;
+    int settings = 0;
+    ShellActions actions;
+    actions.openRoute = [&](ShellRoute route) { opened << route; };
+    model.setActions(actions);
+    model.setPresentation(ShellPresentation::expanded(ShellRoute::customize));
+    model.dock()->choose(1);
+    model.dock()->chooseFromMenu(int(model.dock()->look().menu.size()) - 1);
+    EXPECT_EQ(opened, (QList<ShellRoute>{ShellRoute::chat, ShellRoute::customize}));
+
+    model.customize()->openSettings();
+    EXPECT_EQ(settings, 0) << "without the host's settings Open Settings does nothing";
+    actions.openSettings = [&] { ++settings; };
+    model.setActions(actions);
+    model.customize()->openSettings();
+    EXPECT_EQ(settings, 1);
+
+    model.customize()->toggleHidden(u"files"_s);
+    EXPECT_TRUE(state.layout().hidden.contains(ShellRoute::files)) << "the page edits the shell's own state";
+    QList<ShellRoute> dockSlots;
+    for (const DockLook::Slot& slot : model.dock()->look().items) {
+        dockSlots << slot.route;
+    }
+    EXPECT_EQ(dockSlots, (QList<ShellRoute>{ShellRoute::home, ShellRoute::chat, ShellRoute::projects,
+                                            ShellRoute::activity, ShellRoute::connections, ShellRoute::customize}))
+        << "and the dock follows it";
 }
 
 TEST_F(ShellModel, TheGlanceReplyAndItsHeading) {

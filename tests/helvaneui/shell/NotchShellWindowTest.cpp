@@ -3,8 +3,10 @@
 // running, on a screen given the simulated notch. A scripted host moves
 // the shell from idle to the band, the glance, an expanded page and back
 // to the band, placing the window at the presentation's window size each
-// time and keeping a picture of each; and a real pointer click on the band
-// of a host that draws its own chrome calls `expand` once.
+// time and keeping a picture of each; a real pointer click on a slot of the
+// dock under an expanded page makes the host show that page; and a real
+// pointer click on the band of a host that draws its own chrome calls
+// `expand` once.
 
 #include "RealWindow.h"
 #include "ShellScene.h"
@@ -140,6 +142,46 @@ TEST_F(NotchShellWindow, AScriptedHostMovesTheShellThroughItsPresentations) {
     EXPECT_EQ(model.compact().value(u"sideWidth"_s).toDouble(), 42);
     EXPECT_FALSE(drawnItemsNamed(view.get(), u"compactLabel"_s).value(0)->isVisible());
     EXPECT_TRUE(shells->calls().isEmpty()) << shells->calls().join(u", "_s).toStdString();
+}
+
+TEST_F(NotchShellWindow, AClickOnADockSlotShowsItsPage) {
+    shells = std::make_unique<ShellScene>(
+        QList<ShellScene::Shown>{{"host", ShellPresentation::expanded(ShellRoute::home), {}}});
+    NotchShellModel& model = shells->model(0);
+    // The host's part: the page asked for, in a window of its size.
+    ShellActions actions = shells->actions();
+    QList<ShellRoute> asked;
+    actions.openRoute = [&](ShellRoute route) {
+        asked << route;
+        const ShellPresentation page = ShellPresentation::expanded(route);
+        model.setPresentation(page);
+        const QSizeF size = ShellMetrics::window(page);
+        panel.setPanelFrame(QRectF(screen.center().x() - size.width() / 2, screen.top(), size.width(), size.height()));
+    };
+    model.setActions(actions);
+    show(model);
+    place(model, ShellPresentation::expanded(ShellRoute::home),
+          ShellMetrics::window(ShellPresentation::expanded(ShellRoute::home)));
+    settle(model);
+    QQuickItem* dock = drawnItemsNamed(view.get(), u"shellDock"_s).value(0);
+    ASSERT_TRUE(dock);
+    ASSERT_TRUE(testsupport::runUntil([&] { return dock->opacity() == 1 && dock->scale() == 1; }));
+
+    // Chat, the second slot.
+    QQuickItem* chat = drawnItemsNamed(drawnItemsNamed(dock, u"dockSlot"_s).value(1), u"dockButton"_s).value(0);
+    ASSERT_TRUE(chat);
+    realwindow::desktop().click(chat->mapToGlobal(QPointF(chat->width() / 2, chat->height() / 2)).toPoint());
+    ASSERT_TRUE(testsupport::runUntil([&] { return !asked.isEmpty(); }));
+    EXPECT_EQ(asked, QList<ShellRoute>{ShellRoute::chat});
+    settle(model);
+    EXPECT_EQ(model.frame().value(u"route"_s).toString(), u"chat"_s);
+    QQuickItem* shown = drawnItemsNamed(view.get(), u"presentation-chat"_s).value(0);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(testsupport::runUntil([&] { return shown->opacity() == 1; })) << "the Chat page is on screen";
+    EXPECT_EQ(model.dock()->look().activeRoute, ShellRoute::chat) << "the dock draws Chat wide";
+    const QImage picture = realwindow::desktop().picture();
+    EXPECT_TRUE(picture.copy(panel.panelFrame().toRect().adjusted(-20, 0, 20, 10))
+                    .save(testsupport::artefactPath(u"helvaneui-shell"_s, u"shell-window-dock-chat"_s)));
 }
 
 TEST_F(NotchShellWindow, AClickOnTheBandOfABareShellCallsExpand) {
