@@ -4,6 +4,13 @@
 // settings column, and, live, a row in the middle of a drag (dragged over
 // the page with the pointer, its place changed under it, drawn on the drag
 // fill above its neighbours). The pictures are kept.
+//
+// Then the rows driven as a pointer and assistive technology drive them,
+// over a real ShellState whose persist hook counts its calls: the row's own
+// drag handler takes fractional pointer moves, so 17.4 points move nothing,
+// 17.5 one place and 52.5 two; the row's accessible decrease and increase
+// actions are Move earlier and Move later, and on the first and last rows
+// they keep the order yet write it.
 
 #include "HelvaneUI/shell/CustomizeRows.h"
 #include "OffscreenWindow.h"
@@ -11,6 +18,9 @@
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QMouseEvent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
@@ -140,3 +150,95 @@ INSTANTIATE_TEST_SUITE_P(Customize, CustomizeLooks,
                              name.remove(u'-');
                              return name.toStdString();
                          });
+
+namespace {
+
+class CustomizeGestures : public ::testing::Test {
+protected:
+    CustomizeGestures() {
+        state.persist = [this](ShellState&) { ++persisted; };
+        rows.setState(&state);
+        scene = std::make_unique<OffscreenWindow>(
+            "CustomizePage { x: 16; y: 12; width: 528; height: 560; rows: customizeRows }", 560, 590,
+            OffscreenWindow::Look{},
+            [this](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"customizeRows"_s, &rows); });
+        testsupport::drainEvents();
+    }
+
+    QQuickItem* handleOf(R route) const {
+        QQuickItem* row =
+            drawnItemsNamed(scene->window()->contentItem(), u"customizeRow-"_s + shellroute::rawValue(route)).value(0);
+        return drawnItemsNamed(row, u"dragHandle"_s).value(0);
+    }
+
+    void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, scene->window()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(scene->window(), &event);
+        testsupport::drainEvents();
+    }
+
+    // Drags the page's handle by `points` in one move after the drag has
+    // begun, lets go there and waits until the row is back at rest.
+    void drag(R route, double points) {
+        QQuickItem* handle = handleOf(route);
+        QQuickItem* row = handle->parentItem()->parentItem();
+        const QPointF from = handle->mapToScene(QPointF(80, handle->height() / 2));
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        const QPointF begun = from + QPointF(0, points > 0 ? 5 : -5);
+        send(QEvent::MouseMove, begun, Qt::NoButton, Qt::LeftButton);
+        ASSERT_TRUE(row->property("dragging").toBool());
+        send(QEvent::MouseMove, from + QPointF(0, points), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + QPointF(0, points), Qt::LeftButton, Qt::NoButton);
+        ASSERT_TRUE(testsupport::runUntil(
+            [&] { return !row->property("dragging").toBool() && row->property("dragY").toDouble() == 0; }));
+    }
+
+    ShellState state{ShellLayout(), {}, {}};
+    CustomizeRows rows;
+    int persisted = 0;
+    std::unique_ptr<OffscreenWindow> scene;
+};
+
+}  // namespace
+
+TEST_F(CustomizeGestures, FractionalDragsMoveWholeRowsFromHalfARow) {
+    const struct {
+        double points;
+        int files;
+        int writes;
+    } drags[] = {{17.4, 3, 0}, {-17.4, 3, 0}, {17.5, 4, 1}, {-17.5, 3, 1}, {52.5, 5, 1}, {-52.5, 3, 1}};
+    for (const auto& expected : drags) {
+        SCOPED_TRACE(expected.points);
+        const int before = persisted;
+        drag(R::files, expected.points);
+        EXPECT_EQ(state.layout().order.indexOf(R::files), expected.files);
+        EXPECT_EQ(persisted - before, expected.writes);
+    }
+    EXPECT_EQ(state.layout().order, ShellLayout::defaultOrder());
+}
+
+TEST_F(CustomizeGestures, AccessibleActionsMoveEarlierAndLater) {
+    const struct {
+        R route;
+        QString action;
+        QList<R> firstTwo;
+    } moves[] = {{R::home, QAccessibleActionInterface::decreaseAction(), {R::home, R::chat}},
+                 {R::home, QAccessibleActionInterface::increaseAction(), {R::chat, R::home}},
+                 {R::home, QAccessibleActionInterface::decreaseAction(), {R::home, R::chat}}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.action.toStdString());
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(handleOf(move.route));
+        ASSERT_TRUE(row && row->actionInterface());
+        EXPECT_EQ(row->text(QAccessible::Name), shellroute::title(move.route));
+        EXPECT_EQ(row->text(QAccessible::Description), u"Move earlier, Move later"_s);
+        row->actionInterface()->doAction(move.action);
+        EXPECT_EQ(state.layout().order.mid(0, 2), move.firstTwo);
+    }
+    EXPECT_EQ(persisted, 3) << "Move earlier on the first row still writes the layout";
+
+    QAccessibleInterface* last = QAccessible::queryAccessibleInterface(handleOf(R::widgets));
+    ASSERT_TRUE(last && last->actionInterface());
+    last->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(state.layout().order, ShellLayout::defaultOrder()) << "the last row stays last";
+    EXPECT_EQ(persisted, 4);
+}

@@ -7,6 +7,7 @@
 // layout as a click on them asks.
 
 #include "HelvaneUI/shell/CustomizeRows.h"
+#include "OffscreenWindow.h"
 #include "RealWindow.h"
 
 #include "support/Artefacts.h"

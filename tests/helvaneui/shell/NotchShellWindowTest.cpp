@@ -8,6 +8,7 @@
 // pointer click on the band of a host that draws its own chrome calls
 // `expand` once.
 
+#include "OffscreenWindow.h"
 #include "RealWindow.h"
 #include "ShellScene.h"
 

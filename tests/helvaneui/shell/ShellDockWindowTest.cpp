@@ -6,6 +6,7 @@
 
 #include "HelvaneUI/foundation/ButtonLook.h"
 #include "HelvaneUI/shell/ShellDockModel.h"
+#include "OffscreenWindow.h"
 #include "RealWindow.h"
 
 #include "support/Artefacts.h"
