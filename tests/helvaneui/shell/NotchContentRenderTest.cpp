@@ -10,6 +10,7 @@
 #include "HelvaneUI/shell/ReplyPreviewModel.h"
 #include "NotchScene.h"
 #include "OffscreenWindow.h"
+#include "RenderLook.h"
 
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
@@ -38,15 +39,7 @@ const QByteArray tenModes = "Rectangle { anchors.fill: parent; color: \"#808080\
                             "      NotchContent { objectName: \"notch\" + cell.index; x: 20; y: 10;"
                             " model: notches[cell.index] } } } }\n";
 
-struct RenderLook {
-    const char* name;
-    bool isStatic;
-    bool reduceMotion;
-};
-
-void PrintTo(const RenderLook& look, std::ostream* out) {
-    *out << look.name;
-}
+using shelltests::RenderLook;
 
 QPoint cellOrigin(NotchMode mode) {
     const int index = int(mode);

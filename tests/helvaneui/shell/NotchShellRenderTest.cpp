@@ -8,6 +8,7 @@
 // the host's "Open Helvane". The pictures are kept.
 
 #include "OffscreenWindow.h"
+#include "RenderLook.h"
 #include "ShellScene.h"
 
 #include "HelvaneKit/results/ResultFixtures.h"
@@ -29,15 +30,7 @@ using Scheme = platform::DesktopAppearance::ColorScheme;
 
 namespace {
 
-struct RenderLook {
-    const char* name;
-    bool isStatic;
-    bool reduceMotion;
-};
-
-void PrintTo(const RenderLook& look, std::ostream* out) {
-    *out << look.name;
-}
+using shelltests::RenderLook;
 
 UpdateInfo downloading() {
     UpdateInfo info;
