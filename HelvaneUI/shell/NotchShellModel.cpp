@@ -5,6 +5,7 @@
 #include "HelvaneKit/conversation/GuiThread.h"
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/foundation/ShellMetrics.h"
+#include "HelvaneUI/shell/ExpandedShellModel.h"
 #include "HelvaneUI/shell/ShellState.h"
 #include "HelvaneUI/shell/ShellTexts.h"
 #include "Platform/clock/Clock.h"
@@ -103,6 +104,7 @@ NotchShellModel::NotchShellModel(QObject* parent) : QObject(parent) {
     }
     dock_.setOpen([this](ShellRoute route) { host_.actions().openRoute(route); });
     customize_.setOpenSettings([this] { host_.openSettings(); });
+    expanded_ = new ExpandedShellModel(*this);
     refresh();
 }
 
@@ -203,6 +205,10 @@ PresentationStore* NotchShellModel::store() const {
     return store_.data();
 }
 
+const platform::Clock& NotchShellModel::clock() const {
+    return clock_ ? *clock_ : platform::Clock::shared();
+}
+
 Counts NotchShellModel::counts() const {
     Counts counts;
     counts.needs = data_.needsYou + (store_ ? store_->attention()->needsYouCount() : 0);
@@ -241,6 +247,9 @@ void NotchShellModel::refresh() {
     }
     dock_.setBadges({{ShellRoute::results, int(unreadRows(results_.rows))},
                      {ShellRoute::todo, state_ ? int(state_->unplanned()) : 0}});
+    if (expanded_) {
+        expanded_->refresh();
+    }
 }
 
 QVariantMap NotchShellModel::frameLook() const {
@@ -301,8 +310,7 @@ QVariantMap NotchShellModel::goalChipLook() const {
     if (!goal) {
         return {{u"shown"_s, false}};
     }
-    const platform::Clock& clock = clock_ ? *clock_ : platform::Clock::shared();
-    const GoalChip chip = notchshellrules::goalChip(*goal, clock.now());
+    const GoalChip chip = notchshellrules::goalChip(*goal, clock().now());
     return {{u"shown"_s, true},
             {u"silent"_s, chip.silent},
             {u"title"_s, chip.title},

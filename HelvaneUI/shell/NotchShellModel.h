@@ -15,6 +15,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+class ExpandedShellModel;
+Q_MOC_INCLUDE("HelvaneUI/shell/ExpandedShellModel.h")
 class PresentationStore;
 class ShellState;
 
@@ -68,6 +70,8 @@ class NotchShellModel : public QObject {
     // `title` and `summary`; the catalogue row's `title`, `summary`,
     // `content` and `kind`; `update` (the `UpdateInfo`).
     Q_PROPERTY(QVariant glance READ glanceValue NOTIFY glanceChanged)
+    // The expanded page's column.
+    Q_PROPERTY(ExpandedShellModel* expanded READ expanded CONSTANT)
 
 public:
     explicit NotchShellModel(QObject* parent = nullptr);
@@ -89,6 +93,9 @@ public:
     ShellHost* host() { return &host_; }
     ShellDockModel* dock() { return &dock_; }
     CustomizeRows* customize() { return &customize_; }
+    ExpandedShellModel* expanded() const { return expanded_; }
+    const ShellData& data() const { return data_; }
+    const platform::Clock& clock() const;
     ShellState* shellState() const;
     PresentationStore* store() const;
     bool pinned() const { return pinned_; }
@@ -147,6 +154,7 @@ private:
     ShellHost host_;
     ShellDockModel dock_{this};
     CustomizeRows customize_{this};
+    ExpandedShellModel* expanded_ = nullptr;
     QList<QMetaObject::Connection> storeConnections_;
     QList<QMetaObject::Connection> stateConnections_;
     Motion move_;

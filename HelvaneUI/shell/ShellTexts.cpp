@@ -52,4 +52,84 @@ QString resultReady() {
     return shellText("Result ready");
 }
 
+QString pay() {
+    return shellText("Pay");
+}
+
+QString allow() {
+    return shellText("Allow");
+}
+
+QString alwaysAllow() {
+    return shellText("Always allow");
+}
+
+QString dontAskAgain() {
+    return shellText("Don't ask again for this kind of action");
+}
+
+QString deny() {
+    return shellText("Deny");
+}
+
+QString asksBefore() {
+    return shellText("Your AI asks before doing this");
+}
+
+QString moreWaiting(qint64 more) {
+    return shellText("+%1 more waiting").arg(more);
+}
+
+QString approvalNeeded(const QString& summary) {
+    return shellText("Approval needed: %1").arg(summary);
+}
+
+QString oneAssistant(const QString& scope) {
+    return shellText("One assistant · %1").arg(scope);
+}
+
+QString allProjects() {
+    return shellText("all projects");
+}
+
+QString importedInPlace() {
+    return shellText("Imported in place · files untouched");
+}
+
+QString meetingPrompter() {
+    return shellText("Meeting prompter");
+}
+
+QString openWorkspace() {
+    return shellText("Open workspace");
+}
+
+QString pinned() {
+    return shellText("Pinned");
+}
+
+QString collapse() {
+    return shellText("Collapse");
+}
+
+QString prompter() {
+    return shellText("Prompter");
+}
+
+QString detailsHidden() {
+    return shellText("Your AI needs you — details hidden while you present");
+}
+
+QString show() {
+    return shellText("Show");
+}
+
+QString thinking() {
+    return shellText("Thinking…");
+}
+
+QString showInFiles(qint64 count) {
+    return shellText("Show %1 in Files").arg(count);
+}
+
 }  // namespace shelltexts

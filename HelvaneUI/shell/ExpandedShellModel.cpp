@@ -1,0 +1,183 @@
+#include "HelvaneUI/shell/ExpandedShellModel.h"
+
+#include "HelvaneKit/conversation/PresentationStore.h"
+#include "HelvaneUI/foundation/ProvenanceName.h"
+#include "HelvaneUI/foundation/SymbolName.h"
+#include "HelvaneUI/shell/ApprovalCardLook.h"
+#include "HelvaneUI/shell/ExpandedShellRules.h"
+#include "HelvaneUI/shell/NotchShellModel.h"
+#include "HelvaneUI/shell/ShellTexts.h"
+#include "HelvaneUI/shell/TurnStripLook.h"
+#include "Platform/clock/Clock.h"
+
+using namespace Qt::StringLiterals;
+using namespace expandedshellrules;
+
+namespace {
+
+// The page on screen; the home page's column while the shell is folded, so
+// a page opening finds its column worked out.
+ShellRoute routeOf(const ShellPresentation& presentation) {
+    return presentation.route().value_or(ShellRoute::home);
+}
+
+}  // namespace
+
+ExpandedShellModel::ExpandedShellModel(NotchShellModel& shell) : QObject(&shell), shell_(shell) {
+    ShellHost* host = shell.host();
+    for (auto signal : {&ShellHost::promptsChanged, &ShellHost::expandedChanged, &ShellHost::hostViewsChanged,
+                        &ShellHost::filesChanged, &ShellHost::geometryChanged}) {
+        connect(host, signal, this, &ExpandedShellModel::refresh);
+    }
+    connect(&shell, &NotchShellModel::inputsChanged, this, &ExpandedShellModel::follow);
+}
+
+void ExpandedShellModel::follow() {
+    for (const QMetaObject::Connection& connection : std::as_const(storeConnections_)) {
+        disconnect(connection);
+    }
+    storeConnections_.clear();
+    if (PresentationStore* store = shell_.store()) {
+        storeConnections_ = {
+            connect(store, &PresentationStore::liveStatusChanged, this, &ExpandedShellModel::refresh),
+            connect(store, &PresentationStore::selectedScopeChanged, this, &ExpandedShellModel::refresh)};
+    }
+    refresh();
+}
+
+void ExpandedShellModel::refresh() {
+    const QStringList ids = requestIds(shell_.host()->actions());
+    if (seenRequests_ && ids != requestIds_) {
+        revealed_ = false;
+    }
+    seenRequests_ = true;
+    requestIds_ = ids;
+    const std::pair<QVariantMap (ExpandedShellModel::*)() const,
+                    std::pair<QVariantMap*, void (ExpandedShellModel::*)()>>
+        parts[] = {{&ExpandedShellModel::columnLook, {&column_, &ExpandedShellModel::columnChanged}},
+                   {&ExpandedShellModel::headerLook, {&header_, &ExpandedShellModel::headerChanged}},
+                   {&ExpandedShellModel::requestsLook, {&requests_, &ExpandedShellModel::requestsChanged}},
+                   {&ExpandedShellModel::turnStripLook, {&turnStrip_, &ExpandedShellModel::turnStripChanged}},
+                   {&ExpandedShellModel::prompterRowLook, {&prompterRow_, &ExpandedShellModel::prompterRowChanged}}};
+    for (const auto& [make, target] : parts) {
+        QVariantMap look = (this->*make)();
+        if (look != *target.first) {
+            *target.first = std::move(look);
+            (this->*target.second)();
+        }
+    }
+}
+
+QVariantMap ExpandedShellModel::columnLook() const {
+    const Column shown =
+        expandedshellrules::column(routeOf(shell_.presentation()), shell_.host()->actions(), knownNotchHeight());
+    return {{u"updateBar"_s, shown.updateBar},
+            {u"header"_s, shown.header},
+            {u"turnStrip"_s, shown.turnStrip},
+            {u"homeDeck"_s, shown.homeDeck},
+            {u"composer"_s, shown.composer},
+            {u"prompterRow"_s, shown.prompterRow},
+            {u"topTrailing"_s, shown.topTrailing},
+            {u"topPadding"_s, shown.topPadding},
+            {u"notchHeight"_s, knownNotchHeight().value_or(0)}};
+}
+
+QVariantMap ExpandedShellModel::headerLook() const {
+    const ShellRoute route = routeOf(shell_.presentation());
+    const ShellData& data = shell_.data();
+    const bool talks = route == ShellRoute::chat || route == ShellRoute::projects;
+    const ProjectScope scope = shell_.store() ? shell_.store()->selectedScope() : ProjectScope::autoScope();
+    return {{u"title"_s, shellroute::title(route)},
+            {u"assistantMark"_s, route == ShellRoute::chat},
+            {u"activity"_s, assistantactivity::rawValue(shell_.activity())},
+            {u"subtitle"_s, subtitle(route, data, scope)},
+            {u"connectionRow"_s, talks},
+            {u"connected"_s, data.connected},
+            {u"connection"_s, data.connection},
+            {u"provenance"_s, provenanceName(data.provenance)},
+            {u"prompterButton"_s, shell_.drawsChrome() && shell_.host()->hasOpenPrompter()},
+            {u"prompterSymbol"_s, symbolName("captions.bubble")},
+            {u"prompterLabel"_s, shelltexts::meetingPrompter()},
+            {u"workspaceButton"_s, shell_.drawsChrome()},
+            {u"workspaceSymbol"_s, symbolName("arrow.up.left.and.arrow.down.right")},
+            {u"workspaceLabel"_s, shelltexts::openWorkspace()},
+            {u"pinned"_s, shell_.pinned()},
+            {u"pinSymbol"_s, symbolName("pin.fill")},
+            {u"pinLabel"_s, shelltexts::pinned()},
+            {u"collapseSymbol"_s, symbolName("chevron.up")},
+            {u"collapseLabel"_s, shelltexts::collapse()}};
+}
+
+QVariantMap ExpandedShellModel::requestsLook() const {
+    const ShellActions& actions = shell_.host()->actions();
+    const bool isCovered = covered(actions, revealed_);
+    QVariantMap look{{u"covered"_s, isCovered},
+                     {u"coverSymbol"_s, symbolName("eye.slash")},
+                     {u"coverText"_s, shelltexts::detailsHidden()},
+                     {u"showText"_s, shelltexts::show()},
+                     {u"signIn"_s, !isCovered && !actions.signIns.isEmpty()},
+                     {u"keyShare"_s, !isCovered && !actions.keyShares.isEmpty()},
+                     {u"handoff"_s, !isCovered && !actions.handoffs.isEmpty()},
+                     {u"secret"_s, !isCovered && !actions.secretPrompts.isEmpty()},
+                     {u"approval"_s, QVariantMap{}}};
+    if (!isCovered && !actions.approvals.isEmpty()) {
+        look.insert(u"approval"_s,
+                    ApprovalCardLook::of(actions.approvals.first(), actions.approvals.size() - 1).values());
+    }
+    return look;
+}
+
+QVariantMap ExpandedShellModel::turnStripLook() const {
+    PresentationStore* store = shell_.store();
+    if (!store) {
+        return TurnStripLook{}.values();
+    }
+    return TurnStripLook::of(store->turnInFlight(), store->latestReply(), store->liveStatus(),
+                             shell_.host()->hasShowFileReferences(), shell_.clock().now())
+        .values();
+}
+
+QVariantMap ExpandedShellModel::prompterRowLook() const {
+    const bool goal = goalItem(shell_.host()->actions()).has_value();
+    return {{u"prompter"_s, shell_.host()->hasOpenPrompter()},
+            {u"symbol"_s, symbolName("captions.bubble")},
+            {u"label"_s, goal ? QString() : shelltexts::prompter()},
+            {u"help"_s, shelltexts::meetingPrompter()},
+            {u"goal"_s, goal},
+            {u"paddingH"_s, goal ? 6 : 9}};
+}
+
+void ExpandedShellModel::reveal() {
+    if (!revealed_) {
+        revealed_ = true;
+        refresh();
+    }
+}
+
+void ExpandedShellModel::answerApproval(const QString& id, bool allowed, bool always) const {
+    shell_.host()->answerApproval(id, allowed, always);
+}
+
+void ExpandedShellModel::answerByKeystroke(QObject* focusItem) const {
+    const ShellActions& actions = shell_.host()->actions();
+    if (covered(actions, revealed_) || actions.approvals.isEmpty()) {
+        return;
+    }
+    const bool typing = focusItem && (focusItem->inherits("QQuickTextInput") || focusItem->inherits("QQuickTextEdit"));
+    const ApprovalCardLook look = ApprovalCardLook::of(actions.approvals.first(), 0);
+    if (look.keystrokeAnswers(typing)) {
+        shell_.host()->answerApproval(look.id, true, false);
+    }
+}
+
+void ExpandedShellModel::openChat() const {
+    shell_.host()->actions().openRoute(ShellRoute::chat);
+}
+
+void ExpandedShellModel::showAnswerFiles() const {
+    const ShellActions& actions = shell_.host()->actions();
+    const std::optional<ConversationMessage> reply = shell_.store() ? shell_.store()->latestReply() : std::nullopt;
+    if (reply && !reply->fileRefs.isEmpty() && actions.showFileReferences) {
+        (*actions.showFileReferences)(reply->fileRefs);
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class NotchShellModel;
+Q_MOC_INCLUDE("HelvaneUI/shell/NotchShellModel.h")
+
+// What the expanded shell's column draws of the page on screen, over its
+// `NotchShellModel`: the pieces the page stacks, its header, the cover over
+// an agent's requests while the user presents (and whether the user asked
+// to see them), the first card of each kind of request, the turn strip and
+// the prompter row beside the notch. Each slice is worked out again when an
+// input changes and notified only when it changed; time windows are tested
+// on the shell's clock when a slice is built.
+//
+// GUI thread only.
+class ExpandedShellModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Each NotchShellModel makes its own.")
+    Q_PROPERTY(NotchShellModel* shell READ shell CONSTANT)
+    // `updateBar`, `header`, `turnStrip`, `homeDeck`, `composer`,
+    // `prompterRow`, `topTrailing` (shown) and `topPadding`.
+    Q_PROPERTY(QVariant column READ columnValue NOTIFY columnChanged)
+    // `title`, `assistantMark`, `subtitle` (empty for none), `connectionRow`,
+    // `connected`, `connection`, `provenance`, `prompterButton`,
+    // `workspaceButton`, `pinned` and the buttons' texts and symbols.
+    Q_PROPERTY(QVariant header READ headerValue NOTIFY headerChanged)
+    // `covered` with the cover's texts; `signIn`, `keyShare`, `handoff`,
+    // `secret` (whether the first of each kind shows) and `approval` (its
+    // card's look, or empty).
+    Q_PROPERTY(QVariant requests READ requestsValue NOTIFY requestsChanged)
+    Q_PROPERTY(QVariant turnStrip READ turnStripValue NOTIFY turnStripChanged)
+    // `prompter` (the button shows), `label` ("Prompter", empty beside a
+    // goal chip), `help`, `goal` (a goal chip shows) and `paddingH`.
+    Q_PROPERTY(QVariant prompterRow READ prompterRowValue NOTIFY prompterRowChanged)
+
+public:
+    explicit ExpandedShellModel(NotchShellModel& shell);
+
+    NotchShellModel* shell() const { return &shell_; }
+    const QVariantMap& column() const { return column_; }
+    QVariant columnValue() const { return column_; }
+    const QVariantMap& header() const { return header_; }
+    QVariant headerValue() const { return header_; }
+    const QVariantMap& requests() const { return requests_; }
+    QVariant requestsValue() const { return requests_; }
+    const QVariantMap& turnStrip() const { return turnStrip_; }
+    QVariant turnStripValue() const { return turnStrip_; }
+    const QVariantMap& prompterRow() const { return prompterRow_; }
+    QVariant prompterRowValue() const { return prompterRow_; }
+    bool revealed() const { return revealed_; }
+
+    // Works every slice out again; the shell calls it on each change of
+    // its inputs.
+    void refresh();
+
+    // The cover's "Show": the requests show until their ids change.
+    Q_INVOKABLE void reveal();
+    Q_INVOKABLE void answerApproval(const QString& id, bool allowed, bool always) const;
+    // Ctrl+Return on the page: answers the first approval as its main
+    // button does, unless it is a payment or `focusItem` is a text field.
+    Q_INVOKABLE void answerByKeystroke(QObject* focusItem) const;
+    // The turn strip opens the Chat page; its chip shows the answer's files.
+    Q_INVOKABLE void openChat() const;
+    Q_INVOKABLE void showAnswerFiles() const;
+
+signals:
+    void columnChanged();
+    void headerChanged();
+    void requestsChanged();
+    void turnStripChanged();
+    void prompterRowChanged();
+
+private:
+    void follow();
+    QVariantMap columnLook() const;
+    QVariantMap headerLook() const;
+    QVariantMap requestsLook() const;
+    QVariantMap turnStripLook() const;
+    QVariantMap prompterRowLook() const;
+
+    NotchShellModel& shell_;
+    QList<QMetaObject::Connection> storeConnections_;
+    QStringList requestIds_;
+    bool seenRequests_ = false;
+    bool revealed_ = false;
+    QVariantMap column_;
+    QVariantMap header_;
+    QVariantMap requests_;
+    QVariantMap turnStrip_;
+    QVariantMap prompterRow_;
+};

@@ -1,0 +1,77 @@
+#include "HelvaneUI/shell/ExpandedShellRules.h"
+
+#include "HelvaneUI/foundation/ShellMetrics.h"
+#include "HelvaneUI/shell/NotchShellRules.h"
+#include "HelvaneUI/shell/ShellTexts.h"
+
+namespace expandedshellrules {
+
+Column column(ShellRoute route, const ShellActions& actions, std::optional<double> notchHeight) {
+    const bool home = route == ShellRoute::home;
+    Column column;
+    column.updateBar = actions.update.has_value() && !home && !actions.filesPreviewSize.has_value();
+    column.header =
+        !home && (route != ShellRoute::files || (!actions.filesPreviewSize.has_value() && !actions.filesOwnChrome));
+    column.turnStrip = route == ShellRoute::projects;
+    column.homeDeck = home && !actions.workInPanel;
+    column.composer = home || route == ShellRoute::chat || route == ShellRoute::projects;
+    column.prompterRow = home && notchHeight.has_value();
+    column.topTrailing = column.prompterRow && actions.topTrailing.has_value();
+    column.topPadding = notchHeight.value_or(0) + 8;
+    return column;
+}
+
+std::optional<double> knownNotchHeight() {
+    const std::optional<QSizeF> notch = ShellMetrics::notch();
+    if (notch && notch->height() > 0) {
+        return notch->height();
+    }
+    return std::nullopt;
+}
+
+QString subtitle(ShellRoute route, const ShellData& data, const ProjectScope& scope) {
+    switch (route) {
+    case ShellRoute::chat:
+        return shelltexts::oneAssistant(scope.isProject() ? scope.projectName() : shelltexts::allProjects());
+    case ShellRoute::projects:
+        if (data.projectDetail) {
+            return data.projectDetail->pathAlias.value_or(data.projectDetail->name);
+        }
+        return shelltexts::importedInPlace();
+    default:
+        return {};
+    }
+}
+
+QStringList requestIds(const ShellActions& actions) {
+    QStringList ids;
+    for (const ApprovalPrompt& prompt : actions.approvals) {
+        ids << prompt.id;
+    }
+    for (const SecretPrompt& prompt : actions.secretPrompts) {
+        ids << prompt.id;
+    }
+    for (const HandoffPrompt& prompt : actions.handoffs) {
+        ids << prompt.id;
+    }
+    for (const KeyShareRequest& request : actions.keyShares) {
+        ids << request.id;
+    }
+    for (const SignInPrompt& prompt : actions.signIns) {
+        ids << prompt.id;
+    }
+    return ids;
+}
+
+bool covered(const ShellActions& actions, bool revealed) {
+    return actions.presenting && !revealed && !requestIds(actions).isEmpty();
+}
+
+std::optional<NowItem> goalItem(const ShellActions& actions) {
+    if (actions.ticker.isEmpty() && !actions.showGoalChip) {
+        return std::nullopt;
+    }
+    return notchshellrules::firstGoal(actions.now);
+}
+
+}  // namespace expandedshellrules

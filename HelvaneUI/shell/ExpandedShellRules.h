@@ -1,0 +1,54 @@
+#pragma once
+
+#include "HelvaneKit/conversation/ProjectScope.h"
+#include "HelvaneUI/foundation/ShellRoute.h"
+#include "HelvaneUI/shell/ShellActions.h"
+#include "HelvaneUI/shell/ShellData.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The rules of the expanded shell's column, as plain functions of what the
+// shell is given: which pieces a page stacks, its header's second line, the
+// cover that hides an agent's requests while the user presents, and the
+// goal beside the camera on the home page.
+namespace expandedshellrules {
+
+// The pieces of one page's column, top to bottom, and the two rows laid
+// beside the notch on the home page.
+struct Column {
+    bool updateBar = false;
+    bool header = false;
+    bool turnStrip = false;
+    bool homeDeck = false;
+    bool composer = false;
+    bool prompterRow = false;
+    bool topTrailing = false;
+    // The notch's height and 8 points, or 8 without a known notch.
+    double topPadding = 8;
+    bool operator==(const Column&) const = default;
+};
+// `notchHeight` is the known notch's height, none without one.
+Column column(ShellRoute route, const ShellActions& actions, std::optional<double> notchHeight);
+// The notch's height when `ShellMetrics::notch()` holds one above 0.
+std::optional<double> knownNotchHeight();
+
+// The header's second line on the Chat and Projects pages; empty on the
+// others.
+QString subtitle(ShellRoute route, const ShellData& data, const ProjectScope& scope);
+
+// The ids of every waiting request in the order the cards stand: approvals,
+// secrets, hand-offs, key shares, then sign-ins.
+QStringList requestIds(const ShellActions& actions);
+// While the user presents, any waiting request, a sign-in too, is covered
+// until the user asks to see it.
+bool covered(const ShellActions& actions, bool revealed);
+
+// The goal the prompter row shows a chip for: looked for only while the
+// ticker runs or the host shows the goal chip; the first item whose id
+// begins "goal-".
+std::optional<NowItem> goalItem(const ShellActions& actions);
+
+}  // namespace expandedshellrules
