@@ -3,7 +3,7 @@
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/foundation/ProvenanceName.h"
 #include "HelvaneUI/foundation/SymbolName.h"
-#include "HelvaneUI/shell/ApprovalCardLook.h"
+#include "HelvaneUI/shell/ApprovalPromptLook.h"
 #include "HelvaneUI/shell/ExpandedShellRules.h"
 #include "HelvaneUI/shell/NotchShellModel.h"
 #include "HelvaneUI/shell/ShellTexts.h"
@@ -122,7 +122,7 @@ QVariantMap ExpandedShellModel::requestsLook() const {
                      {u"approval"_s, QVariantMap{}}};
     if (!isCovered && !actions.approvals.isEmpty()) {
         look.insert(u"approval"_s,
-                    ApprovalCardLook::of(actions.approvals.first(), actions.approvals.size() - 1).values());
+                    ApprovalPromptLook::of(actions.approvals.first(), actions.approvals.size() - 1).values());
     }
     return look;
 }
@@ -164,7 +164,7 @@ void ExpandedShellModel::answerByKeystroke(QObject* focusItem) const {
         return;
     }
     const bool typing = focusItem && (focusItem->inherits("QQuickTextInput") || focusItem->inherits("QQuickTextEdit"));
-    const ApprovalCardLook look = ApprovalCardLook::of(actions.approvals.first(), 0);
+    const ApprovalPromptLook look = ApprovalPromptLook::of(actions.approvals.first(), 0);
     if (look.keystrokeAnswers(typing)) {
         shell_.host()->answerApproval(look.id, true, false);
     }

@@ -5,7 +5,7 @@
 // keystroke refused to a payment; the strip's thinking and answer rows, its
 // 90 seconds, the live status, the provider's mark and the files chip.
 
-#include "HelvaneUI/shell/ApprovalCardLook.h"
+#include "HelvaneUI/shell/ApprovalPromptLook.h"
 #include "HelvaneUI/shell/TurnStripLook.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ ApprovalPrompt approvalNamed(const QString& summary, std::optional<QString> deta
 
 }  // namespace
 
-TEST(ApprovalCardLook, TellsAPaymentFromTheWordingAlone) {
+TEST(ApprovalPromptLook, TellsAPaymentFromTheWordingAlone) {
     const struct {
         const char* summary;
         bool payment;
@@ -56,29 +56,29 @@ TEST(ApprovalCardLook, TellsAPaymentFromTheWordingAlone) {
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.summary);
-        const ApprovalCardLook look = ApprovalCardLook::of(approvalNamed(QString::fromUtf8(one.summary)), 0);
+        const ApprovalPromptLook look = ApprovalPromptLook::of(approvalNamed(QString::fromUtf8(one.summary)), 0);
         EXPECT_EQ(look.payment, one.payment);
         EXPECT_EQ(look.symbol, one.payment ? u"creditcard"_s : u"hand.raised"_s);
         EXPECT_EQ(look.mainTitle, one.payment ? u"Pay"_s : u"Allow"_s);
     }
 }
 
-TEST(ApprovalCardLook, TheTitleLosesTheWarningMarkAndTheLabelKeepsIt) {
+TEST(ApprovalPromptLook, TheTitleLosesTheWarningMarkAndTheLabelKeepsIt) {
     const QString summary = u"\u26A0\uFE0F Subscribe monthly for $9/month"_s;
-    const ApprovalCardLook look = ApprovalCardLook::of(approvalNamed(summary), 0);
+    const ApprovalPromptLook look = ApprovalPromptLook::of(approvalNamed(summary), 0);
     EXPECT_EQ(look.title, u"Subscribe monthly for $9/month"_s);
     EXPECT_TRUE(look.payment);
     EXPECT_EQ(look.symbol, u"creditcard"_s);
     EXPECT_EQ(look.mainTitle, u"Pay"_s);
     EXPECT_EQ(look.accessibleLabel, u"Approval needed: "_s + summary);
 
-    EXPECT_EQ(ApprovalCardLook::titleOf(u"\u26A0\uFE0E Drop the table, \u26A0\uFE0F twice"_s),
+    EXPECT_EQ(ApprovalPromptLook::titleOf(u"\u26A0\uFE0E Drop the table, \u26A0\uFE0F twice"_s),
               u"Drop the table, twice"_s);
     // Only the mark with a selector and a space goes; nothing is trimmed.
-    EXPECT_EQ(ApprovalCardLook::titleOf(u"\u26A0 Drop it "_s), u"\u26A0 Drop it "_s);
+    EXPECT_EQ(ApprovalPromptLook::titleOf(u"\u26A0 Drop it "_s), u"\u26A0 Drop it "_s);
 }
 
-TEST(ApprovalCardLook, TheSubtitleJoinsTheDetailAndTheWaitingCount) {
+TEST(ApprovalPromptLook, TheSubtitleJoinsTheDetailAndTheWaitingCount) {
     const struct {
         std::optional<QString> detail;
         qint64 more;
@@ -93,19 +93,19 @@ TEST(ApprovalCardLook, TheSubtitleJoinsTheDetailAndTheWaitingCount) {
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.subtitle.toStdString());
-        EXPECT_EQ(ApprovalCardLook::of(approvalNamed(u"Deploy"_s, one.detail), one.more).subtitle, one.subtitle);
+        EXPECT_EQ(ApprovalPromptLook::of(approvalNamed(u"Deploy"_s, one.detail), one.more).subtitle, one.subtitle);
     }
 }
 
-TEST(ApprovalCardLook, CtrlReturnNeverAnswersAPaymentNorIntoATextField) {
-    const ApprovalCardLook plain = ApprovalCardLook::of(approvalNamed(u"Deploy the site"_s), 0);
-    const ApprovalCardLook payment = ApprovalCardLook::of(approvalNamed(u"Pay $5"_s), 0);
+TEST(ApprovalPromptLook, CtrlReturnNeverAnswersAPaymentNorIntoATextField) {
+    const ApprovalPromptLook plain = ApprovalPromptLook::of(approvalNamed(u"Deploy the site"_s), 0);
+    const ApprovalPromptLook payment = ApprovalPromptLook::of(approvalNamed(u"Pay $5"_s), 0);
     EXPECT_TRUE(plain.keystrokeAnswers(false));
     EXPECT_FALSE(plain.keystrokeAnswers(true));
     EXPECT_FALSE(payment.keystrokeAnswers(false));
     EXPECT_FALSE(payment.keystrokeAnswers(true));
     EXPECT_FALSE(plain.alwaysAllowed);
-    EXPECT_TRUE(ApprovalCardLook::of(approvalNamed(u"Deploy"_s, std::nullopt, true), 0).alwaysAllowed);
+    EXPECT_TRUE(ApprovalPromptLook::of(approvalNamed(u"Deploy"_s, std::nullopt, true), 0).alwaysAllowed);
 }
 
 namespace {

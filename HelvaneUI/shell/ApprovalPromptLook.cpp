@@ -1,4 +1,4 @@
-#include "HelvaneUI/shell/ApprovalCardLook.h"
+#include "HelvaneUI/shell/ApprovalPromptLook.h"
 
 #include "HelvaneUI/foundation/SymbolName.h"
 #include "HelvaneUI/shell/ShellTexts.h"
@@ -8,8 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-ApprovalCardLook ApprovalCardLook::of(const ApprovalPrompt& prompt, qint64 more) {
-    ApprovalCardLook look;
+ApprovalPromptLook ApprovalPromptLook::of(const ApprovalPrompt& prompt, qint64 more) {
+    ApprovalPromptLook look;
     look.id = prompt.id;
     look.title = titleOf(prompt.summary);
     look.payment = isPayment(look.title);
@@ -23,19 +23,19 @@ ApprovalCardLook ApprovalCardLook::of(const ApprovalPrompt& prompt, qint64 more)
     return look;
 }
 
-QString ApprovalCardLook::titleOf(const QString& summary) {
+QString ApprovalPromptLook::titleOf(const QString& summary) {
     QString title = summary;
     title.remove(u"\u26A0\uFE0E "_s);
     title.remove(u"\u26A0\uFE0F "_s);
     return title;
 }
 
-bool ApprovalCardLook::isPayment(const QString& title) {
+bool ApprovalPromptLook::isPayment(const QString& title) {
     static const QRegularExpression money(u"[€$£₺]|EUR|USD|TRY|/ ?month|/ ?year"_s);
     return money.match(title).hasMatch();
 }
 
-QVariantMap ApprovalCardLook::values() const {
+QVariantMap ApprovalPromptLook::values() const {
     return {{u"id"_s, id},
             {u"title"_s, title},
             {u"payment"_s, payment},

@@ -13,7 +13,7 @@
 // title with the count of approvals waiting behind this one, and the label
 // a screen reader reads. Every answer is the same for both kinds; only the
 // keystroke is refused to a payment, so paying always takes a click.
-struct ApprovalCardLook {
+struct ApprovalPromptLook {
     QString id;
     QString title;
     bool payment = false;
@@ -23,7 +23,7 @@ struct ApprovalCardLook {
     bool alwaysAllowed = false;
     QString accessibleLabel;
 
-    static ApprovalCardLook of(const ApprovalPrompt& prompt, qint64 more);
+    static ApprovalPromptLook of(const ApprovalPrompt& prompt, qint64 more);
     // The summary with every warning sign followed by a presentation
     // selector and a space taken out, text selector first.
     static QString titleOf(const QString& summary);
@@ -36,5 +36,5 @@ struct ApprovalCardLook {
     // other buttons.
     QVariantMap values() const;
 
-    bool operator==(const ApprovalCardLook&) const = default;
+    bool operator==(const ApprovalPromptLook&) const = default;
 };
