@@ -179,7 +179,7 @@ bool ModeTables::anyTaken(const QProcessEnvironment& environment, const Facts& f
 
 bool ModeTables::drawsPictures(const QProcessEnvironment& environment) {
     const auto mode = inApp(environment);
-    return mode && mode->mode == InAppMode::appIcon;
+    return mode && (mode->mode == InAppMode::appIcon || mode->mode == InAppMode::snapshots);
 }
 
 QStringList ModeTables::consoleVariables() {

@@ -89,6 +89,12 @@ void IntroModel::run() {
     });
 }
 
+void IntroModel::pose(bool asking) {
+    set(open_, true);
+    set(hello_, true);
+    set(asking_, asking);
+}
+
 void IntroModel::greet() {
     if (calm) {
         ask();

@@ -50,6 +50,10 @@ public:
     bool island() const { return island_; }
     double notchWidth() const { return notchWidth_; }
 
+    // Opens the introduction on its greeting, and on its question when
+    // `asking`, without running the script: for pictures of one moment.
+    void pose(bool asking);
+
     bool open() const { return open_; }
     bool hello() const { return hello_; }
     int row() const { return row_; }

@@ -115,7 +115,7 @@ inline QString backAfterUpdate(const QString& from, const QString& to) {
 inline QString modeNotInThisBuild(const QString& variable) {
     return QStringLiteral("Tavro: ") + variable + QStringLiteral(" is not part of this build.");
 }
-inline QString iconsNotWritten(const QString& folder, const QStringList& files) {
+inline QString picturesNotWritten(const QString& folder, const QStringList& files) {
     return QStringLiteral("Tavro: could not draw or write ") + files.join(QStringLiteral(", ")) +
            QStringLiteral(" in ") + folder + QStringLiteral(".");
 }

@@ -83,6 +83,11 @@ int main(int argc, char* argv[]) {
         if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
             qputenv("QT_QUICK_BACKEND", "software");
         }
+        // The screens are pictured at two pixels per point; the icon set
+        // draws its own pixels.
+        if (const auto mode = ModeTables::inApp(environment); mode && mode->mode == ModeTables::InAppMode::snapshots) {
+            qputenv("QT_SCALE_FACTOR", "2");
+        }
     }
     // Panels at the top centre, the global pointer and the input shapes need
     // X11; on a Wayland desktop the program runs through XWayland.

@@ -52,15 +52,16 @@ int generalChoiceIndex(const QList<GeneralChoice>& choices, const QString& value
 
 }  // namespace
 
-GeneralTab::GeneralTab(platform::Defaults& defaults, Shortcuts& shortcuts, Updater& updater, platform::LoginItem login,
-                       Screens screens, Actions actions, QObject* parent)
+GeneralTab::GeneralTab(platform::Defaults& defaults, Shortcuts& shortcuts, UpdatesCard* updates,
+                       platform::LoginItem login, Screens screens, Actions actions, QObject* parent)
     : QObject(parent),
       defaults_(defaults),
       login_(std::move(login)),
       screens_(std::move(screens)),
       actions_(std::move(actions)),
       shortcuts_(new ShortcutCards(shortcuts, this)),
-      updates_(new UpdatesCard(updater, actions_.showNotes, this)) {
+      updates_(updates) {
+    updates_->setParent(this);
     connect(&defaults_, &platform::Defaults::changed, this, [this](const QString& key) {
         if (key == placementKey || key == wayKey) {
             emit choicesChanged();

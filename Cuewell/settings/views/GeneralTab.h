@@ -56,13 +56,13 @@ public:
     struct Actions {
         std::function<void()> placementChanged;
         std::function<void()> showSetup;
-        std::function<void()> showNotes;
         std::function<void()> showTour;
     };
     // The screens as the prompter's panel sees them, read for the note.
     using Screens = std::function<QList<PanelScreen>()>;
 
-    GeneralTab(platform::Defaults& defaults, Shortcuts& shortcuts, Updater& updater, platform::LoginItem login,
+    // The page takes `updates` (made with the page) as its own.
+    GeneralTab(platform::Defaults& defaults, Shortcuts& shortcuts, UpdatesCard* updates, platform::LoginItem login,
                Screens screens, Actions actions, QObject* parent = nullptr);
 
     static QString placementTitle();

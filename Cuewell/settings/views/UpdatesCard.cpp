@@ -7,12 +7,14 @@
 using namespace Qt::StringLiterals;
 
 UpdatesCard::UpdatesCard(Updater& updater, std::function<void()> showNotes, QObject* parent)
-    : QObject(parent), updater_(updater), showNotes_(std::move(showNotes)) {
+    : QObject(parent), updater_(&updater), showNotes_(std::move(showNotes)) {
     for (auto signal : {&Updater::availableChanged, &Updater::phaseChanged, &Updater::checkedChanged,
                         &Updater::checkingChanged, &Updater::unreachableChanged}) {
-        connect(&updater_, signal, this, &UpdatesCard::changed);
+        connect(updater_, signal, this, &UpdatesCard::changed);
     }
 }
+
+UpdatesCard::UpdatesCard(State fixed, QObject* parent) : QObject(parent), fixed_(std::move(fixed)) {}
 
 QString UpdatesCard::title() {
     return u"Updates"_s;
@@ -76,11 +78,15 @@ QString UpdatesCard::checkLabel() {
 }
 
 void UpdatesCard::updateNow() {
-    updater_.updateNow();
+    if (updater_ != nullptr) {
+        updater_->updateNow();
+    }
 }
 
 void UpdatesCard::check() {
-    updater_.check();
+    if (updater_ != nullptr) {
+        updater_->check();
+    }
 }
 
 QString UpdatesCard::notesLabel() {
@@ -94,14 +100,17 @@ void UpdatesCard::showNotes() const {
 }
 
 UpdatesCard::State UpdatesCard::state() const {
-    State state;
-    if (updater_.available()) {
-        state.available = updater_.available()->version;
+    if (updater_ == nullptr) {
+        return fixed_.value_or(State());
     }
-    state.phase = updater_.phase();
-    state.checked = updater_.checked();
-    state.checking = updater_.checking();
-    state.unreachable = updater_.unreachable();
-    state.current = updater_.current();
+    State state;
+    if (updater_->available()) {
+        state.available = updater_->available()->version;
+    }
+    state.phase = updater_->phase();
+    state.checked = updater_->checked();
+    state.checking = updater_->checking();
+    state.unreachable = updater_->unreachable();
+    state.current = updater_->current();
     return state;
 }

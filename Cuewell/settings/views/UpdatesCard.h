@@ -45,6 +45,9 @@ public:
 
     // `showNotes` opens the window of the release notes.
     UpdatesCard(Updater& updater, std::function<void()> showNotes, QObject* parent = nullptr);
+    // A card that shows one state and never changes, whose buttons do
+    // nothing: the sample a picture of the page shows.
+    explicit UpdatesCard(State fixed, QObject* parent = nullptr);
 
     static QString title();
     QString line() const { return line(state()); }
@@ -74,6 +77,7 @@ signals:
 private:
     State state() const;
 
-    Updater& updater_;
+    Updater* updater_ = nullptr;
+    std::optional<State> fixed_;
     std::function<void()> showNotes_;
 };

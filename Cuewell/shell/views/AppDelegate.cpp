@@ -103,12 +103,12 @@ constexpr platform::Milliseconds notesDelay{800};
 
 // The settings' General page, over this program's login entry and the
 // screens the prompter's panel sees.
-GeneralTab* generalPage(platform::Defaults& defaults, Shortcuts& shortcuts, Updater& updater, const AppActions& app,
+GeneralTab* generalPage(platform::Defaults& defaults, Shortcuts& shortcuts, UpdatesCard* updates, const AppActions& app,
                         QObject* parent) {
     return new GeneralTab(
-        defaults, shortcuts, updater, platform::LoginItem::forProgram(Brand::folder()),
-        [&defaults] { return NotchPanel::screensOf(defaults); },
-        {app.placementChanged, app.showSetup, app.showNotes, app.showTour}, parent);
+        defaults, shortcuts, updates, platform::LoginItem::forProgram(Brand::folder()),
+        [&defaults] { return NotchPanel::screensOf(defaults); }, {app.placementChanged, app.showSetup, app.showTour},
+        parent);
 }
 
 }  // namespace
@@ -262,9 +262,13 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
             if (missed.isEmpty()) {
                 terminate();
             } else {
-                std::fprintf(stderr, "%s\n", qPrintable(shelltexts::iconsNotWritten(mode->value, missed)));
+                std::fprintf(stderr, "%s\n", qPrintable(shelltexts::picturesNotWritten(mode->value, missed)));
                 exit(1);
             }
+            co_return;
+        }
+        if (mode->mode == ModeTables::InAppMode::snapshots) {
+            co_await writeScreens(mode->value);
             co_return;
         }
         if (mode->mode == ModeTables::InAppMode::updateWalk) {
@@ -765,17 +769,9 @@ void AppDelegate::defineWindows() {
     windows_.define(SettingsWindow::key(),
                     {SettingsWindow::title(), SettingsWindow::size(), SettingsWindow::view(),
                      [this] {
-                         auto* model = new SettingsModel(settingsTab_, connect_, prompter_, &SubscriptionSignIn::of,
-                                                         SettingsModel::defaultHeight, this);
-                         settingsModel_ = model;
-                         auto* pages =
-                             new SettingsPages(*model, prompter_, talk(), defaults_, Permissions::systemLook(), model);
-                         QVariantMap properties = SettingsPages::properties(model, pages);
-                         const AppActions app = actions();
-                         generalPage(defaults_, shortcuts_, updater_, app, model)->addTo(properties);
-                         auto* privacy = new PrivacyTab({app.showLog, app.removeEverything}, Brand::support(), model);
-                         privacy->addTo(properties);
-                         return properties;
+                         SettingsView view = settingsView(settingsTab_, SettingsModel::defaultHeight, talk(), this);
+                         settingsModel_ = view.model;
+                         return view.properties;
                      },
                      true});
     connect(&windows_, &KeyedWindows::hidingPrompter, this, [this] { placing_.cancel(); });
@@ -817,6 +813,18 @@ void AppDelegate::defineWindows() {
     // The window of every release's notes reads them each time it opens.
     windows_.define(QStringLiteral("notes"), {shelltexts::notesTitle(), UpdateNotchLook::allNotesSize(),
                                               UpdateNotchLook::allNotesView(), [] { return QVariantMap(); }, false});
+}
+
+AppDelegate::SettingsView AppDelegate::settingsView(SettingsTab tab, double height, TalkModel& talk, QObject* owner) {
+    auto* model = new SettingsModel(tab, connect_, prompter_, &SubscriptionSignIn::of, height, owner);
+    auto* pages = new SettingsPages(*model, prompter_, talk, defaults_, Permissions::systemLook(), model);
+    QVariantMap properties = SettingsPages::properties(model, pages);
+    const AppActions app = actions();
+    auto* updates = sampleUpdates_ ? new UpdatesCard(*sampleUpdates_) : new UpdatesCard(updater_, app.showNotes);
+    generalPage(defaults_, shortcuts_, updates, app, model)->addTo(properties);
+    auto* privacy = new PrivacyTab({app.showLog, app.removeEverything}, Brand::support(), model);
+    privacy->addTo(properties);
+    return {model, properties};
 }
 
 void AppDelegate::showSettings(SettingsTab tab) {

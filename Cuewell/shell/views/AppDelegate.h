@@ -8,6 +8,7 @@
 #include "Cuewell/settings/ConnectModel.h"
 #include "Cuewell/settings/Shortcuts.h"
 #include "Cuewell/settings/views/SettingsTab.h"
+#include "Cuewell/settings/views/UpdatesCard.h"
 #include "Cuewell/shell/AppActions.h"
 #include "Cuewell/shell/HookTarget.h"
 #include "Cuewell/shell/HoverDesktop.h"
@@ -40,6 +41,7 @@
 class DeckSourcesModel;
 class FlowEditorModel;
 class Narrator;
+class SettingsModel;
 class StatusMenu;
 class WorkEditorModel;
 class WorkRowModel;
@@ -203,6 +205,16 @@ private:
     void openMarkedByHover();
     void setupFinished(bool introduction);
     void defineWindows();
+    // The settings view opened on `tab` at `height` points, with `talk` as
+    // its speaking-style model; what it makes belongs to `owner`.
+    struct SettingsView {
+        SettingsModel* model = nullptr;
+        QVariantMap properties;
+    };
+    SettingsView settingsView(SettingsTab tab, double height, TalkModel& talk, QObject* owner);
+    // The screen pictures, drawn in their sample state into `folder`; then
+    // the application ends, with 1 when a picture is missing.
+    QCoro::Task<> writeScreens(QString folder);
     bool notchShowRunning() const;
     // Hides the prompter, plays the introduction and then the whole tour
     // aloud, and hands `then` the size the tour reached (only while this
@@ -228,6 +240,9 @@ private:
     std::unique_ptr<TalkModel> talk_;
     ConnectModel connect_;
     Updater updater_;
+    // What the settings' updates card shows instead of the updater in a run
+    // of the screen pictures.
+    std::optional<UpdatesCard::State> sampleUpdates_;
     std::unique_ptr<StatusMenu> status_;
     KeyedWindows windows_;
     QPointer<Onboarding> onboarding_;

@@ -159,7 +159,7 @@ TEST(ModeTables, InAppRowsInTheirOrder) {
     EXPECT_EQ(setup->value, "talk");
 }
 
-TEST(ModeTables, TheIconSetIsDrawnAsPicturesWhateverElseIsSet) {
+TEST(ModeTables, TheIconSetAndTheScreensAreDrawnAsPicturesWhateverElseIsSet) {
     const struct {
         QList<std::pair<QString, QString>> set;
         bool pictures;
@@ -168,6 +168,8 @@ TEST(ModeTables, TheIconSetIsDrawnAsPicturesWhateverElseIsSet) {
         {{{"CUEWELL_APPICON", "/tmp/icons"}}, true},
         {{{"CUEWELL_APPICON", ""}}, true},
         {{{"CUEWELL_TOUR", ""}, {"CUEWELL_SNAPSHOT", "/tmp/shots"}, {"CUEWELL_APPICON", "/tmp/icons"}}, true},
+        {{{"CUEWELL_SNAPSHOT", "/tmp/shots"}}, true},
+        {{{"CUEWELL_SNAPSHOT", ""}, {"CUEWELL_TOUR", ""}}, true},
         {{{"CUEWELL_TOUR", ""}}, false},
         {{{"CUEWELL_TESTCONNECT", ""}}, false},
     };

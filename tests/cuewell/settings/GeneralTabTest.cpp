@@ -49,11 +49,11 @@ class General : public ::testing::Test {
 protected:
     std::unique_ptr<GeneralTab> make() {
         return std::make_unique<GeneralTab>(
-            defaults, shortcuts, updater,
+            defaults, shortcuts, new UpdatesCard(updater, [this] { ++notes; }),
             platform::LoginItem(QStringLiteral("tavro-dev.desktop"), QStringLiteral("Tavro dev"),
                                 QStringLiteral("/opt/My Apps/Tavro.app/Contents/bin/tavro")),
             [this] { return screens; },
-            GeneralTab::Actions{[this] { ++placed; }, [this] { ++setups; }, [this] { ++notes; }, [this] { ++tours; }});
+            GeneralTab::Actions{[this] { ++placed; }, [this] { ++setups; }, [this] { ++tours; }});
     }
     QString entry() const { return home.file(QStringLiteral(".config/autostart/tavro-dev.desktop")); }
 

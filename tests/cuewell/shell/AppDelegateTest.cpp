@@ -134,7 +134,7 @@ TEST_F(Launch, AFirstLaunchSetsEverythingUpAndOpensSetup) {
 TEST_F(Launch, AnInAppTestModeTakesOverRightAfterTheLogLine) {
     defaults.set("prompter.model", "haiku");
     QProcessEnvironment environment;
-    environment.insert("CUEWELL_SNAPSHOT", "1");
+    environment.insert("CUEWELL_INTRO", "1");
     launch(environment);
     // The steps up to the log line ran...
     EXPECT_EQ(AppDelegate::shared(), delegate.get());

@@ -3,7 +3,7 @@
 // without reading or changing the user's settings or keys.
 
 #include "HarnessProcess.h"
-#include "Platform/keychain/SecretServiceKeyStore.h"
+#include "UsersThings.h"
 #include "support/Artefacts.h"
 #include "support/Await.h"
 
@@ -47,45 +47,14 @@ std::pair<int, int> markedColumns(const QImage& picture) {
     return {first, last};
 }
 
-std::optional<QByteArray> storedClaudeKey() {
-    platform::SecretServiceKeyStore store;
-    const auto read = testsupport::await(store.read(QStringLiteral("app.cuewell.keys"), QStringLiteral("claude")));
-    return read.ok() ? read.value() : std::nullopt;
-}
-
-// Every file below the user's config, data, state and cache folders with
-// its contents.
-QMap<QString, QByteArray> usersFiles() {
-    QMap<QString, QByteArray> files;
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"}) {
-        const QString root = qEnvironmentVariable(variable);
-        QDirIterator found(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                           QDirIterator::Subdirectories);
-        while (found.hasNext()) {
-            const QString path = found.next();
-            QFile file(path);
-            files.insert(path,
-                         found.fileInfo().isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-        }
-    }
-    return files;
-}
-
 TEST(IconSet, TheProgramDrawsTheMarkIntoTenFilesAndLeavesTheUsersSettingsAndKeysAlone) {
-    const QString settingsFile =
-        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Tavro dev/Tavro dev.conf"));
-    QDir().mkpath(QFileInfo(settingsFile).path());
-    const QByteArray settings = "[prompter]\nlanguage=de-DE\ntalk=Sentinel words.\n\n[cuewell]\nonboarded=true\n";
-    {
-        QFile file(settingsFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(settings);
-    }
+    const usersthings::SentinelSettings settings;
+    ASSERT_TRUE(settings.written());
     const harnesstests::LinkedClaude claude;
     ASSERT_TRUE(claude.written()) << "the test run's keyring is needed";
-    const std::optional<QByteArray> key = storedClaudeKey();
+    const std::optional<QByteArray> key = usersthings::storedClaudeKey();
     const QMap<QString, QByteArray> keyring = harnesstests::keyringFiles();
-    const QMap<QString, QByteArray> before = usersFiles();
+    const QMap<QString, QByteArray> before = usersthings::usersFiles();
 
     const QTemporaryDir out;
     const QString icons = out.filePath(QStringLiteral("made/for/the/icons"));
@@ -133,17 +102,14 @@ TEST(IconSet, TheProgramDrawsTheMarkIntoTenFilesAndLeavesTheUsersSettingsAndKeys
         QFile::copy(QDir(icons).filePath(file), artefact);
     }
 
-    QFile kept(settingsFile);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), settings);
-    EXPECT_EQ(storedClaudeKey(), key);
+    EXPECT_EQ(settings.now(), usersthings::SentinelSettings::contents());
+    EXPECT_EQ(usersthings::storedClaudeKey(), key);
     EXPECT_EQ(harnesstests::keyringFiles(), keyring);
     // Nothing was written into the user's folders, and the run's own home
     // is gone.
-    EXPECT_EQ(usersFiles().keys(), before.keys());
-    EXPECT_TRUE(usersFiles() == before);
-    const QDir runtime(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/Tavro dev"));
-    EXPECT_EQ(runtime.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    EXPECT_EQ(usersthings::usersFiles().keys(), before.keys());
+    EXPECT_TRUE(usersthings::usersFiles() == before);
+    EXPECT_EQ(usersthings::runtimeLeftovers(), QStringList());
 }
 
 }  // namespace

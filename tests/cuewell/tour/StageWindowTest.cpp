@@ -10,6 +10,7 @@
 
 #include "StageWindow.h"
 #include "BuiltNarration.h"
+#include "Cuewell/tour/TourStage.h"
 #include "Cuewell/tour/views/ReadingPicture.h"
 #include "Desktop.h"
 #include "support/Artefacts.h"
