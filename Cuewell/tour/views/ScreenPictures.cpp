@@ -256,10 +256,18 @@ QCoro::Task<> prompterPictures(Writer& writer, ScreenApp& app) {
 }  // namespace
 
 QCoro::Task<QStringList> write(QString folder, ScreenApp app) {
-    QDir().mkpath(folder);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QList<QList<double>> stills = tourStills(app.narrator.index());
-    Writer writer(folder, app, pictureNames(stills, screen != nullptr));
+    const QStringList names = pictureNames(stills, screen != nullptr);
+    // Into a folder that cannot be made no picture can be written.
+    if (!QDir().mkpath(folder)) {
+        QStringList missed;
+        for (const QString& name : names) {
+            missed.append(name + u".png"_s);
+        }
+        co_return missed;
+    }
+    Writer writer(folder, app, names);
     co_await setupPictures(writer, app);
     if (screen != nullptr) {
         co_await talkNotchPictures(writer, app, *screen);

@@ -182,3 +182,22 @@ TEST_F(UpdatesOverAFeed, TheCardOffersCheckNowAndASpinnerWhileItLooks) {
     EXPECT_TRUE(check->isVisible());
     EXPECT_FALSE(scene.find("updatesSpinner")->isVisible());
 }
+
+TEST(UpdatesCard, AFixedCardShowsItsStateAndItsButtonsChangeNothing) {
+    UpdatesCard::State newest;
+    newest.current = QStringLiteral("2.3");
+    newest.checked = QDateTime(QDate(2026, 3, 4), QTime(9, 41));
+    UpdatesCard card(newest);
+    int changes = 0;
+    QObject::connect(&card, &UpdatesCard::changed, [&] { ++changes; });
+    EXPECT_EQ(card.line(), UpdatesCard::line(newest));
+    EXPECT_TRUE(card.line().startsWith("Version 2.3 is the newest. Checked ")) << qPrintable(card.line());
+    EXPECT_TRUE(card.offersCheck());
+    EXPECT_FALSE(card.busy());
+    card.check();
+    card.updateNow();
+    card.showNotes();
+    EXPECT_FALSE(card.busy());
+    EXPECT_EQ(card.line(), UpdatesCard::line(newest));
+    EXPECT_EQ(changes, 0);
+}

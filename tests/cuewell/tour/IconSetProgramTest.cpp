@@ -5,10 +5,8 @@
 #include "HarnessProcess.h"
 #include "UsersThings.h"
 #include "support/Artefacts.h"
-#include "support/Await.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>

@@ -86,4 +86,23 @@ TEST(ScreenPictures, TheProgramWritesEveryScreenInItsOrderAndLeavesTheUsersSetti
     EXPECT_EQ(usersthings::runtimeLeftovers(), QStringList());
 }
 
+TEST(ScreenPictures, AFolderThatCannotBeMadeFailsTheRunAndNamesEveryPictureMissed) {
+    const QTemporaryDir out;
+    const QString taken = out.filePath(QStringLiteral("a file, not a folder"));
+    {
+        QFile file(taken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const Ran ran = runProgram({{"CUEWELL_SNAPSHOT", taken}});
+    ASSERT_TRUE(ran.finished);
+    EXPECT_EQ(ran.status, QProcess::NormalExit);
+    EXPECT_EQ(ran.code, 1);
+    EXPECT_EQ(ran.out, QByteArray());
+    const QString said = QString::fromUtf8(ran.err);
+    EXPECT_TRUE(
+        said.contains(QStringLiteral("Tavro: could not draw or write setup-0-welcome.png, setup-1-connect.png, ")) &&
+        said.contains(QStringLiteral("prompter-talk.png in ") + taken + QStringLiteral(".")))
+        << ran.err.constData();
+}
+
 }  // namespace
