@@ -46,13 +46,8 @@ std::pair<int, int> markedColumns(const QImage& picture) {
 }
 
 TEST(IconSet, TheProgramDrawsTheMarkIntoTenFilesAndLeavesTheUsersSettingsAndKeysAlone) {
-    const usersthings::SentinelSettings settings;
-    ASSERT_TRUE(settings.written());
-    const harnesstests::LinkedClaude claude;
-    ASSERT_TRUE(claude.written()) << "the test run's keyring is needed";
-    const std::optional<QByteArray> key = usersthings::storedClaudeKey();
-    const QMap<QString, QByteArray> keyring = harnesstests::keyringFiles();
-    const QMap<QString, QByteArray> before = usersthings::usersFiles();
+    const usersthings::UsersThings users;
+    ASSERT_TRUE(users.ready()) << "the test run's keyring is needed";
 
     const QTemporaryDir out;
     const QString icons = out.filePath(QStringLiteral("made/for/the/icons"));
@@ -100,14 +95,7 @@ TEST(IconSet, TheProgramDrawsTheMarkIntoTenFilesAndLeavesTheUsersSettingsAndKeys
         QFile::copy(QDir(icons).filePath(file), artefact);
     }
 
-    EXPECT_EQ(settings.now(), usersthings::SentinelSettings::contents());
-    EXPECT_EQ(usersthings::storedClaudeKey(), key);
-    EXPECT_EQ(harnesstests::keyringFiles(), keyring);
-    // Nothing was written into the user's folders, and the run's own home
-    // is gone.
-    EXPECT_EQ(usersthings::usersFiles().keys(), before.keys());
-    EXPECT_TRUE(usersthings::usersFiles() == before);
-    EXPECT_EQ(usersthings::runtimeLeftovers(), QStringList());
+    users.expectUntouched();
 }
 
 }  // namespace
@@ -119,13 +107,25 @@ TEST(IconSet, AFolderThatCannotBeWrittenFailsTheRunAndNamesWhatWasMissed) {
         QFile file(taken);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    const Ran ran = runProgram({{"CUEWELL_APPICON", taken}});
-    ASSERT_TRUE(ran.finished);
-    EXPECT_EQ(ran.status, QProcess::NormalExit);
-    EXPECT_EQ(ran.code, 1);
-    EXPECT_EQ(ran.out, QByteArray());
-    const QString said = QString::fromUtf8(ran.err);
-    EXPECT_TRUE(said.contains(QStringLiteral("Tavro: could not draw or write icon_16x16.png, ")) &&
-                said.contains(QStringLiteral("icon_512x512@2x.png in ") + taken + QStringLiteral(".")))
-        << ran.err.constData();
+    // Each picture mode names its first and its last file.
+    const struct {
+        const char* variable;
+        const char* first;
+        const char* last;
+    } modes[] = {
+        {"CUEWELL_APPICON", "icon_16x16.png, ", "icon_512x512@2x.png"},
+        {"CUEWELL_SNAPSHOT", "setup-0-welcome.png, setup-1-connect.png, ", "prompter-talk.png"},
+    };
+    for (const auto& [variable, first, last] : modes) {
+        SCOPED_TRACE(variable);
+        const Ran ran = runProgram({{QString::fromLatin1(variable), taken}});
+        ASSERT_TRUE(ran.finished);
+        EXPECT_EQ(ran.status, QProcess::NormalExit);
+        EXPECT_EQ(ran.code, 1);
+        EXPECT_EQ(ran.out, QByteArray());
+        const QString said = QString::fromUtf8(ran.err);
+        EXPECT_TRUE(said.contains(QStringLiteral("Tavro: could not draw or write ") + QLatin1StringView(first)) &&
+                    said.contains(QLatin1StringView(last) + QStringLiteral(" in ") + taken + QStringLiteral(".")))
+            << ran.err.constData();
+    }
 }

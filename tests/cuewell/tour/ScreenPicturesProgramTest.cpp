@@ -43,13 +43,8 @@ QSize pointsOf(const QString& name) {
 }
 
 TEST(ScreenPictures, TheProgramWritesEveryScreenInItsOrderAndLeavesTheUsersSettingsAndKeysAlone) {
-    const usersthings::SentinelSettings settings;
-    ASSERT_TRUE(settings.written());
-    const harnesstests::LinkedClaude claude;
-    ASSERT_TRUE(claude.written()) << "the test run's keyring is needed";
-    const std::optional<QByteArray> key = usersthings::storedClaudeKey();
-    const QMap<QString, QByteArray> keyring = harnesstests::keyringFiles();
-    const QMap<QString, QByteArray> before = usersthings::usersFiles();
+    const usersthings::UsersThings users;
+    ASSERT_TRUE(users.ready()) << "the test run's keyring is needed";
 
     const QTemporaryDir out;
     const QString folder = out.filePath(QStringLiteral("made/for/the/screens"));
@@ -79,30 +74,7 @@ TEST(ScreenPictures, TheProgramWritesEveryScreenInItsOrderAndLeavesTheUsersSetti
         EXPECT_TRUE(screenchecks::drawsItsView(picture, name)) << qPrintable(screenchecks::describe(picture));
     }
 
-    EXPECT_EQ(settings.now(), usersthings::SentinelSettings::contents());
-    EXPECT_EQ(usersthings::storedClaudeKey(), key);
-    EXPECT_EQ(harnesstests::keyringFiles(), keyring);
-    EXPECT_TRUE(usersthings::usersFiles() == before);
-    EXPECT_EQ(usersthings::runtimeLeftovers(), QStringList());
-}
-
-TEST(ScreenPictures, AFolderThatCannotBeMadeFailsTheRunAndNamesEveryPictureMissed) {
-    const QTemporaryDir out;
-    const QString taken = out.filePath(QStringLiteral("a file, not a folder"));
-    {
-        QFile file(taken);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    const Ran ran = runProgram({{"CUEWELL_SNAPSHOT", taken}});
-    ASSERT_TRUE(ran.finished);
-    EXPECT_EQ(ran.status, QProcess::NormalExit);
-    EXPECT_EQ(ran.code, 1);
-    EXPECT_EQ(ran.out, QByteArray());
-    const QString said = QString::fromUtf8(ran.err);
-    EXPECT_TRUE(
-        said.contains(QStringLiteral("Tavro: could not draw or write setup-0-welcome.png, setup-1-connect.png, ")) &&
-        said.contains(QStringLiteral("prompter-talk.png in ") + taken + QStringLiteral(".")))
-        << ran.err.constData();
+    users.expectUntouched();
 }
 
 }  // namespace
