@@ -6,9 +6,11 @@
 
 #include "ProgramWalk.h"
 #include "support/Artefacts.h"
+#include "support/Await.h"
 #include "support/TempHome.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -112,6 +114,11 @@ TEST_F(ScreenPicturesWalk, TheConnectPageAndTheGeneralTabMatchTheRealWindows) {
     ASSERT_TRUE(QCoro::waitFor(keychain.write(QStringLiteral("app.cuewell.keys"), QStringLiteral("claude"),
                                               walk::acceptedKey.toUtf8(), QStringLiteral("Claude API key")))
                     .ok());
+    // The keyring outlives the test's home: the key goes with the test.
+    const auto keyGone = qScopeGuard([&keychain] {
+        EXPECT_TRUE(
+            testsupport::await(keychain.remove(QStringLiteral("app.cuewell.keys"), QStringLiteral("claude"))).ok());
+    });
     start();
     const QString button = QStringLiteral("push button");
     const QString label = QStringLiteral("label");

@@ -18,3 +18,6 @@ target_link_libraries(tavro_drag_source PRIVATE Qt6::Gui)
 tavro_strict(tavro_drag_source)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_DRAG_SOURCE="$<TARGET_FILE:tavro_drag_source>")
 add_dependencies(${TEST_TARGET} tavro_drag_source)
+# The screen pictures against the real windows run as an entry of their
+# own: the picture mode alone takes half a minute.
+tavro_test_entry(${TEST_TARGET} pictures "ScreenPicturesWalk.*")

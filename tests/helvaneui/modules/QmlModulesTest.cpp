@@ -17,7 +17,8 @@ class QmlModule : public ::testing::TestWithParam<const char*> {};
 // over its model (tests/cuewell/updater); the draft's attachment chip, made
 // only by its row of chips (tests/helvaneui/conversation); the harness's
 // views, made only by their modes, which the real program shows
-// (tests/cuewell/harness).
+// (tests/cuewell/harness), and the screen pictures' prompter frame, which
+// the picture mode draws (tests/cuewell/tour).
 const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/CompareShotView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/harness/views/ConnectShotView.qml"),
@@ -51,6 +52,7 @@ const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/style/views/TalkNotchPage.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/style/views/TalkNotchView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/style/views/TalkView.qml"),
+    QStringLiteral("qrc:/qt/qml/Cuewell/tour/views/SnapshotPrompter.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/tour/views/StagePiece.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/tour/views/TourView.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/updater/views/NotchPageFrame.qml"),
