@@ -1,5 +1,6 @@
 #include "HelvaneUI/activity/AllowanceTexts.h"
 
+#include "HelvaneUI/foundation/ClockTime.h"
 #include "HelvaneUI/foundation/RelativeMoment.h"
 
 #include <QLocale>
@@ -54,7 +55,7 @@ Formatters& formatters(const QString& name = QLocale().name()) {
 
 QString format(icu::DateFormat* formatter, const QDateTime& moment) {
     if (!formatter) {
-        return QLocale().toString(moment.toLocalTime().time(), QLocale::ShortFormat);
+        return clockTime(moment, QLocale());
     }
     const QByteArray zone = QTimeZone::systemTimeZoneId();
     formatter->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone.constData())));

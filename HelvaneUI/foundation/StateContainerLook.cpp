@@ -1,5 +1,7 @@
 #include "HelvaneUI/foundation/StateContainerLook.h"
 
+#include "HelvaneUI/foundation/ClockTime.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -85,5 +87,5 @@ StateContainerLook StateContainerLook::of(ViewStateCase kind, bool hasValue,
 }
 
 QString StateContainerLook::timeOfDay(const QDateTime& moment) {
-    return QLocale().toString(moment.toLocalTime().time(), QLocale::ShortFormat);
+    return clockTime(moment, QLocale());
 }

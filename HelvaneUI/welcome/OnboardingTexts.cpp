@@ -1,5 +1,7 @@
 #include "HelvaneUI/welcome/OnboardingTexts.h"
 
+#include "HelvaneUI/foundation/ClockTime.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
@@ -161,8 +163,7 @@ QString phoneSubtitle(const std::optional<SignInChoice>& signIn) {
 
 QString codeLine(const QString& code, const QDateTime& expires) {
     const QLocale locale;
-    return onboardingText("Code %1 \u00B7 expires %2")
-        .arg(code, locale.toString(expires.toLocalTime().time(), QLocale::ShortFormat));
+    return onboardingText("Code %1 \u00B7 expires %2").arg(code, clockTime(expires, locale));
 }
 
 QString scanHint() {

@@ -1,5 +1,6 @@
 #include "HelvaneUI/widgets/ClockModel.h"
 
+#include "HelvaneUI/foundation/ClockTime.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/SkeletonTime.h"
 
@@ -44,8 +45,7 @@ void ClockModel::setTimeZone(const QByteArray& timeZone) {
 
 ClockModel::Texts ClockModel::textsOf(const QDateTime& moment, const QString& locale, const QByteArray& timeZone) {
     const QTime local = moment.toTimeZone(QTimeZone(timeZone)).time();
-    return {QLocale(locale).toString(local, QLocale::ShortFormat),
-            skeletonTime(moment, locale, timeZone, u"EEEEdMMMM")};
+    return {clockTime(local, QLocale(locale)), skeletonTime(moment, locale, timeZone, u"EEEEdMMMM")};
 }
 
 void ClockModel::rebuild() {

@@ -1,5 +1,6 @@
 #include "HelvaneUI/widgets/TodayModel.h"
 
+#include "HelvaneUI/foundation/ClockTime.h"
 #include "HelvaneUI/foundation/Fonts.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ TodayModel::Row TodayModel::rowOf(const TodayItem& item, const QLocale& locale) 
     const quint32 rgb = item.color.value_or(isTodo(item) ? todoMarker : otherMarker) & 0xFFFFFF;
     QString time;
     if (item.time) {
-        time = locale.toString(item.time->toLocalTime().time(), QLocale::ShortFormat);
+        time = clockTime(*item.time, locale);
     } else {
         time = isTodo(item) ? QCoreApplication::translate("TodayModel", "To-do")
                             : QCoreApplication::translate("TodayModel", "All day");

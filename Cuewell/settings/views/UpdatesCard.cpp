@@ -1,6 +1,7 @@
 #include "Cuewell/settings/views/UpdatesCard.h"
 
 #include "Cuewell/updater/Updater.h"
+#include "HelvaneUI/foundation/ClockTime.h"
 
 #include <QLocale>
 
@@ -46,7 +47,7 @@ QString UpdatesCard::line(const State& state) {
         return version + u". Couldn't look for updates; are you online?"_s;
     }
     if (state.checked) {
-        const QString at = QLocale::system().toString(state.checked->toLocalTime().time(), QLocale::ShortFormat);
+        const QString at = clockTime(*state.checked, QLocale::system());
         return version + u" is the newest. Checked "_s + at +
                u"; new ones install by themselves, never during a call."_s;
     }

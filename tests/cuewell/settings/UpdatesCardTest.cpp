@@ -7,6 +7,7 @@
 #include "Cuewell/settings/views/Look.h"
 #include "Cuewell/settings/views/UpdatesCard.h"
 #include "Cuewell/updater/Updater.h"
+#include "HelvaneUI/foundation/ClockTime.h"
 #include "Platform/defaults/Defaults.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
@@ -51,7 +52,7 @@ TEST(UpdatesCard, EachStateHasItsSentence) {
     offline.unreachable = true;
     State newest = idle();
     newest.checked = nine;
-    const QString at = QLocale::system().toString(QTime(9, 5), QLocale::ShortFormat);
+    const QString at = clockTime(QTime(9, 5), QLocale::system());
     const std::pair<State, QString> cases[] = {
         {released(std::nullopt), "1.4 is out."},
         {released(UpdatePhase{Kind::downloading, {}}), "Downloading 1.4\u2026"},

@@ -3,6 +3,7 @@
 
 #include "OffscreenWindow.h"
 
+#include "HelvaneUI/foundation/ClockTime.h"
 #include "HelvaneUI/foundation/StateContainerLook.h"
 #include "HelvaneUI/foundation/ViewStateVariant.h"
 #include "support/EventLoop.h"
@@ -132,7 +133,27 @@ TEST(StateContainer, TimesAreTheShortTimeOfDayInTheUsersLocale) {
     EXPECT_EQ(StateContainerLook::timeOfDay(lunch), QStringLiteral("12:30"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(StateContainerLook::timeOfDay(lunch).simplified(), QStringLiteral("12:30 PM"));
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(StateContainerLook::timeOfDay(lunch), QStringLiteral("12:30"));
     QLocale::setDefault(saved);
+}
+
+TEST(ClockTime, HoursAndMinutesInEveryLocaleWithoutSeconds) {
+    const QTime time(9, 41, 7);
+    const struct {
+        QLocale locale;
+        QString expected;
+    } cases[] = {
+        {QLocale::c(), QStringLiteral("09:41")},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("9:41 AM")},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("09:41")},
+        {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("09:41")},
+        {QLocale(QLocale::Finnish, QLocale::Finland), QStringLiteral("9.41")},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.locale.name().toStdString());
+        EXPECT_EQ(clockTime(time, each.locale).simplified(), each.expected);
+    }
 }
 
 TEST(StateContainer, StatesSurviveTheTripThroughQml) {

@@ -5,6 +5,7 @@
 
 #include "HelvaneUI/welcome/OnboardingViewModel.h"
 
+#include "HelvaneUI/foundation/ClockTime.h"
 #include "WelcomeSamples.h"
 
 #include <QLocale>
@@ -325,8 +326,7 @@ TEST(OnboardingPhone, CardAndButtonByPairingAndSignIn) {
     QVariantMap page = OnboardingHost(offer).view.phonePage();
     EXPECT_EQ(page.value(QStringLiteral("payload")).toString(), QStringLiteral("payload"));
     EXPECT_EQ(page.value(QStringLiteral("codeLine")).toString(),
-              QStringLiteral("Code 731 \u00B7 expires ") +
-                  QLocale().toString(past.toLocalTime().time(), QLocale::ShortFormat))
+              QStringLiteral("Code 731 \u00B7 expires ") + clockTime(past, QLocale()))
         << "an expired offer still shows its time";
     EXPECT_EQ(page.value(QStringLiteral("hint")).toString(),
               QStringLiteral("Scan with Helvane on iPhone after signing in."));
