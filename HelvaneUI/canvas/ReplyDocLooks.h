@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelvaneUI/canvas/ReplyDocument.h"
+#include "HelvaneUI/foundation/ReplyDocument.h"
 
 #include <QColor>
 #include <QFont>

@@ -8,6 +8,7 @@
 #include "HelvaneUI/shell/ShellData.h"
 #include "HelvaneUI/shell/ShellDockModel.h"
 #include "HelvaneUI/shell/ShellHost.h"
+#include "HelvaneUI/shell/ShellViewState.h"
 
 #include <QObject>
 #include <QPointer>
@@ -43,6 +44,8 @@ class NotchShellModel : public QObject {
     Q_PROPERTY(ShellDockModel* dock READ dock CONSTANT)
     // The Customize page over the state's layout, with the host's settings.
     Q_PROPERTY(CustomizeRows* customize READ customize CONSTANT)
+    // What the view remembers of the home while it lives.
+    Q_PROPERTY(ShellViewState* viewState READ viewState CONSTANT)
     Q_PROPERTY(bool pinned READ pinned NOTIFY inputsChanged)
     Q_PROPERTY(bool drawsChrome READ drawsChrome NOTIFY inputsChanged)
     // Bound by the view to its window's setting.
@@ -96,6 +99,7 @@ public:
     ExpandedShellModel* expanded() const { return expanded_; }
     const ShellData& data() const { return data_; }
     const platform::Clock& clock() const;
+    ShellViewState* viewState() { return &viewState_; }
     ShellState* shellState() const;
     PresentationStore* store() const;
     bool pinned() const { return pinned_; }
@@ -155,6 +159,7 @@ private:
     ShellDockModel dock_{this};
     CustomizeRows customize_{this};
     ExpandedShellModel* expanded_ = nullptr;
+    ShellViewState viewState_;
     QList<QMetaObject::Connection> storeConnections_;
     QList<QMetaObject::Connection> stateConnections_;
     Motion move_;

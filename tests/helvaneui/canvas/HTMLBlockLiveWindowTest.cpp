@@ -12,7 +12,7 @@
 #include "HelvaneKit/canvas/Diagram.h"
 #include "HelvaneKit/canvas/ReplySegment.h"
 #include "HelvaneUI/canvas/CanvasContext.h"
-#include "HelvaneUI/canvas/ReplyDocument.h"
+#include "HelvaneUI/foundation/ReplyDocument.h"
 
 #include <QCoreApplication>
 #include <QNativeGestureEvent>

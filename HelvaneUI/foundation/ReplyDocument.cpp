@@ -1,4 +1,4 @@
-#include "HelvaneUI/canvas/ReplyDocument.h"
+#include "HelvaneUI/foundation/ReplyDocument.h"
 
 ReplyDocument::ReplyDocument() : segments_(std::make_shared<const std::vector<ReplySegment>>()) {}
 
