@@ -13,6 +13,8 @@ Item {
     property NotchShellModel shell
     readonly property alias model: asked
     readonly property var question: asked.question
+    readonly property var note: asked.note
+    readonly property var news: asked.news
 
     visible: asked.kind !== "none"
     implicitHeight: asked.kind === "note" ? noteRow.implicitHeight
@@ -50,7 +52,7 @@ Item {
             Text {
                 objectName: "askedNoteTitle"
                 textFormat: Text.PlainText
-                text: asked.note.title
+                text: root.note.title
                 font: HomeAnswerLooks.noteTitleFont
                 color: root.Environment.palette.muted
             }
@@ -58,7 +60,7 @@ Item {
                 objectName: "askedNoteLine"
                 width: parent.width
                 textFormat: Text.PlainText
-                text: asked.note.line
+                text: root.note.line
                 font: HomeAnswerLooks.noteLineFont
                 color: root.Environment.palette.secondary
                 wrapMode: Text.Wrap
@@ -129,21 +131,20 @@ Item {
                     radius: HomeAnswerLooks.questionRadius
                     color: HomeAnswerLooks.questionFill
                 }
-                contentItem: Item {
-                    Text {
-                        id: body
-                        objectName: "askedBody"
-                        x: HomeAnswerLooks.questionPaddingH
-                        y: HomeAnswerLooks.questionPaddingV
-                        width: Math.max(0, bubble.width - 2 * HomeAnswerLooks.questionPaddingH)
-                        textFormat: Text.PlainText
-                        text: root.question.body
-                        font: HomeAnswerLooks.questionFont
-                        color: root.Environment.palette.primary
-                        wrapMode: Text.Wrap
-                        maximumLineCount: root.question.lineLimit > 0 ? root.question.lineLimit : undefined
-                        elide: Text.ElideRight
-                    }
+                contentItem: Item {}
+                Text {
+                    id: body
+                    objectName: "askedBody"
+                    x: HomeAnswerLooks.questionPaddingH
+                    y: HomeAnswerLooks.questionPaddingV
+                    width: Math.max(0, bubble.width - 2 * HomeAnswerLooks.questionPaddingH)
+                    textFormat: Text.PlainText
+                    text: root.question.body
+                    font: HomeAnswerLooks.questionFont
+                    color: root.Environment.palette.primary
+                    wrapMode: Text.Wrap
+                    maximumLineCount: root.question.lineLimit > 0 ? root.question.lineLimit : undefined
+                    elide: Text.ElideRight
                 }
             }
 
@@ -173,7 +174,7 @@ Item {
 
         NewsLine {
             objectName: "askedNews"
-            visible: asked.held && asked.news.shown
+            visible: asked.held && root.news.shown
             line: asked
             x: questionColumn.width - width
             width: Math.min(implicitWidth, questionColumn.width)

@@ -2,8 +2,8 @@
 
 #include "HelvaneKit/conversation/ConversationMessage.h"
 #include "HelvaneUI/shell/HomeAnswerInputs.h"
-#include "HelvaneUI/shell/NotchShellModel.h"
 #include "HelvaneUI/shell/NewsLineLook.h"
+#include "HelvaneUI/shell/NotchShellModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,7 +12,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
-
 
 // The user's question as the home shows it above the answer: the body in a
 // bubble folded to three lines until tapped, the files sent with it, and

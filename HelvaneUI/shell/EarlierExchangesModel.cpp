@@ -70,9 +70,8 @@ void EarlierExchangesModel::refresh() {
     PresentationStore* store = shell_ ? shell_->store() : nullptr;
     const std::optional<ConversationMessage> asked = store ? anchor() : std::nullopt;
     if (asked) {
-        const QList<HomeExchange> exchanges =
-            store->homeEarlier(asked->createdAt, shell_->host()->actions().homeThreadSince,
-                               platform::Clock::shared().now(), listed);
+        const QList<HomeExchange> exchanges = store->homeEarlier(
+            asked->createdAt, shell_->host()->actions().homeThreadSince, platform::Clock::shared().now(), listed);
         const QString& openId = shell_->viewState()->openEarlier();
         for (qsizetype index = 0; index < exchanges.size(); ++index) {
             const HomeExchange& exchange = exchanges[index];
@@ -107,8 +106,8 @@ void EarlierExchangesModel::refresh() {
     for (qsizetype index = 0; index < looks.size(); ++index) {
         const EarlierRowLook& look = looks[index];
         const bool sameAnswer = index < looks_.size() && looks_[index].answer == look.answer;
-        const ReplyDocument answer = sameAnswer ? rows_[index].toMap().value(u"answer"_s).value<ReplyDocument>()
-                                                : ReplyDocument(look.answer);
+        const ReplyDocument answer =
+            sameAnswer ? rows_[index].toMap().value(u"answer"_s).value<ReplyDocument>() : ReplyDocument(look.answer);
         rows << QVariantMap{{u"id"_s, look.id},
                             {u"question"_s, look.question},
                             {u"answerLine"_s, look.answerLine},

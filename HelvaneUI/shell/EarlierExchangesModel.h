@@ -14,7 +14,6 @@
 
 #include <optional>
 
-
 // One row of the earlier exchanges: the question, while closed the first
 // line of its answer after an arrow, and while open the start of the
 // answer with "Read it all in Chat" when it was cut.

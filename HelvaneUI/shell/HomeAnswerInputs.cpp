@@ -20,8 +20,8 @@ void follow(NotchShellModel* shell, QObject* receiver, Following& following, con
     }
     following.shell << QObject::connect(shell->host(), &ShellHost::canvasChanged, receiver, changed);
     ShellViewState* view = shell->viewState();
-    for (auto signal : {&ShellViewState::wholeReplyChanged, &ShellViewState::wholeAskChanged,
-                        &ShellViewState::openEarlierChanged}) {
+    for (auto signal :
+         {&ShellViewState::wholeReplyChanged, &ShellViewState::wholeAskChanged, &ShellViewState::openEarlierChanged}) {
         following.shell << QObject::connect(view, signal, receiver, changed);
     }
     const auto followStore = [shell, receiver, &following, changed] {

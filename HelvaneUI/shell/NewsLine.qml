@@ -41,7 +41,9 @@ T.AbstractButton {
         radius: height / 2
         color: HomeAnswerLooks.newsFill
     }
-    contentItem: Item {
+    contentItem: Item {}
+    Item {
+        anchors.fill: parent
         Symbol {
             id: symbol
             x: HomeAnswerLooks.newsPaddingH

@@ -1,8 +1,8 @@
 #include "HelvaneUI/shell/ReplyBubbleModel.h"
 
 #include "HelvaneKit/canvas/ReplyDoc.h"
-#include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneKit/conversation/GuiThread.h"
+#include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/shell/HomeAnswerTexts.h"
 #include "HelvaneUI/shell/NotchShellModel.h"
 
@@ -145,9 +145,8 @@ void ReplyBubbleModel::refresh() {
             segments = all;
         }
     }
-    ReplyBubbleLook look =
-        ReplyBubbleLook::of(message, segments, homeanswerinputs::bubbleTexts(shell_), tail_,
-                            shell_ ? shell_->viewState()->wholeReply() : QString());
+    ReplyBubbleLook look = ReplyBubbleLook::of(message, segments, homeanswerinputs::bubbleTexts(shell_), tail_,
+                                               shell_ ? shell_->viewState()->wholeReply() : QString());
     const bool same = look.shown == look_.shown && look.writing == look_.writing && look.unfolded == look_.unfolded &&
                       look.cut == look_.cut && look.head == look_.head && look.rest == look_.rest &&
                       look.folds == look_.folds && look.foldLabel == look_.foldLabel &&

@@ -14,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-
 // What the reply bubble of the home draws of one reply: nothing when there
 // is no reply, its text is empty or a speech bubble of the canvas already
 // said it; else the leading prose in the bubble (`head`), the structured

@@ -93,12 +93,15 @@ Item {
                     color: root.Environment.palette.muted
                 }
 
-                NumberAnimation on shown {
-                    running: !root.Environment.isStaticRender
+                NumberAnimation {
+                    id: entry
+                    target: row
+                    property: "shown"
                     to: 1
                     duration: HomeAnswerLooks.stepsMotion.duration
                     easing: HomeAnswerLooks.stepsMotion.easing
                 }
+                Component.onCompleted: entry.start()
             }
             // qmllint enable unqualified
         }

@@ -5,7 +5,8 @@
 #include <algorithm>
 
 TurnStepsModel::TurnStepsModel(QObject* parent)
-    : QAbstractListModel(parent), fallback_(homeanswertexts::stepsFallback()),
+    : QAbstractListModel(parent),
+      fallback_(homeanswertexts::stepsFallback()),
       since_(platform::Clock::shared().now()) {}
 
 void TurnStepsModel::setSteps(const QStringList& steps) {

@@ -65,8 +65,7 @@ protected:
         scene.answer(u"The posters are ready on Monday, and the banner on Tuesday."_s, printer);
         scene.pass(60);
         const QString catering = scene.say(u"Who is catering?"_s);
-        scene.answer(u"Ada's kitchen.\n\n| Dish | Guests |\n| --- | --- |\n| Soup | 12 |\n| Salad | 12 |"_s,
-                     catering);
+        scene.answer(u"Ada's kitchen.\n\n| Dish | Guests |\n| --- | --- |\n| Soup | 12 |\n| Salad | 12 |"_s, catering);
         scene.view().setOpenEarlier(catering);
         scene.pass(60);
         const QString asked = u"📎 "_s + plan + u"\nIs the venue booked for Thursday, and can we get in at nine?"_s;
@@ -118,9 +117,9 @@ TEST_P(HomeAnswerRender, EveryPieceDrawsFromTheStore) {
     }));
     testsupport::drainEvents();
     const QImage drawn = window.grab();
-    EXPECT_TRUE(drawn.save(testsupport::artefactPath(
-        u"helvaneui-shell"_s,
-        u"home-answer-%1-%2"_s.arg(QString::fromLatin1(GetParam().name), OffscreenWindow::rendererName()))));
+    EXPECT_TRUE(drawn.save(
+        testsupport::artefactPath(u"helvaneui-shell"_s, u"home-answer-%1-%2"_s.arg(QString::fromLatin1(GetParam().name),
+                                                                                   OffscreenWindow::rendererName()))));
 
     const auto item = [&](const QString& name) { return drawnItemsNamed(root, name).value(0); };
     const auto text = [&](const QString& name) { return item(name)->property("text").toString(); };
@@ -163,8 +162,9 @@ TEST(NewsLineRender, ALongNoteIsCutToOneLineWhileTheStateStaysWhole) {
     OffscreenWindow window("Rectangle { anchors.fill: parent; color: \"#1c1c1e\" }\n"
                            "NewsLine { objectName: \"news\"; x: 10; y: 10; width: 300; line: lineModel }\n"
                            "AskedLineModel { id: lineModel; shell: home }\n",
-                           320, 60, {true, Scheme::dark, false, false},
-                           [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"home"_s, &scene.shell()); });
+                           320, 60, {true, Scheme::dark, false, false}, [&](QQmlEngine& engine) {
+                               engine.rootContext()->setContextProperty(u"home"_s, &scene.shell());
+                           });
     QObject* root = window.window()->contentItem();
     window.grab();
     QQuickItem* note = drawnItemsNamed(root, u"newsText"_s).value(0);
@@ -175,6 +175,6 @@ TEST(NewsLineRender, ALongNoteIsCutToOneLineWhileTheStateStaysWhole) {
     EXPECT_FALSE(state->property("truncated").toBool());
     EXPECT_EQ(state->width(), state->implicitWidth()) << "the state text stays whole";
     EXPECT_LE(note->mapToScene(QPointF(note->width(), 0)).x() + 6, state->mapToScene(QPointF(0, 0)).x() + 0.5);
-    EXPECT_TRUE(window.grab().save(testsupport::artefactPath(
-        u"helvaneui-shell"_s, u"news-line-long-%1"_s.arg(OffscreenWindow::rendererName()))));
+    EXPECT_TRUE(window.grab().save(
+        testsupport::artefactPath(u"helvaneui-shell"_s, u"news-line-long-%1"_s.arg(OffscreenWindow::rendererName()))));
 }

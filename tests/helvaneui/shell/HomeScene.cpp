@@ -9,13 +9,16 @@ using namespace Qt::StringLiterals;
 HomeScene::HomeScene() : HomeScene(ownClock_) {}
 
 HomeScene::HomeScene(platform::ManualClock& clock)
-    : clock_(&clock), installs_(&clock == &ownClock_),
+    : clock_(&clock),
+      installs_(&clock == &ownClock_),
       store_(u"global"_s, [next = 0]() mutable { return u"c%1"_s.arg(++next); }),
       shell_(std::make_unique<NotchShellModel>()) {
     if (installs_) {
         platform::Clock::setShared(clock_);
     }
-    actions_.openRoute = [calls = calls_](ShellRoute route) { calls->append(u"route "_s + shellroute::rawValue(route)); };
+    actions_.openRoute = [calls = calls_](ShellRoute route) {
+        calls->append(u"route "_s + shellroute::rawValue(route));
+    };
     shell_->setActions(actions_);
     shell_->setStore(&store_);
 }

@@ -89,14 +89,22 @@ TEST_F(ReplyBubble, ProseCodeAndProseSplitAfterTheFirstProse) {
         QList<ReplyKind> head;
         QList<ReplyKind> rest;
     } cases[] = {
-        {"prose, code, prose", u"Here is the fix.\n\n```swift\nlet a = 1\n```\n\nRun it again."_s, {ReplyKind::text},
+        {"prose, code, prose",
+         u"Here is the fix.\n\n```swift\nlet a = 1\n```\n\nRun it again."_s,
+         {ReplyKind::text},
          {ReplyKind::code, ReplyKind::text}},
-        {"a rule stays in the bubble", u"First part.\n\n---\n\nSecond part."_s, {ReplyKind::text, ReplyKind::rule, ReplyKind::text},
+        {"a rule stays in the bubble",
+         u"First part.\n\n---\n\nSecond part."_s,
+         {ReplyKind::text, ReplyKind::rule, ReplyKind::text},
          {}},
-        {"a table first", u"| Room | Seats |\n| --- | --- |\n| Loft | 12 |\n\nBook it today."_s, {},
+        {"a table first",
+         u"| Room | Seats |\n| --- | --- |\n| Loft | 12 |\n\nBook it today."_s,
+         {},
          {ReplyKind::table, ReplyKind::text}},
-        {"heading, list and quote", u"## Plan\n\n- Book\n- Pay\n\n> Keep the receipt"_s,
-         {ReplyKind::heading, ReplyKind::list, ReplyKind::quote}, {}},
+        {"heading, list and quote",
+         u"## Plan\n\n- Book\n- Pay\n\n> Keep the receipt"_s,
+         {ReplyKind::heading, ReplyKind::list, ReplyKind::quote},
+         {}},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.name);
@@ -171,7 +179,9 @@ TEST_F(ReplyBubble, TheTailSetsTheSideAndTheGrowthAnchor) {
         bool trailing;
         bool full;
         double anchor;
-    } tails[] = {{"leading", false, false, 0}, {"trailing", true, false, 1}, {"top", false, true, 0.5},
+    } tails[] = {{"leading", false, false, 0},
+                 {"trailing", true, false, 1},
+                 {"top", false, true, 0.5},
                  {"none", false, false, 0}};
     reply(u"Yes."_s);
     for (const auto& tail : tails) {
@@ -189,8 +199,8 @@ TEST(ReplyBubbleView, TrailingAlignsTheBubbleAndControlsAndOpenConversationOpens
     const QString answer = scene.answer(u"Yes, the loft from ten."_s, question);
     OffscreenWindow window(
         "Rectangle { anchors.fill: parent; color: \"#1c1c1e\" }\n"
-        "ReplyBubble { objectName: \"reply\"; x: 10; y: 20; width: 420; shell: home; tail: \"trailing\" }\n", 440, 200,
-        {true, platform::DesktopAppearance::ColorScheme::dark, false, false},
+        "ReplyBubble { objectName: \"reply\"; x: 10; y: 20; width: 420; shell: home; tail: \"trailing\" }\n",
+        440, 200, {true, platform::DesktopAppearance::ColorScheme::dark, false, false},
         [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"home"_s, &scene.shell()); });
     QObject* view = window.find("reply");
     view->setProperty("replyId", answer);

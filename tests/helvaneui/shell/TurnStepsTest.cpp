@@ -75,8 +75,8 @@ TEST_F(TurnSteps, TheStepInProgressCountsItsSecondsFromTheThirdOn) {
     const struct {
         qint64 at;
         const char16_t* shown;
-    } seconds[] = {{1, u""}, {2, u""}, {3, u"· 3 s"}, {4, u"· 4 s"}, {59, u"· 59 s"}, {60, u"· 1 min 0 s"},
-                   {75, u"· 1 min 15 s"}};
+    } seconds[] = {
+        {1, u""}, {2, u""}, {3, u"· 3 s"}, {4, u"· 4 s"}, {59, u"· 59 s"}, {60, u"· 1 min 0 s"}, {75, u"· 1 min 15 s"}};
     qint64 now = 0;
     for (const auto& second : seconds) {
         pass(second.at - now);

@@ -1,0 +1,90 @@
+// The home answer's pieces in a real window on the test's own X server
+// under openbox, drawn by OpenGL in the threaded render loop with the
+// animations running, clicked through XTest: a long reply unfolded by
+// "Show more" and folded by "Show less", an earlier exchange opened in
+// place, and "Read it all in Chat" asking the host for the Chat page.
+
+#include "HomeScene.h"
+#include "OffscreenWindow.h"
+#include "RealWindow.h"
+
+#include "HelvaneUI/shell/EarlierExchangesModel.h"
+#include "HelvaneUI/shell/ReplyBubbleModel.h"
+#include "support/Artefacts.h"
+#include "support/EventLoop.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+QString longText(const QString& about) {
+    QStringList sentences;
+    for (int sentence = 1; sentence <= 16; ++sentence) {
+        sentences << u"Point %1 about %2 is settled and written down for the team."_s.arg(sentence).arg(about);
+    }
+    return sentences.join(u' ');
+}
+
+}  // namespace
+
+TEST(HomeAnswerWindow, ShowMoreUnfoldsTheReplyAndAnEarlierRowOpensInPlace) {
+    HomeScene scene;
+    const QString catering = scene.say(u"Who is catering?"_s);
+    scene.answer(longText(u"the catering"_s), catering);
+    scene.pass(60);
+    const QString venue = scene.say(u"Is the venue booked?"_s);
+    const QString reply = scene.answer(longText(u"the venue"_s), venue);
+
+    realwindow::RealView window(R"(
+Column {
+    x: 12; y: 12; width: 520; spacing: 12
+    EarlierExchanges { objectName: "earlier"; width: parent.width }
+    ReplyBubble { objectName: "reply"; width: parent.width }
+})",
+                                QSize(544, 560), u"Home answer"_s, [&](QQuickItem& root) {
+                                    for (const char* name : {"earlier", "reply"}) {
+                                        root.findChild<QObject*>(QString::fromLatin1(name))
+                                            ->setProperty("shell", QVariant::fromValue(&scene.shell()));
+                                    }
+                                    root.findChild<QObject*>(u"reply"_s)->setProperty("replyId", reply);
+                                });
+    QQuickItem* root = window.view()->contentItem();
+    const auto item = [&](const QString& name) { return drawnItemsNamed(root, name).value(0); };
+    const auto click = [&](QQuickItem* target) {
+        ASSERT_TRUE(target && target->isVisible());
+        const qsizetype before = window.frames().size();
+        realwindow::desktop().click(window.onScreen(target, QPointF(target->width() / 2, target->height() / 2)));
+        testsupport::runUntil([&] { return window.frames().size() > before; }, 2s);
+    };
+    auto* bubble = root->findChild<QObject*>(u"reply"_s)->property("model").value<ReplyBubbleModel*>();
+    ASSERT_TRUE(bubble);
+    ASSERT_EQ(bubble->foldLabel(), u"Show more"_s);
+    QQuickItem* head = item(u"replyHead"_s);
+    const double folded = head->height();
+
+    click(item(u"replyFold"_s));
+    ASSERT_TRUE(testsupport::runUntil([&] { return scene.view().wholeReply() == reply; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return head->height() > folded * 1.3; }));
+    EXPECT_EQ(bubble->foldLabel(), u"Show less"_s);
+    window.watch(300ms);
+    EXPECT_TRUE(window.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"home-answer-unfolded"_s)));
+
+    click(item(u"replyFold"_s));
+    ASSERT_TRUE(testsupport::runUntil([&] { return scene.view().wholeReply().isEmpty(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return head->height() == folded; }));
+
+    click(item(u"earlierRow0"_s));
+    ASSERT_TRUE(testsupport::runUntil([&] { return scene.view().openEarlier() == catering; }));
+    QQuickItem* readAll = item(u"earlierReadAll"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return readAll->isVisible() && readAll->height() > 0; }));
+    window.watch(400ms);
+    EXPECT_TRUE(window.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"home-answer-earlier-open"_s)));
+    click(readAll);
+    ASSERT_TRUE(testsupport::runUntil([&] { return !scene.calls().isEmpty(); }));
+    EXPECT_EQ(scene.calls(), QStringList{u"route chat"_s});
+}
