@@ -35,17 +35,7 @@ QVariantMap AskedQuestionLook::toMap() const {
             {u"failed"_s, failed}};
 }
 
-AskedLineModel::AskedLineModel(QObject* parent) : QObject(parent) {}
-
-void AskedLineModel::setShell(NotchShellModel* shell) {
-    if (shell == shell_) {
-        return;
-    }
-    shell_ = shell;
-    homeanswerinputs::follow(shell, this, following_, [this] { refresh(); });
-    emit shellChanged();
-    refresh();
-}
+AskedLineModel::AskedLineModel(QObject* parent) : HomeAnswerModel(parent) {}
 
 QVariantMap AskedLineModel::noteValue() const {
     return {{u"title"_s, homeanswertexts::noteTitle()}, {u"line"_s, noteLine_}};
@@ -60,13 +50,10 @@ void AskedLineModel::toggleQuestion() {
 }
 
 void AskedLineModel::openNews() {
-    requireGuiThread(this, "AskedLineModel::openNews");
-    if (shell_) {
-        shell_->host()->actions().openRoute(ShellRoute::chat);
-    }
+    openChat("AskedLineModel::openNews");
 }
 
-void AskedLineModel::refresh() {
+void AskedLineModel::update() {
     QString kind = u"none"_s;
     bool held = false;
     AskedQuestionLook question;

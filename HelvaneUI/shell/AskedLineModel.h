@@ -1,12 +1,10 @@
 #pragma once
 
 #include "HelvaneKit/conversation/ConversationMessage.h"
-#include "HelvaneUI/shell/HomeAnswerInputs.h"
+#include "HelvaneUI/shell/HomeAnswerModel.h"
 #include "HelvaneUI/shell/NewsLineLook.h"
-#include "HelvaneUI/shell/NotchShellModel.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -43,10 +41,9 @@ struct AskedQuestionLook {
 // state by its id.
 //
 // GUI thread only.
-class AskedLineModel : public QObject {
+class AskedLineModel : public HomeAnswerModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(NotchShellModel* shell READ shell WRITE setShell NOTIFY shellChanged)
     // "none", "question" or "note".
     Q_PROPERTY(QString kind READ kind NOTIFY lookChanged)
     // The question comes from a held home focus, with the news line.
@@ -61,9 +58,6 @@ class AskedLineModel : public QObject {
 
 public:
     explicit AskedLineModel(QObject* parent = nullptr);
-
-    NotchShellModel* shell() const { return shell_; }
-    void setShell(NotchShellModel* shell);
 
     const QString& kind() const { return kind_; }
     bool held() const { return held_; }
@@ -80,14 +74,11 @@ public:
     Q_INVOKABLE void openNews();
 
 signals:
-    void shellChanged();
     void lookChanged();
 
 private:
-    void refresh();
+    void update() override;
 
-    QPointer<NotchShellModel> shell_;
-    homeanswerinputs::Following following_;
     QString kind_ = QStringLiteral("none");
     bool held_ = false;
     AskedQuestionLook question_;

@@ -19,17 +19,7 @@ constexpr double newestOpacity = 0.7;
 
 }  // namespace
 
-EarlierExchangesModel::EarlierExchangesModel(QObject* parent) : QObject(parent) {}
-
-void EarlierExchangesModel::setShell(NotchShellModel* shell) {
-    if (shell == shell_) {
-        return;
-    }
-    shell_ = shell;
-    homeanswerinputs::follow(shell, this, following_, [this] { refresh(); });
-    emit shellChanged();
-    refresh();
-}
+EarlierExchangesModel::EarlierExchangesModel(QObject* parent) : HomeAnswerModel(parent) {}
 
 void EarlierExchangesModel::toggle(const QString& id) {
     requireGuiThread(this, "EarlierExchangesModel::toggle");
@@ -41,10 +31,7 @@ void EarlierExchangesModel::toggle(const QString& id) {
 }
 
 void EarlierExchangesModel::readAll() {
-    requireGuiThread(this, "EarlierExchangesModel::readAll");
-    if (shell_) {
-        shell_->host()->actions().openRoute(ShellRoute::chat);
-    }
+    openChat("EarlierExchangesModel::readAll");
 }
 
 std::optional<ConversationMessage> EarlierExchangesModel::anchor() const {
@@ -64,7 +51,7 @@ const EarlierExchangesModel::Parsed& EarlierExchangesModel::parsed(const Convers
     return parsed_[reply.clientRequestId];
 }
 
-void EarlierExchangesModel::refresh() {
+void EarlierExchangesModel::update() {
     QList<EarlierRowLook> looks;
     QSet<QString> answersOpen;
     PresentationStore* store = shell_ ? shell_->store() : nullptr;

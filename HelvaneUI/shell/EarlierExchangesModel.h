@@ -3,12 +3,10 @@
 #include "HelvaneKit/canvas/ReplySegment.h"
 #include "HelvaneKit/conversation/HomeExchange.h"
 #include "HelvaneUI/foundation/ReplyDocument.h"
-#include "HelvaneUI/shell/HomeAnswerInputs.h"
-#include "HelvaneUI/shell/NotchShellModel.h"
+#include "HelvaneUI/shell/HomeAnswerModel.h"
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -44,10 +42,9 @@ struct EarlierRowLook {
 // open, and again only when its text changed.
 //
 // GUI thread only.
-class EarlierExchangesModel : public QObject {
+class EarlierExchangesModel : public HomeAnswerModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(NotchShellModel* shell READ shell WRITE setShell NOTIFY shellChanged)
     Q_PROPERTY(int count READ count NOTIFY rowsChanged)
     // Per row {id, question, answerLine, hasReply, open, opacity, help,
     // answer (a reply document), readsAll, readAllLabel}.
@@ -59,8 +56,6 @@ public:
 
     explicit EarlierExchangesModel(QObject* parent = nullptr);
 
-    NotchShellModel* shell() const { return shell_; }
-    void setShell(NotchShellModel* shell);
     int count() const { return int(looks_.size()); }
     const QList<EarlierRowLook>& looks() const { return looks_; }
     QVariantList rows() const { return rows_; }
@@ -72,10 +67,9 @@ public:
     // "Read it all in Chat".
     Q_INVOKABLE void readAll();
     // Works the rows out again on the clock's now, as after the clock moved.
-    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void refresh() { update(); }
 
 signals:
-    void shellChanged();
     void rowsChanged();
 
 private:
@@ -84,11 +78,10 @@ private:
         std::vector<ReplySegment> shown;
         bool cut = false;
     };
+    void update() override;
     std::optional<ConversationMessage> anchor() const;
     const Parsed& parsed(const ConversationMessage& reply);
 
-    QPointer<NotchShellModel> shell_;
-    homeanswerinputs::Following following_;
     QHash<QString, Parsed> parsed_;
     int parses_ = 0;
     QList<EarlierRowLook> looks_;

@@ -57,17 +57,7 @@ ReplyBubbleLook ReplyBubbleLook::of(const std::optional<ConversationMessage>& re
     return look;
 }
 
-ReplyBubbleModel::ReplyBubbleModel(QObject* parent) : QObject(parent) {}
-
-void ReplyBubbleModel::setShell(NotchShellModel* shell) {
-    if (shell == shell_) {
-        return;
-    }
-    shell_ = shell;
-    homeanswerinputs::follow(shell, this, following_, [this] { refresh(); });
-    emit shellChanged();
-    refresh();
-}
+ReplyBubbleModel::ReplyBubbleModel(QObject* parent) : HomeAnswerModel(parent) {}
 
 void ReplyBubbleModel::setReplyId(const QString& id) {
     if (id == replyId_) {
@@ -75,7 +65,7 @@ void ReplyBubbleModel::setReplyId(const QString& id) {
     }
     replyId_ = id;
     emit replyIdChanged();
-    refresh();
+    update();
 }
 
 void ReplyBubbleModel::setTail(const QString& tail) {
@@ -84,7 +74,7 @@ void ReplyBubbleModel::setTail(const QString& tail) {
     }
     tail_ = tail;
     emit tailChanged();
-    refresh();
+    update();
 }
 
 void ReplyBubbleModel::setTextOnly(bool textOnly) {
@@ -93,7 +83,7 @@ void ReplyBubbleModel::setTextOnly(bool textOnly) {
     }
     textOnly_ = textOnly;
     emit textOnlyChanged();
-    refresh();
+    update();
 }
 
 void ReplyBubbleModel::toggleFold() {
@@ -105,10 +95,7 @@ void ReplyBubbleModel::toggleFold() {
 }
 
 void ReplyBubbleModel::openConversation() {
-    requireGuiThread(this, "ReplyBubbleModel::openConversation");
-    if (shell_) {
-        shell_->host()->actions().openRoute(ShellRoute::chat);
-    }
+    openChat("ReplyBubbleModel::openConversation");
 }
 
 std::optional<ConversationMessage> ReplyBubbleModel::reply() const {
@@ -133,7 +120,7 @@ const std::vector<ReplySegment>& ReplyBubbleModel::parsed(const ConversationMess
     return parsedSegments_;
 }
 
-void ReplyBubbleModel::refresh() {
+void ReplyBubbleModel::update() {
     const std::optional<ConversationMessage> message = reply();
     std::vector<ReplySegment> segments;
     if (message) {

@@ -3,11 +3,9 @@
 #include "HelvaneKit/canvas/ReplySegment.h"
 #include "HelvaneKit/conversation/ConversationMessage.h"
 #include "HelvaneUI/foundation/ReplyDocument.h"
-#include "HelvaneUI/shell/HomeAnswerInputs.h"
-#include "HelvaneUI/shell/NotchShellModel.h"
+#include "HelvaneUI/shell/HomeAnswerModel.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -61,10 +59,9 @@ struct ReplyBubbleLook {
 // shell view's state, and tells the view when the look changed.
 //
 // GUI thread only.
-class ReplyBubbleModel : public QObject {
+class ReplyBubbleModel : public HomeAnswerModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(NotchShellModel* shell READ shell WRITE setShell NOTIFY shellChanged)
     Q_PROPERTY(QString replyId READ replyId WRITE setReplyId NOTIFY replyIdChanged)
     // "leading", "trailing", "top" or "none".
     Q_PROPERTY(QString tail READ tail WRITE setTail NOTIFY tailChanged)
@@ -87,8 +84,6 @@ class ReplyBubbleModel : public QObject {
 public:
     explicit ReplyBubbleModel(QObject* parent = nullptr);
 
-    NotchShellModel* shell() const { return shell_; }
-    void setShell(NotchShellModel* shell);
     const QString& replyId() const { return replyId_; }
     void setReplyId(const QString& id);
     const QString& tail() const { return tail_; }
@@ -118,23 +113,19 @@ public:
     Q_INVOKABLE void openConversation();
 
 signals:
-    void shellChanged();
     void replyIdChanged();
     void tailChanged();
     void textOnlyChanged();
     void lookChanged();
 
 private:
-    void follow();
-    void refresh();
+    void update() override;
     std::optional<ConversationMessage> reply() const;
     const std::vector<ReplySegment>& parsed(const ConversationMessage& reply);
 
-    QPointer<NotchShellModel> shell_;
     QString replyId_;
     QString tail_ = QStringLiteral("leading");
     bool textOnly_ = false;
-    homeanswerinputs::Following following_;
     QString parsedId_;
     QString parsedText_;
     std::vector<ReplySegment> parsedSegments_;
