@@ -25,7 +25,8 @@ ReplyBubbleLook ReplyBubbleLook::of(const std::optional<ConversationMessage>& re
     look.alignsTrailing = tail == u"trailing"_s;
     look.fullWidth = tail == u"top"_s;
     look.anchorX = look.alignsTrailing ? 1 : look.fullWidth ? 0.5 : 0;
-    if (!reply || reply->text.isEmpty() || ReplyDoc::said(reply->text, bubbles)) {
+    // Without a speech bubble on show nothing was said before the reply.
+    if (!reply || reply->text.isEmpty() || (!bubbles.isEmpty() && ReplyDoc::said(reply->text, bubbles))) {
         return look;
     }
     look.shown = true;
@@ -122,6 +123,20 @@ const std::vector<ReplySegment>& ReplyBubbleModel::parsed(const ConversationMess
 
 void ReplyBubbleModel::update() {
     const std::optional<ConversationMessage> message = reply();
+    const QStringList bubbles = homeanswerinputs::bubbleTexts(shell_);
+    const QString wholeReply = shell_ ? shell_->viewState()->wholeReply() : QString();
+    // What the look is made of; the same again leaves the look as it is.
+    Inputs inputs{message.has_value(),
+                  message ? message->text : QString(),
+                  message ? message->delivery == MessageDelivery::working : false,
+                  message && message->clientRequestId == wholeReply,
+                  bubbles,
+                  tail_,
+                  textOnly_};
+    if (inputs == inputs_) {
+        return;
+    }
+    inputs_ = std::move(inputs);
     std::vector<ReplySegment> segments;
     if (message) {
         const std::vector<ReplySegment>& all = parsed(*message);
@@ -132,21 +147,8 @@ void ReplyBubbleModel::update() {
             segments = all;
         }
     }
-    ReplyBubbleLook look = ReplyBubbleLook::of(message, segments, homeanswerinputs::bubbleTexts(shell_), tail_,
-                                               shell_ ? shell_->viewState()->wholeReply() : QString());
-    const bool same = look.shown == look_.shown && look.writing == look_.writing && look.unfolded == look_.unfolded &&
-                      look.cut == look_.cut && look.head == look_.head && look.rest == look_.rest &&
-                      look.folds == look_.folds && look.foldLabel == look_.foldLabel &&
-                      look.alignsTrailing == look_.alignsTrailing && look.fullWidth == look_.fullWidth;
-    if (same) {
-        return;
-    }
-    if (look.head != look_.head) {
-        head_ = ReplyDocument(look.head);
-    }
-    if (look.rest != look_.rest) {
-        rest_ = ReplyDocument(look.rest);
-    }
-    look_ = std::move(look);
+    look_ = ReplyBubbleLook::of(message, segments, bubbles, tail_, wholeReply);
+    head_ = ReplyDocument(look_.head);
+    rest_ = ReplyDocument(look_.rest);
     emit lookChanged();
 }

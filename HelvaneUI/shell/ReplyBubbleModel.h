@@ -130,6 +130,18 @@ private:
     QString parsedText_;
     std::vector<ReplySegment> parsedSegments_;
     int parses_ = 0;
+    struct Inputs {
+        bool found = false;
+        QString text;
+        bool writing = false;
+        bool unfolded = false;
+        QStringList bubbles;
+        QString tail;
+        bool textOnly = false;
+
+        bool operator==(const Inputs&) const = default;
+    };
+    std::optional<Inputs> inputs_;
     ReplyBubbleLook look_;
     ReplyDocument head_;
     ReplyDocument rest_;

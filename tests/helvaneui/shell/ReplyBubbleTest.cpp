@@ -82,6 +82,14 @@ TEST_F(ReplyBubble, AnEmptyReplyOrNoReplyDrawsNothingEvenWithSegments) {
     EXPECT_FALSE(model.shown());
 }
 
+TEST_F(ReplyBubble, AReplyOfMarksAloneShowsWhenNoBubbleIsOnShow) {
+    // Nothing was said before it: only a speech bubble of the canvas can
+    // have said it already.
+    reply(u"👍"_s);
+    EXPECT_TRUE(model.shown());
+    EXPECT_EQ(model.look().head.size(), 1U);
+}
+
 TEST_F(ReplyBubble, ProseCodeAndProseSplitAfterTheFirstProse) {
     const struct {
         const char* name;
