@@ -25,6 +25,7 @@ Item {
     ColumnLayout {
         id: column
         width: root.width
+        height: root.height
         spacing: 8
 
         RowLayout {

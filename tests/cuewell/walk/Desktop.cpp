@@ -151,6 +151,11 @@ void Desktop::click(QPoint at) const {
     run({QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void Desktop::rightClick(QPoint at) const {
+    pointAt(at);
+    run({QStringLiteral("click"), QStringLiteral("3")});
+}
+
 void Desktop::press(QPoint at) const {
     pointAt(at);
     run({QStringLiteral("mousedown"), QStringLiteral("1")});

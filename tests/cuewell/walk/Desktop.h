@@ -34,6 +34,8 @@ public:
     // there first, and the button is pressed once a window takes the
     // pointer there (a panel lets the pointer through until it rests on it).
     void click(QPoint at) const;
+    // The same with the right button, as for a context menu.
+    void rightClick(QPoint at) const;
     // The left button pressed at a point and held, the pointer moved while
     // it is held, and the button let go: a press, hold and drag as a hand
     // makes it, each step as the test decides.

@@ -15,7 +15,9 @@ class QmlModule : public ::testing::TestWithParam<const char*> {};
 // tests/cuewell/onboarding, tests/cuewell/style), and delegates made only
 // by their view's repeater (tests/cuewell/tour); the update notch's view
 // over its model (tests/cuewell/updater); the draft's attachment chip, made
-// only by its row of chips (tests/helvaneui/conversation); the harness's
+// only by its row of chips (tests/helvaneui/conversation), and the live
+// Results page's rows and file tiles, made only by its repeaters
+// (tests/helvaneui/shell); the harness's
 // views, made only by their modes, which the real program shows
 // (tests/cuewell/harness), and the screen pictures' prompter frame, which
 // the picture mode draws (tests/cuewell/tour).
@@ -63,6 +65,8 @@ const QStringList hostedViews = {
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkRow.qml"),
     QStringLiteral("qrc:/qt/qml/Cuewell/works/views/WorkView.qml"),
     QStringLiteral("qrc:/qt/qml/HelvaneUI/conversation/AttachmentChip.qml"),
+    QStringLiteral("qrc:/qt/qml/HelvaneUI/shell/LiveResultRow.qml"),
+    QStringLiteral("qrc:/qt/qml/HelvaneUI/shell/ResultFileTile.qml"),
 };
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The shell's pages with controls in real windows on the test's own X
-// server under openbox, drawn by OpenGL with the animations running: a real
-// click on a to-do ticks it done through the shell state, once.
+// server under openbox, drawn by OpenGL with the animations running: real
+// clicks on a to-do, on a result row's context menu, on "Clear seen", on a
+// project's row and on the Activity page's "Desks" each reach the shell
+// state or the host once.
 
+#include "HelvaneUI/shell/ActivityRows.h"
+#include "HelvaneUI/shell/LiveResultsPage.h"
 #include "HelvaneUI/shell/TodoPage.h"
 #include "OffscreenWindow.h"
 #include "PageLooks.h"
@@ -10,7 +14,10 @@
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
+#include "Platform/defaults/Defaults.h"
+
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +27,26 @@ namespace {
 
 QPoint centreOn(const realwindow::RealView& view, QQuickItem* item) {
     return view.onScreen(item, QPointF(item->width() / 2, item->height() / 2));
+}
+
+// Whether the item and everything it stands in have come in all the way.
+bool fullyShown(QQuickItem* item) {
+    for (QQuickItem* shown = item; shown; shown = shown->parentItem()) {
+        if (shown->opacity() != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Until the window has swapped two more frames, so what the test reads of
+// the items is on screen.
+void awaitFrames(realwindow::RealView& view) {
+    const qsizetype drawnFrames = view.frames().size();
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        view.view()->update();
+        return view.frames().size() >= drawnFrames + 2;
+    }));
 }
 
 }  // namespace
@@ -40,12 +67,7 @@ TEST(RoutePagesWindow, AClickOnAToDoTicksItOnce) {
         rows = drawnItemsNamed(view.find("page"), u"todoRow"_s);
         return rows.size() == 2 && rows.at(1)->width() == 380;
     }));
-    // Once a frame shows the rows laid out.
-    const qsizetype drawnFrames = view.frames().size();
-    ASSERT_TRUE(testsupport::runUntil([&] {
-        view.view()->update();
-        return view.frames().size() >= drawnFrames + 2;
-    }));
+    awaitFrames(view);
     realwindow::desktop().click(centreOn(view, rows.at(1)));
     ASSERT_TRUE(testsupport::runUntil([&] { return state.todos().at(1).state == QuickTask::State::done; }));
     testsupport::drainEvents();
@@ -53,10 +75,110 @@ TEST(RoutePagesWindow, AClickOnAToDoTicksItOnce) {
     EXPECT_EQ(state.todos().at(0).state, QuickTask::State::captured);
     ASSERT_TRUE(testsupport::runUntil([&] { return drawnItemsNamed(view.find("page"), u"todoRow"_s).size() == 1; }))
         << "the ticked to-do moves into the folded group";
-    const qsizetype shownFrames = view.frames().size();
-    ASSERT_TRUE(testsupport::runUntil([&] {
-        view.view()->update();
-        return view.frames().size() >= shownFrames + 2;
-    }));
+    awaitFrames(view);
     EXPECT_TRUE(view.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"todo-window"_s)));
+}
+
+TEST(RoutePagesWindow, ARowsMenuAndClearSeenCallTheHostOnce) {
+    QStringList removed;
+    ShellHost host;
+    ShellActions actions;
+    actions.removeResult = [&](const QString& id) { removed << id; };
+    host.setActions(actions);
+    ShellState state{ShellLayout{}, {}, {}};
+    LiveResult read;
+    read.id = u"seen"_s;
+    read.title = u"Weekly numbers"_s;
+    read.projectName = u"Atlas"_s;
+    read.summary = u"Up 4 %"_s;
+    read.createdAt = QDateTime(QDate(2026, 12, 20), QTime(9, 30), Qt::UTC);
+    read.unread = false;
+    LiveResult fresh = read;
+    fresh.id = u"fresh"_s;
+    fresh.title = u"Launch checklist"_s;
+    fresh.unread = true;
+    realwindow::RealView view("Rectangle { anchors.fill: parent; color: \"#101010\" }\n"
+                              "LiveResultsView { objectName: \"page\"; x: 16; y: 16; width: 420; height: 260\n"
+                              "  model: LiveResultsPage { objectName: \"resultsPage\" } }\n",
+                              QSize(452, 300), u"Results"_s);
+    auto* page = view.view()->rootObject()->findChild<LiveResultsPage*>(u"resultsPage"_s);
+    ASSERT_TRUE(page);
+    page->setState(&state);
+    page->setHost(&host);
+    page->setResults({fresh, read});
+    QList<QQuickItem*> rows;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        rows = drawnItemsNamed(view.find("page"), u"resultRow"_s);
+        return rows.size() == 2 && rows.at(1)->width() == 420;
+    }));
+    awaitFrames(view);
+
+    realwindow::desktop().rightClick(centreOn(view, rows.at(0)));
+    QObject* menu = rows.at(0)->findChild<QObject*>(u"resultRowMenu"_s);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(testsupport::runUntil([&] { return menu->property("opened").toBool(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return menu->property("opacity").toDouble() == 1; }));
+    awaitFrames(view);
+    EXPECT_TRUE(view.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"live-results-menu-window"_s)));
+    auto* remove = menu->findChild<QQuickItem*>(u"resultRowRemove"_s);
+    ASSERT_TRUE(remove);
+    realwindow::desktop().click(centreOn(view, remove));
+    ASSERT_TRUE(testsupport::runUntil([&] { return removed.size() == 1; }));
+    EXPECT_EQ(removed, QStringList{u"fresh"_s});
+    EXPECT_EQ(state.openResult(), std::nullopt) << "the menu opens no result";
+
+    ASSERT_TRUE(testsupport::runUntil([&] { return !menu->property("visible").toBool(); }));
+    auto* clearSeen = drawnItemsNamed(view.find("page"), u"clearSeen"_s).value(0);
+    ASSERT_TRUE(clearSeen);
+    realwindow::desktop().click(centreOn(view, clearSeen));
+    ASSERT_TRUE(testsupport::runUntil([&] { return removed.size() == 2; }));
+    testsupport::drainEvents();
+    EXPECT_EQ(removed, (QStringList{u"fresh"_s, u"seen"_s}));
+}
+
+TEST(RoutePagesWindow, DesksAndAProjectRowAnswerRealClicks) {
+    QTemporaryDir folder;
+    platform::Defaults defaults(folder.filePath(u"defaults.conf"_s));
+    ActivityDesksChoice choice(defaults);
+    QStringList calls;
+    ShellHost host;
+    ShellActions actions;
+    actions.openRoute = [&](ShellRoute route) { calls << u"route "_s + shellroute::rawValue(route); };
+    actions.projects.openProject = [&](const QString& id) { calls << u"project "_s + id; };
+    host.setActions(actions);
+    ShellData data;
+    ShellProject project;
+    project.id = u"p1"_s;
+    project.name = u"Atlas"_s;
+    project.workers = {ShellWorker{u"w1"_s, ProviderKind::codex, u"Refactor"_s, u"Dana"_s, u"Testing"_s, true}};
+    data.projects = {project};
+    realwindow::RealView view("Rectangle { anchors.fill: parent; color: \"#101010\" }\n"
+                              "ActivityDisplay { objectName: \"page\"; x: 16; y: 16; width: 420; height: 300\n"
+                              "  model: ActivityRows { objectName: \"activityRows\" } }\n",
+                              QSize(452, 340), u"Activity"_s);
+    auto* rows = view.view()->rootObject()->findChild<ActivityRows*>(u"activityRows"_s);
+    ASSERT_TRUE(rows);
+    rows->setDesks(&choice);
+    rows->setHost(&host);
+    rows->setData(data);
+    QQuickItem* projectRow = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        projectRow = drawnItemsNamed(view.find("page"), u"activityProject"_s).value(0);
+        return projectRow && projectRow->isVisible() && projectRow->width() > 300 && fullyShown(projectRow);
+    }));
+    awaitFrames(view);
+    realwindow::desktop().click(centreOn(view, projectRow));
+    ASSERT_TRUE(testsupport::runUntil([&] { return calls.size() == 2; }));
+    EXPECT_EQ(calls, (QStringList{u"project p1"_s, u"route projects"_s}));
+
+    auto* formSwitch = qobject_cast<QQuickItem*>(view.find("activitySwitch"));
+    ASSERT_TRUE(formSwitch);
+    realwindow::desktop().click(
+        view.onScreen(formSwitch, QPointF(formSwitch->width() * 0.75, formSwitch->height() / 2)));
+    ASSERT_TRUE(testsupport::runUntil([&] { return choice.showDesks(); }));
+    EXPECT_TRUE(platform::Defaults(defaults.filePath()).flag(u"helvane.activity.desks"_s));
+    ASSERT_TRUE(
+        testsupport::runUntil([&] { return drawnItemsNamed(view.find("page"), u"activityDesks"_s).size() == 1; }));
+    awaitFrames(view);
+    EXPECT_TRUE(view.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"activity-desks-window"_s)));
 }
