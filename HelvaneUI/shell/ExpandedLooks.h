@@ -27,6 +27,8 @@ class ExpandedLooks : public QObject {
     // The card reports its height and this much more as the canvas height.
     Q_PROPERTY(double approvalAllowance READ approvalAllowance CONSTANT)
     Q_PROPERTY(int stripFadeMs READ stripFadeMs CONSTANT)
+    // The update bar on the home is at most this wide.
+    Q_PROPERTY(double homeUpdateWidth READ homeUpdateWidth CONSTANT)
 
 public:
     using QObject::QObject;
@@ -44,4 +46,5 @@ public:
     static double beside() { return 24; }
     static double approvalAllowance() { return 90; }
     static int stripFadeMs() { return 150; }
+    static double homeUpdateWidth() { return 420; }
 };

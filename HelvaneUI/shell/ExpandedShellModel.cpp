@@ -1,14 +1,19 @@
 #include "HelvaneUI/shell/ExpandedShellModel.h"
 
 #include "HelvaneKit/conversation/PresentationStore.h"
+#include "HelvaneUI/foundation/FileDrops.h"
 #include "HelvaneUI/foundation/ProvenanceName.h"
 #include "HelvaneUI/foundation/SymbolName.h"
 #include "HelvaneUI/shell/ApprovalPromptLook.h"
 #include "HelvaneUI/shell/ExpandedShellRules.h"
+#include "HelvaneUI/shell/HomeAnswer.h"
 #include "HelvaneUI/shell/NotchShellModel.h"
+#include "HelvaneUI/shell/ShellState.h"
 #include "HelvaneUI/shell/ShellTexts.h"
 #include "HelvaneUI/shell/TurnStripLook.h"
 #include "Platform/clock/Clock.h"
+
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 using namespace expandedshellrules;
@@ -19,6 +24,46 @@ namespace {
 // a page opening finds its column worked out.
 ShellRoute routeOf(const ShellPresentation& presentation) {
     return presentation.route().value_or(ShellRoute::home);
+}
+
+QString homeKindName(HomeAnswer::Kind kind) {
+    switch (kind) {
+    case HomeAnswer::Kind::talk:
+        return u"talk"_s;
+    case HomeAnswer::Kind::answer:
+        return u"answer"_s;
+    case HomeAnswer::Kind::restingUpdate:
+        return u"restingUpdate"_s;
+    case HomeAnswer::Kind::restingPins:
+        return u"restingPins"_s;
+    case HomeAnswer::Kind::hidden:
+        return u"hidden"_s;
+    case HomeAnswer::Kind::resting:
+        return u"resting"_s;
+    }
+    return {};
+}
+
+QString pageKindName(Page::Kind kind) {
+    switch (kind) {
+    case Page::Kind::home:
+        return u"home"_s;
+    case Page::Kind::hostView:
+        return u"hostView"_s;
+    case Page::Kind::notice:
+        return u"notice"_s;
+    case Page::Kind::projects:
+        return u"projects"_s;
+    case Page::Kind::widgets:
+        return u"widgets"_s;
+    case Page::Kind::map:
+        return u"map"_s;
+    case Page::Kind::customize:
+        return u"customize"_s;
+    case Page::Kind::empty:
+        return u"empty"_s;
+    }
+    return {};
 }
 
 }  // namespace
@@ -40,7 +85,9 @@ void ExpandedShellModel::follow() {
     if (PresentationStore* store = shell_.store()) {
         storeConnections_ = {
             connect(store, &PresentationStore::liveStatusChanged, this, &ExpandedShellModel::refresh),
-            connect(store, &PresentationStore::selectedScopeChanged, this, &ExpandedShellModel::refresh)};
+            connect(store, &PresentationStore::selectedScopeChanged, this, &ExpandedShellModel::refresh),
+            connect(store, &PresentationStore::draftChanged, this, &ExpandedShellModel::refresh),
+            connect(store, &PresentationStore::talkingChanged, this, &ExpandedShellModel::refresh)};
     }
     refresh();
 }
@@ -58,7 +105,9 @@ void ExpandedShellModel::refresh() {
                    {&ExpandedShellModel::headerLook, {&header_, &ExpandedShellModel::headerChanged}},
                    {&ExpandedShellModel::requestsLook, {&requests_, &ExpandedShellModel::requestsChanged}},
                    {&ExpandedShellModel::turnStripLook, {&turnStrip_, &ExpandedShellModel::turnStripChanged}},
-                   {&ExpandedShellModel::prompterRowLook, {&prompterRow_, &ExpandedShellModel::prompterRowChanged}}};
+                   {&ExpandedShellModel::prompterRowLook, {&prompterRow_, &ExpandedShellModel::prompterRowChanged}},
+                   {&ExpandedShellModel::pageLook, {&page_, &ExpandedShellModel::pageChanged}},
+                   {&ExpandedShellModel::homeLook, {&home_, &ExpandedShellModel::homeChanged}}};
     for (const auto& [make, target] : parts) {
         QVariantMap look = (this->*make)();
         if (look != *target.first) {
@@ -145,6 +194,100 @@ QVariantMap ExpandedShellModel::prompterRowLook() const {
             {u"help"_s, shelltexts::meetingPrompter()},
             {u"goal"_s, goal},
             {u"paddingH"_s, goal ? 6 : 9}};
+}
+
+QVariantMap ExpandedShellModel::pageLook() const {
+    const ShellRoute route = routeOf(shell_.presentation());
+    const Page shown = expandedshellrules::page(route, shell_.host()->actions());
+    QVariantMap look{{u"kind"_s, pageKindName(shown.kind)}, {u"route"_s, shellroute::rawValue(route)}};
+    if (shown.notice) {
+        look.insert(u"symbol"_s, shown.notice->symbol);
+        look.insert(u"title"_s, shown.notice->title);
+        look.insert(u"detail"_s, shown.notice->detail);
+    }
+    return look;
+}
+
+const std::vector<ReplySegment>& ExpandedShellModel::homeSegments() const {
+    return segments_.current();
+}
+
+QVariantMap ExpandedShellModel::homeLook() const {
+    PresentationStore* store = shell_.store();
+    if (!store) {
+        return {{u"kind"_s, u"resting"_s}};
+    }
+    const ShellLayout layout = shell_.shellState() ? shell_.shellState()->layout() : ShellLayout{};
+    qsizetype segmentCount = 0;
+    const HomeAnswer home =
+        HomeAnswer::of(*store, shell_.host()->actions(), layout, shell_.clock().now(),
+                       [&](const std::optional<ConversationMessage>& reply) -> const std::vector<ReplySegment>& {
+                           const std::vector<ReplySegment>& segments = segments_.segments(reply);
+                           segmentCount = qsizetype(segments.size());
+                           return segments;
+                       });
+    return {{u"kind"_s, homeKindName(home.kind)},
+            {u"working"_s, home.working},
+            {u"layout"_s, home.layout.rawValue()},
+            {u"width"_s, home.width},
+            {u"updateLine"_s, home.updateLine},
+            {u"question"_s, home.question ? home.question->text : QString()},
+            {u"reply"_s, home.reply ? home.reply->text : QString()},
+            {u"segments"_s, segmentCount},
+            {u"draft"_s, store->draft()},
+            {u"listening"_s, store->voiceListening()},
+            {u"level"_s, store->voiceLevel()},
+            {u"pins"_s, layout.homePins}};
+}
+
+bool ExpandedShellModel::dropFiles(const QList<QUrl>& urls) const {
+    PresentationStore* store = shell_.store();
+    const QList<QUrl> files = FileDrops::filesAmong(urls);
+    if (!store || files.isEmpty()) {
+        return false;
+    }
+    QList<DraftAttachment> attachments = store->draftAttachments();
+    for (const QUrl& file : files) {
+        if (!file.isLocalFile()) {
+            continue;
+        }
+        const QString path = file.toLocalFile();
+        const bool known = std::any_of(attachments.cbegin(), attachments.cend(), [&](const DraftAttachment& one) {
+            return one.kind == DraftAttachment::file && one.content == path;
+        });
+        if (!known) {
+            attachments.append(DraftAttachment::filePath(QUuid::createUuid().toString(QUuid::WithoutBraces), path));
+        }
+    }
+    store->setDraftAttachments(attachments);
+    return true;
+}
+
+void ExpandedShellModel::setDropHover(bool hovering) const {
+    if (PresentationStore* store = shell_.store()) {
+        store->setDropHover(hovering, u"home"_s);
+    }
+}
+
+void ExpandedShellModel::canvasSend(const QString& text) const {
+    PresentationStore* store = shell_.store();
+    if (!store) {
+        return;
+    }
+    const std::optional<QString> before =
+        store->messages().isEmpty() ? std::nullopt : std::optional(store->messages().constLast().clientRequestId);
+    const bool sent = store->sendChosen(text, store->selectedScope()).ok();
+    const std::optional<QString> after =
+        store->messages().isEmpty() ? std::nullopt : std::optional(store->messages().constLast().clientRequestId);
+    if (sent && after != before) {
+        shell_.host()->submit();
+    }
+}
+
+void ExpandedShellModel::canvasDraft(const QString& text) const {
+    if (PresentationStore* store = shell_.store()) {
+        store->setDraft(text, Surface::notch, false);
+    }
 }
 
 void ExpandedShellModel::reveal() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "HelvaneUI/shell/ReplySegmentCache.h"
+
+#include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -38,6 +42,15 @@ class ExpandedShellModel : public QObject {
     // `prompter` (the button shows), `label` ("Prompter", empty beside a
     // goal chip), `help`, `goal` (a goal chip shows) and `paddingH`.
     Q_PROPERTY(QVariant prompterRow READ prompterRowValue NOTIFY prompterRowChanged)
+    // The page's body: `kind` ("home", "hostView", "notice", "projects",
+    // "widgets", "map", "customize", "empty"),
+    // `route`, and the notice's `symbol`, `title` and `detail`.
+    Q_PROPERTY(QVariant page READ pageValue NOTIFY pageChanged)
+    // The home: `kind` ("talk", "answer", "restingUpdate", "restingPins",
+    // "hidden", "resting"), `working`, `layout` (the reply's or canvas's
+    // placement), `width`, `updateLine`, `question`, `reply`, `segments`
+    // (how many), the orb's `draft`, `listening` and `level`, `pins`.
+    Q_PROPERTY(QVariant home READ homeValue NOTIFY homeChanged)
 
 public:
     explicit ExpandedShellModel(NotchShellModel& shell);
@@ -53,6 +66,14 @@ public:
     QVariant turnStripValue() const { return turnStrip_; }
     const QVariantMap& prompterRow() const { return prompterRow_; }
     QVariant prompterRowValue() const { return prompterRow_; }
+    const QVariantMap& page() const { return page_; }
+    QVariant pageValue() const { return page_; }
+    const QVariantMap& home() const { return home_; }
+    QVariant homeValue() const { return home_; }
+    // The segments of the reply the home shows now, parsed once per
+    // version of the reply.
+    const std::vector<ReplySegment>& homeSegments() const;
+    const ReplySegmentCache& segmentCache() const { return segments_; }
     bool revealed() const { return revealed_; }
 
     // Works every slice out again; the shell calls it on each change of
@@ -68,6 +89,15 @@ public:
     // The turn strip opens the Chat page; its chip shows the answer's files.
     Q_INVOKABLE void openChat() const;
     Q_INVOKABLE void showAnswerFiles() const;
+    // Files dropped on the home join the draft's attachments, each path
+    // once; a drop without a local file is refused.
+    Q_INVOKABLE bool dropFiles(const QList<QUrl>& urls) const;
+    Q_INVOKABLE void setDropHover(bool hovering) const;
+    // The answer's canvas actions: send a text as a turn in the selected
+    // scope (the host hears of it when a turn went out), or put it into
+    // the draft.
+    Q_INVOKABLE void canvasSend(const QString& text) const;
+    Q_INVOKABLE void canvasDraft(const QString& text) const;
 
 signals:
     void columnChanged();
@@ -75,6 +105,8 @@ signals:
     void requestsChanged();
     void turnStripChanged();
     void prompterRowChanged();
+    void pageChanged();
+    void homeChanged();
 
 private:
     void follow();
@@ -83,6 +115,8 @@ private:
     QVariantMap requestsLook() const;
     QVariantMap turnStripLook() const;
     QVariantMap prompterRowLook() const;
+    QVariantMap pageLook() const;
+    QVariantMap homeLook() const;
 
     NotchShellModel& shell_;
     QList<QMetaObject::Connection> storeConnections_;
@@ -94,4 +128,7 @@ private:
     QVariantMap requests_;
     QVariantMap turnStrip_;
     QVariantMap prompterRow_;
+    QVariantMap page_;
+    QVariantMap home_;
+    mutable ReplySegmentCache segments_;
 };

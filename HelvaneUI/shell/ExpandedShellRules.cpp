@@ -74,4 +74,69 @@ std::optional<NowItem> goalItem(const ShellActions& actions) {
     return notchshellrules::firstGoal(actions.now);
 }
 
+Page page(ShellRoute route, const ShellActions& actions) {
+    const auto hostOrNotice = [route](bool hosted) {
+        return hosted ? Page{Page::Kind::hostView, std::nullopt}
+                      : Page{Page::Kind::notice, ShellPlaceholder::forRoute(route)};
+    };
+    switch (route) {
+    case ShellRoute::home:
+        return {Page::Kind::home, std::nullopt};
+    case ShellRoute::calendar:
+        return hostOrNotice(actions.calendar.has_value());
+    case ShellRoute::files:
+        return hostOrNotice(actions.files.has_value());
+    case ShellRoute::browser:
+        return hostOrNotice(actions.browser.has_value());
+    case ShellRoute::connections:
+        return {actions.connections ? Page::Kind::hostView : Page::Kind::empty, std::nullopt};
+    case ShellRoute::projects:
+        return {Page::Kind::projects, std::nullopt};
+    case ShellRoute::widgets:
+        return {Page::Kind::widgets, std::nullopt};
+    case ShellRoute::map:
+        return {Page::Kind::map, std::nullopt};
+    case ShellRoute::customize:
+        return {Page::Kind::customize, std::nullopt};
+    case ShellRoute::history:
+        return actions.history ? Page{Page::Kind::empty, std::nullopt}
+                               : Page{Page::Kind::notice, ShellPlaceholder::forRoute(route)};
+    default:
+        return {Page::Kind::empty, std::nullopt};
+    }
+}
+
+bool goalsShownElsewhere(const ShellActions& actions, std::optional<double> notchHeight) {
+    return notchHeight.has_value() && (!actions.ticker.isEmpty() || actions.showGoalChip);
+}
+
+bool keepsDeckRow(const QString& id, bool goalsElsewhere) {
+    return !goalsElsewhere || !id.startsWith(QStringLiteral("goal-"));
+}
+
+bool deckFolded(const ShellActions& actions) {
+    return actions.canvasView && actions.canvasView->created() > actions.canvasSince;
+}
+
+QList<ProjectRow> projectChoices(const ShellData& data) {
+    QList<ProjectRow> rows;
+    for (const ShellProject& project : data.projects) {
+        ProjectRow row;
+        row.id = project.id;
+        row.name = project.name;
+        row.glyph = project.glyph;
+        row.activeCount = int(project.activeCount());
+        row.shared = true;
+        rows.append(row);
+    }
+    return rows;
+}
+
+bool sendAvailable(const ShellActions& actions, const ShellData& data) {
+    if (actions.runnerAvailable) {
+        return *actions.runnerAvailable;
+    }
+    return data.connected || data.provenance.kind == DataProvenance::Case::fixture;
+}
+
 }  // namespace expandedshellrules

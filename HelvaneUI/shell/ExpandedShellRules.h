@@ -1,9 +1,11 @@
 #pragma once
 
+#include "HelvaneKit/connect/ProjectRow.h"
 #include "HelvaneKit/conversation/ProjectScope.h"
 #include "HelvaneUI/foundation/ShellRoute.h"
 #include "HelvaneUI/shell/ShellActions.h"
 #include "HelvaneUI/shell/ShellData.h"
+#include "HelvaneUI/shell/ShellPlaceholder.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,5 +52,39 @@ bool covered(const ShellActions& actions, bool revealed);
 // ticker runs or the host shows the goal chip; the first item whose id
 // begins "goal-".
 std::optional<NowItem> goalItem(const ShellActions& actions);
+
+// What a page's body is: the home, the host's own view of a page only the
+// host can fill, that page's notice when the host gives none (Connections
+// is then empty), the Projects, Widgets, Mind map or Customize page, or a
+// page built elsewhere.
+struct Page {
+    enum class Kind {
+        home,
+        hostView,
+        notice,
+        projects,
+        widgets,
+        map,
+        customize,
+        empty
+    };
+    Kind kind = Kind::empty;
+    std::optional<ShellPlaceholder> notice;
+    bool operator==(const Page&) const = default;
+};
+Page page(ShellRoute route, const ShellActions& actions);
+
+// The home deck: while a known notch shows the goal beside it (the ticker
+// runs or the host shows the goal chip), the deck leaves out the rows whose
+// id begins "goal-".
+bool goalsShownElsewhere(const ShellActions& actions, std::optional<double> notchHeight);
+bool keepsDeckRow(const QString& id, bool goalsElsewhere);
+// The deck folds under a canvas newer than the home's cut-off.
+bool deckFolded(const ShellActions& actions);
+
+// The composer's scope chip offers the shell's projects in their order.
+QList<ProjectRow> projectChoices(const ShellData& data);
+// The host's word on the runner, else connected or sample data.
+bool sendAvailable(const ShellActions& actions, const ShellData& data);
 
 }  // namespace expandedshellrules

@@ -155,12 +155,14 @@ void NotchShellModel::setData(const ShellData& data) {
     requireGuiThread(this, "NotchShellModel::setData");
     data_ = data;
     refresh();
+    emit dataChanged();
 }
 
 void NotchShellModel::setResults(const NotchResults& results) {
     requireGuiThread(this, "NotchShellModel::setResults");
     results_ = results;
     refresh();
+    emit dataChanged();
 }
 
 void NotchShellModel::setPinned(bool pinned) {

@@ -132,6 +132,8 @@ public:
 
 signals:
     void inputsChanged();
+    // The shell data or the ready results were given again.
+    void dataChanged();
     void reduceMotionChanged();
     void moveChanged();
     void frameChanged();

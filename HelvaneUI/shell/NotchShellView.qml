@@ -206,7 +206,7 @@ Item {
     }
     Component {
         id: pageContent
-        ShellPageStandIn { route: root.frame.route }
+        ExpandedPage { model: root.model }
     }
     // qmllint enable unqualified
 }

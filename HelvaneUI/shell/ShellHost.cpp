@@ -116,6 +116,24 @@ void ShellHost::collapse() const {
     actions_.collapse();
 }
 
+QQmlComponent* ShellHost::hostView(const QString& name) const {
+    const std::pair<const char*, const std::optional<ShellActions::HostView>*> views[] = {
+        {"topTrailing", &actions_.topTrailing},
+        {"calendar", &actions_.calendar},
+        {"files", &actions_.files},
+        {"browser", &actions_.browser},
+        {"connections", &actions_.connections}};
+    for (const auto& [key, view] : views) {
+        if (name == QLatin1StringView(key)) {
+            return view->has_value() ? view->value().data() : nullptr;
+        }
+    }
+    if (name == QLatin1StringView("handoffMirror") && actions_.handoffMirror && !actions_.handoffs.isEmpty()) {
+        return (*actions_.handoffMirror)(actions_.handoffs.first()).data();
+    }
+    return nullptr;
+}
+
 void ShellHost::composerFocusChanged(bool focused) const {
     actions_.composerFocusChanged(focused);
 }

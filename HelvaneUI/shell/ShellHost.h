@@ -151,6 +151,10 @@ public:
     Q_INVOKABLE void removeResult(const QString& id) const;
     Q_INVOKABLE void prepareSharedPlan() const;
     Q_INVOKABLE void showFileReferences(const QStringList& paths) const;
+    // The component of the host's view of that name ("topTrailing",
+    // "calendar", "files", "browser", "connections", or "handoffMirror" for
+    // the first hand-off); null when the host gives none.
+    Q_INVOKABLE QQmlComponent* hostView(const QString& name) const;
     // The callbacks about a live result, with the result itself.
     void askAbout(const LiveResult& result) const;
     QStringList resultFiles(const LiveResult& result) const;

@@ -1,0 +1,97 @@
+import QtQuick
+import HelvaneUI
+
+// The body of an expanded page for its route: the home, the host's own view of a
+// page only the host can fill (Calendar, Files, Browser, Connections), the
+// notice of such a page the host leaves empty, or the page itself; a new
+// route replaces the page. Connections without the host's view is empty;
+// the Projects, Widgets, Mind map and Customize pages are the shell's.
+Item {
+    id: root
+
+    property NotchShellModel model: NotchShellModel {}
+    property HeightKeys heightKeys: null
+    readonly property var page: model.expanded.page
+
+    objectName: "routeContent"
+    clip: true
+
+    Loader {
+        id: body
+        objectName: "routeBody"
+        width: root.width
+        height: root.height
+        sourceComponent: root.page.kind === "home" ? homePage
+                         : root.page.kind === "hostView" ? hostView
+                         : root.page.kind === "notice" ? notice
+                         : root.page.kind === "projects" ? projectsPage
+                         : root.page.kind === "widgets" ? widgetsPage
+                         : root.page.kind === "map" ? mapPage
+                         : root.page.kind === "customize" ? customizePage : null
+    }
+
+    // qmllint disable unqualified
+    Component {
+        id: homePage
+        ShellHome {
+            model: root.model
+            heightKeys: root.heightKeys
+        }
+    }
+    Component {
+        id: projectsPage
+        ProjectsRoute {
+            id: projects
+            ShellProjectsPage {
+                shell: root.model
+                route: projects.model
+            }
+        }
+    }
+    Component {
+        id: widgetsPage
+        WidgetsRoute {
+            id: widgets
+            shellData: feed.shellData
+            heightKeys: root.heightKeys
+            ShellWidgetsPage {
+                id: feed
+                shell: root.model
+                route: widgets.model
+            }
+        }
+    }
+    Component {
+        id: mapPage
+        MindMapView {
+            model: mapFeed.map
+            ShellMindMap {
+                id: mapFeed
+                shell: root.model
+            }
+        }
+    }
+    Component {
+        id: customizePage
+        CustomizePage {
+            rows: root.model.customize
+        }
+    }
+    Component {
+        id: hostView
+        Loader {
+            objectName: "hostPage"
+            sourceComponent: root.model.host.hostView(root.page.route)
+        }
+    }
+    Component {
+        id: notice
+        ShellUnavailable {
+            objectName: "pageNotice"
+            symbol: root.page.symbol ?? ""
+            title: root.page.title ?? ""
+            detail: root.page.detail ?? ""
+        }
+    }
+    // qmllint enable unqualified
+}
