@@ -1,6 +1,7 @@
 #include "HelvaneUI/activity/ShellHomeDeck.h"
 
 #include "HelvaneUI/shell/ExpandedShellRules.h"
+#include "HelvaneUI/shell/ShellFollow.h"
 #include "HelvaneUI/shell/ShellState.h"
 #include "Platform/clock/Clock.h"
 
@@ -27,14 +28,9 @@ ShellHomeDeck::ShellHomeDeck(QObject* parent) : QObject(parent) {
 }
 
 void ShellHomeDeck::setShell(NotchShellModel* shell) {
-    if (shell_ == shell) {
+    if (!followShell(this, shell_, shell)) {
         return;
     }
-    if (shell_) {
-        disconnect(shell_, nullptr, this, nullptr);
-        disconnect(shell_->host(), nullptr, this, nullptr);
-    }
-    shell_ = shell;
     if (shell) {
         connect(shell, &NotchShellModel::dataChanged, this, &ShellHomeDeck::show);
         for (auto signal : {&ShellHost::liveWorkChanged, &ShellHost::compactChanged, &ShellHost::canvasChanged}) {

@@ -1,5 +1,7 @@
 #include "HelvaneUI/activity/ShellMindMap.h"
 
+#include "HelvaneUI/shell/ShellFollow.h"
+
 ShellMindMap::ShellMindMap(QObject* parent) : QObject(parent) {
     map_.setStop([this](const QString& id) {
         if (shell_) {
@@ -9,14 +11,9 @@ ShellMindMap::ShellMindMap(QObject* parent) : QObject(parent) {
 }
 
 void ShellMindMap::setShell(NotchShellModel* shell) {
-    if (shell_ == shell) {
+    if (!followShell(this, shell_, shell)) {
         return;
     }
-    if (shell_) {
-        disconnect(shell_, nullptr, this, nullptr);
-        disconnect(shell_->host(), nullptr, this, nullptr);
-    }
-    shell_ = shell;
     if (shell) {
         connect(shell, &NotchShellModel::dataChanged, this, &ShellMindMap::show);
         connect(shell->host(), &ShellHost::liveWorkChanged, this, &ShellMindMap::show);

@@ -1,5 +1,7 @@
 #include "HelvaneUI/bubbles/ShellRequestCards.h"
 
+#include "HelvaneUI/shell/ShellFollow.h"
+
 ShellRequestCards::ShellRequestCards(QObject* parent) : QObject(parent) {
     connect(&signIn_, &SignInCardModel::acted, this, [this] {
         if (shell_) {
@@ -49,13 +51,9 @@ ShellRequestCards::ShellRequestCards(QObject* parent) : QObject(parent) {
 }
 
 void ShellRequestCards::setShell(NotchShellModel* shell) {
-    if (shell_ == shell) {
+    if (!followShell(this, shell_, shell)) {
         return;
     }
-    if (shell_) {
-        disconnect(shell_->host(), nullptr, this, nullptr);
-    }
-    shell_ = shell;
     if (shell) {
         connect(shell->host(), &ShellHost::promptsChanged, this, &ShellRequestCards::show);
     }

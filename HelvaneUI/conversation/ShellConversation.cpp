@@ -1,6 +1,7 @@
 #include "HelvaneUI/conversation/ShellConversation.h"
 
 #include "HelvaneUI/shell/ExpandedShellRules.h"
+#include "HelvaneUI/shell/ShellFollow.h"
 
 ShellConversation::ShellConversation(QObject* parent) : QObject(parent) {
     composer_.setSurface(Surface::notch);
@@ -39,14 +40,9 @@ void ShellConversation::endTalk() const {
 }
 
 void ShellConversation::setShell(NotchShellModel* shell) {
-    if (shell_ == shell) {
+    if (!followShell(this, shell_, shell)) {
         return;
     }
-    if (shell_) {
-        disconnect(shell_, nullptr, this, nullptr);
-        disconnect(shell_->host(), nullptr, this, nullptr);
-    }
-    shell_ = shell;
     if (shell) {
         connect(shell, &NotchShellModel::inputsChanged, this, &ShellConversation::show);
         connect(shell, &NotchShellModel::dataChanged, this, &ShellConversation::show);
