@@ -118,8 +118,14 @@ bool AppLog::testing() {
 }
 
 void AppLog::useFile(const QString& file) {
-    QMutexLocker locker(&chosenFileLock);
-    chosenFile = file;
+    {
+        QMutexLocker locker(&chosenFileLock);
+        chosenFile = file;
+    }
+    // Entries already queued still go to the file they were written for;
+    // waiting for them here means nothing writes that file once the switch
+    // returns, so its folder can be removed at once.
+    queue().waitForDone();
 }
 
 void AppLog::flush() {

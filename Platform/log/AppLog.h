@@ -29,7 +29,8 @@ public:
     static bool testing();
 
     // Sends every later entry to file, also under tests; an empty path puts
-    // the normal file back. For the log's own tests.
+    // the normal file back. Returns once the entries written before it are
+    // in their file. For the log's own tests.
     static void useFile(const QString& file);
     // Returns once every entry submitted so far has been written.
     static void flush();

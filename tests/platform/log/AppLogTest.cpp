@@ -44,6 +44,24 @@ TEST_F(AppLogTest, TheFirstEntryCreatesAPrivateFileHoldingExactlyThatLine) {
     EXPECT_EQ(QFileInfo(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
 }
 
+TEST_F(AppLogTest, ASwitchReturnsWithTheEarlierEntriesWrittenSoTheirFolderCanGo) {
+    QTemporaryDir earlier;
+    const QString earlierFile = earlier.filePath(QStringLiteral("app.log"));
+    AppLog::useFile(earlierFile);
+    for (int i = 0; i < 2000; ++i) {
+        AppLog::info(QString::number(i));
+    }
+    AppLog::useFile(file);
+    QFile log(earlierFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().count('\n'), 2000);
+    log.close();
+    EXPECT_TRUE(earlier.remove()) << "nothing writes into the folder after the switch";
+    AppLog::info(QStringLiteral("later"));
+    EXPECT_TRUE(contents().endsWith(" later\n"));
+    EXPECT_FALSE(QFileInfo::exists(earlierFile));
+}
+
 TEST_F(AppLogTest, KeepsTheOrderOfEntriesAndTheirTextUnchanged) {
     AppLog::info(QString());
     AppLog::info(QStringLiteral("one line ü"));
