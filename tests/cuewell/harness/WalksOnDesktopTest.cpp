@@ -51,10 +51,7 @@ protected:
         keys = harnesstests::keyringFiles();
     }
     void TearDown() override {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
+        endProgram();
         EXPECT_EQ(harnesstests::settingsFile(), settings) << "the user's settings stay as they were";
         EXPECT_EQ(harnesstests::keyringFiles(), keys) << "the user's keys stay as they were";
         linked.reset();
@@ -102,6 +99,15 @@ protected:
         return testsupport::runUntil([&] { return printed().size() > count; }, limit);
     }
     // Waits until the program ended by itself.
+    // Ends a program the test left running; a test whose folders the program
+    // writes into calls it before they go.
+    void endProgram() {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+
     bool ended(std::chrono::milliseconds limit = onScreen) {
         const bool done = testsupport::runUntil([&] { return program.state() == QProcess::NotRunning; }, limit);
         printed();
@@ -559,6 +565,8 @@ TEST_F(WalksOnDesktop, ConnectShotsAloneLeaveTheProgramToStartNormally) {
     EXPECT_EQ(program.state(), QProcess::Running);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     keep(QStringLiteral("started"), desktop.picture());
+    // The running program writes its settings and log into the folders.
+    endProgram();
 }
 
 TEST_F(WalksOnDesktop, TheBasicInputChecksPasteDropAndReadAndPutTheClipboardBack) {
