@@ -27,6 +27,19 @@ QSize pointsOf(const QQuickItem& item, const Framing& framing) {
     return QSize(int(std::ceil(size.width())), int(std::ceil(size.height()))).expandedTo(QSize(1, 1));
 }
 
+// Qt Quick's layouts keep their children where they were when a child's
+// height changes but the layout's own size does not: a wrapped text that
+// took four lines at its first, narrower width keeps its room for four.
+// Every layout places its children again before the picture is taken.
+void placeLayoutsAgain(QQuickItem& item) {
+    if (item.inherits("QQuickLayout")) {
+        item.polish();
+    }
+    for (QQuickItem* child : item.childItems()) {
+        placeLayoutsAgain(*child);
+    }
+}
+
 }  // namespace
 
 QCoro::Task<bool> render(QQmlEngine& engine, View view, QString name, QString folder) {
@@ -52,6 +65,7 @@ QCoro::Task<bool> render(QQmlEngine& engine, View view, QString name, QString fo
     window->contentItem()->setSize(points);
     item->setSize(points);
     co_await platform::Clock::shared().sleep(settling);
+    placeLayoutsAgain(*item);
     const QImage picture = window->grabWindow();
     // The scene goes before its window.
     item.reset();
