@@ -104,7 +104,7 @@ void ActivityNowModel::refresh() {
         summary_ = summary;
         emit summaryChanged();
     }
-    const QDateTime rowsNow = staticRender_ ? QDateTime::currentDateTimeUtc() : now_;
+    const QDateTime rowsNow = staticRender_ ? platform::Clock::shared().now() : now_;
     QVariantList rows;
     for (qsizetype index = 0; index < shownCount(); ++index) {
         const NowItem item = sorted_[index].at(rowsNow);

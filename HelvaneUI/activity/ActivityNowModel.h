@@ -23,7 +23,7 @@ class ActivityNowModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
     // Set while the card is drawn for a still picture: rows then take the
-    // wall-clock time at drawing.
+    // shared clock's time at drawing.
     Q_PROPERTY(bool staticRender READ staticRender WRITE setStaticRender NOTIFY rowsChanged)
     Q_PROPERTY(bool expanded READ expanded NOTIFY layoutChanged)
     Q_PROPERTY(int shownCount READ shownCount NOTIFY layoutChanged)

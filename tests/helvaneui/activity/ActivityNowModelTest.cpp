@@ -173,3 +173,13 @@ TEST_F(NowList, TimesAdvanceOnceASecondWhileRunning) {
     clock.advance(5000ms);
     EXPECT_EQ(rows.count(), 1) << "stopped with the card";
 }
+
+TEST_F(NowList, AStillTakesTheClocksTimeAtDrawing) {
+    ActivityNowModel model;
+    NowItem active = live("a", NowItem::State::working(), 0);
+    active.since = listNoon.addSecs(-58);
+    model.setItems({active});
+    clock.advance(5min);
+    model.setStaticRender(true);
+    EXPECT_EQ(model.rows()[0].toMap()[u"elapsed"_s].toString(), u"5m"_s);
+}
