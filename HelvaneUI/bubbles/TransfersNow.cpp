@@ -53,7 +53,10 @@ void TransfersNow::startTicking() {
 
 void TransfersNow::tick() {
     now_ = platform::Clock::shared().now();
-    emit changed();
+    // An empty card draws nothing that depends on the time.
+    if (!items_.isEmpty()) {
+        emit changed();
+    }
 }
 
 void TransfersNow::setStill(bool still) {

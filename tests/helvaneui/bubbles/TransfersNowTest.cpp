@@ -113,6 +113,18 @@ TEST_F(TransfersNowTest, TheBarWithoutAFigureMovesWithTheClockAndStandsStillInAP
     EXPECT_TRUE(changed.isEmpty()) << "a still picture does not tick";
 }
 
+TEST_F(TransfersNowTest, AnEmptyCardRedrawsNothingAsTheClockMoves) {
+    TransfersNow card({}, {}, {});
+    QSignalSpy changed(&card, &TransfersNow::changed);
+    clock.advance(3s);
+    EXPECT_TRUE(changed.isEmpty());
+    card.setItems({transfer(u"q"_s, u"big.iso"_s, Transfer::State::active())});
+    changed.clear();
+    clock.advance(1s);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(card.now(), clock.now()) << "the time kept moving while it was empty";
+}
+
 TEST_F(TransfersNowTest, TheStatusLinesFollowTheTime) {
     Transfer stalled = transfer(u"s"_s, u"slow.bin"_s, Transfer::State::active(), 0.45);
     stalled.lastChange = cardStart;
