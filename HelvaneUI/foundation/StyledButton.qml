@@ -39,11 +39,11 @@ T.AbstractButton {
     transformOrigin: look.scaleFromLeading ? Item.Left : Item.Center
 
     Behavior on scale {
-        enabled: root.look.pressMotion.animated
+        enabled: root.look.pressMotion.animated && !root.Environment.isStaticRender
         NumberAnimation { duration: root.look.pressMotion.duration; easing: root.look.pressMotion.easing }
     }
     Behavior on opacity {
-        enabled: root.look.pressMotion.animated
+        enabled: root.look.pressMotion.animated && !root.Environment.isStaticRender
         NumberAnimation { duration: root.look.pressMotion.duration; easing: root.look.pressMotion.easing }
     }
 
@@ -80,7 +80,7 @@ T.AbstractButton {
             radius: root.shapeRadius
             color: root.look.fill
             Behavior on color {
-                enabled: root.look.hoverMotion.animated
+                enabled: root.look.hoverMotion.animated && !root.Environment.isStaticRender
                 ColorAnimation { duration: root.look.hoverMotion.duration; easing: root.look.hoverMotion.easing }
             }
         }
@@ -112,7 +112,7 @@ T.AbstractButton {
             border.width: 0.7
             border.color: root.look.strokeColor
             Behavior on border.color {
-                enabled: root.look.hoverMotion.animated
+                enabled: root.look.hoverMotion.animated && !root.Environment.isStaticRender
                 ColorAnimation { duration: root.look.hoverMotion.duration; easing: root.look.hoverMotion.easing }
             }
         }

@@ -319,6 +319,25 @@ TEST(AssistantMarkView, WithoutAProviderItShowsTheWindowsOwnAI) {
     EXPECT_EQ(logo->property("markId").toString(), QStringLiteral("codex"));
 }
 
+// A still shows a button just enabled at its final opacity, not part-way
+// through the fade a window plays.
+TEST(StyledButtonView, AStillDrawsAButtonJustEnabledAtItsFinalOpacity) {
+    for (const bool still : {true, false}) {
+        SCOPED_TRACE(still ? "still" : "live");
+        OffscreenWindow scene(R"(
+            StyledButton { objectName: "button"; buttonStyle: ButtonKinds.Chip; text: "Copy"; enabled: false }
+        )",
+                              200, 60, {true, Scheme::dark, still, false});
+        QObject* button = scene.find("button");
+        ASSERT_NE(button, nullptr);
+        const double disabled = button->property("opacity").toDouble();
+        button->setProperty("enabled", true);
+        const double target = button->property("look").value<ButtonLook>().opacity;
+        ASSERT_NE(disabled, target) << "a disabled chip is drawn fainter";
+        EXPECT_EQ(button->property("opacity").toDouble() == target, still);
+    }
+}
+
 TEST(StyledButtonView, TheFaceFollowsTheStyleThePressAndTheWindowsEnvironment) {
     OffscreenWindow scene(R"(
         StyledButton { objectName: "button"; buttonStyle: ButtonKinds.Chip; text: "Copy" }
