@@ -58,8 +58,11 @@ void FlowRow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometr
 
 QList<QQuickItem*> FlowRow::shown() const {
     QList<QQuickItem*> children;
+    // A child without a size, such as the repeater that makes the others,
+    // takes no place: placed last, it would set the row's height by its
+    // own zero-high frame.
     for (QQuickItem* child : childItems()) {
-        if (child->isVisible()) {
+        if (child->isVisible() && (child->implicitWidth() > 0 || child->implicitHeight() > 0)) {
             children.append(child);
         }
     }

@@ -10,8 +10,8 @@
 
 // Places its children left to right at their own sizes and wraps them onto
 // new lines, with one spacing between items and between lines; children of
-// a line are top-aligned. Its height follows its width (500 points while it
-// has none). GUI thread only.
+// a line are top-aligned; a child without a size takes no place. Its
+// height follows its width (500 points while it has none). GUI thread only.
 class FlowRow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

@@ -87,6 +87,27 @@ TEST(StyleMotion, TheCurvesAndTheirStillForms) {
     EXPECT_EQ(StyleMotion::swapScale(true), 1);
 }
 
+// Chips made by a repeater: the repeater is a child of the row too, of no
+// size, and takes no place, so the row is as high as its lines.
+TEST(FlowRowView, ARepeatersChipsMakeTheRowAsHighAsItsLines) {
+    SetupScene scene(R"(
+        FlowRow {
+            objectName: "row"
+            width: 100
+            spacing: 7
+            Repeater {
+                model: 3
+                delegate: Rectangle { implicitWidth: 40; implicitHeight: 20 }
+            }
+        }
+    )",
+                     {}, QSize(120, 120));
+    scene.grab();
+    const QQuickItem* row = scene.find("row");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->implicitHeight(), 47) << "two lines of 20 with one spacing";
+}
+
 TEST_F(TalkFixture, TheColumnFollowsTheWayWithTheFadeAndThePhaseWithTheSpring) {
     TalkViewModel page(*model);
     EXPECT_EQ(page.change(), StyleMotion::Change::column);
