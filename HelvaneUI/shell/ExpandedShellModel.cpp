@@ -60,6 +60,18 @@ QString pageKindName(Page::Kind kind) {
         return u"map"_s;
     case Page::Kind::customize:
         return u"customize"_s;
+    case Page::Kind::activity:
+        return u"activity"_s;
+    case Page::Kind::liveResults:
+        return u"liveResults"_s;
+    case Page::Kind::catalogueResults:
+        return u"catalogueResults"_s;
+    case Page::Kind::todo:
+        return u"todo"_s;
+    case Page::Kind::usage:
+        return u"usage"_s;
+    case Page::Kind::history:
+        return u"history"_s;
     case Page::Kind::empty:
         return u"empty"_s;
     }
@@ -198,7 +210,7 @@ QVariantMap ExpandedShellModel::prompterRowLook() const {
 
 QVariantMap ExpandedShellModel::pageLook() const {
     const ShellRoute route = routeOf(shell_.presentation());
-    const Page shown = expandedshellrules::page(route, shell_.host()->actions());
+    const Page shown = expandedshellrules::page(route, shell_.host()->actions(), shell_.data());
     QVariantMap look{{u"kind"_s, pageKindName(shown.kind)}, {u"route"_s, shellroute::rawValue(route)}};
     if (shown.notice) {
         look.insert(u"symbol"_s, shown.notice->symbol);

@@ -43,7 +43,8 @@ class ExpandedShellModel : public QObject {
     // goal chip), `help`, `goal` (a goal chip shows) and `paddingH`.
     Q_PROPERTY(QVariant prompterRow READ prompterRowValue NOTIFY prompterRowChanged)
     // The page's body: `kind` ("home", "hostView", "notice", "projects",
-    // "widgets", "map", "customize", "empty"),
+    // "widgets", "map", "customize", "activity", "liveResults",
+    // "catalogueResults", "todo", "usage", "history", "empty"),
     // `route`, and the notice's `symbol`, `title` and `detail`.
     Q_PROPERTY(QVariant page READ pageValue NOTIFY pageChanged)
     // The home: `kind` ("talk", "answer", "restingUpdate", "restingPins",

@@ -74,7 +74,7 @@ std::optional<NowItem> goalItem(const ShellActions& actions) {
     return notchshellrules::firstGoal(actions.now);
 }
 
-Page page(ShellRoute route, const ShellActions& actions) {
+Page page(ShellRoute route, const ShellActions& actions, const ShellData& data) {
     const auto hostOrNotice = [route](bool hosted) {
         return hosted ? Page{Page::Kind::hostView, std::nullopt}
                       : Page{Page::Kind::notice, ShellPlaceholder::forRoute(route)};
@@ -98,12 +98,31 @@ Page page(ShellRoute route, const ShellActions& actions) {
         return {Page::Kind::map, std::nullopt};
     case ShellRoute::customize:
         return {Page::Kind::customize, std::nullopt};
+    case ShellRoute::activity:
+        return {Page::Kind::activity, std::nullopt};
+    case ShellRoute::results:
+        return {resultsPage(data.provenance), std::nullopt};
+    case ShellRoute::todo:
+        return {Page::Kind::todo, std::nullopt};
+    case ShellRoute::usage:
+        return {Page::Kind::usage, std::nullopt};
     case ShellRoute::history:
-        return actions.history ? Page{Page::Kind::empty, std::nullopt}
+        return actions.history ? Page{Page::Kind::history, std::nullopt}
                                : Page{Page::Kind::notice, ShellPlaceholder::forRoute(route)};
     default:
         return {Page::Kind::empty, std::nullopt};
     }
+}
+
+Page::Kind resultsPage(const DataProvenance& provenance) {
+    switch (provenance.kind) {
+    case DataProvenance::Case::connect:
+        return Page::Kind::liveResults;
+    case DataProvenance::Case::fixture:
+    case DataProvenance::Case::localRunner:
+        return Page::Kind::catalogueResults;
+    }
+    return Page::Kind::catalogueResults;
 }
 
 bool goalsShownElsewhere(const ShellActions& actions, std::optional<double> notchHeight) {

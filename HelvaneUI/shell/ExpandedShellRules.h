@@ -55,8 +55,9 @@ std::optional<NowItem> goalItem(const ShellActions& actions);
 
 // What a page's body is: the home, the host's own view of a page only the
 // host can fill, that page's notice when the host gives none (Connections
-// is then empty), the Projects, Widgets, Mind map or Customize page, or a
-// page built elsewhere.
+// is then empty), the History page over the host's source, the Activity,
+// Results, To-do, Usage, Projects, Widgets, Mind map or Customize page, or
+// a page built elsewhere.
 struct Page {
     enum class Kind {
         home,
@@ -66,13 +67,22 @@ struct Page {
         widgets,
         map,
         customize,
+        activity,
+        liveResults,
+        catalogueResults,
+        todo,
+        usage,
+        history,
         empty
     };
     Kind kind = Kind::empty;
     std::optional<ShellPlaceholder> notice;
     bool operator==(const Page&) const = default;
 };
-Page page(ShellRoute route, const ShellActions& actions);
+Page page(ShellRoute route, const ShellActions& actions, const ShellData& data);
+// The Results page: the live results of data from the platform server, the
+// result catalogue for the sample data and for the runner on this computer.
+Page::Kind resultsPage(const DataProvenance& provenance);
 
 // The home deck: while a known notch shows the goal beside it (the ticker
 // runs or the host shows the goal chip), the deck leaves out the rows whose

@@ -98,6 +98,7 @@ public:
     CustomizeRows* customize() { return &customize_; }
     ExpandedShellModel* expanded() const { return expanded_; }
     const ShellData& data() const { return data_; }
+    const NotchResults& results() const { return results_; }
     const platform::Clock& clock() const;
     ShellViewState* viewState() { return &viewState_; }
     ShellState* shellState() const;

@@ -5,7 +5,10 @@ import HelvaneUI
 // page only the host can fill (Calendar, Files, Browser, Connections), the
 // notice of such a page the host leaves empty, or the page itself; a new
 // route replaces the page. Connections without the host's view is empty;
-// the Projects, Widgets, Mind map and Customize pages are the shell's.
+// History shows the host's past conversations when it gives a source; the
+// Activity, Results (the live results or the result catalogue, as the
+// model chooses by where the data came from), To-do, Usage, Projects,
+// Widgets, Mind map and Customize pages are the shell's.
 Item {
     id: root
 
@@ -27,7 +30,13 @@ Item {
                          : root.page.kind === "projects" ? projectsPage
                          : root.page.kind === "widgets" ? widgetsPage
                          : root.page.kind === "map" ? mapPage
-                         : root.page.kind === "customize" ? customizePage : null
+                         : root.page.kind === "customize" ? customizePage
+                         : root.page.kind === "activity" ? activityPage
+                         : root.page.kind === "liveResults" ? liveResultsPage
+                         : root.page.kind === "catalogueResults" ? catalogueResultsPage
+                         : root.page.kind === "todo" ? todoPage
+                         : root.page.kind === "usage" ? usagePage
+                         : root.page.kind === "history" ? historyPage : null
     }
 
     // qmllint disable unqualified
@@ -75,6 +84,66 @@ Item {
         id: customizePage
         CustomizePage {
             rows: root.model.customize
+        }
+    }
+    Component {
+        id: activityPage
+        ActivityDisplay {
+            id: activity
+            ShellPageFeed {
+                shell: root.model
+                activity: activity.model
+            }
+        }
+    }
+    Component {
+        id: liveResultsPage
+        LiveResultsView {
+            id: liveResults
+            ShellPageFeed {
+                shell: root.model
+                liveResults: liveResults.model
+            }
+        }
+    }
+    Component {
+        id: catalogueResultsPage
+        FixtureResultsView {
+            id: catalogueResults
+            ShellPageFeed {
+                shell: root.model
+                catalogueResults: catalogueResults.model
+            }
+        }
+    }
+    Component {
+        id: todoPage
+        TodoView {
+            id: todo
+            ShellPageFeed {
+                shell: root.model
+                todo: todo.model
+            }
+        }
+    }
+    Component {
+        id: usagePage
+        UsageView {
+            id: usage
+            ShellPageFeed {
+                shell: root.model
+                usage: usage.model
+            }
+        }
+    }
+    Component {
+        id: historyPage
+        HistoryPage {
+            model: historyFeed.model
+            ShellHistoryPage {
+                id: historyFeed
+                shell: root.model
+            }
         }
     }
     Component {

@@ -3,20 +3,29 @@
 // under a fresh canvas, opening a result as the shell's open result before
 // the Results page; the composer's projects and whether it may send, with
 // its sends, focus and ways out reported to the host; the request cards
-// answering with their request's id; and the body of each page.
+// answering with their request's id; the body of each page, the Results
+// page by where the data came from, and each of the shell's own pages fed
+// the shell's data as it changes.
+
+#include "PageLooks.h"
 
 #include "HelvaneUI/activity/ShellHomeDeck.h"
 #include "HelvaneUI/bubbles/ShellRequestCards.h"
 #include "HelvaneUI/conversation/ShellConversation.h"
+#include "HelvaneUI/conversation/ShellHistoryPage.h"
 #include "HelvaneUI/foundation/ShellMetrics.h"
 #include "HelvaneUI/projects/ShellProjectsPage.h"
 #include "HelvaneUI/shell/ExpandedShellModel.h"
 #include "HelvaneUI/shell/ExpandedShellRules.h"
 #include "HelvaneUI/shell/NotchShellModel.h"
+#include "HelvaneUI/shell/ShellPageFeed.h"
 #include "HelvaneUI/shell/ShellState.h"
 #include "HelvaneUI/widgets/ShellWidgetsPage.h"
 
+#include "HelvaneKit/connect/Fixtures.h"
+#include "HelvaneKit/results/ResultFixtures.h"
 #include "Platform/clock/ManualClock.h"
+#include "support/EventLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -138,19 +147,20 @@ TEST(ExpandedShellRules, TheHostsWordOnTheRunnerWinsElseConnectedOrSampleData) {
 
 TEST(ExpandedShellRules, APageOnlyTheHostFillsShowsItsNoticeWithoutTheHostsView) {
     ShellActions actions;
-    EXPECT_EQ(page(ShellRoute::files, actions).kind, Page::Kind::notice);
-    EXPECT_EQ(page(ShellRoute::files, actions).notice->detail, u"Choose a folder to browse files on this computer."_s);
-    EXPECT_EQ(page(ShellRoute::calendar, actions).notice->detail,
+    EXPECT_EQ(page(ShellRoute::files, actions, {}).kind, Page::Kind::notice);
+    EXPECT_EQ(page(ShellRoute::files, actions, {}).notice->detail,
+              u"Choose a folder to browse files on this computer."_s);
+    EXPECT_EQ(page(ShellRoute::calendar, actions, {}).notice->detail,
               u"Calendar is available in the installed desktop app."_s);
-    EXPECT_EQ(page(ShellRoute::browser, actions).notice->title, u"Browser"_s);
-    EXPECT_EQ(page(ShellRoute::history, actions).notice->detail,
+    EXPECT_EQ(page(ShellRoute::browser, actions, {}).notice->title, u"Browser"_s);
+    EXPECT_EQ(page(ShellRoute::history, actions, {}).notice->detail,
               u"Past conversations are read on the computer where your AI runs."_s);
-    EXPECT_EQ(page(ShellRoute::connections, actions).kind, Page::Kind::empty);
-    EXPECT_EQ(page(ShellRoute::home, actions).kind, Page::Kind::home);
+    EXPECT_EQ(page(ShellRoute::connections, actions, {}).kind, Page::Kind::empty);
+    EXPECT_EQ(page(ShellRoute::home, actions, {}).kind, Page::Kind::home);
     actions.files = ShellActions::HostView{};
     actions.connections = ShellActions::HostView{};
-    EXPECT_EQ(page(ShellRoute::files, actions).kind, Page::Kind::hostView);
-    EXPECT_EQ(page(ShellRoute::connections, actions).kind, Page::Kind::hostView);
+    EXPECT_EQ(page(ShellRoute::files, actions, {}).kind, Page::Kind::hostView);
+    EXPECT_EQ(page(ShellRoute::connections, actions, {}).kind, Page::Kind::hostView);
 }
 
 TEST_F(ExpandedPieces, TheDeckLeavesOutGoalRowsBesideTheNotchAndOpensAResultFirstInTheShell) {
@@ -283,4 +293,155 @@ TEST_F(ExpandedPieces, AskingForANewWidgetTabOnlyFillsTheDraft) {
     route.askForTab();
     EXPECT_FALSE(store.draft().isEmpty());
     EXPECT_EQ(store.messages().size(), turns) << "nothing is sent";
+}
+
+TEST(ExpandedShellRules, TheResultsPageFollowsWhereTheDataCameFrom) {
+    const struct {
+        DataProvenance provenance;
+        Page::Kind kind;
+    } cases[] = {
+        {DataProvenance::connect(u"https://helvane.example"_s), Page::Kind::liveResults},
+        {DataProvenance::fixture(), Page::Kind::catalogueResults},
+        {DataProvenance::localRunner(), Page::Kind::catalogueResults},
+    };
+    for (const auto& one : cases) {
+        EXPECT_EQ(resultsPage(one.provenance), one.kind) << one.provenance.caseName().toStdString();
+        ShellData data;
+        data.provenance = one.provenance;
+        EXPECT_EQ(page(ShellRoute::results, ShellActions{}, data).kind, one.kind);
+    }
+}
+
+TEST(ExpandedShellRules, TheShellsOwnPagesAndHistoryWithASourceHaveTheirBodies) {
+    ShellActions actions;
+    EXPECT_EQ(page(ShellRoute::activity, actions, {}).kind, Page::Kind::activity);
+    EXPECT_EQ(page(ShellRoute::todo, actions, {}).kind, Page::Kind::todo);
+    EXPECT_EQ(page(ShellRoute::usage, actions, {}).kind, Page::Kind::usage);
+    EXPECT_EQ(page(ShellRoute::history, actions, {}).kind, Page::Kind::notice);
+    actions.history = HistorySource{};
+    EXPECT_EQ(page(ShellRoute::history, actions, {}), (Page{Page::Kind::history, std::nullopt}));
+}
+
+TEST_F(ExpandedPieces, TheResultsPageChangesWithTheProvenanceOfNewData) {
+    model.setPresentation(ShellPresentation::expanded(ShellRoute::results));
+    give([](ShellActions&) {});
+    EXPECT_EQ(model.expanded()->page().value(u"kind"_s), u"catalogueResults"_s) << "sample data";
+    int changes = 0;
+    QObject::connect(model.expanded(), &ExpandedShellModel::pageChanged, [&] { ++changes; });
+    ShellData data;
+    data.provenance = DataProvenance::connect(u"https://helvane.example"_s);
+    model.setData(data);
+    EXPECT_EQ(model.expanded()->page().value(u"kind"_s), u"liveResults"_s);
+    data.provenance = DataProvenance::localRunner();
+    model.setData(data);
+    EXPECT_EQ(model.expanded()->page().value(u"kind"_s), u"catalogueResults"_s);
+    model.setData(data);
+    EXPECT_EQ(changes, 2) << "told only when the page changed";
+}
+
+namespace {
+
+LiveResult liveResult(const QString& id, bool unread) {
+    LiveResult result;
+    result.id = id;
+    result.title = u"Result "_s + id;
+    result.unread = unread;
+    result.createdAt = QDateTime::currentDateTimeUtc().addSecs(-60);
+    return result;
+}
+
+QStringList idsOf(const QVariantList& rows) {
+    QStringList ids;
+    for (const QVariant& row : rows) {
+        ids << row.toMap().value(u"id"_s).toString();
+    }
+    return ids;
+}
+
+}  // namespace
+
+TEST_F(ExpandedPieces, ThePageFeedHandsEachPageTheShellsDataAndFollowsIt) {
+    ShellData data = ShellData::from(Fixtures::snapshot(3, 2, std::nullopt), u"Connected"_s, true);
+    data.liveResults = {liveResult(u"r1"_s, true), liveResult(u"r2"_s, false)};
+    model.setData(data);
+    model.setResults(NotchResults::from(ResultFixtures::demoCatalog(), ResultFixtures::projectNames(), std::nullopt));
+    state.setTodos({pageTodo(u"t1"_s, u"Call the printer"_s),
+                    pageTodo(u"t2"_s, u"Book the room"_s, QuickTask::State::done),
+                    pageTodo(u"t3"_s, u"Order lunch"_s, QuickTask::State::done)});
+    state.setCelebrating(u"t2"_s);
+    give([](ShellActions& a) { a.aiAllowance = {{u"claude"_s, AIAllowance{}}}; });
+
+    ActivityRows activity;
+    LiveResultsPage live;
+    CatalogueResultsPage catalogue;
+    TodoPage todo;
+    UsagePage usage;
+    ShellPageFeed feed;
+    feed.setActivity(&activity);
+    feed.setShell(&model);
+    feed.setLiveResults(&live);
+    feed.setCatalogueResults(&catalogue);
+    feed.setTodo(&todo);
+    feed.setUsage(&usage);
+
+    EXPECT_EQ(activity.host(), model.host());
+    EXPECT_EQ(activity.data().projects, data.projects);
+    EXPECT_TRUE(activity.showsTree()) << "the sample projects have workers";
+    EXPECT_EQ(idsOf(live.rows()), (QStringList{u"r1"_s, u"r2"_s}));
+    EXPECT_EQ(live.state(), &state);
+    EXPECT_EQ(catalogue.rows().size(),
+              std::min<qsizetype>(CatalogueResultsPage::mostRows, model.results().rows.size()));
+    EXPECT_FALSE(catalogue.empty());
+    EXPECT_EQ(idsOf(todo.openRows()), (QStringList{u"t1"_s, u"t2"_s})) << "the celebrated to-do stays open";
+    EXPECT_EQ(idsOf(todo.completedRows()), QStringList{u"t3"_s});
+    ASSERT_EQ(usage.cards().size(), 2);
+    EXPECT_FALSE(usage.cards().at(0).toMap().value(u"allowance"_s).isNull()) << "Claude's allowance";
+
+    state.setCelebrating(std::nullopt);
+    EXPECT_EQ(idsOf(todo.completedRows()), (QStringList{u"t2"_s, u"t3"_s})) << "once the celebration ends";
+
+    data.liveResults = {liveResult(u"r3"_s, true)};
+    data.projects = {};
+    model.setData(data);
+    EXPECT_EQ(idsOf(live.rows()), QStringList{u"r3"_s});
+    EXPECT_TRUE(activity.data().projects.isEmpty());
+
+    // Following another shell lets the first one go.
+    NotchShellModel other;
+    feed.setShell(&other);
+    EXPECT_TRUE(live.rows().isEmpty());
+    model.setData(ShellData::from(Fixtures::snapshot(3, 2, std::nullopt), u"Connected"_s, true));
+    EXPECT_TRUE(live.rows().isEmpty());
+    EXPECT_EQ(activity.host(), other.host());
+}
+
+TEST_F(ExpandedPieces, TheHistoryPageReadsTheHostsSourceAfreshWhenOneIsGiven) {
+    int loads = 0;
+    HistorySource source;
+    source.groups = [&]() -> QCoro::Task<QList<HistoryGroup>> {
+        ++loads;
+        co_return QList<HistoryGroup>{};
+    };
+    ShellHistoryPage page;
+    page.setShell(&model);
+    HistoryPageModel* first = page.model();
+    ASSERT_TRUE(first);
+    first->start();
+    EXPECT_EQ(loads, 0) << "no source, nothing to read";
+
+    give([&](ShellActions& a) { a.history = source; });
+    HistoryPageModel* second = page.model();
+    ASSERT_NE(second, first);
+    second->start();
+    ASSERT_TRUE(testsupport::runUntil([&] { return !second->loading(); }));
+    EXPECT_EQ(loads, 1);
+
+    const WidgetTab tab{
+        u"t1"_s, u"Travel"_s, u"folder"_s,
+        CanvasView(u"cv"_s, std::nullopt, {}, QDateTime::currentDateTimeUtc(), std::nullopt, {}, std::nullopt, 1)};
+    give([&](ShellActions& a) {
+        a.history = source;
+        a.widgetTabs = {tab};
+    });
+    EXPECT_EQ(page.model(), second) << "the same source keeps the page as it is";
 }

@@ -1,15 +1,20 @@
 // The whole expanded shell through every route, drawn offscreen in a dark
-// window, live and still, by whichever renderer the run uses, against the
-// sample workspace, the sample catalogue and a scripted conversation,
-// without a warning: each page's header with its title (none on the home),
-// the notice of a page only the host fills, the composer on Home, Chat and
-// Projects, the deck of live work on the home, the turn strip on Projects;
-// and the cover over requests while the user presents, which "Show" lifts.
-// The pictures are kept.
+// and in a light window, live and still, by whichever renderer the run
+// uses, against the sample workspace, the sample catalogue and a scripted
+// conversation, without a warning: each page's header with its title (none
+// on the home), the notice of a page only the host fills, the composer on
+// Home, Chat and Projects, the deck of live work on the home, the turn
+// strip on Projects, and the body of each of the shell's own pages; the
+// Results page of live results for data from the platform server and of
+// the result catalogue otherwise; the History page over the host's past
+// conversations; and the cover over requests while the user presents,
+// which "Show" lifts. The pictures are kept.
 
 #include "OffscreenWindow.h"
+#include "PageLooks.h"
 #include "ShellScene.h"
 
+#include "HelvaneUI/conversation/HistoryPageModel.h"
 #include "HelvaneUI/shell/ExpandedShellModel.h"
 #include "HelvaneUI/shell/ShellPlaceholder.h"
 #include "support/Artefacts.h"
@@ -38,7 +43,76 @@ QQuickItem* shownNamed(QObject* under, const QString& name) {
     return nullptr;
 }
 
-class EveryRoute : public ::testing::TestWithParam<bool> {};
+// The page of a route once it has come in all the way, over frames drawn
+// while it comes in.
+QQuickItem* shownPage(OffscreenWindow& scene, ShellRoute route) {
+    QObject* shell = scene.find("shell");
+    QQuickItem* page = nullptr;
+    const bool shown = testsupport::runUntil([&] {
+        scene.grab();
+        QQuickItem* loader = drawnItemsNamed(shell, u"presentation-"_s + shellroute::rawValue(route)).value(0);
+        page = loader ? drawnItemsNamed(loader, u"shellPage"_s).value(0) : nullptr;
+        return page && loader->opacity() == 1 && loader->y() == 0;
+    });
+    return shown ? page : nullptr;
+}
+
+// The body each of the shell's own pages draws, and the parts of it that
+// show the page was handed the shell's data.
+struct Body {
+    QString body;
+    QStringList parts;
+};
+
+std::optional<Body> bodyOf(ShellRoute route) {
+    switch (route) {
+    case ShellRoute::activity:
+        return Body{u"activityDisplay"_s, {u"activityNow"_s, u"activityAssistant"_s, u"activityProject"_s}};
+    case ShellRoute::results:
+        return Body{u"fixtureResultsView"_s, {u"catalogueRow"_s}};
+    case ShellRoute::todo:
+        return Body{u"todoView"_s, {u"todoRow"_s}};
+    case ShellRoute::usage:
+        return Body{u"usageView"_s, {u"usageCard"_s}};
+    case ShellRoute::customize:
+        return Body{u"customizePage"_s, {u"customizeRows"_s}};
+    default:
+        return std::nullopt;
+    }
+}
+
+// Whether an item of that name under `body` shows and has come in all the
+// way (rows of a tree come in one after another).
+bool partShown(QQuickItem* body, const QString& name) {
+    for (QQuickItem* item : drawnItemsNamed(body, name)) {
+        bool shown = item->isVisible();
+        for (QQuickItem* up = item; shown && up && up != body; up = up->parentItem()) {
+            shown = up->opacity() == 1;
+        }
+        if (shown) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the item and everything it stands in have come in all the way.
+bool fullyShown(QQuickItem* item) {
+    for (QQuickItem* up = item; up; up = up->parentItem()) {
+        if (!up->isVisible() || up->opacity() != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A dark look shows the shell with its outline and dock over a grey
+// desktop; a light one shows the bare content on the host's own light
+// ground, as a host that draws the surroundings places it.
+const QByteArray bareShell = "Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
+                             "NotchShellView { objectName: \"shell\"; x: 10; model: shown }\n";
+
+class EveryRoute : public ::testing::TestWithParam<PageLook> {};
 
 }  // namespace
 
@@ -46,21 +120,25 @@ TEST_P(EveryRoute, EachPageStandsInItsColumn) {
     for (const ShellRoute route : shellroute::allCases()) {
         const QString name = shellroute::rawValue(route);
         SCOPED_TRACE(name.toStdString());
-        ShellScene shells({{"route", ShellPresentation::expanded(route), {}}});
+        const bool chrome = GetParam().scheme == Scheme::dark;
+        ShellScene shells({{"route", ShellPresentation::expanded(route), {}, chrome}});
         NotchShellModel& model = shells.model(0);
-        OffscreenWindow scene(oneShell, 820, 640, {true, Scheme::dark, GetParam(), false}, [&](QQmlEngine& engine) {
-            engine.rootContext()->setContextProperty(u"shown"_s, &model);
-        });
-        QObject* shell = scene.find("shell");
-        QQuickItem* page = nullptr;
-        ASSERT_TRUE(testsupport::runUntil([&] {
-            QQuickItem* loader = drawnItemsNamed(shell, u"presentation-"_s + name).value(0);
-            page = loader ? drawnItemsNamed(loader, u"shellPage"_s).value(0) : nullptr;
-            return page && loader->opacity() == 1;
-        }));
+        OffscreenWindow scene(
+            chrome ? oneShell : bareShell, 820, 640, {true, GetParam().scheme, GetParam().isStatic, false},
+            [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"shown"_s, &model); });
+        QQuickItem* page = shownPage(scene, route);
+        ASSERT_TRUE(page);
+        const std::optional<Body> body = bodyOf(route);
+        QQuickItem* drawn = body ? shownNamed(page, body->body) : nullptr;
+        if (body) {
+            ASSERT_TRUE(drawn) << body->body.toStdString();
+            for (const QString& part : body->parts) {
+                EXPECT_TRUE(testsupport::runUntil([&] { return partShown(drawn, part); })) << part.toStdString();
+            }
+        }
         testsupport::drainEvents();
         EXPECT_TRUE(scene.grab().save(testsupport::artefactPath(
-            u"helvaneui-shell"_s, u"shell-route-%1-%2-%3"_s.arg(name, GetParam() ? u"still"_s : u"live"_s,
+            u"helvaneui-shell"_s, u"shell-route-%1-%2-%3"_s.arg(name, QString::fromLatin1(GetParam().name),
                                                                 OffscreenWindow::rendererName()))));
 
         QQuickItem* title = shownNamed(page, u"headerTitle"_s);
@@ -81,11 +159,97 @@ TEST_P(EveryRoute, EachPageStandsInItsColumn) {
         if (notice && shownNotice) {
             EXPECT_EQ(shownNotice->property("detail").toString(), notice->detail);
         }
+        if (drawn) {
+            EXPECT_GT(drawn->width(), 0);
+            EXPECT_GT(drawn->height(), 0);
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, EveryRoute, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Still" : "Live"; });
+INSTANTIATE_TEST_SUITE_P(Looks, EveryRoute, pageLooks(), pageLookName);
+
+TEST(ResultsRoute, ShowsLiveResultsForServerDataAndTheCatalogueOtherwise) {
+    const struct {
+        DataProvenance provenance;
+        const char* body;
+        const char* row;
+    } cases[] = {
+        {DataProvenance::localRunner(), "fixtureResultsView", "catalogueRow"},
+        {DataProvenance::fixture(), "fixtureResultsView", "catalogueRow"},
+        {DataProvenance::connect(u"https://helvane.example"_s), "liveResultsView", "resultRow"},
+    };
+    for (const auto& one : cases) {
+        const QString kind = one.provenance.caseName();
+        SCOPED_TRACE(kind.toStdString());
+        ShellScene shells({{"results",
+                            ShellPresentation::expanded(ShellRoute::results),
+                            {},
+                            true,
+                            [&](ShellData& data, NotchResults&) { data.provenance = one.provenance; }}});
+        NotchShellModel& model = shells.model(0);
+        OffscreenWindow scene(oneShell, 820, 640, {true, Scheme::dark, false, false}, [&](QQmlEngine& engine) {
+            engine.rootContext()->setContextProperty(u"shown"_s, &model);
+        });
+        QQuickItem* page = shownPage(scene, ShellRoute::results);
+        ASSERT_TRUE(page);
+        QQuickItem* body = shownNamed(page, QString::fromLatin1(one.body));
+        ASSERT_TRUE(body);
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            row = shownNamed(body, QString::fromLatin1(one.row));
+            return row && fullyShown(row);
+        }));
+        testsupport::drainEvents();
+        EXPECT_TRUE(scene.grab().save(testsupport::artefactPath(
+            u"helvaneui-shell"_s, u"shell-results-%1-%2"_s.arg(kind, OffscreenWindow::rendererName()))));
+        if (one.provenance.kind == DataProvenance::Case::connect) {
+            EXPECT_EQ(shownNamed(row, u"resultTitle"_s)->property("text").toString(), u"Venue shortlist"_s);
+        }
+    }
+}
+
+TEST(HistoryRoute, ShowsThePastConversationsOfTheHostsSource) {
+    HistoryItem item;
+    item.id = u"h1"_s;
+    item.title = u"Planning the offsite"_s;
+    item.provider = ProviderKind::claude;
+    item.started = QDateTime::currentDateTimeUtc().addDays(-1);
+    const HistoryGroup group{u"g1"_s, u"Offsite"_s, std::nullopt, {item}};
+    HistoryEntry said;
+    said.id = 1;
+    said.role = HistoryEntry::Role::ai;
+    said.text = u"The loft is free on Thursday."_s;
+    int loads = 0;
+    HistorySource source;
+    source.groups = [&]() -> QCoro::Task<QList<HistoryGroup>> {
+        ++loads;
+        co_return QList<HistoryGroup>{group};
+    };
+    source.transcript = [&](HistoryItem) -> QCoro::Task<HistoryTranscript> { co_return HistoryTranscript{{said}}; };
+    ShellScene shells(
+        {{"history", ShellPresentation::expanded(ShellRoute::history), [&](ShellActions& a) { a.history = source; }}});
+    NotchShellModel& model = shells.model(0);
+    OffscreenWindow scene(oneShell, 820, 640, {true, Scheme::dark, false, false},
+                          [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"shown"_s, &model); });
+    QQuickItem* page = shownPage(scene, ShellRoute::history);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(shownNamed(page, u"pageNotice"_s), nullptr);
+    QQuickItem* list = shownNamed(page, u"historyList"_s);
+    ASSERT_TRUE(list);
+    auto* history = qobject_cast<HistoryPageModel*>(list->property("model").value<QObject*>());
+    ASSERT_TRUE(history);
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        QQuickItem* reader = shownNamed(page, u"historyReader"_s);
+        QQuickItem* row = shownNamed(list, u"historyItem"_s);
+        return history->transcript().has_value() && reader && fullyShown(reader) && row && fullyShown(row);
+    })) << "the first conversation opens beside the list";
+    EXPECT_EQ(history->selected()->id, u"h1"_s);
+    EXPECT_EQ(history->transcript()->entries, QList<HistoryEntry>{said});
+    testsupport::drainEvents();
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(scene.grab().save(
+        testsupport::artefactPath(u"helvaneui-shell"_s, u"shell-history-%1"_s.arg(OffscreenWindow::rendererName()))));
+}
 
 TEST(PresentingCover, HidesEveryRequestUntilShowAndComesBackWithANewOne) {
     SignInPrompt signIn;
