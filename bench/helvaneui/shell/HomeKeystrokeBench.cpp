@@ -17,7 +17,7 @@ namespace {
 constexpr qsizetype replySize = 200 * 1024;
 constexpr int typedPerRun = 100;
 
-QString longReply() {
+QString keystrokeReply() {
     const QString part = QStringLiteral(
         "## Findings\n\nThe venue is free on **Thursday** from ten; the loft takes twelve people and the "
         "caterer needs the count by Monday.\n\n- Book the loft\n- Send the invite\n- Order lunch\n\n"
@@ -38,7 +38,7 @@ struct HomeWithLongReply {
         store.setDraft(QStringLiteral("Summarise the contract"), Surface::notch, false);
         (void)store.submit();
         PresentationStore::Reply reply;
-        reply.text = longReply();
+        reply.text = keystrokeReply();
         reply.replyTo = QStringLiteral("c1");
         reply.messageId = QStringLiteral("m1");
         store.appendAssistant(reply);
@@ -68,7 +68,7 @@ void Keystroke(benchmark::State& state) {
 BENCHMARK(Keystroke)->Unit(benchmark::kMillisecond);
 
 void ReplyParse(benchmark::State& state) {
-    const QString reply = longReply();
+    const QString reply = keystrokeReply();
     for (auto _ : state) {
         benchmark::DoNotOptimize(ReplyDoc::parse(reply));
     }
