@@ -227,6 +227,7 @@ const std::vector<ReplySegment>& ExpandedShellModel::homeSegments() const {
 QVariantMap ExpandedShellModel::homeLook() const {
     PresentationStore* store = shell_.store();
     if (!store) {
+        homeAnswer_ = {};
         return {{u"kind"_s, u"resting"_s}};
     }
     const ShellLayout layout = shell_.shellState() ? shell_.shellState()->layout() : ShellLayout{};
@@ -238,6 +239,7 @@ QVariantMap ExpandedShellModel::homeLook() const {
                            segmentCount = qsizetype(segments.size());
                            return segments;
                        });
+    homeAnswer_ = home;
     return {{u"kind"_s, homeKindName(home.kind)},
             {u"working"_s, home.working},
             {u"layout"_s, home.layout.rawValue()},
@@ -245,6 +247,7 @@ QVariantMap ExpandedShellModel::homeLook() const {
             {u"updateLine"_s, home.updateLine},
             {u"question"_s, home.question ? home.question->text : QString()},
             {u"reply"_s, home.reply ? home.reply->text : QString()},
+            {u"replyId"_s, home.reply ? home.reply->clientRequestId : QString()},
             {u"segments"_s, segmentCount},
             {u"draft"_s, store->draft()},
             {u"listening"_s, store->voiceListening()},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HelvaneUI/shell/HomeAnswer.h"
 #include "HelvaneUI/shell/ReplySegmentCache.h"
 
 #include <QList>
@@ -74,6 +75,8 @@ public:
     // The segments of the reply the home shows now, parsed once per
     // version of the reply.
     const std::vector<ReplySegment>& homeSegments() const;
+    // What the home shows, as last worked out.
+    const HomeAnswer& homeAnswer() const { return homeAnswer_; }
     const ReplySegmentCache& segmentCache() const { return segments_; }
     bool revealed() const { return revealed_; }
 
@@ -132,4 +135,5 @@ private:
     QVariantMap page_;
     QVariantMap home_;
     mutable ReplySegmentCache segments_;
+    mutable HomeAnswer homeAnswer_;
 };

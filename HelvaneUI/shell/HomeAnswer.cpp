@@ -19,8 +19,7 @@ HomeAnswer HomeAnswer::of(
         reply.reset();
     }
     home.reply = reply;
-    const CanvasView* canvas =
-        actions.canvasView && actions.canvasView->created() > since ? &*actions.canvasView : nullptr;
+    const CanvasView* canvas = freshCanvas(actions);
     home.hasCanvas = canvas != nullptr;
     home.working = home.held ? home.focus.askedInFlight() : inFlight.has_value();
     if (home.held) {
@@ -67,4 +66,8 @@ CanvasLayout HomeAnswer::replyLayout(const std::vector<ReplySegment>& segments, 
         }
     }
     return CanvasLayout::resolve(nullptr, width);
+}
+
+const CanvasView* HomeAnswer::freshCanvas(const ShellActions& actions) {
+    return actions.canvasView && actions.canvasView->created() > actions.canvasSince ? &*actions.canvasView : nullptr;
 }

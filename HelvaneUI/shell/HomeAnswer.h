@@ -56,4 +56,6 @@ struct HomeAnswer {
     // The first segment that decides: a table of more than four columns
     // gives below, html focus; else the layout without a canvas.
     static CanvasLayout replyLayout(const std::vector<ReplySegment>& segments, double width);
+    // The host's canvas when it was created after the cut-off; else none.
+    static const CanvasView* freshCanvas(const ShellActions& actions);
 };

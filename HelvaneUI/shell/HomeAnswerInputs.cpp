@@ -1,6 +1,7 @@
 #include "HelvaneUI/shell/HomeAnswerInputs.h"
 
 #include "HelvaneKit/conversation/PresentationStore.h"
+#include "HelvaneUI/shell/HomeAnswer.h"
 #include "HelvaneUI/shell/NotchShellModel.h"
 
 namespace homeanswerinputs {
@@ -52,12 +53,12 @@ QStringList bubbleTexts(NotchShellModel* shell) {
     if (!shell) {
         return {};
     }
-    const ShellActions& actions = shell->host()->actions();
-    if (!actions.canvasView || actions.canvasView->created() <= actions.canvasSince) {
+    const CanvasView* canvas = HomeAnswer::freshCanvas(shell->host()->actions());
+    if (!canvas) {
         return {};
     }
     QStringList texts;
-    for (const CanvasBlock& block : actions.canvasView->blocks()) {
+    for (const CanvasBlock& block : canvas->blocks()) {
         if (const auto* bubble = block.as<canvasblocks::Bubble>()) {
             texts << bubble->text;
         }

@@ -106,3 +106,11 @@ QFont HomeAnswerLooks::readAllFont() {
 Motion HomeAnswerLooks::fadeMotion() {
     return Motion::easeOut(0.18);
 }
+
+QFont HomeAnswerLooks::canvasTitleFont() {
+    return Fonts::font(15, QFont::DemiBold);
+}
+
+QFont HomeAnswerLooks::workingFont() {
+    return Fonts::font(11);
+}

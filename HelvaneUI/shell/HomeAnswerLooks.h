@@ -9,7 +9,7 @@
 
 // The fixed looks of the home answer's pieces for their QML files: the live
 // turn steps, the reply bubble, the assistant's orb, the news line, the
-// asked line and the earlier exchanges. Lengths are points, fonts pixel
+// asked line, the earlier exchanges and the living answer around them. Lengths are points, fonts pixel
 // sizes.
 class HomeAnswerLooks : public QObject {
     Q_OBJECT
@@ -94,6 +94,18 @@ class HomeAnswerLooks : public QObject {
     Q_PROPERTY(int earlierLineLimit MEMBER earlierLineLimit CONSTANT)
     Q_PROPERTY(QFont readAllFont READ readAllFont CONSTANT)
     Q_PROPERTY(Motion fadeMotion READ fadeMotion CONSTANT)
+    // Living answer.
+    Q_PROPERTY(double answerSpacing MEMBER answerSpacing CONSTANT)
+    Q_PROPERTY(double sideSpacing MEMBER sideSpacing CONSTANT)
+    Q_PROPERTY(double stackSpacing MEMBER stackSpacing CONSTANT)
+    Q_PROPERTY(double splitSpacing MEMBER splitSpacing CONSTANT)
+    Q_PROPERTY(double focusHeaderSpacing MEMBER focusHeaderSpacing CONSTANT)
+    Q_PROPERTY(double focusTextSpacing MEMBER focusTextSpacing CONSTANT)
+    Q_PROPERTY(double focusTextDrop MEMBER focusTextDrop CONSTANT)
+    Q_PROPERTY(double scrollPadding MEMBER scrollPadding CONSTANT)
+    Q_PROPERTY(double splitCaptionWidth MEMBER splitCaptionWidth CONSTANT)
+    Q_PROPERTY(QFont canvasTitleFont READ canvasTitleFont CONSTANT)
+    Q_PROPERTY(QFont workingFont READ workingFont CONSTANT)
 
 public:
     using QObject::QObject;
@@ -176,4 +188,16 @@ public:
     static QFont earlierAnswerFont();
     static QFont readAllFont();
     static Motion fadeMotion();
+
+    static constexpr double answerSpacing = 12;
+    static constexpr double sideSpacing = 18;
+    static constexpr double stackSpacing = 10;
+    static constexpr double splitSpacing = 16;
+    static constexpr double focusHeaderSpacing = 12;
+    static constexpr double focusTextSpacing = 6;
+    static constexpr double focusTextDrop = 4;
+    static constexpr double scrollPadding = 4;
+    static constexpr double splitCaptionWidth = 520;
+    static QFont canvasTitleFont();
+    static QFont workingFont();
 };

@@ -49,6 +49,10 @@ QString thinking() {
     return u"Thinking…"_s;
 }
 
+QString working() {
+    return u"Working…"_s;
+}
+
 QString newsHelp() {
     return u"Helvane told your AI something meanwhile; your answer stays here. Open it in Chat."_s;
 }

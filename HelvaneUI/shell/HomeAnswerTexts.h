@@ -25,6 +25,8 @@ QString talkToYourAI();
 QString yourAI();
 QString writing();
 QString thinking();
+// Focus placement: the line under the title while the answer is made.
+QString working();
 
 // News line.
 QString newsHelp();

@@ -86,9 +86,13 @@ Item {
                 onDismiss: root.model.host.dismissUpdate()
             }
         }
-        LivingAnswerStandIn {
+        LivingAnswer {
             width: parent.width
-            home: root.home
+            height: root.height - (root.home.updateLine ? updateLine.height + 2 * parent.spacing : 0)
+            shell: root.model
+            talk: conversation.talk
+            heightKey: parent.visible && root.heightKeys ? root.heightKeys.canvas : null
+            heightRaise: root.home.updateLine && root.heightKeys ? root.heightKeys.updateLine.value : 0
         }
     }
 
