@@ -3,10 +3,10 @@
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/conversation/AttachmentChipsModel.h"
 #include "HelvaneUI/conversation/ComposerModel.h"
-#include "HelvaneUI/conversation/DroppedFiles.h"
 #include "HelvaneUI/conversation/PasteCapture.h"
 #include "HelvaneUI/conversation/ShellComposerLook.h"
 #include "HelvaneUI/conversation/TalkStageModel.h"
+#include "HelvaneUI/foundation/DroppedFiles.h"
 #include "Platform/clock/Clock.h"
 
 #include <QUuid>
@@ -176,16 +176,8 @@ QString newId() {
 }  // namespace
 
 bool ShellComposerModel::dropFiles(const QList<QUrl>& addresses) {
-    if (!store_) {
-        return true;
-    }
-    const QStringList paths = droppedfiles::newPaths(store_->draftAttachments(), addresses);
-    if (!paths.isEmpty()) {
-        QList<DraftAttachment> attachments = store_->draftAttachments();
-        for (const QString& path : paths) {
-            attachments.append(DraftAttachment::filePath(newId(), path));
-        }
-        store_->setDraftAttachments(attachments);
+    if (store_) {
+        droppedfiles::attach(*store_, addresses);
     }
     return true;
 }

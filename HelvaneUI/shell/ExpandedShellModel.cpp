@@ -1,7 +1,6 @@
 #include "HelvaneUI/shell/ExpandedShellModel.h"
 
 #include "HelvaneKit/conversation/PresentationStore.h"
-#include "HelvaneUI/foundation/FileDrops.h"
 #include "HelvaneUI/foundation/ProvenanceName.h"
 #include "HelvaneUI/foundation/SymbolName.h"
 #include "HelvaneUI/shell/ApprovalPromptLook.h"
@@ -12,8 +11,6 @@
 #include "HelvaneUI/shell/ShellTexts.h"
 #include "HelvaneUI/shell/TurnStripLook.h"
 #include "Platform/clock/Clock.h"
-
-#include <QUuid>
 
 using namespace Qt::StringLiterals;
 using namespace expandedshellrules;
@@ -253,35 +250,6 @@ QVariantMap ExpandedShellModel::homeLook() const {
             {u"listening"_s, store->voiceListening()},
             {u"level"_s, store->voiceLevel()},
             {u"pins"_s, layout.homePins}};
-}
-
-bool ExpandedShellModel::dropFiles(const QList<QUrl>& urls) const {
-    PresentationStore* store = shell_.store();
-    const QList<QUrl> files = FileDrops::filesAmong(urls);
-    if (!store || files.isEmpty()) {
-        return false;
-    }
-    QList<DraftAttachment> attachments = store->draftAttachments();
-    for (const QUrl& file : files) {
-        if (!file.isLocalFile()) {
-            continue;
-        }
-        const QString path = file.toLocalFile();
-        const bool known = std::any_of(attachments.cbegin(), attachments.cend(), [&](const DraftAttachment& one) {
-            return one.kind == DraftAttachment::file && one.content == path;
-        });
-        if (!known) {
-            attachments.append(DraftAttachment::filePath(QUuid::createUuid().toString(QUuid::WithoutBraces), path));
-        }
-    }
-    store->setDraftAttachments(attachments);
-    return true;
-}
-
-void ExpandedShellModel::setDropHover(bool hovering) const {
-    if (PresentationStore* store = shell_.store()) {
-        store->setDropHover(hovering, u"home"_s);
-    }
 }
 
 void ExpandedShellModel::canvasSend(const QString& text) const {

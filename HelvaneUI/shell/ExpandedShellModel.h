@@ -93,10 +93,6 @@ public:
     // The turn strip opens the Chat page; its chip shows the answer's files.
     Q_INVOKABLE void openChat() const;
     Q_INVOKABLE void showAnswerFiles() const;
-    // Files dropped on the home join the draft's attachments, each path
-    // once; a drop without a local file is refused.
-    Q_INVOKABLE bool dropFiles(const QList<QUrl>& urls) const;
-    Q_INVOKABLE void setDropHover(bool hovering) const;
     // The answer's canvas actions: send a text as a turn in the selected
     // scope (the host hears of it when a turn went out), or put it into
     // the draft.

@@ -21,12 +21,16 @@ Item {
     }
     Component.onCompleted: conversation.followHooksOf(root)
 
+    HomeDrop {
+        id: homeDrop
+        shell: root.model
+    }
     LiveFileDrop {
         id: drop
         objectName: "homeDrop"
         anchors.fill: parent
-        perform: urls => root.model.expanded.dropFiles(urls)
-        onTargetedChanged: root.model.expanded.setDropHover(targeted)
+        perform: urls => homeDrop.perform(urls)
+        onTargetedChanged: homeDrop.setHover(targeted)
     }
 
     // Talk mode: the stage, the update over its top edge.

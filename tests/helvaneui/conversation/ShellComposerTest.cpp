@@ -7,9 +7,9 @@
 
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/conversation/ComposerModel.h"
-#include "HelvaneUI/conversation/DroppedFiles.h"
 #include "HelvaneUI/conversation/ShellComposerLook.h"
 #include "HelvaneUI/conversation/ShellComposerModel.h"
+#include "HelvaneUI/foundation/DroppedFiles.h"
 
 #include <QUuid>
 

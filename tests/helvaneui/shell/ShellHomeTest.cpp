@@ -10,6 +10,7 @@
 
 #include "HelvaneUI/shell/ExpandedShellModel.h"
 #include "HelvaneUI/shell/HomeAnswer.h"
+#include "HelvaneUI/shell/HomeDrop.h"
 #include "HelvaneUI/shell/NotchShellModel.h"
 #include "HelvaneUI/shell/ShellState.h"
 #include "helvaneui/results/ConversationScript.h"
@@ -167,13 +168,17 @@ TEST_F(ShellHome, TwoFilesDroppedTwiceAreTwoAttachments) {
     QTemporaryDir folder;
     const QList<QUrl> files{QUrl::fromLocalFile(folder.filePath(u"brief.pdf"_s)),
                             QUrl::fromLocalFile(folder.filePath(u"notes.txt"_s))};
-    EXPECT_TRUE(model.expanded()->dropFiles(files));
-    EXPECT_TRUE(model.expanded()->dropFiles(files + QList<QUrl>{QUrl(u"https://example.org/page"_s)}));
+    HomeDrop drop;
+    drop.setShell(&model);
+    EXPECT_TRUE(drop.perform(files));
+    EXPECT_TRUE(drop.perform(files + QList<QUrl>{QUrl(u"https://example.org/page"_s)}));
     ASSERT_EQ(store.draftAttachments().size(), 2);
     EXPECT_EQ(store.draftAttachments().at(0).content, folder.filePath(u"brief.pdf"_s));
     EXPECT_EQ(store.draftAttachments().at(1).kind, DraftAttachment::file);
-    EXPECT_FALSE(model.expanded()->dropFiles({QUrl(u"https://example.org/page"_s)})) << "no file, no drop";
-    model.expanded()->setDropHover(true);
+    EXPECT_TRUE(drop.perform({QUrl(u"https://example.org/page"_s)})) << "taken, though it adds nothing";
+    EXPECT_TRUE(drop.perform({})) << "an empty drop is taken too";
+    EXPECT_EQ(store.draftAttachments().size(), 2);
+    drop.setHover(true);
     EXPECT_TRUE(store.dropHover());
 }
 

@@ -1,6 +1,9 @@
-#include "HelvaneUI/conversation/DroppedFiles.h"
+#include "HelvaneUI/foundation/DroppedFiles.h"
+
+#include "HelvaneKit/conversation/PresentationStore.h"
 
 #include <QSet>
+#include <QUuid>
 
 namespace droppedfiles {
 
@@ -23,6 +26,18 @@ QStringList newPaths(const QList<DraftAttachment>& attached, const QList<QUrl>& 
         }
     }
     return paths;
+}
+
+void attach(PresentationStore& store, const QList<QUrl>& dropped) {
+    const QStringList paths = newPaths(store.draftAttachments(), dropped);
+    if (paths.isEmpty()) {
+        return;
+    }
+    QList<DraftAttachment> attachments = store.draftAttachments();
+    for (const QString& path : paths) {
+        attachments.append(DraftAttachment::filePath(QUuid::createUuid().toString(QUuid::WithoutBraces), path));
+    }
+    store.setDraftAttachments(attachments);
 }
 
 }  // namespace droppedfiles
