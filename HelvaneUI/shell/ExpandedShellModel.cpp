@@ -229,14 +229,14 @@ QVariantMap ExpandedShellModel::homeLook() const {
     }
     const ShellLayout layout = shell_.shellState() ? shell_.shellState()->layout() : ShellLayout{};
     qsizetype segmentCount = 0;
-    const HomeAnswer home =
+    homeAnswer_ =
         HomeAnswer::of(*store, shell_.host()->actions(), layout, shell_.clock().now(),
                        [&](const std::optional<ConversationMessage>& reply) -> const std::vector<ReplySegment>& {
                            const std::vector<ReplySegment>& segments = segments_.segments(reply);
                            segmentCount = qsizetype(segments.size());
                            return segments;
                        });
-    homeAnswer_ = home;
+    const HomeAnswer& home = homeAnswer_;
     return {{u"kind"_s, homeKindName(home.kind)},
             {u"working"_s, home.working},
             {u"layout"_s, home.layout.rawValue()},
@@ -269,7 +269,7 @@ void ExpandedShellModel::canvasSend(const QString& text) const {
 
 void ExpandedShellModel::canvasDraft(const QString& text) const {
     if (PresentationStore* store = shell_.store()) {
-        store->setDraft(text, Surface::notch, false);
+        store->setDraft(store->draft().isEmpty() ? text : store->draft() + u' ' + text, Surface::notch, false);
     }
 }
 

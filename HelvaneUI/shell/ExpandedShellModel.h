@@ -95,7 +95,7 @@ public:
     Q_INVOKABLE void showAnswerFiles() const;
     // The answer's canvas actions: send a text as a turn in the selected
     // scope (the host hears of it when a turn went out), or put it into
-    // the draft.
+    // the draft, after what is there and one space.
     Q_INVOKABLE void canvasSend(const QString& text) const;
     Q_INVOKABLE void canvasDraft(const QString& text) const;
 

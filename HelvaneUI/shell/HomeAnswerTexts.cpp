@@ -53,6 +53,10 @@ QString working() {
     return u"Working…"_s;
 }
 
+QString putAwayHelp() {
+    return u"Put this answer away — it stays in Chat"_s;
+}
+
 QString newsHelp() {
     return u"Helvane told your AI something meanwhile; your answer stays here. Open it in Chat."_s;
 }

@@ -6,7 +6,7 @@
 
 // Every text the home answer's pieces show: the live turn steps, the reply
 // bubble, the assistant's orb, the news line, the asked line and the
-// earlier exchanges.
+// earlier exchanges, and the home page around them.
 namespace homeanswertexts {
 
 // Live turn steps.
@@ -40,6 +40,9 @@ QString showWholeMessage();
 QString showLessMessage();
 // The line under the user's question for each state of its delivery.
 QString delivery(MessageDelivery delivery);
+
+// Home page: the help of the control that puts the answer away.
+QString putAwayHelp();
 
 // Earlier exchanges.
 QString earlierAnswerPrefix();

@@ -5,6 +5,8 @@
 #include "HelvaneKit/canvas/CanvasView.h"
 
 #include <QByteArray>
+#include <QQuickItem>
+#include <QRectF>
 #include <QString>
 
 // The one conversation and canvas every placement of the living answer and
@@ -25,5 +27,10 @@ QString converse(HomeScene& scene);
 // The canvas, created now, laid out as `layout` says ("right", "left",
 // "split", "below" or "focus"), under `key`.
 CanvasView canvas(const QDateTime& created, const QString& layout, const QString& key = QStringLiteral("loft"));
+
+// Where an item stands in its window.
+inline QRectF sceneRect(QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
 
 }  // namespace homefixture

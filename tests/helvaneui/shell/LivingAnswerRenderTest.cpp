@@ -46,10 +46,6 @@ LivingAnswer {
 }
 )";
 
-QRectF sceneRect(QQuickItem* item) {
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
 class LivingAnswerRender : public ::testing::TestWithParam<AnswerLook> {
 protected:
     LivingAnswerRender() {
@@ -103,9 +99,9 @@ TEST_P(LivingAnswerRender, EachPlacementDrawsTheOneFixture) {
         u"helvaneui-shell"_s, u"living-answer-%1-%2-%3"_s.arg(placement, QString::fromLatin1(GetParam().look),
                                                               OffscreenWindow::rendererName()))));
 
-    const QRectF orbRect = sceneRect(orb);
+    const QRectF orbRect = homefixture::sceneRect(orb);
     QQuickItem* bubble = item(u"replyBubble"_s);
-    const QRectF bubbleRect = sceneRect(bubble);
+    const QRectF bubbleRect = homefixture::sceneRect(bubble);
     EXPECT_GT(window->find("keys")->property("canvas").value<QObject*>()->property("value").toDouble(), 100)
         << "the answer reports the height it needs";
     if (placement == u"right" || placement == u"left") {
@@ -120,23 +116,23 @@ TEST_P(LivingAnswerRender, EachPlacementDrawsTheOneFixture) {
                   orbLeading ? u"leading"_s : u"trailing"_s);
     } else if (placement == u"below") {
         EXPECT_LE(orbRect.bottom(), bubbleRect.top()) << "the orb above the answer";
-        EXPECT_NEAR(orbRect.center().x(), sceneRect(item(u"answerColumn"_s)).center().x(), 1);
+        EXPECT_NEAR(orbRect.center().x(), homefixture::sceneRect(item(u"answerColumn"_s)).center().x(), 1);
     } else if (placement == u"split") {
         QQuickItem* leading = item(u"answerLeading"_s);
         QQuickItem* trailing = item(u"answerTrailing"_s);
         ASSERT_TRUE(leading && trailing);
         EXPECT_EQ(leading->width(), trailing->width()) << "both sides share the row";
-        EXPECT_NEAR(orbRect.center().x(), sceneRect(item(u"answerSplitRow"_s)).center().x(), 1)
+        EXPECT_NEAR(orbRect.center().x(), homefixture::sceneRect(item(u"answerSplitRow"_s)).center().x(), 1)
             << "the orb in the middle";
         EXPECT_EQ(orb->width(), 76);
         EXPECT_TRUE(item(u"answerTitle"_s)->isVisible());
         EXPECT_TRUE(item(u"answerBelow"_s)->isVisible()) << "the checklist and the closing note below";
-        EXPECT_LE(bubbleRect.bottom(), sceneRect(item(u"answerBelow"_s)).top());
+        EXPECT_LE(bubbleRect.bottom(), homefixture::sceneRect(item(u"answerBelow"_s)).top());
     } else {
         QQuickItem* header = item(u"answerFocusHeader"_s);
         ASSERT_TRUE(header);
         EXPECT_LE(orbRect.right(), bubbleRect.left()) << "the small orb beside the prose";
-        EXPECT_LE(sceneRect(header).bottom(), sceneRect(item(u"answerCanvas"_s)).top() + 0.5)
+        EXPECT_LE(homefixture::sceneRect(header).bottom(), homefixture::sceneRect(item(u"answerCanvas"_s)).top() + 0.5)
             << "the canvas under the header";
         EXPECT_TRUE(item(u"answerTitle"_s)->isVisible());
     }

@@ -1,0 +1,329 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import HelvaneUI
+
+// The expanded shell's home in the state the home chose: the talk stage
+// with the update bar over its top edge; the living answer under its
+// update line, with the control that puts it away once it is made; the
+// orb beside the update bar, beside the pinned blocks, alone with the
+// masters' pulse line, or a clear filler when the assistant is hidden.
+// The resting states share one orb, which moves and scales onto the slot
+// of the state shown. Each state reports the height it needs.
+Item {
+    id: root
+
+    property NotchShellModel model: NotchShellModel {}
+    property HeightKeys heightKeys: null
+    readonly property alias content: page
+    readonly property bool moves: !Environment.isStaticRender && !Environment.reduceMotion
+
+    objectName: "homePage"
+
+    HomeStateContent {
+        id: page
+        shell: root.model
+    }
+    ShellConversation {
+        id: conversation
+        shell: root.model
+    }
+    Component.onCompleted: conversation.followHooksOf(root)
+    ShellHomeCanvas {
+        id: homeCanvas
+        shell: root.model
+    }
+    ShellMastersPulse {
+        id: pulse
+        shell: root.model
+    }
+
+    // Talk: the stage, the update over its top edge.
+    Item {
+        objectName: "homeTalk"
+        anchors.fill: parent
+        visible: page.state === "talk"
+
+        HeightReport {
+            width: parent.width
+            height: page.talkHeight
+            key: parent.visible && root.heightKeys ? root.heightKeys.canvas : null
+        }
+        TalkStage {
+            anchors.fill: parent
+            talk: conversation.talk
+            hasEnd: conversation.composer.hasTalk
+            onEnd: conversation.endTalk()
+        }
+        UpdateBarView {
+            objectName: "homeTalkUpdate"
+            visible: page.talkUpdate
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, ExpandedLooks.homeUpdateWidth)
+            look: UpdateBarLooks.look(root.model.host.update, false)
+            onInstall: root.model.host.installUpdate()
+            onDismiss: root.model.host.dismissUpdate()
+        }
+    }
+
+    // The answer under its update line, the put-away control on its corner.
+    Item {
+        objectName: "homeAnswer"
+        anchors.fill: parent
+        visible: page.state === "answer"
+
+        Column {
+            anchors.fill: parent
+            spacing: HomePageLooks.answerSpacing
+
+            Item {
+                width: parent.width
+                height: page.updateLine ? updateLine.height : 0
+                visible: opacity > 0
+                opacity: page.updateLine ? 1 : 0
+                Behavior on opacity {
+                    enabled: root.moves
+                    NumberAnimation {
+                        duration: HomePageLooks.fadeMotion.duration
+                        easing: HomePageLooks.fadeMotion.easing
+                    }
+                }
+                HeightReport {
+                    width: parent.width
+                    height: updateLine.height + HomePageLooks.updateReportExtra
+                    key: page.updateLine && root.heightKeys ? root.heightKeys.updateLine : null
+                }
+                UpdateBarView {
+                    id: updateLine
+                    objectName: "homeUpdateLine"
+                    width: Math.min(parent.width, ExpandedLooks.homeUpdateWidth)
+                    look: UpdateBarLooks.look(root.model.host.update, false)
+                    onInstall: root.model.host.installUpdate()
+                    onDismiss: root.model.host.dismissUpdate()
+                }
+            }
+            LivingAnswer {
+                id: answer
+                width: parent.width
+                height: parent.height - (page.updateLine ? updateLine.height + parent.spacing : 0)
+                shell: root.model
+                talk: conversation.talk
+                heightKey: page.state === "answer" && root.heightKeys ? root.heightKeys.canvas : null
+                heightRaise: page.updateLine && root.heightKeys ? root.heightKeys.updateLine.value : 0
+            }
+        }
+        T.AbstractButton {
+            id: putAway
+            objectName: "homePutAway"
+            x: answer.x + HomePageLooks.putAwayOffset
+            y: answer.y + HomePageLooks.putAwayOffset
+            width: HomePageLooks.putAwaySize
+            height: HomePageLooks.putAwaySize
+            enabled: page.putAway
+            visible: opacity > 0
+            opacity: page.putAway ? 1 : 0
+            Behavior on opacity {
+                enabled: root.moves
+                NumberAnimation {
+                    duration: HomePageLooks.fadeMotion.duration
+                    easing: HomePageLooks.fadeMotion.easing
+                }
+            }
+            Accessible.role: Accessible.Button
+            Accessible.name: page.putAwayHelp
+            ToolTip.delay: ShellPageLooks.tooltipDelay
+            ToolTip.visible: hovered
+            ToolTip.text: page.putAwayHelp
+            onClicked: page.dismissAnswer()
+            background: Rectangle {
+                radius: width / 2
+                color: HomePageLooks.putAwayFill
+            }
+            contentItem: Item {
+                Symbol {
+                    anchors.centerIn: parent
+                    name: "xmark"
+                    size: HomePageLooks.putAwaySymbolSize
+                    color: root.Environment.palette.secondary
+                }
+            }
+        }
+    }
+
+    // At rest beside the update bar.
+    Row {
+        id: updateRow
+        objectName: "homeUpdateRow"
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        visible: page.state === "update"
+        spacing: HomePageLooks.rowSpacing
+
+        Item {
+            id: updateSlot
+            anchors.verticalCenter: parent.verticalCenter
+            width: HomePageLooks.rowOrbWidth
+            height: HomeOrbLooks.frameHeight * HomePageLooks.rowOrbScale
+        }
+        QuietScroll {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - updateSlot.width - parent.spacing
+            height: Math.min(implicitHeight, root.height)
+
+            Item {
+                width: parent.width
+                implicitHeight: updateBar.implicitHeight
+                HeightReport {
+                    width: parent.width
+                    height: page.updateReported ? updateBar.height + HomePageLooks.updateReportExtra : 0
+                    key: page.state === "update" && root.heightKeys ? root.heightKeys.canvas : null
+                }
+                UpdateBarView {
+                    id: updateBar
+                    objectName: "homeUpdate"
+                    width: parent.width
+                    look: UpdateBarLooks.look(root.model.host.update, false)
+                    onInstall: root.model.host.installUpdate()
+                    onDismiss: root.model.host.dismissUpdate()
+                }
+            }
+        }
+    }
+
+    // At rest beside the pinned blocks.
+    Row {
+        id: pinsRow
+        objectName: "homePinsRow"
+        width: parent.width
+        visible: page.state === "pins"
+        spacing: HomePageLooks.rowSpacing
+
+        Item {
+            id: pinsSlot
+            visible: page.orb
+            width: HomePageLooks.rowOrbWidth
+            height: HomeOrbLooks.frameHeight * HomePageLooks.rowOrbScale
+        }
+        Row {
+            id: pins
+            objectName: "homePins"
+            topPadding: HomePageLooks.pinPadding
+            bottomPadding: HomePageLooks.pinPadding
+            spacing: HomePageLooks.pinSpacing
+
+            Repeater {
+                model: page.pins
+                // qmllint disable unqualified
+                HomePin {
+                    required property string modelData
+                    pin: modelData
+                    shellData: homeCanvas.shellData
+                    context: homeCanvas.context("leading")
+                }
+                // qmllint enable unqualified
+            }
+        }
+    }
+
+    HeightReport {
+        width: pinsRow.width
+        height: pins.height
+        key: page.state === "pins" && root.heightKeys ? root.heightKeys.canvas : null
+    }
+
+    // Nothing while the assistant is hidden.
+    Item {
+        objectName: "homeHidden"
+        anchors.fill: parent
+        visible: page.state === "hidden"
+        HeightReport {
+            width: parent.width
+            height: 0
+            key: parent.visible && root.heightKeys ? root.heightKeys.canvas : null
+        }
+    }
+
+    // The orb alone, with the masters' pulse line under it.
+    Column {
+        id: idle
+        objectName: "homeIdle"
+        anchors.fill: parent
+        visible: page.state === "idle"
+        spacing: HomePageLooks.idleSpacing
+
+        Item {
+            id: idleSlot
+            width: parent.width
+            height: parent.height - (pulseLine.visible ? pulseLine.height + HomePageLooks.pulseBottom + parent.spacing : 0)
+        }
+        MastersPulseLine {
+            id: pulseLine
+            objectName: "homePulse"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, HomePageLooks.pulseWidth, parent.width)
+            visible: page.pulse
+            model: pulse.pulse
+            opacity: shown
+            transform: Translate {
+                y: (1 - pulseLine.shown) * HomePageLooks.pulseEntry
+            }
+            property real shown: root.moves ? 0 : 1
+            onVisibleChanged: shown = visible ? 1 : 0
+            Component.onCompleted: shown = visible ? 1 : 0
+            Behavior on shown {
+                enabled: root.moves
+                NumberAnimation {
+                    duration: HomePageLooks.canvasMotion.duration
+                    easing: HomePageLooks.canvasMotion.easing
+                }
+            }
+        }
+    }
+
+    HeightReport {
+        width: root.width
+        height: 0
+        key: page.state === "idle" && root.heightKeys ? root.heightKeys.canvas : null
+    }
+
+    // The one orb of the resting home, moved and scaled onto the slot of
+    // the state shown on the canvas spring; it jumps under reduce motion
+    // and in a still render.
+    HomeOrb {
+        id: orb
+        objectName: "homeOrb"
+        readonly property Item slot: page.state === "update" ? updateSlot
+                                   : page.state === "pins" ? pinsSlot : idleSlot
+        readonly property Item row: page.state === "update" ? updateRow : page.state === "pins" ? pinsRow : idle
+        visible: page.orb
+        x: row.x + slot.x + (slot.width - width) / 2
+        y: row.y + slot.y + (slot.height - height) / 2
+        scale: page.state === "idle" ? 1 : HomePageLooks.rowOrbScale
+        draft: root.model.expanded.home.draft ?? ""
+        listening: root.model.expanded.home.listening ?? false
+        level: root.model.expanded.home.level ?? 0
+        working: page.orbWorking
+        hasUnseenResults: page.orbUnseen
+        Behavior on x {
+            enabled: root.moves
+            NumberAnimation {
+                duration: HomePageLooks.canvasMotion.duration
+                easing: HomePageLooks.canvasMotion.easing
+            }
+        }
+        Behavior on y {
+            enabled: root.moves
+            NumberAnimation {
+                duration: HomePageLooks.canvasMotion.duration
+                easing: HomePageLooks.canvasMotion.easing
+            }
+        }
+        Behavior on scale {
+            enabled: root.moves
+            NumberAnimation {
+                duration: HomePageLooks.canvasMotion.duration
+                easing: HomePageLooks.canvasMotion.easing
+            }
+        }
+    }
+}

@@ -1,0 +1,181 @@
+// The home page drawn from one conversation and canvas in each of its six
+// states, dark and light, live and still, by whichever renderer the run
+// uses, without a warning: the talk stage with the update over it, the
+// answer with its update line and the put-away control, the orb beside
+// the update bar, beside the pins, nothing when hidden, and the orb alone
+// over the masters' pulse line, whose opening asks the host for that
+// project. The one resting orb sits on the slot of the state shown. The
+// pictures are kept.
+
+#include "HomeFixture.h"
+#include "OffscreenWindow.h"
+
+#include "HelvaneUI/conversation/MastersPulseModel.h"
+#include "HelvaneUI/shell/ShellState.h"
+#include "support/Artefacts.h"
+#include "support/EventLoop.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using Scheme = platform::DesktopAppearance::ColorScheme;
+
+namespace {
+
+struct HomeStateLookCase {
+    const char* state;
+    const char* look;
+    Scheme scheme;
+    bool isStatic;
+};
+
+void PrintTo(const HomeStateLookCase& look, std::ostream* out) {
+    *out << look.state << look.look;
+}
+
+const QByteArray pageScene = R"(
+Rectangle { anchors.fill: parent; color: Environment.palette.background }
+HeightKeys { id: keys; objectName: "keys" }
+HomePage {
+    objectName: "page"
+    x: 16; y: 16; width: parent.width - 32; height: parent.height - 32
+    model: home
+    heightKeys: keys
+}
+)";
+
+class HomePageRender : public ::testing::TestWithParam<HomeStateLookCase> {
+protected:
+    HomePageRender() {
+        scene.shell().setShellState(&state);
+        homefixture::converse(scene);
+        const QString name = QString::fromLatin1(GetParam().state);
+        if (name == u"answer") {
+            UpdateInfo info;
+            info.version = u"2.4.0"_s;
+            scene.change([&](ShellActions& a) {
+                a.canvasView = homefixture::canvas(scene.clock().now(), u"right"_s);
+                a.update = info;
+            });
+            return;
+        }
+        if (name == u"talk") {
+            scene.store().setTalking(true);
+            return;
+        }
+        // The conversation is put away: the home rests.
+        scene.change([&](ShellActions& a) { a.canvasSince = scene.clock().now(); });
+        if (name == u"update") {
+            UpdateInfo info;
+            info.version = u"2.4.0"_s;
+            info.phase = UpdateInfo::Phase::of(UpdateInfo::Phase::Kind::updated);
+            info.notes = {u"Faster search in long scripts"_s, u"The prompter keeps its place"_s};
+            scene.change([&](ShellActions& a) { a.update = info; });
+        } else if (name == u"pins") {
+            state.editLayout([](ShellLayout& layout) { layout.homePins = {u"clock"_s, u"date"_s}; });
+        } else if (name == u"hidden") {
+            state.editLayout([](ShellLayout& layout) { layout.hideAssistant = true; });
+        } else {
+            MastersPulse pulse;
+            pulse.projectId = u"offsite"_s;
+            pulse.projectName = u"Offsite"_s;
+            pulse.message.id = u"m7"_s;
+            pulse.message.from = u"Ada's AI"_s;
+            pulse.message.type = u"proposal"_s;
+            pulse.message.text = u"Move the dinner to eight?"_s;
+            pulse.waiting = true;
+            scene.change([&](ShellActions& a) {
+                a.mastersPulse = pulse;
+                a.openMasters = [this](const QString& project) { opened << project; };
+            });
+        }
+    }
+
+    HomeScene scene;
+    ShellState state{ShellLayout{}, {}, {}};
+    QStringList opened;
+};
+
+}  // namespace
+
+TEST_P(HomePageRender, EachStateDrawsTheOneFixture) {
+    OffscreenWindow window(pageScene, int(homefixture::width), int(homefixture::height),
+                           {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlEngine& engine) {
+                               engine.rootContext()->setContextProperty(u"home"_s, &scene.shell());
+                           });
+    QObject* root = window.window()->contentItem();
+    const auto item = [&](const QString& name) { return drawnItemsNamed(root, name).value(0); };
+    const QString name = QString::fromLatin1(GetParam().state);
+    QObject* page = window.find("page");
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->property("content").value<QObject*>()->property("state").toString(), name);
+    window.grab();
+    scene.pass(2);
+    QQuickItem* orb = item(u"homeOrb"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        QQuickItem* putAway = item(u"homePutAway"_s);
+        QQuickItem* pulse = item(u"homePulse"_s);
+        const bool answered = name != u"answer" || (putAway->opacity() == 1 && item(u"replyBubble"_s)->opacity() == 1);
+        const bool told = name != u"idle" || pulse->opacity() == 1;
+        // The one orb sits on the slot of the state shown.
+        auto* slot = orb->property("slot").value<QQuickItem*>();
+        const QPointF gap = homefixture::sceneRect(orb).center() - homefixture::sceneRect(slot).center();
+        const bool placed = !orb->isVisible() || gap.manhattanLength() < 0.5;
+        return answered && told && placed;
+    }));
+    testsupport::drainEvents();
+    EXPECT_TRUE(window.grab().save(testsupport::artefactPath(
+        u"helvaneui-shell"_s,
+        u"home-page-%1-%2-%3"_s.arg(name, QString::fromLatin1(GetParam().look), OffscreenWindow::rendererName()))));
+
+    const double reported = window.find("keys")->property("canvas").value<QObject*>()->property("value").toDouble();
+    const bool resting = name == u"update" || name == u"pins" || name == u"idle";
+    EXPECT_EQ(orb->isVisible(), resting);
+    if (name == u"talk") {
+        EXPECT_EQ(reported, 250);
+    } else if (name == u"answer") {
+        EXPECT_TRUE(item(u"homeUpdateLine"_s)->isVisible());
+        const double line = window.find("keys")->property("updateLine").value<QObject*>()->property("value").toDouble();
+        EXPECT_EQ(line, item(u"homeUpdateLine"_s)->height() + 8);
+        EXPECT_GT(reported, line) << "the answer's height raised by the update line";
+        QQuickItem* putAway = item(u"homePutAway"_s);
+        const QRectF corner = homefixture::sceneRect(item(u"livingAnswer"_s));
+        EXPECT_EQ(homefixture::sceneRect(putAway).topLeft(), corner.topLeft() - QPointF(6, 6));
+    } else if (name == u"update") {
+        EXPECT_EQ(reported, item(u"homeUpdate"_s)->height() + 8) << "installed with notes to read";
+        EXPECT_DOUBLE_EQ(orb->scale(), 0.8);
+        EXPECT_LE(homefixture::sceneRect(orb).right(), homefixture::sceneRect(item(u"homeUpdate"_s)).left());
+    } else if (name == u"pins") {
+        EXPECT_EQ(drawnItemsNamed(root, u"homePins"_s).size(), 1);
+        EXPECT_GT(reported, 0);
+        EXPECT_LE(homefixture::sceneRect(orb).right(), homefixture::sceneRect(item(u"homePins"_s)).left());
+    } else if (name == u"hidden") {
+        EXPECT_EQ(reported, 0);
+    } else {
+        EXPECT_EQ(reported, 0);
+        EXPECT_DOUBLE_EQ(orb->scale(), 1);
+        EXPECT_LE(homefixture::sceneRect(orb).bottom(), homefixture::sceneRect(item(u"homePulse"_s)).top());
+        EXPECT_NEAR(homefixture::sceneRect(orb).center().x(),
+                    homefixture::sceneRect(qobject_cast<QQuickItem*>(page)).center().x(), 1);
+        QObject* pulse = item(u"homePulse"_s)->property("model").value<QObject*>();
+        QMetaObject::invokeMethod(pulse, "open");
+        EXPECT_EQ(opened, QStringList{u"offsite"_s});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, HomePageRender, ::testing::ValuesIn([] {
+                             std::vector<HomeStateLookCase> looks;
+                             for (const char* state : {"talk", "answer", "update", "pins", "hidden", "idle"}) {
+                                 looks.push_back({state, "DarkLive", Scheme::dark, false});
+                                 looks.push_back({state, "DarkStill", Scheme::dark, true});
+                                 looks.push_back({state, "LightLive", Scheme::light, false});
+                                 looks.push_back({state, "LightStill", Scheme::light, true});
+                             }
+                             return looks;
+                         }()),
+                         [](const ::testing::TestParamInfo<HomeStateLookCase>& info) {
+                             return std::string(info.param.state) + info.param.look;
+                         });
