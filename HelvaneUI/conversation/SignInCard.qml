@@ -32,6 +32,10 @@ Item {
         height: column.implicitHeight + 2 * root.padding
         radius: root.model.radius
         color: root.model.fill
+        // The card grows on its spring when it comes in or its phase
+        // changes; what does not fit yet stays inside it, off the views
+        // below.
+        clip: true
 
         Behavior on height {
             enabled: !root.Environment.isStaticRender

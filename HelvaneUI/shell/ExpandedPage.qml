@@ -7,15 +7,41 @@ import HelvaneUI
 // room left, the requests an agent waits on, the turn strip on Projects,
 // the deck of live work on the home and the message composer on Home, Chat
 // and Projects; on the home page, beside the notch, the prompter row and
-// the host's own view.
+// the host's own view. While another page has come in and this one fades
+// out, it is held: it keeps its own column, header and body.
 Item {
     id: root
 
     property NotchShellModel model: NotchShellModel {}
     property HeightKeys heightKeys: null
-    readonly property var column: model.expanded.column
+    property bool held: false
+    property var column: model.expanded.column
+    property var header: model.expanded.header
+    property var body: model.expanded.page
 
     objectName: "shellPage"
+
+    Binding {
+        target: root
+        property: "column"
+        value: root.model.expanded.column
+        when: !root.held
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: root
+        property: "header"
+        value: root.model.expanded.header
+        when: !root.held
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: root
+        property: "body"
+        value: root.model.expanded.page
+        when: !root.held
+        restoreMode: Binding.RestoreNone
+    }
 
     ColumnLayout {
         x: ExpandedLooks.sidePadding
@@ -38,11 +64,13 @@ Item {
             Layout.fillWidth: true
             Layout.bottomMargin: 10
             model: root.model.expanded
+            look: root.header
         }
         RouteContent {
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: root.model
+            page: root.body
             heightKeys: root.heightKeys
         }
         ShellRequests {

@@ -109,6 +109,15 @@ Item {
                 onCurrentChanged: cross(current)
                 Component.onCompleted: if (current) opacity = 1
 
+                // An expanded page that is no longer the current one is
+                // held while it fades out.
+                Binding {
+                    target: presentationContent.item
+                    property: "held"
+                    value: !presentationContent.current
+                    when: presentationContent.page && presentationContent.status === Loader.Ready
+                }
+
                 NumberAnimation { id: fade; target: presentationContent; property: "opacity" }
                 NumberAnimation { id: slide; target: presentationContent; property: "y"; to: 0 }
             }

@@ -14,7 +14,8 @@ Item {
 
     property NotchShellModel model: NotchShellModel {}
     property HeightKeys heightKeys: null
-    readonly property var page: model.expanded.page
+    // The model's page, unless the expanded page holds its own.
+    property var page: model.expanded.page
 
     objectName: "routeContent"
     clip: true

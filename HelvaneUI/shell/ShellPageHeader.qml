@@ -11,7 +11,8 @@ Item {
     id: root
 
     property ExpandedShellModel model: null
-    readonly property var look: model ? model.header : ({})
+    // The model's header, unless the page holds its own.
+    property var look: model ? model.header : ({})
 
     objectName: "shellPageHeader"
     implicitHeight: Math.max(titles.implicitHeight, trailing.implicitHeight)

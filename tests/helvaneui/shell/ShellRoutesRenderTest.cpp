@@ -20,6 +20,7 @@
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
+#include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
@@ -249,6 +250,109 @@ TEST(HistoryRoute, ShowsThePastConversationsOfTheHostsSource) {
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(scene.grab().save(
         testsupport::artefactPath(u"helvaneui-shell"_s, u"shell-history-%1"_s.arg(OffscreenWindow::rendererName()))));
+}
+
+TEST(RouteChange, TheOutgoingPageKeepsItsOwnHeaderAndBodyWhileItFadesOut) {
+    ShellScene shells({{"route", ShellPresentation::expanded(ShellRoute::activity), {}}});
+    NotchShellModel& model = shells.model(0);
+    OffscreenWindow scene(oneShell, 820, 640, {true, Scheme::dark, false, false},
+                          [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"shown"_s, &model); });
+    // The page goes with its loader's item once it has faded out.
+    const QPointer<QQuickItem> outgoing = shownPage(scene, ShellRoute::activity);
+    ASSERT_TRUE(outgoing);
+    QQuickItem* outgoingLoader = drawnItemsNamed(scene.find("shell"), u"presentation-activity"_s).value(0);
+    ASSERT_TRUE(outgoingLoader);
+    const auto ownLooks = [&] {
+        QQuickItem* title = shownNamed(outgoing, u"headerTitle"_s);
+        EXPECT_TRUE(title);
+        if (title) {
+            EXPECT_EQ(title->property("text").toString(), u"Activity"_s);
+        }
+        EXPECT_TRUE(shownNamed(outgoing, u"activityDisplay"_s));
+        EXPECT_FALSE(shownNamed(outgoing, u"todoView"_s));
+    };
+
+    model.setPresentation(ShellPresentation::expanded(ShellRoute::todo));
+    ownLooks();
+    // Every frame drawn while it fades out; one of them is kept.
+    bool pictured = false;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        const QImage frame = scene.grab();
+        if (!outgoing || outgoingLoader->opacity() == 0) {
+            return true;
+        }
+        ownLooks();
+        if (!pictured && outgoingLoader->opacity() < 1) {
+            pictured = frame.save(testsupport::artefactPath(
+                u"helvaneui-shell"_s, u"shell-route-change-%1"_s.arg(OffscreenWindow::rendererName())));
+        }
+        return false;
+    }));
+
+    QQuickItem* incoming = shownPage(scene, ShellRoute::todo);
+    ASSERT_TRUE(incoming);
+    EXPECT_EQ(shownNamed(incoming, u"headerTitle"_s)->property("text").toString(), shellroute::title(ShellRoute::todo));
+    EXPECT_TRUE(shownNamed(incoming, u"todoView"_s));
+}
+
+namespace {
+
+// Where an item's drawing ends on the scene: its own bottom, or the bottom
+// of a clipping item above it.
+qreal drawnBottom(QQuickItem* item) {
+    qreal bottom = item->mapToScene(QPointF(0, item->height())).y();
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip()) {
+            bottom = std::min(bottom, up->mapToScene(QPointF(0, up->height())).y());
+        }
+    }
+    return bottom;
+}
+
+}  // namespace
+
+TEST(RequestCards, ASignInCardComingInNeverDrawsOverTheComposer) {
+    ShellScene shells({{"chat", ShellPresentation::expanded(ShellRoute::chat), {}}});
+    NotchShellModel& model = shells.model(0);
+    OffscreenWindow scene(oneShell, 820, 640, {true, Scheme::dark, false, false},
+                          [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"shown"_s, &model); });
+    QQuickItem* page = shownPage(scene, ShellRoute::chat);
+    ASSERT_TRUE(page);
+    QQuickItem* composer = shownNamed(page, u"messageComposer"_s);
+    ASSERT_TRUE(composer);
+
+    SignInPrompt signIn;
+    signIn.id = u"s1"_s;
+    signIn.service = u"GitHub"_s;
+    signIn.phase = {SignInPrompt::Phase::Case::code, u"WDJB-MJHT"_s};
+    ShellActions actions = shells.actions();
+    actions.signIns = {signIn};
+    model.setActions(actions);
+    int frames = 0;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        const QImage frame = scene.grab();
+        const QList<QQuickItem*> named = drawnItemsNamed(page, u"signInCard"_s);
+        QQuickItem* card = named.value(0);
+        QQuickItem* face = named.value(1);
+        if (!card || !face || !card->isVisible() || face->childItems().isEmpty()) {
+            return false;
+        }
+        const qreal composerTop = composer->mapToScene(QPointF(0, 0)).y();
+        for (QQuickItem* text : card->findChildren<QQuickItem*>()) {
+            if (text->inherits("QQuickText") && text->isVisible()) {
+                EXPECT_LE(drawnBottom(text), composerTop + 0.5)
+                    << text->property("text").toString().toStdString() << " in frame " << frames;
+            }
+        }
+        if (frames++ == 1) {
+            EXPECT_TRUE(frame.save(testsupport::artefactPath(
+                u"helvaneui-shell"_s, u"shell-sign-in-coming-%1"_s.arg(OffscreenWindow::rendererName()))));
+        }
+        const qreal fullHeight = face->childItems().at(0)->implicitHeight() + 2 * card->property("padding").toReal();
+        return qAbs(face->height() - fullHeight) < 0.5;
+    }));
+    EXPECT_TRUE(scene.grab().save(testsupport::artefactPath(
+        u"helvaneui-shell"_s, u"shell-sign-in-shown-%1"_s.arg(OffscreenWindow::rendererName()))));
 }
 
 TEST(PresentingCover, HidesEveryRequestUntilShowAndComesBackWithANewOne) {
