@@ -5,9 +5,9 @@
 #include "HelvaneUI/conversation/ComposerModel.h"
 #include "HelvaneUI/foundation/Palette.h"
 #include "HelvaneUI/results/BubbleActions.h"
-#include "HelvaneUI/results/ChatFollow.h"
 #include "HelvaneUI/results/KeyedEntries.h"
 #include "HelvaneUI/results/ReplyDocuments.h"
+#include "HelvaneUI/shell/ChatFollow.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "HelvaneUI/results/ChatFollow.h"
+#include "HelvaneUI/shell/ChatFollow.h"
 
 bool ChatFollow::isAtEnd(double contentY, double height, double contentHeight) {
     return contentY + height >= contentHeight - slack;

@@ -82,6 +82,8 @@ Page page(ShellRoute route, const ShellActions& actions, const ShellData& data) 
     switch (route) {
     case ShellRoute::home:
         return {Page::Kind::home, std::nullopt};
+    case ShellRoute::chat:
+        return {Page::Kind::chat, std::nullopt};
     case ShellRoute::calendar:
         return hostOrNotice(actions.calendar.has_value());
     case ShellRoute::files:

@@ -61,6 +61,7 @@ std::optional<NowItem> goalItem(const ShellActions& actions);
 struct Page {
     enum class Kind {
         home,
+        chat,
         hostView,
         notice,
         projects,

@@ -6,7 +6,7 @@ import HelvaneUI
 // notice of such a page the host leaves empty, or the page itself; a new
 // route replaces the page. Connections without the host's view is empty;
 // History shows the host's past conversations when it gives a source; the
-// Activity, Results (the live results or the result catalogue, as the
+// Chat, Activity, Results (the live results or the result catalogue, as the
 // model chooses by where the data came from), To-do, Usage, Projects,
 // Widgets, Mind map and Customize pages are the shell's.
 Item {
@@ -26,6 +26,7 @@ Item {
         width: root.width
         height: root.height
         sourceComponent: root.page.kind === "home" ? homePage
+                         : root.page.kind === "chat" ? chatPage
                          : root.page.kind === "hostView" ? hostView
                          : root.page.kind === "notice" ? notice
                          : root.page.kind === "projects" ? projectsPage
@@ -46,6 +47,20 @@ Item {
         ShellHome {
             model: root.model
             heightKeys: root.heightKeys
+        }
+    }
+    Component {
+        id: chatPage
+        ChatPage {
+            id: chat
+            bubbleActions: chatFeed.actions
+            shellData: chatFeed.shellData
+            host: root.model.host
+            ShellChatPage {
+                id: chatFeed
+                shell: root.model
+                rows: chat.rows
+            }
         }
     }
     Component {

@@ -2,8 +2,8 @@
 
 namespace {
 
-template <typename Changed>
-void assign(QString& field, const QString& value, ShellViewState* state, Changed changed) {
+template <typename Value, typename Changed>
+void assign(Value& field, const Value& value, ShellViewState* state, Changed changed) {
     if (field == value) {
         return;
     }
@@ -28,4 +28,17 @@ void ShellViewState::setOpenEarlier(const QString& id) {
 void ShellViewState::pokeOrb() {
     ++orbPoke_;
     emit orbPokeChanged();
+}
+
+void ShellViewState::showEarlierChat() {
+    chatLimit_ += chatPage;
+    emit chatLimitChanged();
+}
+
+void ShellViewState::setChatAtBottom(bool atBottom) {
+    assign(chatAtBottom_, atBottom, this, &ShellViewState::chatAtBottomChanged);
+}
+
+void ShellViewState::setChatUnseen(int unseen) {
+    assign(chatUnseen_, unseen, this, &ShellViewState::chatUnseenChanged);
 }

@@ -9,10 +9,10 @@
 
 #include "HelvaneKit/connect/Fixtures.h"
 #include "HelvaneKit/conversation/PresentationStore.h"
-#include "HelvaneUI/results/ChatFollow.h"
 #include "HelvaneUI/results/ReplyCopy.h"
 #include "HelvaneUI/results/WorkspaceModel.h"
 #include "HelvaneUI/results/WorkspaceRules.h"
+#include "HelvaneUI/shell/ChatFollow.h"
 #include "Platform/app/Pasteboard.h"
 #include "Platform/clock/ManualClock.h"
 #include "support/Artefacts.h"

@@ -1,0 +1,175 @@
+import QtQuick
+import HelvaneUI
+
+// The Chat page: the whole conversation with the user's AI, newest at the
+// bottom, in a lazy list that opens at its end. It lists the newest 30
+// messages and 30 more per press of the earlier button, keeping the message
+// that was first in place; while at its end it follows new and growing
+// messages, and while scrolled up it counts what arrives in a pill that
+// brings the list down. A still picture is a plain column that never
+// scrolls. The empty note says a message goes encrypted to the user's own
+// AI: that holds only while the host sends turns through the account
+// session's sealed conversation.
+Item {
+    id: root
+
+    property BubbleActions bubbleActions: null
+    property canvasshelldata shellData
+    property ShellHost host: null
+    readonly property ChatRows rows: chatRows
+
+    objectName: "chatPage"
+    // The bubbles' controls act through the nearest conversation hooks.
+    Component.onCompleted: {
+        if (root.bubbleActions) {
+            root.bubbleActions.followHooksOf(root);
+        }
+    }
+
+    ChatRows {
+        id: chatRows
+    }
+
+    Loader {
+        id: body
+        anchors.fill: parent
+        sourceComponent: root.Environment.isStaticRender ? stillColumn : liveList
+    }
+
+    // qmllint disable unqualified
+    Component {
+        id: liveList
+        ListView {
+            id: list
+            objectName: "chatList"
+            clip: true
+            spacing: ChatLooks.rowSpacing
+            boundsBehavior: Flickable.StopAtBounds
+            model: chatRows
+            delegate: ChatRow {
+                required property var model
+                kind: model.kind
+                key: model.key
+                entry: model.entry
+                width: list.width
+                bubbleActions: root.bubbleActions
+                shellData: root.shellData
+                host: root.host
+                onEarlierPressed: list.showEarlier()
+            }
+
+            function report() {
+                chatRows.scrolled(contentY - originY, height, contentHeight);
+            }
+            function bottomOf(id) {
+                const row = chatRows.indexOf(id);
+                if (row >= 0) {
+                    positionViewAtIndex(row, ListView.End);
+                }
+            }
+            // The newest message's bottom in view now and on the next turn,
+            // once the list has laid its rows out anew.
+            function showLatest(id, animated) {
+                if (animated) {
+                    const from = contentY;
+                    bottomOf(id);
+                    jump.to = contentY;
+                    contentY = from;
+                    jump.restart();
+                } else {
+                    bottomOf(id);
+                }
+                Qt.callLater(() => {
+                    if (jump.running) {
+                        const from = contentY;
+                        bottomOf(id);
+                        jump.to = contentY;
+                        contentY = from;
+                    } else {
+                        bottomOf(id);
+                    }
+                });
+            }
+            function showEarlier() {
+                const first = chatRows.showEarlier();
+                if (first.length > 0) {
+                    Qt.callLater(() => {
+                        const row = chatRows.indexOf(first);
+                        if (row >= 0) {
+                            positionViewAtIndex(row, ListView.Beginning);
+                        }
+                    });
+                }
+            }
+
+            onContentYChanged: report()
+            onHeightChanged: report()
+            onContentHeightChanged: report()
+            onOriginYChanged: report()
+            Component.onCompleted: chatRows.appeared()
+
+            NumberAnimation {
+                id: jump
+                target: list
+                property: "contentY"
+                duration: ChatLooks.canvasMotion.duration
+                easing: ChatLooks.canvasMotion.easing
+            }
+            Connections {
+                target: chatRows
+                function onLatestWanted(id, animated) { list.showLatest(id, animated); }
+                function onNewestGrew(id) { list.bottomOf(id); }
+                function onRepositoryWanted(key) { list.bottomOf(key); }
+            }
+        }
+    }
+    Component {
+        id: stillColumn
+        Column {
+            objectName: "chatColumn"
+            spacing: ChatLooks.rowSpacing
+            Repeater {
+                model: chatRows
+                delegate: ChatRow {
+                    required property var model
+                    kind: model.kind
+                    key: model.key
+                    entry: model.entry
+                    width: body.width
+                    bubbleActions: root.bubbleActions
+                    shellData: root.shellData
+                    host: root.host
+                }
+            }
+        }
+    }
+    // qmllint enable unqualified
+
+    ChatCapsuleButton {
+        id: pill
+        objectName: "chatUnseenPill"
+        readonly property real shown: chatRows.unseenShown ? 1 : 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height - height - ChatLooks.pillBottom + (1 - opacity) * (height + ChatLooks.pillBottom)
+        opacity: shown
+        visible: opacity > 0
+        symbol: "arrow.down"
+        symbolColor: root.Environment.palette.primary
+        title: chatRows.unseenText
+        titleFont: ChatLooks.pillFont
+        titleColor: root.Environment.palette.primary
+        paddingH: ChatLooks.pillPaddingH
+        paddingV: ChatLooks.pillPaddingV
+        fill: ChatLooks.pillFill
+        shadow: ChatLooks.pillShadow
+        shadowBlur: ChatLooks.pillShadowRadius
+        onClicked: chatRows.pillPressed()
+        Behavior on opacity {
+            enabled: !root.Environment.isStaticRender
+            NumberAnimation {
+                duration: ChatLooks.canvasMotion.duration
+                easing: ChatLooks.canvasMotion.easing
+            }
+        }
+    }
+}

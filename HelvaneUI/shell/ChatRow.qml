@@ -1,0 +1,99 @@
+import QtQuick
+import HelvaneUI
+
+// One row of the Chat page by its kind: the empty note, the button that
+// lists earlier messages, a message's bubble with its visuals, the live
+// steps of a turn in progress, or the host's repository status.
+Item {
+    id: root
+
+    property int kind: ChatRows.Note
+    property string key
+    property var entry: ({})
+    property BubbleActions bubbleActions: null
+    property canvasshelldata shellData
+    property ShellHost host: null
+
+    signal earlierPressed()
+
+    objectName: "chatRow:" + key
+    implicitHeight: body.item ? body.item.implicitHeight : 0
+
+    Loader {
+        id: body
+        width: root.width
+        sourceComponent: root.kind === ChatRows.Note ? note
+                         : root.kind === ChatRows.Earlier ? earlier
+                         : root.kind === ChatRows.Message ? message
+                         : root.kind === ChatRows.Steps ? steps : repository
+    }
+
+    // qmllint disable unqualified
+    Component {
+        id: note
+        Item {
+            objectName: "chatEmptyNote"
+            implicitHeight: noteText.implicitHeight + ChatLooks.noteTop
+            Accessible.role: Accessible.StaticText
+            Accessible.name: noteText.text
+            PlainText {
+                id: noteText
+                y: ChatLooks.noteTop
+                width: parent.width
+                text: root.entry.text ?? ""
+                font: ChatLooks.noteFont
+                color: root.Environment.palette.secondary
+            }
+        }
+    }
+    Component {
+        id: earlier
+        Item {
+            implicitHeight: earlierButton.implicitHeight
+            ChatCapsuleButton {
+                id: earlierButton
+                objectName: "chatEarlier"
+                anchors.horizontalCenter: parent.horizontalCenter
+                symbol: "arrow.up"
+                title: root.entry.text ?? ""
+                onClicked: root.earlierPressed()
+            }
+        }
+    }
+    Component {
+        id: message
+        Column {
+            spacing: ChatLooks.visualsSpacing
+            MessageBubble {
+                objectName: "chatBubble:" + root.key
+                width: parent.width
+                look: root.entry.look ?? BubbleLooks.blank
+                actions: root.bubbleActions
+            }
+            ChatVisuals {
+                x: ChatLooks.visualsIndent
+                width: parent.width - x
+                visible: (root.entry.visuals ?? []).length > 0
+                visuals: root.entry.visuals ?? []
+                shellData: root.shellData
+            }
+        }
+    }
+    Component {
+        id: steps
+        TurnSteps {
+            objectName: "chatSteps"
+            steps: root.entry.steps ?? []
+            current: root.entry.current ?? null
+            fallback: root.entry.fallback ?? ""
+        }
+    }
+    Component {
+        id: repository
+        Loader {
+            objectName: "chatRepository"
+            sourceComponent: root.host ? root.host.hostView("repositoryStatus") : null
+        }
+    }
+    // qmllint enable unqualified
+}

@@ -1,0 +1,336 @@
+#include "HelvaneUI/shell/ChatRows.h"
+
+#include "HelvaneKit/conversation/PresentationStore.h"
+#include "HelvaneUI/shell/ChatFollow.h"
+#include "HelvaneUI/shell/ChatTexts.h"
+#include "HelvaneUI/shell/ChatVisuals.h"
+#include "HelvaneUI/shell/HomeAnswerTexts.h"
+#include "HelvaneUI/shell/ShellViewState.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <ranges>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The newest `limit` shown messages in conversation order, and how many are
+// shown in all; hidden nudges are never shown.
+std::pair<QList<ConversationMessage>, qsizetype> chatWindow(const QList<ConversationMessage>& messages,
+                                                            qsizetype limit) {
+    QList<ConversationMessage> newestFirst;
+    qsizetype shown = 0;
+    for (const ConversationMessage& message : std::views::reverse(messages)) {
+        if (message.isHiddenNudge()) {
+            continue;
+        }
+        ++shown;
+        if (newestFirst.size() < limit) {
+            newestFirst.append(message);
+        }
+    }
+    std::ranges::reverse(newestFirst);
+    return {newestFirst, shown};
+}
+
+QString repositoryKey(const QUuid& id) {
+    return id.toString(QUuid::WithoutBraces);
+}
+
+}  // namespace
+
+ChatRows::ChatRows(QObject* parent) : QAbstractListModel(parent) {}
+
+void ChatRows::setStore(PresentationStore* store) {
+    if (store_ == store) {
+        return;
+    }
+    for (const QMetaObject::Connection& connection : std::as_const(storeConnections_)) {
+        disconnect(connection);
+    }
+    storeConnections_.clear();
+    store_ = store;
+    if (store) {
+        for (auto signal : {&PresentationStore::messagesChanged, &PresentationStore::turnStepsChanged,
+                            &PresentationStore::liveStatusChanged}) {
+            storeConnections_.append(connect(store, signal, this, &ChatRows::refresh));
+        }
+    }
+    // A conversation given anew counts nothing it already holds as new.
+    const auto [window, shown] =
+        store ? chatWindow(store->messages(), 1) : std::pair{QList<ConversationMessage>(), qsizetype(0)};
+    shownCount_ = shown;
+    newestLength_ = window.isEmpty() ? -1 : window.last().text.size();
+    refresh();
+}
+
+void ChatRows::setViewState(ShellViewState* state) {
+    if (state_ == state) {
+        return;
+    }
+    for (const QMetaObject::Connection& connection : std::as_const(stateConnections_)) {
+        disconnect(connection);
+    }
+    stateConnections_.clear();
+    state_ = state;
+    if (state) {
+        stateConnections_ = {connect(state, &ShellViewState::chatLimitChanged, this, &ChatRows::refresh),
+                             connect(state, &ShellViewState::chatUnseenChanged, this, &ChatRows::unseenChanged)};
+    }
+    emit unseenChanged();
+    refresh();
+}
+
+void ChatRows::setShelf(const std::optional<VisualShelf>& shelf) {
+    if (shelf_ != shelf) {
+        shelf_ = shelf;
+        refresh();
+    }
+}
+
+void ChatRows::setRepositoryStatus(bool given, const std::optional<QUuid>& id) {
+    const bool newId = id && id != repositoryId_;
+    if (given == repositoryGiven_ && id == repositoryId_) {
+        return;
+    }
+    repositoryGiven_ = given;
+    repositoryId_ = id;
+    refresh();
+    if (newId && given) {
+        emit repositoryWanted(repositoryKey(*id));
+    }
+}
+
+void ChatRows::setLooks(Looks looks) {
+    looks_ = std::move(looks);
+    bubbles_.clear();
+    refresh();
+}
+
+QHash<QString, QList<CanvasView>> ChatRows::visualsOf(const QList<ConversationMessage>& visible,
+                                                      const std::optional<VisualShelf>& shelf) {
+    QHash<QString, QList<CanvasView>> visuals;
+    if (!shelf || shelf->items().isEmpty()) {
+        return visuals;
+    }
+    for (const ConversationMessage& question : visible) {
+        if (question.author != ConversationMessage::Author::user) {
+            continue;
+        }
+        const QList<CanvasView> views = shelf->views(question.clientRequestId);
+        if (views.isEmpty()) {
+            continue;
+        }
+        const auto answer = std::ranges::find_if(std::views::reverse(visible),
+                                                 [&](const ConversationMessage& m) { return m.answers(question); });
+        const QString key =
+            answer != std::views::reverse(visible).end() ? answer->clientRequestId : question.clientRequestId;
+        visuals[key].append(views);
+    }
+    return visuals;
+}
+
+int ChatRows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant ChatRows::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_.size()) {
+        return {};
+    }
+    const Row& row = rows_.at(index.row());
+    switch (role) {
+    case KindRole:
+        return int(row.kind);
+    case KeyRole:
+        return row.key;
+    case EntryRole:
+        return row.entry;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ChatRows::roleNames() const {
+    return {{KindRole, "kind"}, {KeyRole, "key"}, {EntryRole, "entry"}};
+}
+
+bool ChatRows::unseenShown() const {
+    return state_ && state_->chatUnseen() >= 1;
+}
+
+QString ChatRows::unseenText() const {
+    return chattexts::newMessages(std::max(1, state_ ? state_->chatUnseen() : 0));
+}
+
+QString ChatRows::newestId() const {
+    for (const Row& row : std::views::reverse(rows_)) {
+        if (row.kind == Kind::Message) {
+            return row.key;
+        }
+    }
+    return {};
+}
+
+int ChatRows::indexOf(const QString& key) const {
+    for (qsizetype row = 0; row < rows_.size(); ++row) {
+        const Row& candidate = rows_.at(row);
+        if ((candidate.kind == Kind::Message || candidate.kind == Kind::Repository) && candidate.key == key) {
+            return int(row);
+        }
+    }
+    return -1;
+}
+
+QString ChatRows::showEarlier() {
+    if (!state_) {
+        return {};
+    }
+    const auto first = std::ranges::find(rows_, Kind::Message, &Row::kind);
+    const QString remembered = first != rows_.end() ? first->key : QString();
+    state_->showEarlierChat();
+    return remembered;
+}
+
+void ChatRows::scrolled(double offset, double height, double contentHeight) {
+    if (!state_) {
+        return;
+    }
+    const bool atEnd = ChatFollow::isAtEnd(offset, height, contentHeight);
+    if (atEnd != state_->chatAtBottom()) {
+        state_->setChatAtBottom(atEnd);
+        if (atEnd) {
+            state_->setChatUnseen(0);
+        }
+    }
+}
+
+void ChatRows::appeared() {
+    if (state_) {
+        state_->setChatUnseen(0);
+    }
+    if (const QString newest = newestId(); !newest.isEmpty()) {
+        emit latestWanted(newest, false);
+    }
+}
+
+void ChatRows::pillPressed() {
+    if (state_) {
+        state_->setChatUnseen(0);
+    }
+    if (const QString newest = newestId(); !newest.isEmpty()) {
+        emit latestWanted(newest, true);
+    }
+}
+
+void ChatRows::refresh() {
+    const qsizetype limit = state_ ? state_->chatLimit() : ShellViewState::chatPage;
+    const auto [window, shown] =
+        store_ ? chatWindow(store_->messages(), limit) : std::pair{QList<ConversationMessage>(), qsizetype(0)};
+    const bool atBottom = !state_ || state_->chatAtBottom();
+    apply(rowsOf(window, shown));
+    const qsizetype shownBefore = std::exchange(shownCount_, shown);
+    const std::optional<ConversationMessage> newest = window.isEmpty() ? std::nullopt : std::optional(window.last());
+    const qsizetype lengthBefore = std::exchange(newestLength_, newest ? newest->text.size() : -1);
+    if (shown > shownBefore) {
+        const bool mine = newest->author == ConversationMessage::Author::user && !newest->isSystemNote();
+        if (atBottom || mine) {
+            emit latestWanted(newest->clientRequestId, false);
+        } else if (state_) {
+            state_->setChatUnseen(state_->chatUnseen() + int(shown - shownBefore));
+        }
+    } else if (newest && lengthBefore != newestLength_ && atBottom) {
+        emit newestGrew(newest->clientRequestId);
+    }
+}
+
+QList<ChatRows::Row> ChatRows::rowsOf(const QList<ConversationMessage>& window, qsizetype shown) {
+    QList<Row> rows;
+    if (shown == 0 && !repositoryGiven_) {
+        rows.append({Kind::Note, u"note"_s, {{u"text"_s, chattexts::emptyNote()}}});
+    }
+    if (shown > window.size()) {
+        rows.append({Kind::Earlier, u"earlier"_s, {{u"text"_s, chattexts::showEarlier(shown - window.size())}}});
+    }
+    const QHash<QString, QList<CanvasView>> visuals = visualsOf(window, shelf_);
+    QSet<QString> kept;
+    for (const ConversationMessage& message : window) {
+        kept.insert(message.clientRequestId);
+        rows.append(
+            {Kind::Message, message.clientRequestId, messageEntry(message, visuals.value(message.clientRequestId))});
+    }
+    for (auto it = bubbles_.begin(); it != bubbles_.end();) {
+        it = kept.contains(it.key()) ? std::next(it) : bubbles_.erase(it);
+    }
+    if (store_) {
+        const std::optional<ConversationMessage> reply = store_->latestReply();
+        const bool writing = reply && reply->delivery == MessageDelivery::working;
+        const QStringList steps = store_->liveSteps();
+        if (store_->turnInFlight() || (!steps.isEmpty() && writing)) {
+            const std::optional<QString>& current = store_->liveStatus();
+            rows.append(
+                {Kind::Steps,
+                 u"steps"_s,
+                 {{u"steps"_s, steps},
+                  {u"current"_s, current ? QVariant(*current) : QVariant::fromValue(nullptr)},
+                  {u"fallback"_s, writing ? chattexts::writingTheAnswer() : homeanswertexts::stepsFallback()}}});
+        }
+    }
+    if (repositoryGiven_ && repositoryId_) {
+        rows.append({Kind::Repository, repositoryKey(*repositoryId_), {{u"id"_s, repositoryKey(*repositoryId_)}}});
+    }
+    return rows;
+}
+
+QVariantMap ChatRows::messageEntry(const ConversationMessage& message, const QList<CanvasView>& visuals) {
+    auto bubble = bubbles_.find(message.clientRequestId);
+    if (bubble == bubbles_.end() || bubble->first != message) {
+        bubble = bubbles_.insert(message.clientRequestId, {message, looks_.bubble(message)});
+    }
+    QVariantList chips;
+    for (const CanvasView& view : visuals) {
+        chips.append(QVariantMap{{u"key"_s, view.key()},
+                                 {u"label"_s, ChatVisuals::label(view)},
+                                 {u"canvas"_s, looks_.canvas(view)},
+                                 {u"openHelp"_s, chattexts::closeVisual()},
+                                 {u"closedHelp"_s, chattexts::showVisual()}});
+    }
+    return {{u"id"_s, message.clientRequestId}, {u"look"_s, bubble->second}, {u"visuals"_s, chips}};
+}
+
+void ChatRows::apply(const QList<Row>& next) {
+    const auto same = [](const Row& a, const Row& b) { return a.kind == b.kind && a.key == b.key; };
+    // Rows that left, from the end so the places before stay true.
+    for (qsizetype row = rows_.size() - 1; row >= 0; --row) {
+        if (std::ranges::none_of(next, [&](const Row& n) { return same(n, rows_.at(row)); })) {
+            beginRemoveRows({}, int(row), int(row));
+            rows_.removeAt(row);
+            endRemoveRows();
+        }
+    }
+    for (qsizetype at = 0; at < next.size(); ++at) {
+        const Row& wanted = next.at(at);
+        if (at < rows_.size() && same(rows_.at(at), wanted)) {
+            if (rows_.at(at).entry != wanted.entry) {
+                rows_[at].entry = wanted.entry;
+                emit dataChanged(index(int(at)), index(int(at)), {EntryRole});
+            }
+            continue;
+        }
+        // A row further down that belongs here moved: it leaves its place
+        // and comes in anew.
+        for (qsizetype later = at + 1; later < rows_.size(); ++later) {
+            if (same(rows_.at(later), wanted)) {
+                beginRemoveRows({}, int(later), int(later));
+                rows_.removeAt(later);
+                endRemoveRows();
+                break;
+            }
+        }
+        beginInsertRows({}, int(at), int(at));
+        rows_.insert(at, wanted);
+        endInsertRows();
+    }
+}

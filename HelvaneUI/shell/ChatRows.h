@@ -1,0 +1,142 @@
+#pragma once
+
+#include "HelvaneKit/conversation/ConversationMessage.h"
+#include "HelvaneKit/conversation/VisualShelf.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QUuid>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+class PresentationStore;
+class ShellViewState;
+
+// The rows of the Chat page, top to bottom: the empty note (no message and
+// no repository status), the button that lists 30 earlier messages with the
+// hidden count, one row per message of the newest `chatLimit` shown with
+// the visuals drawn under it, the live steps of a turn in progress and the
+// host's repository status. Rows are keyed (a message by its client request
+// id) and change one by one, never by a reset, so a streaming reply keeps
+// its delegate and the list its place. The page's scroll state lives in
+// the shell's view state: the rows count the messages that arrive while the
+// list is scrolled up, and say when the list is to show its newest message.
+//
+// GUI thread only.
+class ChatRows : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    // Whether the pill of messages that arrived while scrolled up shows, and
+    // its text ("New message" while it is hidden).
+    Q_PROPERTY(bool unseenShown READ unseenShown NOTIFY unseenChanged)
+    Q_PROPERTY(QString unseenText READ unseenText NOTIFY unseenChanged)
+
+public:
+    enum class Kind {
+        Note,
+        Earlier,
+        Message,
+        Steps,
+        Repository
+    };
+    Q_ENUM(Kind)
+
+    enum Role {
+        KindRole = Qt::UserRole + 1,
+        KeyRole,
+        EntryRole
+    };
+
+    // How a message's bubble and a visual's canvas reach the view, given by
+    // the page's feed.
+    struct Looks {
+        std::function<QVariantMap(const ConversationMessage&)> bubble = [](const ConversationMessage&) {
+            return QVariantMap();
+        };
+        std::function<QVariant(const CanvasView&)> canvas = [](const CanvasView&) { return QVariant(); };
+    };
+
+    explicit ChatRows(QObject* parent = nullptr);
+
+    // The conversation and the view state it pages and scrolls by; the
+    // first conversation given counts no message as new.
+    void setStore(PresentationStore* store);
+    void setViewState(ShellViewState* state);
+    void setShelf(const std::optional<VisualShelf>& shelf);
+    // Whether the host gives a repository status view, and its identity;
+    // each new identity asks for the list to show that row.
+    void setRepositoryStatus(bool given, const std::optional<QUuid>& id);
+    // Every bubble is drawn again with the new looks.
+    void setLooks(Looks looks);
+
+    // What the visible messages show under each of them: a question's
+    // canvases go under the newest visible answer to it, else under the
+    // question; an empty map without a shelf.
+    static QHash<QString, QList<CanvasView>> visualsOf(const QList<ConversationMessage>& visible,
+                                                       const std::optional<VisualShelf>& shelf);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    bool unseenShown() const;
+    QString unseenText() const;
+
+    // The row of a message id or of the repository status identity, or -1.
+    Q_INVOKABLE int indexOf(const QString& key) const;
+    // Lists 30 more earlier messages; returns the id of the message that was
+    // first until now (empty with none), which the view keeps at its top.
+    Q_INVOKABLE QString showEarlier();
+    // The list's scroll geometry after any change: its offset from the top,
+    // its height and its content's height.
+    Q_INVOKABLE void scrolled(double offset, double height, double contentHeight);
+    // The page came on screen.
+    Q_INVOKABLE void appeared();
+    // The pill was pressed.
+    Q_INVOKABLE void pillPressed();
+
+signals:
+    void unseenChanged();
+    // The list is to show the bottom of the newest message, `id`, now and
+    // once more on the next turn of the event loop; after a press of the
+    // pill it moves there on the canvas spring.
+    void latestWanted(const QString& id, bool animated);
+    // The newest message grew while the list was at its end: its bottom is
+    // to stay in view, at once.
+    void newestGrew(const QString& id);
+    // The repository status row, `key`, is to be brought to the list's
+    // bottom.
+    void repositoryWanted(const QString& key);
+
+private:
+    struct Row {
+        Kind kind;
+        QString key;
+        QVariantMap entry;
+    };
+
+    void refresh();
+    QList<Row> rowsOf(const QList<ConversationMessage>& window, qsizetype shown);
+    // The newest shown message's id, empty with none.
+    QString newestId() const;
+    void apply(const QList<Row>& next);
+    QVariantMap messageEntry(const ConversationMessage& message, const QList<CanvasView>& visuals);
+
+    QPointer<PresentationStore> store_;
+    QPointer<ShellViewState> state_;
+    QList<QMetaObject::Connection> storeConnections_;
+    QList<QMetaObject::Connection> stateConnections_;
+    std::optional<VisualShelf> shelf_;
+    bool repositoryGiven_ = false;
+    std::optional<QUuid> repositoryId_;
+    Looks looks_;
+    QHash<QString, std::pair<ConversationMessage, QVariantMap>> bubbles_;
+    QList<Row> rows_;
+    qsizetype shownCount_ = 0;
+    qsizetype newestLength_ = -1;
+};

@@ -1,0 +1,72 @@
+import QtQuick
+import HelvaneUI
+
+// The visuals under a chat answer: one chip per canvas naming it, which
+// opens the canvas below it and closes it again. Several may be open; two
+// canvases with one key open and close together. Which are open is the
+// block's own state and starts empty.
+Column {
+    id: root
+
+    // The chips of `ChatRows`: `key`, `label`, `canvas`, `openHelp`, `closedHelp`.
+    property var visuals: []
+    property canvasshelldata shellData
+    property var open: ({})
+
+    objectName: "chatVisuals"
+    spacing: ChatLooks.visualsSpacing
+
+    function toggle(key) {
+        const next = Object.assign({}, root.open);
+        if (next[key]) {
+            delete next[key];
+        } else {
+            next[key] = true;
+        }
+        root.open = next;
+    }
+
+    Repeater {
+        model: root.visuals
+        // The linter does not see this file's ids inside the delegate; they
+        // resolve at run time.
+        // qmllint disable unqualified
+        delegate: Column {
+            id: visual
+            required property var modelData
+            readonly property bool opened: root.open[modelData.key] === true
+
+            objectName: "chatVisual:" + modelData.key
+            width: root.width
+            spacing: ChatLooks.canvasTop
+
+            ChatCapsuleButton {
+                objectName: "chatVisualChip"
+                symbol: "rectangle.3.group"
+                symbolSize: ChatLooks.chipSymbolSize
+                title: visual.modelData.label
+                titleFont: ChatLooks.chipFont
+                titleColor: root.Environment.palette.primary
+                trailingSymbol: visual.opened ? "chevron.up" : "chevron.down"
+                paddingH: ChatLooks.chipPaddingH
+                paddingV: ChatLooks.chipPaddingV
+                help: visual.opened ? visual.modelData.openHelp : visual.modelData.closedHelp
+                onClicked: root.toggle(visual.modelData.key)
+            }
+            Loader {
+                objectName: "chatVisualCanvas"
+                width: visual.width
+                active: visual.opened
+                visible: active
+                sourceComponent: CanvasBlocksView {
+                    width: visual.width
+                    view: visual.modelData.canvas
+                    shellData: root.shellData
+                    showTitle: false
+                    from: CanvasColumnModel.Top
+                }
+            }
+        }
+        // qmllint enable unqualified
+    }
+}

@@ -1,0 +1,120 @@
+// The Chat page in a real window on the test's own X server under openbox,
+// drawn by OpenGL with the animations running, clicked through XTest: it
+// opens at its end; a press of the earlier button lists 30 more and keeps
+// the message that was first at the list's top on the next turn; the
+// user's own message brings the newest to the bottom at once and again on
+// the next turn; and the pill of what arrived while scrolled up brings the
+// list down.
+
+#include "ChatScene.h"
+#include "OffscreenWindow.h"
+#include "RealWindow.h"
+
+#include "HelvaneUI/shell/ChatRows.h"
+#include "support/Artefacts.h"
+#include "support/EventLoop.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+class ChatPageWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!realwindow::runsInARealWindow()) {
+            GTEST_SKIP() << "runs on the test's own X server";
+        }
+    }
+
+    void open() {
+        window =
+            std::make_unique<realwindow::RealView>(chatscene::page, QSize(560, 412), u"Chat"_s, [&](QQuickItem& root) {
+                root.setProperty("shell", QVariant::fromValue(&home.shell()));
+            });
+        page = qobject_cast<QQuickItem*>(window->find("chat"));
+        ASSERT_TRUE(page);
+        rows = page->property("rows").value<ChatRows*>();
+        ASSERT_TRUE(rows);
+        ASSERT_TRUE(testsupport::runUntil([&] { return (list = drawnItemsNamed(page, u"chatList"_s).value(0)); }));
+    }
+    int rowOf(const QString& id) const { return rows->indexOf(id); }
+    void click(QQuickItem* item) {
+        realwindow::desktop().click(window->onScreen(item, QPointF(item->width() / 2, item->height() / 2)));
+    }
+    void picture(const QString& name) {
+        window->watch(200ms);
+        EXPECT_TRUE(window->screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"chat-window-"_s + name)));
+    }
+
+    HomeScene home;
+    std::unique_ptr<realwindow::RealView> window;
+    QQuickItem* page = nullptr;
+    QQuickItem* list = nullptr;
+    ChatRows* rows = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ChatPageWindow, ShowingEarlierKeepsTheFirstMessageAtTheTop) {
+    const QStringList ids = chatscene::talk(home, 38);
+    open();
+    // It opens at its end.
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] { return std::abs(chatscene::bottomInView(list, rowOf(ids.constLast())) - list->height()) < 1; }));
+    picture(u"end"_s);
+
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    QQuickItem* earlier = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        earlier = drawnItemsNamed(page, u"chatEarlier"_s).value(0);
+        return earlier && earlier->isVisible() && chatscene::topInView(list, 0) >= -1;
+    }));
+    EXPECT_EQ(earlier->property("title").toString(), u"Show earlier messages (46)"_s);
+    window->watch(100ms);
+    const QString first = ids.at(ids.size() - 30);
+    click(earlier);
+    ASSERT_TRUE(testsupport::runUntil([&] { return rowOf(first) == 31; })) << "30 more and the button above them";
+    ASSERT_TRUE(testsupport::runUntil([&] { return std::abs(chatscene::topInView(list, rowOf(first))) < 1; }));
+    window->watch(200ms);
+    EXPECT_LT(std::abs(chatscene::topInView(list, rowOf(first))), 1) << "it stays there";
+    EXPECT_EQ(drawnItemsNamed(page, u"chatEarlier"_s).value(0)->property("title").toString(),
+              u"Show earlier messages (16)"_s);
+    picture(u"earlier"_s);
+}
+
+TEST_F(ChatPageWindow, TheNewestComesToTheBottomAndThePillBringsTheListDown) {
+    chatscene::talk(home, 12);
+    open();
+    ASSERT_TRUE(testsupport::runUntil([&] { return home.view().chatAtBottom(); }));
+    window->watch(100ms);
+
+    // The user's own message: at the bottom at once, and still on the next turn.
+    const QString mine = home.say(u"And the budget?"_s);
+    EXPECT_LT(std::abs(chatscene::bottomInView(list, rowOf(mine)) - list->height()), 1);
+    testsupport::drainEvents();
+    EXPECT_LT(std::abs(chatscene::bottomInView(list, rowOf(mine)) - list->height()), 1);
+
+    // Scrolled up, two answers wait behind the pill.
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    ASSERT_TRUE(testsupport::runUntil([&] { return !home.view().chatAtBottom(); }));
+    home.deliver(mine, MessageDelivery::completed);
+    home.answer(u"Within budget by a tenth."_s, mine);
+    const QString last = home.answer(u"The printer's invoice is still open."_s, mine);
+    QQuickItem* pill = qobject_cast<QQuickItem*>(window->find("chatUnseenPill"));
+    ASSERT_TRUE(pill);
+    ASSERT_TRUE(testsupport::runUntil([&] { return pill->opacity() == 1; }));
+    EXPECT_EQ(pill->property("title").toString(), u"2 new messages"_s);
+    picture(u"pill"_s);
+    click(pill);
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        return std::abs(chatscene::bottomInView(list, rowOf(last)) - list->height()) < 1 && pill->opacity() == 0;
+    }));
+    EXPECT_EQ(home.view().chatUnseen(), 0);
+    EXPECT_TRUE(home.view().chatAtBottom());
+    picture(u"down"_s);
+}

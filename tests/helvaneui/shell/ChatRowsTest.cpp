@@ -1,0 +1,313 @@
+// The rows of the Chat page over the real conversation store: paging by the
+// view state's limit, messages that arrive while scrolled up, the visuals
+// under a question or its answer, the live steps with their fallback, the
+// empty note and the host's repository status, all changing row by row.
+
+#include "HomeScene.h"
+
+#include "HelvaneUI/shell/ChatRows.h"
+#include "HelvaneUI/shell/ChatTexts.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using Kind = ChatRows::Kind;
+
+namespace {
+
+class ChatPageRows : public ::testing::Test {
+protected:
+    ChatPageRows() {
+        // A bubble's look holds its text, as the message bubble's does.
+        rows.setLooks({[](const ConversationMessage& message) {
+                           return QVariantMap{{u"text"_s, message.text}};
+                       },
+                       [](const CanvasView& view) { return QVariant(view.key()); }});
+        rows.setViewState(&home.view());
+        rows.setStore(&home.store());
+    }
+
+    QList<Kind> kinds() const {
+        QList<Kind> kinds;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            kinds << Kind(rows.data(rows.index(row), ChatRows::KindRole).toInt());
+        }
+        return kinds;
+    }
+    QVariantMap entry(int row) const { return rows.data(rows.index(row), ChatRows::EntryRole).toMap(); }
+    QString key(int row) const { return rows.data(rows.index(row), ChatRows::KeyRole).toString(); }
+    int firstOf(Kind kind) const { return int(kinds().indexOf(kind)); }
+    QStringList messageKeys() const {
+        QStringList keys;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            if (kinds().at(row) == Kind::Message) {
+                keys << key(row);
+            }
+        }
+        return keys;
+    }
+    QString earlierText() const {
+        const int row = firstOf(Kind::Earlier);
+        return row < 0 ? QString() : entry(row).value(u"text"_s).toString();
+    }
+    // Questions answered at once, oldest first; their ids.
+    QStringList talk(int exchanges) {
+        QStringList ids;
+        for (int n = 0; n < exchanges; ++n) {
+            const QString asked = home.say(u"question %1"_s.arg(n));
+            home.deliver(asked, MessageDelivery::completed);
+            ids << asked << home.answer(u"answer %1"_s.arg(n), asked);
+        }
+        return ids;
+    }
+    void scrollUp() { rows.scrolled(0, 300, 2000); }
+    void reachEnd() { rows.scrolled(1700, 300, 2000); }
+
+    HomeScene home;
+    ChatRows rows;
+};
+
+CanvasView canvas(const QString& key, const QString& title) {
+    return CanvasView(key, title, {}, QDateTime::currentDateTimeUtc(), {}, {}, key, 1);
+}
+
+QStringList chipKeys(const QVariantMap& entry) {
+    QStringList keys;
+    for (const QVariant& chip : entry.value(u"visuals"_s).toList()) {
+        keys << chip.toMap().value(u"key"_s).toString();
+    }
+    return keys;
+}
+
+}  // namespace
+
+TEST_F(ChatPageRows, PagesByThirtyAndTellsTheHiddenCount) {
+    struct Case {
+        int messages;
+        QStringList earlier;
+    };
+    const Case cases[] = {
+        {29, {u""_s}},
+        {30, {u""_s}},
+        {31, {u"Show earlier messages (1)"_s, u""_s}},
+        {75, {u"Show earlier messages (45)"_s, u"Show earlier messages (15)"_s, u""_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.messages);
+        HomeScene scene;
+        ChatRows paged;
+        paged.setViewState(&scene.view());
+        paged.setStore(&scene.store());
+        for (int n = 0; n < c.messages; ++n) {
+            const QString id = scene.say(u"message %1"_s.arg(n));
+            scene.deliver(id, MessageDelivery::completed);
+        }
+        for (const QString& text : c.earlier) {
+            QStringList texts;
+            int messages = 0;
+            for (int row = 0; row < paged.rowCount(); ++row) {
+                const auto kind = Kind(paged.data(paged.index(row), ChatRows::KindRole).toInt());
+                messages += kind == Kind::Message;
+                if (kind == Kind::Earlier) {
+                    texts << paged.data(paged.index(row), ChatRows::EntryRole).toMap().value(u"text"_s).toString();
+                }
+            }
+            EXPECT_EQ(texts.value(0), text);
+            EXPECT_EQ(messages, std::min(c.messages, scene.view().chatLimit()));
+            const int firstShown = std::max(0, c.messages - scene.view().chatLimit());
+            EXPECT_EQ(paged.showEarlier(), scene.store().shown().at(firstShown).clientRequestId);
+        }
+    }
+}
+
+TEST_F(ChatPageRows, ShowingEarlierKeepsTheFirstMessageAndInsertsAboveIt) {
+    const QStringList ids = talk(20);
+    ASSERT_EQ(messageKeys(), ids.mid(10));
+    QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    const QString first = rows.showEarlier();
+    EXPECT_EQ(first, ids.at(10));
+    EXPECT_EQ(messageKeys(), ids);
+    EXPECT_EQ(home.view().chatLimit(), 60);
+    EXPECT_EQ(firstOf(Kind::Earlier), -1);
+    EXPECT_EQ(rows.indexOf(first), 10);
+    EXPECT_EQ(resets.count(), 0);
+}
+
+TEST_F(ChatPageRows, CountsWhatArrivesWhileScrolledUpButNotTheUsersOwn) {
+    const QStringList ids = talk(2);
+    QSignalSpy latest(&rows, &ChatRows::latestWanted);
+    scrollUp();
+    EXPECT_FALSE(home.view().chatAtBottom());
+
+    // The user's own message scrolls down and is not counted.
+    const QString mine = home.say(u"one more thing"_s);
+    ASSERT_EQ(latest.count(), 1);
+    EXPECT_EQ(latest.at(0).at(0).toString(), mine);
+    EXPECT_FALSE(latest.at(0).at(1).toBool());
+    EXPECT_EQ(home.view().chatUnseen(), 0);
+    EXPECT_FALSE(rows.unseenShown());
+
+    // An assistant message counts.
+    home.deliver(mine, MessageDelivery::completed);
+    home.answer(u"here you are"_s, mine);
+    EXPECT_EQ(home.view().chatUnseen(), 1);
+    EXPECT_TRUE(rows.unseenShown());
+    EXPECT_EQ(rows.unseenText(), u"New message"_s);
+    // So does a system note, though it is carried as a user turn.
+    home.say(u"[Helvane · Build] The nightly build finished."_s);
+    EXPECT_EQ(home.view().chatUnseen(), 2);
+    EXPECT_EQ(rows.unseenText(), u"2 new messages"_s);
+    EXPECT_EQ(latest.count(), 1);
+
+    // Reaching the end puts the pill away.
+    reachEnd();
+    EXPECT_TRUE(home.view().chatAtBottom());
+    EXPECT_EQ(home.view().chatUnseen(), 0);
+    EXPECT_FALSE(rows.unseenShown());
+
+    // At the end every new message scrolls down and none counts.
+    home.answer(u"and another"_s, mine);
+    EXPECT_EQ(latest.count(), 2);
+    EXPECT_EQ(home.view().chatUnseen(), 0);
+}
+
+TEST_F(ChatPageRows, RemovalsNeverCountAndThePillAndAppearingReset) {
+    talk(1);
+    scrollUp();
+    const QString waiting = home.say(u"queued question"_s);
+    home.answer(u"an update"_s, u"elsewhere"_s);
+    EXPECT_EQ(home.view().chatUnseen(), 1);
+    QSignalSpy latest(&rows, &ChatRows::latestWanted);
+    ASSERT_TRUE(home.store().editQueued(waiting, Surface::notch));
+    EXPECT_EQ(home.view().chatUnseen(), 1) << "a removal is no arrival";
+    EXPECT_EQ(latest.count(), 0);
+
+    rows.pillPressed();
+    EXPECT_EQ(home.view().chatUnseen(), 0);
+    ASSERT_EQ(latest.count(), 1);
+    EXPECT_TRUE(latest.at(0).at(1).toBool()) << "the pill moves on the spring";
+    EXPECT_EQ(latest.at(0).at(0).toString(), messageKeys().constLast());
+
+    home.answer(u"later"_s, u"elsewhere"_s);
+    EXPECT_EQ(home.view().chatUnseen(), 1);
+    rows.appeared();
+    EXPECT_EQ(home.view().chatUnseen(), 0);
+    EXPECT_EQ(latest.count(), 2);
+    EXPECT_FALSE(latest.at(1).at(1).toBool());
+}
+
+TEST_F(ChatPageRows, AGrowingNewestMessageIsFollowedOnlyAtTheEnd) {
+    const QString asked = home.say(u"write me a poem"_s);
+    QSignalSpy grew(&rows, &ChatRows::newestGrew);
+    QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    home.stream(u"Roses"_s, asked);
+    const int insertions = int(inserted.count());
+    home.stream(u"Roses are"_s, asked);
+    home.stream(u"Roses are red"_s, asked);
+    EXPECT_EQ(grew.count(), 2);
+    EXPECT_EQ(inserted.count(), insertions) << "a streaming reply changes its one row";
+    EXPECT_EQ(entry(rows.indexOf(messageKeys().constLast())).value(u"look"_s).toMap().value(u"text"_s),
+              u"Roses are red"_s);
+    EXPECT_GE(changed.count(), 2);
+    EXPECT_EQ(resets.count(), 0);
+    scrollUp();
+    home.stream(u"Roses are red, violets"_s, asked);
+    EXPECT_EQ(grew.count(), 2);
+}
+
+TEST_F(ChatPageRows, VisualsGoUnderTheNewestAnswerOrTheQuestion) {
+    const QString asked = home.say(u"show me the numbers"_s);
+    VisualShelf shelf;
+    shelf.add(canvas(u"k1"_s, u"Revenue"_s), asked);
+    shelf.add(canvas(u"k2"_s, u"Costs"_s), asked);
+    rows.setShelf(shelf);
+    EXPECT_EQ(chipKeys(entry(rows.indexOf(asked))), (QStringList{u"k1"_s, u"k2"_s}));
+    EXPECT_EQ(entry(rows.indexOf(asked)).value(u"visuals"_s).toList().at(0).toMap().value(u"label"_s), u"Revenue"_s);
+
+    home.deliver(asked, MessageDelivery::completed);
+    const QString first = home.answer(u"first answer"_s, asked);
+    EXPECT_TRUE(chipKeys(entry(rows.indexOf(asked))).isEmpty());
+    EXPECT_EQ(chipKeys(entry(rows.indexOf(first))), (QStringList{u"k1"_s, u"k2"_s}));
+
+    // An answer by the question's server id counts too, and the newer wins.
+    const QString second = home.answer(u"second answer"_s, u"s-"_s + asked);
+    EXPECT_TRUE(chipKeys(entry(rows.indexOf(first))).isEmpty());
+    EXPECT_EQ(chipKeys(entry(rows.indexOf(second))), (QStringList{u"k1"_s, u"k2"_s}));
+
+    // Without a shelf, or with an empty one, there are no visuals.
+    rows.setShelf(std::nullopt);
+    EXPECT_TRUE(chipKeys(entry(rows.indexOf(second))).isEmpty());
+    rows.setShelf(VisualShelf());
+    EXPECT_TRUE(chipKeys(entry(rows.indexOf(second))).isEmpty());
+}
+
+TEST(ChatVisualsMap, SearchesOnlyTheVisibleMessages) {
+    HomeScene home;
+    const QString asked = home.say(u"chart it"_s);
+    home.deliver(asked, MessageDelivery::completed);
+    home.answer(u"charted"_s, asked);
+    VisualShelf shelf;
+    shelf.add(canvas(u"k"_s, u"Chart"_s), asked);
+    const QList<ConversationMessage> shown = home.store().shown();
+    // The answer outside the window is not searched: the question keeps them.
+    const auto questionOnly = ChatRows::visualsOf(shown.first(1), shelf);
+    EXPECT_EQ(questionOnly.keys(), QStringList{asked});
+    // A question outside the window shows nothing.
+    EXPECT_TRUE(ChatRows::visualsOf(shown.mid(1), shelf).isEmpty());
+    EXPECT_TRUE(ChatRows::visualsOf({}, shelf).isEmpty());
+    // Two questions' canvases under one answer key collect both, in order.
+    EXPECT_EQ(ChatRows::visualsOf(shown, shelf).value(shown.at(1).clientRequestId).size(), 1);
+}
+
+TEST_F(ChatPageRows, LiveStepsWithTheirFallbacks) {
+    EXPECT_EQ(firstOf(Kind::Steps), -1);
+    const QString asked = home.say(u"what is new?"_s);
+    int steps = firstOf(Kind::Steps);
+    ASSERT_EQ(steps, rows.rowCount() - 1) << "a turn in flight";
+    EXPECT_EQ(entry(steps).value(u"fallback"_s), u"Thinking…"_s);
+    EXPECT_TRUE(entry(steps).value(u"current"_s).isNull());
+    home.store().addStep(u"Reading the repository"_s, asked);
+    home.store().setLiveStatus(u"Reading the repository"_s);
+    steps = firstOf(Kind::Steps);
+    EXPECT_EQ(entry(steps).value(u"steps"_s).toStringList(), QStringList{u"Reading the repository"_s});
+    EXPECT_EQ(entry(steps).value(u"current"_s), u"Reading the repository"_s);
+
+    // The turn answered and the reply still being written: the steps stay
+    // only while there are some.
+    home.deliver(asked, MessageDelivery::completed);
+    home.stream(u"Here is"_s, asked);
+    EXPECT_EQ(firstOf(Kind::Steps), -1) << "no live steps outside the turn";
+    home.store().setLiveSteps({u"Writing"_s});
+    steps = firstOf(Kind::Steps);
+    ASSERT_GE(steps, 0);
+    EXPECT_EQ(entry(steps).value(u"fallback"_s), u"Writing the answer…"_s);
+    home.endStream(asked);
+}
+
+TEST_F(ChatPageRows, EmptyNoteAndRepositoryStatus) {
+    ASSERT_EQ(kinds(), QList<Kind>{Kind::Note});
+    EXPECT_EQ(entry(0).value(u"text"_s),
+              u"Ask about any project. Your message goes encrypted to your own AI on this computer."_s);
+
+    // The host's status view without its identity leaves the page blank.
+    QSignalSpy wanted(&rows, &ChatRows::repositoryWanted);
+    rows.setRepositoryStatus(true, std::nullopt);
+    EXPECT_EQ(rows.rowCount(), 0);
+    EXPECT_EQ(wanted.count(), 0);
+
+    talk(1);
+    const QUuid id = QUuid::createUuid();
+    rows.setRepositoryStatus(true, id);
+    ASSERT_EQ(kinds().constLast(), Kind::Repository);
+    EXPECT_EQ(rows.indexOf(id.toString(QUuid::WithoutBraces)), rows.rowCount() - 1);
+    ASSERT_EQ(wanted.count(), 1);
+    EXPECT_EQ(wanted.at(0).at(0).toString(), id.toString(QUuid::WithoutBraces));
+    rows.setRepositoryStatus(true, id);
+    EXPECT_EQ(wanted.count(), 1) << "only a new identity scrolls";
+    rows.setRepositoryStatus(false, id);
+    EXPECT_EQ(kinds().indexOf(Kind::Repository), -1);
+}
