@@ -1,6 +1,7 @@
 #include "HelvaneUI/activity/ShellHomeDeck.h"
 
 #include "HelvaneUI/shell/ExpandedShellRules.h"
+#include "HelvaneUI/shell/ShellControlActions.h"
 #include "HelvaneUI/shell/ShellFollow.h"
 #include "HelvaneUI/shell/ShellState.h"
 #include "Platform/clock/Clock.h"
@@ -8,7 +9,7 @@
 ShellHomeDeck::ShellHomeDeck(QObject* parent) : QObject(parent) {
     deck_.setOpenActivity([this] {
         if (shell_) {
-            shell_->host()->actions().openRoute(ShellRoute::activity);
+            ShellControlActions::press(shell_->host()->actions(), ShellControlActions::Control::deckActivity);
         }
     });
     deck_.setOpenResult([this](const QString& id) {

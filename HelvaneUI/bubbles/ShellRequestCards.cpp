@@ -1,5 +1,6 @@
 #include "HelvaneUI/bubbles/ShellRequestCards.h"
 
+#include "HelvaneUI/shell/ShellControlActions.h"
 #include "HelvaneUI/shell/ShellFollow.h"
 
 ShellRequestCards::ShellRequestCards(QObject* parent) : QObject(parent) {
@@ -30,12 +31,12 @@ ShellRequestCards::ShellRequestCards(QObject* parent) : QObject(parent) {
     });
     connect(&handoff_, &HandoffCardModel::doneReported, this, [this] {
         if (shell_) {
-            shell_->host()->handoffDone(handoffId_, true);
+            ShellControlActions::handoff(shell_->host()->actions(), handoffId_, true);
         }
     });
     connect(&handoff_, &HandoffCardModel::cancelled, this, [this] {
         if (shell_) {
-            shell_->host()->handoffDone(handoffId_, false);
+            ShellControlActions::handoff(shell_->host()->actions(), handoffId_, false);
         }
     });
     connect(&handoff_, &HandoffCardModel::codeSubmitted, this, [this](const QString& code) {

@@ -2,6 +2,7 @@
 
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/shell/SecondTick.h"
+#include "HelvaneUI/shell/ShellControlActions.h"
 #include "Platform/clock/Clock.h"
 
 #include <QCoreApplication>
@@ -270,7 +271,7 @@ QVariantMap ActivityRows::texts() {
 
 void ActivityRows::openChat() const {
     if (host_) {
-        host_->actions().openRoute(ShellRoute::chat);
+        ShellControlActions::press(host_->actions(), ShellControlActions::Control::assistantRow);
     }
 }
 

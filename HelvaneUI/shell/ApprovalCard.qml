@@ -60,7 +60,7 @@ Item {
                     text: root.look.mainTitle ?? ""
                     symbol: root.look.mainSymbol ?? ""
                     Accessible.name: text
-                    onClicked: root.model.answerApproval(root.look.id, true, false)
+                    onClicked: root.model.allow(root.look.id)
                 }
                 StyledButton {
                     objectName: "approvalAlways"
@@ -71,7 +71,7 @@ Item {
                     ToolTip.delay: ShellPageLooks.tooltipDelay
                     ToolTip.visible: hovered
                     ToolTip.text: root.look.alwaysHelp ?? ""
-                    onClicked: root.model.answerApproval(root.look.id, true, true)
+                    onClicked: root.model.alwaysAllow(root.look.id)
                 }
             }
             StyledButton {
@@ -81,7 +81,7 @@ Item {
                 buttonStyle: ButtonKinds.Quiet
                 text: root.look.denyTitle ?? ""
                 Accessible.name: text
-                onClicked: root.model.answerApproval(root.look.id, false, false)
+                onClicked: root.model.deny(root.look.id)
             }
         }
     }

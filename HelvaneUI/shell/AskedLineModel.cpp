@@ -50,7 +50,7 @@ void AskedLineModel::toggleQuestion() {
 }
 
 void AskedLineModel::openNews() {
-    openChat("AskedLineModel::openNews");
+    openChat(ShellControlActions::Control::newsLine, "AskedLineModel::openNews");
 }
 
 void AskedLineModel::update() {

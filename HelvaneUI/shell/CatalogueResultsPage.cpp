@@ -1,5 +1,7 @@
 #include "HelvaneUI/shell/CatalogueResultsPage.h"
 
+#include "HelvaneUI/shell/ShellControlActions.h"
+
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
@@ -70,7 +72,7 @@ void CatalogueResultsPage::view(const QString& id) const {
     }
     for (const Row& row : rows_) {
         if (row.id == id) {
-            host_->actions().openResult(row.ref);
+            ShellControlActions::viewResult(host_->actions(), row.ref);
             return;
         }
     }

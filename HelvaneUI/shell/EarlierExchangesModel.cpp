@@ -31,7 +31,7 @@ void EarlierExchangesModel::toggle(const QString& id) {
 }
 
 void EarlierExchangesModel::readAll() {
-    openChat("EarlierExchangesModel::readAll");
+    openChat(ShellControlActions::Control::readInChat, "EarlierExchangesModel::readAll");
 }
 
 std::optional<ConversationMessage> EarlierExchangesModel::anchor() const {

@@ -7,6 +7,7 @@
 #include "HelvaneUI/shell/ExpandedShellRules.h"
 #include "HelvaneUI/shell/HomeAnswer.h"
 #include "HelvaneUI/shell/NotchShellModel.h"
+#include "HelvaneUI/shell/ShellControlActions.h"
 #include "HelvaneUI/shell/ShellState.h"
 #include "HelvaneUI/shell/ShellTexts.h"
 #include "HelvaneUI/shell/TurnStripLook.h"
@@ -45,6 +46,8 @@ QString pageKindName(Page::Kind kind) {
     switch (kind) {
     case Page::Kind::home:
         return u"home"_s;
+    case Page::Kind::chat:
+        return u"chat"_s;
     case Page::Kind::hostView:
         return u"hostView"_s;
     case Page::Kind::notice:
@@ -280,8 +283,16 @@ void ExpandedShellModel::reveal() {
     }
 }
 
-void ExpandedShellModel::answerApproval(const QString& id, bool allowed, bool always) const {
-    shell_.host()->answerApproval(id, allowed, always);
+void ExpandedShellModel::allow(const QString& id) const {
+    ShellControlActions::answer(shell_.host()->actions(), id, ShellControlActions::Answer::allow);
+}
+
+void ExpandedShellModel::alwaysAllow(const QString& id) const {
+    ShellControlActions::answer(shell_.host()->actions(), id, ShellControlActions::Answer::alwaysAllow);
+}
+
+void ExpandedShellModel::deny(const QString& id) const {
+    ShellControlActions::answer(shell_.host()->actions(), id, ShellControlActions::Answer::deny);
 }
 
 void ExpandedShellModel::answerByKeystroke(QObject* focusItem) const {
@@ -292,12 +303,12 @@ void ExpandedShellModel::answerByKeystroke(QObject* focusItem) const {
     const bool typing = focusItem && (focusItem->inherits("QQuickTextInput") || focusItem->inherits("QQuickTextEdit"));
     const ApprovalPromptLook look = ApprovalPromptLook::of(actions.approvals.first(), 0);
     if (look.keystrokeAnswers(typing)) {
-        shell_.host()->answerApproval(look.id, true, false);
+        ShellControlActions::answer(actions, actions.approvals.first(), ShellControlActions::Answer::allow);
     }
 }
 
 void ExpandedShellModel::openChat() const {
-    shell_.host()->actions().openRoute(ShellRoute::chat);
+    ShellControlActions::press(shell_.host()->actions(), ShellControlActions::Control::turnStrip);
 }
 
 void ExpandedShellModel::showAnswerFiles() const {

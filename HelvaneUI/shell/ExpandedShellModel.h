@@ -86,7 +86,11 @@ public:
 
     // The cover's "Show": the requests show until their ids change.
     Q_INVOKABLE void reveal();
-    Q_INVOKABLE void answerApproval(const QString& id, bool allowed, bool always) const;
+    // The approval card's primary button, "Always allow" (nothing for a
+    // prompt that does not offer it) and "Deny", for the prompt of that id.
+    Q_INVOKABLE void allow(const QString& id) const;
+    Q_INVOKABLE void alwaysAllow(const QString& id) const;
+    Q_INVOKABLE void deny(const QString& id) const;
     // Ctrl+Return on the page: answers the first approval as its main
     // button does, unless it is a payment or `focusItem` is a text field.
     Q_INVOKABLE void answerByKeystroke(QObject* focusItem) const;

@@ -12,9 +12,9 @@ void HomeAnswerModel::setShell(NotchShellModel* shell) {
     update();
 }
 
-void HomeAnswerModel::openChat(const char* from) const {
+void HomeAnswerModel::openChat(ShellControlActions::Control control, const char* from) const {
     requireGuiThread(this, from);
     if (shell_) {
-        shell_->host()->actions().openRoute(ShellRoute::chat);
+        ShellControlActions::press(shell_->host()->actions(), control);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "HelvaneUI/shell/HomeAnswerInputs.h"
 #include "HelvaneUI/shell/NotchShellModel.h"
+#include "HelvaneUI/shell/ShellControlActions.h"
 
 #include <QObject>
 #include <QPointer>
@@ -29,8 +30,8 @@ protected:
     explicit HomeAnswerModel(QObject* parent = nullptr) : QObject(parent) {}
     // Works the look out again from the shell.
     virtual void update() = 0;
-    // Asks the host for the Chat page.
-    void openChat(const char* from) const;
+    // The control's press asks the host for the Chat page.
+    void openChat(ShellControlActions::Control control, const char* from) const;
 
     QPointer<NotchShellModel> shell_;
 

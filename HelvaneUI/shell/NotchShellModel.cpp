@@ -6,6 +6,7 @@
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/foundation/ShellMetrics.h"
 #include "HelvaneUI/shell/ExpandedShellModel.h"
+#include "HelvaneUI/shell/ShellControlActions.h"
 #include "HelvaneUI/shell/ShellState.h"
 #include "HelvaneUI/shell/ShellTexts.h"
 #include "Platform/clock/Clock.h"
@@ -365,7 +366,7 @@ void NotchShellModel::openRoute(const QString& route) const {
 }
 
 void NotchShellModel::openReply() const {
-    host_.actions().openRoute(ShellRoute::home);
+    ShellControlActions::press(host_.actions(), ShellControlActions::Control::glanceReply);
 }
 
 void NotchShellModel::viewLiveResult() const {
@@ -388,7 +389,7 @@ void NotchShellModel::viewCatalogueResult() const {
 }
 
 void NotchShellModel::openGoal() const {
-    host_.actions().openRoute(ShellRoute::activity);
+    ShellControlActions::press(host_.actions(), ShellControlActions::Control::goalChip);
 }
 
 void NotchShellModel::expand() const {

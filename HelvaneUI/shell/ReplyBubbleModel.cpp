@@ -96,7 +96,7 @@ void ReplyBubbleModel::toggleFold() {
 }
 
 void ReplyBubbleModel::openConversation() {
-    openChat("ReplyBubbleModel::openConversation");
+    openChat(ShellControlActions::Control::openConversation, "ReplyBubbleModel::openConversation");
 }
 
 std::optional<ConversationMessage> ReplyBubbleModel::reply() const {

@@ -122,7 +122,8 @@ QQmlComponent* ShellHost::hostView(const QString& name) const {
         {"calendar", &actions_.calendar},
         {"files", &actions_.files},
         {"browser", &actions_.browser},
-        {"connections", &actions_.connections}};
+        {"connections", &actions_.connections},
+        {"repositoryStatus", &actions_.repositoryStatus}};
     for (const auto& [key, view] : views) {
         if (name == QLatin1StringView(key)) {
             return view->has_value() ? view->value().data() : nullptr;
@@ -164,10 +165,6 @@ void ShellHost::dismissCanvas() const {
     actions_.dismissCanvas();
 }
 
-void ShellHost::answerApproval(const QString& id, bool allowed, bool always) const {
-    actions_.answerApproval(id, allowed, always);
-}
-
 void ShellHost::openTrayFile(const QString& path) const {
     if (actions_.openTrayFile) {
         (*actions_.openTrayFile)(path);
@@ -206,10 +203,6 @@ void ShellHost::answerKeyShare(const QString& id, const QString& candidate) cons
 
 void ShellHost::handoffOpen(const QString& id) const {
     actions_.handoffOpen(id);
-}
-
-void ShellHost::handoffDone(const QString& id, bool done) const {
-    actions_.handoffDone(id, done);
 }
 
 void ShellHost::handoffCode(const QString& id, const QString& code) const {

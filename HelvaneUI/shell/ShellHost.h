@@ -124,7 +124,6 @@ public:
     Q_INVOKABLE void sendOnThisMac() const;
     Q_INVOKABLE void openMasters(const QString& projectId) const;
     Q_INVOKABLE void dismissCanvas() const;
-    Q_INVOKABLE void answerApproval(const QString& id, bool allowed, bool always) const;
     Q_INVOKABLE void openTrayFile(const QString& path) const;
     Q_INVOKABLE void openSettings() const;
     Q_INVOKABLE void openTransfer(const QString& id) const;
@@ -135,7 +134,6 @@ public:
     // An empty candidate answers with none.
     Q_INVOKABLE void answerKeyShare(const QString& id, const QString& candidate) const;
     Q_INVOKABLE void handoffOpen(const QString& id) const;
-    Q_INVOKABLE void handoffDone(const QString& id, bool done) const;
     Q_INVOKABLE void handoffCode(const QString& id, const QString& code) const;
     Q_INVOKABLE void handoffApprove(const QString& id) const;
     Q_INVOKABLE void submitSecret(const QString& id, const QString& secret) const;

@@ -213,7 +213,7 @@ TEST_F(ExpandedShell, CtrlReturnAnswersAPlainRequestOnlyAndNeverWhileCovered) {
     answers.clear();
     give([](ShellActions& a) { a.approvals = {waitingApproval(u"p1"_s, u"Subscribe for $9/month"_s)}; });
     expanded().answerByKeystroke(nullptr);
-    expanded().answerApproval(u"p1"_s, true, false);
+    expanded().allow(u"p1"_s);
     EXPECT_EQ(answers, QStringList{u"p1 1 0"_s}) << "only the click pays";
 
     answers.clear();

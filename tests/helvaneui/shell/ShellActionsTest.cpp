@@ -3,6 +3,7 @@
 // group's values changed, never for a field the shell does not read, and
 // calls every callback through the record it holds now.
 
+#include "HelvaneUI/shell/ShellControlActions.h"
 #include "HelvaneUI/shell/ShellHost.h"
 
 #include <QMetaMethod>
@@ -298,13 +299,16 @@ TEST(ShellHost, InvokablesCallTheRecordHeldNow) {
         calls.append(u"approval %1 %2 %3"_s.arg(id).arg(allowed).arg(always));
     };
     second.resultFiles = [](const LiveResult& result) { return QStringList{result.id + u".pdf"_s}; };
+    ApprovalPrompt approval;
+    approval.id = u"a1"_s;
+    second.approvals = {approval};
     host.setActions(second);
     host.openRoute(u"activity"_s);
     host.expand();
     host.openResult(u"res-1"_s, 3, u"p1"_s);
     host.answerKeyShare(u"k1"_s, QString());
     host.answerKeyShare(u"k1"_s, u"work"_s);
-    host.answerApproval(u"a1"_s, true, false);
+    ShellControlActions::answer(host.actions(), u"a1"_s, ShellControlActions::Answer::allow);
     LiveResult live;
     live.id = u"live-1"_s;
     EXPECT_EQ(host.resultFiles(live), QStringList{u"live-1.pdf"_s});
