@@ -70,6 +70,7 @@ Item {
             // The newest message's bottom in view now and on the next turn,
             // once the list has laid its rows out anew.
             function showLatest(id, animated) {
+                jumpTarget = id;
                 if (animated) {
                     const from = contentY;
                     bottomOf(id);
@@ -108,12 +109,16 @@ Item {
             onOriginYChanged: report()
             Component.onCompleted: chatRows.appeared()
 
+            // The rows met on the way may change the list's height: the
+            // move ends on the message itself.
+            property string jumpTarget
             NumberAnimation {
                 id: jump
                 target: list
                 property: "contentY"
                 duration: ChatLooks.canvasMotion.duration
                 easing: ChatLooks.canvasMotion.easing
+                onFinished: list.bottomOf(list.jumpTarget)
             }
             Connections {
                 target: chatRows

@@ -64,6 +64,10 @@ void ChatRows::setStore(PresentationStore* store) {
     shownCount_ = shown;
     newestLength_ = window.isEmpty() ? -1 : window.last().text.size();
     refresh();
+    // A conversation given anew opens at its end.
+    if (const QString newest = newestId(); !newest.isEmpty()) {
+        emit latestWanted(newest, false);
+    }
 }
 
 void ChatRows::setViewState(ShellViewState* state) {

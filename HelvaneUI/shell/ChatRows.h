@@ -63,8 +63,8 @@ public:
 
     explicit ChatRows(QObject* parent = nullptr);
 
-    // The conversation and the view state it pages and scrolls by; the
-    // first conversation given counts no message as new.
+    // The conversation and the view state it pages and scrolls by; a
+    // conversation given anew counts no message as new and opens at its end.
     void setStore(PresentationStore* store);
     void setViewState(ShellViewState* state);
     void setShelf(const std::optional<VisualShelf>& shelf);

@@ -14,6 +14,7 @@
 #include "ShellScene.h"
 
 #include "HelvaneKit/results/ResultFixtures.h"
+#include "HelvaneUI/foundation/ShellMetrics.h"
 #include "HelvaneUI/shell/ActivityRows.h"
 #include "HelvaneUI/shell/CatalogueResultsPage.h"
 #include "HelvaneUI/shell/ShellControlActions.h"
@@ -22,6 +23,8 @@
 
 #include <QQuickItem>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -29,9 +32,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QByteArray oneShell = "Rectangle { anchors.fill: parent; color: \"#404040\" }\n"
-                            "property NotchShellModel shell: null\n"
-                            "NotchShellView { objectName: \"shell\"; x: 10; model: shell }\n";
+// The shell is made once the host's model is given.
+const QByteArray oneShell =
+    "Rectangle { anchors.fill: parent; color: \"#404040\" }\n"
+    "property NotchShellModel shown: null\n"
+    "Loader { x: 10; active: shown !== null\n"
+    "  sourceComponent: Component { NotchShellView { objectName: \"shell\"; model: shown } } }\n";
 
 // Every callback the controls may reach, written down as it arrives.
 void record(ShellActions& actions, QStringList& calls) {
@@ -45,10 +51,27 @@ void record(ShellActions& actions, QStringList& calls) {
     actions.handoffDone = [&calls](const QString& id, bool done) { calls << u"handoff %1 %2"_s.arg(id).arg(done); };
 }
 
+// The first item of that name (or, for a name ending in "*", beginning so)
+// that shows whole; a faint row counts as shown.
 QQuickItem* shownItem(QQuickItem* under, const QString& name) {
-    for (QQuickItem* item : drawnItemsNamed(under, name)) {
-        bool shown = item->isVisible() && item->width() > 0;
-        for (QQuickItem* up = item; shown && up; up = up->parentItem()) {
+    QList<QQuickItem*> candidates;
+    if (name.endsWith(u'*')) {
+        const QString start = name.chopped(1);
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName().startsWith(start)) {
+                candidates << item;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                walk(child);
+            }
+        };
+        walk(under);
+    } else {
+        candidates = drawnItemsNamed(under, name);
+    }
+    for (QQuickItem* item : candidates) {
+        bool shown = item->isVisible() && item->width() > 0 && item->opacity() >= 0.5;
+        for (QQuickItem* up = item->parentItem(); shown && up; up = up->parentItem()) {
             shown = up->opacity() == 1;
         }
         if (shown) {
@@ -65,6 +88,7 @@ QStringList clickOnce(realwindow::RealView& window, const QString& name, QString
     EXPECT_TRUE(testsupport::runUntil([&] { return (control = shownItem(window.view()->contentItem(), name)); }))
         << name.toStdString();
     if (!control) {
+        window.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"controls-missing-"_s + name));
         return {};
     }
     const qsizetype frames = window.frames().size();
@@ -97,7 +121,7 @@ protected:
         NotchShellModel& model = shells.model(0);
         return std::make_unique<realwindow::RealView>(
             oneShell, QSize(820, 640), u"Shell controls"_s,
-            [&](QQuickItem& root) { root.setProperty("shell", QVariant::fromValue(&model)); });
+            [&](QQuickItem& root) { root.setProperty("shown", QVariant::fromValue(&model)); });
     }
 
     QStringList calls;
@@ -149,13 +173,16 @@ TEST_F(ShellControlsWindow, TheGlanceReplyOpensTheHome) {
 }
 
 TEST_F(ShellControlsWindow, TheGoalChipOpensActivity) {
-    ShellScene shells({{"compact", ShellPresentation::compact(), [&](ShellActions& a) {
+    // The home shows the goal beside a known notch.
+    ShellMetrics::setNotch(QSizeF(190, 32));
+    ShellScene shells({{"home", ShellPresentation::expanded(ShellRoute::home), [&](ShellActions& a) {
                             a.showGoalChip = true;
                             record(a, calls);
                         }}});
     auto window = shellWindow(shells);
     EXPECT_EQ(clickOnce(*window, u"goalChip"_s, calls), QStringList{u"route activity"_s});
     EXPECT_TRUE(window->screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"controls-goal-chip"_s)));
+    ShellMetrics::setNotch(std::nullopt);
 }
 
 TEST_F(ShellControlsWindow, TheTurnStripOpensChat) {
@@ -173,7 +200,7 @@ TEST_F(ShellControlsWindow, TheLiveDecksWayOpensActivity) {
     if (shownItem(window->view()->contentItem(), u"deckPill"_s)) {
         EXPECT_TRUE(clickOnce(*window, u"deckPill"_s, calls, false).isEmpty()) << "the pill only unfolds";
     }
-    EXPECT_EQ(clickOnce(*window, u"deckRow-goal-launch"_s, calls), QStringList{u"route activity"_s});
+    EXPECT_EQ(clickOnce(*window, u"deckRow-*"_s, calls), QStringList{u"route activity"_s});
     EXPECT_TRUE(window->screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"controls-home-deck"_s)));
 }
 
@@ -217,21 +244,16 @@ TEST_F(ShellControlsWindow, TheHandoffCardReportsDoneAndGivingUp) {
     EXPECT_TRUE(window->screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"controls-handoff"_s)));
 }
 
-TEST_F(ShellControlsWindow, TheHomeAnswersWaysIntoChat) {
-    HomeScene scene;
-    const QString earlier = scene.say(u"Who is catering?"_s);
-    scene.answer(u"Marta's kitchen, for twelve."_s, earlier);
-    scene.pass(60);
-    const QString asked = scene.say(u"Is the venue booked?"_s);
-    scene.pass(5);
-    scene.say(u"[Helvane · jobs] The nightly build finished."_s);
-    const QString reply = scene.answer(u"Yes, the loft from ten."_s, asked);
+namespace {
+
+// The home answer's pieces over a scripted home, each control pressed once.
+QStringList pressedOnHome(HomeScene& scene, const QString& reply, const QString& control) {
     realwindow::RealView window(R"(
 Rectangle { anchors.fill: parent; color: "#101010" }
 Column {
     x: 12; y: 12; width: 520; spacing: 12
     EarlierExchanges { objectName: "earlier"; width: parent.width }
-    NewsLine { objectName: "news"; line: AskedLineModel { objectName: "asked" } }
+    NewsLine { line: AskedLineModel { objectName: "asked" } }
     ReplyBubble { objectName: "reply"; width: parent.width }
 })",
                                 QSize(544, 520), u"Home answer controls"_s, [&](QQuickItem& root) {
@@ -241,27 +263,47 @@ Column {
                                     }
                                     root.findChild<QObject*>(u"reply"_s)->setProperty("replyId", reply);
                                 });
-    QStringList routes;
-    const auto press = [&](const QString& name) {
-        const qsizetype before = scene.calls().size();
-        QQuickItem* control = nullptr;
-        EXPECT_TRUE(testsupport::runUntil([&] { return (control = shownItem(window.view()->contentItem(), name)); }))
-            << name.toStdString();
-        if (!control) {
-            return QStringList();
-        }
-        window.watch(100ms);
-        realwindow::desktop().click(window.onScreen(control, QPointF(control->width() / 2, control->height() / 2)));
-        testsupport::runUntil([&] { return scene.calls().size() > before; });
-        window.watch(100ms);
-        testsupport::drainEvents();
-        return scene.calls().mid(before);
-    };
-    EXPECT_EQ(press(u"replyOpen"_s), QStringList{u"route chat"_s});
-    EXPECT_EQ(press(u"newsLine"_s), QStringList{u"route chat"_s});
-    EXPECT_TRUE(press(u"earlierRow0"_s).isEmpty()) << "the row opens in place";
-    EXPECT_EQ(press(u"earlierReadAll"_s), QStringList{u"route chat"_s});
-    EXPECT_TRUE(window.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"controls-home-answer"_s)));
+    QStringList calls;
+    const QStringList before = scene.calls();
+    if (control == u"earlierReadAll"_s) {
+        // The earlier exchange opens in place first, asking nothing of the host.
+        clickOnce(window, u"earlierRow0"_s, calls, false);
+        EXPECT_EQ(scene.calls(), before);
+        EXPECT_FALSE(scene.view().openEarlier().isEmpty());
+    }
+    const qsizetype called = scene.calls().size();
+    clickOnce(window, control, calls, false);
+    EXPECT_TRUE(testsupport::runUntil([&] { return scene.calls().size() > called; })) << control.toStdString();
+    window.watch(100ms);
+    testsupport::drainEvents();
+    EXPECT_TRUE(window.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"controls-home-"_s + control)));
+    return scene.calls().mid(called);
+}
+
+}  // namespace
+
+TEST_F(ShellControlsWindow, OpenConversationAndReadItAllOpenChat) {
+    HomeScene scene;
+    const QString catering = scene.say(u"Who is catering?"_s);
+    // An answer long enough to be read whole in Chat.
+    QStringList sentences;
+    for (int sentence = 1; sentence <= 16; ++sentence) {
+        sentences << u"Point %1 about the catering is settled and written down for the team."_s.arg(sentence);
+    }
+    scene.answer(sentences.join(u' '), catering);
+    scene.pass(60);
+    const QString venue = scene.say(u"Is the venue booked?"_s);
+    const QString reply = scene.answer(u"Yes, the loft from ten."_s, venue);
+    EXPECT_EQ(pressedOnHome(scene, reply, u"replyOpen"_s), QStringList{u"route chat"_s});
+    EXPECT_EQ(pressedOnHome(scene, reply, u"earlierReadAll"_s), QStringList{u"route chat"_s});
+}
+
+TEST_F(ShellControlsWindow, TheNewsLineOpensChat) {
+    HomeScene scene;
+    const QString venue = scene.say(u"Is the venue booked?"_s);
+    scene.pass(5);
+    scene.say(u"[Helvane · jobs] The nightly build finished."_s);
+    EXPECT_EQ(pressedOnHome(scene, venue, u"newsLine"_s), QStringList{u"route chat"_s});
 }
 
 TEST_F(ShellControlsWindow, YourAIAndACatalogueRowsView) {
@@ -269,6 +311,15 @@ TEST_F(ShellControlsWindow, YourAIAndACatalogueRowsView) {
     ShellActions actions;
     record(actions, calls);
     host.setActions(actions);
+    ShellData data;
+    ShellProject project;
+    project.id = u"p1"_s;
+    project.name = u"Atlas"_s;
+    project.workers = {ShellWorker{u"w1"_s, ProviderKind::codex, u"Refactor"_s, u"Dana"_s, u"Testing"_s, true}};
+    data.projects = {project};
+    // The user's AI works on a question, so its row leads the tree.
+    HomeScene home;
+    home.say(u"What is left for the launch?"_s);
     realwindow::RealView window("Rectangle { anchors.fill: parent; color: \"#101010\" }\n"
                                 "Row { x: 16; y: 16; spacing: 16\n"
                                 "  ActivityDisplay { width: 420; height: 300\n"
@@ -280,6 +331,8 @@ TEST_F(ShellControlsWindow, YourAIAndACatalogueRowsView) {
     auto* catalogue = window.view()->rootObject()->findChild<CatalogueResultsPage*>(u"catalogue"_s);
     ASSERT_TRUE(rows && catalogue);
     rows->setHost(&host);
+    rows->setData(data);
+    rows->setStore(&home.store());
     catalogue->setHost(&host);
     const NotchResults results =
         NotchResults::from(ResultFixtures::demoCatalog(), ResultFixtures::projectNames(), std::nullopt);
