@@ -8,8 +8,7 @@
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/shell/NotchShellModel.h"
 #include "HelvaneUI/shell/ReplyBubbleModel.h"
-
-#include <QGuiApplication>
+#include "bench/helvaneui/shell/ShellBenchApplication.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,14 +20,6 @@ namespace {
 
 constexpr qsizetype replyLength = 20000;
 constexpr qsizetype step = 20;
-
-QGuiApplication& application() {
-    static int argc = 1;
-    static char name[] = "helvaneui_shell_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 // Prose with headings, lists, a table and code, as a long answer reads.
 QString longReply() {
@@ -58,7 +49,7 @@ double percentile(std::vector<double> values, double share) {
 }
 
 void StreamedReplyStep(benchmark::State& state) {
-    application();
+    shellBenchApplication();
     const QString reply = longReply();
     std::vector<double> all;
     std::vector<double> last;

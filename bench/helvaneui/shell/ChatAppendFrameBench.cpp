@@ -1,0 +1,136 @@
+// The Chat page over a long conversation (500 and 5,000 messages, the page
+// listing its newest 30) in a real window drawn by Qt Quick's hardware
+// renderer (OpenGL; Mesa's software rasteriser on a machine without a
+// GPU), scrolled to its end: the time from one message appended to the
+// conversation store to the next frame the window swaps, over 200 appends.
+// The counters give its median and 99th percentile in milliseconds. Run it
+// on an X display:
+//   scripts/test-session env QT_QPA_PLATFORM=xcb build/bench/bench/helvaneui_shell_bench
+//     --benchmark_filter=ChatAppend
+
+#include "HelvaneKit/conversation/PresentationStore.h"
+#include "HelvaneUI/foundation/Fonts.h"
+#include "HelvaneUI/shell/NotchShellModel.h"
+#include "bench/helvaneui/FrameTimes.h"
+#include "bench/helvaneui/shell/ShellBenchApplication.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQmlEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(HelvaneUIPlugin)
+
+namespace {
+
+constexpr int appends = 200;
+
+constexpr const char* chatScene = R"(
+import QtQuick
+import HelvaneUI
+Rectangle {
+    width: 540; height: 392
+    color: "#161618"
+    property NotchShellModel shell: null
+    ChatPage {
+        id: chat
+        anchors.fill: parent
+        bubbleActions: feed.actions
+        shellData: feed.shellData
+        readonly property NotchShellModel fed: shell
+        ShellChatPage {
+            id: feed
+            shell: chat.fed
+            rows: chat.rows
+        }
+    }
+}
+)";
+
+void appendReply(PresentationStore& store, int n) {
+    PresentationStore::Reply reply;
+    reply.text = QStringLiteral("Update %1: the build is green and the release notes are written.").arg(n);
+    reply.messageId = QStringLiteral("m%1").arg(n);
+    store.appendAssistant(reply);
+}
+
+// Runs the event loop for a span of real time, so the window settles.
+void settle(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void ChatAppendToNextFrame(benchmark::State& state) {
+    shellBenchApplication();
+    if (!Fonts::loadBundledFamily().ok()) {
+        state.SkipWithError("the bundled font did not load");
+        return;
+    }
+    std::vector<double> waits;
+    for (auto _ : state) {
+        PresentationStore store(QStringLiteral("global"),
+                                [next = 0]() mutable { return QStringLiteral("c%1").arg(++next); });
+        for (int n = 0; n < state.range(0); ++n) {
+            appendReply(store, n);
+        }
+        NotchShellModel shell;
+        shell.setStore(&store);
+        QQmlEngine engine;
+        QQuickWindow window;
+        window.resize(540, 392);
+        QQuickItem* root = frametimes::showScene(engine, window, chatScene);
+        if (!root) {
+            state.SkipWithError("the scene did not load");
+            return;
+        }
+        root->setProperty("shell", QVariant::fromValue(&shell));
+        QElapsedTimer clock;
+        clock.start();
+        std::atomic<qint64> lastSwap{-1};
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window, [&] { lastSwap = clock.nsecsElapsed(); },
+            Qt::DirectConnection);
+        window.show();
+        // The first second warms up the caches (glyphs, the pill's shadow).
+        settle(1000);
+        if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL || lastSwap < 0) {
+            state.SkipWithError("no frames drawn by the OpenGL renderer");
+            return;
+        }
+        for (int n = 0; n < appends; ++n) {
+            const qint64 appended = clock.nsecsElapsed();
+            appendReply(store, int(state.range(0)) + n);
+            QEventLoop loop;
+            const QMetaObject::Connection swapped = QObject::connect(
+                &window, &QQuickWindow::frameSwapped, &loop,
+                [&] {
+                    if (lastSwap > appended) {
+                        loop.quit();
+                    }
+                },
+                Qt::QueuedConnection);
+            if (lastSwap <= appended) {
+                loop.exec();
+            }
+            QObject::disconnect(swapped);
+            waits.push_back(double(lastSwap - appended) / 1e6);
+            settle(30);
+        }
+        delete root;
+    }
+    const frametimes::Figures figures = frametimes::figuresOf(waits);
+    state.counters["median_ms"] = figures.median;
+    state.counters["p99_ms"] = figures.p99;
+}
+BENCHMARK(ChatAppendToNextFrame)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

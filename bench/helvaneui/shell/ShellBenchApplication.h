@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+// The one application object of the shell's benchmarks; windows draw with
+// Qt Quick's hardware renderer (OpenGL; Mesa's software rasteriser on a
+// machine without a GPU).
+inline QGuiApplication& shellBenchApplication() {
+    static int argc = 1;
+    static char name[] = "helvaneui_shell_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = [] {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        return new QGuiApplication(argc, argv);
+    }();
+    return *app;
+}
