@@ -2,9 +2,12 @@
 // listing its newest 30) in a real window drawn by Qt Quick's hardware
 // renderer (OpenGL; Mesa's software rasteriser on a machine without a
 // GPU), scrolled to its end: the time from one message appended to the
-// conversation store to the next frame the window swaps, over 200 appends.
-// The counters give its median and 99th percentile in milliseconds. Run it
-// on an X display:
+// conversation store to the next frame the window swaps, over 200 appends,
+// with the swap not held to the display's refresh (so the figure is the
+// work, not the wait for the next refresh), and the part of it the append
+// itself takes on the GUI thread (the rows' change, the list's new row and
+// its scroll). The counters give medians and 99th percentiles in
+// milliseconds. Run it on an X display:
 //   scripts/test-session env QT_QPA_PLATFORM=xcb build/bench/bench/helvaneui_shell_bench
 //     --benchmark_filter=ChatAppend
 
@@ -20,6 +23,7 @@
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSurfaceFormat>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -75,7 +79,11 @@ void ChatAppendToNextFrame(benchmark::State& state) {
         state.SkipWithError("the bundled font did not load");
         return;
     }
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
     std::vector<double> waits;
+    std::vector<double> appending;
     for (auto _ : state) {
         PresentationStore store(QStringLiteral("global"),
                                 [next = 0]() mutable { return QStringLiteral("c%1").arg(++next); });
@@ -109,6 +117,7 @@ void ChatAppendToNextFrame(benchmark::State& state) {
         for (int n = 0; n < appends; ++n) {
             const qint64 appended = clock.nsecsElapsed();
             appendReply(store, int(state.range(0)) + n);
+            appending.push_back(double(clock.nsecsElapsed() - appended) / 1e6);
             QEventLoop loop;
             const QMetaObject::Connection swapped = QObject::connect(
                 &window, &QQuickWindow::frameSwapped, &loop,
@@ -128,8 +137,11 @@ void ChatAppendToNextFrame(benchmark::State& state) {
         delete root;
     }
     const frametimes::Figures figures = frametimes::figuresOf(waits);
+    const frametimes::Figures work = frametimes::figuresOf(appending);
     state.counters["median_ms"] = figures.median;
     state.counters["p99_ms"] = figures.p99;
+    state.counters["append_median_ms"] = work.median;
+    state.counters["append_p99_ms"] = work.p99;
 }
 BENCHMARK(ChatAppendToNextFrame)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

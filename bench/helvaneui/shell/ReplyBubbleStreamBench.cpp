@@ -22,7 +22,7 @@ constexpr qsizetype replyLength = 20000;
 constexpr qsizetype step = 20;
 
 // Prose with headings, lists, a table and code, as a long answer reads.
-QString longReply() {
+QString streamedReplyText() {
     QString text;
     int part = 0;
     while (text.size() < replyLength) {
@@ -50,7 +50,7 @@ double percentile(std::vector<double> values, double share) {
 
 void StreamedReplyStep(benchmark::State& state) {
     shellBenchApplication();
-    const QString reply = longReply();
+    const QString reply = streamedReplyText();
     std::vector<double> all;
     std::vector<double> last;
     for (auto _ : state) {
