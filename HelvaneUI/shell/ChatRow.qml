@@ -17,7 +17,7 @@ Item {
     signal earlierPressed()
 
     objectName: "chatRow:" + key
-    implicitHeight: body.item ? body.item.implicitHeight : 0
+    implicitHeight: body.implicitHeight
 
     Loader {
         id: body
