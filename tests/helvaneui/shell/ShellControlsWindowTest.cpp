@@ -33,7 +33,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // The shell is made once the host's model is given.
-const QByteArray oneShell =
+const QByteArray controlledShell =
     "Rectangle { anchors.fill: parent; color: \"#404040\" }\n"
     "property NotchShellModel shown: null\n"
     "Loader { x: 10; active: shown !== null\n"
@@ -120,7 +120,7 @@ protected:
     std::unique_ptr<realwindow::RealView> shellWindow(ShellScene& shells) {
         NotchShellModel& model = shells.model(0);
         return std::make_unique<realwindow::RealView>(
-            oneShell, QSize(820, 640), u"Shell controls"_s,
+            controlledShell, QSize(820, 640), u"Shell controls"_s,
             [&](QQuickItem& root) { root.setProperty("shown", QVariant::fromValue(&model)); });
     }
 
