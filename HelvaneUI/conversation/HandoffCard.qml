@@ -29,10 +29,7 @@ NeedsYouSurface {
     }
 
     onMirrorChanged: placeMirror()
-    Component.onCompleted: {
-        placeMirror()
-        model.appear(Environment.isStaticRender)
-    }
+    Component.onCompleted: placeMirror()
     Component.onDestruction: emptySecret()
 
     // Setting the text, unlike clearing it, also forgets the field's undo
@@ -41,6 +38,8 @@ NeedsYouSurface {
         secret.text = ""
     }
 
+    // A mirror that comes after the card (the host makes one per hand-off)
+    // brings the card to it as one given at the start does.
     function placeMirror() {
         model.setMirrorPresent(mirror !== null)
         if (mirror !== null) {
@@ -48,6 +47,7 @@ NeedsYouSurface {
             mirror.x = 0
             mirror.y = 0
             mirror.width = Qt.binding(() => mirrorSlot.width)
+            model.appear(Environment.isStaticRender)
         }
     }
 

@@ -8,7 +8,18 @@ void HandoffCardModel::setPrompt(const HandoffPrompt& prompt) {
     if (prompt == prompt_) {
         return;
     }
+    const bool another = prompt.id != prompt_.id;
+    const bool hadOne = !prompt_.id.isEmpty();
     prompt_ = prompt;
+    if (another) {
+        // A new hand-off in the same card starts as a card of its own: not
+        // opened, nothing typed, the field emptied, and back here once its
+        // mirror comes.
+        state_ = HandoffCardLook::State{.hasMirror = state_.hasMirror};
+        if (hadOne) {
+            emit fieldCleared();
+        }
+    }
     relook();
 }
 

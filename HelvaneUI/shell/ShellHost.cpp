@@ -67,11 +67,14 @@ void ShellHost::setActions(ShellActions actions) {
     const bool results = presenceDiffers(both(a.openTrayFile, b.openTrayFile), both(a.resultFiles, b.resultFiles),
                                          both(a.removeResult, b.removeResult));
     const bool liveWork = a.now != b.now || a.transfers != b.transfers || a.transferHint != b.transferHint;
+    // The mirror is the host's view of the first hand-off: a new first one
+    // asks the host for a new view.
+    const bool newFirstHandoff = a.handoffs.value(0) != b.handoffs.value(0);
     const bool hostViews =
-        present(a.handoffMirror) != present(b.handoffMirror) || !sameView(a.topTrailing, b.topTrailing) ||
-        !sameView(a.calendar, b.calendar) || !sameView(a.files, b.files) || !sameView(a.browser, b.browser) ||
-        !sameView(a.connections, b.connections) || !sameView(a.repositoryStatus, b.repositoryStatus) ||
-        a.repositoryStatusID != b.repositoryStatusID;
+        present(a.handoffMirror) != present(b.handoffMirror) || (present(b.handoffMirror) && newFirstHandoff) ||
+        !sameView(a.topTrailing, b.topTrailing) || !sameView(a.calendar, b.calendar) || !sameView(a.files, b.files) ||
+        !sameView(a.browser, b.browser) || !sameView(a.connections, b.connections) ||
+        !sameView(a.repositoryStatus, b.repositoryStatus) || a.repositoryStatusID != b.repositoryStatusID;
     const bool files = presenceDiffers(both(a.showFileReferences, b.showFileReferences));
     const bool projects = projectsDiffer(a.projects, b.projects);
 

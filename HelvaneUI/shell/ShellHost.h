@@ -55,6 +55,8 @@ class ShellHost : public QObject {
     Q_PROPERTY(bool hasRemoveResult READ hasRemoveResult NOTIFY resultsChanged)
     Q_PROPERTY(bool hasTransferHint READ hasTransferHint NOTIFY liveWorkChanged)
     Q_PROPERTY(bool hasHandoffMirror READ hasHandoffMirror NOTIFY hostViewsChanged)
+    // The host's view of the first hand-off's page; null when it gives none.
+    Q_PROPERTY(QQmlComponent* handoffMirror READ handoffMirror NOTIFY hostViewsChanged)
     Q_PROPERTY(bool hasTopTrailing READ hasTopTrailing NOTIFY hostViewsChanged)
     Q_PROPERTY(bool hasCalendar READ hasCalendar NOTIFY hostViewsChanged)
     Q_PROPERTY(bool hasFiles READ hasFiles NOTIFY hostViewsChanged)
@@ -103,6 +105,7 @@ public:
     bool hasRemoveResult() const { return actions_.removeResult.has_value(); }
     bool hasTransferHint() const { return actions_.transferHint.has_value(); }
     bool hasHandoffMirror() const { return actions_.handoffMirror.has_value(); }
+    QQmlComponent* handoffMirror() const { return hostView(QStringLiteral("handoffMirror")); }
     bool hasTopTrailing() const { return actions_.topTrailing.has_value(); }
     bool hasCalendar() const { return actions_.calendar.has_value(); }
     bool hasFiles() const { return actions_.files.has_value(); }

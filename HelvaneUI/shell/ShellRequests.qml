@@ -90,6 +90,15 @@ Column {
         visible: root.look.handoff ?? false
         width: root.width
         model: cards.handoff
+        mirror: handoffMirror.item as Item
+    }
+    // The host's view of the first hand-off's page, made for that hand-off
+    // and placed by its card.
+    Loader {
+        id: handoffMirror
+        visible: false
+        active: root.look.handoff ?? false
+        sourceComponent: root.model ? root.model.shell.host.handoffMirror : null
     }
     SecretCardView {
         objectName: "secretCard"

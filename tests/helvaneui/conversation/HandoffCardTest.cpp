@@ -303,6 +303,23 @@ TEST_F(HandoffCardAnswers, GoToOpensThePageOnceAndTurnsIntoIvePaid) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(HandoffCardAnswers, AnotherHandOffInTheSameCardStartsAfresh) {
+    HandoffPrompt first = prompt(QStringLiteral("payment"));
+    model.setPrompt(first);
+    model.mainAction(QString());
+    ASSERT_EQ(model.mainTitle(), QStringLiteral("I've paid"));
+    first.instruction = QStringLiteral("Pay the deposit");
+    model.setPrompt(first);
+    EXPECT_EQ(model.mainTitle(), QStringLiteral("I've paid")) << "the same hand-off, reworded, keeps its state";
+    EXPECT_EQ(cleared, 0);
+
+    HandoffPrompt next = first;
+    next.id = first.id + QStringLiteral("-next");
+    model.setPrompt(next);
+    EXPECT_EQ(model.mainTitle(), QStringLiteral("Go to bank.example")) << "not opened yet";
+    EXPECT_EQ(cleared, 1) << "the field is emptied";
+}
+
 TEST_F(HandoffCardAnswers, TheMirrorShowsOnAppearingExceptStillOrForAPayment) {
     const struct {
         const char* kind;

@@ -21,6 +21,7 @@
 #include "support/EventLoop.h"
 
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
@@ -391,4 +392,57 @@ TEST(PresentingCover, HidesEveryRequestUntilShowAndComesBackWithANewOne) {
     model.setActions(actions);
     ASSERT_TRUE(testsupport::runUntil([&] { return shownNamed(shell, u"presentingCover"_s) != nullptr; }));
     EXPECT_EQ(shownNamed(shell, u"approvalCard"_s), nullptr);
+}
+
+TEST(RequestCards, AHandOffCardShowsTheHostsViewOfItsPageMadeForTheFirstHandOff) {
+    ShellScene shells({{"chat", ShellPresentation::expanded(ShellRoute::chat), {}}});
+    NotchShellModel& model = shells.model(0);
+    std::unique_ptr<QQmlComponent> mirror;
+    OffscreenWindow scene(oneShell, 820, 640, {true, Scheme::dark, false, false}, [&](QQmlEngine& engine) {
+        engine.rootContext()->setContextProperty(u"shown"_s, &model);
+        mirror = std::make_unique<QQmlComponent>(&engine);
+        mirror->setData(
+            "import QtQuick\nRectangle { objectName: \"hostMirror\"; implicitHeight: 60; color: \"#3060a0\" }", QUrl());
+    });
+    QQuickItem* page = shownPage(scene, ShellRoute::chat);
+    ASSERT_TRUE(page);
+
+    QStringList madeFor;
+    ShellActions actions = shells.actions();
+    actions.handoffMirror = [&](const HandoffPrompt& prompt) {
+        madeFor << prompt.id;
+        return ShellActions::HostView(mirror.get());
+    };
+    HandoffPrompt first;
+    first.id = u"h1"_s;
+    first.kind = u"code"_s;
+    first.site = u"bank.example"_s;
+    first.instruction = u"Type the code the bank sent"_s;
+    HandoffPrompt second = first;
+    second.id = u"h2"_s;
+    actions.handoffs = {first, second};
+    model.setActions(actions);
+    QQuickItem* shown = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        scene.grab();
+        shown = shownNamed(page, u"hostMirror"_s);
+        return shown != nullptr;
+    })) << "the host's view shows in the card";
+    QQuickItem* card = shownNamed(page, u"handoffCard"_s);
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isAncestorOf(shown)) << "the card places the host's view";
+    EXPECT_EQ(madeFor.value(0), u"h1"_s) << "made for the first hand-off";
+
+    // The first hand-off done: the view is made again, for the next one.
+    madeFor.clear();
+    actions.handoffs = {second};
+    model.setActions(actions);
+    testsupport::drainEvents();
+    EXPECT_EQ(madeFor.value(0), u"h2"_s);
+    EXPECT_TRUE(testsupport::runUntil([&] {
+        scene.grab();
+        return shownNamed(page, u"hostMirror"_s) != nullptr;
+    }));
+    EXPECT_TRUE(scene.grab().save(testsupport::artefactPath(
+        u"helvaneui-shell"_s, u"shell-handoff-mirror-%1"_s.arg(OffscreenWindow::rendererName()))));
 }
