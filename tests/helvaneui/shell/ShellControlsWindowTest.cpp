@@ -91,13 +91,24 @@ QStringList clickOnce(realwindow::RealView& window, const QString& name, QString
         window.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"controls-missing-"_s + name));
         return {};
     }
+    // A control still moving in (an earlier exchange opening above it) is
+    // clicked once it stands still between two drawn frames.
     const qsizetype frames = window.frames().size();
+    qsizetype lastFrame = frames;
+    QPointF lastPlace = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
     testsupport::runUntil(
         [&] {
             window.view()->update();
-            return window.frames().size() >= frames + 2;
+            if (window.frames().size() == lastFrame) {
+                return false;
+            }
+            lastFrame = window.frames().size();
+            const QPointF place = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+            const bool still = place == lastPlace;
+            lastPlace = place;
+            return still && lastFrame >= frames + 2;
         },
-        2s);
+        5s);
     calls.clear();
     realwindow::desktop().click(window.onScreen(control, QPointF(control->width() / 2, control->height() / 2)));
     if (callsHost) {
