@@ -110,7 +110,10 @@ QStringList clickOnce(realwindow::RealView& window, const QString& name, QString
         },
         5s);
     calls.clear();
-    realwindow::desktop().click(window.onScreen(control, QPointF(control->width() / 2, control->height() / 2)));
+    // On its drawn part: a link stretched across its row is drawn at its start.
+    const qreal drawnWidth =
+        control->implicitWidth() > 0 ? std::min(control->width(), control->implicitWidth()) : control->width();
+    realwindow::desktop().click(window.onScreen(control, QPointF(drawnWidth / 2, control->height() / 2)));
     if (callsHost) {
         EXPECT_TRUE(testsupport::runUntil([&] { return !calls.isEmpty(); })) << name.toStdString();
     }
