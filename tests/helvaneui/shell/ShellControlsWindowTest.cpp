@@ -91,11 +91,18 @@ QStringList clickOnce(realwindow::RealView& window, const QString& name, QString
         window.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"controls-missing-"_s + name));
         return {};
     }
+    // The point to click, on the control's drawn part: a link stretched
+    // across its row is drawn at its start.
+    const auto clickPoint = [control] {
+        const qreal drawnWidth =
+            control->implicitWidth() > 0 ? std::min(control->width(), control->implicitWidth()) : control->width();
+        return QPointF(drawnWidth / 2, control->height() / 2);
+    };
     // A control still moving in (an earlier exchange opening above it) is
     // clicked once it stands still between two drawn frames.
     const qsizetype frames = window.frames().size();
     qsizetype lastFrame = frames;
-    QPointF lastPlace = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+    QPointF lastPlace = control->mapToScene(clickPoint());
     testsupport::runUntil(
         [&] {
             window.view()->update();
@@ -103,17 +110,14 @@ QStringList clickOnce(realwindow::RealView& window, const QString& name, QString
                 return false;
             }
             lastFrame = window.frames().size();
-            const QPointF place = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+            const QPointF place = control->mapToScene(clickPoint());
             const bool still = place == lastPlace;
             lastPlace = place;
             return still && lastFrame >= frames + 2;
         },
         5s);
     calls.clear();
-    // On its drawn part: a link stretched across its row is drawn at its start.
-    const qreal drawnWidth =
-        control->implicitWidth() > 0 ? std::min(control->width(), control->implicitWidth()) : control->width();
-    realwindow::desktop().click(window.onScreen(control, QPointF(drawnWidth / 2, control->height() / 2)));
+    realwindow::desktop().click(window.onScreen(control, clickPoint()));
     if (callsHost) {
         EXPECT_TRUE(testsupport::runUntil([&] { return !calls.isEmpty(); })) << name.toStdString();
     }
