@@ -18,8 +18,10 @@
 #include "support/EventLoop.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,26 @@ DemoRow demoRow(const QString& id, DemoKind kind, const QString& title, std::opt
     row.project = std::move(project);
     return row;
 }
+
+// Counts the button releases a window has taken: a click sent through the X
+// server reaches the program later, and a test that changes the scene next
+// waits until the click was handled in the scene it meant.
+class Releases : public QObject {
+public:
+    explicit Releases(QWindow* window) { window->installEventFilter(this); }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            ++count_;
+        }
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
 
 class BubbleWindow : public ::testing::Test {
 protected:
@@ -143,7 +165,9 @@ TEST_F(BubbleWindow, PressesOutsideTheHitWindowsReachNothing) {
     // The host holds the panel part way open.
     tray()->setProperty("opening", 0.4);
     ASSERT_TRUE(testsupport::runUntil([&] { return inTray("trayLiquid")->property("open").toDouble() == 0.4; }));
+    const Releases releases(scene.view().view());
     realwindow::desktop().click(onTile);
+    ASSERT_TRUE(testsupport::runUntil([&] { return releases.count() == 1; })) << "the click reached the window";
     tray()->setProperty("opening", 1);
     ASSERT_TRUE(testsupport::runUntil([&] { return inTray("trayLiquid")->property("open").toDouble() == 1; }));
     realwindow::desktop().click(onTile);
