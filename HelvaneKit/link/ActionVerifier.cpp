@@ -9,7 +9,7 @@ QString ActionVerifier::description(Failure failure) {
     case Failure::missing:
         return QStringLiteral("Confirm with Face ID on the iPhone (this request carried no proof).");
     case Failure::noKey:
-        return QStringLiteral("This iPhone's Face ID key isn't known to the Mac. Pair the iPhone again.");
+        return QStringLiteral("This iPhone's Face ID key isn't known to this computer. Pair the iPhone again.");
     case Failure::malformed:
         return QStringLiteral("The Face ID proof is malformed.");
     case Failure::stale:
@@ -19,7 +19,7 @@ QString ActionVerifier::description(Failure failure) {
     case Failure::badSignature:
         return QStringLiteral("The Face ID proof doesn't match this request.");
     case Failure::notRecorded:
-        return QStringLiteral("The Mac couldn't record this confirmation, so it wasn't used. Try again.");
+        return QStringLiteral("This computer couldn't record this confirmation, so it wasn't used. Try again.");
     }
     return {};
 }

@@ -22,14 +22,14 @@ QString PhoneCommandPolicy::description(Rejection rejection) {
                               "is off).")
             .arg(maxAge.count());
     case Rejection::folderNotFound:
-        return QStringLiteral("That folder doesn't exist on the Mac.");
+        return QStringLiteral("That folder doesn't exist on this computer.");
     case Rejection::folderOutsideHome:
         return QStringLiteral("Commands from the iPhone run only in folders inside your home folder.");
     case Rejection::parentReference:
         return QStringLiteral("Write the folder without \u201c..\u201d.");
     case Rejection::folderNotAllowed:
         return QStringLiteral(
-            "That folder isn't one the Mac allows commands in. Add it in Helvane Settings \u2192 iPhone.");
+            "That folder isn't one this computer allows commands in. Add it in Helvane Settings \u2192 iPhone.");
     }
     return {};
 }
