@@ -3,13 +3,15 @@ import QtQuick.Shapes
 import HelvaneUI
 
 // A shape with smooth edges under every renderer; its paths are its
-// children. Qt Quick fills shapes on the GPU without antialiasing, so there
-// the shape is drawn through a multisampled layer on a frame reaching a
-// little past the shape's bounds, so that edge and stroke pixels just
-// outside them are kept. The layer fills its own frame one to one: a layer
-// on the shape itself would squeeze a wider picture into the shape's
-// bounds. The software renderer antialiases shapes itself and draws the
-// shape directly.
+// children. The shape is drawn through a layer on a frame reaching a little
+// past the shape's bounds, so that edge and stroke pixels just outside them
+// are kept; the layer fills its own frame one to one (a layer on the shape
+// itself would squeeze a wider picture into the shape's bounds). Qt Quick
+// fills shapes on the GPU without antialiasing, so there the layer is
+// multisampled. The software renderer antialiases shapes itself, but draws
+// a shape lying wholly outside the items that clip it as if nothing clipped
+// it (over the page below a scrolled list); its picture in a layer is cut
+// like any other.
 Item {
     id: root
 
@@ -20,7 +22,7 @@ Item {
         y: -ShapePaths.edgeReach
         width: root.width + 2 * ShapePaths.edgeReach
         height: root.height + 2 * ShapePaths.edgeReach
-        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        layer.enabled: true
         layer.samples: ShapePaths.edgeSamples
         layer.smooth: true
 

@@ -154,6 +154,35 @@ TEST(Render, TheNotchOutlineFillsItsBodyAndLeavesTheShouldersOpen) {
     EXPECT_TRUE(nearColour(pixel(image, 16, 98), Qt::black)) << "the bottom corner is rounded";
 }
 
+TEST(Render, AShapeIsCutAtTheEdgeOfTheItemsThatClipIt) {
+    // Red squares in a clipping view, one half inside and one wholly
+    // outside, once under one clip and once under two (a scroll view in a
+    // clipped page): what lies outside the clip is never drawn.
+    const QByteArray square =
+        "Repeater { model: [40, 70]\n"
+        "  SmoothShape { required property int modelData; x: modelData - 40; y: modelData; width: 40; height: 40\n"
+        "    ShapePath { fillColor: \"red\"; strokeColor: \"transparent\"\n"
+        "      PathSvg { path: \"M 0 0 L 40 0 L 40 40 L 0 40 Z\" } } } }\n";
+    const struct {
+        const char* name;
+        QByteArray scene;
+    } cases[] = {
+        {"one clip", "Item { width: 100; height: 60; clip: true\n" + square + "}"},
+        {"two clips", "Item { width: 100; height: 60; clip: true\n"
+                      "  Flickable { width: 100; height: 60; clip: true; contentHeight: 200\n" +
+                          square + "} }"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        OffscreenWindow scene("Rectangle { anchors.fill: parent; color: \"white\" }\n" + each.scene, 100, 120, {}, {},
+                              "import QtQuick.Shapes\n");
+        const QImage image = scene.grab();
+        EXPECT_TRUE(nearColour(pixel(image, 20, 50), Qt::red)) << "inside the clip";
+        EXPECT_TRUE(nearColour(pixel(image, 20, 61), Qt::white)) << "just below the clip";
+        EXPECT_TRUE(nearColour(pixel(image, 50, 90), Qt::white)) << "the square wholly below the clip";
+    }
+}
+
 TEST(Render, TheShapeMorphsItsValuesWhileTheRimJumps) {
     OffscreenWindow scene(R"(
         ShellShape { objectName: "shape"; width: 200; height: 100; animation: ShellMotion.open }
