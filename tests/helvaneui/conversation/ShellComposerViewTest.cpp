@@ -55,6 +55,15 @@ protected:
     }
     QQuickItem* item(const char* name) const { return qobject_cast<QQuickItem*>(scene->find(name)); }
     bool shown(const char* name) const { return item(name) && item(name)->isVisible(); }
+    // Draws until a view that fades in (at once in a still) is wholly there.
+    bool fadedIn(const char* name) {
+        return testsupport::runUntil(
+            [&] {
+                scene->grab();
+                return item(name) && item(name)->opacity() == 1;
+            },
+            std::chrono::seconds(10));
+    }
 
     PresentationStore store{QStringLiteral("global"),
                             [next = 0]() mutable { return QStringLiteral("r%1").arg(++next); }};
@@ -96,6 +105,8 @@ TEST_P(ShellComposerViews, EveryFormDrawsWithoutAWarning) {
     store.setDraftAttachments({});
     store.setVoiceLevel(0.6);
     store.setVoiceListening(true);
+    // "Listening…" fades in; the picture waits for it.
+    EXPECT_TRUE(fadedIn("shellListening"));
     draw(QStringLiteral("listening"));
     EXPECT_TRUE(shown("shellListening"));
     EXPECT_TRUE(shown("shellRing"));
@@ -110,12 +121,7 @@ TEST_P(ShellComposerViews, EveryFormDrawsWithoutAWarning) {
     store.setDraft(QStringLiteral("what changed"), Surface::notch, false);
     composer.send();
     // The big Stop fades in; the picture waits for it.
-    EXPECT_TRUE(testsupport::runUntil(
-        [&] {
-            scene->grab();
-            return item("shellBigStop")->opacity() == 1;
-        },
-        std::chrono::seconds(10)));
+    EXPECT_TRUE(fadedIn("shellBigStop"));
     draw(QStringLiteral("answering"));
     EXPECT_TRUE(shown("shellBigStop"));
     EXPECT_FALSE(shown("shellSend"));
