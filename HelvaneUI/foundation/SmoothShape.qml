@@ -11,18 +11,23 @@ import HelvaneUI
 // multisampled. The software renderer antialiases shapes itself, but draws
 // a shape lying wholly outside the items that clip it as if nothing clipped
 // it (over the page below a scrolled list); its picture in a layer is cut
-// like any other.
+// like any other, so there the layer is kept for a shape that may be
+// clipped.
 Item {
     id: root
 
     default property alias paths: shape.data
+    // Whether an item above may clip the shape away. A shape that is never
+    // clipped (a window's own outline) draws directly under the software
+    // renderer, which saves copying its layer at every change.
+    property bool clipped: true
 
     Item {
         x: -ShapePaths.edgeReach
         y: -ShapePaths.edgeReach
         width: root.width + 2 * ShapePaths.edgeReach
         height: root.height + 2 * ShapePaths.edgeReach
-        layer.enabled: true
+        layer.enabled: root.clipped || GraphicsInfo.api !== GraphicsInfo.Software
         layer.samples: ShapePaths.edgeSamples
         layer.smooth: true
 

@@ -104,6 +104,7 @@ Item {
 
         SmoothShape {
             anchors.fill: parent
+            clipped: false
             opacity: root.frame.fill
             ShapePath {
                 fillColor: PanelLook.fill
@@ -114,6 +115,7 @@ Item {
 
         SmoothShape {
             anchors.fill: parent
+            clipped: false
             visible: root.frame.rim
             opacity: root.frame.rimOpacity
             ShapePath {

@@ -19,9 +19,14 @@ void coreApplication() {
     }
 }
 
+QSGRendererInterface::GraphicsApi quickRenderer() {
+    return qEnvironmentVariable("TAVRO_BENCH_RENDERER") == QLatin1String("software") ? QSGRendererInterface::Software
+                                                                                     : QSGRendererInterface::OpenGL;
+}
+
 bool guiApplication() {
     if (!QCoreApplication::instance()) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        QQuickWindow::setGraphicsApi(quickRenderer());
         new QApplication(argc, argv);
     }
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;

@@ -3,7 +3,8 @@
 // session's lines, and the view model recomputes its looks from them. A
 // change of the panel's open side, against a new word in the strip: the GUI
 // thread's work until the first frame that shows it, in the real panel
-// window drawn by the OpenGL renderer. The panel cases need an X display and
+// window drawn by the OpenGL renderer (or the software renderer, with
+// TAVRO_BENCH_RENDERER=software). The panel cases need an X display and
 // a process of their own:
 //   scripts/test-session env QT_QPA_PLATFORM=xcb
 //       build/bench/bench/cuewell_prompter_bench --benchmark_filter=panel
@@ -120,8 +121,8 @@ public:
         if (!window_ || !content_) {
             return "the panel's view did not show";
         }
-        if (window_->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL) {
-            return "the panel is not drawn by the OpenGL renderer";
+        if (window_->rendererInterface()->graphicsApi() != quickRenderer()) {
+            return "the panel is not drawn by the renderer asked for";
         }
         return nullptr;
     }
