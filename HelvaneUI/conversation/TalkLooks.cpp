@@ -25,6 +25,10 @@ double stageOrbScale(double level) {
     return 1.25 + 0.12 * level;
 }
 
+double stageOrbSwell(double level) {
+    return stageOrbScale(level) / stageOrbScale(0);
+}
+
 double sideOrbScale(double scale, double level) {
     return scale * (1 + 0.12 * level);
 }

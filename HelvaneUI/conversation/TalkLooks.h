@@ -31,6 +31,8 @@ QList<Ring> rings(double level);
 double ringsOpacity(double level);
 double glowOpacity(double level);
 double stageOrbScale(double level);
+// The stage orb's scale against its scale at rest.
+double stageOrbSwell(double level);
 double sideOrbScale(double scale, double level);
 double sideShadowOpacity(double level);
 
@@ -132,6 +134,7 @@ public:
     Q_INVOKABLE static double ringsOpacity(double level) { return talk::ringsOpacity(level); }
     Q_INVOKABLE static double glowOpacity(double level) { return talk::glowOpacity(level); }
     Q_INVOKABLE static double stageOrbScale(double level) { return talk::stageOrbScale(level); }
+    Q_INVOKABLE static double stageOrbSwell(double level) { return talk::stageOrbSwell(level); }
     Q_INVOKABLE static double sideOrbScale(double scale, double level) { return talk::sideOrbScale(scale, level); }
     Q_INVOKABLE static double sideShadowOpacity(double level) { return talk::sideShadowOpacity(level); }
     // {available, symbol, pearlFace, face, icon, help, accessibleLabel}; an

@@ -9,12 +9,16 @@ import HelvaneUI
 // AI says (or its status) with what the user last said under it, and, when
 // the host can end the talk, "End talk". Its motion steps on the window's
 // shared timeline, so however fast the level changes the stage draws at most
-// 30 frames a second.
+// 30 frames a second. A host that draws the orb itself turns `drawsOrb`
+// off and stands its own orb on `orbSlot`, swollen by `orbSwell`.
 Item {
     id: root
 
     property TalkStageModel talk: TalkStageModel {}
     property bool hasEnd: false
+    property bool drawsOrb: true
+    readonly property Item orbSlot: stageOrbSlot
+    readonly property real orbSwell: TalkLooks.stageOrbSwell(root.shownLevel)
     signal end()
 
     // The answer's level as drawn, following the store's on a spring.
@@ -94,14 +98,24 @@ Item {
                 }
             }
 
-            HomeOrb {
-                objectName: "talkOrb"
+            Item {
+                id: stageOrbSlot
+                objectName: "talkOrbSlot"
                 anchors.centerIn: parent
-                level: root.talk.voiceLevel
-                working: root.talk.working
-                nodding: root.talk.nodding
-                nod: root.talk.pose
-                scale: TalkLooks.stageOrbScale(root.shownLevel)
+                width: HomeOrbLooks.frameWidth
+                height: HomeOrbLooks.frameHeight
+            }
+            Repeater {
+                model: root.drawsOrb ? 1 : 0
+                HomeOrb {
+                    objectName: "talkOrb"
+                    anchors.centerIn: parent
+                    level: root.talk.voiceLevel
+                    working: root.talk.working
+                    nodding: root.talk.nodding
+                    nod: root.talk.pose
+                    scale: TalkLooks.stageOrbScale(root.shownLevel)
+                }
             }
         }
 

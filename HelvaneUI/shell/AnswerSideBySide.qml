@@ -8,50 +8,47 @@ AnswerPlacement {
     id: root
 
     objectName: "answerSideBySide"
+    orbSlot: orb.slot
+    orbLook: orb.look
 
-    OrbFocusScope {
+    Row {
         anchors.fill: parent
-        orbFocus: root.layout.orbFocus
+        spacing: HomeAnswerLooks.sideSpacing
+        layoutDirection: root.layout.orbLeading ? Qt.LeftToRight : Qt.RightToLeft
 
-        Row {
-            anchors.fill: parent
-            spacing: HomeAnswerLooks.sideSpacing
-            layoutDirection: root.layout.orbLeading ? Qt.LeftToRight : Qt.RightToLeft
-
-            AnswerOrb {
-                id: orb
-                layout: root.layout
-                shell: root.shell
-                talk: root.talk
+        AnswerOrb {
+            id: orb
+            layout: root.layout
+            shell: root.shell
+            talk: root.talk
+        }
+        AnswerScroll {
+            id: scroll
+            objectName: "answerScroll"
+            width: parent.width - orb.width - parent.spacing
+            height: parent.height
+            heightKey: root.heightKey
+            heightRaise: root.heightRaise
+            opacity: entered
+            transform: Translate {
+                x: (1 - scroll.entered) * root.layout.entrySlide
             }
-            AnswerScroll {
-                id: scroll
-                objectName: "answerScroll"
-                width: parent.width - orb.width - parent.spacing
-                height: parent.height
-                heightKey: root.heightKey
-                heightRaise: root.heightRaise
-                opacity: entered
-                transform: Translate {
-                    x: (1 - scroll.entered) * root.layout.entrySlide
+            property real entered: root.Environment.isStaticRender ? 1 : 0
+            Component.onCompleted: entered = 1
+            Behavior on entered {
+                enabled: !root.Environment.isStaticRender
+                NumberAnimation {
+                    duration: HomeAnswerLooks.canvasMotion.duration
+                    easing: HomeAnswerLooks.canvasMotion.easing
                 }
-                property real entered: root.Environment.isStaticRender ? 1 : 0
-                Component.onCompleted: entered = 1
-                Behavior on entered {
-                    enabled: !root.Environment.isStaticRender
-                    NumberAnimation {
-                        duration: HomeAnswerLooks.canvasMotion.duration
-                        easing: HomeAnswerLooks.canvasMotion.easing
-                    }
-                }
-                AnswerColumn {
-                    width: parent.width
-                    shell: root.shell
-                    layout: root.layout
-                    canvas: root.canvas
-                    tail: root.layout.tail
-                    from: root.layout.from
-                }
+            }
+            AnswerColumn {
+                width: parent.width
+                shell: root.shell
+                layout: root.layout
+                canvas: root.canvas
+                tail: root.layout.tail
+                from: root.layout.from
             }
         }
     }

@@ -10,6 +10,8 @@ AnswerPlacement {
     id: root
 
     objectName: "answerSplit"
+    orbSlot: splitOrb.slot
+    orbLook: splitOrb.look
 
     AnswerScroll {
         anchors.fill: parent

@@ -7,34 +7,32 @@ AnswerPlacement {
     id: root
 
     objectName: "answerStacked"
+    orbSlot: stackedOrb.slot
+    orbLook: stackedOrb.look
 
-    OrbFocusScope {
+    AnswerScroll {
+        objectName: "answerScroll"
         anchors.fill: parent
-        orbFocus: root.layout.orbFocus
+        heightKey: root.heightKey
+        heightRaise: root.heightRaise
+        Column {
+            width: parent.width
+            spacing: HomeAnswerLooks.stackSpacing
 
-        AnswerScroll {
-            objectName: "answerScroll"
-            anchors.fill: parent
-            heightKey: root.heightKey
-            heightRaise: root.heightRaise
-            Column {
+            AnswerOrb {
+                id: stackedOrb
+                anchors.horizontalCenter: parent.horizontalCenter
+                layout: root.layout
+                shell: root.shell
+                talk: root.talk
+            }
+            AnswerColumn {
                 width: parent.width
-                spacing: HomeAnswerLooks.stackSpacing
-
-                AnswerOrb {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    layout: root.layout
-                    shell: root.shell
-                    talk: root.talk
-                }
-                AnswerColumn {
-                    width: parent.width
-                    shell: root.shell
-                    layout: root.layout
-                    canvas: root.canvas
-                    tail: root.layout.tail
-                    from: root.layout.from
-                }
+                shell: root.shell
+                layout: root.layout
+                canvas: root.canvas
+                tail: root.layout.tail
+                from: root.layout.from
             }
         }
     }

@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The user's AI as a small living orb beside an answer on the home, with a
@@ -17,7 +17,9 @@ Column {
     property bool caption: true
     // The talk's reading of the store, for its caption.
     property TalkStageModel talk: TalkStageModel {}
+    property bool drawsOrb: true
     readonly property alias look: header
+    readonly property alias slot: slotItem
 
     spacing: HomeAnswerLooks.orbCaptionSpacing
 
@@ -30,84 +32,29 @@ Column {
         caption: root.caption
     }
 
-    T.AbstractButton {
-        id: orbButton
-        objectName: "assistantOrb"
+    // Where the orb stands; a host that draws the orb itself (the home's
+    // one orb) turns `drawsOrb` off and stands it on this slot.
+    Item {
+        id: slotItem
+        objectName: "assistantOrbSlot"
         anchors.horizontalCenter: parent.horizontalCenter
         width: header.frameWidth
         height: header.frameHeight
-        Accessible.role: Accessible.Button
-        Accessible.name: header.help
-        ToolTip.delay: ShellPageLooks.tooltipDelay
-        ToolTip.visible: hovered
-        ToolTip.text: header.help
-        onClicked: header.tap()
-        background: Item {}
-        contentItem: Item {}
 
-        // The talk's swell, eased on the level's spring.
-        property real swell: header.orbScale
-        Behavior on swell {
-            enabled: !root.Environment.isStaticRender
-            NumberAnimation {
-                duration: HomeAnswerLooks.levelMotion.duration
-                easing: HomeAnswerLooks.levelMotion.easing
-            }
-        }
-        property real bounce: 1
-
-        SoftShadow {
-            objectName: "assistantGlow"
-            anchors.centerIn: parent
-            width: orb.width * orbButton.swell
-            height: width
-            radius: width / 2
-            blur: HomeAnswerLooks.orbGlowBlur
-            color: HomeAnswerLooks.orbGlow
-            opacity: header.glowOpacity
-            visible: opacity > 0
-            Behavior on opacity {
-                enabled: !root.Environment.isStaticRender
-                NumberAnimation {
-                    duration: HomeAnswerLooks.levelMotion.duration
-                    easing: HomeAnswerLooks.levelMotion.easing
-                }
-            }
-        }
-        HomeOrb {
-            id: orb
-            objectName: "assistantHomeOrb"
-            anchors.centerIn: parent
-            scale: orbButton.swell * orbButton.bounce
-            draft: header.orbDraft
-            listening: header.orbListening
-            level: header.orbLevel
-            working: header.orbWorking
-            hasUnseenResults: false
-            nodding: header.orbNodding
-        }
-
-        SequentialAnimation {
-            id: bounceAnimation
-            NumberAnimation {
-                target: orbButton
-                property: "bounce"
-                to: HomeAnswerLooks.bounceScale
-                duration: HomeAnswerLooks.bounceMotion.duration
-                easing: HomeAnswerLooks.bounceMotion.easing
-            }
-            NumberAnimation {
-                target: orbButton
-                property: "bounce"
-                to: 1
-                duration: HomeAnswerLooks.bounceMotion.duration
-                easing: HomeAnswerLooks.bounceMotion.easing
-            }
-        }
-        Connections {
-            target: header
-            function onPokeChanged() {
-                if (!root.Environment.isStaticRender) bounceAnimation.restart()
+        Repeater {
+            model: root.drawsOrb ? 1 : 0
+            AssistantOrb {
+                objectName: "assistantOrb"
+                anchors.fill: parent
+                look: header
+                orbScale: header.scale
+                swell: header.swell
+                glow: header.glowOpacity
+                draft: header.orbDraft
+                listening: header.orbListening
+                level: header.orbLevel
+                working: header.orbWorking
+                nodding: header.orbNodding
             }
         }
     }

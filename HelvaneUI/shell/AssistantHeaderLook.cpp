@@ -125,9 +125,13 @@ bool AssistantHeaderLook::orbNodding() const {
     return store && store->talking() && store->talkLevel() < quietLevel;
 }
 
-double AssistantHeaderLook::orbScale() const {
+double AssistantHeaderLook::swell() const {
     PresentationStore* store = shell_ ? shell_->store() : nullptr;
-    return store && store->talking() ? scale_ * (1 + talkSwell * store->talkLevel()) : scale_;
+    return store && store->talking() ? 1 + talkSwell * store->talkLevel() : 1;
+}
+
+double AssistantHeaderLook::orbScale() const {
+    return scale_ * swell();
 }
 
 double AssistantHeaderLook::glowOpacity() const {

@@ -33,6 +33,8 @@ class AssistantHeaderLook : public QObject {
     Q_PROPERTY(bool orbNodding READ orbNodding NOTIFY lookChanged)
     // The orb's size factor with the talk's swell, its frame, its glow.
     Q_PROPERTY(double orbScale READ orbScale NOTIFY lookChanged)
+    // The talk's swell alone (1 out of a talk).
+    Q_PROPERTY(double swell READ swell NOTIFY lookChanged)
     Q_PROPERTY(double frameWidth READ frameWidth NOTIFY lookChanged)
     Q_PROPERTY(double frameHeight READ frameHeight NOTIFY lookChanged)
     Q_PROPERTY(double glowOpacity READ glowOpacity NOTIFY lookChanged)
@@ -74,6 +76,7 @@ public:
     bool orbWorking() const;
     bool orbNodding() const;
     double orbScale() const;
+    double swell() const;
     double frameWidth() const { return scale_ * orbFrameWidth; }
     double frameHeight() const { return scale_ * orbFrameHeight; }
     double glowOpacity() const;

@@ -19,8 +19,8 @@ Motion HomeAnswerLooks::stepsMotion() {
     return Motion::easeOut(0.18);
 }
 
-QColor HomeAnswerLooks::bubbleFill() {
-    return QColor::fromRgbF(1, 1, 1, 0.085F);
+QColor HomeAnswerLooks::bubbleFill(const Palette& palette) {
+    return palette == Palette::dark() ? QColor::fromRgbF(1, 1, 1, 0.085F) : palette.surface;
 }
 
 QFont HomeAnswerLooks::foldFont() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelvaneUI/foundation/Motion.h"
+#include "HelvaneUI/foundation/Palette.h"
 
 #include <QColor>
 #include <QFont>
@@ -33,7 +34,6 @@ class HomeAnswerLooks : public QObject {
     Q_PROPERTY(double bubblePaddingH MEMBER bubblePaddingH CONSTANT)
     Q_PROPERTY(double bubblePaddingV MEMBER bubblePaddingV CONSTANT)
     Q_PROPERTY(double bubbleRadius MEMBER bubbleRadius CONSTANT)
-    Q_PROPERTY(QColor bubbleFill READ bubbleFill CONSTANT)
     Q_PROPERTY(double bubbleHiddenScale MEMBER bubbleHiddenScale CONSTANT)
     Q_PROPERTY(double controlSpacing MEMBER controlSpacing CONSTANT)
     Q_PROPERTY(QFont foldFont READ foldFont CONSTANT)
@@ -130,7 +130,9 @@ public:
     static constexpr double bubbleHiddenScale = 0.92;
     static constexpr double controlSpacing = 14;
     static constexpr double controlSymbolSize = 11;
-    static QColor bubbleFill();
+    // Faint white on the dark window, the light window's control white on
+    // the light one, where a faint white would vanish.
+    Q_INVOKABLE static QColor bubbleFill(const Palette& palette);
     static QFont foldFont();
     static QFont openFont();
     static Motion canvasMotion();

@@ -8,8 +8,9 @@ import HelvaneUI
 // update line, with the control that puts it away once it is made; the
 // orb beside the update bar, beside the pinned blocks, alone with the
 // masters' pulse line, or a clear filler when the assistant is hidden.
-// The resting states share one orb, which moves and scales onto the slot
-// of the state shown. Each state reports the height it needs.
+// The home draws one orb for all of them: each state, and each placement
+// of the answer, keeps an empty slot, and the orb moves and scales onto
+// the slot shown. Each state reports the height it needs.
 Item {
     id: root
 
@@ -50,7 +51,9 @@ Item {
             key: parent.visible && root.heightKeys ? root.heightKeys.canvas : null
         }
         TalkStage {
+            id: talkStage
             anchors.fill: parent
+            drawsOrb: false
             talk: conversation.talk
             hasEnd: conversation.composer.hasTalk
             onEnd: conversation.endTalk()
@@ -137,7 +140,7 @@ Item {
             onClicked: page.dismissAnswer()
             background: Rectangle {
                 radius: width / 2
-                color: HomePageLooks.putAwayFill
+                color: HomePageLooks.putAwayFill(root.Environment.palette)
             }
             contentItem: Item {
                 Symbol {
@@ -286,44 +289,65 @@ Item {
         key: page.state === "idle" && root.heightKeys ? root.heightKeys.canvas : null
     }
 
-    // The one orb of the resting home, moved and scaled onto the slot of
-    // the state shown on the canvas spring; it jumps under reduce motion
-    // and in a still render.
-    HomeOrb {
-        id: orb
-        objectName: "homeOrb"
-        readonly property Item slot: page.state === "update" ? updateSlot
-                                   : page.state === "pins" ? pinsSlot : idleSlot
-        readonly property Item row: page.state === "update" ? updateRow : page.state === "pins" ? pinsRow : idle
-        visible: page.orb
-        x: row.x + slot.x + (slot.width - width) / 2
-        y: row.y + slot.y + (slot.height - height) / 2
-        scale: page.state === "idle" ? 1 : HomePageLooks.rowOrbScale
-        draft: root.model.expanded.home.draft ?? ""
-        listening: root.model.expanded.home.listening ?? false
-        level: root.model.expanded.home.level ?? 0
-        working: page.orbWorking
-        hasUnseenResults: page.orbUnseen
-        Behavior on x {
-            enabled: root.moves
-            NumberAnimation {
-                duration: HomePageLooks.canvasMotion.duration
-                easing: HomePageLooks.canvasMotion.easing
-            }
-        }
-        Behavior on y {
-            enabled: root.moves
-            NumberAnimation {
-                duration: HomePageLooks.canvasMotion.duration
-                easing: HomePageLooks.canvasMotion.easing
-            }
-        }
-        Behavior on scale {
-            enabled: root.moves
-            NumberAnimation {
-                duration: HomePageLooks.canvasMotion.duration
-                easing: HomePageLooks.canvasMotion.easing
-            }
+    // The home's one orb, moved and scaled onto the slot of the state and
+    // placement shown on the canvas spring; it jumps under reduce motion
+    // and in a still render. It reads the inputs of the part it stands
+    // for: the resting home's, the assistant's beside the answer (whose
+    // tap it takes), or the talk's.
+    OrbGlide {
+        id: glide
+        name: page.orbSlot
+        slotItem: page.orbSlot === "talk" ? talkStage.orbSlot
+                : page.orbSlot === "update" ? updateSlot
+                : page.orbSlot === "pins" ? pinsSlot
+                : page.orbSlot === "idle" ? idleSlot
+                : page.orbSlot === "" ? null : answer.orbSlot
+        within: orbLayer
+        slotScale: page.orbScale
+        isStaticRender: root.Environment.isStaticRender
+        reduceMotion: root.Environment.reduceMotion
+        onGlideStarted: glideMotion.restart()
+    }
+    NumberAnimation {
+        id: glideMotion
+        target: glide
+        property: "progress"
+        from: 0
+        to: 1
+        duration: HomePageLooks.canvasMotion.duration
+        easing: HomePageLooks.canvasMotion.easing
+    }
+
+    OrbFocusScope {
+        id: orbLayer
+        anchors.fill: parent
+        orbFocus: page.orbFace === "answer" && answer.model.hasOrbFocus ? answer.model.orbFocus : Qt.point(0, 0)
+
+        AssistantOrb {
+            id: orb
+            objectName: "homeOrbButton"
+            orbName: "homeOrb"
+            readonly property Item slot: glide.slotItem
+            readonly property AssistantHeaderLook header: page.orbFace === "answer" ? answer.orbLook : null
+            readonly property bool resting: page.orbFace === "resting"
+            readonly property bool talking: page.orbFace === "talk"
+            visible: page.orbSlot !== ""
+            width: HomeOrbLooks.frameWidth * glide.scale
+            height: HomeOrbLooks.frameHeight * glide.scale
+            x: glide.centre.x - width / 2
+            y: glide.centre.y - height / 2
+            orbScale: glide.scale
+            look: header
+            swell: header ? header.swell : talking ? talkStage.orbSwell : 1
+            glow: header ? header.glowOpacity : 0
+            draft: header ? header.orbDraft : resting ? root.model.expanded.home.draft ?? "" : ""
+            listening: header ? header.orbListening : resting && (root.model.expanded.home.listening ?? false)
+            level: header ? header.orbLevel : talking ? conversation.talk.voiceLevel
+                                                     : resting ? root.model.expanded.home.level ?? 0 : 0
+            working: header ? header.orbWorking : talking ? conversation.talk.working : page.orbWorking
+            hasUnseenResults: resting && page.orbUnseen
+            nodding: header ? header.orbNodding : talking && conversation.talk.nodding
+            nod: talking ? conversation.talk.pose : null
         }
     }
 }

@@ -2,8 +2,9 @@
 
 #include "HelvaneUI/foundation/ShellMotion.h"
 
-QColor HomePageLooks::putAwayFill() {
-    return QColor(255, 255, 255, qRound(0.08 * 255));
+QColor HomePageLooks::putAwayFill(const Palette& palette) {
+    const int shade = palette == Palette::dark() ? 255 : 0;
+    return QColor(shade, shade, shade, qRound(0.08 * 255));
 }
 
 Motion HomePageLooks::canvasMotion() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelvaneUI/foundation/Motion.h"
+#include "HelvaneUI/foundation/Palette.h"
 
 #include <QColor>
 #include <QObject>
@@ -29,7 +30,6 @@ class HomePageLooks : public QObject {
     Q_PROPERTY(double putAwaySize MEMBER putAwaySize CONSTANT)
     Q_PROPERTY(double putAwaySymbolSize MEMBER putAwaySymbolSize CONSTANT)
     Q_PROPERTY(double putAwayOffset MEMBER putAwayOffset CONSTANT)
-    Q_PROPERTY(QColor putAwayFill READ putAwayFill CONSTANT)
     Q_PROPERTY(Motion canvasMotion READ canvasMotion CONSTANT)
     Q_PROPERTY(Motion fadeMotion READ fadeMotion CONSTANT)
 
@@ -50,7 +50,8 @@ public:
     static constexpr double putAwaySize = 22;
     static constexpr double putAwaySymbolSize = 9.5;
     static constexpr double putAwayOffset = -6;
-    static QColor putAwayFill();
+    // Faint white on the dark window, faint black on the light one.
+    Q_INVOKABLE static QColor putAwayFill(const Palette& palette);
     static Motion canvasMotion();
     static Motion fadeMotion();
 };

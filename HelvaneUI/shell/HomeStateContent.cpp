@@ -110,14 +110,19 @@ void HomeStateContent::followLayout() {
 
 void HomeStateContent::update() {
     HomeStateLook next;
+    CanvasLayout placement = CanvasLayout::Case::right;
     if (shell_) {
         const ShellLayout layout = shell_->shellState() ? shell_->shellState()->layout() : ShellLayout{};
-        next = HomeStateLook::of(shell_->expanded()->homeAnswer(), shell_->host()->actions(), layout, shell_->data());
+        const HomeAnswer& home = shell_->expanded()->homeAnswer();
+        next = HomeStateLook::of(home, shell_->host()->actions(), layout, shell_->data());
+        placement = home.layout;
     }
-    if (shown_ && next == look_) {
+    const HomeOrbSlot slot = HomeOrbSlot::of(next, placement);
+    if (shown_ && next == look_ && slot == slot_) {
         return;
     }
     shown_ = true;
     look_ = next;
+    slot_ = slot;
     emit lookChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "HelvaneUI/foundation/ShellLayout.h"
 #include "HelvaneUI/shell/HomeAnswer.h"
+#include "HelvaneUI/shell/HomeOrbSlot.h"
 #include "HelvaneUI/shell/NotchShellModel.h"
 #include "HelvaneUI/shell/ShellActions.h"
 #include "HelvaneUI/shell/ShellData.h"
@@ -53,9 +54,10 @@ struct HomeStateLook {
 };
 
 // The home page's model for `HomePage.qml` over the shell: the look of the
-// state the home chose, worked out again whenever the home, the host's
-// record, the layout or the shell's data changes; the put-away control and
-// the masters' pulse line act through the host.
+// state the home chose and the slot of the home's one orb in it, worked
+// out again whenever the home, the host's record, the layout or the
+// shell's data changes; the put-away control and the masters' pulse line
+// act through the host.
 //
 // GUI thread only.
 class HomeStateContent : public QObject {
@@ -75,6 +77,11 @@ class HomeStateContent : public QObject {
     Q_PROPERTY(QStringList pins READ pins NOTIFY lookChanged)
     Q_PROPERTY(bool pulse READ pulse NOTIFY lookChanged)
     Q_PROPERTY(double talkHeight READ talkHeight CONSTANT)
+    // The one orb's slot ("" for none), its scale there, and whose inputs
+    // it reads: "resting", "answer", "talk" or "none".
+    Q_PROPERTY(QString orbSlot READ orbSlot NOTIFY lookChanged)
+    Q_PROPERTY(double orbScale READ orbScale NOTIFY lookChanged)
+    Q_PROPERTY(QString orbFace READ orbFace NOTIFY lookChanged)
 
 public:
     using QObject::QObject;
@@ -95,6 +102,10 @@ public:
     const QStringList& pins() const { return look_.pins; }
     bool pulse() const { return look_.pulse; }
     static double talkHeight() { return HomeStateLook::talkHeight; }
+    const HomeOrbSlot& slot() const { return slot_; }
+    const QString& orbSlot() const { return slot_.name; }
+    double orbScale() const { return slot_.scale; }
+    QString orbFace() const { return slot_.faceName(); }
 
     // Puts the answer away; it stays in Chat.
     Q_INVOKABLE void dismissAnswer() const;
@@ -110,5 +121,6 @@ private:
     QPointer<NotchShellModel> shell_;
     QMetaObject::Connection layoutConnection_;
     HomeStateLook look_;
+    HomeOrbSlot slot_;
     bool shown_ = false;
 };

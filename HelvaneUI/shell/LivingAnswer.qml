@@ -6,7 +6,8 @@ import HelvaneUI
 // its bubble and the canvas, in the placement the home chose: the answer
 // beside the orb (`right`, `left`), under it (`below`), the canvas split
 // around it (`split`) or the document first under a small orb (`focus`).
-// It reports the height it needs under `heightKey`.
+// It reports the height it needs under `heightKey`, and names the slot on
+// which the home stands its one orb and the look of the assistant there.
 Item {
     id: root
 
@@ -16,6 +17,8 @@ Item {
     property real heightRaise: 0
     readonly property alias model: answer
     readonly property alias canvas: canvasFeed
+    readonly property Item orbSlot: (placement.item as AnswerPlacement)?.orbSlot ?? null
+    readonly property AssistantHeaderLook orbLook: (placement.item as AnswerPlacement)?.orbLook ?? null
 
     objectName: "livingAnswer"
 

@@ -77,7 +77,7 @@ Item {
                 anchors.fill: parent
                 tail: root.tail
                 radius: HomeAnswerLooks.bubbleRadius
-                fillColor: HomeAnswerLooks.bubbleFill
+                fillColor: HomeAnswerLooks.bubbleFill(root.Environment.palette)
             }
             ReplyDocView {
                 id: headDoc

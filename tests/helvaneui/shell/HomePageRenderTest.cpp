@@ -4,8 +4,9 @@
 // answer with its update line and the put-away control, the orb beside
 // the update bar, beside the pins, nothing when hidden, and the orb alone
 // over the masters' pulse line, whose opening asks the host for that
-// project. The one resting orb sits on the slot of the state shown. The
-// pictures are kept.
+// project. The home's one orb sits on the slot of the state shown (the
+// stage's orb, the answer's orb beside its caption, the resting places),
+// and no other orb is drawn. The pictures are kept.
 
 #include "HomeFixture.h"
 #include "OffscreenWindow.h"
@@ -115,15 +116,19 @@ TEST_P(HomePageRender, EachStateDrawsTheOneFixture) {
     window.grab();
     scene.pass(2);
     QQuickItem* orb = item(u"homeOrb"_s);
+    QQuickItem* button = item(u"homeOrbButton"_s);
+    ASSERT_TRUE(orb && button);
     ASSERT_TRUE(testsupport::runUntil([&] {
         QQuickItem* putAway = item(u"homePutAway"_s);
         QQuickItem* pulse = item(u"homePulse"_s);
         const bool answered = name != u"answer" || (putAway->opacity() == 1 && item(u"replyBubble"_s)->opacity() == 1);
         const bool told = name != u"idle" || pulse->opacity() == 1;
         // The one orb sits on the slot of the state shown.
-        auto* slot = orb->property("slot").value<QQuickItem*>();
-        const QPointF gap = homefixture::sceneRect(orb).center() - homefixture::sceneRect(slot).center();
-        const bool placed = !orb->isVisible() || gap.manhattanLength() < 0.5;
+        auto* slot = button->property("slot").value<QQuickItem*>();
+        const bool placed =
+            !orb->isVisible() ||
+            (slot &&
+             (homefixture::sceneRect(orb).center() - homefixture::sceneRect(slot).center()).manhattanLength() < 0.5);
         return answered && told && placed;
     }));
     testsupport::drainEvents();
@@ -132,10 +137,16 @@ TEST_P(HomePageRender, EachStateDrawsTheOneFixture) {
         u"home-page-%1-%2-%3"_s.arg(name, QString::fromLatin1(GetParam().look), OffscreenWindow::rendererName()))));
 
     const double reported = window.find("keys")->property("canvas").value<QObject*>()->property("value").toDouble();
-    const bool resting = name == u"update" || name == u"pins" || name == u"idle";
-    EXPECT_EQ(orb->isVisible(), resting);
+    EXPECT_EQ(orb->isVisible(), name != u"hidden");
+    EXPECT_EQ(drawnItemsNamed(root, u"homeOrb"_s).size(), 1) << "one orb, shown or not";
+    for (const char* other : {"assistantHomeOrb", "talkOrb"}) {
+        EXPECT_TRUE(drawnItemsNamed(root, QString::fromLatin1(other)).isEmpty()) << "no second orb: " << other;
+    }
+    const auto slotOf = [&] { return button->property("slot").value<QQuickItem*>(); };
     if (name == u"talk") {
         EXPECT_EQ(reported, 250);
+        EXPECT_EQ(slotOf()->objectName(), u"talkOrbSlot"_s);
+        EXPECT_DOUBLE_EQ(orb->scale(), 1.25) << "the stage's orb at rest";
     } else if (name == u"answer") {
         EXPECT_TRUE(item(u"homeUpdateLine"_s)->isVisible());
         const double line = window.find("keys")->property("updateLine").value<QObject*>()->property("value").toDouble();
@@ -144,6 +155,9 @@ TEST_P(HomePageRender, EachStateDrawsTheOneFixture) {
         QQuickItem* putAway = item(u"homePutAway"_s);
         const QRectF corner = homefixture::sceneRect(item(u"livingAnswer"_s));
         EXPECT_EQ(homefixture::sceneRect(putAway).topLeft(), corner.topLeft() - QPointF(6, 6));
+        EXPECT_EQ(slotOf()->objectName(), u"assistantOrbSlot"_s);
+        EXPECT_DOUBLE_EQ(orb->scale(), 0.8) << "beside the answer";
+        EXPECT_EQ(button->property("tappable").toBool(), true) << "the assistant's tap";
     } else if (name == u"update") {
         EXPECT_EQ(reported, item(u"homeUpdate"_s)->height() + 8) << "installed with notes to read";
         EXPECT_DOUBLE_EQ(orb->scale(), 0.8);

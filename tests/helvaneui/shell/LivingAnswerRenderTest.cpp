@@ -1,15 +1,14 @@
 // The living answer drawn from one conversation and canvas in each of its
 // five placements, dark and light, live and still, by whichever renderer
-// the run uses, without a warning: the orb beside, under or between the
-// canvas's sides, the bubble's tail toward it, the document first in
-// focus. A canvas under another key starts its blocks view over; a new
+// the run uses, without a warning: the home's one orb beside, under or
+// between the canvas's sides, the bubble's tail toward it, the document
+// first in focus. A canvas under another key starts its blocks view over; a new
 // revision of the same key keeps it. The pictures are kept.
 
 #include "HomeFixture.h"
 #include "OffscreenWindow.h"
 
 #include "HelvaneUI/canvas/CanvasViewValue.h"
-#include "HelvaneUI/conversation/TalkStageModel.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
@@ -34,15 +33,14 @@ void PrintTo(const AnswerLook& look, std::ostream* out) {
     *out << look.placement << look.look;
 }
 
+// The living answer as the home shows it, with the home's one orb.
 const QByteArray answerScene = R"(
 Rectangle { anchors.fill: parent; color: Environment.palette.background }
 HeightKeys { id: keys; objectName: "keys" }
-LivingAnswer {
-    objectName: "answer"
+HomePage {
     x: 16; y: 16; width: parent.width - 32; height: parent.height - 32
-    shell: home
-    talk: talkModel
-    heightKey: keys.canvas
+    model: home
+    heightKeys: keys
 }
 )";
 
@@ -53,16 +51,13 @@ protected:
         scene.change([&](ShellActions& a) {
             a.canvasView = homefixture::canvas(scene.clock().now(), QString::fromLatin1(GetParam().placement));
         });
-        talk.setStore(&scene.store());
     }
 
     std::unique_ptr<OffscreenWindow> show() {
         auto window = std::make_unique<OffscreenWindow>(
             answerScene, int(homefixture::width), int(homefixture::height),
-            OffscreenWindow::Look{true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlEngine& engine) {
-                engine.rootContext()->setContextProperty(u"home"_s, &scene.shell());
-                engine.rootContext()->setContextProperty(u"talkModel"_s, &talk);
-            });
+            OffscreenWindow::Look{true, GetParam().scheme, GetParam().isStatic, false},
+            [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"home"_s, &scene.shell()); });
         // The canvas's reveal runs on the shared clock.
         window->grab();
         scene.pass(2);
@@ -71,7 +66,6 @@ protected:
     }
 
     HomeScene scene;
-    TalkStageModel talk;
 };
 
 }  // namespace
@@ -80,7 +74,7 @@ TEST_P(LivingAnswerRender, EachPlacementDrawsTheOneFixture) {
     const std::unique_ptr<OffscreenWindow> window = show();
     QObject* root = window->window()->contentItem();
     const auto item = [&](const QString& name) { return drawnItemsNamed(root, name).value(0); };
-    QObject* answer = window->find("answer");
+    QObject* answer = window->find("livingAnswer");
     ASSERT_TRUE(answer);
     auto* layout = answer->property("model").value<QObject*>();
     const QString placement = QString::fromLatin1(GetParam().placement);
@@ -100,6 +94,15 @@ TEST_P(LivingAnswerRender, EachPlacementDrawsTheOneFixture) {
                                                               OffscreenWindow::rendererName()))));
 
     const QRectF orbRect = homefixture::sceneRect(orb);
+    // The home's one orb stands on the answer's place for it, at the
+    // placement's scale; the answer draws no orb of its own.
+    const QList<QQuickItem*> orbs = drawnItemsNamed(root, u"homeOrb"_s);
+    ASSERT_EQ(orbs.size(), 1);
+    EXPECT_TRUE(drawnItemsNamed(root, u"assistantHomeOrb"_s).isEmpty());
+    EXPECT_LT((homefixture::sceneRect(orbs[0]).center() - homefixture::sceneRect(item(u"assistantOrbSlot"_s)).center())
+                  .manhattanLength(),
+              0.5);
+    EXPECT_DOUBLE_EQ(orbs[0]->scale(), layout->property("orbScale").toDouble());
     QQuickItem* bubble = item(u"replyBubble"_s);
     const QRectF bubbleRect = homefixture::sceneRect(bubble);
     EXPECT_GT(window->find("keys")->property("canvas").value<QObject*>()->property("value").toDouble(), 100)
@@ -156,12 +159,9 @@ TEST(LivingAnswerBlocks, AnotherKeyStartsTheBlocksOverAndANewRevisionKeepsThem) 
     HomeScene scene;
     homefixture::converse(scene);
     scene.change([&](ShellActions& a) { a.canvasView = homefixture::canvas(scene.clock().now(), u"right"_s); });
-    TalkStageModel talk;
-    OffscreenWindow window(answerScene, int(homefixture::width), int(homefixture::height),
-                           {true, Scheme::dark, false, false}, [&](QQmlEngine& engine) {
-                               engine.rootContext()->setContextProperty(u"home"_s, &scene.shell());
-                               engine.rootContext()->setContextProperty(u"talkModel"_s, &talk);
-                           });
+    OffscreenWindow window(
+        answerScene, int(homefixture::width), int(homefixture::height), {true, Scheme::dark, false, false},
+        [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"home"_s, &scene.shell()); });
     QObject* root = window.window()->contentItem();
     const auto blocks = [&] { return QPointer<QQuickItem>(drawnItemsNamed(root, u"answerBlocks"_s).value(0)); };
     window.grab();
