@@ -12,6 +12,7 @@
 #include "OffscreenWindow.h"
 
 #include "HelvaneUI/conversation/MastersPulseModel.h"
+#include "HelvaneUI/shell/OrbGlide.h"
 #include "HelvaneUI/shell/ShellState.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
@@ -193,3 +194,43 @@ INSTANTIATE_TEST_SUITE_P(States, HomePageRender, ::testing::ValuesIn([] {
                          [](const ::testing::TestParamInfo<HomeStateLookCase>& info) {
                              return std::string(info.param.state) + info.param.look;
                          });
+
+// Asked a question, the resting home gives way to the answer: where motion
+// runs the one orb sets off from its resting place; in a still render it
+// stands on the answer's place for it at once.
+TEST(HomePageOrb, AStateChangeGlidesTheOrbOnlyWhereMotionRuns) {
+    for (const bool still : {false, true}) {
+        HomeScene scene;
+        homefixture::converse(scene);
+        scene.change([&](ShellActions& a) { a.canvasSince = scene.clock().now(); });
+        OffscreenWindow window(
+            pageScene, int(homefixture::width), int(homefixture::height), {true, Scheme::dark, still, false},
+            [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"home"_s, &scene.shell()); });
+        QObject* root = window.window()->contentItem();
+        window.grab();
+        testsupport::drainEvents();
+        auto* glide = window.find("page")->findChild<OrbGlide*>();
+        ASSERT_TRUE(glide);
+        QQuickItem* orb = drawnItemsNamed(root, u"homeOrb"_s).value(0);
+        const QPointF resting = homefixture::sceneRect(orb).center();
+        ASSERT_EQ(glide->name(), u"idle"_s);
+
+        scene.pass(1);
+        scene.say(u"Can the crew come in at nine?"_s);
+        testsupport::drainEvents();
+        ASSERT_EQ(window.find("page")->property("content").value<QObject*>()->property("state").toString(),
+                  u"answer"_s);
+        ASSERT_EQ(glide->slotItem()->objectName(), u"assistantOrbSlot"_s);
+        EXPECT_EQ(glide->gliding(), !still);
+        const QPointF slot = homefixture::sceneRect(glide->slotItem()).center();
+        EXPECT_GT(QLineF(resting, slot).length(), 40);
+        const QPointF now = homefixture::sceneRect(orb).center();
+        if (still) {
+            EXPECT_LT((now - slot).manhattanLength(), 0.5) << "on the answer's place at once";
+        } else {
+            EXPECT_GT((now - slot).manhattanLength(), 0.5) << "still on its way";
+            EXPECT_LT(QLineF(resting, now).length(), QLineF(resting, slot).length());
+        }
+        EXPECT_EQ(drawnItemsNamed(root, u"homeOrb"_s), QList<QQuickItem*>{orb}) << "the same orb";
+    }
+}
