@@ -98,8 +98,20 @@ QStringList clickOnce(realwindow::RealView& window, const QString& name, QString
             control->implicitWidth() > 0 ? std::min(control->width(), control->implicitWidth()) : control->width();
         return QPointF(drawnWidth / 2, control->height() / 2);
     };
+    // Whether every item that clips the control lets the point to click
+    // show: a row growing open reveals its link only as it grows, and
+    // until then a click there falls on whatever lies under the row.
+    const auto uncovered = [control, &clickPoint] {
+        const QPointF point = control->mapToScene(clickPoint());
+        for (QQuickItem* up = control->parentItem(); up; up = up->parentItem()) {
+            if (up->clip() && !up->mapRectToScene(QRectF(0, 0, up->width(), up->height())).contains(point)) {
+                return false;
+            }
+        }
+        return true;
+    };
     // A control still moving in (an earlier exchange opening above it) is
-    // clicked once it stands still between two drawn frames.
+    // clicked once it stands still and uncovered between two drawn frames.
     const qsizetype frames = window.frames().size();
     qsizetype lastFrame = frames;
     QPointF lastPlace = control->mapToScene(clickPoint());
@@ -111,7 +123,7 @@ QStringList clickOnce(realwindow::RealView& window, const QString& name, QString
             }
             lastFrame = window.frames().size();
             const QPointF place = control->mapToScene(clickPoint());
-            const bool still = place == lastPlace;
+            const bool still = place == lastPlace && uncovered();
             lastPlace = place;
             return still && lastFrame >= frames + 2;
         },
