@@ -111,7 +111,7 @@ void BackEndRescue::holdPlace(int turn) {
 void BackEndRescue::rescue(const QString& reason) {
     // One rescue at a time, and none while one waits to be tried again:
     // that retry takes the newest pending message with it.
-    const std::optional<PrompterModel> runs = facts_.running();
+    const std::optional<PrompterModel> runs = facts_.serving();
     if (!facts_.active() || !spares_.isEmpty() || retry_.isPending() || facts_.callRules().isEmpty() || !runs) {
         return;
     }

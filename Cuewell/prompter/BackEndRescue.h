@@ -50,9 +50,10 @@ public:
         std::function<PrompterMode()> mode;
         // The language the call is spoken in.
         std::function<QString()> spoken;
-        // The model of the session's back-end, none before it runs; the
-        // back-end itself, and whether it is known to be down.
-        std::function<std::optional<PrompterModel>()> running;
+        // The model of the session's back-end (also while it is down), none
+        // before one runs; the back-end itself, and whether it is known to
+        // be down.
+        std::function<std::optional<PrompterModel>()> serving;
         std::function<PrompterAI*()> backEnd;
         std::function<bool()> aiDown;
         // The system prompt and the agents' working folder spares start on.

@@ -451,7 +451,7 @@ void Prompter::wire(std::unique_ptr<PrompterAI> backEnd, PrompterModel model) {
             return;
         }
         qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: the AI failed in the call (") + text + u')';
-        self->aiDown_ = true;
+        self->backEndDown();
         // The held call instruction goes with the rescue's next message, not
         // when some later answer ends.
         self->book_.callWaiting = false;
@@ -462,7 +462,13 @@ void Prompter::wire(std::unique_ptr<PrompterAI> backEnd, PrompterModel model) {
     };
     discard(std::move(ai_));
     ai_ = std::move(backEnd);
+    aiModel_ = model;
     setRunning(model);
+}
+
+void Prompter::backEndDown() {
+    aiDown_ = true;
+    setRunning(std::nullopt);
 }
 
 void Prompter::cancelStart() {
@@ -501,6 +507,7 @@ void Prompter::stop() {
     book_.callLog.clear();
     aiDown_ = false;
     discard(std::move(ai_));
+    aiModel_.reset();
     setRunning(std::nullopt);
     setThinking(false);
     setStatus(std::nullopt);

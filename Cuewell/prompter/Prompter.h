@@ -78,6 +78,8 @@ class Prompter : public QObject {
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     Q_PROPERTY(std::optional<QString> status READ status WRITE setStatus NOTIFY statusChanged)
     Q_PROPERTY(bool thinking READ thinking WRITE setThinking NOTIFY thinkingChanged)
+    // The model whose back-end answers the session now: none before one has
+    // started, and none while the session's back-end is known to be down.
     Q_PROPERTY(std::optional<PrompterModel> running READ running WRITE setRunning NOTIFY runningChanged)
     Q_PROPERTY(
         std::optional<ProviderKind> signInNeeded READ signInNeeded WRITE setSignInNeeded NOTIFY signInNeededChanged)
@@ -650,6 +652,9 @@ private:
 
     QString makeWorkingFolder() const;
     void wire(std::unique_ptr<PrompterAI> backEnd, PrompterModel model);
+    // The session's back-end failed or gave no sign of life: no model is
+    // running until a rescue brings one in.
+    void backEndDown();
     void cancelStart();
     void checkTick(int tick, const QPointer<PrompterAI>& tested, const std::optional<QString>& previous);
     void reportCheck(const std::optional<QString>& previous);
@@ -697,6 +702,9 @@ private:
 
     // The session's back-end and the messages sent to it.
     std::unique_ptr<PrompterAI> ai_;
+    // The model that back-end serves, kept while it is down: a rescue starts
+    // a fresh one of it beside the others.
+    std::optional<PrompterModel> aiModel_;
     bool aiDown_ = false;
     QString callRules_;
     QString dir_;

@@ -77,7 +77,7 @@ std::unique_ptr<BackEndRescue> Prompter::makeRescue() {
     facts.active = [this] { return active_; };
     facts.mode = [this] { return mode_; };
     facts.spoken = [this] { return spoken_; };
-    facts.running = [this] { return running_; };
+    facts.serving = [this] { return aiModel_; };
     facts.backEnd = [this] { return ai_.get(); };
     facts.aiDown = [this] { return aiDown_; };
     facts.callRules = [this] { return callRules_; };

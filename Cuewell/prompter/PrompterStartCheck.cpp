@@ -77,7 +77,7 @@ void Prompter::reportCheck(const std::optional<QString>& previous) {
                                      QStringLiteral(", call ") +
                                      (hearing_->capturesCall() ? QStringLiteral("ok") : QStringLiteral("off")));
     if (!checkTook_) {
-        aiDown_ = true;
+        backEndDown();
         setStatus(PrompterStatus::notAnswering(title));
         rescue_->rescue(QStringLiteral("no answer in the check"));
         return;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 using namespace std::chrono_literals;
 using promptertests::FakeBackEnd;
@@ -28,7 +29,12 @@ protected:
         return list;
     }
     QList<PrompterModel> sparesMade() const { return fakes.made.mid(1); }
-    QStringList rescues() const { return logged(QStringLiteral("prompter: ") + prompter.running()->rawValue() + ", "); }
+    // The log lines of the rescues begun, each naming the model it rescues.
+    QStringList rescues() const {
+        QStringList lines = logged(QStringLiteral("prompter: "));
+        lines.removeIf([](const QString& line) { return !line.contains(QStringLiteral("; starting ")); });
+        return lines;
+    }
     BackEndRescue& rescue() { return prompter.rescuer(); }
 };
 
@@ -183,6 +189,26 @@ TEST_F(BackEndRescueTest, WithNothingPendingASpareReplacesABrokenBackEndAndASoun
     wait(0ms);
     EXPECT_FALSE(rescue().rescuing());
     EXPECT_EQ(fakes.alive(), 1);
+}
+
+// A back-end that fails in the call is running no more: no model is named
+// until a spare has started and taken its place.
+TEST_F(BackEndRescueTest, ABrokenBackEndNamesNoModelUntilASpareTakesOver) {
+    begin();
+    ASSERT_EQ(prompter.running(), PrompterModel::sonnet);
+    fakes.behaviour[PrompterModel::sonnet].startTakes = 3s;
+    fakes.behaviour[PrompterModel::opus].startTakes = 1s;
+    fakes.behaviour[PrompterModel::haiku].startTakes = 2s;
+    QSignalSpy named(&prompter, &Prompter::runningChanged);
+    session->onFail(QStringLiteral("the agent quit"));
+    EXPECT_EQ(prompter.running(), std::nullopt);
+    wait(900ms);
+    EXPECT_TRUE(rescue().rescuing());
+    EXPECT_EQ(prompter.running(), std::nullopt);
+    wait(100ms);
+    EXPECT_FALSE(rescue().rescuing());
+    EXPECT_EQ(prompter.running(), PrompterModel::opus);
+    EXPECT_EQ(named.count(), 2);
 }
 
 // Every spare fails: the best passage of the call's files stands in for

@@ -208,10 +208,13 @@ TEST_F(PrompterStart, ABackEndThatNeverAnswersTheCheckIsReportedAfterThreeSecond
     clock.advance(2950ms);
     EXPECT_EQ(prompter.status(), QStringLiteral("Checking…"));
     EXPECT_TRUE(logged(QStringLiteral("prompter check:")).isEmpty());
+    EXPECT_EQ(prompter.running(), PrompterModel::sonnet);
     clock.advance(50ms);
     EXPECT_EQ(prompter.status(), QStringLiteral("Claude Sonnet isn't answering; switching to another AI…"));
     EXPECT_EQ(logged(QStringLiteral("prompter check:")),
               QStringList{QStringLiteral("prompter check: AI no answer, microphone ok, call ok")});
+    // The silent back-end is not called running while the spares start.
+    EXPECT_EQ(prompter.running(), std::nullopt);
     EXPECT_EQ(fakes.made, (QList<PrompterModel>{PrompterModel::sonnet, PrompterModel::sonnet, PrompterModel::opus,
                                                 PrompterModel::gemini}));
     // Nothing waits for an answer: the first spare ready replaces the
@@ -219,6 +222,7 @@ TEST_F(PrompterStart, ABackEndThatNeverAnswersTheCheckIsReportedAfterThreeSecond
     clock.advance(1s);
     EXPECT_EQ(prompter.status(), std::nullopt);
     EXPECT_EQ(fakes.alive(), 1);
+    EXPECT_TRUE(prompter.running().has_value());
 }
 
 TEST_F(PrompterStart, ALateCheckAnswerIsReportedAtTheLastTickWithItsOwnTime) {

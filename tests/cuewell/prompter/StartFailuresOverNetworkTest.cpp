@@ -1,6 +1,7 @@
 #include "Cuewell/ai/AnthropicPrompterAI.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/PrompterStatus.h"
 #include "Platform/defaults/Defaults.h"
 #include "fakes/sse/FakeSSEServer.h"
 #include "fakes/sse/ProviderStreams.h"
@@ -115,6 +116,29 @@ TEST_F(StartFailuresOverNetwork, WhenNoModelStartsTheStatusGivesTheFirstFailureA
     EXPECT_FALSE(prompter.active());
     EXPECT_EQ(prompter.status().value_or(QString()).toStdString(),
               "Couldn't start the prompter's AI: Claude Sonnet couldn't be reached.");
+}
+
+// The chosen model warms up, then the provider refuses everything: the
+// start-up check fails, and so does every spare's warm-up. The session's
+// model is named as running only while its back-end really answers.
+TEST_F(StartFailuresOverNetwork, AModelThatFailsRightAfterItsWarmUpIsNotNamedAsRunning) {
+    int requests = 0;
+    server.replyTo = [&requests](const FakeSSEServer::Request&) {
+        if (++requests == 1) {
+            return Reply{200, "text/event-stream", fakes::anthropicStream({QStringLiteral("ready")})};
+        }
+        return error(529, "overloaded_error", "Overloaded");
+    };
+    QList<std::optional<PrompterModel>> named;
+    QObject::connect(&prompter, &Prompter::runningChanged, &prompter,
+                     [this, &named] { named.append(prompter.running()); });
+    start();
+    ASSERT_TRUE(prompter.active());
+    ASSERT_TRUE(testsupport::runUntil([this] { return prompter.status() == PrompterStatus::nobodyAnswering(); },
+                                      testsupport::realWork));
+    EXPECT_TRUE(prompter.active());
+    EXPECT_EQ(prompter.running(), std::nullopt);
+    EXPECT_EQ(named, (QList<std::optional<PrompterModel>>{PrompterModel::sonnet, std::nullopt}));
 }
 
 }  // namespace
