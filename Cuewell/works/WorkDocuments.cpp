@@ -14,19 +14,22 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bool isArchive(const QString& path) {
-    return FolderScan::kindOf(QFileInfo(path).fileName()) == u"zip";
-}
-
-}  // namespace
-
 WorkDocuments::WorkDocuments(Works& works, QUuid id, FolderLook& look, QObject* parent)
     : QObject(parent), works_(works), id_(id), look_(look) {}
 
 bool WorkDocuments::readableKind(const QString& path) {
     return Files::kinds().contains(FolderScan::kindOf(QFileInfo(path).fileName()));
+}
+
+bool WorkDocuments::isArchive(const QString& path) {
+    return FolderScan::kindOf(QFileInfo(path).fileName()) == u"zip";
+}
+
+WorkDocuments::Unpacking WorkDocuments::unpacking(const QString& archive) const {
+    if (underWay_.value(archive) > 0) {
+        return Unpacking::underWay;
+    }
+    return refused_.contains(archive) ? Unpacking::refused : Unpacking::untried;
 }
 
 void WorkDocuments::add(const QList<QUrl>& urls) {
@@ -40,9 +43,7 @@ void WorkDocuments::add(const QList<QUrl>& urls) {
             continue;
         }
         if (isArchive(path)) {
-            ++opening_;
-            emit changed();
-            open(QPointer<WorkDocuments>(this), works_, id_, QPointer<FolderLook>(&look_), path);
+            unpack(path);
             continue;
         }
         const QFileInfo info(path);
@@ -53,6 +54,13 @@ void WorkDocuments::add(const QList<QUrl>& urls) {
         }
         works_.add({url}, id_);
     }
+}
+
+void WorkDocuments::unpack(const QString& archive) {
+    ++opening_;
+    ++underWay_[archive];
+    emit changed();
+    open(QPointer<WorkDocuments>(this), works_, id_, QPointer<FolderLook>(&look_), archive);
 }
 
 QCoro::Task<platform::Result<UnpackedArchive, UnpackError>> WorkDocuments::unpackInBackground(QString archive) {
@@ -75,15 +83,19 @@ QCoro::Task<> WorkDocuments::open(QPointer<WorkDocuments> self, Works& works, QU
     // Named before it is awaited, so no temporary spans the wait.
     QCoro::Task<platform::Result<UnpackedArchive, UnpackError>> unpacking = unpackInBackground(archive);
     const auto unpacked = co_await std::move(unpacking);
-    std::optional<Said> said;
+    Said said;
     if (unpacked.ok()) {
         const UnpackedArchive& record = unpacked.value();
+        // A listed archive gives way to what is in it. The editor may be
+        // closed by now; the work still gets its documents.
+        if (const std::optional<Work> work = works.find(id); work && work->files.contains(archive)) {
+            works.change(id, [&archive](Work& edited) { edited.files.removeAll(archive); });
+        }
         if (record.files.size() <= listedAtMost) {
             QList<QUrl> urls;
             for (const QString& file : record.files) {
                 urls.append(QUrl::fromLocalFile(file));
             }
-            // The editor may be closed by now; the work still gets them.
             works.add(urls, id);
         } else if (look) {
             look->open(record.folder);
@@ -93,11 +105,19 @@ QCoro::Task<> WorkDocuments::open(QPointer<WorkDocuments> self, Works& works, QU
         said = Said{Files::trouble(archive, unpacked.error()), true};
     }
     if (self) {
-        self->finish(said);
+        self->finish(archive, std::move(said));
     }
 }
 
-void WorkDocuments::finish(std::optional<Said> said) {
+void WorkDocuments::finish(const QString& archive, Said said) {
+    if (said.bad) {
+        refused_.insert(archive);
+    } else {
+        refused_.remove(archive);
+    }
+    if (--underWay_[archive] == 0) {
+        underWay_.remove(archive);
+    }
     said_ = std::move(said);
     --opening_;
     emit changed();
@@ -108,21 +128,20 @@ void WorkDocuments::unpackListed() {
     if (!work) {
         return;
     }
-    QList<QUrl> archives;
-    QStringList paths;
+    QStringList archives;
     for (const QString& path : work->files) {
-        if (isArchive(path) && QFileInfo(path).isReadable() && !paths.contains(path)) {
-            paths.append(path);
-            archives.append(QUrl::fromLocalFile(path));
+        if (isArchive(path) && QFileInfo(path).isReadable() && unpacking(path) != Unpacking::underWay &&
+            !archives.contains(path)) {
+            archives.append(path);
         }
     }
     if (archives.isEmpty()) {
         return;
     }
-    works_.change(id_, [&paths](Work& edited) {
-        edited.files.removeIf([&paths](const QString& path) { return paths.contains(path); });
-    });
-    add(archives);
+    said_.reset();
+    for (const QString& archive : std::as_const(archives)) {
+        unpack(archive);
+    }
 }
 
 void WorkDocuments::remove(const QString& path) {

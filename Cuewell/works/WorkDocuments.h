@@ -3,9 +3,11 @@
 #include "Cuewell/works/ZipUnpacker.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <QUuid>
@@ -20,7 +22,9 @@ class Works;
 // the folder look to pick from, and each zip archive is unpacked off the
 // GUI thread into the private folder of unpacked archives, its documents
 // listed (or, above 40, offered in the folder look) and its outcome said in
-// one status line. GUI thread only.
+// one status line. An archive already listed in the work stays listed while
+// it is unpacked and gives way to its documents once that worked; one that
+// cannot be unpacked stays listed, marked. GUI thread only.
 class WorkDocuments : public QObject {
     Q_OBJECT
 public:
@@ -36,20 +40,31 @@ public:
 
     WorkDocuments(Works& works, QUuid id, FolderLook& look, QObject* parent = nullptr);
 
+    // What the editor knows of an archive's unpacking: not tried yet, under
+    // way, or tried and refused.
+    enum class Unpacking {
+        untried,
+        underWay,
+        refused
+    };
+
     // Archives being unpacked now.
     int opening() const { return opening_; }
     const std::optional<Said>& said() const { return said_; }
+    Unpacking unpacking(const QString& archive) const;
 
     // Takes dropped or picked items in their order.
     void add(const QList<QUrl>& urls);
-    // The editor is shown: archives already listed in the work leave the
-    // list and are unpacked.
+    // The editor is shown: archives listed in the work are unpacked, and
+    // each that unpacks leaves the list for its documents.
     void unpackListed();
     // Takes every copy of a path out of the work; the file stays on disk.
     void remove(const QString& path);
 
     // The document kinds listed without a mark.
     static bool readableKind(const QString& path);
+    // A zip archive, by its name.
+    static bool isArchive(const QString& path);
     // Unpacks an archive on the thread pool into the unpacked folder.
     static QCoro::Task<platform::Result<UnpackedArchive, UnpackError>> unpackInBackground(QString archive);
 
@@ -59,11 +74,15 @@ signals:
 private:
     static QCoro::Task<> open(QPointer<WorkDocuments> self, Works& works, QUuid id, QPointer<FolderLook> look,
                               QString archive);
-    void finish(std::optional<Said> said);
+    void unpack(const QString& archive);
+    void finish(const QString& archive, Said said);
 
     Works& works_;
     QUuid id_;
     FolderLook& look_;
     int opening_ = 0;
     std::optional<Said> said_;
+    // The unpackings under way of each archive, and the archives refused.
+    QHash<QString, int> underWay_;
+    QSet<QString> refused_;
 };

@@ -115,6 +115,10 @@ QString WorkTexts::unreadable() {
     return u"can't be read"_s;
 }
 
+QString WorkTexts::beingOpened() {
+    return u"being opened…"_s;
+}
+
 QString WorkTexts::remove() {
     return u"Delete"_s;
 }

@@ -40,6 +40,8 @@ public:
     static QString letGo();
     static QString gone();
     static QString unreadable();
+    // A listed archive while it is being unpacked.
+    static QString beingOpened();
     static QString remove();
     static QString sure();
     static QString done();

@@ -12,6 +12,9 @@ FolderSectionsModel::FolderSectionsModel(FolderLook& look, Works& works, QUuid i
                                          QObject* parent)
     : QObject(parent), look_(look), works_(works), id_(id), name_(std::move(name)) {
     connect(&look_, &FolderLook::changed, this, &FolderSectionsModel::lookChanged);
+    connect(&look_, &FolderLook::changed, this, &FolderSectionsModel::offerChanged);
+    // What the work holds decides what is still new in the AI's choice.
+    connect(&works_, &Works::allChanged, this, &FolderSectionsModel::offerChanged);
 }
 
 void FolderSectionsModel::setWant(const QString& want) {
@@ -83,20 +86,28 @@ QVariantList FolderSectionsModel::rows() const {
     return rows;
 }
 
-int FolderSectionsModel::ticked() const {
-    int count = 0;
+QStringList FolderSectionsModel::newlyFound(bool tickedOnly) const {
+    // The work lists each document by its exact path, as adding does.
+    const QStringList held = works_.find(id_).value_or(Work{}).files;
+    QStringList paths;
     for (const QString& path : look_.found().value_or(QStringList())) {
-        count += look_.chosen().contains(path) ? 1 : 0;
+        if (!held.contains(path) && (!tickedOnly || look_.chosen().contains(path))) {
+            paths.append(path);
+        }
     }
-    return count;
+    return paths;
+}
+
+bool FolderSectionsModel::offersAdd() const {
+    return answered() && !newlyFound(false).isEmpty();
 }
 
 QString FolderSectionsModel::addText() const {
-    return WorkTexts::addChosen(ticked());
+    return WorkTexts::addChosen(int(newlyFound(true).size()));
 }
 
 bool FolderSectionsModel::canAdd() const {
-    return ticked() > 0;
+    return !newlyFound(true).isEmpty();
 }
 
 QString FolderSectionsModel::line() const {
@@ -137,10 +148,8 @@ void FolderSectionsModel::tick(const QString& path, bool ticked) {
 
 void FolderSectionsModel::add() {
     QList<QUrl> urls;
-    for (const QString& path : look_.found().value_or(QStringList())) {
-        if (look_.chosen().contains(path)) {
-            urls.append(QUrl::fromLocalFile(path));
-        }
+    for (const QString& path : newlyFound(true)) {
+        urls.append(QUrl::fromLocalFile(path));
     }
     works_.add(urls, id_);
     look_.clear();

@@ -36,8 +36,11 @@ class FolderSectionsModel : public QObject {
     Q_PROPERTY(bool answered READ answered NOTIFY lookChanged)
     // Each row: path, label (the short path), ticked.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY lookChanged)
-    Q_PROPERTY(QString addText READ addText NOTIFY lookChanged)
-    Q_PROPERTY(bool canAdd READ canAdd NOTIFY lookChanged)
+    // The Add button counts and adds only the ticked documents the work
+    // does not hold yet, and shows only while the AI's choice holds one.
+    Q_PROPERTY(bool offersAdd READ offersAdd NOTIFY offerChanged)
+    Q_PROPERTY(QString addText READ addText NOTIFY offerChanged)
+    Q_PROPERTY(bool canAdd READ canAdd NOTIFY offerChanged)
     // The line under the panel while there is no checklist: the note (a
     // warning), or the hint.
     Q_PROPERTY(QString line READ line NOTIFY lookChanged)
@@ -66,6 +69,7 @@ public:
     bool canFind() const;
     bool answered() const;
     QVariantList rows() const;
+    bool offersAdd() const;
     QString addText() const;
     bool canAdd() const;
     QString line() const;
@@ -82,15 +86,20 @@ public:
     // The panel's Cancel: closes it; the asking line keeps its text.
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void tick(const QString& path, bool ticked);
-    // Adds the ticked documents in the AI's order and closes the panel.
+    // Adds the ticked documents the work does not hold yet, in the AI's
+    // order, and closes the panel.
     Q_INVOKABLE void add();
 
 signals:
     void wantChanged();
     void lookChanged();
+    // The look or the documents the work holds changed.
+    void offerChanged();
 
 private:
-    int ticked() const;
+    // The AI's choice that the work does not hold yet, in its order; only
+    // the ticked ones when asked.
+    QStringList newlyFound(bool tickedOnly) const;
 
     FolderLook& look_;
     Works& works_;

@@ -26,7 +26,9 @@ WorkEditorModel::WorkEditorModel(Works& works, QUuid id, std::function<void()> d
           *look_, works, id, [this] { return name(); }, this)),
       naming_(work().name.isEmpty()) {
     connect(&works_, &Works::allChanged, this, &WorkEditorModel::workChanged);
+    connect(&works_, &Works::allChanged, this, &WorkEditorModel::rowsChanged);
     connect(documents_, &WorkDocuments::changed, this, &WorkEditorModel::documentsChanged);
+    connect(documents_, &WorkDocuments::changed, this, &WorkEditorModel::rowsChanged);
 }
 
 WorkEditorModel::~WorkEditorModel() = default;
@@ -58,20 +60,31 @@ QVariantList WorkEditorModel::rows() const {
     QVariantList rows;
     for (const QString& path : work().files) {
         const bool readable = QFileInfo(path).isReadable();
-        QString note;
-        if (!readable) {
-            note = WorkTexts::gone();
-        } else if (!WorkDocuments::readableKind(path)) {
-            note = WorkTexts::unreadable();
-        }
+        const Note note = readable ? noteOn(path) : Note{WorkTexts::gone()};
         rows.append(QVariantMap{
             {u"path"_s, path},
             {u"name"_s, QFileInfo(path).fileName()},
             {u"readable"_s, readable},
-            {u"note"_s, note},
+            {u"note"_s, note.text},
+            {u"warns"_s, note.warns},
         });
     }
     return rows;
+}
+
+WorkEditorModel::Note WorkEditorModel::noteOn(const QString& readablePath) const {
+    // Whether an archive can be read is known only once it was unpacked.
+    if (WorkDocuments::isArchive(readablePath)) {
+        switch (documents_->unpacking(readablePath)) {
+        case WorkDocuments::Unpacking::untried:
+            return {};
+        case WorkDocuments::Unpacking::underWay:
+            return {WorkTexts::beingOpened(), false};
+        case WorkDocuments::Unpacking::refused:
+            return {WorkTexts::unreadable()};
+        }
+    }
+    return WorkDocuments::readableKind(readablePath) ? Note{} : Note{WorkTexts::unreadable()};
 }
 
 QString WorkEditorModel::hint() const {

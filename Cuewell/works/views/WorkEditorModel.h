@@ -32,8 +32,9 @@ class WorkEditorModel : public QObject {
     Q_PROPERTY(bool naming READ naming CONSTANT)
     Q_PROPERTY(QString deleteLabel READ deleteLabel NOTIFY sureChanged)
     Q_PROPERTY(bool over READ over WRITE setOver NOTIFY overChanged)
-    // Each row: path, name, readable, note (empty for none).
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY workChanged)
+    // Each row: path, name, readable, note (empty for none) and whether the
+    // note warns (it does unless the row's archive is being opened).
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(bool hasFiles READ hasFiles NOTIFY workChanged)
     Q_PROPERTY(QString hint READ hint NOTIFY overChanged)
     Q_PROPERTY(bool statusShown READ statusShown NOTIFY documentsChanged)
@@ -104,11 +105,20 @@ public:
 
 signals:
     void workChanged();
+    void rowsChanged();
     void sureChanged();
     void overChanged();
     void documentsChanged();
 
 private:
+    // A row's note; it warns unless it only says the row is being worked on.
+    struct Note {
+        QString text;
+        bool warns = true;
+    };
+    // The note of a listed file that can be read from the disk.
+    Note noteOn(const QString& readablePath) const;
+
     Works& works_;
     QUuid id_;
     std::function<void()> done_;

@@ -174,7 +174,7 @@ ColumnLayout {
                                 visible: text.length > 0
                                 text: row.modelData.note
                                 size: WorkLook.noteFont
-                                color: Look.warn
+                                color: row.modelData.warns ? Look.warn : Look.soft
                             }
                             Item { Layout.fillWidth: true }
                             Item {

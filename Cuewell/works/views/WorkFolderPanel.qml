@@ -136,7 +136,7 @@ ColumnLayout {
     }
     AppButton {
         objectName: "panelAdd"
-        visible: root.folders.answered
+        visible: root.folders.offersAdd
         buttonStyle: AppButtonKinds.Primary
         text: root.folders.addText
         enabled: root.folders.canAdd

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -53,6 +55,27 @@ protected:
     static void unpacked(WorkEditorModel& editor) {
         ASSERT_TRUE(testsupport::runUntil([&] { return !editor.opening(); }, 30s));
     }
+
+    // Links Claude by a key in bare mode, its client a fake that gives
+    // every folder look this answer; the test's end undoes it.
+    void linkAIAnswering(const QString& answer) {
+        qputenv("CUEWELL_BARE", "1");
+        Connections::forgetBareMode();
+        linked = true;
+        ASSERT_TRUE(testsupport::await(Connections::setKey(Provider::claude, QStringLiteral("sk-test"))).ok());
+        auto record = std::make_shared<FakeAI::Record>();
+        PrompterHost::makeAI = [record, answer](PrompterModel) -> std::unique_ptr<PrompterAI> {
+            return std::make_unique<FakeAI>(record, answer);
+        };
+    }
+    void TearDown() override {
+        if (linked) {
+            PrompterHost::makeAI = nullptr;
+            qunsetenv("CUEWELL_BARE");
+            Connections::forgetBareMode();
+        }
+    }
+    bool linked = false;
 };
 
 }  // namespace
@@ -217,14 +240,100 @@ TEST_F(WorkEditorTest, ArchivesListedInTheWorkAreUnpackedWhenItsEditorShows) {
     EXPECT_TRUE(files.at(1).endsWith("/Offers/a.pdf"));
 }
 
-TEST_F(WorkEditorTest, TheFolderPanelAddsTheTickedDocumentsInTheAIsOrder) {
-    qputenv("CUEWELL_BARE", "1");
-    Connections::forgetBareMode();
-    ASSERT_TRUE(testsupport::await(Connections::setKey(Provider::claude, QStringLiteral("sk-test"))).ok());
-    auto record = std::make_shared<FakeAI::Record>();
-    PrompterHost::makeAI = [record](PrompterModel) -> std::unique_ptr<PrompterAI> {
-        return std::make_unique<FakeAI>(record, QStringLiteral("3, 1, 2"));
+// A listed archive carries no mark before it was tried: it reads "being
+// opened…" while it is unpacked, then gives way to its documents, or, when
+// it cannot be unpacked, stays listed as "can't be read".
+TEST_F(WorkEditorTest, AListedArchiveIsMarkedUnreadableOnlyOnceItsUnpackingFailed) {
+    const QUuid id = works.make();
+    const QString offers = worksfixture::archive(folder, "Offers", {{"a.pdf", "x"}});
+    const QString broken = folder + "/Broken.zip";
+    worksfixture::write(broken, "PK\x03\x04 this was never a zip archive");
+    works.add({QUrl::fromLocalFile(offers), QUrl::fromLocalFile(broken)}, id);
+    auto editor = editorFor(id);
+
+    // Each row's notes in the order they showed, and whether they warned.
+    std::map<QString, QStringList> notes;
+    const auto look = [&] {
+        for (const QVariant& row : editor->rows()) {
+            const QVariantMap fields = row.toMap();
+            const QString note = fields.value("note").toString() + (fields.value("warns").toBool() ? " (warns)" : "");
+            QStringList& seen = notes[fields.value("name").toString()];
+            if (seen.isEmpty() || seen.last() != note) {
+                seen.append(note);
+            }
+        }
     };
+    look();
+    QObject::connect(editor.get(), &WorkEditorModel::rowsChanged, editor.get(), look);
+    editor->shown();
+    EXPECT_EQ(editor->status(), "Opening the zip…");
+    unpacked(*editor);
+
+    EXPECT_EQ(notes["Offers.zip"], (QStringList{" (warns)", "being opened…"}));
+    EXPECT_EQ(notes["Broken.zip"], (QStringList{" (warns)", "being opened…", "can't be read (warns)"}));
+    EXPECT_EQ(notes["a.pdf"], QStringList{" (warns)"});
+    const QStringList files = works.find(id)->files;
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files.at(0), broken) << "the refused archive stays in the work";
+    EXPECT_TRUE(files.at(1).endsWith("/Offers/a.pdf"));
+
+    // The next editor tries it again before it marks it.
+    auto again = editorFor(id);
+    EXPECT_EQ(again->rows().at(0).toMap().value("note").toString(), "");
+    again->shown();
+    EXPECT_EQ(again->rows().at(0).toMap().value("note").toString(), "being opened…");
+    unpacked(*again);
+    EXPECT_EQ(again->status(), "Broken.zip can't be opened.");
+    EXPECT_TRUE(again->statusBad());
+    EXPECT_EQ(again->rows().at(0).toMap().value("note").toString(), "can't be read");
+}
+
+// The folder look leaves out what the work already holds, by the exact
+// path the work lists: the count and the adding skip it, and a choice that
+// holds nothing new offers nothing.
+TEST_F(WorkEditorTest, TheFolderPanelOffersOnlyDocumentsTheWorkDoesNotHold) {
+    ASSERT_NO_FATAL_FAILURE(linkAIAnswering("1, 2, 3"));
+    const QUuid id = works.make();
+    const QUrl held = file("a.pdf");
+    file("b.pdf");
+    file("c.pdf");
+    works.add({held}, id);
+    auto editor = editorFor(id);
+    FolderSectionsModel& folders = *editor->folders();
+    const auto answer = [&] {
+        editor->add({QUrl::fromLocalFile(folder)});
+        EXPECT_TRUE(testsupport::runUntil([&] { return !folders.busy(); }, 10s));
+        folders.setAsk("all of it");
+        folders.again();
+        EXPECT_TRUE(testsupport::runUntil([&] { return !folders.busy(); }, 10s));
+        EXPECT_TRUE(folders.answered());
+    };
+
+    answer();
+    EXPECT_EQ(folders.rows().size(), 3);
+    EXPECT_TRUE(folders.offersAdd());
+    EXPECT_EQ(folders.addText(), "Add 2 files");
+    folders.tick(folder + "/b.pdf", false);
+    folders.tick(folder + "/c.pdf", false);
+    EXPECT_EQ(folders.addText(), "Add 0 files") << "the ticked document the work holds is not counted";
+    EXPECT_FALSE(folders.canAdd());
+    folders.tick(folder + "/c.pdf", true);
+    EXPECT_EQ(folders.addText(), "Add 1 file");
+    folders.add();
+    EXPECT_EQ(works.find(id)->files, (QStringList{held.toLocalFile(), folder + "/c.pdf"}));
+
+    // The work takes b.pdf from elsewhere while the panel is open.
+    answer();
+    EXPECT_EQ(folders.addText(), "Add 1 file");
+    works.add({QUrl::fromLocalFile(folder + "/b.pdf")}, id);
+    EXPECT_FALSE(folders.offersAdd()) << "nothing new is left to add";
+    EXPECT_FALSE(folders.canAdd());
+    folders.add();
+    EXPECT_EQ(works.find(id)->files.size(), 3);
+}
+
+TEST_F(WorkEditorTest, TheFolderPanelAddsTheTickedDocumentsInTheAIsOrder) {
+    ASSERT_NO_FATAL_FAILURE(linkAIAnswering("3, 1, 2"));
     const QUuid id = works.make();
     auto editor = editorFor(id);
     FolderSectionsModel& folders = *editor->folders();
@@ -257,9 +366,6 @@ TEST_F(WorkEditorTest, TheFolderPanelAddsTheTickedDocumentsInTheAIsOrder) {
         folders.tick(row.toMap().value("path").toString(), false);
     }
     EXPECT_EQ(folders.addText(), "Add 0 files");
-    PrompterHost::makeAI = nullptr;
-    qunsetenv("CUEWELL_BARE");
-    Connections::forgetBareMode();
 }
 
 TEST_F(WorkEditorTest, FileIconsAreNamedByTheFilesTypeMostSpecificFirst) {

@@ -167,6 +167,36 @@ TEST_P(WorkViewsRenderTest, TheEditorShowsItsFieldsDocumentsAndButtons) {
     EXPECT_EQ(picture.pixelColor(2, 2).rgb(), Look::window().rgb());
 }
 
+// A zip listed in the work shows no mark before it was tried, reads "being
+// opened…" in the quiet colour while it is unpacked, and "can't be read" in
+// the warning colour only once that failed.
+TEST_P(WorkViewsRenderTest, AListedArchiveRowIsMarkedOnlyOnceItsUnpackingFailed) {
+    const QUuid id = works.make();
+    const QString folder = worksfixture::freshFolder("render-archive");
+    worksfixture::write(folder + "/Broken.zip", "not a zip archive at all");
+    works.add({QUrl::fromLocalFile(folder + "/Broken.zip")}, id);
+    WorkEditorModel editor(works, id, [] {});
+    Scene scene("WorkView { editor: subject }", &editor, {600, 600}, still());
+    const auto note = [&] { return scene.all("fileNote").value(0); };
+    ASSERT_TRUE(note());
+    EXPECT_EQ(textOf(note()), "");
+    EXPECT_FALSE(visible(note()));
+
+    editor.shown();
+    testsupport::drainEvents();
+    EXPECT_EQ(textOf(note()), "being opened…");
+    EXPECT_TRUE(visible(note()));
+    EXPECT_EQ(note()->property("color").value<QColor>(), Look::soft());
+    scene.grab();
+
+    ASSERT_TRUE(testsupport::runUntil([&] { return !editor.opening(); }, 30s));
+    testsupport::drainEvents();
+    EXPECT_EQ(textOf(note()), "can't be read");
+    EXPECT_EQ(note()->property("color").value<QColor>(), Look::warn());
+    EXPECT_EQ(textOf(scene.find("status")), "Broken.zip can't be opened.");
+    scene.grab();
+}
+
 TEST_P(WorkViewsRenderTest, AnEmptyWorkShowsTheDropHint) {
     WorkEditorModel editor(works, works.make(), [] {});
     Scene scene("WorkView { editor: subject }", &editor, {600, 600}, still());
@@ -207,7 +237,17 @@ TEST_P(WorkViewsRenderTest, TheFolderPanelShowsTheChecklistOrItsLine) {
     testsupport::drainEvents();
     EXPECT_EQ(scene.all("check").size(), 2);
     EXPECT_EQ(textOf(scene.find("panelAdd")), "Add 2 files");
+    EXPECT_TRUE(visible(scene.find("panelAdd")));
     EXPECT_FALSE(visible(scene.find("panelLine")));
+    scene.grab();
+
+    // Once the work holds both, the checklist stays and nothing is offered.
+    works.add({QUrl::fromLocalFile(folder + "/b.pdf"),
+               QUrl::fromLocalFile(folder + "/a very long name of a contract with many words in it.pdf")},
+              editor.work().id);
+    testsupport::drainEvents();
+    EXPECT_EQ(scene.all("check").size(), 2);
+    EXPECT_FALSE(visible(scene.find("panelAdd")));
     scene.grab();
     PrompterHost::makeAI = nullptr;
     qunsetenv("CUEWELL_BARE");
