@@ -27,9 +27,24 @@ QStringList FileIcon::iconNames(const QString& path) {
     return names;
 }
 
+QIcon FileIcon::themed(const QString& name) {
+    // A desktop that names no icon theme of its own (openbox, a bare X
+    // session) leaves Qt looking only in "hicolor", which holds no icons of
+    // file types; the system's default theme, which names the installed
+    // theme it follows, is looked in after it.
+    static const bool fallbackSet = [] {
+        if (QIcon::fallbackThemeName() == u"hicolor") {
+            QIcon::setFallbackThemeName(u"default"_s);
+        }
+        return true;
+    }();
+    Q_UNUSED(fallbackSet);
+    return QIcon::fromTheme(name);
+}
+
 void FileIcon::paint(QPainter* painter) {
     for (const QString& name : iconNames(path_)) {
-        const QIcon icon = QIcon::fromTheme(name);
+        const QIcon icon = themed(name);
         if (!icon.isNull()) {
             icon.paint(painter, boundingRect().toRect());
             return;

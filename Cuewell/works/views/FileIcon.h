@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QQuickPaintedItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -20,6 +21,10 @@ public:
 
     // The theme icon names tried for a file, most specific first.
     static QStringList iconNames(const QString& path);
+    // The icon of that name from the desktop's icon theme, or from the
+    // system's default theme when the desktop names none; null when
+    // neither has it.
+    static QIcon themed(const QString& name);
 
     void paint(QPainter* painter) override;
 

@@ -156,6 +156,7 @@ ColumnLayout {
                             spacing: WorkLook.rowSpacing
 
                             FileIcon {
+                                objectName: "fileIcon"
                                 path: row.modelData.path
                                 implicitWidth: WorkLook.icon
                                 implicitHeight: WorkLook.icon
@@ -163,7 +164,9 @@ ColumnLayout {
                             AppText {
                                 objectName: "fileName"
                                 Layout.fillWidth: true
-                                Layout.maximumWidth: implicitWidth
+                                // The layout hands out whole points: rounded up, a text that
+                                // fits is never shortened.
+                                Layout.maximumWidth: Math.ceil(implicitWidth)
                                 text: row.modelData.name
                                 size: WorkLook.titleFont
                                 color: row.modelData.readable ? Look.text : Look.warn

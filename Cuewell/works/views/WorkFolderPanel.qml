@@ -28,7 +28,9 @@ ColumnLayout {
             size: WorkLook.titleFont
             font.weight: Font.DemiBold
             elide: Text.ElideMiddle
-            Layout.maximumWidth: implicitWidth
+            // The layout hands out whole points: rounded up, a text that
+            // fits is never shortened.
+            Layout.maximumWidth: Math.ceil(implicitWidth)
             Layout.fillWidth: true
         }
         AppText {
