@@ -43,7 +43,7 @@ void WorkDocuments::add(const QList<QUrl>& urls) {
             continue;
         }
         if (isArchive(path)) {
-            unpack(path);
+            unpack(path, false);
             continue;
         }
         const QFileInfo info(path);
@@ -56,11 +56,11 @@ void WorkDocuments::add(const QList<QUrl>& urls) {
     }
 }
 
-void WorkDocuments::unpack(const QString& archive) {
+void WorkDocuments::unpack(const QString& archive, bool listed) {
     ++opening_;
     ++underWay_[archive];
     emit changed();
-    open(QPointer<WorkDocuments>(this), works_, id_, QPointer<FolderLook>(&look_), archive);
+    open(QPointer<WorkDocuments>(this), works_, id_, QPointer<FolderLook>(&look_), archive, listed);
 }
 
 QCoro::Task<platform::Result<UnpackedArchive, UnpackError>> WorkDocuments::unpackInBackground(QString archive) {
@@ -78,17 +78,27 @@ QCoro::Task<platform::Result<UnpackedArchive, UnpackError>> WorkDocuments::unpac
 }
 
 QCoro::Task<> WorkDocuments::open(QPointer<WorkDocuments> self, Works& works, QUuid id, QPointer<FolderLook> look,
-                                  QString archive) {
+                                  QString archive, bool listed) {
     const QString name = QFileInfo(archive).fileName();
     // Named before it is awaited, so no temporary spans the wait.
     QCoro::Task<platform::Result<UnpackedArchive, UnpackError>> unpacking = unpackInBackground(archive);
     const auto unpacked = co_await std::move(unpacking);
+    const std::optional<Work> work = works.find(id);
+    const bool stillListed = work && work->files.contains(archive);
+    if (listed && !stillListed) {
+        // Taken out of the work while it was unpacked: what is in it stays
+        // out too, and there is nothing to say.
+        if (self) {
+            self->finish(archive, std::nullopt);
+        }
+        co_return;
+    }
     Said said;
     if (unpacked.ok()) {
         const UnpackedArchive& record = unpacked.value();
         // A listed archive gives way to what is in it. The editor may be
         // closed by now; the work still gets its documents.
-        if (const std::optional<Work> work = works.find(id); work && work->files.contains(archive)) {
+        if (stillListed) {
             works.change(id, [&archive](Work& edited) { edited.files.removeAll(archive); });
         }
         if (record.files.size() <= listedAtMost) {
@@ -109,8 +119,8 @@ QCoro::Task<> WorkDocuments::open(QPointer<WorkDocuments> self, Works& works, QU
     }
 }
 
-void WorkDocuments::finish(const QString& archive, Said said) {
-    if (said.bad) {
+void WorkDocuments::finish(const QString& archive, std::optional<Said> said) {
+    if (said && said->bad) {
         refused_.insert(archive);
     } else {
         refused_.remove(archive);
@@ -118,7 +128,9 @@ void WorkDocuments::finish(const QString& archive, Said said) {
     if (--underWay_[archive] == 0) {
         underWay_.remove(archive);
     }
-    said_ = std::move(said);
+    if (said) {
+        said_ = std::move(said);
+    }
     --opening_;
     emit changed();
 }
@@ -140,7 +152,7 @@ void WorkDocuments::unpackListed() {
     }
     said_.reset();
     for (const QString& archive : std::as_const(archives)) {
-        unpack(archive);
+        unpack(archive, true);
     }
 }
 

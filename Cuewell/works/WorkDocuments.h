@@ -24,7 +24,8 @@ class Works;
 // listed (or, above 40, offered in the folder look) and its outcome said in
 // one status line. An archive already listed in the work stays listed while
 // it is unpacked and gives way to its documents once that worked; one that
-// cannot be unpacked stays listed, marked. GUI thread only.
+// cannot be unpacked stays listed, marked; one taken out of the list
+// meanwhile brings nothing in. GUI thread only.
 class WorkDocuments : public QObject {
     Q_OBJECT
 public:
@@ -73,9 +74,10 @@ signals:
 
 private:
     static QCoro::Task<> open(QPointer<WorkDocuments> self, Works& works, QUuid id, QPointer<FolderLook> look,
-                              QString archive);
-    void unpack(const QString& archive);
-    void finish(const QString& archive, Said said);
+                              QString archive, bool listed);
+    // `listed`: the archive was in the work's list when its unpacking began.
+    void unpack(const QString& archive, bool listed);
+    void finish(const QString& archive, std::optional<Said> said);
 
     Works& works_;
     QUuid id_;

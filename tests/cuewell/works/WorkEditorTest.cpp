@@ -288,6 +288,22 @@ TEST_F(WorkEditorTest, AListedArchiveIsMarkedUnreadableOnlyOnceItsUnpackingFaile
     EXPECT_EQ(again->rows().at(0).toMap().value("note").toString(), "can't be read");
 }
 
+// A listed archive taken out of the work while it is unpacked brings
+// nothing in: the user's removal holds.
+TEST_F(WorkEditorTest, AListedArchiveRemovedWhileItIsOpenedBringsNothingIn) {
+    const QUuid id = works.make();
+    const QString offers = worksfixture::archive(folder, "Offers", {{"a.pdf", "x"}, {"b.pdf", "y"}});
+    works.add({QUrl::fromLocalFile(offers)}, id);
+    auto editor = editorFor(id);
+    editor->shown();
+    ASSERT_EQ(editor->rows().at(0).toMap().value("note").toString(), "being opened…");
+    editor->removeFile(offers);
+    unpacked(*editor);
+    EXPECT_TRUE(works.find(id)->files.isEmpty());
+    EXPECT_TRUE(editor->rows().isEmpty());
+    EXPECT_FALSE(editor->statusBad());
+}
+
 // The folder look leaves out what the work already holds, by the exact
 // path the work lists: the count and the adding skip it, and a choice that
 // holds nothing new offers nothing.
