@@ -3,9 +3,9 @@ import QtQuick.Shapes
 import HelvaneUI
 
 // A chart block: bars, or a line over a faint area, of labelled values in
-// working blue on translucent white axes, 150 tall and as wide as it is
-// given. When it comes on screen the values rise from 0 on a spring; a
-// static render draws them whole.
+// working blue on translucent axes in the window's scheme, 150 tall and as
+// wide as it is given. When it comes on screen the values rise from 0 on a
+// spring; a static render draws them whole.
 Item {
     id: root
 
@@ -62,7 +62,7 @@ Item {
                 x: root.axes.plotX
                 width: root.axes.plotWidth
                 height: 1
-                color: ChartTableLooks.chartGridLine
+                color: ChartTableLooks.chartGridLine(root.Environment.palette)
             }
             Text {
                 width: root.axes.plotX - ChartTableLooks.chartLabelGap
@@ -71,7 +71,7 @@ Item {
                 textFormat: Text.PlainText
                 text: parent.modelData.label
                 font: ChartTableLooks.chartLabelFont
-                color: ChartTableLooks.chartYLabel
+                color: ChartTableLooks.chartYLabel(root.Environment.palette)
             }
         }
     }
@@ -84,7 +84,7 @@ Item {
             textFormat: Text.PlainText
             text: modelData.text
             font: ChartTableLooks.chartLabelFont
-            color: ChartTableLooks.chartXLabel
+            color: ChartTableLooks.chartXLabel(root.Environment.palette)
         }
     }
 

@@ -1,6 +1,7 @@
 #include "ChartGeometry.h"
 
 #include "HelvaneUI/foundation/Fonts.h"
+#include "HelvaneUI/foundation/LookColour.h"
 #include "HelvaneUI/foundation/SvgPathText.h"
 
 #include <QFontMetricsF>
@@ -28,16 +29,18 @@ QColor ChartGeometry::barTop() {
     return blue().lighter(112);
 }
 
-QColor ChartGeometry::gridLine() {
-    return QColor::fromRgbF(1, 1, 1, 0.08F);
+// On a light window the labels stand as the light palette's tertiary and
+// secondary labels do, readable (4.5:1) on the window and on a control.
+QColor ChartGeometry::gridLine(bool dark) {
+    return dark ? lookcolour::white(0.08) : lookcolour::withOpacity(Qt::black, 0.1);
 }
 
-QColor ChartGeometry::yLabel() {
-    return QColor::fromRgbF(1, 1, 1, 0.45F);
+QColor ChartGeometry::yLabel(bool dark) {
+    return dark ? lookcolour::white(0.45) : lookcolour::withOpacity(Qt::black, 0.58);
 }
 
-QColor ChartGeometry::xLabel() {
-    return QColor::fromRgbF(1, 1, 1, 0.55F);
+QColor ChartGeometry::xLabel(bool dark) {
+    return dark ? lookcolour::white(0.55) : lookcolour::withOpacity(Qt::black, 0.72);
 }
 
 bool ChartGeometry::drawsLine(const QString& style) {

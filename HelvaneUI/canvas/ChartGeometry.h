@@ -25,14 +25,15 @@ struct ChartGeometry {
     static constexpr int idealTicks = 5;
 
     static QFont labelFont();
-    // Working blue, the chart's one colour, and the translucent whites of
-    // its axes.
+    // Working blue, the chart's one colour, in both schemes, and the
+    // translucent lines and labels of its axes: white on a dark window,
+    // black on a light one.
     static QColor blue();
     static QColor areaTop();
     static QColor barTop();
-    static QColor gridLine();
-    static QColor yLabel();
-    static QColor xLabel();
+    static QColor gridLine(bool dark);
+    static QColor yLabel(bool dark);
+    static QColor xLabel(bool dark);
 
     struct Tick {
         double value = 0;

@@ -16,14 +16,14 @@ QColor ChartTableLooks::chartAreaTop() {
 QColor ChartTableLooks::chartBarTop() {
     return ChartGeometry::barTop();
 }
-QColor ChartTableLooks::chartGridLine() {
-    return ChartGeometry::gridLine();
+QColor ChartTableLooks::chartGridLine(const Palette& palette) {
+    return ChartGeometry::gridLine(palette == Palette::dark());
 }
-QColor ChartTableLooks::chartYLabel() {
-    return ChartGeometry::yLabel();
+QColor ChartTableLooks::chartYLabel(const Palette& palette) {
+    return ChartGeometry::yLabel(palette == Palette::dark());
 }
-QColor ChartTableLooks::chartXLabel() {
-    return ChartGeometry::xLabel();
+QColor ChartTableLooks::chartXLabel(const Palette& palette) {
+    return ChartGeometry::xLabel(palette == Palette::dark());
 }
 Motion ChartTableLooks::chartRise() {
     Motion rise = Motion::spring(0.6, 0.85);

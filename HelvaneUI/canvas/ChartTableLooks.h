@@ -3,6 +3,7 @@
 #include "HelvaneUI/canvas/ChartGeometry.h"
 #include "HelvaneUI/canvas/TableLayout.h"
 #include "HelvaneUI/foundation/Motion.h"
+#include "HelvaneUI/foundation/Palette.h"
 
 #include <QColor>
 #include <QFont>
@@ -27,9 +28,6 @@ class ChartTableLooks : public QObject {
     Q_PROPERTY(QColor chartBlue READ chartBlue CONSTANT)
     Q_PROPERTY(QColor chartAreaTop READ chartAreaTop CONSTANT)
     Q_PROPERTY(QColor chartBarTop READ chartBarTop CONSTANT)
-    Q_PROPERTY(QColor chartGridLine READ chartGridLine CONSTANT)
-    Q_PROPERTY(QColor chartYLabel READ chartYLabel CONSTANT)
-    Q_PROPERTY(QColor chartXLabel READ chartXLabel CONSTANT)
     Q_PROPERTY(Motion chartRise READ chartRise CONSTANT)
     Q_PROPERTY(double tableColumnSpacing MEMBER tableColumnSpacing CONSTANT)
     Q_PROPERTY(double tableRowSpacing MEMBER tableRowSpacing CONSTANT)
@@ -59,9 +57,10 @@ public:
     static QColor chartBlue();
     static QColor chartAreaTop();
     static QColor chartBarTop();
-    static QColor chartGridLine();
-    static QColor chartYLabel();
-    static QColor chartXLabel();
+    // The axes' grid lines and labels in the window's scheme.
+    Q_INVOKABLE static QColor chartGridLine(const Palette& palette);
+    Q_INVOKABLE static QColor chartYLabel(const Palette& palette);
+    Q_INVOKABLE static QColor chartXLabel(const Palette& palette);
     // The rise of the values when the chart comes on screen: the spring of
     // response 0.6 s and damping 0.85, after 0.1 s.
     static Motion chartRise();

@@ -19,7 +19,7 @@ T.AbstractButton {
     property real trailingSize: ChatLooks.chevronSize
     property real paddingH: ChatLooks.earlierPaddingH
     property real paddingV: ChatLooks.earlierPaddingV
-    property color fill: ChatLooks.capsuleFill
+    property color fill: ChatLooks.capsuleFill(root.Environment.palette)
     // A shadow under the capsule, none while transparent.
     property color shadow: "transparent"
     property real shadowBlur: 0

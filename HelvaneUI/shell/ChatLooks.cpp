@@ -1,6 +1,7 @@
 #include "HelvaneUI/shell/ChatLooks.h"
 
 #include "HelvaneUI/foundation/Fonts.h"
+#include "HelvaneUI/foundation/LookColour.h"
 #include "HelvaneUI/foundation/ShellMotion.h"
 
 QFont ChatLooks::noteFont() {
@@ -11,8 +12,8 @@ QFont ChatLooks::earlierFont() {
     return Fonts::font(11, QFont::DemiBold);
 }
 
-QColor ChatLooks::capsuleFill() {
-    return QColor::fromRgbF(1, 1, 1, 0.06f);
+QColor ChatLooks::capsuleFill(const Palette& palette) {
+    return palette == Palette::dark() ? lookcolour::white(0.06) : lookcolour::withOpacity(Qt::black, 0.07);
 }
 
 QFont ChatLooks::chipFont() {

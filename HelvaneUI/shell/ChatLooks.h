@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelvaneUI/foundation/Motion.h"
+#include "HelvaneUI/foundation/Palette.h"
 
 #include <QColor>
 #include <QFont>
@@ -22,7 +23,6 @@ class ChatLooks : public QObject {
     Q_PROPERTY(double earlierPaddingV MEMBER earlierPaddingV CONSTANT)
     Q_PROPERTY(double faceSpacing MEMBER faceSpacing CONSTANT)
     Q_PROPERTY(double labelSymbolSize MEMBER labelSymbolSize CONSTANT)
-    Q_PROPERTY(QColor capsuleFill READ capsuleFill CONSTANT)
     Q_PROPERTY(double visualsIndent MEMBER visualsIndent CONSTANT)
     Q_PROPERTY(double visualsSpacing MEMBER visualsSpacing CONSTANT)
     Q_PROPERTY(double chipSymbolSize MEMBER chipSymbolSize CONSTANT)
@@ -63,7 +63,9 @@ public:
 
     static QFont noteFont();
     static QFont earlierFont();
-    static QColor capsuleFill();
+    // The capsule under the earlier button and a visual's chip: a faint
+    // white on a dark window, a faint black on a light one.
+    Q_INVOKABLE static QColor capsuleFill(const Palette& palette);
     static QFont chipFont();
     static QFont pillFont();
     static QColor pillFill();

@@ -1,8 +1,9 @@
 // The Chat page drawn offscreen by whichever renderer the run uses, dark
 // and light, live and still, without a warning: a conversation whose last
 // question has two visuals under its answer (one opened by a click, one
-// closed), the live steps of a question in flight, and the empty page with
-// its note. The pictures are kept.
+// closed), its chip and its chart's labels standing out from the window in
+// either scheme, the live steps of a question in flight, and the empty page
+// with its note. The pictures are kept.
 
 #include "ChatScene.h"
 #include "OffscreenWindow.h"
@@ -12,10 +13,14 @@
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using Scheme = platform::DesktopAppearance::ColorScheme;
@@ -39,6 +44,47 @@ bool settled(QQuickItem* item) {
     }
     const QList<QQuickItem*> children = item->childItems();
     return std::ranges::all_of(children, [](QQuickItem* child) { return !child->isVisible() || settled(child); });
+}
+
+double luminance(const QColor& colour) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& one, const QColor& other) {
+    const double lighter = std::max(luminance(one), luminance(other));
+    const double darker = std::min(luminance(one), luminance(other));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The contrast to `background` of the pixel that stands out most within
+// the item's place in the picture.
+double strongestContrast(const QImage& image, const QQuickItem* item, const QColor& background) {
+    const qreal ratio = image.devicePixelRatio();
+    const QRect place =
+        QRectF(item->mapToScene(QPointF(0, 0)) * ratio, item->size() * ratio).toAlignedRect() & image.rect();
+    double strongest = 1;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            strongest = std::max(strongest, contrast(image.pixelColor(x, y), background));
+        }
+    }
+    return strongest;
+}
+
+// The first drawn text under the item that reads `text`.
+QQuickItem* textReading(QQuickItem* under, const QString& text) {
+    for (QQuickItem* child : under->childItems()) {
+        if (child->isVisible() && child->inherits("QQuickText") && child->property("text") == text) {
+            return child;
+        }
+        if (QQuickItem* found = textReading(child, text)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 CanvasView visual(const QByteArray& json) {
@@ -142,7 +188,25 @@ TEST_P(ChatPageRender, AConversationWithItsVisualsAndLiveSteps) {
                                   Q_ARG(int, 0 /* ListView.Beginning */));
     }
     testsupport::drainEvents();
-    EXPECT_TRUE(window.grab().save(testsupport::artefactPath(u"helvaneui-shell"_s, name(u"conversation"_s))));
+    const QImage picture = window.grab();
+    EXPECT_TRUE(picture.save(testsupport::artefactPath(u"helvaneui-shell"_s, name(u"conversation"_s))));
+
+    // The chip's capsule and the chart's axis labels stand out from the
+    // window in either scheme: a faint capsule beside its title, labels
+    // as readable as muted text.
+    const QColor background = picture.pixelColor(2, 2);
+    chip = drawnItemsNamed(root, u"chatVisualChip"_s).value(0);
+    ASSERT_TRUE(chip);
+    // Inside the capsule's round end, before its symbol.
+    const QColor capsule =
+        picture.pixelColor((chip->mapToScene(QPointF(4, chip->height() / 2)) * picture.devicePixelRatio()).toPoint());
+    EXPECT_GE(contrast(capsule, background), 1.08)
+        << qPrintable(capsule.name()) << " on " << qPrintable(background.name());
+    for (const QString& label : {u"Mon"_s, u"Fri"_s}) {
+        QQuickItem* text = textReading(opened, label);
+        ASSERT_TRUE(text) << qPrintable(label);
+        EXPECT_GE(strongestContrast(picture, text, background), 4.5) << qPrintable(label);
+    }
 }
 
 TEST_P(ChatPageRender, TheEmptyPageSaysWhereMessagesGo) {
