@@ -6,6 +6,7 @@
 #include "HelvaneKit/text/Scalars.h"
 #include "Platform/clock/Clock.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -52,6 +53,12 @@ QDateTime PresentationStore::now() const {
 
 QList<ConversationMessage> PresentationStore::shown() const {
     requireGuiThread(this, "shown");
+    // Without a hidden nudge the list is the messages themselves, shared
+    // rather than copied: views read it on every change of a long
+    // conversation.
+    if (std::ranges::none_of(messages_, &ConversationMessage::isHiddenNudge)) {
+        return messages_;
+    }
     QList<ConversationMessage> visible;
     visible.reserve(messages_.size());
     for (const ConversationMessage& message : messages_) {

@@ -24,35 +24,48 @@ Item {
         markId: root.look.provider
         size: root.size
     }
-    Item {
-        objectName: "assistantBadge"
-        visible: root.look.showsBadge
+    // Made only while there is a badge: a resting mark is its logo alone.
+    Loader {
+        active: root.look.showsBadge
+        visible: active
         width: root.look.diameter
         height: root.look.diameter
         x: root.size - width + root.look.offsetX
         y: root.size - height + root.look.offsetY
+        sourceComponent: badge
+    }
+    // Qt 6.4's linter does not see the ids of the enclosing file inside an
+    // inline component; they resolve at run time.
+    // qmllint disable unqualified
+    Component {
+        id: badge
 
-        LiveDot {
-            visible: root.look.working
-            active: root.look.working
-            anchors.fill: parent
-            size: root.look.diameter
-            color: root.look.workingColor
-        }
-        Rectangle {
-            visible: !root.look.working
-            anchors.centerIn: parent
-            width: root.look.diameter + root.look.outlineWidth
-            height: width
-            radius: width / 2
-            color: root.look.outlineColor
+        Item {
+            objectName: "assistantBadge"
+
+            LiveDot {
+                visible: root.look.working
+                active: root.look.working
+                anchors.fill: parent
+                size: root.look.diameter
+                color: root.look.workingColor
+            }
             Rectangle {
+                visible: !root.look.working
                 anchors.centerIn: parent
-                width: root.look.diameter - root.look.outlineWidth
+                width: root.look.diameter + root.look.outlineWidth
                 height: width
                 radius: width / 2
-                color: root.look.needsYouColor
+                color: root.look.outlineColor
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: root.look.diameter - root.look.outlineWidth
+                    height: width
+                    radius: width / 2
+                    color: root.look.needsYouColor
+                }
             }
         }
     }
+    // qmllint enable unqualified
 }

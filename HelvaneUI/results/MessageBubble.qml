@@ -199,10 +199,14 @@ Item {
                     font: root.look.headerFont
                     color: root.Environment.palette.secondary
                 }
-                DoneSteps {
-                    visible: root.look.steps.length > 0
-                    steps: root.look.steps
-                    textWidth: column.width - 18
+                // The parts a reply may lack are made only when it has them.
+                Loader {
+                    active: root.look.steps.length > 0
+                    visible: active
+                    sourceComponent: DoneSteps {
+                        steps: root.look.steps
+                        textWidth: column.width - 18
+                    }
                 }
                 // The reply as the document's plain paragraphs.
                 Column {
@@ -229,85 +233,103 @@ Item {
                         }
                     }
                 }
-                TextEdit {
-                    objectName: "bubbleCompactReply"
-                    visible: root.look.compact
-                    width: column.width
-                    height: visible ? Math.min(contentHeight, lineLimit.height) : 0
-                    clip: true
-                    readOnly: true
-                    selectByMouse: !root.Environment.isStaticRender
-                    textFormat: TextEdit.PlainText
-                    wrapMode: TextEdit.Wrap
-                    text: root.look.compact ? root.look.reply : ""
-                    font: root.look.replyFont
-                    color: root.Environment.palette.primary
-
-                    PlainText {
-                        id: lineLimit
-                        visible: false
-                        width: parent.width
-                        maximumLineCount: root.look.replyLines
-                        text: parent.text
-                        font: parent.font
-                    }
-                }
-                FileStrip {
-                    objectName: "bubbleFiles"
-                    visible: root.look.fileRefs.length > 0
-                    width: column.width
-                    paths: root.look.fileRefs
-                    onOpen: path => root.actions.quickLook(path)
-                }
-                Row {
-                    objectName: "bubbleFooter"
-                    visible: root.look.showsCopy || root.look.showsTerminal
-                    topPadding: 2
-                    spacing: 6
-
-                    CopyReplyButton {
-                        visible: root.look.showsCopy
+                Loader {
+                    active: root.look.compact
+                    visible: active
+                    sourceComponent: TextEdit {
+                        objectName: "bubbleCompactReply"
+                        width: column.width
+                        height: Math.min(contentHeight, lineLimit.height)
+                        clip: true
+                        readOnly: true
+                        selectByMouse: !root.Environment.isStaticRender
+                        textFormat: TextEdit.PlainText
+                        wrapMode: TextEdit.Wrap
                         text: root.look.reply
+                        font: root.look.replyFont
+                        color: root.Environment.palette.primary
+
+                        PlainText {
+                            id: lineLimit
+                            visible: false
+                            width: parent.width
+                            maximumLineCount: root.look.replyLines
+                            text: parent.text
+                            font: parent.font
+                        }
                     }
-                    Item {
-                        objectName: "openTerminal"
-                        visible: root.look.showsTerminal
-                        implicitWidth: terminalLabel.implicitWidth + 16
-                        implicitHeight: terminalLabel.implicitHeight + 8
-                        width: implicitWidth
-                        height: implicitHeight
-                        Accessible.role: Accessible.Button
-                        Accessible.name: root.look.terminalText
-                        Accessible.onPressAction: root.actions.openTerminal(root.look.adapter, root.look.session)
+                }
+                Loader {
+                    active: root.look.fileRefs.length > 0
+                    visible: active
+                    sourceComponent: FileStrip {
+                        objectName: "bubbleFiles"
+                        width: column.width
+                        paths: root.look.fileRefs
+                        onOpen: path => root.actions.quickLook(path)
+                    }
+                }
+                Loader {
+                    active: root.look.showsCopy || root.look.showsTerminal
+                    visible: active
+                    sourceComponent: footer
+                }
+            }
+        }
+    }
 
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: height / 2
-                            antialiasing: true
-                            color: BubbleLooks.terminalFill
-                        }
-                        Row {
-                            id: terminalLabel
-                            anchors.centerIn: parent
-                            spacing: 4
+    Component {
+        id: footer
 
-                            Symbol {
-                                anchors.verticalCenter: parent.verticalCenter
-                                name: root.look.terminalSymbol
-                                size: 11
-                                color: root.Environment.palette.secondary
-                            }
-                            PlainText {
-                                anchors.verticalCenter: parent.verticalCenter
-                                wrapMode: Text.NoWrap
-                                text: root.look.terminalText
-                                font: root.look.footerFont
-                                color: root.Environment.palette.secondary
-                            }
+        Row {
+            objectName: "bubbleFooter"
+            topPadding: 2
+            spacing: 6
+
+            CopyReplyButton {
+                visible: root.look.showsCopy
+                text: root.look.reply
+            }
+            Loader {
+                active: root.look.showsTerminal
+                visible: active
+                sourceComponent: Item {
+                    objectName: "openTerminal"
+                    implicitWidth: terminalLabel.implicitWidth + 16
+                    implicitHeight: terminalLabel.implicitHeight + 8
+                    width: implicitWidth
+                    height: implicitHeight
+                    Accessible.role: Accessible.Button
+                    Accessible.name: root.look.terminalText
+                    Accessible.onPressAction: root.actions.openTerminal(root.look.adapter, root.look.session)
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        antialiasing: true
+                        color: BubbleLooks.terminalFill
+                    }
+                    Row {
+                        id: terminalLabel
+                        anchors.centerIn: parent
+                        spacing: 4
+
+                        Symbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: root.look.terminalSymbol
+                            size: 11
+                            color: root.Environment.palette.secondary
                         }
-                        TapHandler {
-                            onTapped: root.actions.openTerminal(root.look.adapter, root.look.session)
+                        PlainText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            wrapMode: Text.NoWrap
+                            text: root.look.terminalText
+                            font: root.look.footerFont
+                            color: root.Environment.palette.secondary
                         }
+                    }
+                    TapHandler {
+                        onTapped: root.actions.openTerminal(root.look.adapter, root.look.session)
                     }
                 }
             }

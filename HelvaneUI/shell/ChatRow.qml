@@ -70,12 +70,17 @@ Item {
                 look: root.entry.look ?? BubbleLooks.blank
                 actions: root.bubbleActions
             }
-            ChatVisuals {
+            // Most answers have no visuals: their block is made only for
+            // those that have.
+            Loader {
                 x: ChatLooks.visualsIndent
                 width: parent.width - x
-                visible: (root.entry.visuals ?? []).length > 0
-                visuals: root.entry.visuals ?? []
-                shellData: root.shellData
+                active: (root.entry.visuals ?? []).length > 0
+                visible: active
+                sourceComponent: ChatVisuals {
+                    visuals: root.entry.visuals ?? []
+                    shellData: root.shellData
+                }
             }
         }
     }

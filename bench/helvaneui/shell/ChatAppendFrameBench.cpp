@@ -6,8 +6,12 @@
 // with the swap not held to the display's refresh (so the figure is the
 // work, not the wait for the next refresh), and the part of it the append
 // itself takes on the GUI thread (the rows' change, the list's new row and
-// its scroll). The counters give medians and 99th percentiles in
-// milliseconds. Run it on an X display:
+// its scroll), and all the GUI thread does before that frame (the append,
+// the scroll it asks for on the next turn, the list's polish). A frame of
+// the same window with nothing changed is the floor: the renderer's own
+// cost of a frame, which no change of the page can go under. The counters
+// give medians and 99th percentiles in milliseconds. Run it on an X
+// display:
 //   scripts/test-session env QT_QPA_PLATFORM=xcb build/bench/bench/helvaneui_shell_bench
 //     --benchmark_filter=ChatAppend
 
@@ -84,6 +88,8 @@ void ChatAppendToNextFrame(benchmark::State& state) {
     QSurfaceFormat::setDefaultFormat(format);
     std::vector<double> waits;
     std::vector<double> appending;
+    std::vector<double> beforeFrame;
+    std::vector<double> still;
     for (auto _ : state) {
         PresentationStore store(QStringLiteral("global"),
                                 [next = 0]() mutable { return QStringLiteral("c%1").arg(++next); });
@@ -104,8 +110,19 @@ void ChatAppendToNextFrame(benchmark::State& state) {
         QElapsedTimer clock;
         clock.start();
         std::atomic<qint64> lastSwap{-1};
+        std::atomic<qint64> firstSync{-1};
         QObject::connect(
             &window, &QQuickWindow::frameSwapped, &window, [&] { lastSwap = clock.nsecsElapsed(); },
+            Qt::DirectConnection);
+        // The render thread starts a frame's sync once the GUI thread has
+        // done its work for it and waits: the first since an append ends
+        // the GUI thread's part.
+        QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window,
+            [&] {
+                qint64 unset = -1;
+                firstSync.compare_exchange_strong(unset, clock.nsecsElapsed());
+            },
             Qt::DirectConnection);
         window.show();
         // The first second warms up the caches (glyphs, the pill's shadow).
@@ -114,34 +131,53 @@ void ChatAppendToNextFrame(benchmark::State& state) {
             state.SkipWithError("no frames drawn by the OpenGL renderer");
             return;
         }
-        for (int n = 0; n < appends; ++n) {
-            const qint64 appended = clock.nsecsElapsed();
-            appendReply(store, int(state.range(0)) + n);
-            appending.push_back(double(clock.nsecsElapsed() - appended) / 1e6);
+        // Waits for the first frame swapped after `since`, and gives the
+        // time from `since` to its swap.
+        const auto nextSwap = [&](qint64 since) {
             QEventLoop loop;
             const QMetaObject::Connection swapped = QObject::connect(
                 &window, &QQuickWindow::frameSwapped, &loop,
                 [&] {
-                    if (lastSwap > appended) {
+                    if (lastSwap > since) {
                         loop.quit();
                     }
                 },
                 Qt::QueuedConnection);
-            if (lastSwap <= appended) {
+            if (lastSwap <= since) {
                 loop.exec();
             }
             QObject::disconnect(swapped);
-            waits.push_back(double(lastSwap - appended) / 1e6);
+            return double(lastSwap - since) / 1e6;
+        };
+        for (int n = 0; n < appends; ++n) {
+            firstSync = -1;
+            const qint64 appended = clock.nsecsElapsed();
+            appendReply(store, int(state.range(0)) + n);
+            appending.push_back(double(clock.nsecsElapsed() - appended) / 1e6);
+            waits.push_back(nextSwap(appended));
+            beforeFrame.push_back(double(firstSync - appended) / 1e6);
+            settle(30);
+        }
+        for (int n = 0; n < appends; ++n) {
+            const qint64 asked = clock.nsecsElapsed();
+            window.update();
+            still.push_back(nextSwap(asked));
             settle(30);
         }
         delete root;
     }
     const frametimes::Figures figures = frametimes::figuresOf(waits);
     const frametimes::Figures work = frametimes::figuresOf(appending);
+    const frametimes::Figures gui = frametimes::figuresOf(beforeFrame);
+    const frametimes::Figures floor = frametimes::figuresOf(still);
     state.counters["median_ms"] = figures.median;
     state.counters["p99_ms"] = figures.p99;
     state.counters["append_median_ms"] = work.median;
     state.counters["append_p99_ms"] = work.p99;
+    state.counters["gui_median_ms"] = gui.median;
+    state.counters["gui_p99_ms"] = gui.p99;
+    state.counters["still_median_ms"] = floor.median;
+    state.counters["still_p99_ms"] = floor.p99;
 }
 BENCHMARK(ChatAppendToNextFrame)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
