@@ -1,6 +1,7 @@
 // Every style and mark drawn offscreen, dark and light, live and static,
 // with pixels read back where a colour is the point.
 
+#include "ColourContrast.h"
 #include "OffscreenWindow.h"
 #include "ThumbContents.h"
 
@@ -377,18 +378,8 @@ TEST(ShadowPatchPlan, OnlyShapesTooSmallForTheBandAreBlurredAtTheirSize) {
 
 namespace {
 
-double luminance(const QColor& colour) {
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor& one, const QColor& other) {
-    const double lighter = std::max(luminance(one), luminance(other));
-    const double darker = std::min(luminance(one), luminance(other));
-    return (lighter + 0.05) / (darker + 0.05);
-}
+using colourcontrast::contrast;
+using colourcontrast::luminance;
 
 // Every control and mark that shows a label or a glyph, in the colours it
 // can take, on the window's background; each root's name leads its row.

@@ -6,6 +6,7 @@
 // with its note. The pictures are kept.
 
 #include "ChatScene.h"
+#include "ColourContrast.h"
 #include "OffscreenWindow.h"
 
 #include "HelvaneKit/canvas/CanvasView.h"
@@ -46,18 +47,8 @@ bool settled(QQuickItem* item) {
     return std::ranges::all_of(children, [](QQuickItem* child) { return !child->isVisible() || settled(child); });
 }
 
-double luminance(const QColor& colour) {
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor& one, const QColor& other) {
-    const double lighter = std::max(luminance(one), luminance(other));
-    const double darker = std::min(luminance(one), luminance(other));
-    return (lighter + 0.05) / (darker + 0.05);
-}
+using colourcontrast::contrast;
+using colourcontrast::luminance;
 
 // The contrast to `background` of the pixel that stands out most within
 // the item's place in the picture.
