@@ -173,14 +173,17 @@ inline QString introductionNeverEnded() {
 inline QString tourNeverEnded() {
     return QStringLiteral("the tour did not end within 10 minutes");
 }
-inline QString filmFigures(int drawn, int repeated, int busy, double longestDraw, double longestStop) {
-    return QStringLiteral("film: %1 frames drawn, %2 slots repeated (%3 with every frame still being read), longest "
-                          "draw %4 ms, longest stop %5 ms")
+inline QString filmFigures(int drawn, int repeated, int busy, double longestHold, double longestStop) {
+    return QStringLiteral("film: %1 frames drawn, %2 slots repeated (%3 with the drawing still busy), the GUI "
+                          "thread held at most %4 ms by a frame, longest stop %5 ms")
         .arg(drawn)
         .arg(repeated)
         .arg(busy)
-        .arg(longestDraw, 0, 'f', 1)
+        .arg(longestHold, 0, 'f', 1)
         .arg(longestStop, 0, 'f', 1);
+}
+inline QString rendererFigures(double rendering) {
+    return QStringLiteral("; the render thread drew for %1 ms").arg(rendering, 0, 'f', 0);
 }
 inline QString writerFigures(double drawing, double reading, double encoding) {
     return QStringLiteral("; the writer waited %1 ms for drawing, read back for %2 ms, encoded for %3 ms")

@@ -170,7 +170,8 @@ QCoro::Task<platform::Outcome<>> Film::shoot(QString file, Say say) {
         return std::chrono::duration<double, std::milli>(span).count();
     };
     qCInfo(lcHarness).noquote() << harnesstexts::filmFigures(figures.drawn, figures.repeated, figures.busy,
-                                                             ms(figures.longestDraw), ms(stalls.longest()))
+                                                             ms(figures.longestHold), ms(stalls.longest()))
+                                << harnesstexts::rendererFigures(ms(figures.rendering))
                                 << harnesstexts::writerFigures(ms(figures.drawing), ms(figures.reading),
                                                                ms(figures.encoding));
     if (played.ok()) {

@@ -2,13 +2,13 @@
 
 #include "Cuewell/harness/FilmEncoder.h"
 #include "Cuewell/harness/HarnessTexts.h"
+#include "Cuewell/harness/views/FilmRenderer.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QQuickGraphicsDevice>
 #include <QQuickRenderControl>
-#include <QQuickRenderTarget>
 #include <QQuickWindow>
 #include <QThread>
 
@@ -22,8 +22,8 @@
 
 namespace {
 
-// Frames the GUI thread can draw ahead of the writer.
-constexpr int framesAhead = 3;
+// Frames the render thread can draw ahead of the writer.
+constexpr int framesAhead = 5;
 // A frame the GPU has not finished within this is given up on.
 constexpr GLuint64 drawingWait = 10'000'000'000ULL;
 
@@ -130,6 +130,8 @@ FilmRecorder::FilmRecorder(QSize points, int scale, int rate, QColor backdropTop
 
 FilmRecorder::~FilmRecorder() {
     ticks_.stop();
+    // The render thread hands the context back once it has drawn its frame.
+    renderer_.reset();
     if (writer_) {
         {
             const std::lock_guard held(shared_->lock);
@@ -191,6 +193,7 @@ platform::Outcome<> FilmRecorder::start(const QString& file) {
     if (!control_->initialize()) {
         return platform::fail(harnesstexts::noFilmDrawing(QStringLiteral("Qt Quick did not take the context")));
     }
+    renderer_ = std::make_unique<FilmRenderer>(*control_, *window_, *context_, *surface_, pixels, scale_);
 
     shared_->backdrop.resize(std::size_t(pixels.height()));
     for (int row = 0; row < pixels.height(); ++row) {
@@ -204,8 +207,10 @@ platform::Outcome<> FilmRecorder::start(const QString& file) {
     shared_->size = pixels;
     shared_->rate = rate_;
     writer_.reset(QThread::create([this] { writeFrames(); }));
+    writer_->setObjectName(QStringLiteral("film writer"));
     readerContext_->moveToThread(writer_.get());
     writer_->start();
+    renderer_->start();
     ticks_.start(0);
     return {};
 }
@@ -333,7 +338,7 @@ void FilmRecorder::tick() {
         return;
     }
     int frame = -1;
-    {
+    if (renderer_->free()) {
         const std::lock_guard held(shared_->lock);
         for (std::size_t index = 0; index < shared_->free.size(); ++index) {
             if (shared_->free[index]) {
@@ -344,8 +349,9 @@ void FilmRecorder::tick() {
         }
     }
     if (frame < 0) {
-        // The writer still reads every frame: this slot is the frame
-        // before's, repeated when the next one is drawn.
+        // The render thread still draws, or the writer still reads every
+        // frame: this slot is the frame before's, repeated when the next
+        // one is drawn.
         ++figures_.busy;
         scheduleAfter(slot);
         return;
@@ -353,32 +359,20 @@ void FilmRecorder::tick() {
     const int before = lastSlot_ < 0 ? 0 : int(slot - lastSlot_ - 1);
     lastSlot_ = slot;
     draw(frame, before);
-    figures_.longestDraw = std::max(figures_.longestDraw, std::chrono::steady_clock::now() - now);
     scheduleAfter(slot);
 }
 
 void FilmRecorder::draw(int frame, int before) {
-    context_->makeCurrent(surface_.get());
-    QQuickRenderTarget target =
-        QQuickRenderTarget::fromOpenGLTexture(shared_->textures[std::size_t(frame)], frameSize());
-    target.setDevicePixelRatio(scale_);
-    window_->setRenderTarget(target);
-    control_->polishItems();
-    control_->beginFrame();
-    control_->sync();
-    control_->render();
-    control_->endFrame();
-    context_->makeCurrent(surface_.get());
-    QOpenGLExtraFunctions* gl = context_->extraFunctions();
-    const GLsync fence = gl->glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    gl->glFlush();
     ++figures_.drawn;
     figures_.repeated += before;
-    {
-        const std::lock_guard held(shared_->lock);
-        shared_->jobs.push_back({frame, before, fence});
-    }
-    shared_->wake.notify_one();
+    const std::shared_ptr<Shared> shared = shared_;
+    renderer_->draw(shared_->textures[std::size_t(frame)], [shared, frame, before](GLsync fence) {
+        {
+            const std::lock_guard held(shared->lock);
+            shared->jobs.push_back({frame, before, fence});
+        }
+        shared->wake.notify_one();
+    });
 }
 
 void FilmRecorder::scheduleAfter(qint64 slot) {
@@ -399,12 +393,15 @@ void FilmRecorder::stop() {
         before = std::max(0, int(qint64(std::floor(gone * rate_)) - lastSlot_));
         figures_.repeated += before;
     }
-    {
-        const std::lock_guard held(shared_->lock);
-        shared_->jobs.push_back({-1, before, nullptr});
-        shared_->ending = true;
-    }
-    shared_->wake.notify_all();
+    // The end comes after the last frame drawn.
+    renderer_->finish([shared = shared_, before] {
+        {
+            const std::lock_guard held(shared->lock);
+            shared->jobs.push_back({-1, before, nullptr});
+            shared->ending = true;
+        }
+        shared->wake.notify_all();
+    });
 }
 
 bool FilmRecorder::finished() const {
@@ -427,6 +424,10 @@ std::optional<QString> FilmRecorder::failure() const {
 
 FilmRecorder::Figures FilmRecorder::figures() const {
     Figures figures = figures_;
+    if (renderer_) {
+        figures.longestHold = renderer_->longestHold();
+        figures.rendering = renderer_->rendering();
+    }
     const std::lock_guard held(shared_->lock);
     figures.drawing = shared_->drawing;
     figures.reading = shared_->reading;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class FilmRenderer;
 class QOffscreenSurface;
 class QOpenGLContext;
 class QQuickRenderControl;
@@ -20,12 +21,15 @@ class QQuickWindow;
 // Films one window of the program as it draws itself: a Qt Quick window
 // that is never on the screen, drawn with OpenGL at a fixed scale into
 // frames of its own, one for every slot of a fixed-rate timeline. The GUI
-// thread draws; a writer thread reads each frame back and hands it to the
-// encoder (ffmpeg), so neither waits for the other. A slot the GUI thread
-// missed, being late or finding every frame still being read, is filled by
-// repeating the frame before it, so the film's time is the wall clock's.
-// Since nothing covers a window that is not on the screen, its views go on
-// drawing and animating whatever lies on the screen. GUI thread only.
+// thread only polishes the items and waits while a render thread takes
+// their state; the render thread draws, and a writer thread reads each
+// frame back and hands it to the encoder (ffmpeg), so none of the three
+// waits for the drawing or the encoding of another frame. A slot the GUI
+// thread missed, being late or finding the render thread still drawing or
+// every frame still being read, is filled by repeating the frame before it,
+// so the film's time is the wall clock's. Since nothing covers a window that
+// is not on the screen, its views go on drawing and animating whatever lies
+// on the screen. GUI thread only.
 class FilmRecorder : public QObject {
     Q_OBJECT
 public:
@@ -36,12 +40,16 @@ public:
         // Frames drawn and handed to the encoder.
         int drawn = 0;
         // Slots filled with the frame before: late ticks and ticks that found
-        // every frame busy.
+        // the drawing busy.
         int repeated = 0;
-        // Ticks that found every frame still being read back.
+        // Ticks that found the render thread still drawing or every frame
+        // still being read back.
         int busy = 0;
-        // The longest the GUI thread took to draw one frame.
-        std::chrono::steady_clock::duration longestDraw{};
+        // The longest the GUI thread was held by one frame: polishing and
+        // waiting while the render thread took the items' state.
+        std::chrono::steady_clock::duration longestHold{};
+        // The render thread's time in all, drawing frames.
+        std::chrono::steady_clock::duration rendering{};
         // The writer's time in all: waiting for frames to be drawn, reading
         // them back, and handing them to the encoder.
         std::chrono::steady_clock::duration drawing{};
@@ -94,6 +102,7 @@ private:
     std::unique_ptr<QOffscreenSurface> surface_;
     std::unique_ptr<QOpenGLContext> readerContext_;
     std::shared_ptr<Shared> shared_;
+    std::unique_ptr<FilmRenderer> renderer_;
     std::unique_ptr<QThread> writer_;
     QTimer ticks_;
     std::optional<Moment> start_;

@@ -40,6 +40,17 @@ set_property(TEST ${TEST_TARGET}_desktop_ScreenFilm APPEND PROPERTY ENVIRONMENT 
 set_property(TEST ${TEST_TARGET}_desktop_ScreenFilm APPEND PROPERTY LABELS display)
 # The program draws and reads back every frame while ffmpeg encodes them.
 set_property(TEST ${TEST_TARGET}_desktop_ScreenFilm PROPERTY PROCESSORS 2)
+# The film's recorder draws a busy scene with OpenGL through Mesa on an X
+# server of its own, on a render thread beside the GUI thread and the writer.
+find_file(TAVRO_MESA_SWRAST swrast_dri.so
+    PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
+target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TAVRO_MESA_SWRAST}")
+target_link_libraries(${TEST_TARGET} PRIVATE ${CMAKE_DL_LIBS})
+tavro_test_entry(${TEST_TARGET} desktop_FilmRecorder "FilmRecorder.*")
+set_property(TEST ${TEST_TARGET}_desktop_FilmRecorder APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb
+    TAVRO_OWN_DISPLAY=1)
+set_property(TEST ${TEST_TARGET}_desktop_FilmRecorder APPEND PROPERTY LABELS display)
+set_property(TEST ${TEST_TARGET}_desktop_FilmRecorder PROPERTY PROCESSORS 3)
 # The deck-to-talk scenario runs the real program on an X server of its own
 # with a deck of two slides and the stage on the screen.
 tavro_test_entry(${TEST_TARGET} desktop_DeckToTalk "DeckToTalkOnDesktop.*")
