@@ -28,6 +28,10 @@ QColor ChatLooks::pillFill() {
     return QColor::fromRgbF(0.2f, 0.2f, 0.2f);
 }
 
+QColor ChatLooks::pillInk() {
+    return Palette::dark().primary;
+}
+
 QColor ChatLooks::pillShadow() {
     return QColor::fromRgbF(0, 0, 0, 0.4f);
 }

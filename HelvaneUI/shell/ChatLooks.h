@@ -36,6 +36,7 @@ class ChatLooks : public QObject {
     Q_PROPERTY(double pillPaddingV MEMBER pillPaddingV CONSTANT)
     Q_PROPERTY(double pillBottom MEMBER pillBottom CONSTANT)
     Q_PROPERTY(QColor pillFill READ pillFill CONSTANT)
+    Q_PROPERTY(QColor pillInk READ pillInk CONSTANT)
     Q_PROPERTY(QColor pillShadow READ pillShadow CONSTANT)
     Q_PROPERTY(double pillShadowRadius MEMBER pillShadowRadius CONSTANT)
     Q_PROPERTY(Motion canvasMotion READ canvasMotion CONSTANT)
@@ -69,6 +70,9 @@ public:
     static QFont chipFont();
     static QFont pillFont();
     static QColor pillFill();
+    // The pill's title and arrow: its fill is dark in either scheme, so they
+    // take the dark palette's primary ink.
+    static QColor pillInk();
     static QColor pillShadow();
     static Motion canvasMotion();
 };

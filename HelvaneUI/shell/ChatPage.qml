@@ -159,10 +159,10 @@ Item {
         opacity: shown
         visible: opacity > 0
         symbol: "arrow.down"
-        symbolColor: root.Environment.palette.primary
+        symbolColor: ChatLooks.pillInk
         title: chatRows.unseenText
         titleFont: ChatLooks.pillFont
-        titleColor: root.Environment.palette.primary
+        titleColor: ChatLooks.pillInk
         paddingH: ChatLooks.pillPaddingH
         paddingV: ChatLooks.pillPaddingV
         fill: ChatLooks.pillFill

@@ -10,6 +10,7 @@
 #include "OffscreenWindow.h"
 
 #include "HelvaneKit/canvas/CanvasView.h"
+#include "HelvaneUI/shell/ChatLooks.h"
 #include "HelvaneUI/shell/ChatRows.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
@@ -208,6 +209,26 @@ TEST_P(ChatPageRender, TheEmptyPageSaysWhereMessagesGo) {
     ASSERT_TRUE(testsupport::runUntil([&] { return (note = drawnItemsNamed(root, u"chatEmptyNote"_s).value(0)); }));
     testsupport::drainEvents();
     EXPECT_TRUE(window.grab().save(testsupport::artefactPath(u"helvaneui-shell"_s, name(u"empty"_s))));
+}
+
+TEST_P(ChatPageRender, TheUnseenPillReadsOnItsOwnFill) {
+    OffscreenWindow window(chatscene::page, 560, 412, look());
+    window.find("chat")->parent()->setProperty("shell", QVariant::fromValue(&home.shell()));
+    QQuickItem* root = window.window()->contentItem();
+    QQuickItem* pill = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] { return (pill = drawnItemsNamed(root, u"chatUnseenPill"_s).value(0)); }));
+    // Shown as when messages arrive while the list is scrolled up.
+    pill->setProperty("opacity", 1);
+    pill->setProperty("title", u"2 new messages"_s);
+    QImage image;
+    QQuickItem* title = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        image = window.grab();
+        return pill->opacity() == 1 && (title = textReading(pill, u"2 new messages"_s));
+    }));
+    image = window.grab();
+    EXPECT_TRUE(image.save(testsupport::artefactPath(u"helvaneui-shell"_s, name(u"pill"_s))));
+    EXPECT_GE(strongestContrast(image, title, ChatLooks::pillFill()), 4.5) << "the title on the pill's fill";
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ChatPageRender,
