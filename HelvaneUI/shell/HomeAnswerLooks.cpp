@@ -1,6 +1,7 @@
 #include "HelvaneUI/shell/HomeAnswerLooks.h"
 
 #include "HelvaneUI/foundation/Fonts.h"
+#include "HelvaneUI/foundation/LookColour.h"
 #include "HelvaneUI/foundation/ShellMotion.h"
 
 QFont HomeAnswerLooks::checkFont() {
@@ -20,7 +21,7 @@ Motion HomeAnswerLooks::stepsMotion() {
 }
 
 QColor HomeAnswerLooks::bubbleFill(const Palette& palette) {
-    return palette == Palette::dark() ? QColor::fromRgbF(1, 1, 1, 0.085F) : palette.surface;
+    return palette == Palette::dark() ? lookcolour::white(0.085) : palette.surface;
 }
 
 QFont HomeAnswerLooks::foldFont() {

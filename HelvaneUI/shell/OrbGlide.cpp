@@ -146,17 +146,21 @@ void OrbGlide::follow() {
         disconnect(connection);
     }
     watched_.clear();
-    const auto watch = [this](QQuickItem* from) {
-        for (QQuickItem* item = from; item; item = item->parentItem()) {
-            watched_ << connect(item, &QQuickItem::xChanged, this, &OrbGlide::measure)
-                     << connect(item, &QQuickItem::yChanged, this, &OrbGlide::measure)
-                     << connect(item, &QQuickItem::widthChanged, this, &OrbGlide::measure)
-                     << connect(item, &QQuickItem::heightChanged, this, &OrbGlide::measure)
-                     << connect(item, &QQuickItem::parentChanged, this, &OrbGlide::follow);
+    // The two chains meet below the top: their shared items are watched
+    // once.
+    QList<QQuickItem*> items;
+    for (QQuickItem* from : {slot_.data(), within_.data()}) {
+        for (QQuickItem* item = from; item && !items.contains(item); item = item->parentItem()) {
+            items << item;
         }
-    };
-    watch(slot_);
-    watch(within_);
+    }
+    for (QQuickItem* item : std::as_const(items)) {
+        watched_ << connect(item, &QQuickItem::xChanged, this, &OrbGlide::measure)
+                 << connect(item, &QQuickItem::yChanged, this, &OrbGlide::measure)
+                 << connect(item, &QQuickItem::widthChanged, this, &OrbGlide::measure)
+                 << connect(item, &QQuickItem::heightChanged, this, &OrbGlide::measure)
+                 << connect(item, &QQuickItem::parentChanged, this, &OrbGlide::follow);
+    }
     measure();
 }
 
