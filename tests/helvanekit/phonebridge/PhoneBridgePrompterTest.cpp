@@ -238,6 +238,9 @@ TEST_F(PhoneBridgePrompter, APhoneHasTwoAnswersAtOnceAndStoppingEndsThem) {
     ASSERT_TRUE(testsupport::runUntil([&] { return answerOf("q1").size() == 1 && answerOf("q2").size() == 1; }));
     // The third waits its turn.
     EXPECT_EQ(questionsAsked, (QStringList{"First", "Second"}));
+    // A chunk reaches the phone before its send returns: the clock moves
+    // only once both answers wait for their second text.
+    ASSERT_TRUE(testsupport::runUntil([&] { return clock.pendingCount() >= 2; }));
     clock.advance(1s);
     answered("q1");
     answered("q2");
