@@ -194,6 +194,9 @@ inline QString writerFigures(double drawing, double reading, double encoding) {
 inline QString filmSay(const QString& clip, double seconds) {
     return QStringLiteral("say ") + clip + u' ' + QString::asprintf("%.3f", seconds);
 }
+inline QString filmUnheard(const QString& clip, const QString& why) {
+    return QStringLiteral("clip ") + clip + QStringLiteral(" not played: ") + why;
+}
 inline QString filmHeld(double at, double milliseconds) {
     return QStringLiteral("held ") + QString::asprintf("%.2f %.0f ms", at, milliseconds);
 }

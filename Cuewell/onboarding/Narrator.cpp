@@ -106,18 +106,27 @@ void Narrator::setSilent(bool silent) {
     silentClips = silent;
 }
 
-std::optional<QString> Narrator::clipPath(const QString& name) const {
-    if (!folder_ || !parts_.contains(name)) {
-        return std::nullopt;
+platform::Result<QString> Narrator::clipPath(const QString& name) const {
+    if (!folder_) {
+        return platform::fail(QStringLiteral("no narration was found beside the program"));
+    }
+    if (!parts_.contains(name)) {
+        return platform::fail(QStringLiteral("the narration has no clip named \"%1\"").arg(name));
     }
     return QDir(*folder_).filePath(name + clipExtension);
+}
+
+void Narrator::tell(const QString& name, const QString& why) const {
+    if (onTrouble) {
+        onTrouble(name, why);
+    }
 }
 
 void Narrator::prepare(const QString& name) {
     if (ready_.contains(name) || preparing_.contains(name)) {
         return;
     }
-    const std::optional<QString> path = clipPath(name);
+    const platform::Result<QString> path = clipPath(name);
     if (!path) {
         return;
     }
@@ -146,24 +155,34 @@ void Narrator::prepare(const QString& name) {
 
 void Narrator::say(const QString& name) {
     stop();
-    const std::optional<QString> path = clipPath(name);
+    const platform::Result<QString> path = clipPath(name);
     if (!path) {
+        tell(name, path.error().message);
         return;
     }
     std::shared_ptr<platform::SoundClip> clip = ready_.take(name);
     const double gain = silentClips || muted_ ? 0.0 : 1.0;
+    std::optional<QString> trouble;
     if (!clip) {
         auto opened = clips_.open(*path, gain);
-        if (!opened) {
-            return;
+        if (opened) {
+            clip = std::move(opened).value();
+        } else {
+            trouble = opened.error().message;
         }
-        clip = std::move(opened).value();
     }
-    clip->setGain(gain, std::chrono::milliseconds(0));
-    clip->play();
-    player_ = std::move(clip);
+    if (clip) {
+        clip->setGain(gain, std::chrono::milliseconds(0));
+        clip->play();
+        player_ = std::move(clip);
+    }
+    // The caller follows the clip's words by their times, heard or not: a
+    // clip that cannot be played is said without sound.
     if (onSay) {
         onSay(name);
+    }
+    if (trouble) {
+        tell(name, *trouble);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cuewell/onboarding/NarrationPart.h"
+#include "Platform/result/Result.h"
 
 #include <QFutureWatcher>
 #include <QMap>
@@ -67,10 +68,17 @@ public:
     void prepare(const QString& name);
     // Whether a prepared clip of that name waits to be said.
     bool prepared(const QString& name) const { return ready_.contains(name); }
-    // Stops the current clip and plays the named one from its start.
+    // Stops the current clip and plays the named one from its start. A clip
+    // of the index that cannot be played (its file cannot be read, or no
+    // sound server takes it) is still said without sound: its words run by
+    // their times as the caller follows them, `onSay` is told as for any
+    // clip, and `onTrouble` why nothing is heard.
     void say(const QString& name);
     // Told the clip's name each time `say` has started one.
     std::function<void(const QString&)> onSay;
+    // Told the clip's name and what went wrong each time `say` could not
+    // play a clip, or was asked for one the narration does not have.
+    std::function<void(const QString& clip, const QString& why)> onTrouble;
     // Fades the current clip out and stops it.
     void stop();
     void pause();
@@ -96,7 +104,9 @@ signals:
     void macSilentChanged();
 
 private:
-    std::optional<QString> clipPath(const QString& name) const;
+    // The file of a clip of the index; why there is none otherwise.
+    platform::Result<QString> clipPath(const QString& name) const;
+    void tell(const QString& name, const QString& why) const;
 
     platform::Defaults& defaults_;
     QMap<QString, Part> parts_;

@@ -196,6 +196,9 @@ QCoro::Task<platform::Outcome<>> Film::play(Say say, StallWatch& stalls) {
         const double at = self ? self->sinceBegan(std::chrono::steady_clock::now()) : 0.0;
         say(harnesstexts::filmSay(clip, at));
     };
+    // A clip that cannot be played is still said by its times; the film
+    // tells why nothing of it would be heard.
+    narrator_.onTrouble = [say](const QString& clip, const QString& why) { say(harnesstexts::filmUnheard(clip, why)); };
     const platform::Outcome<> waited = co_await hold(2s);
     if (!waited.ok()) {
         co_return waited;

@@ -30,7 +30,8 @@ class Clock;
 // of a window of the film's own, filmed into an MPEG-4 file without sound.
 // It prints when each narration clip starts ("say"), in seconds since the
 // recording began, and every stop of the GUI thread longer than 35 ms
-// ("held"). GUI thread only.
+// ("held"), and why a clip could not be played, which is still said by its
+// times ("clip ... not played: "). GUI thread only.
 class Film : public QObject {
     Q_OBJECT
 public:

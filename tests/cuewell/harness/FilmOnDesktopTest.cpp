@@ -14,11 +14,13 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 namespace filmdesktop {
 
@@ -67,6 +69,34 @@ protected:
         return ended;
     }
 
+    // The "say" lines' clips and times, in order; every other line is
+    // checked by `other`.
+    struct Said {
+        QStringList clips;
+        QList<double> times;
+    };
+    Said sayLines(const std::function<void(const QString&)>& other) const {
+        Said lines;
+        for (const QString& line : said) {
+            EXPECT_FALSE(line.startsWith(QStringLiteral("film failed:"))) << qPrintable(line);
+            const QStringList items = line.split(u' ');
+            if (items.value(0) == u"say") {
+                EXPECT_EQ(items.size(), 3) << qPrintable(line);
+                lines.clips.append(items.value(1));
+                lines.times.append(items.value(2).toDouble());
+            } else {
+                other(line);
+            }
+        }
+        // The hook comes 2 s into the recording; each clip starts after
+        // the one before.
+        EXPECT_GE(lines.times.value(0), 2.0);
+        for (qsizetype index = 1; index < lines.times.size(); ++index) {
+            EXPECT_GT(lines.times[index], lines.times[index - 1]) << qPrintable(said.join(u'\n'));
+        }
+        return lines;
+    }
+
     walk::Desktop desktop;
     QTemporaryDir folder;
     QProcess program;
@@ -82,27 +112,12 @@ TEST_F(ScreenFilmOnDesktop, FilmsTheIntroductionAndTheTourIntoAnMp4AsLongAsTheRu
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 
-    QStringList spoken;
-    QList<double> times;
-    for (const QString& line : said) {
-        EXPECT_FALSE(line.startsWith(QStringLiteral("film failed:"))) << qPrintable(line);
-        const QStringList items = line.split(u' ');
-        if (items.value(0) == u"say") {
-            ASSERT_EQ(items.size(), 3) << qPrintable(line);
-            spoken.append(items[1]);
-            times.append(items[2].toDouble());
-        } else {
-            // A busy machine may hold the GUI thread now and then.
-            EXPECT_TRUE(line.startsWith(QStringLiteral("held "))) << qPrintable(line);
-        }
-    }
-    ASSERT_EQ(spoken, clips) << qPrintable(said.join(u'\n'));
-    // The hook comes 2 s into the recording; each clip starts after the one
-    // before.
-    EXPECT_GE(times.first(), 2.0);
-    for (qsizetype index = 1; index < times.size(); ++index) {
-        EXPECT_GT(times[index], times[index - 1]) << qPrintable(said.join(u'\n'));
-    }
+    const Said lines = sayLines([](const QString& line) {
+        // A busy machine may hold the GUI thread now and then.
+        EXPECT_TRUE(line.startsWith(QStringLiteral("held "))) << qPrintable(line);
+    });
+    ASSERT_EQ(lines.clips, clips) << qPrintable(said.join(u'\n'));
+    const QList<double>& times = lines.times;
 
     const harnesstests::FilmFacts facts = harnesstests::probeFilm(file);
     ASSERT_EQ(facts.trouble, QString());
@@ -131,6 +146,39 @@ TEST_F(ScreenFilmOnDesktop, FilmsTheIntroductionAndTheTourIntoAnMp4AsLongAsTheRu
     EXPECT_NEAR(corner.blue(), 82, 10);
     const QColor panel = frame.pixelColor(660, 40);
     EXPECT_LT(panel.red() + panel.green() + panel.blue(), 120) << "the tour's dark panel at the notch";
+}
+
+TEST_F(ScreenFilmOnDesktop, WithoutASoundServerEveryClipIsStillSaidAndTellsWhy) {
+    const QString voice = shortVoice();
+    const QString file = folder.filePath(QStringLiteral("film.mp4"));
+    QTemporaryDir nowhere;
+    ASSERT_TRUE(film(
+        file, {{QStringLiteral("CUEWELL_VOICE"), voice},
+               {QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + nowhere.filePath(QStringLiteral("none"))}}))
+        << qPrintable(said.join(u'\n'));
+    EXPECT_EQ(program.exitCode(), 0);
+
+    QStringList unheard;
+    const Said lines = sayLines([&](const QString& line) {
+        static const QRegularExpression notPlayed(QStringLiteral("^clip (\\S+) not played: The sound system .+"));
+        if (const QRegularExpressionMatch match = notPlayed.match(line); match.hasMatch()) {
+            unheard.append(match.captured(1));
+        } else {
+            EXPECT_TRUE(line.startsWith(QStringLiteral("held "))) << qPrintable(line);
+        }
+    });
+    EXPECT_EQ(lines.clips.join(u' ').toStdString(), clips.join(u' ').toStdString()) << qPrintable(said.join(u'\n'));
+    EXPECT_EQ(unheard.join(u' ').toStdString(), clips.join(u' ').toStdString()) << qPrintable(said.join(u'\n'));
+    // Each clip's trouble follows its own "say" line.
+    for (qsizetype index = 1; index < said.size(); ++index) {
+        if (said[index].startsWith(QStringLiteral("clip "))) {
+            const QString clip = said[index].section(u' ', 1, 1);
+            EXPECT_TRUE(said[index - 1].startsWith(QStringLiteral("say ") + clip + u' ')) << qPrintable(said[index]);
+        }
+    }
+    const harnesstests::FilmFacts facts = harnesstests::probeFilm(file);
+    ASSERT_EQ(facts.trouble, QString());
+    EXPECT_GT(facts.seconds, lines.times.value(clips.size() - 1) + 1.3);
 }
 
 TEST_F(ScreenFilmOnDesktop, AFileThatIsThereFailsOnceAndIsLeftAsItWas) {

@@ -163,6 +163,45 @@ TEST(NarratorSoundless, NoSoundServerIsSilence) {
     qputenv("PULSE_SERVER", saved);
 }
 
+// The narration the build makes, as the film says it silently, where no
+// sound server answers: every clip is said in turn and tells why it is not
+// heard.
+TEST(NarratorSoundless, TheBuiltNarrationIsSaidWithoutAServerAndTellsWhy) {
+    // No server answers on that socket; the film's narrator is silent.
+    struct NoServer {
+        QByteArray saved = qgetenv("PULSE_SERVER");
+        QTemporaryDir nowhere;
+        NoServer() {
+            qputenv("PULSE_SERVER", ("unix:" + nowhere.filePath("none")).toUtf8());
+            Narrator::setSilent(true);
+        }
+        ~NoServer() {
+            Narrator::setSilent(false);
+            qputenv("PULSE_SERVER", saved);
+        }
+    } noServer;
+    QTemporaryDir folder;
+    platform::Defaults defaults{folder.filePath("defaults.conf")};
+    platform::PulseSoundClips clips{QStringLiteral("narration test")};
+    platform::PulseOutputLevel output;
+    const QMap<QString, NarrationPart> index = builtNarration();
+    ASSERT_FALSE(index.isEmpty());
+    Narrator narrator(defaults, index, TAVRO_VOICE_FOLDER, clips, output, platform::Clock::shared());
+    QStringList said;
+    QStringList troubled;
+    narrator.onSay = [&](const QString& clip) { said.append(clip); };
+    narrator.onTrouble = [&](const QString& clip, const QString& why) {
+        troubled.append(clip);
+        EXPECT_TRUE(why.startsWith("The sound system")) << why.toStdString();
+    };
+    for (const QString& clip : index.keys()) {
+        narrator.say(clip);
+        EXPECT_FALSE(narrator.hasClip());
+    }
+    EXPECT_EQ(said, index.keys());
+    EXPECT_EQ(troubled, index.keys());
+}
+
 TEST_F(NarratorSound, AClipIsHeardAtOnceAndItsSoundFallsInsideItsWords) {
     ASSERT_TRUE(listen());
     Narrator& narrator = this->narrator();

@@ -140,12 +140,45 @@ TEST_F(NarratorFixture, APreparedClipIsUsedOnceAndAnUnknownNameStillStopsTheCurr
     clock.advance(150ms);
     EXPECT_TRUE(current->stopped);
     EXPECT_EQ(clips.records().size(), 2u);
+}
 
-    // A clip whose file is missing ends the say silently after the stop.
-    QFile::remove(folder.filePath("answers.flac"));
+TEST_F(NarratorFixture, AClipThatCannotBePlayedIsStillSaidAndTellsWhy) {
+    auto narrator = make();
+    QStringList said;
+    QList<std::pair<QString, QString>> troubles;
+    narrator->onSay = [&](const QString& clip) { said.append(clip); };
+    narrator->onTrouble = [&](const QString& clip, const QString& why) { troubles.append({clip, why}); };
     narrator->say("hello");
+    const auto playing = clips.last();
+    ASSERT_TRUE(troubles.isEmpty());
+
+    // A clip of the index whose file cannot be opened: the one before
+    // stops, nothing plays, and the clip is said all the same (its caller
+    // follows its words by their times) with the reason beside it.
+    QFile::remove(folder.filePath("answers.flac"));
     narrator->say("answers");
     EXPECT_FALSE(narrator->hasClip());
+    EXPECT_EQ(lastGain(*playing), (FakeSoundClips::Gain{0.0, 120ms}));
+    EXPECT_EQ(said, (QStringList{"hello", "answers"}));
+    EXPECT_EQ(troubles, (QList<std::pair<QString, QString>>{{"answers", "no such clip"}}));
+    // Pausing and resuming a clip that is not heard does nothing.
+    narrator->pause();
+    EXPECT_FALSE(narrator->waiting());
+
+    // A name the narration does not have is not said; the trouble names it.
+    narrator->say("nothing of that name");
+    EXPECT_EQ(said.size(), 2);
+    ASSERT_EQ(troubles.size(), 2);
+    EXPECT_EQ(troubles.last().first, "nothing of that name");
+    EXPECT_TRUE(troubles.last().second.contains("\"nothing of that name\"")) << troubles.last().second.toStdString();
+
+    // Without a narration folder there is nothing to say, and the trouble
+    // says so.
+    Narrator unfound(defaults, parts, std::nullopt, clips, output, clock);
+    unfound.onTrouble = narrator->onTrouble;
+    unfound.say("hello");
+    ASSERT_EQ(troubles.size(), 3);
+    EXPECT_EQ(troubles.last().second, "no narration was found beside the program");
 }
 
 TEST_F(NarratorFixture, MutingFadesTheClipWithoutStoppingItAndIsRemembered) {
