@@ -51,11 +51,13 @@ Item {
                 kind: model.kind
                 key: model.key
                 entry: model.entry
+                openVisuals: model.openVisuals
                 width: list.width
                 bubbleActions: root.bubbleActions
                 shellData: root.shellData
                 host: root.host
                 onEarlierPressed: list.showEarlier()
+                onVisualToggled: canvas => chatRows.toggleVisual(key, canvas)
             }
 
             function report() {
@@ -140,10 +142,12 @@ Item {
                     kind: model.kind
                     key: model.key
                     entry: model.entry
+                    openVisuals: model.openVisuals
                     width: body.width
                     bubbleActions: root.bubbleActions
                     shellData: root.shellData
                     host: root.host
+                    onVisualToggled: canvas => chatRows.toggleVisual(key, canvas)
                 }
             }
         }

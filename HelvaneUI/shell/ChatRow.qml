@@ -10,11 +10,14 @@ Item {
     property int kind: ChatRows.Note
     property string key
     property var entry: ({})
+    // The keys of the canvases open under a message, each mapped to true.
+    property var openVisuals: ({})
     property BubbleActions bubbleActions: null
     property canvasshelldata shellData
     property ShellHost host: null
 
     signal earlierPressed()
+    signal visualToggled(string canvas)
 
     objectName: "chatRow:" + key
     implicitHeight: body.implicitHeight
@@ -80,6 +83,8 @@ Item {
                 sourceComponent: ChatVisuals {
                     visuals: root.entry.visuals ?? []
                     shellData: root.shellData
+                    open: root.openVisuals
+                    onToggled: key => root.visualToggled(key)
                 }
             }
         }

@@ -7,8 +7,6 @@
 #include "HelvaneUI/shell/HomeAnswerTexts.h"
 #include "HelvaneUI/shell/ShellViewState.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <ranges>
 
@@ -152,13 +150,20 @@ QVariant ChatRows::data(const QModelIndex& index, int role) const {
         return row.key;
     case EntryRole:
         return row.entry;
+    case OpenRole: {
+        QVariantMap open;
+        for (const QString& canvas : openVisuals_.value(row.key)) {
+            open.insert(canvas, true);
+        }
+        return open;
+    }
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> ChatRows::roleNames() const {
-    return {{KindRole, "kind"}, {KeyRole, "key"}, {EntryRole, "entry"}};
+    return {{KindRole, "kind"}, {KeyRole, "key"}, {EntryRole, "entry"}, {OpenRole, "openVisuals"}};
 }
 
 bool ChatRows::unseenShown() const {
@@ -229,6 +234,38 @@ void ChatRows::pillPressed() {
     }
 }
 
+void ChatRows::toggleVisual(const QString& row, const QString& canvas) {
+    const auto at = std::ranges::find_if(rows_, [&](const Row& r) { return r.kind == Kind::Message && r.key == row; });
+    if (at == rows_.end()) {
+        return;
+    }
+    const bool offered = std::ranges::any_of(at->entry.value(u"visuals"_s).toList(), [&](const QVariant& chip) {
+        return chip.toMap().value(u"key"_s).toString() == canvas;
+    });
+    if (!offered) {
+        return;
+    }
+    QSet<QString>& open = openVisuals_[row];
+    if (!open.remove(canvas)) {
+        open.insert(canvas);
+    }
+    if (open.isEmpty()) {
+        openVisuals_.remove(row);
+    }
+    const QModelIndex changed = index(int(std::distance(rows_.begin(), at)));
+    emit dataChanged(changed, changed, {OpenRole});
+}
+
+void ChatRows::keepOpenVisuals(const QHash<QString, QList<CanvasView>>& visuals) {
+    for (auto it = openVisuals_.begin(); it != openVisuals_.end();) {
+        const QList<CanvasView> shown = visuals.value(it.key());
+        it->removeIf([&](const QString& canvas) {
+            return std::ranges::none_of(shown, [&](const CanvasView& view) { return view.key() == canvas; });
+        });
+        it = it->isEmpty() ? openVisuals_.erase(it) : std::next(it);
+    }
+}
+
 void ChatRows::refresh() {
     const qsizetype limit = state_ ? state_->chatLimit() : ShellViewState::chatPage;
     const auto [window, shown] =
@@ -259,6 +296,7 @@ QList<ChatRows::Row> ChatRows::rowsOf(const QList<ConversationMessage>& window, 
         rows.append({Kind::Earlier, u"earlier"_s, {{u"text"_s, chattexts::showEarlier(shown - window.size())}}});
     }
     const QHash<QString, QList<CanvasView>> visuals = visualsOf(window, shelf_);
+    keepOpenVisuals(visuals);
     QSet<QString> kept;
     for (const ConversationMessage& message : window) {
         kept.insert(message.clientRequestId);
@@ -319,7 +357,7 @@ void ChatRows::apply(const QList<Row>& next) {
         if (at < rows_.size() && same(rows_.at(at), wanted)) {
             if (rows_.at(at).entry != wanted.entry) {
                 rows_[at].entry = wanted.entry;
-                emit dataChanged(index(int(at)), index(int(at)), {EntryRole});
+                emit dataChanged(index(int(at)), index(int(at)), {EntryRole, OpenRole});
             }
             continue;
         }

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QUuid>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -23,7 +24,9 @@ class ShellViewState;
 // the visuals drawn under it, the live steps of a turn in progress and the
 // host's repository status. Rows are keyed (a message by its client request
 // id) and change one by one, never by a reset, so a streaming reply keeps
-// its delegate and the list its place. The page's scroll state lives in
+// its delegate and the list its place. Which visuals are open under a row
+// lives here too, so a row made again after scrolling far away shows them
+// as the user left them. The page's scroll state lives in
 // the shell's view state: the rows count the messages that arrive while the
 // list is scrolled up, and say when the list is to show its newest message.
 //
@@ -49,7 +52,9 @@ public:
     enum Role {
         KindRole = Qt::UserRole + 1,
         KeyRole,
-        EntryRole
+        EntryRole,
+        // The keys of the canvases open under the row, each mapped to true.
+        OpenRole
     };
 
     // How a message's bubble and a visual's canvas reach the view, given by
@@ -99,6 +104,10 @@ public:
     Q_INVOKABLE void appeared();
     // The pill was pressed.
     Q_INVOKABLE void pillPressed();
+    // A visual's chip under the row was pressed: the canvases of that key
+    // open, or close when they were open. They stay so while the row keeps
+    // a visual of that key.
+    Q_INVOKABLE void toggleVisual(const QString& row, const QString& canvas);
 
 signals:
     void unseenChanged();
@@ -126,6 +135,8 @@ private:
     QString newestId() const;
     void apply(const QList<Row>& next);
     QVariantMap messageEntry(const ConversationMessage& message, const QList<CanvasView>& visuals);
+    // Forgets the open canvases of rows that no longer show them.
+    void keepOpenVisuals(const QHash<QString, QList<CanvasView>>& visuals);
 
     QPointer<PresentationStore> store_;
     QPointer<ShellViewState> state_;
@@ -136,6 +147,7 @@ private:
     std::optional<QUuid> repositoryId_;
     Looks looks_;
     QHash<QString, std::pair<ConversationMessage, QVariantMap>> bubbles_;
+    QHash<QString, QSet<QString>> openVisuals_;
     QList<Row> rows_;
     qsizetype shownCount_ = 0;
     qsizetype newestLength_ = -1;

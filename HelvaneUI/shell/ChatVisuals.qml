@@ -3,8 +3,10 @@ import HelvaneUI
 
 // The visuals under a chat answer: one chip per canvas naming it, which
 // opens the canvas below it and closes it again. Several may be open; two
-// canvases with one key open and close together. Which are open is the
-// block's own state and starts empty.
+// canvases with one key open and close together. Which are open is kept by
+// the page's rows (`open`, keys mapped to true), so the block shows them as
+// the user left them when its row is made again; a press of a chip asks
+// for its key to be toggled.
 Column {
     id: root
 
@@ -13,18 +15,10 @@ Column {
     property canvasshelldata shellData
     property var open: ({})
 
+    signal toggled(string key)
+
     objectName: "chatVisuals"
     spacing: ChatLooks.visualsSpacing
-
-    function toggle(key) {
-        const next = Object.assign({}, root.open);
-        if (next[key]) {
-            delete next[key];
-        } else {
-            next[key] = true;
-        }
-        root.open = next;
-    }
 
     Repeater {
         model: root.visuals
@@ -51,7 +45,7 @@ Column {
                 paddingH: ChatLooks.chipPaddingH
                 paddingV: ChatLooks.chipPaddingV
                 help: visual.opened ? visual.modelData.openHelp : visual.modelData.closedHelp
-                onClicked: root.toggle(visual.modelData.key)
+                onClicked: root.toggled(visual.modelData.key)
             }
             Loader {
                 objectName: "chatVisualCanvas"

@@ -10,10 +10,13 @@
 #include "OffscreenWindow.h"
 #include "RealWindow.h"
 
+#include "HelvaneKit/canvas/CanvasView.h"
+#include "HelvaneKit/conversation/VisualShelf.h"
 #include "HelvaneUI/shell/ChatRows.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -117,4 +120,71 @@ TEST_F(ChatPageWindow, TheNewestComesToTheBottomAndThePillBringsTheListDown) {
     EXPECT_EQ(home.view().chatUnseen(), 0);
     EXPECT_TRUE(home.view().chatAtBottom());
     picture(u"down"_s);
+}
+
+TEST_F(ChatPageWindow, AnOpenVisualIsStillOpenWhenItsRowIsMadeAgain) {
+    const QStringList ids = chatscene::talk(home, 15);
+    const QString answer = ids.at(3);
+    const std::optional<CanvasView> chart = CanvasView::decode(
+        R"({"id":"v1","key":"week","title":"The week","blocks":[{"kind":"chart","title":"Sign-ups","points":[{"label":"Mon","value":40},{"label":"Fri","value":97}]}]})");
+    ASSERT_TRUE(chart);
+    VisualShelf shelf;
+    shelf.add(*chart, ids.at(2));
+    home.change([&](ShellActions& actions) { actions.visualShelf = shelf; });
+    open();
+    ASSERT_TRUE(testsupport::runUntil([&] { return home.view().chatAtBottom(); }));
+
+    const auto bringAnswer = [&] {
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, rowOf(answer)),
+                                  Q_ARG(int, 0 /* ListView.Beginning */));
+    };
+    const auto answerItem = [&] { return chatscene::rowItem(list, rowOf(answer)); };
+    const auto chipOf = [&](QQuickItem* row) {
+        return row ? drawnItemsNamed(row, u"chatVisualChip"_s).value(0) : nullptr;
+    };
+    const auto canvasOf = [&](QQuickItem* row) {
+        return row ? drawnItemsNamed(row, u"chatVisualCanvas"_s).value(0) : nullptr;
+    };
+    // The canvas reveals its blocks on the scene's manual clock.
+    const auto canvasShown = [&] {
+        home.clock().advance(platform::Milliseconds(100));
+        QQuickItem* canvas = canvasOf(answerItem());
+        return canvas && canvas->isVisible() && canvas->height() > 0;
+    };
+    bringAnswer();
+    QQuickItem* chip = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        chip = chipOf(answerItem());
+        return chip && chip->isVisible() && chip->width() > 0;
+    }));
+    window->watch(100ms);
+    click(chip);
+    ASSERT_TRUE(testsupport::runUntil(canvasShown));
+    EXPECT_EQ(chipOf(answerItem())->property("trailingSymbol"), u"chevron.up"_s);
+    picture(u"visual-opened"_s);
+
+    // Far away the row's delegate is destroyed.
+    const QPointer<QQuickItem> before = answerItem();
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    ASSERT_TRUE(testsupport::runUntil([&] { return before.isNull(); })) << "the row stayed made";
+
+    // Made again, it shows the visual as it was left.
+    bringAnswer();
+    ASSERT_TRUE(testsupport::runUntil(canvasShown));
+    EXPECT_EQ(chipOf(answerItem())->property("trailingSymbol"), u"chevron.up"_s);
+    picture(u"visual-kept"_s);
+
+    // Closed, it stays closed through the next round trip.
+    click(chipOf(answerItem()));
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        QQuickItem* canvas = canvasOf(answerItem());
+        return canvas && !canvas->isVisible();
+    }));
+    const QPointer<QQuickItem> closed = answerItem();
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    ASSERT_TRUE(testsupport::runUntil([&] { return closed.isNull(); }));
+    bringAnswer();
+    ASSERT_TRUE(testsupport::runUntil([&] { return canvasOf(answerItem()) != nullptr; }));
+    EXPECT_EQ(chipOf(answerItem())->property("trailingSymbol"), u"chevron.down"_s);
+    EXPECT_FALSE(canvasOf(answerItem())->isVisible());
 }

@@ -311,3 +311,58 @@ TEST_F(ChatPageRows, EmptyNoteAndRepositoryStatus) {
     rows.setRepositoryStatus(false, id);
     EXPECT_EQ(kinds().indexOf(Kind::Repository), -1);
 }
+
+TEST_F(ChatPageRows, OpenVisualsStayWithTheRowUntilItNoLongerShowsThem) {
+    const QString asked = home.say(u"show me the numbers"_s);
+    home.deliver(asked, MessageDelivery::completed);
+    const QString answer = home.answer(u"here they are"_s, asked);
+    VisualShelf shelf;
+    shelf.add(canvas(u"k1"_s, u"Revenue"_s), asked);
+    shelf.add(canvas(u"k2"_s, u"Costs"_s), asked);
+    rows.setShelf(shelf);
+    const auto open = [&](const QString& id) {
+        const int row = rows.indexOf(id);
+        return row < 0 ? QStringList() : rows.data(rows.index(row), ChatRows::OpenRole).toMap().keys();
+    };
+    EXPECT_TRUE(open(answer).isEmpty()) << "every visual starts closed";
+
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    rows.toggleVisual(answer, u"k2"_s);
+    EXPECT_EQ(open(answer), QStringList{u"k2"_s});
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), rows.indexOf(answer));
+    EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), QList<int>{ChatRows::OpenRole}) << "the chips stay as they are";
+    rows.toggleVisual(answer, u"k1"_s);
+    EXPECT_EQ(open(answer), (QStringList{u"k1"_s, u"k2"_s}));
+    rows.toggleVisual(answer, u"k1"_s);
+    EXPECT_EQ(open(answer), QStringList{u"k2"_s}) << "closing one leaves the other open";
+
+    // What the row does not offer cannot be opened.
+    changed.clear();
+    rows.toggleVisual(answer, u"elsewhere"_s);
+    rows.toggleVisual(asked, u"k1"_s);
+    rows.toggleVisual(u"no such row"_s, u"k1"_s);
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_TRUE(open(asked).isEmpty());
+
+    // Other messages come and go: the open visual stays.
+    const QString later = home.say(u"and the costs?"_s);
+    home.deliver(later, MessageDelivery::completed);
+    home.answer(u"flat"_s, later);
+    EXPECT_EQ(open(answer), QStringList{u"k2"_s});
+
+    // A newer answer takes the visuals: they start closed under it, and the
+    // old row keeps nothing.
+    const QString newer = home.answer(u"a better answer"_s, asked);
+    EXPECT_TRUE(open(answer).isEmpty());
+    EXPECT_TRUE(open(newer).isEmpty());
+    rows.toggleVisual(newer, u"k1"_s);
+    EXPECT_EQ(open(newer), QStringList{u"k1"_s});
+    // A canvas that leaves the shelf closes.
+    VisualShelf fewer;
+    fewer.add(canvas(u"k2"_s, u"Costs"_s), asked);
+    rows.setShelf(fewer);
+    EXPECT_TRUE(open(newer).isEmpty());
+    rows.setShelf(shelf);
+    EXPECT_TRUE(open(newer).isEmpty()) << "coming back, it comes back closed";
+}
