@@ -107,6 +107,10 @@ QString WorkTexts::letGo() {
     return u"Let go to add them"_s;
 }
 
+QString WorkTexts::alreadyHeld() {
+    return u"already in this work"_s;
+}
+
 QString WorkTexts::gone() {
     return u"not there any more"_s;
 }

@@ -22,6 +22,8 @@ public:
     static QString lookHint();
     static QString documentCount(int count);
     static QString addChosen(int count);
+    // A document of the AI's choice that the work already holds.
+    static QString alreadyHeld();
 
     // The editor.
     static QString windowTitle();

@@ -13,8 +13,10 @@ FolderSectionsModel::FolderSectionsModel(FolderLook& look, Works& works, QUuid i
     : QObject(parent), look_(look), works_(works), id_(id), name_(std::move(name)) {
     connect(&look_, &FolderLook::changed, this, &FolderSectionsModel::lookChanged);
     connect(&look_, &FolderLook::changed, this, &FolderSectionsModel::offerChanged);
+    connect(&look_, &FolderLook::changed, this, &FolderSectionsModel::rowsChanged);
     // What the work holds decides what is still new in the AI's choice.
     connect(&works_, &Works::allChanged, this, &FolderSectionsModel::offerChanged);
+    connect(&works_, &Works::allChanged, this, &FolderSectionsModel::rowsChanged);
 }
 
 void FolderSectionsModel::setWant(const QString& want) {
@@ -76,22 +78,30 @@ QVariantList FolderSectionsModel::rows() const {
     if (!answered()) {
         return rows;
     }
+    const QStringList holding = held();
     for (const QString& path : *look_.found()) {
+        const bool inWork = holding.contains(path);
         rows.append(QVariantMap{
             {u"path"_s, path},
             {u"label"_s, look_.path(path)},
-            {u"ticked"_s, look_.chosen().contains(path)},
+            {u"held"_s, inWork},
+            {u"ticked"_s, !inWork && look_.chosen().contains(path)},
+            {u"note"_s, inWork ? WorkTexts::alreadyHeld() : QString()},
         });
     }
     return rows;
 }
 
-QStringList FolderSectionsModel::newlyFound(bool tickedOnly) const {
+QStringList FolderSectionsModel::held() const {
     // The work lists each document by its exact path, as adding does.
-    const QStringList held = works_.find(id_).value_or(Work{}).files;
+    return works_.find(id_).value_or(Work{}).files;
+}
+
+QStringList FolderSectionsModel::newlyFound(bool tickedOnly) const {
+    const QStringList holding = held();
     QStringList paths;
     for (const QString& path : look_.found().value_or(QStringList())) {
-        if (!held.contains(path) && (!tickedOnly || look_.chosen().contains(path))) {
+        if (!holding.contains(path) && (!tickedOnly || look_.chosen().contains(path))) {
             paths.append(path);
         }
     }
@@ -143,7 +153,9 @@ void FolderSectionsModel::cancel() {
 }
 
 void FolderSectionsModel::tick(const QString& path, bool ticked) {
-    look_.setChosen(path, ticked);
+    if (!held().contains(path)) {
+        look_.setChosen(path, ticked);
+    }
 }
 
 void FolderSectionsModel::add() {

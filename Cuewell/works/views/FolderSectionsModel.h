@@ -34,8 +34,9 @@ class FolderSectionsModel : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY lookChanged)
     Q_PROPERTY(bool canFind READ canFind NOTIFY lookChanged)
     Q_PROPERTY(bool answered READ answered NOTIFY lookChanged)
-    // Each row: path, label (the short path), ticked.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY lookChanged)
+    // Each row: path, label (the short path), held (the work already holds
+    // it: it cannot be ticked and says so in its note), ticked and note.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     // The Add button counts and adds only the ticked documents the work
     // does not hold yet, and shows only while the AI's choice holds one.
     Q_PROPERTY(bool offersAdd READ offersAdd NOTIFY offerChanged)
@@ -85,6 +86,7 @@ public:
     Q_INVOKABLE void again();
     // The panel's Cancel: closes it; the asking line keeps its text.
     Q_INVOKABLE void cancel();
+    // A document the work already holds keeps no tick.
     Q_INVOKABLE void tick(const QString& path, bool ticked);
     // Adds the ticked documents the work does not hold yet, in the AI's
     // order, and closes the panel.
@@ -95,11 +97,14 @@ signals:
     void lookChanged();
     // The look or the documents the work holds changed.
     void offerChanged();
+    void rowsChanged();
 
 private:
     // The AI's choice that the work does not hold yet, in its order; only
     // the ticked ones when asked.
     QStringList newlyFound(bool tickedOnly) const;
+    // The documents the edited work lists, by their exact paths.
+    QStringList held() const;
 
     FolderLook& look_;
     Works& works_;

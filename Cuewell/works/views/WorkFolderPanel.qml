@@ -84,14 +84,19 @@ ColumnLayout {
         Layout.fillHeight: true
 
         Repeater {
-            model: root.folders.rows
+            // Keyed by path: a look or a work that changes redraws only
+            // the rows that changed, and the others keep their items.
+            model: KeyedRows {
+                key: "path"
+                values: root.folders.rows
+            }
 
             // Qt 6.4's linter does not see the ids of the enclosing file
             // inside an inline delegate; they resolve at run time.
             // qmllint disable unqualified
             delegate: Item {
                 id: check
-                required property var modelData
+                required property var value
 
                 objectName: "check"
                 width: parent ? parent.width : 0
@@ -103,35 +108,50 @@ ColumnLayout {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: WorkLook.fieldSpacing
 
+                    // A document the work holds shows a faint mark that
+                    // cannot be ticked.
                     Rectangle {
+                        objectName: "checkBox"
                         anchors.verticalCenter: parent.verticalCenter
                         width: WorkLook.titleFont
                         height: WorkLook.titleFont
                         radius: WorkLook.gap
-                        color: check.modelData.ticked ? Look.text : "transparent"
+                        color: check.value.ticked ? Look.text : "transparent"
                         border.width: 1
-                        border.color: Look.soft
+                        border.color: check.value.held ? Look.faint : Look.soft
                         Symbol {
                             anchors.centerIn: parent
-                            visible: check.modelData.ticked
+                            visible: check.value.ticked || check.value.held
                             name: "checkmark"
                             size: WorkLook.removeSymbol
-                            color: Look.window
+                            color: check.value.held ? Look.faint : Look.window
                         }
                     }
                     AppText {
                         objectName: "checkLabel"
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - WorkLook.titleFont - WorkLook.fieldSpacing
-                        text: check.modelData.label
+                               - (checkNote.visible ? checkNote.implicitWidth + WorkLook.fieldSpacing : 0)
+                        text: check.value.label
                         size: WorkLook.checkFont
+                        color: check.value.held ? Look.faint : Look.text
                         elide: Text.ElideMiddle
+                    }
+                    AppText {
+                        id: checkNote
+                        objectName: "checkNote"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: text.length > 0
+                        text: check.value.note
+                        size: WorkLook.noteFont
+                        color: Look.faint
                     }
                 }
                 MouseArea {
                     objectName: "checkTap"
                     anchors.fill: parent
-                    onClicked: root.folders.tick(check.modelData.path, !check.modelData.ticked)
+                    enabled: !check.value.held
+                    onClicked: root.folders.tick(check.value.path, !check.value.ticked)
                 }
             }
         }

@@ -13,11 +13,13 @@
 #include "support/Await.h"
 #include "support/EventLoop.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 using namespace std::chrono_literals;
 
@@ -325,10 +327,27 @@ TEST_F(WorkEditorTest, TheFolderPanelOffersOnlyDocumentsTheWorkDoesNotHold) {
         EXPECT_TRUE(folders.answered());
     };
 
+    // Each row by its path: whether the work holds it, its tick and note.
+    const auto row = [&](const QString& name) {
+        for (const QVariant& value : folders.rows()) {
+            const QVariantMap map = value.toMap();
+            if (map.value("path") == folder + "/" + name) {
+                return std::tuple(map.value("held").toBool(), map.value("ticked").toBool(),
+                                  map.value("note").toString());
+            }
+        }
+        return std::tuple(false, false, QString("no row"));
+    };
+
     answer();
     EXPECT_EQ(folders.rows().size(), 3);
+    EXPECT_EQ(row("a.pdf"), std::tuple(true, false, QString("already in this work")))
+        << "the checklist shows what the work holds as held, never ticked";
+    EXPECT_EQ(row("b.pdf"), std::tuple(false, true, QString()));
     EXPECT_TRUE(folders.offersAdd());
     EXPECT_EQ(folders.addText(), "Add 2 files");
+    folders.tick(folder + "/a.pdf", true);
+    EXPECT_EQ(row("a.pdf"), std::tuple(true, false, QString("already in this work"))) << "it cannot be ticked";
     folders.tick(folder + "/b.pdf", false);
     folders.tick(folder + "/c.pdf", false);
     EXPECT_EQ(folders.addText(), "Add 0 files") << "the ticked document the work holds is not counted";
@@ -341,7 +360,10 @@ TEST_F(WorkEditorTest, TheFolderPanelOffersOnlyDocumentsTheWorkDoesNotHold) {
     // The work takes b.pdf from elsewhere while the panel is open.
     answer();
     EXPECT_EQ(folders.addText(), "Add 1 file");
+    QSignalSpy rowsChanged(&folders, &FolderSectionsModel::rowsChanged);
     works.add({QUrl::fromLocalFile(folder + "/b.pdf")}, id);
+    EXPECT_FALSE(rowsChanged.isEmpty());
+    EXPECT_EQ(row("b.pdf"), std::tuple(true, false, QString("already in this work")));
     EXPECT_FALSE(folders.offersAdd()) << "nothing new is left to add";
     EXPECT_FALSE(folders.canAdd());
     folders.add();

@@ -15,6 +15,7 @@
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "Platform/defaults/Defaults.h"
 #include "WorksFixture.h"
+#include "support/Artefacts.h"
 #include "support/Await.h"
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
@@ -248,7 +249,19 @@ TEST_P(WorkViewsRenderTest, TheFolderPanelShowsTheChecklistOrItsLine) {
     testsupport::drainEvents();
     EXPECT_EQ(scene.all("check").size(), 2);
     EXPECT_FALSE(visible(scene.find("panelAdd")));
-    scene.grab();
+    // Each says it is already in the work, and none shows a tick to take.
+    const QList<QQuickItem*> notes = scene.all("checkNote");
+    ASSERT_EQ(notes.size(), 2);
+    for (QQuickItem* note : notes) {
+        EXPECT_TRUE(visible(note));
+        EXPECT_EQ(textOf(note), "already in this work");
+    }
+    for (QQuickItem* tap : scene.all("checkTap")) {
+        EXPECT_FALSE(tap->property("enabled").toBool());
+    }
+    ASSERT_TRUE(testsupport::runUntil([&] { return scene.find("folderPanel")->opacity() == 1; }, 5s));
+    EXPECT_TRUE(scene.grab().save(testsupport::artefactPath(
+        QStringLiteral("works"), QStringLiteral("folder-panel-held-%1").arg(still() ? "still" : "live"))));
     PrompterHost::makeAI = nullptr;
     qunsetenv("CUEWELL_BARE");
     Connections::forgetBareMode();
