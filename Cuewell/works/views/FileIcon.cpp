@@ -12,6 +12,7 @@ FileIcon::FileIcon(QQuickItem* parent) : QQuickPaintedItem(parent) {}
 void FileIcon::setPath(const QString& path) {
     if (path_ != path) {
         path_ = path;
+        icon_ = of(path);
         emit pathChanged();
         update();
     }
@@ -42,12 +43,17 @@ QIcon FileIcon::themed(const QString& name) {
     return QIcon::fromTheme(name);
 }
 
-void FileIcon::paint(QPainter* painter) {
-    for (const QString& name : iconNames(path_)) {
-        const QIcon icon = themed(name);
-        if (!icon.isNull()) {
-            icon.paint(painter, boundingRect().toRect());
-            return;
+QIcon FileIcon::of(const QString& path) {
+    for (const QString& name : iconNames(path)) {
+        if (QIcon icon = themed(name); !icon.isNull()) {
+            return icon;
         }
+    }
+    return {};
+}
+
+void FileIcon::paint(QPainter* painter) {
+    if (!icon_.isNull()) {
+        icon_.paint(painter, boundingRect().toRect());
     }
 }

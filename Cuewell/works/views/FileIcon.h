@@ -7,7 +7,8 @@
 
 // The icon of a file as the desktop shows it: its type from the MIME
 // database (by content and name), drawn from the icon theme, with the
-// type's generic icon when the theme has no specific one.
+// type's generic icon when the theme has no specific one. The type and the
+// icon are looked up once, when the path is set; painting only draws.
 class FileIcon : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -25,6 +26,10 @@ public:
     // system's default theme when the desktop names none; null when
     // neither has it.
     static QIcon themed(const QString& name);
+    // The first of the names the theme has; null when it has none.
+    static QIcon of(const QString& path);
+    // The icon looked up for the path; null before a path is set.
+    const QIcon& icon() const { return icon_; }
 
     void paint(QPainter* painter) override;
 
@@ -33,4 +38,5 @@ signals:
 
 private:
     QString path_;
+    QIcon icon_;
 };

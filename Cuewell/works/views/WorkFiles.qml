@@ -128,71 +128,89 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: WorkLook.listSpacing
 
-            Repeater {
-                model: root.editor.rows
+            // Each row stands at its place from the moment it is made: one
+            // that comes in never passes under the pointer on its way.
+            Item {
+                width: parent ? parent.width : 0
+                height: fileRows.count * (WorkLook.rowHeight + WorkLook.listSpacing)
 
-                // Qt 6.4's linter does not see the ids of the enclosing file
-                // inside an inline delegate; they resolve at run time.
-                // qmllint disable unqualified
-                delegate: Rectangle {
-                    id: row
-                    required property var modelData
+                Repeater {
+                    id: fileRows
+                    // Keyed by path: an import that lists documents one after
+                    // another inserts and changes rows one by one, so the rows
+                    // already drawn keep their items (and the pointer's hover).
+                    model: KeyedRows {
+                        key: "path"
+                        values: root.editor.rows
+                    }
 
-                    objectName: "fileRow"
-                    width: parent ? parent.width : 0
-                    height: WorkLook.rowHeight + WorkLook.listSpacing
-                    color: "transparent"
+                    // Qt 6.4's linter does not see the ids of the enclosing file
+                    // inside an inline delegate; they resolve at run time.
+                    // qmllint disable unqualified
+                    delegate: Rectangle {
+                        id: row
+                        required property var value
+                        required property int index
 
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.bottomMargin: WorkLook.listSpacing
-                        radius: WorkLook.rowRadius
-                        color: WorkLook.rowFill
+                        objectName: "fileRow"
+                        y: index * (WorkLook.rowHeight + WorkLook.listSpacing)
+                        width: parent ? parent.width : 0
+                        height: WorkLook.rowHeight + WorkLook.listSpacing
+                        color: "transparent"
 
-                        RowLayout {
+                        Rectangle {
                             anchors.fill: parent
-                            anchors.leftMargin: WorkLook.rowPadding
-                            anchors.rightMargin: WorkLook.rowPadding
-                            spacing: WorkLook.rowSpacing
+                            anchors.bottomMargin: WorkLook.listSpacing
+                            radius: WorkLook.rowRadius
+                            color: WorkLook.rowFill
 
-                            FileIcon {
-                                objectName: "fileIcon"
-                                path: row.modelData.path
-                                implicitWidth: WorkLook.icon
-                                implicitHeight: WorkLook.icon
-                            }
-                            AppText {
-                                objectName: "fileName"
-                                Layout.fillWidth: true
-                                // The layout hands out whole points: rounded up, a text that
-                                // fits is never shortened.
-                                Layout.maximumWidth: Math.ceil(implicitWidth)
-                                text: row.modelData.name
-                                size: WorkLook.titleFont
-                                color: row.modelData.readable ? Look.text : Look.warn
-                                elide: Text.ElideMiddle
-                            }
-                            AppText {
-                                objectName: "fileNote"
-                                visible: text.length > 0
-                                text: row.modelData.note
-                                size: WorkLook.noteFont
-                                color: row.modelData.warns ? Look.warn : Look.soft
-                            }
-                            Item { Layout.fillWidth: true }
-                            Item {
-                                implicitWidth: WorkLook.removeSize
-                                implicitHeight: WorkLook.removeSize
-                                Symbol {
-                                    anchors.centerIn: parent
-                                    name: "xmark"
-                                    size: WorkLook.removeSymbol
-                                    color: Look.faint
+                            RowLayout {
+                                anchors.fill: parent
+                                anchors.leftMargin: WorkLook.rowPadding
+                                anchors.rightMargin: WorkLook.rowPadding
+                                spacing: WorkLook.rowSpacing
+
+                                FileIcon {
+                                    objectName: "fileIcon"
+                                    path: row.value.path
+                                    implicitWidth: WorkLook.icon
+                                    implicitHeight: WorkLook.icon
                                 }
-                                MouseArea {
-                                    objectName: "removeFile"
-                                    anchors.fill: parent
-                                    onClicked: root.editor.removeFile(row.modelData.path)
+                                AppText {
+                                    objectName: "fileName"
+                                    Layout.fillWidth: true
+                                    // The layout hands out whole points: rounded up, a text that
+                                    // fits is never shortened.
+                                    Layout.maximumWidth: Math.ceil(implicitWidth)
+                                    text: row.value.name
+                                    size: WorkLook.titleFont
+                                    color: row.value.readable ? Look.text : Look.warn
+                                    elide: Text.ElideMiddle
+                                }
+                                AppText {
+                                    objectName: "fileNote"
+                                    visible: text.length > 0
+                                    text: row.value.note
+                                    size: WorkLook.noteFont
+                                    color: row.value.warns ? Look.warn : Look.soft
+                                }
+                                Item { Layout.fillWidth: true }
+                                Item {
+                                    implicitWidth: WorkLook.removeSize
+                                    implicitHeight: WorkLook.removeSize
+                                    Symbol {
+                                        anchors.centerIn: parent
+                                        name: "xmark"
+                                        size: WorkLook.removeSymbol
+                                        color: remove.containsMouse ? Look.soft : Look.faint
+                                    }
+                                    MouseArea {
+                                        id: remove
+                                        objectName: "removeFile"
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        onClicked: root.editor.removeFile(row.value.path)
+                                    }
                                 }
                             }
                         }

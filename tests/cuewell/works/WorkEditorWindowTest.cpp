@@ -2,10 +2,14 @@
 // test's own display under the walk's window manager (openbox), drawn by Qt
 // Quick's OpenGL renderer with its animations running. The screen is read
 // back after each of the first frames the window shows: every document row
-// that is drawn is drawn with its file's icon, and with its whole name.
+// that is drawn is drawn with its file's icon, and with its whole name. An
+// import that lists documents one after another keeps the rows already
+// drawn, and the pointer's hover on one of them. A file's icon is looked
+// up once per path.
 
 #include "Cuewell/settings/views/Look.h"
 #include "Cuewell/works/Works.h"
+#include "Cuewell/works/views/FileIcon.h"
 #include "Cuewell/works/views/WorkEditorModel.h"
 #include "Cuewell/works/views/WorkWindow.h"
 #include "Desktop.h"
@@ -20,6 +24,9 @@
 #include "support/QuickRendererChoice.h"
 
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
@@ -69,39 +76,53 @@ struct Frame {
 
 class WorkEditorWindow : public ::testing::Test {
 protected:
+    // Before the first window of the run: the render tests linked here ask
+    // for the software renderer at the start of the run.
+    static void SetUpTestSuite() { testsupport::drawWithOpenGL(TAVRO_MESA_SWRAST); }
+
+    // A work named Ferlo that lists these files, written into the folder.
+    QUuid ferloWith(const QString& folder, const QStringList& names) {
+        QList<QUrl> files;
+        for (const QString& name : names) {
+            worksfixture::write(folder + "/" + name);
+            files.append(QUrl::fromLocalFile(folder + "/" + name));
+        }
+        const QUuid id = works.make();
+        works.change(id, [](Work& work) { work.name = "Ferlo"; });
+        works.add(files, id);
+        return id;
+    }
+    // The editor's keyed window, made as the program makes it.
+    std::unique_ptr<platform::KeyedWindow> windowOf(WorkEditorModel& editor) {
+        auto window = std::make_unique<platform::KeyedWindow>(
+            engine.get(), WorkWindow::view(), WorkWindow::properties(&editor),
+            platform::KeyedWindow::Look{WorkWindow::title(), WorkWindow::size(), Look::window()});
+        EXPECT_TRUE(window->loadErrors().isEmpty()) << window->loadErrors().toStdString();
+        return window;
+    }
+
     QTemporaryDir dir;
     platform::Defaults defaults{dir.filePath("defaults.conf")};
     FakeWorkSession session;
     Works works{defaults, session, nullptr};
+    std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
 };
 
 }  // namespace
 
 TEST_F(WorkEditorWindow, EveryDocumentRowShowsItsIconFromTheFirstFrameItIsDrawnIn) {
-    // Before the first window: the render tests linked here ask for the
-    // software renderer at the start of the run.
-    testsupport::drawWithOpenGL(TAVRO_MESA_SWRAST);
     walk::Desktop desktop;
     const QString managed = desktop.startWindowManager();
     ASSERT_TRUE(managed.isEmpty()) << managed.toStdString();
     ASSERT_TRUE(Fonts::loadBundledFamily().ok());
-    const QString folder = worksfixture::freshFolder("editor-window");
-    QList<QUrl> files;
-    for (const char* name : {"Offer 2026.pdf", "Contract.docx", "Prices.xlsx", "Notes.txt"}) {
-        worksfixture::write(folder + "/" + name);
-        files.append(QUrl::fromLocalFile(folder + "/" + name));
-    }
-    const QUuid id = works.make();
-    works.change(id, [](Work& work) { work.name = "Ferlo"; });
-    works.add(files, id);
+    const QUuid id = ferloWith(worksfixture::freshFolder("editor-window"),
+                               {"Offer 2026.pdf", "Contract.docx", "Prices.xlsx", "Notes.txt"});
     WorkEditorModel editor(works, id, [] {});
 
     // The first frames the window shows, each read from the screen once it
     // is on it.
-    const std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
-    platform::KeyedWindow window(engine.get(), WorkWindow::view(), WorkWindow::properties(&editor),
-                                 {WorkWindow::title(), WorkWindow::size(), Look::window()});
-    ASSERT_TRUE(window.loadErrors().isEmpty()) << window.loadErrors().toStdString();
+    const std::unique_ptr<platform::KeyedWindow> shown = windowOf(editor);
+    platform::KeyedWindow& window = *shown;
     QList<Frame> frames;
     QElapsedTimer opened;
     QObject context;
@@ -151,4 +172,101 @@ TEST_F(WorkEditorWindow, EveryDocumentRowShowsItsIconFromTheFirstFrameItIsDrawnI
     }
     std::cout << "frames read: " << frames.size() << ", the last at " << frames.last().ms << " ms" << std::endl;
     EXPECT_GT(framesWithRows, 0) << "the rows were never drawn";
+}
+
+TEST_F(WorkEditorWindow, AnImportKeepsTheRowsDrawnAndTheHoverOnThem) {
+    walk::Desktop desktop;
+    const QString managed = desktop.startWindowManager();
+    ASSERT_TRUE(managed.isEmpty()) << managed.toStdString();
+    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    const QString folder = worksfixture::freshFolder("editor-import");
+    const QUuid id = ferloWith(folder, {"Offer 2026.pdf", "Contract.docx"});
+    WorkEditorModel editor(works, id, [] {});
+    const std::unique_ptr<platform::KeyedWindow> shown = windowOf(editor);
+    platform::KeyedWindow& window = *shown;
+    window.centre();
+    window.open();
+    editor.shown();
+    const auto named = [&](const char* name) {
+        QList<QQuickItem*> found;
+        collect(window.contentItem(), QString::fromLatin1(name), found);
+        return found;
+    };
+    ASSERT_TRUE(testsupport::runUntil([&] { return named("fileRow").size() == 2 && window.isExposed(); }, 20s));
+    // A first archive leaves its line over the list, where the next ones
+    // write theirs: the rows keep their places.
+    editor.add({QUrl::fromLocalFile(worksfixture::archive(folder, "Minutes", {{"March.txt", "x"}}))});
+    ASSERT_TRUE(testsupport::runUntil([&] { return !editor.opening() && named("fileRow").size() == 3; }, 30s));
+
+    // The pointer rests on the first row's remove button.
+    const QPointer<QQuickItem> firstRow = named("fileRow").at(0);
+    const QPointer<QQuickItem> remove = named("removeFile").at(0);
+    desktop.moveTo(onScreen(remove).center());
+    ASSERT_TRUE(testsupport::runUntil([&] { return remove->property("containsMouse").toBool(); }, 10s));
+
+    // A zip of three documents and two more files come in, one after another.
+    QList<QUrl> imported{QUrl::fromLocalFile(
+        worksfixture::archive(folder, "Offers", {{"Price list.pdf", "x"}, {"Terms.docx", "x"}, {"Pilot.xlsx", "x"}}))};
+    for (const char* name : {"Notes.txt", "Minutes.md"}) {
+        worksfixture::write(folder + "/" + name);
+        imported.append(QUrl::fromLocalFile(folder + "/" + name));
+    }
+    editor.add(imported);
+    ASSERT_TRUE(testsupport::runUntil([&] { return !editor.opening() && named("fileRow").size() == 8; }, 30s));
+    testsupport::drainEvents();
+    EXPECT_FALSE(firstRow.isNull()) << "the first row was made again";
+    EXPECT_FALSE(remove.isNull());
+    EXPECT_EQ(named("fileRow").at(0), firstRow.data());
+    ASSERT_TRUE(remove);
+    EXPECT_TRUE(remove->property("containsMouse").toBool()) << "the hover was lost";
+    // Two frames after the last change, the screen shows it.
+    int swapped = 0;
+    QObject context;
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &context, [&] { ++swapped; }, Qt::QueuedConnection);
+    window.update();
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        if (swapped == 1) {
+            window.update();
+        }
+        return swapped >= 2;
+    }));
+    EXPECT_TRUE(
+        desktop.picture().save(testsupport::artefactPath(QStringLiteral("works"), QStringLiteral("editor-imported"))));
+}
+
+TEST_F(WorkEditorWindow, AFileIconLooksItsTypeUpOncePerPath) {
+    // The desktop's icon theme is found on its display. A file without an
+    // extension is typed by what it holds.
+    const QString folder = worksfixture::freshFolder("editor-icons");
+    const QString path = folder + "/offer";
+    worksfixture::write(path, "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
+    const QString text = folder + "/notes";
+    worksfixture::write(text, "Plain words, nothing more.\n");
+    ASSERT_EQ(FileIcon::iconNames(path).constFirst(), "application-pdf");
+    ASSERT_NE(FileIcon::iconNames(text).constFirst(), "application-pdf");
+    const auto painted = [](FileIcon& icon) {
+        QImage picture(32, 32, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        icon.paint(&painter);
+        return picture;
+    };
+    FileIcon pdf;
+    pdf.setSize({32, 32});
+    pdf.setPath(path);
+    FileIcon plain;
+    plain.setSize({32, 32});
+    plain.setPath(text);
+    const QImage asPdf = painted(pdf);
+    ASSERT_NE(asPdf, painted(plain)) << "the theme draws the two types apart";
+
+    // The file changes under the same path: every paint draws the type
+    // looked up when the path was set.
+    worksfixture::write(path, "Plain words, nothing more.\n");
+    EXPECT_EQ(painted(pdf), asPdf);
+    EXPECT_EQ(painted(pdf), asPdf);
+    // A path set anew is looked up anew.
+    pdf.setPath(text);
+    EXPECT_EQ(painted(pdf), painted(plain));
 }
