@@ -47,7 +47,7 @@ Narrator::Narrator(platform::Defaults& defaults, QMap<QString, Part> parts, std:
 Narrator::~Narrator() {
     // A clip still being opened uses the clips, which may go after the
     // narrator: the opening ends first.
-    for (QFutureWatcher<std::shared_ptr<platform::SoundClip>>* watcher : std::as_const(preparing_)) {
+    for (QFutureWatcher<Opening>* watcher : std::as_const(preparing_)) {
         watcher->waitForFinished();
     }
     if (player_) {
@@ -135,22 +135,40 @@ void Narrator::prepare(const QString& name) {
     // Decoding a clip and opening its stream take a moment; the GUI
     // thread only stores the result, through a watcher that goes with the
     // narrator, so nothing is handed to a narrator that is gone.
-    auto* watcher = new QFutureWatcher<std::shared_ptr<platform::SoundClip>>(this);
+    auto* watcher = new QFutureWatcher<Opening>(this);
     preparing_.insert(name, watcher);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, name, watcher] {
         preparing_.remove(name);
-        if (std::shared_ptr<platform::SoundClip> clip = watcher->result()) {
-            ready_.insert(name, std::move(clip));
-        }
+        ready_.insert(name, watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run([clips, path = *path, gain]() -> std::shared_ptr<platform::SoundClip> {
+    watcher->setFuture(QtConcurrent::run([clips, path = *path, gain]() -> Opening {
         auto opened = clips->open(path, gain);
         if (!opened) {
-            return nullptr;
+            return {nullptr, opened.error().message};
         }
-        return std::move(opened).value();
+        return {std::move(opened).value(), QString()};
     }));
+}
+
+Narrator::Opening Narrator::opening(const QString& name, const QString& path, double gain) {
+    if (QFutureWatcher<Opening>* watcher = preparing_.take(name)) {
+        // Said while it is still being opened: that opening is waited for
+        // rather than made twice.
+        watcher->disconnect(this);
+        watcher->waitForFinished();
+        Opening opened = watcher->result();
+        watcher->deleteLater();
+        return opened;
+    }
+    if (ready_.contains(name)) {
+        return ready_.take(name);
+    }
+    auto opened = clips_.open(path, gain);
+    if (!opened) {
+        return {nullptr, opened.error().message};
+    }
+    return {std::move(opened).value(), QString()};
 }
 
 void Narrator::say(const QString& name) {
@@ -160,29 +178,20 @@ void Narrator::say(const QString& name) {
         tell(name, path.error().message);
         return;
     }
-    std::shared_ptr<platform::SoundClip> clip = ready_.take(name);
     const double gain = silentClips || muted_ ? 0.0 : 1.0;
-    std::optional<QString> trouble;
-    if (!clip) {
-        auto opened = clips_.open(*path, gain);
-        if (opened) {
-            clip = std::move(opened).value();
-        } else {
-            trouble = opened.error().message;
-        }
-    }
-    if (clip) {
-        clip->setGain(gain, std::chrono::milliseconds(0));
-        clip->play();
-        player_ = std::move(clip);
+    Opening opened = opening(name, *path, gain);
+    if (opened.clip) {
+        opened.clip->setGain(gain, std::chrono::milliseconds(0));
+        opened.clip->play();
+        player_ = std::move(opened.clip);
     }
     // The caller follows the clip's words by their times, heard or not: a
     // clip that cannot be played is said without sound.
     if (onSay) {
         onSay(name);
     }
-    if (trouble) {
-        tell(name, *trouble);
+    if (!player_) {
+        tell(name, opened.trouble);
     }
 }
 

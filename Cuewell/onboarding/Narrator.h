@@ -67,7 +67,7 @@ public:
     // later `say` starts at once.
     void prepare(const QString& name);
     // Whether a prepared clip of that name waits to be said.
-    bool prepared(const QString& name) const { return ready_.contains(name); }
+    bool prepared(const QString& name) const { return ready_.value(name).clip != nullptr; }
     // Stops the current clip and plays the named one from its start. A clip
     // of the index that cannot be played (its file cannot be read, or no
     // sound server takes it) is still said without sound: its words run by
@@ -117,8 +117,19 @@ private:
     bool muted_ = false;
     bool macSilent_ = false;
     bool waiting_ = false;
+    // A clip opened ahead of time, or why it could not be.
+    struct Opening {
+        std::shared_ptr<platform::SoundClip> clip;
+        QString trouble;
+    };
+    // The opening of a clip `say` found prepared, being prepared, or
+    // neither (then it is opened here).
+    Opening opening(const QString& name, const QString& path, double gain);
+
     std::shared_ptr<platform::SoundClip> player_;
-    QMap<QString, std::shared_ptr<platform::SoundClip>> ready_;
+    // Prepared clips, each said once: a clip that could not be opened
+    // ahead of time is not opened again on the GUI thread.
+    QMap<QString, Opening> ready_;
     // Clips being opened off the GUI thread, by name.
-    QMap<QString, QFutureWatcher<std::shared_ptr<platform::SoundClip>>*> preparing_;
+    QMap<QString, QFutureWatcher<Opening>*> preparing_;
 };

@@ -72,6 +72,16 @@ public:
     std::atomic<bool> returned = false;
 };
 
+// Clips that count how often one was opened.
+class CountedSoundClips : public FakeSoundClips {
+public:
+    platform::Result<std::unique_ptr<platform::SoundClip>> open(const QString& path, double gain) override {
+        ++opens;
+        return FakeSoundClips::open(path, gain);
+    }
+    std::atomic<int> opens = 0;
+};
+
 }  // namespace
 
 TEST_F(NarratorFixture, TwoQuickSaysFadeTheFirstOverAFifthOfASecondAndStopItLater) {
@@ -179,6 +189,38 @@ TEST_F(NarratorFixture, AClipThatCannotBePlayedIsStillSaidAndTellsWhy) {
     unfound.say("hello");
     ASSERT_EQ(troubles.size(), 3);
     EXPECT_EQ(troubles.last().second, "no narration was found beside the program");
+}
+
+// A clip said while it is being prepared, or after its preparing failed, is
+// opened once: the GUI thread takes that opening and its trouble.
+TEST_F(NarratorFixture, ASayTakesThePreparingOfItsClipInsteadOfOpeningItAgain) {
+    CountedSoundClips counted;
+    Narrator narrator(defaults, parts, folder.path(), counted, output, clock);
+    QList<std::pair<QString, QString>> troubles;
+    narrator.onTrouble = [&](const QString& clip, const QString& why) { troubles.append({clip, why}); };
+
+    narrator.prepare("hello");
+    narrator.say("hello");
+    EXPECT_EQ(counted.opens, 1);
+    ASSERT_TRUE(narrator.hasClip());
+    EXPECT_TRUE(counted.last()->playing);
+
+    QFile::remove(folder.filePath("answers.flac"));
+    narrator.prepare("answers");
+    ASSERT_TRUE(testsupport::runUntil([&] { return counted.opens == 2; }));
+    testsupport::drainEvents();
+    narrator.say("answers");
+    EXPECT_EQ(counted.opens, 2);
+    EXPECT_FALSE(narrator.hasClip());
+    EXPECT_EQ(troubles, (QList<std::pair<QString, QString>>{{"answers", "no such clip"}}));
+    // Nothing of either opening arrives later.
+    testsupport::drainEvents();
+    EXPECT_FALSE(narrator.prepared("hello"));
+    EXPECT_FALSE(narrator.prepared("answers"));
+    // Each prepared opening is said once: the next say opens anew.
+    narrator.say("answers");
+    EXPECT_EQ(counted.opens, 3);
+    EXPECT_EQ(troubles.size(), 2);
 }
 
 TEST_F(NarratorFixture, MutingFadesTheClipWithoutStoppingItAndIsRemembered) {
