@@ -323,31 +323,42 @@ Item {
         anchors.fill: parent
         orbFocus: page.orbFace === "answer" && answer.model.hasOrbFocus ? answer.model.orbFocus : Qt.point(0, 0)
 
-        AssistantOrb {
-            id: orb
-            objectName: "homeOrbButton"
-            orbName: "homeOrb"
-            readonly property Item slot: glide.slotItem
-            readonly property AssistantHeaderLook header: page.orbFace === "answer" ? answer.orbLook : null
-            readonly property bool resting: page.orbFace === "resting"
-            readonly property bool talking: page.orbFace === "talk"
-            visible: page.orbSlot !== ""
-            width: HomeOrbLooks.frameWidth * glide.scale
-            height: HomeOrbLooks.frameHeight * glide.scale
-            x: glide.centre.x - width / 2
-            y: glide.centre.y - height / 2
-            orbScale: glide.scale
-            look: header
-            swell: header ? header.swell : talking ? talkStage.orbSwell : 1
-            glow: header ? header.glowOpacity : 0
-            draft: header ? header.orbDraft : resting ? root.model.expanded.home.draft ?? "" : ""
-            listening: header ? header.orbListening : resting && (root.model.expanded.home.listening ?? false)
-            level: header ? header.orbLevel : talking ? conversation.talk.voiceLevel
-                                                     : resting ? root.model.expanded.home.level ?? 0 : 0
-            working: header ? header.orbWorking : talking ? conversation.talk.working : page.orbWorking
-            hasUnseenResults: resting && page.orbUnseen
-            nodding: header ? header.orbNodding : talking && conversation.talk.nodding
-            nod: talking ? conversation.talk.pose : null
+        // Cut like the content its slot sits in.
+        Item {
+            id: orbClip
+            objectName: "homeOrbClip"
+            x: glide.clip.x
+            y: glide.clip.y
+            width: glide.clip.width
+            height: glide.clip.height
+            clip: true
+
+            AssistantOrb {
+                id: orb
+                objectName: "homeOrbButton"
+                orbName: "homeOrb"
+                readonly property Item slot: glide.slotItem
+                readonly property AssistantHeaderLook header: page.orbFace === "answer" ? answer.orbLook : null
+                readonly property bool resting: page.orbFace === "resting"
+                readonly property bool talking: page.orbFace === "talk"
+                visible: page.orbSlot !== ""
+                width: HomeOrbLooks.frameWidth * glide.scale
+                height: HomeOrbLooks.frameHeight * glide.scale
+                x: glide.centre.x - width / 2 - orbClip.x
+                y: glide.centre.y - height / 2 - orbClip.y
+                orbScale: glide.scale
+                look: header
+                swell: header ? header.swell : talking ? talkStage.orbSwell : 1
+                glow: header ? header.glowOpacity : 0
+                draft: header ? header.orbDraft : resting ? root.model.expanded.home.draft ?? "" : ""
+                listening: header ? header.orbListening : resting && (root.model.expanded.home.listening ?? false)
+                level: header ? header.orbLevel : talking ? conversation.talk.voiceLevel
+                                                         : resting ? root.model.expanded.home.level ?? 0 : 0
+                working: header ? header.orbWorking : talking ? conversation.talk.working : page.orbWorking
+                hasUnseenResults: resting && page.orbUnseen
+                nodding: header ? header.orbNodding : talking && conversation.talk.nodding
+                nod: talking ? conversation.talk.pose : null
+            }
         }
     }
 }

@@ -7,8 +7,27 @@
 
 namespace {
 
+// Half the side of the clip of an orb that nothing cuts: far beyond any
+// screen, also most of the way along a glide toward a slot that is cut.
+constexpr double orbUncutReach = 100000;
+
 QPointF between(QPointF from, QPointF to, double progress) {
     return from + (to - from) * progress;
+}
+
+// The part of `open` inside `cut`; with nothing in common, an empty rectangle
+// on the edge of `cut`, where the slot went out of sight.
+QRectF orbOpenPart(const QRectF& open, const QRectF& cut) {
+    const double left = std::clamp(open.left(), cut.left(), cut.right());
+    const double top = std::clamp(open.top(), cut.top(), cut.bottom());
+    const double right = std::clamp(open.right(), left, std::max(left, cut.right()));
+    const double bottom = std::clamp(open.bottom(), top, std::max(top, cut.bottom()));
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+QRectF between(const QRectF& from, const QRectF& to, double progress) {
+    return QRectF(between(from.topLeft(), to.topLeft(), progress),
+                  between(from.bottomRight(), to.bottomRight(), progress));
 }
 
 }  // namespace
@@ -100,6 +119,13 @@ QPointF OrbGlide::centre() const {
     return between(from_, target_, progress_);
 }
 
+QRectF OrbGlide::clip() const {
+    if (moving_) {
+        return movingFromClip_;
+    }
+    return between(fromClip_, targetClip_, progress_);
+}
+
 double OrbGlide::scale() const {
     if (moving_) {
         return movingFromScale_;
@@ -115,6 +141,7 @@ void OrbGlide::beginMove() {
     }
     movingFrom_ = centre();
     movingFromScale_ = scale();
+    movingFromClip_ = clip();
     moving_ = true;
     QMetaObject::invokeMethod(this, &OrbGlide::settle, Qt::QueuedConnection);
 }
@@ -128,6 +155,7 @@ void OrbGlide::settle() {
         if (glide) {
             from_ = movingFrom_;
             fromScale_ = movingFromScale_;
+            fromClip_ = movingFromClip_;
             progress_ = 0;
             emit shownChanged();
             emit glideStarted();
@@ -159,6 +187,7 @@ void OrbGlide::follow() {
                  << connect(item, &QQuickItem::yChanged, this, &OrbGlide::measure)
                  << connect(item, &QQuickItem::widthChanged, this, &OrbGlide::measure)
                  << connect(item, &QQuickItem::heightChanged, this, &OrbGlide::measure)
+                 << connect(item, &QQuickItem::clipChanged, this, &OrbGlide::measure)
                  << connect(item, &QQuickItem::parentChanged, this, &OrbGlide::follow);
     }
     measure();
@@ -169,11 +198,26 @@ void OrbGlide::measure() {
         return;
     }
     const QPointF target = within_->mapFromItem(slot_, QPointF(slot_->width() / 2, slot_->height() / 2));
-    if (target == target_) {
+    const QRectF open = openArea();
+    if (target == target_ && open == targetClip_) {
         return;
     }
     target_ = target;
+    targetClip_ = open;
     if (!moving_) {
         emit shownChanged();
     }
+}
+
+// What the clipping items above the slot leave open, up to the first item
+// that also holds `within` (whose clip cuts the orb as it is).
+QRectF OrbGlide::openArea() const {
+    QRectF open(-orbUncutReach, -orbUncutReach, 2 * orbUncutReach, 2 * orbUncutReach);
+    for (QQuickItem* item = slot_->parentItem(); item && !item->isAncestorOf(within_) && item != within_;
+         item = item->parentItem()) {
+        if (item->clip()) {
+            open = orbOpenPart(open, within_->mapRectFromItem(item, QRectF(0, 0, item->width(), item->height())));
+        }
+    }
+    return open;
 }

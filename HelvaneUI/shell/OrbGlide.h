@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRectF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -19,6 +20,12 @@
 // when it comes back from no slot, in a still render and under reduce
 // motion. A change of name, slot item and scale that arrive one after the
 // other in the same turn of the event loop count as one move.
+//
+// The orb is cut like the content its slot sits in: `clip` is the part of
+// `within` that the slot's clipping items (a scroll view's viewport) leave
+// open, so a slot scrolled away takes the orb with it; where no item clips
+// the slot, it reaches far past any screen. On the way between two slots
+// the clip goes from the old slot's to the new one's.
 //
 // GUI thread only.
 class OrbGlide : public QObject {
@@ -36,6 +43,7 @@ class OrbGlide : public QObject {
     Q_PROPERTY(QPointF centre READ centre NOTIFY shownChanged)
     Q_PROPERTY(double scale READ scale NOTIFY shownChanged)
     Q_PROPERTY(bool gliding READ gliding NOTIFY shownChanged)
+    Q_PROPERTY(QRectF clip READ clip NOTIFY shownChanged)
 
 public:
     explicit OrbGlide(QObject* parent = nullptr);
@@ -60,6 +68,8 @@ public:
     QPointF centre() const;
     double scale() const;
     bool gliding() const { return progress_ < 1; }
+    // Where the orb may show, in the coordinates of `within`.
+    QRectF clip() const;
     // The slot's centre in the coordinates of `within`, as last laid out.
     QPointF target() const { return target_; }
 
@@ -74,6 +84,7 @@ private:
     void follow();
     void measure();
     void followMotion();
+    QRectF openArea() const;
 
     QString name_;
     QPointer<QQuickItem> slot_;
@@ -84,7 +95,9 @@ private:
     double progress_ = 1;
 
     QPointF target_;
+    QRectF targetClip_;
     QPointF from_;
+    QRectF fromClip_;
     double fromScale_ = 1;
     QString settledName_;
     bool placed_ = false;
@@ -92,5 +105,6 @@ private:
     bool moving_ = false;
     QPointF movingFrom_;
     double movingFromScale_ = 1;
+    QRectF movingFromClip_;
     QList<QMetaObject::Connection> watched_;
 };

@@ -58,7 +58,8 @@ int partlyCovered(const QImage& picture, QRect area, int background) {
 }
 
 RealView::RealView(const QByteArray& items, QSize size, const QString& title,
-                   const std::function<void(QQuickItem& root)>& prepare)
+                   const std::function<void(QQuickItem& root)>& prepare,
+                   platform::DesktopAppearance::ColorScheme scheme)
     : engine_(testsupport::makeQmlEngine()) {
     desktop();
     view_ = std::make_unique<QQuickView>(engine_.get(), nullptr);
@@ -67,7 +68,7 @@ RealView::RealView(const QByteArray& items, QSize size, const QString& title,
     view_->setResizeMode(QQuickView::SizeRootObjectToView);
     WindowEnvironment* environment = WindowEnvironment::of(view_.get());
     environment->setThemed(true);
-    environment->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
+    environment->setColorScheme(scheme);
     view_->setColor(environment->palette().background);
     QQmlComponent component(engine_.get());
     component.setData("import QtQuick\nimport HelvaneUI\nItem {\n" + items + "\n}\n",

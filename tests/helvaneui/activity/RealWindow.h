@@ -2,6 +2,8 @@
 
 #include "Desktop.h"
 
+#include "Platform/app/DesktopAppearance.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
@@ -35,9 +37,10 @@ int partlyCovered(const QImage& picture, QRect area, int background);
 class RealView {
 public:
     // `prepare` may hand the root item what a host would before the window
-    // is shown.
+    // is shown. The window takes the desktop's `scheme`, dark unless told.
     RealView(const QByteArray& items, QSize size, const QString& title,
-             const std::function<void(QQuickItem& root)>& prepare = {});
+             const std::function<void(QQuickItem& root)>& prepare = {},
+             platform::DesktopAppearance::ColorScheme scheme = platform::DesktopAppearance::ColorScheme::dark);
     ~RealView();
     RealView(const RealView&) = delete;
     RealView& operator=(const RealView&) = delete;

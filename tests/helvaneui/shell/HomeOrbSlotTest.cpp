@@ -249,3 +249,39 @@ TEST_F(OrbGlides, ReduceMotionTurnedOnMidWayEndsTheGlideOnItsSlot) {
     EXPECT_EQ(glide.centre(), centreOf(answer));
     EXPECT_DOUBLE_EQ(glide.scale(), 0.8);
 }
+
+TEST_F(OrbGlides, TheOrbIsCutWhereItsSlotIsCutAndGlidesBetweenTheCuts) {
+    stand(u"idle"_s, &resting, 1);
+    EXPECT_TRUE(glide.clip().contains(QRectF(-2000, -2000, 6000, 6000))) << "a slot nothing cuts leaves all open";
+
+    // The answer's slot stands in a viewport that shows only its top.
+    holder.setSize({120, 40});
+    holder.setClip(true);
+    stand(u"below"_s, &answer, 0.62);
+    glide.setProgress(0.5);
+    EXPECT_TRUE(glide.clip().contains(QRectF(-2000, -2000, 6000, 6000))) << "open most of the way";
+    glide.setProgress(1);
+    const QRectF viewport(290, 20, 120, 40);
+    EXPECT_EQ(glide.clip(), viewport);
+    // Scrolled, the viewport stays where it is while the slot moves up.
+    answer.setY(-30);
+    EXPECT_EQ(glide.clip(), viewport);
+    EXPECT_LT(glide.centre().y(), viewport.top() + 20);
+    holder.setY(60);
+    EXPECT_EQ(glide.clip(), viewport.translated(0, 20)) << "and the cut follows the viewport";
+    holder.setClip(false);
+    EXPECT_TRUE(glide.clip().contains(QRectF(-2000, -2000, 6000, 6000)));
+    holder.setClip(true);
+
+    // Out of sight, the cut is empty on the viewport's edge.
+    holder.setSize({120, 0});
+    EXPECT_TRUE(glide.clip().isEmpty());
+    EXPECT_EQ(glide.clip().topLeft(), QPointF(290, 40));
+    holder.setSize({120, 40});
+
+    // An item that holds the orb's own layer too cuts nothing of the glide.
+    scene.setClip(true);
+    stand(u"idle"_s, &resting, 1);
+    glide.setProgress(1);
+    EXPECT_TRUE(glide.clip().contains(QRectF(-2000, -2000, 6000, 6000)));
+}
