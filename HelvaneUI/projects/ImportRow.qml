@@ -26,7 +26,7 @@ T.AbstractButton {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: ProjectsRouteLooks.hairline
-            color: ProjectsRouteLooks.hairlineColour
+            color: ProjectsRouteLooks.hairlineColour(root.Environment.palette)
         }
     }
 

@@ -39,14 +39,15 @@ Row {
                     width: ProjectsRouteLooks.stepBadge
                     height: ProjectsRouteLooks.stepBadge
                     radius: ProjectsRouteLooks.stepBadge / 2
-                    color: step.modelData.current ? ProjectsRouteLooks.currentBadge : ProjectsRouteLooks.otherBadge
+                    color: step.modelData.current ? ProjectsRouteLooks.currentBadge(root.Environment.palette)
+                                                   : ProjectsRouteLooks.otherBadge(root.Environment.palette)
 
                     Text {
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
                         text: step.modelData.number
                         font: ProjectsRouteLooks.stepNumberFont
-                        color: step.modelData.current ? ProjectsRouteLooks.currentBadgeInk
+                        color: step.modelData.current ? ProjectsRouteLooks.currentBadgeInk(root.Environment.palette)
                                                       : root.Environment.palette.secondary
                     }
                 }

@@ -14,7 +14,8 @@ T.AbstractButton {
     property var card: ({})
     property bool editable: false
     property bool takesDrops: false
-    readonly property var face: ProjectsRouteLooks.cardFace(root.hovered, root.card.tint ?? "transparent")
+    readonly property var face: ProjectsRouteLooks.cardFace(root.hovered, root.card.tint ?? "transparent",
+                                                                  root.Environment.palette)
     readonly property bool springs: !root.Environment.isStaticRender && !root.Environment.reduceMotion
 
     signal open()
@@ -140,7 +141,7 @@ T.AbstractButton {
             Layout.fillWidth: true
             implicitHeight: strip.implicitHeight + 2 * ProjectsRouteLooks.stripPadding
             radius: ProjectsRouteLooks.stripRadius
-            color: ProjectsRouteLooks.stripFill
+            color: ProjectsRouteLooks.stripFill(root.Environment.palette)
 
             RowLayout {
                 id: strip

@@ -1,6 +1,7 @@
 #include "HelvaneUI/projects/ProjectsRouteLooks.h"
 
 #include "HelvaneUI/foundation/Fonts.h"
+#include "HelvaneUI/foundation/LookColour.h"
 #include "HelvaneUI/projects/ImportRows.h"
 
 using namespace Qt::StringLiterals;
@@ -89,13 +90,33 @@ QFont ProjectsRouteLooks::currentStepFont() {
     return Fonts::font(11, QFont::DemiBold);
 }
 
-QVariantMap ProjectsRouteLooks::cardFace(bool hover, const QColor& tint) {
+QVariantMap ProjectsRouteLooks::cardFace(bool hover, const QColor& tint, const Palette& palette) {
     QColor border = tint;
     border.setAlphaF(hover ? 0.45F : 0.12F);
-    return {{u"fill"_s, QColor::fromRgbF(1, 1, 1, hover ? 0.08F : 0.05F)},
+    return {{u"fill"_s, lookcolour::veil(palette, hover ? 0.08 : 0.05)},
             {u"border"_s, border},
             {u"scale"_s, hover ? 1.01 : 1.0},
             {u"arrowOpacity"_s, hover ? 1.0 : 0.0}};
+}
+
+QColor ProjectsRouteLooks::stripFill(const Palette& palette) {
+    return lookcolour::veil(palette, 0.04);
+}
+
+QColor ProjectsRouteLooks::hairlineColour(const Palette& palette) {
+    return lookcolour::veil(palette, 0.06);
+}
+
+QColor ProjectsRouteLooks::currentBadge(const Palette& palette) {
+    return palette == Palette::dark() ? QColor(Qt::white) : QColor(palette.primary.rgb());
+}
+
+QColor ProjectsRouteLooks::currentBadgeInk(const Palette& palette) {
+    return palette == Palette::dark() ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor ProjectsRouteLooks::otherBadge(const Palette& palette) {
+    return lookcolour::veil(palette, 0.1);
 }
 
 QColor ProjectsRouteLooks::tone(int tone, const Palette& palette) {

@@ -51,7 +51,6 @@ class ProjectsRouteLooks : public QObject {
     Q_PROPERTY(double stripSpacing MEMBER stripSpacing_ CONSTANT)
     Q_PROPERTY(double stripPadding MEMBER stripPadding_ CONSTANT)
     Q_PROPERTY(double stripRadius MEMBER stripRadius_ CONSTANT)
-    Q_PROPERTY(QColor stripFill MEMBER stripFill_ CONSTANT)
     Q_PROPERTY(double providerSize MEMBER providerSize_ CONSTANT)
     Q_PROPERTY(QFont workerTitleFont READ workerTitleFont CONSTANT)
     Q_PROPERTY(QFont workerLineFont READ workerLineFont CONSTANT)
@@ -69,7 +68,6 @@ class ProjectsRouteLooks : public QObject {
     Q_PROPERTY(QFont rowNameFont READ rowNameFont CONSTANT)
     Q_PROPERTY(QFont rowLineFont READ rowLineFont CONSTANT)
     Q_PROPERTY(double hairline MEMBER hairline_ CONSTANT)
-    Q_PROPERTY(QColor hairlineColour MEMBER hairlineColour_ CONSTANT)
     Q_PROPERTY(double stepsSpacing MEMBER stepsSpacing_ CONSTANT)
     Q_PROPERTY(double stepSpacing MEMBER stepSpacing_ CONSTANT)
     Q_PROPERTY(double stepBadge MEMBER stepBadge_ CONSTANT)
@@ -77,9 +75,6 @@ class ProjectsRouteLooks : public QObject {
     Q_PROPERTY(QFont stepFont READ stepFont CONSTANT)
     Q_PROPERTY(QFont currentStepFont READ currentStepFont CONSTANT)
     Q_PROPERTY(double chevronSize MEMBER chevronSize_ CONSTANT)
-    Q_PROPERTY(QColor currentBadge MEMBER currentBadge_ CONSTANT)
-    Q_PROPERTY(QColor currentBadgeInk MEMBER currentBadgeInk_ CONSTANT)
-    Q_PROPERTY(QColor otherBadge MEMBER otherBadge_ CONSTANT)
 
 public:
     explicit ProjectsRouteLooks(QObject* parent = nullptr) : QObject(parent) {}
@@ -107,9 +102,20 @@ public:
     static QFont stepFont();
     static QFont currentStepFont();
 
-    // A card's "fill", "border" (its tint at an opacity), "scale" and the
-    // arrow's "arrowOpacity", hovered or not.
-    Q_INVOKABLE static QVariantMap cardFace(bool hover, const QColor& tint);
+    // A card's "fill" (a veil of the window), "border" (its tint at an
+    // opacity), "scale" and the arrow's "arrowOpacity", hovered or not.
+    Q_INVOKABLE static QVariantMap cardFace(bool hover, const QColor& tint, const Palette& palette);
+    // The faint fills drawn for the dark notch are veils of the window: white
+    // on the dark one, black on a light one. The worker strip on a card, the
+    // hairline under an import row, and a step's number badge.
+    Q_INVOKABLE static QColor stripFill(const Palette& palette);
+    Q_INVOKABLE static QColor hairlineColour(const Palette& palette);
+    // The current step's badge stands out in the window's strongest ink,
+    // its number in the window's ground: white with black on the dark
+    // window, near-black with white on a light one.
+    Q_INVOKABLE static QColor currentBadge(const Palette& palette);
+    Q_INVOKABLE static QColor currentBadgeInk(const Palette& palette);
+    Q_INVOKABLE static QColor otherBadge(const Palette& palette);
     // The palette's colour of an import row's tone (`importrows::Tone`).
     Q_INVOKABLE static QColor tone(int tone, const Palette& palette);
 
@@ -140,7 +146,6 @@ private:
     double stripSpacing_ = 7;
     double stripPadding_ = 8;
     double stripRadius_ = 9;
-    QColor stripFill_ = QColor::fromRgbF(1, 1, 1, 0.04F);
     double providerSize_ = 18;
 
     double rowSpacing_ = 10;
@@ -148,12 +153,8 @@ private:
     double rowLineSpacing_ = 1;
     double markSize_ = 13;
     double hairline_ = 0.5;
-    QColor hairlineColour_ = QColor::fromRgbF(1, 1, 1, 0.06F);
     double stepsSpacing_ = 6;
     double stepSpacing_ = 4;
     double stepBadge_ = 15;
     double chevronSize_ = 8;
-    QColor currentBadge_ = QColor::fromRgbF(1, 1, 1, 1);
-    QColor currentBadgeInk_ = QColor::fromRgbF(0, 0, 0, 1);
-    QColor otherBadge_ = QColor::fromRgbF(1, 1, 1, 0.1F);
 };

@@ -2,6 +2,7 @@
 
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/HexColor.h"
+#include "HelvaneUI/foundation/LookColour.h"
 #include "HelvaneUI/foundation/SymbolName.h"
 #include "HelvaneUI/results/MessageBubbleLook.h"
 
@@ -43,7 +44,7 @@ QVariantMap BubbleLooks::copyButton(bool copied, bool hovered, const Palette& pa
             {QStringLiteral("help"), QStringLiteral("Copy the whole reply")},
             {QStringLiteral("color"), color},
             {QStringLiteral("font"), Fonts::font(11, QFont::Medium)},
-            {QStringLiteral("fill"), hexColor(0xFFFFFF, hovered ? 0.1 : 0.06)}};
+            {QStringLiteral("fill"), lookcolour::veil(palette, hovered ? 0.1 : 0.06)}};
 }
 
 QVariantMap BubbleLooks::doneSteps(const QStringList& steps, bool open) {

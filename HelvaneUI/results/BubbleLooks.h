@@ -49,7 +49,8 @@ public:
     static QVariantMap blank();
 
     // {text, symbol, accessibleLabel, help, color, font, fill} of the copy
-    // button.
+    // button; its capsule is a veil of the window's ground, white on the
+    // dark one and black on the light one.
     Q_INVOKABLE static QVariantMap copyButton(bool copied, bool hovered, const Palette& palette);
     // {summary, summaryFont, showsChevron, chevronRotation, showsList, rows: [{text,
     // connector}]} of the steps disclosure; `connector` is the row's path.

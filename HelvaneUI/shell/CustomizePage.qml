@@ -72,7 +72,7 @@ RowLayout {
     Rectangle {
         Layout.preferredWidth: 0.5
         Layout.fillHeight: true
-        color: root.rows.divider
+        color: root.rows.divider(root.Environment.palette)
     }
 
     ColumnLayout {

@@ -103,20 +103,28 @@ QVariantMap CustomizeRows::fonts() {
             {u"title"_s, Fonts::font(12.5)}};
 }
 
-QColor CustomizeRows::dragFill() {
-    return QColor(23, 39, 31);
+QColor CustomizeRows::dragFill(const Palette& palette) {
+    if (palette == Palette::dark()) {
+        return QColor(23, 39, 31);
+    }
+    // The light window's green, one part in seven over its background.
+    constexpr double share = 0.14;
+    const auto mix = [&](double ground, double green) { return ground + (green - ground) * share; };
+    return QColor::fromRgbF(float(mix(palette.background.redF(), palette.success.redF())),
+                            float(mix(palette.background.greenF(), palette.success.greenF())),
+                            float(mix(palette.background.blueF(), palette.success.blueF())));
 }
 
-QColor CustomizeRows::hoverFill() {
-    return lookcolour::white(0.09);
+QColor CustomizeRows::hoverFill(const Palette& palette) {
+    return lookcolour::veil(palette, 0.09);
 }
 
 QColor CustomizeRows::dragShadow() {
     return QColor(0, 0, 0, qRound(0.45 * 255));
 }
 
-QColor CustomizeRows::divider() {
-    return lookcolour::white(0.08);
+QColor CustomizeRows::divider(const Palette& palette) {
+    return lookcolour::veil(palette, 0.08);
 }
 
 int CustomizeRows::steps(double translation) {

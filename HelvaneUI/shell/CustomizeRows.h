@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelvaneUI/foundation/Motion.h"
+#include "HelvaneUI/foundation/Palette.h"
 #include "HelvaneUI/foundation/ShellLayout.h"
 #include "HelvaneUI/shell/ShellState.h"
 
@@ -48,10 +49,7 @@ class CustomizeRows : public QObject {
     Q_PROPERTY(QVariant fonts READ fontsValue CONSTANT)
     Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
     Q_PROPERTY(double dragThreshold READ dragThreshold CONSTANT)
-    Q_PROPERTY(QColor dragFill READ dragFill CONSTANT)
-    Q_PROPERTY(QColor hoverFill READ hoverFill CONSTANT)
     Q_PROPERTY(QColor dragShadow READ dragShadow CONSTANT)
-    Q_PROPERTY(QColor divider READ divider CONSTANT)
 
 public:
     // What one change of a drag did.
@@ -87,10 +85,14 @@ public:
     static QVariant fontsValue() { return fonts(); }
     static double rowHeight() { return 35; }
     static double dragThreshold() { return 3; }
-    static QColor dragFill();
-    static QColor hoverFill();
+    // The fill under a dragged row: a deep green on the dark window, and on
+    // a light one a pale green of the same kind, so the row's dark title
+    // reads on it.
+    Q_INVOKABLE static QColor dragFill(const Palette& palette);
+    // A hovered row's fill and the divider: faint veils of the window.
+    Q_INVOKABLE static QColor hoverFill(const Palette& palette);
     static QColor dragShadow();
-    static QColor divider();
+    Q_INVOKABLE static QColor divider(const Palette& palette);
 
     // Places moved by a vertical drag: its translation over the row height,
     // rounded to the nearest whole number with halves away from zero.

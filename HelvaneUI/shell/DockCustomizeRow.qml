@@ -79,7 +79,8 @@ Item {
         objectName: "rowFill"
         anchors.fill: parent
         radius: 7
-        color: root.dragging ? root.rows.dragFill : root.hovering ? root.rows.hoverFill : "transparent"
+        color: root.dragging ? root.rows.dragFill(root.Environment.palette)
+                             : root.hovering ? root.rows.hoverFill(root.Environment.palette) : "transparent"
     }
     Rectangle {
         objectName: "rowStroke"

@@ -13,6 +13,8 @@ Item {
     property ExpandedShellModel model: null
     // The model's header, unless the page holds its own.
     property var look: model ? model.header : ({})
+    readonly property palettecolors ink: ExpandedLooks.headerInk(root.model?.shell?.drawsChrome ?? false,
+                                                                 root.Environment.palette)
 
     objectName: "shellPageHeader"
     implicitHeight: Math.max(titles.implicitHeight, trailing.implicitHeight)
@@ -38,7 +40,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.look.title ?? ""
                 font: ExpandedLooks.fonts.title
-                color: root.Environment.palette.primary
+                color: root.ink.primary
             }
             Text {
                 objectName: "headerSubtitle"
@@ -47,7 +49,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.look.subtitle ?? ""
                 font: ExpandedLooks.fonts.subtitle
-                color: root.Environment.palette.secondary
+                color: root.ink.secondary
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
@@ -70,7 +72,7 @@ Item {
                 width: 6
                 height: 6
                 radius: 3
-                color: root.look.connected ? root.Environment.palette.success : root.Environment.palette.muted
+                color: root.look.connected ? root.ink.success : root.ink.muted
             }
             Text {
                 id: connectionText
@@ -78,7 +80,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.look.connection ?? ""
                 font: ExpandedLooks.fonts.connection
-                color: root.Environment.palette.secondary
+                color: root.ink.secondary
                 maximumLineCount: 1
                 HoverHandler { id: connectionHover }
                 ToolTip.visible: connectionHover.hovered && text.length > 0
@@ -113,7 +115,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             name: root.look.pinSymbol ?? "pin.fill"
             size: ExpandedLooks.fonts.pin.pixelSize
-            color: root.Environment.palette.muted
+            color: root.ink.muted
             Accessible.role: Accessible.Graphic
             Accessible.name: root.look.pinLabel ?? ""
         }
@@ -135,7 +137,7 @@ Item {
                     anchors.centerIn: parent
                     name: root.look.collapseSymbol ?? "chevron.up"
                     size: ExpandedLooks.fonts.collapse.pixelSize
-                    color: root.Environment.palette.secondary
+                    color: root.ink.secondary
                 }
             }
         }

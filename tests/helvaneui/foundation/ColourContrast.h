@@ -23,4 +23,12 @@ inline double contrast(const QColor& one, const QColor& other) {
     return (lighter + 0.05) / (darker + 0.05);
 }
 
+// A translucent colour laid over an opaque ground, as the screen shows it.
+inline QColor over(const QColor& colour, const QColor& ground) {
+    const double a = colour.alphaF();
+    return QColor::fromRgbF(float(a * colour.redF() + (1 - a) * ground.redF()),
+                            float(a * colour.greenF() + (1 - a) * ground.greenF()),
+                            float(a * colour.blueF() + (1 - a) * ground.blueF()));
+}
+
 }  // namespace colourcontrast

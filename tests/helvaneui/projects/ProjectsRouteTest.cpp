@@ -4,6 +4,9 @@
 // invite against a host that answers on virtual time, and a scripted host
 // walking the route from the scan to the imported projects.
 
+#include "ColourContrast.h"
+
+#include "HelvaneUI/foundation/Palette.h"
 #include "HelvaneUI/projects/ImportRows.h"
 #include "HelvaneUI/projects/ProjectCardLook.h"
 #include "HelvaneUI/projects/ProjectsRouteLooks.h"
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -548,8 +552,8 @@ TEST(ProjectsRoute, PastWorkFollowsTheUsersLocaleWhenItChanges) {
 
 TEST(ProjectCard, LeavingAHoveredCardReturnsItsRestingFace) {
     const QColor tint(0x6E, 0xA8, 0xFE);
-    const QVariantMap hovered = ProjectsRouteLooks::cardFace(true, tint);
-    const QVariantMap resting = ProjectsRouteLooks::cardFace(false, tint);
+    const QVariantMap hovered = ProjectsRouteLooks::cardFace(true, tint, Palette::dark());
+    const QVariantMap resting = ProjectsRouteLooks::cardFace(false, tint, Palette::dark());
     EXPECT_DOUBLE_EQ(hovered.value(u"scale"_s).toDouble(), 1.01);
     EXPECT_DOUBLE_EQ(resting.value(u"scale"_s).toDouble(), 1);
     EXPECT_DOUBLE_EQ(hovered.value(u"arrowOpacity"_s).toDouble(), 1);
@@ -577,4 +581,30 @@ TEST(ProjectCard, OnlyTheRoundedFaceTakesThePointer) {
             << each.point.x() << "," << each.point.y();
     }
     EXPECT_TRUE(RoundedHitMask::inside({1, 1}, 220, 112, 0)) << "no rounding, no corners cut";
+}
+
+// The page's faint fills were drawn for the dark notch: on a light window
+// they stand out from its ground as far as on the dark one, and the
+// current step's badge reads in either.
+TEST(ProjectCard, TheFaintFillsShowOnBothWindows) {
+    using colourcontrast::over;
+    const auto standsOut = [&](const QColor& fill, const QColor& ground) {
+        return std::abs(over(fill, ground).lightness() - ground.lightness());
+    };
+    const QColor tint(0x6E, 0xA8, 0xFE);
+    for (const Palette& palette : {Palette::dark(), Palette::light()}) {
+        const QColor ground = palette.background;
+        const QColor card = ProjectsRouteLooks::cardFace(false, tint, palette).value(u"fill"_s).value<QColor>();
+        EXPECT_GE(standsOut(card, ground), 11);
+        EXPECT_GE(standsOut(ProjectsRouteLooks::cardFace(true, tint, palette).value(u"fill"_s).value<QColor>(), ground),
+                  18);
+        EXPECT_GE(standsOut(ProjectsRouteLooks::stripFill(palette), over(card, ground)), 8) << "the strip on its card";
+        EXPECT_GE(standsOut(ProjectsRouteLooks::hairlineColour(palette), ground), 13);
+        EXPECT_GE(standsOut(ProjectsRouteLooks::otherBadge(palette), ground), 22);
+        const QColor badge = ProjectsRouteLooks::currentBadge(palette);
+        EXPECT_GE(colourcontrast::contrast(badge, ground), 12);
+        EXPECT_GE(colourcontrast::contrast(ProjectsRouteLooks::currentBadgeInk(palette), badge), 12);
+    }
+    EXPECT_EQ(ProjectsRouteLooks::currentBadge(Palette::dark()), QColor(Qt::white));
+    EXPECT_EQ(ProjectsRouteLooks::stripFill(Palette::dark()), QColor::fromRgbF(1, 1, 1, 0.04F));
 }

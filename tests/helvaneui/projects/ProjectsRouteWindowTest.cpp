@@ -108,3 +108,39 @@ TEST(ProjectsRouteWindow, CardsOpenAndRowsTickUnderRealClicks) {
     ASSERT_TRUE(testsupport::runUntil([&] { return !handed.isEmpty(); }));
     EXPECT_EQ(handed, (QList<QList<ImportCandidate>>{{folder(u"atlas"_s, false)}}));
 }
+
+// On a light window the cards and their worker strips show on the page's
+// ground as on the dark notch: their faint fills are veils of the window.
+TEST(ProjectsRouteWindow, CardsShowOnALightWindow) {
+    realwindow::RealView window(
+        "Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
+        "ProjectsRoute { objectName: \"route\"; x: 10; y: 10; width: 620; height: 460 }",
+        QSize(640, 480), u"Projects page, light"_s,
+        [&](QQuickItem& root) {
+            auto* route = root.findChild<QObject*>(u"route"_s)->property("model").value<ProjectsRouteModel*>();
+            route->setProjects(
+                {ShellProject{u"atlas"_s, u"Atlas"_s, {}, {}, {}}, ShellProject{u"beacon"_s, u"Beacon"_s, {}, {}, {}}});
+        },
+        platform::DesktopAppearance::ColorScheme::light);
+    auto* page = qobject_cast<QQuickItem*>(window.find("route"));
+    ASSERT_TRUE(page);
+    QQuickItem* card = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        card = routeItemsNamed(page, u"card:atlas"_s).value(0);
+        return card && card->width() > 0 && card->opacity() == 1;
+    }));
+    // Inside the card near its lower left corner, where nothing is written,
+    // and the ground just beside the card.
+    QImage shown;
+    int inside = 0;
+    int ground = 0;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        window.view()->update();
+        shown = window.screen();
+        inside = shown.pixelColor(window.onScreen(card, {12, card->height() - 8})).lightness();
+        ground = shown.pixelColor(window.onScreen(card, {-4, card->height() - 8})).lightness();
+        return ground - inside >= 9;
+    })) << "the card is "
+        << inside << " on " << ground;
+    EXPECT_TRUE(shown.save(testsupport::artefactPath(u"helvaneui-projects"_s, u"projects-window-light"_s)));
+}

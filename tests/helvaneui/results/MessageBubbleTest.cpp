@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -309,4 +311,23 @@ TEST(MessageBubble, TheCopyButtonsLook) {
     EXPECT_EQ(copied.value(u"symbol"_s).toString(), u"checkmark"_s);
     EXPECT_EQ(copied.value(u"accessibleLabel"_s).toString(), u"Copied"_s);
     EXPECT_EQ(copied.value(u"color"_s).value<QColor>(), palette.success);
+}
+
+// The capsule shows on the window's ground in either scheme: white at 0.06
+// and 0.1 on the dark one, and as far from the light one's ground.
+TEST(MessageBubble, TheCopyCapsuleShowsOnBothWindows) {
+    struct Case {
+        const char* scheme;
+        Palette palette;
+    };
+    for (const Case& c : {Case{"dark", Palette::dark()}, Case{"light", Palette::light()}}) {
+        for (const bool hovered : {false, true}) {
+            const QColor fill = BubbleLooks::copyButton(false, hovered, c.palette).value(u"fill"_s).value<QColor>();
+            const QColor ground = c.palette.background;
+            const double over = fill.alphaF() * fill.lightnessF() + (1 - fill.alphaF()) * ground.lightnessF();
+            EXPECT_GE(std::abs(over - ground.lightnessF()) * 255, hovered ? 20 : 12) << c.scheme << hovered;
+        }
+    }
+    EXPECT_EQ(BubbleLooks::copyButton(false, false, Palette::dark()).value(u"fill"_s).value<QColor>(),
+              QColor::fromRgbF(1, 1, 1, 0.06F));
 }

@@ -129,7 +129,7 @@ TEST_P(CustomizeLooks, RowsSettingsAndADragInTheMiddle) {
     EXPECT_TRUE(drawn.save(testsupport::artefactPath(
         u"helvaneui-shell"_s, u"customize-dragging-%1-%2"_s.arg(look, OffscreenWindow::rendererName()))));
     const QPoint middle = chat->mapToScene(QPointF(chat->width() - 60, 17)).toPoint() + QPoint(0, 5);
-    EXPECT_TRUE(nearColour(drawn.pixelColor(middle), CustomizeRows::dragFill(), 6))
+    EXPECT_TRUE(nearColour(drawn.pixelColor(middle), CustomizeRows::dragFill(scene->environment()->palette()), 6))
         << drawn.pixelColor(middle).name().toStdString();
 
     QTest::mouseRelease(scene->window(), Qt::LeftButton, {}, from + QPoint(0, 40));

@@ -4,11 +4,16 @@
 // nothing moves), hiding and showing, the listed rows, Reset toolbar's two
 // writes, and the host's settings.
 
+#include "ColourContrast.h"
+
+#include "HelvaneUI/foundation/Palette.h"
 #include "HelvaneUI/shell/CustomizeRows.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using R = ShellRoute;
@@ -174,4 +179,23 @@ TEST(CustomizeMotion, SpringsUnlessMotionIsReduced) {
     rows.setReduceMotion(true);
     EXPECT_FALSE(rows.reorderMotion().animated);
     EXPECT_FALSE(rows.returnMotion().animated);
+}
+
+// A dragged row's title and symbol stay readable on the drag fill in
+// either scheme: the dark green of the notch would hold the light window's
+// near-black title at about 1:1.
+TEST(CustomizeRowsLooks, TheDraggedRowReadsOnItsFill) {
+    using colourcontrast::over;
+    for (const Palette& palette : {Palette::dark(), Palette::light()}) {
+        const QColor fill = CustomizeRows::dragFill(palette);
+        EXPECT_EQ(fill.alpha(), 255);
+        EXPECT_GE(colourcontrast::contrast(over(palette.primary, fill), fill), 7);
+        EXPECT_GE(colourcontrast::contrast(over(palette.secondary, fill), fill), 4.5);
+        EXPECT_GT(fill.greenF(), fill.redF()) << "green in both";
+        for (const QColor& veil : {CustomizeRows::hoverFill(palette), CustomizeRows::divider(palette)}) {
+            EXPECT_GE(std::abs(over(veil, palette.background).lightness() - palette.background.lightness()), 15)
+                << "a hovered row and the divider show on the window";
+        }
+    }
+    EXPECT_EQ(CustomizeRows::dragFill(Palette::dark()), QColor(23, 39, 31));
 }

@@ -1,0 +1,76 @@
+// The expanded shell with its own chrome in a light window, as a host that
+// follows a light desktop shows it: a real window on the test's own X
+// server under openbox, drawn by OpenGL with the animations running. The
+// page's header stands on the shell's black outline, so its title and
+// lines are written in the dark palette's inks, and they read there.
+
+#include "ColourContrast.h"
+#include "OffscreenWindow.h"
+#include "RealWindow.h"
+#include "ShellScene.h"
+
+#include "HelvaneUI/shell/ExpandedLooks.h"
+#include "support/Artefacts.h"
+#include "support/EventLoop.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using Scheme = platform::DesktopAppearance::ColorScheme;
+
+TEST(LightShellWindow, TheHeaderReadsOnTheOutline) {
+    for (const Scheme scheme : {Scheme::dark, Scheme::light}) {
+        const Palette ink = ExpandedLooks::headerInk(true, scheme == Scheme::dark ? Palette::dark() : Palette::light());
+        for (const QColor& text : {ink.primary, ink.secondary, ink.muted}) {
+            EXPECT_GE(colourcontrast::contrast(text, Qt::black), 4.5) << text.name().toStdString();
+        }
+    }
+    EXPECT_EQ(ExpandedLooks::headerInk(false, Palette::light()), Palette::light()) << "bare, the window's own";
+
+    ShellScene shells({{"customize", ShellPresentation::expanded(ShellRoute::customize), {}, true}});
+    realwindow::RealView window(
+        "Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
+        "NotchShellView { objectName: \"shell\"; x: 10 }",
+        QSize(820, 560), u"Light shell with chrome"_s,
+        [&](QQuickItem& root) {
+            root.findChild<QObject*>(u"shell"_s)->setProperty("model", QVariant::fromValue(&shells.model(0)));
+        },
+        Scheme::light);
+    QQuickItem* title = nullptr;
+    const auto sceneRect = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    // Until the outline has opened round the whole title.
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        QQuickItem* root = window.view()->contentItem();
+        title = drawnItemsNamed(root, u"headerTitle"_s).value(0);
+        QQuickItem* outline = drawnItemsNamed(root, u"shellOutline"_s).value(0);
+        return title && outline && title->isVisible() && title->width() > 0 && title->opacity() == 1 &&
+               sceneRect(outline).adjusted(8, 8, -8, 0).contains(sceneRect(title));
+    }));
+    EXPECT_EQ(title->property("text").toString(), u"Customize"_s);
+    // The brightest and darkest pixels of the title's box once it has come
+    // in: the letters against the outline.
+    QImage shown;
+    int brightest = 0;
+    int darkest = 255;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        window.view()->update();
+        shown = window.screen();
+        const QRect box(window.onScreen(title, {0, 0}), window.onScreen(title, {title->width(), title->height()}));
+        brightest = 0;
+        darkest = 255;
+        for (int y = box.top(); y < box.bottom(); ++y) {
+            for (int x = box.left(); x < box.right(); ++x) {
+                const int lightness = shown.pixelColor(x, y).lightness();
+                brightest = std::max(brightest, lightness);
+                darkest = std::min(darkest, lightness);
+            }
+        }
+        return darkest < 10 && brightest > 200;
+    })) << "the title's letters are "
+        << brightest << " on " << darkest;
+    EXPECT_TRUE(shown.save(testsupport::artefactPath(u"helvaneui-shell"_s, u"light-shell-chrome-header"_s)));
+}
