@@ -213,8 +213,10 @@ HomePage { objectName: "page"; x: 16; y: 16; width: parent.width - 32; height: p
             scroll = item->isVisible() ? item : scroll;
         }
         updateLine = drawnItemsNamed(root, u"homeUpdateLine"_s).value(0);
-        return scroll && updateLine && updateLine->isVisible() && !glide->gliding() &&
-               glide->slotItem()->objectName() == u"assistantOrbSlot"_s &&
+        // Laid out under the update line, and the orb on its slot.
+        return scroll && updateLine && updateLine->isVisible() &&
+               homefixture::sceneRect(scroll).top() >= homefixture::sceneRect(updateLine).bottom() &&
+               !glide->gliding() && glide->slotItem() && glide->slotItem()->objectName() == u"assistantOrbSlot"_s &&
                (centreOf(button) - centreOf(glide->slotItem())).manhattanLength() < 0.5;
     }));
     ASSERT_GT(scroll->property("contentHeight").toDouble(), scroll->height() + 120) << "the answer scrolls";
