@@ -7,6 +7,10 @@ import HelvaneUI
 Column {
     id: root
 
+    // The inks of the ground it is drawn on: the window's, or the dark
+    // palette's on a board's tile, which is dark in either scheme.
+    property palettecolors ink: Environment.palette
+
     readonly property BatteryModel model: battery
 
     spacing: BatteryLooks.spacing
@@ -19,6 +23,7 @@ Column {
     }
 
     WidgetTitle {
+        ink: root.ink
         objectName: "batteryTitle"
         text: battery.heading
         symbol: battery.symbol
@@ -29,7 +34,7 @@ Column {
         text: battery.levelText
         textFormat: Text.PlainText
         font: BatteryLooks.levelFont
-        color: root.Environment.palette.primary
+        color: root.ink.primary
     }
     Item {
         objectName: "batteryBar"
@@ -56,7 +61,7 @@ Column {
         text: battery.stateText
         textFormat: Text.PlainText
         font: BatteryLooks.stateFont
-        color: root.Environment.palette.secondary
+        color: root.ink.secondary
     }
     Text {
         objectName: "batteryEmpty"
@@ -64,6 +69,6 @@ Column {
         text: battery.emptyText
         textFormat: Text.PlainText
         font: BatteryLooks.emptyFont
-        color: root.Environment.palette.secondary
+        color: root.ink.secondary
     }
 }

@@ -140,6 +140,7 @@ Item {
         name: root.widget
         bare: true
         context: root.context
+        ink: WidgetBoardLooks.tileInk
     }
     TileSizeControl {
         objectName: "tileSizeControl"

@@ -5,6 +5,10 @@ import HelvaneUI
 Column {
     id: root
 
+    // The inks of the ground it is drawn on: the window's, or the dark
+    // palette's on a board's tile, which is dark in either scheme.
+    property palettecolors ink: Environment.palette
+
     readonly property ClockModel model: clock
     // An ICU locale and an IANA zone; the user's own when empty.
     property string locale
@@ -24,13 +28,13 @@ Column {
         text: clock.time
         textFormat: Text.PlainText
         font: ClockLooks.timeFont
-        color: root.Environment.palette.primary
+        color: root.ink.primary
     }
     Text {
         objectName: "clockDate"
         text: clock.date
         textFormat: Text.PlainText
         font: ClockLooks.dateFont
-        color: root.Environment.palette.secondary
+        color: root.ink.secondary
     }
 }

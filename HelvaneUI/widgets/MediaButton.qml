@@ -5,6 +5,10 @@ import HelvaneUI
 Item {
     id: root
 
+    // The inks of the ground it is drawn on: the window's, or the dark
+    // palette's on a board's tile, which is dark in either scheme.
+    property palettecolors ink: Environment.palette
+
     property string symbol
     property real symbolSize: NowPlayingLooks.skipSymbolSize
     property real frameWidth: symbolSize
@@ -25,7 +29,7 @@ Item {
         anchors.centerIn: parent
         name: root.symbol
         size: root.symbolSize
-        color: root.Environment.palette.primary
+        color: root.ink.primary
     }
     // A new symbol replaces the old one with a quick fade; the first one
     // is simply there.

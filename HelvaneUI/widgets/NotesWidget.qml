@@ -9,6 +9,10 @@ import HelvaneUI
 Column {
     id: root
 
+    // The inks of the ground it is drawn on: the window's, or the dark
+    // palette's on a board's tile, which is dark in either scheme.
+    property palettecolors ink: Environment.palette
+
     property canvascontext context
     readonly property NotesModel model: notes
 
@@ -22,6 +26,7 @@ Column {
     }
 
     WidgetTitle {
+        ink: root.ink
         text: notes.heading
         symbol: "note.text"
     }
@@ -33,7 +38,7 @@ Column {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: NotesLooks.errorFont
-        color: root.Environment.palette.warning
+        color: root.ink.warning
     }
     RowLayout {
         visible: notes.editable
@@ -92,7 +97,7 @@ Column {
                 objectName: "notesTick"
                 symbol: row.modelData.tickSymbol
                 symbolSize: NotesLooks.tickSize
-                color: row.modelData.done ? root.Environment.palette.success : root.Environment.palette.secondary
+                color: row.modelData.done ? root.ink.success : root.ink.secondary
                 label: row.modelData.tickLabel
                 onActivated: notes.tick(row.index)
             }
@@ -105,7 +110,7 @@ Column {
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 font: row.modelData.font
-                color: row.modelData.done ? root.Environment.palette.secondary : root.Environment.palette.primary
+                color: row.modelData.done ? root.ink.secondary : root.ink.primary
             }
             Item {
                 Layout.preferredWidth: NotesLooks.gap
@@ -114,7 +119,7 @@ Column {
                 objectName: "notesPin"
                 symbol: row.modelData.pinSymbol
                 symbolSize: NotesLooks.pinSize
-                color: row.modelData.pinned ? NotesLooks.pinnedColor : root.Environment.palette.muted
+                color: row.modelData.pinned ? NotesLooks.pinnedColor : root.ink.muted
                 label: row.modelData.pinLabel
                 onActivated: notes.pin(row.index)
             }
@@ -122,7 +127,7 @@ Column {
                 objectName: "notesDelete"
                 symbol: "xmark"
                 symbolSize: NotesLooks.deleteSize
-                color: root.Environment.palette.muted
+                color: root.ink.muted
                 label: notes.deleteLabel
                 onActivated: notes.remove(row.index)
             }

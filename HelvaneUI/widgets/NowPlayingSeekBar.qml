@@ -7,6 +7,10 @@ import HelvaneUI
 Column {
     id: root
 
+    // The inks of the ground it is drawn on: the window's, or the dark
+    // palette's on a board's tile, which is dark in either scheme.
+    property palettecolors ink: Environment.palette
+
     property NowPlayingModel model: null
     readonly property bool dragging: model !== null && model.dragging
     readonly property bool still: Environment.reduceMotion || Environment.isStaticRender
@@ -60,7 +64,7 @@ Column {
             text: root.model ? root.model.elapsedText : ""
             textFormat: Text.PlainText
             font: NowPlayingLooks.timeFont
-            color: root.Environment.palette.muted
+            color: root.ink.muted
         }
         Text {
             objectName: "seekRemaining"
@@ -68,7 +72,7 @@ Column {
             text: root.model ? root.model.remainingText : ""
             textFormat: Text.PlainText
             font: NowPlayingLooks.timeFont
-            color: root.Environment.palette.muted
+            color: root.ink.muted
         }
     }
 }

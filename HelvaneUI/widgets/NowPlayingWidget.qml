@@ -10,6 +10,10 @@ import HelvaneUI
 Item {
     id: root
 
+    // The inks of the ground it is drawn on: the window's, or the dark
+    // palette's on a board's tile, which is dark in either scheme.
+    property palettecolors ink: Environment.palette
+
     // True for the "lyrics" widget: the lyric is set larger.
     property bool lyricsFirst: false
     property canvascontext context
@@ -46,6 +50,7 @@ Item {
         spacing: NowPlayingLooks.spacing
 
         WidgetTitle {
+            ink: root.ink
             text: state.heading
             symbol: "music.note"
         }
@@ -57,7 +62,7 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: NowPlayingLooks.messageFont
-            color: root.Environment.palette.secondary
+            color: root.ink.secondary
         }
         RowLayout {
             objectName: "nowPlayingHeader"
@@ -95,7 +100,7 @@ Item {
                         anchors.centerIn: parent
                         name: "music.note"
                         size: NowPlayingLooks.skipSymbolSize
-                        color: root.Environment.palette.muted
+                        color: root.ink.muted
                     }
                 }
                 CoverPicture {
@@ -119,7 +124,7 @@ Item {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font: NowPlayingLooks.titleFont
-                    color: root.Environment.palette.primary
+                    color: root.ink.primary
                     onTextChanged: if (titleFade.motion.animated) titleFade.restart()
                 }
                 Text {
@@ -130,7 +135,7 @@ Item {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font: NowPlayingLooks.artistFont
-                    color: root.Environment.palette.secondary
+                    color: root.ink.secondary
                 }
             }
         }
@@ -141,6 +146,7 @@ Item {
             strip: state.lyricStrip
         }
         NowPlayingSeekBar {
+            ink: root.ink
             objectName: "seekBar"
             visible: state.present && state.hasSeekBar
             width: parent.width
@@ -156,6 +162,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: NowPlayingLooks.transportSpacing
                 MediaButton {
+                    ink: root.ink
                     objectName: "previousButton"
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "backward.fill"
@@ -163,6 +170,7 @@ Item {
                     onActivated: state.previous()
                 }
                 MediaButton {
+                    ink: root.ink
                     objectName: "playPauseButton"
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: state.playSymbol
@@ -172,6 +180,7 @@ Item {
                     onActivated: state.playPause()
                 }
                 MediaButton {
+                    ink: root.ink
                     objectName: "nextButton"
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "forward.fill"

@@ -8,6 +8,10 @@ import HelvaneUI
 Column {
     id: root
 
+    // The inks of the ground it is drawn on: the window's, or the dark
+    // palette's on a board's tile, which is dark in either scheme.
+    property palettecolors ink: Environment.palette
+
     property canvascontext context
     readonly property ShelfModel model: shelf
 
@@ -21,6 +25,7 @@ Column {
     }
 
     WidgetTitle {
+        ink: root.ink
         text: shelf.heading
         symbol: "tray"
     }
@@ -32,7 +37,7 @@ Column {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: ShelfLooks.emptyFont
-        color: root.Environment.palette.secondary
+        color: root.ink.secondary
     }
     Flickable {
         objectName: "shelfScroll"
@@ -84,7 +89,7 @@ Column {
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             font: ShelfLooks.nameFont
-                            color: root.Environment.palette.secondary
+                            color: root.ink.secondary
                         }
                     }
                 }

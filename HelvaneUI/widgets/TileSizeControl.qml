@@ -43,7 +43,7 @@ Rectangle {
                     text: sizeButton.modelData
                     textFormat: Text.PlainText
                     font: WidgetBoardLooks.sizeFont
-                    color: sizeButton.chosen ? WidgetBoardLooks.chosenLetter : root.Environment.palette.primary
+                    color: sizeButton.chosen ? WidgetBoardLooks.chosenLetter : WidgetBoardLooks.tileInk.primary
                 }
                 TapHandler {
                     enabled: !root.Environment.isStaticRender
@@ -64,7 +64,7 @@ Rectangle {
                 anchors.centerIn: parent
                 name: "eye.slash"
                 size: WidgetBoardLooks.hideSymbolSize
-                color: root.Environment.palette.primary
+                color: WidgetBoardLooks.tileInk.primary
             }
             TapHandler {
                 enabled: !root.Environment.isStaticRender

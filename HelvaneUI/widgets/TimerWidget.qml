@@ -9,6 +9,10 @@ import HelvaneUI
 Row {
     id: root
 
+    // The inks of the ground it is drawn on: the window's, or the dark
+    // palette's on a board's tile, which is dark in either scheme.
+    property palettecolors ink: Environment.palette
+
     readonly property TimerModel model: state
     readonly property bool still: Environment.reduceMotion || Environment.isStaticRender
 
@@ -42,7 +46,7 @@ Row {
                 fillColor: "transparent"
                 // An arc of no length draws nothing, not a dot of its caps.
                 strokeColor: arc.sweepAngle <= 0 ? "transparent"
-                           : state.finished ? root.Environment.palette.success : TimerLooks.arc
+                           : state.finished ? root.ink.success : TimerLooks.arc
                 strokeWidth: TimerLooks.lineWidth
                 capStyle: ShapePath.RoundCap
                 PathAngleArc {
@@ -68,7 +72,7 @@ Row {
             text: state.label
             textFormat: Text.PlainText
             font: TimerLooks.labelFont
-            color: root.Environment.palette.primary
+            color: root.ink.primary
         }
     }
 
@@ -77,6 +81,7 @@ Row {
         spacing: TimerLooks.controlsSpacing
 
         WidgetTitle {
+            ink: root.ink
             text: state.heading
             symbol: "timer"
         }
@@ -85,6 +90,7 @@ Row {
             rightPadding: TimerLooks.rowPadding
             spacing: TimerLooks.buttonSpacing
             MediaButton {
+                ink: root.ink
                 objectName: "timerMinus"
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "minus"
@@ -93,6 +99,7 @@ Row {
                 onActivated: state.minus()
             }
             MediaButton {
+                ink: root.ink
                 objectName: "timerStart"
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: state.startSymbol
@@ -101,6 +108,7 @@ Row {
                 onActivated: state.startOrPause()
             }
             MediaButton {
+                ink: root.ink
                 objectName: "timerPlus"
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "plus"
@@ -109,6 +117,7 @@ Row {
                 onActivated: state.plus()
             }
             MediaButton {
+                ink: root.ink
                 objectName: "timerReset"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: state.resettable

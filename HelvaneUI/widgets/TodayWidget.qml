@@ -7,6 +7,10 @@ import HelvaneUI
 Column {
     id: root
 
+    // The inks of the ground it is drawn on: the window's, or the dark
+    // palette's on a board's tile, which is dark in either scheme.
+    property palettecolors ink: Environment.palette
+
     property canvascontext context
     readonly property TodayModel model: today
 
@@ -20,6 +24,7 @@ Column {
     }
 
     WidgetTitle {
+        ink: root.ink
         text: today.heading
         symbol: "calendar"
     }
@@ -29,7 +34,7 @@ Column {
         text: today.emptyText
         textFormat: Text.PlainText
         font: TodayLooks.emptyFont
-        color: root.Environment.palette.secondary
+        color: root.ink.secondary
     }
     Repeater {
         model: today.rows
@@ -59,7 +64,7 @@ Column {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: TodayLooks.timeFont
-                color: root.Environment.palette.secondary
+                color: root.ink.secondary
             }
             Text {
                 objectName: "todayTitle"
@@ -70,7 +75,7 @@ Column {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font: TodayLooks.titleFont
-                color: root.Environment.palette.primary
+                color: root.ink.primary
             }
         }
     }

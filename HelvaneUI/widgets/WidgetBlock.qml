@@ -10,6 +10,9 @@ Item {
     property string name
     property bool bare: false
     property canvascontext context
+    // The inks the widget writes in: the window's unless its host stands
+    // it on a ground of another scheme.
+    property palettecolors ink: Environment.palette
 
     implicitHeight: WidgetBlocks.height(loader.implicitHeight, bare, loader.item !== null)
     // The widget is made once the block is complete, from the name it was
@@ -42,6 +45,12 @@ Item {
         property: "context"
         value: root.context
         when: loader.item !== null && WidgetBlocks.readsContext(root.name)
+    }
+    Binding {
+        target: loader.item
+        property: "ink"
+        value: root.ink
+        when: loader.item !== null
     }
     Loader {
         id: loader

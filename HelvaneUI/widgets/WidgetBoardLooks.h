@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelvaneUI/foundation/Motion.h"
+#include "HelvaneUI/foundation/Palette.h"
 
 #include <QColor>
 #include <QFont>
@@ -22,6 +23,7 @@ class WidgetBoardLooks : public QObject {
     Q_PROPERTY(double tileMinHeight READ tileMinHeight CONSTANT)
     Q_PROPERTY(double tileRadius READ tileRadius CONSTANT)
     Q_PROPERTY(QColor tileFill READ tileFill CONSTANT)
+    Q_PROPERTY(Palette tileInk READ tileInk CONSTANT)
     Q_PROPERTY(double borderWidth READ borderWidth CONSTANT)
     Q_PROPERTY(QColor borderBottom READ borderBottom CONSTANT)
     Q_PROPERTY(double controlInset READ controlInset CONSTANT)
@@ -49,6 +51,9 @@ public:
     static double tileMinHeight() { return 120; }
     static double tileRadius() { return 22; }
     static QColor tileFill();
+    // The tile is dark in either scheme, so what stands on it writes in the
+    // dark palette's inks.
+    static Palette tileInk() { return Palette::dark(); }
     static double borderWidth() { return 0.8; }
     // The border's top, brighter in Arrange mode; its bottom is faint.
     Q_INVOKABLE static QColor borderTop(bool arranging);

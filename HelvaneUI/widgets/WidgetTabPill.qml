@@ -10,7 +10,8 @@ AbstractButton {
     property string title
     property string symbolName
     property bool current: false
-    readonly property color labelColor: current ? WidgetsRouteLooks.currentLabel : Environment.palette.primary
+    readonly property color labelColor: current ? WidgetsRouteLooks.currentLabel(Environment.palette)
+                                                  : Environment.palette.primary
 
     leftPadding: WidgetsRouteLooks.pillHorizontalInset
     rightPadding: WidgetsRouteLooks.pillHorizontalInset
@@ -22,7 +23,8 @@ AbstractButton {
     background: Rectangle {
         objectName: "tabPillCapsule"
         radius: height / 2
-        color: root.current ? WidgetsRouteLooks.currentFill : WidgetsRouteLooks.otherFill
+        color: root.current ? WidgetsRouteLooks.currentFill(root.Environment.palette)
+                           : WidgetsRouteLooks.otherFill(root.Environment.palette)
     }
     contentItem: Row {
         spacing: WidgetsRouteLooks.pillLabelSpacing

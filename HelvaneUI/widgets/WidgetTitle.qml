@@ -6,6 +6,10 @@ import HelvaneUI
 Row {
     id: root
 
+    // The inks of the ground it is drawn on: the window's, or the dark
+    // palette's on a board's tile, which is dark in either scheme.
+    property palettecolors ink: Environment.palette
+
     property string text
     property string symbol: "sparkles"
 
@@ -15,7 +19,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         name: root.symbol
         size: WidgetTitles.font.pixelSize
-        color: root.Environment.palette.muted
+        color: root.ink.muted
     }
     Text {
         objectName: "widgetTitleText"
@@ -23,6 +27,6 @@ Row {
         text: WidgetTitles.shown(root.text)
         textFormat: Text.PlainText
         font: WidgetTitles.font
-        color: root.Environment.palette.muted
+        color: root.ink.muted
     }
 }

@@ -7,16 +7,16 @@ QFont WidgetsRouteLooks::pillFont() {
     return Fonts::font(12, QFont::Medium);
 }
 
-QColor WidgetsRouteLooks::currentFill() {
-    return lookcolour::white(1);
+QColor WidgetsRouteLooks::currentFill(const Palette& palette) {
+    return palette == Palette::dark() ? lookcolour::white(1) : QColor(palette.primary.rgb());
 }
 
-QColor WidgetsRouteLooks::currentLabel() {
-    return QColor(Qt::black);
+QColor WidgetsRouteLooks::currentLabel(const Palette& palette) {
+    return palette == Palette::dark() ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-QColor WidgetsRouteLooks::otherFill() {
-    return lookcolour::white(0.08);
+QColor WidgetsRouteLooks::otherFill(const Palette& palette) {
+    return lookcolour::veil(palette, 0.08);
 }
 
 QFont WidgetsRouteLooks::emptyTitleFont() {

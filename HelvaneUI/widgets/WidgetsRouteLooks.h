@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HelvaneUI/foundation/Palette.h"
+
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -18,9 +20,6 @@ class WidgetsRouteLooks : public QObject {
     Q_PROPERTY(double pillLabelSpacing READ pillLabelSpacing CONSTANT)
     Q_PROPERTY(double pillHorizontalInset READ pillHorizontalInset CONSTANT)
     Q_PROPERTY(double pillVerticalInset READ pillVerticalInset CONSTANT)
-    Q_PROPERTY(QColor currentFill READ currentFill CONSTANT)
-    Q_PROPERTY(QColor currentLabel READ currentLabel CONSTANT)
-    Q_PROPERTY(QColor otherFill READ otherFill CONSTANT)
     Q_PROPERTY(double contentSpacing READ contentSpacing CONSTANT)
     Q_PROPERTY(double emptyTop READ emptyTop CONSTANT)
     Q_PROPERTY(double emptySpacing READ emptySpacing CONSTANT)
@@ -40,11 +39,13 @@ public:
     static double pillLabelSpacing() { return 4; }
     static double pillHorizontalInset() { return 11; }
     static double pillVerticalInset() { return 6; }
-    // The shown tab's pill is white with a black label; the others faint
-    // with the palette's primary label.
-    static QColor currentFill();
-    static QColor currentLabel();
-    static QColor otherFill();
+    // The shown tab's pill is white with a black label on the dark window,
+    // and on a light one, where white would not show, near-black with a
+    // white label; the others are a faint veil of the window with the
+    // palette's primary label.
+    Q_INVOKABLE static QColor currentFill(const Palette& palette);
+    Q_INVOKABLE static QColor currentLabel(const Palette& palette);
+    Q_INVOKABLE static QColor otherFill(const Palette& palette);
     // Between the board and the other blocks.
     static double contentSpacing() { return 12; }
     static double emptyTop() { return 50; }

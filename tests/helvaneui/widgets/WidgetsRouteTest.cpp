@@ -3,11 +3,13 @@
 // another tab or revision, the scope of a tab's widgets, both requests for
 // a tab, and the page drawn with no tab and with two, dark and light.
 
+#include "ColourContrast.h"
 #include "OffscreenWindow.h"
 #include "RealWindow.h"
 
 #include "HelvaneUI/canvas/HeightPreference.h"
 #include "HelvaneUI/canvas/WidgetScope.h"
+#include "HelvaneUI/widgets/WidgetBoardLooks.h"
 #include "HelvaneUI/widgets/WidgetBoardModel.h"
 #include "HelvaneUI/widgets/WidgetsRouteLooks.h"
 #include "HelvaneUI/widgets/WidgetsRouteModel.h"
@@ -20,6 +22,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -271,13 +275,14 @@ TEST(WidgetsRoute, ThePillsAndButtonsActWhenPressed) {
     const auto capsule = [&](const QString& id) {
         return pagePart(pill(id), u"tabPillCapsule"_s)->property("color").value<QColor>();
     };
-    EXPECT_EQ(capsule(u"music"_s), WidgetsRouteLooks::currentFill()) << "the first tab stands for a lost selection";
-    EXPECT_EQ(capsule(u"work"_s), WidgetsRouteLooks::otherFill());
+    EXPECT_EQ(capsule(u"music"_s), WidgetsRouteLooks::currentFill(Palette::dark()))
+        << "the first tab stands for a lost selection";
+    EXPECT_EQ(capsule(u"work"_s), WidgetsRouteLooks::otherFill(Palette::dark()));
     pressItem(scene, pill(u"work"_s));
     EXPECT_EQ(route->selected(), u"work"_s);
-    EXPECT_EQ(capsule(u"work"_s), WidgetsRouteLooks::currentFill());
+    EXPECT_EQ(capsule(u"work"_s), WidgetsRouteLooks::currentFill(Palette::dark()));
     EXPECT_EQ(pagePart(pill(u"work"_s), u"tabPillTitle"_s)->property("color").value<QColor>(),
-              WidgetsRouteLooks::currentLabel());
+              WidgetsRouteLooks::currentLabel(Palette::dark()));
     pressItem(scene, pill(u"music"_s));
     EXPECT_EQ(route->selected(), u"music"_s);
     EXPECT_EQ(asked.size(), 2) << "a pill asks nothing";
@@ -409,4 +414,64 @@ TEST(WidgetsWindow, PillsPressedInAWindowChangeTheTabShown) {
         return again && again->width() == 620;
     })) << "the tab's arrangement comes back with it";
     EXPECT_TRUE(window.screen().save(testsupport::artefactPath(u"helvaneui-widgets"_s, u"widgets-window"_s)));
+}
+
+// The pills show on the page in either scheme, the shown one's label reads
+// on it, and what a dark tile holds writes in inks that read on the tile.
+TEST(WidgetsRoute, ThePillsAndTheTilesReadOnBothWindows) {
+    for (const Palette& palette : {Palette::dark(), Palette::light()}) {
+        const QColor ground = palette.surface;
+        const QColor current = WidgetsRouteLooks::currentFill(palette);
+        EXPECT_GE(colourcontrast::contrast(current, ground), 3) << "the shown pill stands out";
+        EXPECT_GE(colourcontrast::contrast(WidgetsRouteLooks::currentLabel(palette), current), 12);
+        const QColor other = colourcontrast::over(WidgetsRouteLooks::otherFill(palette), ground);
+        EXPECT_GE(std::abs(other.lightness() - ground.lightness()), 16) << "another pill shows";
+    }
+    EXPECT_EQ(WidgetsRouteLooks::currentFill(Palette::dark()), QColor(Qt::white));
+    const Palette ink = WidgetBoardLooks::tileInk();
+    const auto onTile = [](const QColor& text) {
+        return colourcontrast::contrast(colourcontrast::over(text, WidgetBoardLooks::tileFill()),
+                                        WidgetBoardLooks::tileFill());
+    };
+    EXPECT_GE(onTile(ink.primary), 12);
+    EXPECT_GE(onTile(ink.secondary), 4.5);
+    EXPECT_GE(onTile(ink.muted), 4);
+}
+
+// On a light window the board's tiles stay dark, and the clock on one
+// writes its time in light ink that reads there.
+TEST(WidgetsWindow, ATileReadsOnALightWindow) {
+    const StoredBoards stored;
+    realwindow::RealView window(
+        "Rectangle { anchors.fill: parent; color: Environment.palette.surface }\n"
+        "WidgetsRoute { objectName: \"route\"; x: 10; y: 10; width: 620; height: 500 }",
+        QSize(640, 520), u"Widgets page, light"_s,
+        [](QQuickItem& root) {
+            auto* route = root.findChild<QObject*>(u"route"_s)->property("model").value<WidgetsRouteModel*>();
+            route->setTabs({tabOf(u"music"_s, 1, {Widget{u"clock"_s}, Widget{u"timer"_s}}, u"music.note"_s),
+                            tabOf(u"work"_s, 1, {Widget{u"today"_s}})});
+        },
+        Scheme::light);
+    QObject* page = window.find("route");
+    QQuickItem* time = nullptr;
+    QImage shown;
+    int brightest = 0;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        time = drawnItemsNamed(page, u"clockTime"_s).value(0);
+        if (!time || time->width() == 0) {
+            return false;
+        }
+        window.view()->update();
+        shown = window.screen();
+        const QRect box(window.onScreen(time, {0, 0}), window.onScreen(time, {time->width(), time->height()}));
+        brightest = 0;
+        for (int y = box.top(); y < box.bottom(); ++y) {
+            for (int x = box.left(); x < box.right(); ++x) {
+                brightest = std::max(brightest, shown.pixelColor(x, y).lightness());
+            }
+        }
+        return brightest > 200;
+    })) << "the clock's brightest pixel is "
+        << brightest;
+    EXPECT_TRUE(shown.save(testsupport::artefactPath(u"helvaneui-widgets"_s, u"widgets-window-light"_s)));
 }
