@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HelvaneUI/foundation/Connections.h"
+
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -44,12 +46,7 @@ public:
     }
 
 private:
-    void forget() {
-        for (const QMetaObject::Connection& connection : std::as_const(watched_)) {
-            QObject::disconnect(connection);
-        }
-        watched_.clear();
-    }
+    void forget() { letGo(watched_); }
 
     QList<QMetaObject::Connection> watched_;
 };

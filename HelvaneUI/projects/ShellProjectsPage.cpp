@@ -1,5 +1,6 @@
 #include "HelvaneUI/projects/ShellProjectsPage.h"
 
+#include "HelvaneUI/foundation/Connections.h"
 #include "HelvaneUI/shell/ShellState.h"
 
 void ShellProjectsPage::setShell(NotchShellModel* shell) {
@@ -19,10 +20,7 @@ void ShellProjectsPage::setRoute(ProjectsRouteModel* route) {
 }
 
 void ShellProjectsPage::follow() {
-    for (const QMetaObject::Connection& connection : std::as_const(connections_)) {
-        disconnect(connection);
-    }
-    connections_.clear();
+    letGo(connections_);
     if (shell_) {
         connections_ = {connect(shell_, &NotchShellModel::dataChanged, this, &ShellProjectsPage::show),
                         connect(shell_, &NotchShellModel::inputsChanged, this, &ShellProjectsPage::follow),

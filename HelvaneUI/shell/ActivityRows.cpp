@@ -1,6 +1,7 @@
 #include "HelvaneUI/shell/ActivityRows.h"
 
 #include "HelvaneKit/conversation/PresentationStore.h"
+#include "HelvaneUI/foundation/Connections.h"
 #include "HelvaneUI/shell/SecondTick.h"
 #include "HelvaneUI/shell/ShellControlActions.h"
 #include "Platform/clock/Clock.h"
@@ -226,10 +227,7 @@ void ActivityRows::setStore(PresentationStore* store) {
     if (store_ == store) {
         return;
     }
-    for (const QMetaObject::Connection& connection : std::as_const(storeConnections_)) {
-        disconnect(connection);
-    }
-    storeConnections_.clear();
+    letGo(storeConnections_);
     store_ = store;
     if (store_) {
         storeConnections_ << connect(store_, &PresentationStore::messagesChanged, this, &ActivityRows::refresh)

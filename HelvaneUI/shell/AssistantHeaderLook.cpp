@@ -2,6 +2,7 @@
 
 #include "HelvaneKit/conversation/GuiThread.h"
 #include "HelvaneKit/conversation/PresentationStore.h"
+#include "HelvaneUI/foundation/Connections.h"
 #include "HelvaneUI/shell/HomeAnswerTexts.h"
 
 using namespace Qt::StringLiterals;
@@ -20,18 +21,12 @@ void AssistantHeaderLook::setShell(NotchShellModel* shell) {
 }
 
 void AssistantHeaderLook::follow() {
-    for (const QMetaObject::Connection& connection : std::as_const(connections_)) {
-        disconnect(connection);
-    }
-    connections_.clear();
+    letGo(connections_);
     if (!shell_) {
         return;
     }
     const auto followStore = [this] {
-        for (const QMetaObject::Connection& connection : std::as_const(storeConnections_)) {
-            disconnect(connection);
-        }
-        storeConnections_.clear();
+        letGo(storeConnections_);
         PresentationStore* store = shell_ ? shell_->store() : nullptr;
         if (!store) {
             return;

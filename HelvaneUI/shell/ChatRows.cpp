@@ -1,6 +1,7 @@
 #include "HelvaneUI/shell/ChatRows.h"
 
 #include "HelvaneKit/conversation/PresentationStore.h"
+#include "HelvaneUI/foundation/Connections.h"
 #include "HelvaneUI/shell/ChatFollow.h"
 #include "HelvaneUI/shell/ChatTexts.h"
 #include "HelvaneUI/shell/ChatVisuals.h"
@@ -45,10 +46,7 @@ void ChatRows::setStore(PresentationStore* store) {
     if (store_ == store) {
         return;
     }
-    for (const QMetaObject::Connection& connection : std::as_const(storeConnections_)) {
-        disconnect(connection);
-    }
-    storeConnections_.clear();
+    letGo(storeConnections_);
     store_ = store;
     if (store) {
         for (auto signal : {&PresentationStore::messagesChanged, &PresentationStore::turnStepsChanged,
@@ -72,10 +70,7 @@ void ChatRows::setViewState(ShellViewState* state) {
     if (state_ == state) {
         return;
     }
-    for (const QMetaObject::Connection& connection : std::as_const(stateConnections_)) {
-        disconnect(connection);
-    }
-    stateConnections_.clear();
+    letGo(stateConnections_);
     state_ = state;
     if (state) {
         stateConnections_ = {connect(state, &ShellViewState::chatLimitChanged, this, &ChatRows::refresh),

@@ -1,6 +1,7 @@
 #include "HelvaneUI/shell/ExpandedShellModel.h"
 
 #include "HelvaneKit/conversation/PresentationStore.h"
+#include "HelvaneUI/foundation/Connections.h"
 #include "HelvaneUI/foundation/ProvenanceName.h"
 #include "HelvaneUI/foundation/SymbolName.h"
 #include "HelvaneUI/shell/ApprovalPromptLook.h"
@@ -90,10 +91,7 @@ ExpandedShellModel::ExpandedShellModel(NotchShellModel& shell) : QObject(&shell)
 }
 
 void ExpandedShellModel::follow() {
-    for (const QMetaObject::Connection& connection : std::as_const(storeConnections_)) {
-        disconnect(connection);
-    }
-    storeConnections_.clear();
+    letGo(storeConnections_);
     if (PresentationStore* store = shell_.store()) {
         storeConnections_ = {
             connect(store, &PresentationStore::liveStatusChanged, this, &ExpandedShellModel::refresh),

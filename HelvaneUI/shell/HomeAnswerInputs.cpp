@@ -1,16 +1,14 @@
 #include "HelvaneUI/shell/HomeAnswerInputs.h"
 
 #include "HelvaneKit/conversation/PresentationStore.h"
+#include "HelvaneUI/foundation/Connections.h"
 #include "HelvaneUI/shell/HomeAnswer.h"
 #include "HelvaneUI/shell/NotchShellModel.h"
 
 namespace homeanswerinputs {
 
 void Following::drop() {
-    for (const QMetaObject::Connection& connection : std::as_const(shell)) {
-        QObject::disconnect(connection);
-    }
-    shell.clear();
+    letGo(shell);
     QObject::disconnect(store);
 }
 

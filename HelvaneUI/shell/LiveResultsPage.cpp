@@ -1,6 +1,7 @@
 #include "HelvaneUI/shell/LiveResultsPage.h"
 
 #include "HelvaneUI/foundation/ClockTime.h"
+#include "HelvaneUI/foundation/Connections.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,10 +123,7 @@ void LiveResultsPage::setState(ShellState* state) {
     if (state_ == state) {
         return;
     }
-    for (const QMetaObject::Connection& connection : std::as_const(connections_)) {
-        disconnect(connection);
-    }
-    connections_.clear();
+    letGo(connections_);
     state_ = state;
     if (state_) {
         connections_ << connect(state_, &ShellState::openResultChanged, this, &LiveResultsPage::refresh)

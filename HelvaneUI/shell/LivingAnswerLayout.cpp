@@ -1,6 +1,7 @@
 #include "HelvaneUI/shell/LivingAnswerLayout.h"
 
 #include "HelvaneKit/conversation/PresentationStore.h"
+#include "HelvaneUI/foundation/Connections.h"
 #include "HelvaneUI/shell/ExpandedShellModel.h"
 #include "HelvaneUI/shell/HomeAnswer.h"
 #include "HelvaneUI/shell/HomeAnswerTexts.h"
@@ -105,10 +106,7 @@ void LivingAnswerLayout::follow() {
 }
 
 void LivingAnswerLayout::followStore() {
-    for (const QMetaObject::Connection& connection : std::as_const(storeConnections_)) {
-        disconnect(connection);
-    }
-    storeConnections_.clear();
+    letGo(storeConnections_);
     if (PresentationStore* store = shell_ ? shell_->store() : nullptr) {
         for (auto signal : {&PresentationStore::turnStepsChanged, &PresentationStore::liveStatusChanged,
                             &PresentationStore::talkingChanged}) {

@@ -4,6 +4,7 @@
 #include "HelvaneKit/conversation/AttentionCenter.h"
 #include "HelvaneKit/conversation/GuiThread.h"
 #include "HelvaneKit/conversation/PresentationStore.h"
+#include "HelvaneUI/foundation/Connections.h"
 #include "HelvaneUI/foundation/ShellMetrics.h"
 #include "HelvaneUI/shell/ExpandedShellModel.h"
 #include "HelvaneUI/shell/ShellControlActions.h"
@@ -119,10 +120,7 @@ void NotchShellModel::setPresentation(const ShellPresentation& presentation) {
 
 void NotchShellModel::setShellState(ShellState* state) {
     requireGuiThread(this, "NotchShellModel::setShellState");
-    for (const QMetaObject::Connection& connection : std::as_const(stateConnections_)) {
-        disconnect(connection);
-    }
-    stateConnections_.clear();
+    letGo(stateConnections_);
     state_ = state;
     dock_.setState(state);
     customize_.setState(state);
@@ -136,10 +134,7 @@ void NotchShellModel::setShellState(ShellState* state) {
 
 void NotchShellModel::setStore(PresentationStore* store) {
     requireGuiThread(this, "NotchShellModel::setStore");
-    for (const QMetaObject::Connection& connection : std::as_const(storeConnections_)) {
-        disconnect(connection);
-    }
-    storeConnections_.clear();
+    letGo(storeConnections_);
     store_ = store;
     if (store) {
         storeConnections_ = {

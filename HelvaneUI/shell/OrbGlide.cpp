@@ -1,6 +1,7 @@
 #include "HelvaneUI/shell/OrbGlide.h"
 
 #include "HelvaneKit/conversation/GuiThread.h"
+#include "HelvaneUI/foundation/Connections.h"
 #include "HelvaneUI/shell/HomeOrbSlot.h"
 
 #include <algorithm>
@@ -170,10 +171,7 @@ void OrbGlide::settle() {
 // `within` and the top, moves the slot's centre when it moves or changes
 // its size or parent.
 void OrbGlide::follow() {
-    for (const QMetaObject::Connection& connection : std::as_const(watched_)) {
-        disconnect(connection);
-    }
-    watched_.clear();
+    letGo(watched_);
     // The two chains meet below the top: their shared items are watched
     // once.
     QList<QQuickItem*> items;

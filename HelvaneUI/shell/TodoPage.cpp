@@ -1,6 +1,7 @@
 #include "HelvaneUI/shell/TodoPage.h"
 
 #include "HelvaneKit/text/DayCalendar.h"
+#include "HelvaneUI/foundation/Connections.h"
 #include "Platform/clock/Clock.h"
 
 #include <QCoreApplication>
@@ -91,10 +92,7 @@ void TodoPage::setState(ShellState* state) {
     if (state_ == state) {
         return;
     }
-    for (const QMetaObject::Connection& connection : std::as_const(stateConnections_)) {
-        disconnect(connection);
-    }
-    stateConnections_.clear();
+    letGo(stateConnections_);
     state_ = state;
     if (state_) {
         for (auto signal : {&ShellState::todosChanged, &ShellState::todoDraftChanged, &ShellState::celebratingChanged,

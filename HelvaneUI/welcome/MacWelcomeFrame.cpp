@@ -1,5 +1,6 @@
 #include "HelvaneUI/welcome/MacWelcomeFrame.h"
 
+#include "HelvaneUI/foundation/Connections.h"
 #include "HelvaneUI/foundation/MotionContext.h"
 #include "HelvaneUI/welcome/WelcomeTexts.h"
 
@@ -27,9 +28,7 @@ MacWelcomeFrame::MacWelcomeFrame(QObject* parent) : QObject(parent) {
 }
 
 void MacWelcomeFrame::setHolder(MacWelcomeModelHolder* holder) {
-    for (const QMetaObject::Connection& connection : holderConnections_) {
-        QObject::disconnect(connection);
-    }
+    letGo(holderConnections_);
     holder_ = holder ? holder : &ownHolder_;
     holderConnections_ = {connect(holder_, &MacWelcomeModelHolder::modelChanged, this, &MacWelcomeFrame::modelMoved)};
     if (holder_ != &ownHolder_) {

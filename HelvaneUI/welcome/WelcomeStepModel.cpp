@@ -1,15 +1,14 @@
 #include "HelvaneUI/welcome/WelcomeStepModel.h"
 
+#include "HelvaneUI/foundation/Connections.h"
+
 WelcomeStepModel::WelcomeStepModel(QObject* parent) : QObject(parent) {}
 
 void WelcomeStepModel::setFrame(MacWelcomeFrame* frame) {
     if (frame_ == frame) {
         return;
     }
-    for (const QMetaObject::Connection& connection : connections_) {
-        QObject::disconnect(connection);
-    }
-    connections_.clear();
+    letGo(connections_);
     frame_ = frame;
     if (frame_) {
         connections_ = {connect(frame_, &MacWelcomeFrame::modelChanged, this, &WelcomeStepModel::refresh),

@@ -1,6 +1,7 @@
 #include "HelvaneUI/widgets/ShellWidgetsPage.h"
 
 #include "HelvaneKit/conversation/PresentationStore.h"
+#include "HelvaneUI/foundation/Connections.h"
 #include "HelvaneUI/shell/ShellState.h"
 
 void ShellWidgetsPage::setShell(NotchShellModel* shell) {
@@ -37,10 +38,7 @@ void ShellWidgetsPage::setRoute(WidgetsRouteModel* route) {
 }
 
 void ShellWidgetsPage::follow() {
-    for (const QMetaObject::Connection& connection : std::as_const(connections_)) {
-        disconnect(connection);
-    }
-    connections_.clear();
+    letGo(connections_);
     if (shell_) {
         connections_ = {connect(shell_, &NotchShellModel::inputsChanged, this, &ShellWidgetsPage::follow),
                         connect(shell_, &NotchShellModel::dataChanged, this, &ShellWidgetsPage::shellDataChanged),
