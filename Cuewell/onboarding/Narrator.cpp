@@ -142,13 +142,15 @@ void Narrator::prepare(const QString& name) {
         ready_.insert(name, watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run([clips, path = *path, gain]() -> Opening {
-        auto opened = clips->open(path, gain);
-        if (!opened) {
-            return {nullptr, opened.error().message};
-        }
-        return {std::move(opened).value(), QString()};
-    }));
+    watcher->setFuture(QtConcurrent::run([clips, path = *path, gain] { return open(*clips, path, gain); }));
+}
+
+Narrator::Opening Narrator::open(platform::SoundClips& clips, const QString& path, double gain) {
+    auto opened = clips.open(path, gain);
+    if (!opened) {
+        return {nullptr, opened.error().message};
+    }
+    return {std::move(opened).value(), QString()};
 }
 
 Narrator::Opening Narrator::opening(const QString& name, const QString& path, double gain) {
@@ -164,11 +166,7 @@ Narrator::Opening Narrator::opening(const QString& name, const QString& path, do
     if (ready_.contains(name)) {
         return ready_.take(name);
     }
-    auto opened = clips_.open(path, gain);
-    if (!opened) {
-        return {nullptr, opened.error().message};
-    }
-    return {std::move(opened).value(), QString()};
+    return open(clips_, path, gain);
 }
 
 void Narrator::say(const QString& name) {

@@ -122,6 +122,8 @@ private:
         std::shared_ptr<platform::SoundClip> clip;
         QString trouble;
     };
+    // The clip of that file opened now, or why it could not be; any thread.
+    static Opening open(platform::SoundClips& clips, const QString& path, double gain);
     // The opening of a clip `say` found prepared, being prepared, or
     // neither (then it is opened here).
     Opening opening(const QString& name, const QString& path, double gain);
