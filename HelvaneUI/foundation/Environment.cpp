@@ -1,12 +1,18 @@
 #include "HelvaneUI/foundation/Environment.h"
 
+#include "HelvaneUI/foundation/Connections.h"
+#include "HelvaneUI/foundation/PaletteScope.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
 EnvironmentAttached::EnvironmentAttached(QObject* attachee) : QObject(attachee) {
     if (auto* item = qobject_cast<QQuickItem*>(attachee)) {
-        connect(item, &QQuickItem::windowChanged, this, &EnvironmentAttached::follow);
+        item_ = item;
+        connect(item, &QQuickItem::windowChanged, this, &EnvironmentAttached::place);
+        connect(item, &QQuickItem::parentChanged, this, &EnvironmentAttached::place);
         follow(item->window());
+        readScopes();
     } else {
         follow(qobject_cast<QQuickWindow*>(attachee));
     }
@@ -22,7 +28,11 @@ void EnvironmentAttached::follow(QQuickWindow* window) {
         disconnect(previous, nullptr, this, nullptr);
     }
     current_ = next;
-    connect(next, &WindowEnvironment::paletteChanged, this, &EnvironmentAttached::paletteChanged);
+    connect(next, &WindowEnvironment::paletteChanged, this, [this] {
+        if (!dark_) {
+            emit paletteChanged();
+        }
+    });
     connect(next, &WindowEnvironment::isStaticRenderChanged, this, &EnvironmentAttached::isStaticRenderChanged);
     connect(next, &WindowEnvironment::reduceMotionChanged, this, &EnvironmentAttached::reduceMotionChanged);
     connect(next, &WindowEnvironment::reduceTransparencyChanged, this, &EnvironmentAttached::reduceTransparencyChanged);
@@ -31,10 +41,8 @@ void EnvironmentAttached::follow(QQuickWindow* window) {
     if (!previous) {
         return;
     }
-    // Moving to another window changes only what differs between the two.
-    if (!(previous->palette() == next->palette())) {
-        emit paletteChanged();
-    }
+    // Moving to another window changes only what differs between the two
+    // (the palette is told of by `place`).
     if (previous->isStaticRender() != next->isStaticRender()) {
         emit isStaticRenderChanged();
     }
@@ -49,5 +57,25 @@ void EnvironmentAttached::follow(QQuickWindow* window) {
     }
     if (previous->masterProvider() != next->masterProvider()) {
         emit masterProviderChanged();
+    }
+}
+
+void EnvironmentAttached::place() {
+    const Palette before = palette();
+    follow(item_ ? item_->window() : nullptr);
+    readScopes();
+    if (!(before == palette())) {
+        emit paletteChanged();
+    }
+}
+
+void EnvironmentAttached::readScopes() {
+    letGo(scopes_);
+    dark_ = false;
+    for (QQuickItem* at = item_; at; at = at->parentItem()) {
+        if (auto* scope = qobject_cast<PaletteScope*>(at)) {
+            scopes_.append(connect(scope, &PaletteScope::darkChanged, this, &EnvironmentAttached::place));
+            dark_ = dark_ || scope->dark();
+        }
     }
 }

@@ -2,6 +2,9 @@
 
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 
+#include <QList>
+#include <QMetaObject>
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -11,7 +14,10 @@ class QQuickWindow;
 
 // What a view reads of its window's environment, attached to any item:
 // `Environment.palette.primary`, `Environment.isStaticRender`, ... It
-// follows the item into whichever window shows it.
+// follows the item into whichever window shows it; inside a dark
+// `PaletteScope` the palette is the dark one. The scopes are found again
+// when the item gets another parent or window (a part moved under another
+// parent in the same window keeps the palette it had).
 class EnvironmentAttached : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -26,7 +32,7 @@ class EnvironmentAttached : public QObject {
 public:
     explicit EnvironmentAttached(QObject* attachee);
 
-    Palette palette() const { return current_->palette(); }
+    Palette palette() const { return dark_ ? Palette::dark() : current_->palette(); }
     bool isStaticRender() const { return current_->isStaticRender(); }
     bool reduceMotion() const { return current_->reduceMotion(); }
     bool reduceTransparency() const { return current_->reduceTransparency(); }
@@ -44,8 +50,15 @@ signals:
 
 private:
     void follow(QQuickWindow* window);
+    // Follows the item into its window and its scopes, telling of a palette
+    // that changed with them.
+    void place();
+    void readScopes();
 
+    QPointer<QQuickItem> item_;
     QPointer<WindowEnvironment> current_;
+    QList<QMetaObject::Connection> scopes_;
+    bool dark_ = false;
 };
 
 class Environment : public QObject {

@@ -8,8 +8,10 @@ import HelvaneUI
 // glance or an expanded page with the dock under it), or, for a host that
 // draws its own chrome, the bare content. A move between presentations
 // animates the outline while the content takes its new frame at once and
-// crosses over by its own fade. The host decides the presentation.
-Item {
+// crosses over by its own fade. The host decides the presentation. On its
+// own black outline everything inside writes in the dark palette in either
+// scheme; the bare content takes the palette of the host's chrome.
+PaletteScope {
     id: root
 
     property NotchShellModel model: NotchShellModel {}
@@ -18,6 +20,7 @@ Item {
     readonly property string currentKey: frame.kind === "expanded" ? frame.route : frame.kind
 
     objectName: "notchShell"
+    dark: model.drawsChrome
     implicitWidth: model.drawsChrome ? frame.windowWidth : frame.width
     implicitHeight: model.drawsChrome ? frame.windowHeight : frame.height
 

@@ -5,8 +5,9 @@ import HelvaneUI
 // its size control in Arrange mode, dragged by its id as plain text (the
 // pointer carrying its faded picture) and taking another tile's id dropped
 // on it. A tile the user brings in grows from a little smaller as it fades
-// in; a leaving one shrinks and fades where it stood, then goes.
-Item {
+// in; a leaving one shrinks and fades where it stood, then goes. The card
+// is dark in either scheme, so all on it writes in the dark palette.
+PaletteScope {
     id: root
 
     property string tile

@@ -5,6 +5,7 @@
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/HexColor.h"
 #include "HelvaneUI/foundation/Palette.h"
+#include "HelvaneUI/foundation/PaletteScope.h"
 #include "HelvaneUI/foundation/ThemeRoot.h"
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 
@@ -150,6 +151,46 @@ TEST(WindowEnvironment, ViewsFollowTheEnvironmentOfTheWindowThatShowsThem) {
     EXPECT_TRUE(attached->hasMotionClock());
     EXPECT_DOUBLE_EQ(attached->motionClock(), 0.9);
     item.setParentItem(nullptr);
+}
+
+TEST(PaletteScope, ViewsOnADarkGroundReadTheDarkPaletteInALightWindow) {
+    using S = platform::DesktopAppearance::ColorScheme;
+    QQuickWindow window;
+    WindowEnvironment::of(&window)->setColorScheme(S::light);
+    helvaneTheme(&window);
+
+    PaletteScope scope(window.contentItem());
+    PaletteScope inner(&scope);
+    inner.setDark(false);
+    QQuickItem deep(&inner);
+    QQuickItem beside(window.contentItem());
+    EnvironmentAttached* deepInk = Environment::qmlAttachedProperties(&deep);
+    EnvironmentAttached* besideInk = Environment::qmlAttachedProperties(&beside);
+    EnvironmentAttached* scopeInk = Environment::qmlAttachedProperties(&scope);
+    EXPECT_EQ(deepInk->palette(), Palette::dark()) << "a scope that is not dark leaves the dark one above it";
+    EXPECT_EQ(scopeInk->palette(), Palette::dark()) << "the scope reads its own palette";
+    EXPECT_EQ(besideInk->palette(), Palette::light());
+
+    QSignalSpy deepChanged(deepInk, &EnvironmentAttached::paletteChanged);
+    WindowEnvironment::of(&window)->setColorScheme(S::dark);
+    WindowEnvironment::of(&window)->setColorScheme(S::light);
+    EXPECT_EQ(deepChanged.count(), 0) << "the window's scheme does not reach a dark ground";
+
+    scope.setDark(false);
+    EXPECT_EQ(deepInk->palette(), Palette::light());
+    EXPECT_EQ(deepChanged.count(), 1);
+    inner.setDark(true);
+    EXPECT_EQ(deepInk->palette(), Palette::dark());
+    EXPECT_EQ(deepChanged.count(), 2);
+
+    // Moved out of every scope, and into one.
+    deep.setParentItem(window.contentItem());
+    EXPECT_EQ(deepInk->palette(), Palette::light());
+    beside.setParentItem(&inner);
+    EXPECT_EQ(besideInk->palette(), Palette::dark());
+    EXPECT_EQ(deepChanged.count(), 3);
+    deep.setParentItem(nullptr);
+    beside.setParentItem(nullptr);
 }
 
 TEST(Fonts, TheBundledFamilyAtFixedPixelSizes) {

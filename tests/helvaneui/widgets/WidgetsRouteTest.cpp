@@ -439,7 +439,8 @@ TEST(WidgetsRoute, ThePillsAndTheTilesReadOnBothWindows) {
 }
 
 // On a light window the board's tiles stay dark, and the clock on one
-// writes its time in light ink that reads there.
+// writes its time in light ink that reads there; the notes field, which
+// reads its window's palette itself, writes in the tile's inks too.
 TEST(WidgetsWindow, ATileReadsOnALightWindow) {
     const StoredBoards stored;
     realwindow::RealView window(
@@ -448,8 +449,9 @@ TEST(WidgetsWindow, ATileReadsOnALightWindow) {
         QSize(640, 520), u"Widgets page, light"_s,
         [](QQuickItem& root) {
             auto* route = root.findChild<QObject*>(u"route"_s)->property("model").value<WidgetsRouteModel*>();
-            route->setTabs({tabOf(u"music"_s, 1, {Widget{u"clock"_s}, Widget{u"timer"_s}}, u"music.note"_s),
-                            tabOf(u"work"_s, 1, {Widget{u"today"_s}})});
+            route->setTabs(
+                {tabOf(u"music"_s, 1, {Widget{u"clock"_s}, Widget{u"timer"_s}, Widget{u"notes"_s}}, u"music.note"_s),
+                 tabOf(u"work"_s, 1, {Widget{u"today"_s}})});
         },
         Scheme::light);
     QObject* page = window.find("route");
@@ -473,5 +475,13 @@ TEST(WidgetsWindow, ATileReadsOnALightWindow) {
         return brightest > 200;
     })) << "the clock's brightest pixel is "
         << brightest;
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] { return (field = drawnItemsNamed(page, u"notesField"_s).value(0)); }));
+    const Palette ink = WidgetBoardLooks::tileInk();
+    EXPECT_EQ(field->property("textColor").value<QColor>(), ink.primary);
+    EXPECT_EQ(field->property("placeholderColor").value<QColor>(), ink.muted);
+    QQuickItem* input = field->property("inputItem").value<QQuickItem*>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->property("selectionColor").value<QColor>(), ink.connector);
     EXPECT_TRUE(shown.save(testsupport::artefactPath(u"helvaneui-widgets"_s, u"widgets-window-light"_s)));
 }
