@@ -313,6 +313,9 @@ QCoro::Task<> Updater::install(Release release) {
     const auto swapped = BundleSwap::swap(origin_.bundle.path, *staged_, renames);
     if (!swapped.ok()) {
         fail(release, swapped.error(), false);
+        if (onInstallFailed) {
+            onInstallFailed(release, phase_->message);
+        }
         co_return;
     }
     qCInfo(lcUpdater).noquote() << QStringLiteral("update ") + release.version +

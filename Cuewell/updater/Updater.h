@@ -108,6 +108,9 @@ public:
     std::function<std::optional<QString>()> busyWith;
     std::function<void(const Release&)> onWaiting;
     std::function<void(const Release&)> onInstalling;
+    // The tree could not be exchanged after onInstalling: the running
+    // version goes on, and the phase holds the reason.
+    std::function<void(const Release&, const QString& reason)> onInstallFailed;
     std::function<QCoro::Task<>()> beforeRestart;
     // What a successful install ends in, once "cuewell.updatedFrom" is
     // stored and beforeRestart has returned: relaunch() of the tree by

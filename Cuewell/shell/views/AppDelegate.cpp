@@ -598,6 +598,13 @@ void AppDelegate::connectUpdater() {
             self->installing(release);
         }
     };
+    // The running version goes on: "Updating to" goes, and the tray menu
+    // and the log say why.
+    updater_.onInstallFailed = [self](const Updater::Release& release, const QString&) {
+        if (self) {
+            self->updateNotch_.withdraw(UpdateNotch::Page::installing(release.version));
+        }
+    };
     updater_.beforeRestart = [self]() -> QCoro::Task<> {
         // The hook outlives this call; the delegate is asked for afresh.
         const QPointer<AppDelegate> delegate = self;

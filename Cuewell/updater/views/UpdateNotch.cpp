@@ -197,6 +197,12 @@ QCoro::Task<> UpdateNotch::close() {
     }
 }
 
+void UpdateNotch::withdraw(const Page& page) {
+    if (model_ && (growing_ ? *growing_ == page : model_->page() == page)) {
+        close();
+    }
+}
+
 void UpdateNotch::remove() {
     window_->panel.hide();
     window_.reset();

@@ -55,6 +55,9 @@ public:
     // Fades the content, shrinks the outline and removes the panel 0.42 s
     // later; nothing when no panel is shown.
     QCoro::Task<> close();
+    // Closes the panel when it shows the page or is about to grow into it,
+    // so a page that no longer tells the truth goes.
+    void withdraw(const Page& page);
     // The back page, then 2.2 s later the notes page held 14 s (or nothing
     // without notes, or while a full-screen window is in front).
     void back(const QList<ReleaseNotes>& notes);

@@ -201,6 +201,28 @@ TEST_F(HandOffs, InstallingHidesThePrompterAndShowsOnlyWithoutAFullScreenApp) {
     EXPECT_TRUE(delegate->updateNotch().model()->open());
 }
 
+TEST_F(HandOffs, AnInstallThatFailedTakesItsInstallingPageAway) {
+    launchOnboarded();
+    UpdateNotch& notch = delegate->updateNotch();
+    // Failing before the panel has grown into the page, and after.
+    for (const platform::Milliseconds grown : {0ms, UpdateNotch::growAfter}) {
+        delegate->updater().onInstalling({"2.0.0", {}, {}, {}, {}});
+        clock.advance(grown);
+        ASSERT_TRUE(notch.showing());
+        delegate->updater().onInstallFailed({"2.0.0", {}, {}, {}, {}}, "the installed app couldn't be replaced");
+        EXPECT_FALSE(notch.model()->open());
+        clock.advance(UpdateNotch::closing);
+        EXPECT_FALSE(notch.showing());
+    }
+    // Another page stays: the ready page of a later release.
+    delegate->updater().onWaiting(releaseOf("2.1.0"));
+    clock.advance(UpdateNotch::growAfter);
+    ASSERT_TRUE(notch.showing());
+    delegate->updater().onInstallFailed({"2.0.0", {}, {}, {}, {}}, "the installed app couldn't be replaced");
+    EXPECT_TRUE(notch.model()->open());
+    EXPECT_EQ(notch.model()->page(), Page::ready(releaseOf("2.1.0")));
+}
+
 TEST_F(HandOffs, ThePrompterOpensOnceTheUpdateNotchHasClosed) {
     launchOnboarded();
     prompter().hide();

@@ -44,6 +44,9 @@ protected:
         };
         updater->onWaiting = [this](const Updater::Release& release) { announced.append(release.version); };
         updater->onInstalling = [this](const Updater::Release& release) { installing.append(release.version); };
+        updater->onInstallFailed = [this](const Updater::Release& release, const QString& why) {
+            failed.append(release.version + ": " + why);
+        };
         ASSERT_TRUE(checkAndSettle());
     }
     Kind kind() const { return updater->phase()->kind; }
@@ -64,6 +67,7 @@ protected:
     int asks = 0;
     QStringList announced;
     QStringList installing;
+    QStringList failed;
 };
 
 TEST_F(QuietWait, NothingBusyInstallsAtOnceAndKeepsTheOldTreeForTheNextStart) {
@@ -167,6 +171,7 @@ TEST_F(QuietWait, AFailedSwapKeepsTheTreeAndTheAskToUpdateNow) {
     EXPECT_EQ(updater->phase()->message, sentence);
     EXPECT_TRUE(log().contains("update 2.0 failed: " + sentence));
     EXPECT_EQ(installing, QStringList{"2.0"});
+    EXPECT_EQ(failed, QStringList{"2.0: " + sentence}) << "the host learns the install ended, and why";
     EXPECT_EQ(restarts, 0);
     EXPECT_FALSE(defaults.contains("cuewell.updatedFrom"));
     EXPECT_EQ(releases::snapshot(running), before);
@@ -180,6 +185,7 @@ TEST_F(QuietWait, AFailedSwapKeepsTheTreeAndTheAskToUpdateNow) {
     updater->check();
     ASSERT_TRUE(settle());
     EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(failed.size(), 1) << "a swap that works tells of no failure";
     EXPECT_EQ(int(announced.size()), announcedBefore);
     EXPECT_EQ(installedVersion(), "2.0");
 }
