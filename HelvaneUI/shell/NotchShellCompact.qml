@@ -3,7 +3,9 @@ import HelvaneUI
 
 // The shell folded to a band round the camera housing: the small orb on
 // the left; a host's note, the hint while work runs, or the counts; and on
-// a screen without a notch the one-line count between them.
+// a screen without a notch the one-line count between them. A note longer
+// than its slot overflows it on both sides and is cut at the band's edge,
+// so none of it shows beside the black.
 Item {
     id: root
 
@@ -16,6 +18,7 @@ Item {
     objectName: "shellCompact"
     implicitWidth: model.frame.width
     implicitHeight: model.frame.height
+    clip: true
 
     Item {
         objectName: "compactOrbSlot"

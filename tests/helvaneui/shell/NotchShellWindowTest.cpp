@@ -6,7 +6,7 @@
 // time and keeping a picture of each; a real pointer click on a slot of the
 // dock under an expanded page makes the host show that page; and a real
 // pointer click on the band of a host that draws its own chrome calls
-// `expand` once.
+// `expand` once. A note too long for the band shows only on the black.
 
 #include "OffscreenWindow.h"
 #include "RealWindow.h"
@@ -202,4 +202,52 @@ TEST_F(NotchShellWindow, AClickOnTheBandOfABareShellCallsExpand) {
     ASSERT_TRUE(testsupport::runUntil([&] { return !shells->calls().isEmpty(); }));
     testsupport::drainEvents();
     EXPECT_EQ(shells->calls(), QStringList{u"expand"_s});
+}
+
+// The note overflows its slot on both sides, but nothing of it is drawn
+// beside the band: right of the band's black body the window's blue shows.
+TEST_F(NotchShellWindow, ALongNoteShowsOnlyOnTheBlackBand) {
+    ShellScene shells({{"compact", ShellPresentation::compact(),
+                        [](ShellActions& a) { a.compactNote = u"Exported the whole quarterly deck to Offsite"_s; }}});
+    realwindow::RealView window(
+        "Rectangle { anchors.fill: parent; color: \"#3060c0\" }\n"
+        "NotchShellView { objectName: \"shell\"; x: 150 }",
+        QSize(700, 100), u"Long compact note"_s, [&](QQuickItem& root) {
+            root.findChild<QObject*>(u"shell"_s)->setProperty("model", QVariant::fromValue(&shells.model(0)));
+        });
+    QQuickItem* shell = qobject_cast<QQuickItem*>(window.find("shell"));
+    ASSERT_NE(shell, nullptr);
+    QQuickItem* note = nullptr;
+    QQuickItem* band = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        note = drawnItemsNamed(shell, u"compactNote"_s).value(0);
+        band = drawnItemsNamed(shell, u"shellCompact"_s).value(0);
+        return note && band && note->opacity() == 1 && band->width() > 0 &&
+               note->x() + note->implicitWidth() > band->width() + ShellLooks::padding();
+    })) << "the note reaches past the outline's edge";
+    // Right of the band, over the note's line: the outline's side strip.
+    QImage shown;
+    int brightest = 255;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        window.view()->update();
+        shown = window.screen();
+        const QPoint bandRight = window.onScreen(band, {band->width(), 0});
+        const int top = window.onScreen(note, {0, 0}).y();
+        const int bottom = window.onScreen(note, {0, note->height()}).y();
+        brightest = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = bandRight.x() + 1; x < bandRight.x() + int(ShellLooks::padding()); ++x) {
+                brightest = std::max(brightest, shown.pixelColor(x, y).lightness());
+            }
+        }
+        // The middle of the note, on the black, shows its letters.
+        const QPoint middle = window.onScreen(note, {note->width() / 2, note->height() / 2});
+        int lettersBrightest = 0;
+        for (int x = middle.x() - 20; x < middle.x() + 20; ++x) {
+            lettersBrightest = std::max(lettersBrightest, shown.pixelColor(x, middle.y()).lightness());
+        }
+        return lettersBrightest > 200 && brightest < 150;
+    })) << "beside the band the brightest pixel is "
+        << brightest;
+    EXPECT_TRUE(shown.save(testsupport::artefactPath(u"helvaneui-shell"_s, u"shell-window-long-note"_s)));
 }
