@@ -20,6 +20,8 @@ T.AbstractButton {
     ToolTip.visible: hovered
     ToolTip.text: look.help
     onClicked: copy.copy(root.text)
+    // Another reply in this button has not been copied.
+    onTextChanged: copy.forget()
 
     background: Rectangle {
         radius: height / 2

@@ -10,11 +10,14 @@ Column {
 
     property var steps: []
     property bool open: false
+    // Whose steps these are: another turn's steps start closed.
+    property string subject
     // The width a step's text may take up to, beside its connector.
     property real textWidth: 400
     readonly property var look: BubbleLooks.doneSteps(steps, open)
 
     objectName: "doneSteps"
+    onSubjectChanged: open = false
     spacing: 4
     bottomPadding: 2
 

@@ -204,6 +204,7 @@ Item {
                     active: root.look.steps.length > 0
                     visible: active
                     sourceComponent: DoneSteps {
+                        subject: root.look.key
                         steps: root.look.steps
                         textWidth: column.width - 18
                     }

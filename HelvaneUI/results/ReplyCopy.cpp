@@ -11,6 +11,11 @@ void ReplyCopy::copy(const QString& text) {
     reset_ = platform::Clock::shared().after(confirmation, this, [this] { setCopied(false); });
 }
 
+void ReplyCopy::forget() {
+    reset_.cancel();
+    setCopied(false);
+}
+
 void ReplyCopy::setCopied(bool copied) {
     if (copied_ != copied) {
         copied_ = copied;

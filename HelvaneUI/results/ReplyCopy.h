@@ -21,6 +21,8 @@ public:
 
     bool copied() const { return copied_; }
     Q_INVOKABLE void copy(const QString& text);
+    // No longer reads "Copied": the button now shows another reply.
+    Q_INVOKABLE void forget();
 
 signals:
     void copiedChanged();

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt.labs.qmlmodels
 import HelvaneUI
 
 // The Chat page: the whole conversation with the user's AI, newest at the
@@ -46,7 +47,23 @@ Item {
             spacing: ChatLooks.rowSpacing
             boundsBehavior: Flickable.StopAtBounds
             model: chatRows
-            delegate: ChatRow {
+            // A row leaving the view is kept for the next row of its shape
+            // (a message's bubble of the same form, or any other kind), so
+            // an appended message or a scroll fills a row instead of building
+            // a bubble from nothing. A row shows only what its model gives
+            // (its open visuals too), and a bubble forgets what was done to
+            // the message it showed before (its steps opened, a copy just
+            // made).
+            reuseItems: true
+            delegate: DelegateChooser {
+                role: "shape"
+                DelegateChoice { roleValue: "user"; ListedRow {} }
+                DelegateChoice { roleValue: "assistant"; ListedRow {} }
+                DelegateChoice { roleValue: "systemNote"; ListedRow {} }
+                DelegateChoice { ListedRow {} }
+            }
+
+            component ListedRow: ChatRow {
                 required property var model
                 kind: model.kind
                 key: model.key

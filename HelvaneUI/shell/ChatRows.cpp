@@ -152,13 +152,16 @@ QVariant ChatRows::data(const QModelIndex& index, int role) const {
         }
         return open;
     }
+    case ShapeRole:
+        return row.kind == Kind::Message ? row.entry.value(u"look"_s).toMap().value(u"form"_s).toString() : QString();
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> ChatRows::roleNames() const {
-    return {{KindRole, "kind"}, {KeyRole, "key"}, {EntryRole, "entry"}, {OpenRole, "openVisuals"}};
+    return {
+        {KindRole, "kind"}, {KeyRole, "key"}, {EntryRole, "entry"}, {OpenRole, "openVisuals"}, {ShapeRole, "shape"}};
 }
 
 bool ChatRows::unseenShown() const {

@@ -54,7 +54,11 @@ public:
         KeyRole,
         EntryRole,
         // The keys of the canvases open under the row, each mapped to true.
-        OpenRole
+        OpenRole,
+        // The form of a message's bubble ("user", "assistant",
+        // "systemNote"), empty for the other kinds: a list keeps a row that
+        // leaves it for a row of the same shape.
+        ShapeRole
     };
 
     // How a message's bubble and a visual's canvas reach the view, given by

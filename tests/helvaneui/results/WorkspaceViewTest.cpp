@@ -320,6 +320,17 @@ TEST(ReplyCopy, CopiesThePlainReplyAndSaysSoFor1400msOfTheClock) {
         EXPECT_TRUE(copy.copied());
         clock.advance(std::chrono::milliseconds(400));
         EXPECT_FALSE(copy.copied());
+        // Forgotten during the confirmation (the button shows another
+        // reply), it reads as not copied at once and says nothing more.
+        copy.copy(u"the first reply"_s);
+        changes = 0;
+        copy.forget();
+        EXPECT_FALSE(copy.copied());
+        clock.advance(std::chrono::milliseconds(1400));
+        EXPECT_FALSE(copy.copied());
+        EXPECT_EQ(changes, 1);
+        copy.forget();
+        EXPECT_EQ(changes, 1);
     }
     platform::Clock::setShared(nullptr);
 }

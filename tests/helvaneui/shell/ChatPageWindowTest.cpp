@@ -163,10 +163,10 @@ TEST_F(ChatPageWindow, AnOpenVisualIsStillOpenWhenItsRowIsMadeAgain) {
     EXPECT_EQ(chipOf(answerItem())->property("trailingSymbol"), u"chevron.up"_s);
     picture(u"visual-opened"_s);
 
-    // Far away the row's delegate is destroyed.
-    const QPointer<QQuickItem> before = answerItem();
+    // Far away the row has no item of its own (its item is kept for
+    // another row, or gone).
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
-    ASSERT_TRUE(testsupport::runUntil([&] { return before.isNull(); })) << "the row stayed made";
+    ASSERT_TRUE(testsupport::runUntil([&] { return answerItem() == nullptr; })) << "the row stayed made";
 
     // Made again, it shows the visual as it was left.
     bringAnswer();
@@ -180,11 +180,72 @@ TEST_F(ChatPageWindow, AnOpenVisualIsStillOpenWhenItsRowIsMadeAgain) {
         QQuickItem* canvas = canvasOf(answerItem());
         return canvas && !canvas->isVisible();
     }));
-    const QPointer<QQuickItem> closed = answerItem();
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
-    ASSERT_TRUE(testsupport::runUntil([&] { return closed.isNull(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return answerItem() == nullptr; }));
     bringAnswer();
     ASSERT_TRUE(testsupport::runUntil([&] { return canvasOf(answerItem()) != nullptr; }));
     EXPECT_EQ(chipOf(answerItem())->property("trailingSymbol"), u"chevron.down"_s);
     EXPECT_FALSE(canvasOf(answerItem())->isVisible());
+}
+
+TEST_F(ChatPageWindow, ARowKeptForAnotherMessageForgetsWhatWasDoneToTheFirst) {
+    // Answers alone, each with its done steps, so every row is one form;
+    // the page lists the newest 30, taller together than the list keeps
+    // made.
+    QStringList answers;
+    for (int n = 0; n < 30; ++n) {
+        PresentationStore::Reply reply;
+        reply.text = u"Answer %1: the launch is on track.\n\nThe printer has the files.\n\nThe venue is booked.\n\n"
+                     u"Nothing waits on you."_s.arg(n + 1);
+        reply.messageId = u"r%1"_s.arg(n + 1);
+        reply.steps = {u"Read the plan"_s, u"Checked the dates"_s};
+        home.store().appendAssistant(reply);
+        answers << home.store().messages().constLast().clientRequestId;
+        home.pass(60);
+    }
+    open();
+    // Not the list's first row: the list keeps the item of its current row.
+    const QString first = answers.at(2);
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, rowOf(first)),
+                              Q_ARG(int, 0 /* ListView.Beginning */));
+    const auto stepsOf = [](QQuickItem* row) { return drawnItemsNamed(row, u"doneSteps"_s).value(0); };
+    const auto copiedIn = [](QQuickItem* row) {
+        QQuickItem* button = drawnItemsNamed(row, u"copyReply"_s).value(0);
+        auto* copy = button ? button->property("copy").value<QObject*>() : nullptr;
+        return copy && copy->property("copied").toBool();
+    };
+    QQuickItem* row = nullptr;
+    QQuickItem* summary = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        row = chatscene::rowItem(list, rowOf(first));
+        summary = row ? drawnItemsNamed(row, u"doneStepsSummary"_s).value(0) : nullptr;
+        return summary && summary->isVisible() && summary->width() > 0 &&
+               std::abs(chatscene::topInView(list, rowOf(first))) < 1;
+    }));
+    window->watch(100ms);
+    click(drawnItemsNamed(row, u"copyReply"_s).value(0));
+    ASSERT_TRUE(testsupport::runUntil([&] { return copiedIn(row); }));
+    click(summary);
+    ASSERT_TRUE(testsupport::runUntil([&] { return stepsOf(row)->property("open").toBool(); }));
+    picture(u"steps-opened"_s);
+
+    // Down the list a little at a time, the first answer's row is taken
+    // for a message coming into view.
+    const QPointer<QQuickItem> kept = row;
+    for (int step = 0; step < 200 && kept && kept->property("key").toString() == first; ++step) {
+        const qsizetype drawn = window->frames().size();
+        list->setProperty("contentY", list->property("contentY").toDouble() + 24);
+        ASSERT_TRUE(testsupport::runUntil([&] { return window->frames().size() > drawn; }));
+    }
+    ASSERT_TRUE(kept) << "the row's item was not kept for another";
+    const QString now = kept->property("key").toString();
+    ASSERT_NE(now, first) << "the row's item was not taken for another" << list->property("contentY").toDouble() << " "
+                          << list->property("contentHeight").toDouble() << " made "
+                          << (chatscene::rowItem(list, rowOf(first)) != nullptr) << " vis " << kept->isVisible()
+                          << " rows " << rows->rowCount({}) << " cache " << list->property("cacheBuffer").toInt();
+    ASSERT_TRUE(testsupport::runUntil([&] { return kept->isVisible() && stepsOf(kept) != nullptr; }));
+    EXPECT_NE(answers.indexOf(now), -1) << qPrintable(now);
+    EXPECT_FALSE(stepsOf(kept)->property("open").toBool()) << "another message's steps opened";
+    EXPECT_FALSE(copiedIn(kept)) << "another message reads Copied";
+    picture(u"row-kept"_s);
 }

@@ -366,3 +366,29 @@ TEST_F(ChatPageRows, OpenVisualsStayWithTheRowUntilItNoLongerShowsThem) {
     rows.setShelf(shelf);
     EXPECT_TRUE(open(newer).isEmpty()) << "coming back, it comes back closed";
 }
+
+TEST(ChatRowShapes, AMessageRowHasItsBubblesFormAndOtherRowsNone) {
+    HomeScene home;
+    ChatRows rows;
+    rows.setLooks({[](const ConversationMessage& message) {
+                       const bool answer = message.author == ConversationMessage::Author::assistant;
+                       return QVariantMap{{u"form"_s, answer ? u"assistant"_s : u"user"_s}};
+                   },
+                   [](const CanvasView& view) { return QVariant(view.key()); }});
+    rows.setViewState(&home.view());
+    rows.setStore(&home.store());
+    const auto shape = [&](int row) { return rows.data(rows.index(row), ChatRows::ShapeRole).toString(); };
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(shape(0), QString()) << "the empty note";
+
+    const QString asked = home.say(u"what is new?"_s);
+    home.deliver(asked, MessageDelivery::completed);
+    home.answer(u"The build is green."_s, asked);
+    home.say(u"and the release?"_s);
+    ASSERT_EQ(rows.rowCount(), 4) << "two questions, the answer and the live steps";
+    EXPECT_EQ(shape(0), u"user"_s);
+    EXPECT_EQ(shape(1), u"assistant"_s);
+    EXPECT_EQ(shape(2), u"user"_s);
+    EXPECT_EQ(shape(3), QString()) << "the live steps";
+    EXPECT_EQ(rows.roleNames().value(ChatRows::ShapeRole), QByteArray("shape"));
+}
