@@ -37,7 +37,3 @@ QColor ExpandedLooks::coverFill() {
 QColor ExpandedLooks::pillFill() {
     return lookcolour::white(0.07);
 }
-
-Palette ExpandedLooks::headerInk(bool drawsChrome, const Palette& window) {
-    return drawsChrome ? Palette::dark() : window;
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "HelvaneUI/foundation/Palette.h"
-
 #include <QColor>
 #include <QObject>
 #include <QVariant>
@@ -49,9 +47,4 @@ public:
     static double approvalAllowance() { return 90; }
     static int stripFadeMs() { return 150; }
     static double homeUpdateWidth() { return 420; }
-
-    // The colours a page's header writes in: the window's, unless the shell
-    // draws its own chrome, whose black outline takes the dark palette's
-    // texts in either scheme.
-    Q_INVOKABLE static Palette headerInk(bool drawsChrome, const Palette& window);
 };

@@ -13,8 +13,6 @@ Item {
     property ExpandedShellModel model: null
     // The model's header, unless the page holds its own.
     property var look: model ? model.header : ({})
-    readonly property palettecolors ink: ExpandedLooks.headerInk(root.model?.shell?.drawsChrome ?? false,
-                                                                 root.Environment.palette)
 
     objectName: "shellPageHeader"
     implicitHeight: Math.max(titles.implicitHeight, trailing.implicitHeight)
@@ -40,7 +38,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.look.title ?? ""
                 font: ExpandedLooks.fonts.title
-                color: root.ink.primary
+                color: root.Environment.palette.primary
             }
             Text {
                 objectName: "headerSubtitle"
@@ -49,7 +47,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.look.subtitle ?? ""
                 font: ExpandedLooks.fonts.subtitle
-                color: root.ink.secondary
+                color: root.Environment.palette.secondary
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
@@ -72,7 +70,7 @@ Item {
                 width: 6
                 height: 6
                 radius: 3
-                color: root.look.connected ? root.ink.success : root.ink.muted
+                color: root.look.connected ? root.Environment.palette.success : root.Environment.palette.muted
             }
             Text {
                 id: connectionText
@@ -80,7 +78,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.look.connection ?? ""
                 font: ExpandedLooks.fonts.connection
-                color: root.ink.secondary
+                color: root.Environment.palette.secondary
                 maximumLineCount: 1
                 HoverHandler { id: connectionHover }
                 ToolTip.visible: connectionHover.hovered && text.length > 0
@@ -115,7 +113,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             name: root.look.pinSymbol ?? "pin.fill"
             size: ExpandedLooks.fonts.pin.pixelSize
-            color: root.ink.muted
+            color: root.Environment.palette.muted
             Accessible.role: Accessible.Graphic
             Accessible.name: root.look.pinLabel ?? ""
         }
@@ -137,7 +135,7 @@ Item {
                     anchors.centerIn: parent
                     name: root.look.collapseSymbol ?? "chevron.up"
                     size: ExpandedLooks.fonts.collapse.pixelSize
-                    color: root.ink.secondary
+                    color: root.Environment.palette.secondary
                 }
             }
         }

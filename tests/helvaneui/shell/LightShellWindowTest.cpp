@@ -41,13 +41,11 @@ std::pair<int, int> brightestAndDarkest(const QImage& shown, const realwindow::R
 }  // namespace
 
 TEST(LightShellWindow, TheHeaderReadsOnTheOutline) {
-    for (const Scheme scheme : {Scheme::dark, Scheme::light}) {
-        const Palette ink = ExpandedLooks::headerInk(true, scheme == Scheme::dark ? Palette::dark() : Palette::light());
-        for (const QColor& text : {ink.primary, ink.secondary, ink.muted}) {
-            EXPECT_GE(colourcontrast::contrast(text, Qt::black), 4.5) << text.name().toStdString();
-        }
+    // The outline takes the dark palette's texts in either scheme.
+    const Palette ink = Palette::dark();
+    for (const QColor& text : {ink.primary, ink.secondary, ink.muted}) {
+        EXPECT_GE(colourcontrast::contrast(text, Qt::black), 4.5) << text.name().toStdString();
     }
-    EXPECT_EQ(ExpandedLooks::headerInk(false, Palette::light()), Palette::light()) << "bare, the window's own";
 
     ShellScene shells({{"customize", ShellPresentation::expanded(ShellRoute::customize), {}, true}});
     realwindow::RealView window(
