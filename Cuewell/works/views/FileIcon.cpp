@@ -12,10 +12,33 @@ FileIcon::FileIcon(QQuickItem* parent) : QQuickPaintedItem(parent) {}
 void FileIcon::setPath(const QString& path) {
     if (path_ != path) {
         path_ = path;
-        icon_ = of(path);
+        lookUp();
         emit pathChanged();
-        update();
     }
+}
+
+void FileIcon::setModified(const QDateTime& modified) {
+    if (modified_ != modified) {
+        modified_ = modified;
+        // A file replaced under the same path may be of another type now.
+        lookUp();
+        emit modifiedChanged();
+    }
+}
+
+void FileIcon::componentComplete() {
+    QQuickPaintedItem::componentComplete();
+    lookUp();
+}
+
+void FileIcon::lookUp() {
+    // A view sets the path and the modification together: the type is
+    // looked up once both are in.
+    if (!isComponentComplete()) {
+        return;
+    }
+    icon_ = path_.isEmpty() ? QIcon() : of(path_);
+    update();
 }
 
 QStringList FileIcon::iconNames(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QIcon>
 #include <QQuickPaintedItem>
 #include <QString>
@@ -8,17 +9,23 @@
 // The icon of a file as the desktop shows it: its type from the MIME
 // database (by content and name), drawn from the icon theme, with the
 // type's generic icon when the theme has no specific one. The type and the
-// icon are looked up once, when the path is set; painting only draws.
+// icon are looked up when the path is set and again when the file changed
+// on the disk since (`modified`, its last modification as the list read it);
+// painting only draws.
 class FileIcon : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString path READ path WRITE setPath NOTIFY pathChanged)
+    // The file's last modification.
+    Q_PROPERTY(QDateTime modified READ modified WRITE setModified NOTIFY modifiedChanged)
 
 public:
     explicit FileIcon(QQuickItem* parent = nullptr);
 
     const QString& path() const { return path_; }
     void setPath(const QString& path);
+    const QDateTime& modified() const { return modified_; }
+    void setModified(const QDateTime& modified);
 
     // The theme icon names tried for a file, most specific first.
     static QStringList iconNames(const QString& path);
@@ -33,10 +40,17 @@ public:
 
     void paint(QPainter* painter) override;
 
+protected:
+    void componentComplete() override;
+
 signals:
     void pathChanged();
+    void modifiedChanged();
 
 private:
+    void lookUp();
+
     QString path_;
+    QDateTime modified_;
     QIcon icon_;
 };

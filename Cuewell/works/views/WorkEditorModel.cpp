@@ -59,11 +59,13 @@ void WorkEditorModel::setOver(bool over) {
 QVariantList WorkEditorModel::rows() const {
     QVariantList rows;
     for (const QString& path : work().files) {
-        const bool readable = QFileInfo(path).isReadable();
+        const QFileInfo file(path);
+        const bool readable = file.isReadable();
         const Note note = readable ? noteOn(path) : Note{WorkTexts::gone()};
         rows.append(QVariantMap{
             {u"path"_s, path},
-            {u"name"_s, QFileInfo(path).fileName()},
+            {u"name"_s, file.fileName()},
+            {u"modified"_s, file.lastModified()},
             {u"readable"_s, readable},
             {u"note"_s, note.text},
             {u"warns"_s, note.warns},
@@ -140,6 +142,9 @@ QString WorkEditorModel::doneLabel() {
 
 void WorkEditorModel::add(const QList<QUrl>& urls) {
     documents_->add(urls);
+    // A document the work already lists adds nothing to it, but it may have
+    // changed on the disk or come back since its row was read.
+    emit rowsChanged();
 }
 
 void WorkEditorModel::removeFile(const QString& path) {

@@ -32,8 +32,9 @@ class WorkEditorModel : public QObject {
     Q_PROPERTY(bool naming READ naming CONSTANT)
     Q_PROPERTY(QString deleteLabel READ deleteLabel NOTIFY sureChanged)
     Q_PROPERTY(bool over READ over WRITE setOver NOTIFY overChanged)
-    // Each row: path, name, readable, note (empty for none) and whether the
-    // note warns (it does unless the row's archive is being opened).
+    // Each row: path, name, its last modification on the disk (modified),
+    // readable, note (empty for none) and whether the note warns (it does
+    // unless the row's archive is being opened).
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(bool hasFiles READ hasFiles NOTIFY workChanged)
     Q_PROPERTY(QString hint READ hint NOTIFY overChanged)

@@ -173,6 +173,7 @@ ColumnLayout {
                                 FileIcon {
                                     objectName: "fileIcon"
                                     path: row.value.path
+                                    modified: row.value.modified
                                     implicitWidth: WorkLook.icon
                                     implicitHeight: WorkLook.icon
                                 }

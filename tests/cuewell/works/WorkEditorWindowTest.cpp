@@ -5,7 +5,8 @@
 // that is drawn is drawn with its file's icon, and with its whole name. An
 // import that lists documents one after another keeps the rows already
 // drawn, and the pointer's hover on one of them. A file's icon is looked
-// up once per path.
+// up once per path, and again when a document dropped anew changed on the
+// disk.
 
 #include "Cuewell/settings/views/Look.h"
 #include "Cuewell/works/Works.h"
@@ -23,7 +24,10 @@
 #include "support/QmlLoading.h"
 #include "support/QuickRendererChoice.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -98,6 +102,14 @@ protected:
             engine.get(), WorkWindow::view(), WorkWindow::properties(&editor),
             platform::KeyedWindow::Look{WorkWindow::title(), WorkWindow::size(), Look::window()});
         EXPECT_TRUE(window->loadErrors().isEmpty()) << window->loadErrors().toStdString();
+        return window;
+    }
+    // The editor's window, opened and shown as the program opens it.
+    std::unique_ptr<platform::KeyedWindow> openedWindowOf(WorkEditorModel& editor) {
+        std::unique_ptr<platform::KeyedWindow> window = windowOf(editor);
+        window->centre();
+        window->open();
+        editor.shown();
         return window;
     }
 
@@ -182,11 +194,8 @@ TEST_F(WorkEditorWindow, AnImportKeepsTheRowsDrawnAndTheHoverOnThem) {
     const QString folder = worksfixture::freshFolder("editor-import");
     const QUuid id = ferloWith(folder, {"Offer 2026.pdf", "Contract.docx"});
     WorkEditorModel editor(works, id, [] {});
-    const std::unique_ptr<platform::KeyedWindow> shown = windowOf(editor);
+    const std::unique_ptr<platform::KeyedWindow> shown = openedWindowOf(editor);
     platform::KeyedWindow& window = *shown;
-    window.centre();
-    window.open();
-    editor.shown();
     const auto named = [&](const char* name) {
         QList<QQuickItem*> found;
         collect(window.contentItem(), QString::fromLatin1(name), found);
@@ -261,12 +270,88 @@ TEST_F(WorkEditorWindow, AFileIconLooksItsTypeUpOncePerPath) {
     const QImage asPdf = painted(pdf);
     ASSERT_NE(asPdf, painted(plain)) << "the theme draws the two types apart";
 
-    // The file changes under the same path: every paint draws the type
-    // looked up when the path was set.
+    // The file changes under the same path: until the icon hears of it,
+    // every paint draws the type looked up when the path was set.
     worksfixture::write(path, "Plain words, nothing more.\n");
     EXPECT_EQ(painted(pdf), asPdf);
     EXPECT_EQ(painted(pdf), asPdf);
-    // A path set anew is looked up anew.
-    pdf.setPath(text);
+    // Told of a new modification, it looks the type up again.
+    pdf.setModified(QFileInfo(path).lastModified().addMSecs(1));
     EXPECT_EQ(painted(pdf), painted(plain));
+    // A path set anew is looked up anew.
+    worksfixture::write(path, "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
+    pdf.setPath(text);
+    pdf.setPath(path);
+    EXPECT_EQ(painted(pdf), asPdf);
+}
+
+TEST_F(WorkEditorWindow, AReImportedDocumentShowsWhatItHoldsNow) {
+    walk::Desktop desktop;
+    const QString managed = desktop.startWindowManager();
+    ASSERT_TRUE(managed.isEmpty()) << managed.toStdString();
+    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    // A document without an extension is typed by what it holds.
+    const QString folder = worksfixture::freshFolder("editor-reimport");
+    const QString offer = folder + "/offer";
+    worksfixture::write(offer, "Plain words, nothing more.\n");
+    const QUuid id = ferloWith(folder, {"Contract.docx"});
+    works.add({QUrl::fromLocalFile(offer)}, id);
+    WorkEditorModel editor(works, id, [] {});
+    const std::unique_ptr<platform::KeyedWindow> shown = openedWindowOf(editor);
+    platform::KeyedWindow& window = *shown;
+    const auto rowOf = [&](const char* name) -> QQuickItem* {
+        QList<QQuickItem*> rows;
+        collect(window.contentItem(), QStringLiteral("fileRow"), rows);
+        for (QQuickItem* row : std::as_const(rows)) {
+            QList<QQuickItem*> names;
+            collect(row, QStringLiteral("fileName"), names);
+            if (!names.isEmpty() && names.constFirst()->property("text").toString() == QLatin1String(name)) {
+                return row;
+            }
+        }
+        return nullptr;
+    };
+    const auto part = [](QQuickItem* row, const char* name) {
+        QList<QQuickItem*> found;
+        collect(row, QString::fromLatin1(name), found);
+        return found.isEmpty() ? nullptr : found.constFirst();
+    };
+    ASSERT_TRUE(testsupport::runUntil([&] { return rowOf("offer") && window.isExposed(); }, 20s));
+    const auto* icon = qobject_cast<FileIcon*>(part(rowOf("offer"), "fileIcon"));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_FALSE(icon->icon().isNull());
+    EXPECT_EQ(icon->icon().name(), FileIcon::of(offer).name());
+    const QString plainIcon = icon->icon().name();
+
+    // The file is replaced by a PDF under the same name and dropped again.
+    worksfixture::write(offer, "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
+    QFile written(offer);
+    ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(written.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    written.close();
+    const QString pdfIcon = FileIcon::of(offer).name();
+    ASSERT_NE(pdfIcon, plainIcon) << "the theme names the two types apart";
+    editor.add({QUrl::fromLocalFile(offer)});
+    ASSERT_TRUE(testsupport::runUntil([&] { return icon->icon().name() == pdfIcon; }, 10s))
+        << icon->icon().name().toStdString();
+    EXPECT_EQ(part(rowOf("offer"), "fileIcon"), icon) << "the row was made again";
+
+    // A document taken off the disk is marked; put back and dropped again,
+    // it reads as any other.
+    const QString contract = folder + "/Contract.docx";
+    const QByteArray kept = [&] {
+        QFile file(contract);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(QFile::remove(contract));
+    editor.add({QUrl::fromLocalFile(offer)});
+    const auto note = [&] {
+        QQuickItem* row = rowOf("Contract.docx");
+        QQuickItem* shownNote = row ? part(row, "fileNote") : nullptr;
+        return shownNote && shownNote->isVisible() ? shownNote->property("text").toString() : QString();
+    };
+    ASSERT_TRUE(testsupport::runUntil([&] { return !note().isEmpty(); }, 10s));
+    worksfixture::write(contract, kept);
+    editor.add({QUrl::fromLocalFile(contract)});
+    EXPECT_TRUE(testsupport::runUntil([&] { return note().isEmpty(); }, 10s)) << note().toStdString();
 }
