@@ -56,6 +56,13 @@ Rectangle {
                 font.family: Fonts.family
                 font.pixelSize: 13
                 onTextChanged: if (activeFocus) root.rows.write(root.i, text)
+                // Tab moves on to the next line or control, as in every
+                // other field, instead of writing a tab into what is said;
+                // a line reached so is the current one, as a click makes it.
+                activeFocusOnTab: true
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                onActiveFocusChanged: if (activeFocus && !root.look.current) root.rows.select(root.i)
                 // The field takes the press to place its cursor; a click in
                 // it still makes its line the current one, as a click
                 // anywhere else on the card does.

@@ -198,3 +198,40 @@ TEST_F(LineViewsTest, FlowingPlacesItsChildrenAndIsOpenWidthWithoutAWidth) {
     EXPECT_EQ(wide->implicitHeight(), 30);
     EXPECT_EQ(wide->childItems().value(0)->width(), 150);
 }
+
+TEST_F(LineViewsTest, TabGoesOnToTheNextLineInsteadOfWritingATab) {
+    edit();
+    draw(editorItems);
+    QQuickItem* first = scene->find("row0")->findChild<QQuickItem*>(u"lineText"_s);
+    QQuickItem* second = scene->find("row1")->findChild<QQuickItem*>(u"lineText"_s);
+    ASSERT_TRUE(first && second);
+    scene->click(first);
+    ASSERT_TRUE(first->hasActiveFocus());
+    // Tab walks through the line's own controls, if it has any, and on to
+    // the next line, which becomes the current one.
+    QQuickItem* focused = first;
+    for (int presses = 0; presses < 12 && focused != second; ++presses) {
+        QTest::keyClick(scene->window(), Qt::Key_Tab);
+        testsupport::drainEvents();
+        focused = scene->window()->activeFocusItem();
+        ASSERT_NE(focused, first) << "Tab stayed in the line";
+    }
+    EXPECT_EQ(focused, second);
+    EXPECT_EQ(run->beats()[0].say, u"Good morning, everyone"_s);
+    EXPECT_EQ(run->at(), 1);
+    EXPECT_TRUE(scene->find("row1")->findChild<QQuickItem*>(u"lineControls"_s)->isVisible());
+    // Shift+Tab goes back the same way, writing nothing either.
+    for (int presses = 0; presses < 12 && focused != first; ++presses) {
+        QTest::keyClick(scene->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        testsupport::drainEvents();
+        focused = scene->window()->activeFocusItem();
+    }
+    EXPECT_EQ(focused, first);
+    EXPECT_EQ(run->beats()[1].say, u"This is the plan"_s);
+    EXPECT_EQ(run->at(), 0);
+    // What is typed there still reaches the line.
+    QTest::keyClick(scene->window(), Qt::Key_End);
+    QTest::keyClick(scene->window(), '!');
+    testsupport::drainEvents();
+    EXPECT_EQ(run->beats()[0].say, u"Good morning, everyone!"_s);
+}
