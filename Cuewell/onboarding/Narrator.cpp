@@ -116,10 +116,11 @@ platform::Result<QString> Narrator::clipPath(const QString& name) const {
     return QDir(*folder_).filePath(name + clipExtension);
 }
 
-void Narrator::tell(const QString& name, const QString& why) const {
+void Narrator::tell(const QString& name, const QString& why) {
     if (onTrouble) {
         onTrouble(name, why);
     }
+    emit unheard(name, why);
 }
 
 void Narrator::prepare(const QString& name) {

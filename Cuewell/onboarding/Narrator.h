@@ -77,7 +77,8 @@ public:
     // Told the clip's name each time `say` has started one.
     std::function<void(const QString&)> onSay;
     // Told the clip's name and what went wrong each time `say` could not
-    // play a clip, or was asked for one the narration does not have.
+    // play a clip, or was asked for one the narration does not have; the
+    // `unheard` signal tells every other listener the same.
     std::function<void(const QString& clip, const QString& why)> onTrouble;
     // Fades the current clip out and stops it.
     void stop();
@@ -102,11 +103,13 @@ public:
 signals:
     void mutedChanged();
     void macSilentChanged();
+    // `say` could not play the clip: why nothing of it is heard.
+    void unheard(const QString& clip, const QString& why);
 
 private:
     // The file of a clip of the index; why there is none otherwise.
     platform::Result<QString> clipPath(const QString& name) const;
-    void tell(const QString& name, const QString& why) const;
+    void tell(const QString& name, const QString& why);
 
     platform::Defaults& defaults_;
     QMap<QString, Part> parts_;

@@ -32,7 +32,9 @@ bool changeTourValue(Value& stored, Value value) {
 }  // namespace
 
 TourModel::TourModel(Narrator& narrator, platform::Clock& clock, QObject* parent)
-    : QObject(parent), narrator_(narrator), clock_(clock), began_(now()) {}
+    : QObject(parent), narrator_(narrator), clock_(clock), began_(now()) {
+    connect(&narrator_, &Narrator::unheard, this, &TourModel::hearTrouble);
+}
 
 TourModel::~TourModel() {
     ticking_.cancel();
@@ -122,6 +124,21 @@ void TourModel::setPart(std::optional<NarrationPart> part) {
 void TourModel::setWritten(bool written) {
     if (changeTourValue(written_, written)) {
         emit changed();
+    }
+}
+
+void TourModel::setTrouble(const QString& trouble) {
+    if (changeTourValue(trouble_, trouble)) {
+        emit changed();
+    }
+}
+
+void TourModel::hearTrouble(const QString& clip, const QString& why) {
+    // Only the clip of the scene the tour shows: another panel's clip is
+    // none of the tour's business.
+    if (running() && speaks && part_ && clip == tourscene::rawValue(scene())) {
+        setTrouble(why);
+        listenForSilence();
     }
 }
 
@@ -226,6 +243,7 @@ void TourModel::speak(double delay) {
     speech_.cancel();
     narrator_.stop();
     setPart(partOf(scene()));
+    setTrouble(QString());
     listenForSilence();
     if (!part_ || !speaks) {
         return;
@@ -246,7 +264,7 @@ void TourModel::speak(double delay) {
 }
 
 void TourModel::listenForSilence() {
-    setWritten(!speaks || narrator_.muted() || narrator_.macSilent());
+    setWritten(!speaks || narrator_.muted() || narrator_.macSilent() || !trouble_.isEmpty());
 }
 
 void TourModel::hold(bool on) {

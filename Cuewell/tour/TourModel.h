@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QSizeF>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -70,6 +71,9 @@ public:
     const std::optional<NarrationPart>& part() const { return part_; }
     bool written() const { return written_; }
     void setWritten(bool written);
+    // Why the current scene's clip is not heard, when the narrator could
+    // not play it; empty otherwise. Such a scene's narration is written.
+    const QString& trouble() const { return trouble_; }
 
     // Called once after the panel has closed, and each time a scene begins.
     std::function<void()> onDone;
@@ -115,6 +119,8 @@ private:
     void setBegan(double began);
     void setHeld(bool held);
     void setForward(bool forward);
+    void setTrouble(const QString& trouble);
+    void hearTrouble(const QString& clip, const QString& why);
     void lightUp(bool grown);
     void onTick();
     void hold(bool on);
@@ -140,6 +146,7 @@ private:
     std::optional<double> still_;
     std::optional<NarrationPart> part_;
     bool written_ = false;
+    QString trouble_;
     platform::ScheduledWork ticking_;
     platform::ScheduledWork speech_;
     // Each showing's start task lights the panel only while no close came

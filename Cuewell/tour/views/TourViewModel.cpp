@@ -23,6 +23,10 @@ TourViewModel::TourViewModel(TourModel& model, Narrator* narrator, Shortcuts* sh
     if (shortcuts) {
         connect(shortcuts, &Shortcuts::changed, this, &TourViewModel::changed);
     }
+    if (narrator) {
+        connect(narrator, &Narrator::mutedChanged, this, &TourViewModel::changed);
+        connect(narrator, &Narrator::macSilentChanged, this, &TourViewModel::changed);
+    }
     follow();
 }
 
@@ -92,6 +96,18 @@ QColor TourViewModel::playInk() const {
 
 QString TourViewModel::playTip() const {
     return held() ? tourtexts::goOn() : tourtexts::pause();
+}
+
+bool TourViewModel::unheardShown() const {
+    return corners() && !model_.trouble().isEmpty() && narrator_ && !narrator_->muted() && !narrator_->macSilent();
+}
+
+QString TourViewModel::unheardText() {
+    return tourtexts::unheard();
+}
+
+QString TourViewModel::unheardTip() const {
+    return tourtexts::unheardWhy(model_.trouble());
 }
 
 bool TourViewModel::animates() const {

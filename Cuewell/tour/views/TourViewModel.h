@@ -39,6 +39,11 @@ class TourViewModel : public QObject {
     Q_PROPERTY(QString playSymbol READ playSymbol NOTIFY changed)
     Q_PROPERTY(QColor playInk READ playInk NOTIFY changed)
     Q_PROPERTY(QString playTip READ playTip NOTIFY changed)
+    Q_PROPERTY(bool unheardShown READ unheardShown NOTIFY changed)
+    Q_PROPERTY(QString unheardText READ unheardText CONSTANT)
+    Q_PROPERTY(QString unheardTip READ unheardTip NOTIFY changed)
+    Q_PROPERTY(QColor unheardInk READ unheardInk CONSTANT)
+    Q_PROPERTY(QColor unheardFill READ unheardFill CONSTANT)
     Q_PROPERTY(bool animates READ animates NOTIFY changed)
     Q_PROPERTY(TourStageModel* stage READ stage CONSTANT)
     Q_PROPERTY(int index READ index NOTIFY changed)
@@ -118,6 +123,12 @@ public:
     QString playSymbol() const;
     QColor playInk() const;
     QString playTip() const;
+    // While the voice is on but the scene's clip could not be played, the
+    // corner says so, with why in the tip; a voice turned off says "Sound
+    // off" already.
+    bool unheardShown() const;
+    static QString unheardText();
+    QString unheardTip() const;
     // The stage, the bars and the written line move.
     bool animates() const;
     TourStageModel* stage() { return &stage_; }
@@ -155,6 +166,9 @@ public:
     QColor titleInk() const { return QColor::fromRgbF(1, 1, 1, smallTitle() ? 0.5F : 1.0F); }
     static QColor detailInk() { return QColor::fromRgbF(1, 1, 1, 0.62F); }
     static QColor quietInk() { return QColor::fromRgbF(1, 1, 1, 0.45F); }
+    // The unheard note in the voice button's "Sound off" look.
+    static QColor unheardInk() { return QColor::fromRgbF(1, 1, 1, 0.85F); }
+    static QColor unheardFill() { return QColor::fromRgbF(1, 1, 1, 0.14F); }
     // The written line in white; "Next" in black on its pearl.
     static QColor lineInk() { return QColor(Qt::white); }
     static QColor nextInk() { return QColor(Qt::black); }

@@ -2,15 +2,17 @@
 // manager (openbox): where it goes on a screen with a simulated housing 185
 // wide and 32 high, that it shows without taking the focus, that a click
 // gives it the keyboard and its five keys act while others pass, refused
-// and handed-over showings, and the record of scenes seen. One run plays
-// all six scenes with the narration the build speaks into a sound server of
-// the test's own, on the real clock.
+// and handed-over showings, the record of scenes seen, and a scene whose
+// clip cannot be played. Two runs use a sound server of the test's own on
+// the real clock: one plays all six scenes with the narration the build
+// speaks and hears them, one meets a damaged clip.
 
 #include "BuiltNarration.h"
 #include "Desktop.h"
 #include "FakeNarrationAudio.h"
 #include "HandMadeParts.h"
 #include "MonitorRecording.h"
+#include "SettingsScene.h"
 
 #include "Cuewell/onboarding/Narrator.h"
 #include "Cuewell/prompter/PanelScreen.h"
@@ -116,6 +118,40 @@ PanelScreen screenOf(QRectF frame, double housing, double bar, bool main) {
         screen.auxiliaryTopRight = QRectF(frame.center().x() + 100, frame.top(), frame.width() / 2 - 100, housing);
     }
     return screen;
+}
+
+// The corner's note that the scene's voice cannot be played, and its tip.
+QQuickItem* unheardNote(platform::NotchPanelWindow* panel) {
+    return findItem(panel->contentItem(), QStringLiteral("unheard"));
+}
+
+QObject* tipOf(QObject* item) {
+    for (QObject* child : item->findChildren<QObject*>()) {
+        if (child->inherits("QQuickToolTip")) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// The note's place on the screen.
+QRect placeOf(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+        .toAlignedRect()
+        .translated(item->window()->position());
+}
+
+// How many pixels of the rectangle are lit, brighter than the black panel.
+int litPixels(const QImage& picture, QRect rect) {
+    int lit = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) > 120) {
+                ++lit;
+            }
+        }
+    }
+    return lit;
 }
 
 }  // namespace
@@ -268,6 +304,100 @@ TEST_F(TourPanelFixture, ScenesAreRecordedAsTheyBeginAndTheWholeTourWhenItCloses
     EXPECT_EQ(defaults.strings(TourSeen::key),
               (QStringList{"answers", "reading", "explain", "screen", "presentation", "yours"}));
     EXPECT_TRUE(tour->unseen().isEmpty());
+}
+
+TEST_F(TourPanelFixture, AClipThatCannotBePlayedIsWrittenOutAndTheCornerSaysWhy) {
+    ASSERT_TRUE(QFile::remove(folder.filePath("answers.flac")));
+    playAndLight();
+    platform::NotchPanelWindow* panel = tour->panel();
+    QQuickItem* note = unheardNote(panel);
+    ASSERT_TRUE(note);
+    EXPECT_FALSE(note->isVisible()) << "nothing is told before the clip is said";
+    clock.advance(1s);
+    testsupport::drainEvents();
+    ASSERT_EQ(tour->model().scene(), TourScene::answers);
+    EXPECT_TRUE(tour->model().trouble().contains("no such clip")) << tour->model().trouble().toStdString();
+    EXPECT_TRUE(tour->model().written()) << "the words the user cannot hear are written out";
+    ASSERT_TRUE(testsupport::runUntil([&] { return note->isVisible(); }));
+
+    // Drawn in the corner, left of the play and pause button, and lit.
+    QQuickItem* play = findItem(panel->contentItem(), QStringLiteral("playPause"));
+    ASSERT_TRUE(play);
+    QRect noteRect;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        noteRect = placeOf(note);
+        return noteRect.right() <= placeOf(play).left() && litPixels(desktop.picture(), noteRect) > 20;
+    })) << "the note is laid out beside the button and drawn";
+    EXPECT_TRUE(panel->geometry().contains(noteRect)) << "inside the panel";
+    EXPECT_GT(noteRect.width(), 60);
+
+    // Its tip tells why, under the pointer.
+    QObject* tip = tipOf(note);
+    ASSERT_TRUE(tip);
+    const QString why = tip->property("text").toString();
+    EXPECT_TRUE(why.contains("can't be played")) << why.toStdString();
+    EXPECT_TRUE(why.contains("no such clip")) << why.toStdString();
+
+    // With the voice off the button says "Sound off" and the note goes.
+    narrator->setMuted(true);
+    ASSERT_TRUE(testsupport::runUntil([&] { return !note->isVisible(); }));
+    narrator->setMuted(false);
+    ASSERT_TRUE(testsupport::runUntil([&] { return note->isVisible(); }));
+
+    // The next scene's clip plays: heard, not written, nothing to tell.
+    tour->model().next();
+    clock.advance(1s);
+    testsupport::drainEvents();
+    EXPECT_EQ(tour->model().scene(), TourScene::reading);
+    EXPECT_TRUE(tour->model().trouble().isEmpty());
+    EXPECT_FALSE(tour->model().written());
+    ASSERT_TRUE(testsupport::runUntil([&] { return !note->isVisible(); }));
+}
+
+TEST(TourSound, ADamagedClipIsWrittenOutAndTheCornerSaysWhy) {
+    OwnSoundServer server;
+    ASSERT_TRUE(server.started()) << "pulseaudio did not start";
+    ASSERT_TRUE(server.speakers(QStringLiteral("speakers"), 80));
+    walk::Desktop desktop;
+    const QString started = desktop.startWindowManager();
+    ASSERT_TRUE(started.isEmpty()) << started.toStdString();
+    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+
+    // The first scene's clip is damaged: its file holds no sound.
+    QTemporaryDir folder;
+    QFile damaged(folder.filePath("answers.flac"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    ASSERT_GT(damaged.write(QByteArray(4096, 'x')), 0);
+    damaged.close();
+    platform::Defaults defaults(folder.filePath("defaults.conf"));
+    platform::PulseSoundClips clips(QStringLiteral("tour test"));
+    platform::PulseOutputLevel output;
+    const QMap<QString, NarrationPart> index = builtNarration();
+    ASSERT_TRUE(index.contains("answers"));
+    Narrator narrator(defaults, index, folder.path(), clips, output, platform::Clock::shared());
+    ASSERT_FALSE(narrator.macSilent());
+    Tour tour(defaults, narrator, nullptr, platform::Clock::shared());
+    tour.placement = [] { return QStringLiteral("notch"); };
+
+    bool ended = false;
+    tour.play({TourScene::answers}, false, true, std::nullopt, [&](std::optional<QSizeF>) { ended = true; });
+    ASSERT_TRUE(tour.panel());
+    QQuickItem* note = nullptr;
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] {
+            note = unheardNote(tour.panel());
+            return note && note->isVisible();
+        },
+        testsupport::realWork));
+    EXPECT_TRUE(tour.model().trouble().contains(folder.filePath("answers.flac")))
+        << tour.model().trouble().toStdString();
+    EXPECT_TRUE(tour.model().written());
+    QObject* tip = tipOf(note);
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(tip->property("text").toString().contains("could not be read"))
+        << tip->property("text").toString().toStdString();
+    tour.model().close();
+    ASSERT_TRUE(testsupport::runUntil([&] { return ended; }));
 }
 
 TEST(TourSound, AllSixScenesPlayAloudIntoTheSoundServerAndTheTourEnds) {
