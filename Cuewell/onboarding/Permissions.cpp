@@ -56,8 +56,15 @@ PermissionFacts::Lack Permissions::lack(Permission permission) const {
 }
 
 void Permissions::follow(Prompter& prompter) {
+    prompter_ = &prompter;
     connect(&prompter, &Prompter::mineChanged, this, &Permissions::refresh);
     connect(&prompter, &Prompter::otherChanged, this, &Permissions::refresh);
+    connect(&prompter, &Prompter::engineChanged, this, &Permissions::changed);
+    connect(&prompter, &Prompter::hasElevenKeyChanged, this, &Permissions::changed);
+}
+
+bool Permissions::cloudHearing() const {
+    return prompter_ && prompter_->engine() == HearingEngine::elevenlabs && prompter_->hasElevenKey();
 }
 
 void Permissions::refresh() {

@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -43,8 +44,13 @@ public:
     bool offersSoundSettings() const { return facts_.soundSettings; }
 
     // The speech row reads the prompter's call languages: from now on a
-    // change of them takes a new look.
+    // change of them takes a new look, and a change of its hearing tells
+    // `changed`.
     void follow(Prompter& prompter);
+    // The followed prompter hears the call languages without a model
+    // through the ElevenLabs transcriber: that hearing is picked and its
+    // key kept.
+    bool cloudHearing() const;
 
     // Takes a new look unless one is under way; a request made meanwhile
     // takes one more look after it.
@@ -72,6 +78,7 @@ private:
     platform::Defaults& defaults_;
     std::function<QStringList()> languages_;
     Look look_;
+    QPointer<Prompter> prompter_;
     PermissionFacts facts_;
     bool looking_ = false;
     bool lookAgain_ = false;

@@ -75,8 +75,15 @@ PermissionRowFace PermissionRowFace::of(Permission permission, Permission::State
     case Permission::State::denied:
         if (permission == Permission::speech && !facts.unheard.isEmpty()) {
             // Nothing here refuses speech: a language without a model on
-            // this computer goes to the cloud transcriber instead.
-            face.warning = setuptexts::heardInTheCloud(QLocale(QLocale::English).createSeparatedList(facts.unheard));
+            // this computer goes to the cloud transcriber instead, once it
+            // is picked and has its key; until then it is not heard.
+            const QString languages = QLocale(QLocale::English).createSeparatedList(facts.unheard);
+            if (!facts.cloud) {
+                face.warning = setuptexts::notHeard(languages);
+                face.control = PermissionControls::Control::None;
+                break;
+            }
+            face.warning = setuptexts::heardInTheCloud(languages);
             face.control = PermissionControls::Control::Pill;
             face.pillText = setuptexts::cloud();
             face.pillColor = Look::warn();

@@ -37,6 +37,9 @@ struct PermissionRowFacts {
     // The call languages without on-device speech (their English names),
     // which the speech row tells instead of a refusal.
     QStringList unheard;
+    // The ElevenLabs transcriber hears them: its hearing is picked and its
+    // key kept.
+    bool cloud = false;
 };
 
 // What a permission row shows for a state: its symbol, title and purpose,

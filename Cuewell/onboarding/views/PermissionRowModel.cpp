@@ -31,7 +31,8 @@ void PermissionRowModel::read() {
     for (const QString& language : permissions_.unheardLanguages()) {
         unheard.append(PrompterLanguage::name(language));
     }
-    const PermissionRowFace::Facts facts{permissions_.lack(permission_), permissions_.offersSoundSettings(), unheard};
+    const PermissionRowFace::Facts facts{permissions_.lack(permission_), permissions_.offersSoundSettings(), unheard,
+                                         permissions_.cloudHearing()};
     PermissionRowFace face = PermissionRowFace::of(permission_, permissions_.state(permission_), facts);
     if (face == face_) {
         return;

@@ -111,6 +111,12 @@ inline QString heardInTheCloud(const QString& languages) {
 inline QString cloud() {
     return QStringLiteral("ElevenLabs");
 }
+// The same before the ElevenLabs transcriber can hear them.
+inline QString notHeard(const QString& languages) {
+    return QStringLiteral("This computer has no speech model for %1, so calls in it aren't heard. Add an ElevenLabs "
+                          "key and pick ElevenLabs hearing in the prompter to hear them.")
+        .arg(languages);
+}
 
 // The ready page.
 inline QString trayTitle() {

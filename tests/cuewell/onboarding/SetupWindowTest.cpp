@@ -188,12 +188,52 @@ TEST(PermissionRowFace, EachStateShowsItsControlAndASpeechLanguageWithoutAModelG
               "the ElevenLabs transcriber with your key. No recording is kept.");
 
     const PermissionRowFace cloud =
-        PermissionRowFace::of(Permission::speech, State::denied, {.unheard = {"Turkish", "German"}});
+        PermissionRowFace::of(Permission::speech, State::denied, {.unheard = {"Turkish", "German"}, .cloud = true});
     EXPECT_EQ(cloud.control, Control::Pill);
     EXPECT_EQ(cloud.pillText, "ElevenLabs");
     EXPECT_EQ(cloud.warning,
               "This computer has no speech model for Turkish and German: it is heard through the ElevenLabs "
               "transcriber.");
+
+    // Before ElevenLabs hearing is picked with its key, nothing hears them.
+    const PermissionRowFace unheard =
+        PermissionRowFace::of(Permission::speech, State::denied, {.unheard = {"Turkish", "German"}});
+    EXPECT_EQ(unheard.control, Control::None);
+    EXPECT_TRUE(unheard.pillText.isEmpty());
+    EXPECT_EQ(unheard.warning,
+              "This computer has no speech model for Turkish and German, so calls in it aren't heard. Add an "
+              "ElevenLabs key and pick ElevenLabs hearing in the prompter to hear them.");
+}
+
+TEST_F(SetupWindowTest, TheSpeechRowSaysALanguageWithoutAModelIsHeardOnlyOnceElevenLabsHearsIt) {
+    system->facts.unheardLanguages = {"de-DE"};
+    auto scene = open(OnboardingStep::permissions);
+    looked();
+    settle(*scene, "row_speech");
+    QQuickItem* speech = scene->find("row_speech");
+    QQuickItem* warning = findItem(speech, "warning");
+    QQuickItem* pill = findItem(speech, "pill");
+    ASSERT_TRUE(warning && pill);
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(warning->property("text").toString(),
+              "This computer has no speech model for German, so calls in it aren't heard. Add an ElevenLabs key and "
+              "pick ElevenLabs hearing in the prompter to hear them.");
+    EXPECT_FALSE(pill->isVisible()) << "no state is claimed for speech nothing hears";
+
+    // A kept key alone hears nothing; with ElevenLabs hearing picked it does.
+    prompter.setHasElevenKey(true);
+    testsupport::drainEvents();
+    EXPECT_FALSE(pill->isVisible());
+    prompter.setEngine(HearingEngine::elevenlabs);
+    ASSERT_TRUE(testsupport::runUntil([&] { return pill->isVisible(); }));
+    EXPECT_EQ(pill->property("text").toString(), "ElevenLabs");
+    EXPECT_EQ(warning->property("text").toString(),
+              "This computer has no speech model for German: it is heard through the ElevenLabs transcriber.");
+
+    // The key forgotten: the row says so again at once.
+    prompter.setHasElevenKey(false);
+    ASSERT_TRUE(testsupport::runUntil([&] { return !pill->isVisible(); }));
+    EXPECT_TRUE(warning->property("text").toString().contains("aren't heard"));
 }
 
 TEST(PermissionRowFace, ARefusedRowSaysWhatIsMissingAndOffersTheSoundSettingsOnlyWhereTheyHelp) {
