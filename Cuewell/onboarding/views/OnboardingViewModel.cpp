@@ -98,12 +98,20 @@ bool OnboardingViewModel::showsBack() const {
     return currentStep() != OnboardingStep::welcome;
 }
 
+bool OnboardingViewModel::showsSkip() const {
+    return currentStep() == OnboardingStep::ready;
+}
+
 int OnboardingViewModel::tick() const {
     return onboarding_.tick();
 }
 
 QString OnboardingViewModel::backText() {
     return setuptexts::back();
+}
+
+QString OnboardingViewModel::skipText() {
+    return setuptexts::skipIntroduction();
 }
 
 QVariantMap OnboardingViewModel::texts() {
@@ -156,6 +164,10 @@ void OnboardingViewModel::main() {
 void OnboardingViewModel::back() {
     forward_ = false;
     onboarding_.back();
+}
+
+void OnboardingViewModel::skip() {
+    onboarding_.skipIntroduction();
 }
 
 void OnboardingViewModel::setShown(bool shown) {

@@ -37,8 +37,10 @@ class OnboardingViewModel : public QObject {
     Q_PROPERTY(bool mainEnabled READ mainEnabled NOTIFY mainChanged)
     Q_PROPERTY(QString mainHelp READ mainHelp NOTIFY mainChanged)
     Q_PROPERTY(bool showsBack READ showsBack NOTIFY stepChanged)
+    Q_PROPERTY(bool showsSkip READ showsSkip NOTIFY stepChanged)
     Q_PROPERTY(int tick READ tick NOTIFY tickChanged)
     Q_PROPERTY(QString backText READ backText CONSTANT)
+    Q_PROPERTY(QString skipText READ skipText CONSTANT)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
     Q_PROPERTY(QVariantList facts READ facts CONSTANT)
     Q_PROPERTY(ConnectViewModel* connectView READ connectView CONSTANT)
@@ -70,8 +72,11 @@ public:
     bool mainEnabled() const;
     QString mainHelp() const;
     bool showsBack() const;
+    // "Skip the introduction", on the ready page only.
+    bool showsSkip() const;
     int tick() const;
     static QString backText();
+    static QString skipText();
     // The pages' fixed texts by name.
     static QVariantMap texts();
     // The welcome page's four facts: {symbol, title, detail}.
@@ -95,6 +100,8 @@ public:
     // The footer's buttons.
     Q_INVOKABLE void main();
     Q_INVOKABLE void back();
+    // Ends the setup without the introduction; the page stays.
+    Q_INVOKABLE void skip();
     // The window came into view or went away: the counter runs only while
     // it shows.
     Q_INVOKABLE void setShown(bool shown);

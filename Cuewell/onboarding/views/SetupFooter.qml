@@ -64,6 +64,20 @@ Rectangle {
         Item { Layout.fillWidth: true }
 
         AppButton {
+            objectName: "skip"
+            Layout.rightMargin: SetupSizes.skipTrailing
+            visible: opacity > 0
+            opacity: root.setup.showsSkip ? 1 : 0
+            enabled: root.setup.showsSkip
+            buttonStyle: AppButtonKinds.Link
+            text: root.setup.skipText
+            onClicked: root.setup.skip()
+            Behavior on opacity {
+                enabled: !root.Environment.isStaticRender
+                NumberAnimation { duration: Look.spring.duration; easing: Look.spring.easing }
+            }
+        }
+        AppButton {
             objectName: "back"
             visible: root.setup.showsBack
             buttonStyle: AppButtonKinds.Secondary

@@ -29,6 +29,7 @@ class SetupSizes : public QObject {
     Q_PROPERTY(double counterSize MEMBER counterSize CONSTANT)
     Q_PROPERTY(double buttonSpacing MEMBER buttonSpacing CONSTANT)
     Q_PROPERTY(double mainMinimum MEMBER mainMinimum CONSTANT)
+    Q_PROPERTY(double skipTrailing MEMBER skipTrailing CONSTANT)
     Q_PROPERTY(double mainSpacing MEMBER mainSpacing CONSTANT)
     Q_PROPERTY(double mainSymbolSize MEMBER mainSymbolSize CONSTANT)
     Q_PROPERTY(double headerSpacing MEMBER headerSpacing CONSTANT)
@@ -128,6 +129,7 @@ public:
     static constexpr double counterSize = 11.5;
     static constexpr double buttonSpacing = 10;
     static constexpr double mainMinimum = 96;
+    static constexpr double skipTrailing = 4;
     static constexpr double mainSpacing = 6;
     static constexpr double mainSymbolSize = 11;
     // The step header.

@@ -22,6 +22,9 @@ inline QString start() {
 inline QString back() {
     return QStringLiteral("Back");
 }
+inline QString skipIntroduction() {
+    return QStringLiteral("Skip the introduction");
+}
 inline QString connectFirst() {
     return QStringLiteral("Connect one AI first");
 }

@@ -84,7 +84,7 @@ TEST_F(SetupWindowTest, TheWindowOpensOnWelcomeAtItsSizeWithTheFirstPagesFooter)
     EXPECT_EQ(seen.value("detail").toString(), "The camera doesn't see it. Share a window, not the whole screen.");
 
     EXPECT_FALSE(scene->find("back")->isVisible());
-    EXPECT_EQ(scene->find("skip"), nullptr) << "there is no introduction to skip";
+    EXPECT_FALSE(scene->find("skip")->isVisible()) << "the introduction is skipped only from the ready page";
     EXPECT_EQ(scene->find("main")->property("text").toString(), "Get started");
     EXPECT_EQ(scene->find("mainSymbol")->property("name").toString(), "arrow.right");
     EXPECT_TRUE(scene->find("main")->isEnabled());
@@ -305,7 +305,8 @@ TEST_F(SetupWindowTest, TheReadyPageListsWhatIsLeftAndStartEndsTheSetup) {
     EXPECT_EQ(text(*scene, "tipText"),
               "Rest the pointer at the top centre of the screen, or press Ctrl+Alt+Space anywhere, and the prompter "
               "opens.");
-    EXPECT_EQ(scene->find("skip"), nullptr) << "there is no introduction to skip";
+    EXPECT_TRUE(scene->find("skip")->isVisible());
+    EXPECT_EQ(text(*scene, "skip"), "Skip the introduction");
     EXPECT_EQ(scene->find("main")->property("text").toString(), "Start");
     EXPECT_EQ(scene->find("mainSymbol")->property("name").toString(), "arrow.up.forward");
     for (int dot = 0; dot < 5; ++dot) {
@@ -316,6 +317,30 @@ TEST_F(SetupWindowTest, TheReadyPageListsWhatIsLeftAndStartEndsTheSetup) {
     EXPECT_EQ(finished, QList<bool>{true});
     EXPECT_TRUE(defaults.flag("cuewell.onboarded"));
     EXPECT_EQ(onboarding->step(), OnboardingStep::ready);
+}
+
+TEST_F(SetupWindowTest, SkipTheIntroductionEndsTheSetupWithoutItAndTheButtonShowsOnlyOnTheReadyPage) {
+    auto scene = open(OnboardingStep::languages);
+    settle(*scene, "languagesPage");
+    QQuickItem* skip = scene->find("skip");
+    ASSERT_TRUE(skip);
+    EXPECT_FALSE(skip->isVisible());
+    pressReturn(*scene);
+    EXPECT_EQ(onboarding->step(), OnboardingStep::ready);
+    settle(*scene, "readyPage");
+    ASSERT_TRUE(testsupport::runUntil([&] { return skip->isVisible() && skip->opacity() == 1.0; }))
+        << "it fades in on the ready page";
+    EXPECT_TRUE(skip->isEnabled());
+
+    scene->click(skip);
+    EXPECT_EQ(finished, QList<bool>{false}) << "the setup ends, and no introduction follows";
+    EXPECT_TRUE(defaults.flag("cuewell.onboarded"));
+    EXPECT_EQ(onboarding->step(), OnboardingStep::ready) << "the page stays as it was";
+
+    // Back on an earlier page it is gone again.
+    scene->click(scene->find("back"));
+    EXPECT_EQ(onboarding->step(), OnboardingStep::languages);
+    ASSERT_TRUE(testsupport::runUntil([&] { return !skip->isVisible(); }));
 }
 
 TEST(ReadyTips, TheOpenTipNamesTheShortcutOnlyWhenItIsOn) {
