@@ -69,8 +69,10 @@ Column {
                 id: more
                 objectName: "more"
                 anchors.fill: parent
-                leftPadding: SetupSizes.moreEditorPaddingH
-                rightPadding: SetupSizes.moreEditorPaddingH
+                // Qt's editor adds no inset of its own: the text starts
+                // where the hint does.
+                leftPadding: SetupSizes.fieldPadding
+                rightPadding: SetupSizes.fieldPadding
                 topPadding: SetupSizes.morePaddingV
                 bottomPadding: SetupSizes.morePaddingV
                 background: null

@@ -105,7 +105,6 @@ class SetupSizes : public QObject {
     Q_PROPERTY(double fieldSpacing MEMBER fieldSpacing CONSTANT)
     Q_PROPERTY(double meSpacing MEMBER meSpacing CONSTANT)
     Q_PROPERTY(double moreHeight MEMBER moreHeight CONSTANT)
-    Q_PROPERTY(double moreEditorPaddingH MEMBER moreEditorPaddingH CONSTANT)
     Q_PROPERTY(double morePaddingV MEMBER morePaddingV CONSTANT)
     Q_PROPERTY(double lockSize MEMBER lockSize CONSTANT)
 
@@ -213,7 +212,6 @@ public:
     static constexpr double fieldSpacing = 6;
     static constexpr double meSpacing = 14;
     static constexpr double moreHeight = 78;
-    static constexpr double moreEditorPaddingH = 5;
     static constexpr double morePaddingV = 7;
     static constexpr double lockSize = 11.5;
 };

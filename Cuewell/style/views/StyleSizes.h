@@ -68,7 +68,6 @@ class StyleSizes : public QObject {
     Q_PROPERTY(double headerDetail MEMBER headerDetail CONSTANT)
     Q_PROPERTY(double editorText MEMBER editorText CONSTANT)
     Q_PROPERTY(double editorPaddingH MEMBER editorPaddingH CONSTANT)
-    Q_PROPERTY(double editorLivePaddingH MEMBER editorLivePaddingH CONSTANT)
     Q_PROPERTY(double editorPaddingV MEMBER editorPaddingV CONSTANT)
     Q_PROPERTY(double editorRadius MEMBER editorRadius CONSTANT)
     Q_PROPERTY(double pathSpacing MEMBER pathSpacing CONSTANT)
@@ -191,7 +190,6 @@ public:
     double headerDetail = 12;
     double editorText = 13;
     double editorPaddingH = 12;
-    double editorLivePaddingH = 7;
     double editorPaddingV = 10;
     double editorRadius = 12;
     double pathSpacing = 10;

@@ -36,8 +36,10 @@ Rectangle {
         TextArea {
             id: editor
             objectName: "styleEditor"
-            leftPadding: StyleSizes.editorLivePaddingH
-            rightPadding: StyleSizes.editorLivePaddingH
+            // Qt's editor adds no inset of its own: the text starts where
+            // the hint and the still picture's text do.
+            leftPadding: StyleSizes.editorPaddingH
+            rightPadding: StyleSizes.editorPaddingH
             topPadding: StyleSizes.editorPaddingV
             bottomPadding: StyleSizes.editorPaddingV
             background: null
@@ -52,6 +54,7 @@ Rectangle {
         }
     }
     AppText {
+        objectName: "styleHint"
         x: StyleSizes.editorPaddingH
         y: StyleSizes.editorPaddingV
         width: root.width - 2 * StyleSizes.editorPaddingH

@@ -75,10 +75,15 @@ TEST_F(SetupFixture, TheProfileDrawsItsFieldsAndTheEditorsPlaceholderHidesOnAnyC
     EXPECT_EQ(hint->property("text").toString(),
               "True whatever the call is about. Each company or project has its own place, above the brief.");
     EXPECT_EQ(me.kept(), "Kept on this computer. Only the AI you connected reads it.");
+    // The typed text starts where the hint did.
+    QQuickItem* more = scene.find("more");
+    QRectF caret;
+    ASSERT_TRUE(QMetaObject::invokeMethod(more, "positionToRectangle", Q_RETURN_ARG(QRectF, caret), Q_ARG(int, 0)));
+    EXPECT_NEAR(more->mapToScene(caret.topLeft()).x(), hint->mapToScene(QPointF(0, 0)).x(), 0.5);
     me.setMore(" ");
     testsupport::drainEvents();
     EXPECT_FALSE(hint->isVisible());
-    EXPECT_EQ(scene.find("more")->property("text").toString(), " ");
+    EXPECT_EQ(more->property("text").toString(), " ");
     const QImage picture = scene.grab();
     SetupScene::keep(picture, QStringLiteral("profile"));
 }

@@ -118,8 +118,16 @@ TEST_F(TalkFixture, APickerClickSlidesThePillAndTypingReachesTheStyle) {
     ASSERT_TRUE(testsupport::runUntil([&] { return pill->x() > start + 100; })) << "the pill did not slide";
     QQuickItem* editor = scene.find("styleEditor");
     ASSERT_TRUE(editor && editor->isVisible());
+    QQuickItem* hint = scene.find("styleHint");
+    ASSERT_TRUE(hint && hint->isVisible());
+    const double hintLeft = hint->mapToScene(QPointF(0, 0)).x();
     editor->forceActiveFocus();
     typeInto(scene.window(), "I keep it short");
+    EXPECT_FALSE(hint->isVisible());
+    // The typed text starts where the hint did.
+    QRectF caret;
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "positionToRectangle", Q_RETURN_ARG(QRectF, caret), Q_ARG(int, 0)));
+    EXPECT_NEAR(editor->mapToScene(caret.topLeft()).x(), hintLeft, 0.5);
     EXPECT_EQ(prompter.talk(), "I keep it short");
     EXPECT_EQ(defaults.string("prompter.talk"), "I keep it short");
 }
