@@ -239,10 +239,7 @@ TEST_F(ChatPageWindow, ARowKeptForAnotherMessageForgetsWhatWasDoneToTheFirst) {
     }
     ASSERT_TRUE(kept) << "the row's item was not kept for another";
     const QString now = kept->property("key").toString();
-    ASSERT_NE(now, first) << "the row's item was not taken for another" << list->property("contentY").toDouble() << " "
-                          << list->property("contentHeight").toDouble() << " made "
-                          << (chatscene::rowItem(list, rowOf(first)) != nullptr) << " vis " << kept->isVisible()
-                          << " rows " << rows->rowCount({}) << " cache " << list->property("cacheBuffer").toInt();
+    ASSERT_NE(now, first) << "the row's item was not taken for another";
     ASSERT_TRUE(testsupport::runUntil([&] { return kept->isVisible() && stepsOf(kept) != nullptr; }));
     EXPECT_NE(answers.indexOf(now), -1) << qPrintable(now);
     EXPECT_FALSE(stepsOf(kept)->property("open").toBool()) << "another message's steps opened";
