@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -80,7 +81,7 @@ void LanguageJudge::scored(const QString& lang, const QString& text, double conf
         if (a < 0.4) {
             return;
         }
-        if (a >= 0.7) {
+        if (a >= 0.7 || alone()) {
             deliver(text);
             return;
         }
@@ -175,6 +176,22 @@ double LanguageJudge::score(const QString& lang) const {
         }
     }
     return sum;
+}
+
+void LanguageJudge::lost(const QString& lang) {
+    if (!lost_.contains(lang)) {
+        lost_.append(lang);
+    }
+    if (alone()) {
+        const std::vector<HeldEntry> held = std::exchange(held_, {});
+        for (const HeldEntry& entry : held) {
+            deliver(entry.text);
+        }
+    }
+}
+
+bool LanguageJudge::alone() const {
+    return std::ranges::all_of(pair_, [&](const QString& lang) { return lang == current_ || lost_.contains(lang); });
 }
 
 void LanguageJudge::flushSoon() {

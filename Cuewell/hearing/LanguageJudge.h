@@ -40,6 +40,11 @@ public:
     void partial(const QString& text) const;
     // Judges one finished phrase of a transcriber.
     void scored(const QString& lang, const QString& text, double conf, Sound sound);
+    // That language cannot be heard here at all (no speech model for it):
+    // no reading of it will come to weigh against the current language's,
+    // so a doubtful phrase of the current language is passed on as it
+    // comes, and those held for a reading of it at once.
+    void lost(const QString& lang);
 
     // When set, every scored phrase is reported as one line.
     static void setTrace(TextHandler trace);
@@ -65,6 +70,8 @@ private:
     void flushSoon();
     void flush();
     void deliver(const QString& text) const;
+    // Every language but the current one is lost.
+    bool alone() const;
     static double now();
 
     QString current_;
@@ -73,6 +80,7 @@ private:
     TextHandler language_;
     std::vector<HeardEntry> heard_;
     std::vector<HeldEntry> held_;
+    QStringList lost_;
     QStringList pair_;
     const platform::LanguageRecognizer& recognizer_;
 };

@@ -66,6 +66,22 @@ TEST_F(LanguageJudgeTest, ADoubtfulPhraseIsDeliveredAfterFourSecondsAtMost) {
     EXPECT_EQ(events, QStringList{"segment: we are here today"});
 }
 
+TEST_F(LanguageJudgeTest, WithTheOtherLanguageLostADoubtfulPhraseIsNotHeldBack) {
+    make({"en-US", "tr-TR"}, "en-US");
+    english("we are here today");
+    english("and so are you");
+    judge->scored("en-US", "we are here today", 0.55, {1, 3});
+    EXPECT_TRUE(events.isEmpty()) << "held for the other reading";
+    // Turkish cannot be heard here: the held phrase goes at once, and the
+    // next doubtful one as it comes; a poor one is still dropped.
+    judge->lost("tr-TR");
+    EXPECT_EQ(events, QStringList{"segment: we are here today"});
+    judge->scored("en-US", "and so are you", 0.5, {3, 5});
+    judge->scored("en-US", "and so are you", 0.3, {5, 7});
+    clock.advance(5000ms);
+    EXPECT_EQ(events, (QStringList{"segment: we are here today", "segment: and so are you"}));
+}
+
 TEST_F(LanguageJudgeTest, APhraseThatReadsAsTheOtherLanguageCountsHalf) {
     QStringList trace;
     LanguageJudge::setTrace([&](const QString& line) { trace.append(line); });
