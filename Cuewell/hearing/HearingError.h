@@ -9,5 +9,10 @@ struct HearingError {
     int code = 0;
     QString message;
 
+    // The code every engine gives when this computer has no speech model
+    // for its language: it stays quiet for good, as no model comes by
+    // waiting.
+    static constexpr int noModel = 2;
+
     bool operator==(const HearingError&) const = default;
 };

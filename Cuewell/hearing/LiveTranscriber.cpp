@@ -60,12 +60,12 @@ void LiveTranscriber::begin() {
             stopped = stopped_;
         }
         if (!stopped) {
-            errors_.report(
-                HearingError{QStringLiteral("LiveTranscriber"), 2, PrompterLanguage::onDeviceProblem(locale_)});
+            errors_.report(HearingError{QStringLiteral("LiveTranscriber"), HearingError::noModel,
+                                        PrompterLanguage::onDeviceProblem(locale_)});
         }
         return;
     }
-    const HearingError noModel{QStringLiteral("LiveTranscriber"), 2,
+    const HearingError noModel{QStringLiteral("LiveTranscriber"), HearingError::noModel,
                                QStringLiteral("no on-device speech model for ") + locale_};
     int generation = 0;
     {

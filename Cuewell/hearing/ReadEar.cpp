@@ -28,8 +28,8 @@ std::shared_ptr<ReadEar> ReadEar::make(const QString& locale, platform::Seconds 
         // owner has set its error callback.
         onMainThread([weak, locale] {
             if (auto self = weak.lock()) {
-                self->errors_.report(
-                    HearingError{QStringLiteral("ReadEar"), 2, PrompterLanguage::onDeviceProblem(locale)});
+                self->errors_.report(HearingError{QStringLiteral("ReadEar"), HearingError::noModel,
+                                                  PrompterLanguage::onDeviceProblem(locale)});
             }
         });
     }

@@ -39,8 +39,8 @@ std::shared_ptr<Recognizer> Recognizer::make(const QString& locale, platform::Se
         onMainThread([weak, locale] {
             if (auto self = weak.lock()) {
                 if (!self->stopped_) {
-                    self->errors_.report(
-                        HearingError{QStringLiteral("Recognizer"), 2, PrompterLanguage::onDeviceProblem(locale)});
+                    self->errors_.report(HearingError{QStringLiteral("Recognizer"), HearingError::noModel,
+                                                      PrompterLanguage::onDeviceProblem(locale)});
                 }
             }
         });

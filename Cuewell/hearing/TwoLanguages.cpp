@@ -64,10 +64,10 @@ void TwoLanguages::setOnError(ErrorHandler handler) {
     const QPointer<LanguageJudge> judge = judge_.get();
     for (qsizetype i = 0; i < pair_.size(); ++i) {
         // A transcriber without a speech model for its language stays quiet
-        // for good (its error's code 2): the judge goes on without it, on
+        // for good (`HearingError::noModel`): the judge goes on without it, on
         // its own thread.
         ears_[static_cast<std::size_t>(i)]->setOnError([handler, judge, lang = pair_.at(i)](const HearingError& error) {
-            if (error.domain == QStringLiteral("LiveTranscriber") && error.code == 2 && judge) {
+            if (error.domain == QStringLiteral("LiveTranscriber") && error.code == HearingError::noModel && judge) {
                 QMetaObject::invokeMethod(
                     judge,
                     [judge, lang] {

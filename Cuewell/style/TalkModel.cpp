@@ -377,7 +377,7 @@ void TalkModel::metered(float level) {
 
 void TalkModel::failed(const HearingError& error) {
     const bool missing = error.message.contains(u"dictation"_s, Qt::CaseInsensitive) ||
-                         (error.domain == u"ReadEar"_s && error.code == 2);
+                         (error.domain == u"ReadEar"_s && error.code == HearingError::noModel);
     ++errors_;
     if (errors_ <= 3) {
         qCInfo(lcStyle).noquote() << u"how you talk: hearing error "_s + error.domain + u" "_s +
