@@ -21,6 +21,10 @@ SteppedAnimations::~SteppedAnimations() {
 }
 
 void SteppedAnimations::step(std::chrono::milliseconds by) {
+    // A Quick animation asked to start reaches the clock through two queued
+    // calls (its own timer's, then the program's), and one pass over the
+    // posted events handles only those posted before it began.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
     now_ += by.count();
     advance();

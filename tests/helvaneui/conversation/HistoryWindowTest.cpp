@@ -12,10 +12,10 @@
 #include "HelvaneUI/conversation/HistoryPageModel.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/XClipboard.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QQuickItem>
 #include <QTemporaryDir>
 
@@ -292,20 +292,9 @@ TEST_F(HistoryWindow, ADraggedSelectionGoesToTheXClipboard) {
     desktop().release();
     ASSERT_TRUE(testsupport::runUntil([&] { return !ai->property("selectedText").toString().isEmpty(); }));
     desktop().key(QStringLiteral("ctrl+c"));
-    QString pasted;
-    ASSERT_TRUE(testsupport::runUntil([&] {
-        QProcess xclip;
-        xclip.start(QStringLiteral("xclip"),
-                    {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-        // The clipboard's owner is this program: its loop answers xclip.
-        while (!xclip.waitForFinished(10)) {
-            testsupport::drainEvents();
-        }
-        pasted = QString::fromUtf8(xclip.readAllStandardOutput());
-        // A copy made before this one may still be on the clipboard.
-        return pasted == ai->property("selectedText").toString();
-    })) << pasted.toStdString();
-    EXPECT_TRUE(pasted.startsWith(QStringLiteral("Copy"))) << pasted.toStdString();
+    const QString selected = ai->property("selectedText").toString();
+    EXPECT_EQ(testsupport::clipboardOfAnotherClientOnceItHolds(selected), selected);
+    EXPECT_TRUE(selected.startsWith(QStringLiteral("Copy"))) << selected.toStdString();
 }
 
 TEST_F(HistoryWindow, AClickOnAWebLinkOpensItOnceAndAFileTextNothing) {

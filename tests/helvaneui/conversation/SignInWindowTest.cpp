@@ -9,8 +9,7 @@
 
 #include "HelvaneUI/conversation/SignInCardModel.h"
 #include "support/EventLoop.h"
-
-#include <QProcess>
+#include "support/XClipboard.h"
 
 #include <gtest/gtest.h>
 
@@ -97,19 +96,8 @@ TEST_F(SignInWindow, TheCodeDraggedOverAndCopiedIsOnTheXClipboard) {
     ASSERT_TRUE(testsupport::runUntil(
         [&] { return code->property("selectedText").toString() == QStringLiteral("WDJB-MJHT"); }));
     desktop().key(QStringLiteral("ctrl+c"));
-    QString pasted;
-    ASSERT_TRUE(testsupport::runUntil([&] {
-        QProcess xclip;
-        xclip.start(QStringLiteral("xclip"),
-                    {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-        // The clipboard's owner is this program: its loop answers xclip.
-        while (!xclip.waitForFinished(10)) {
-            testsupport::drainEvents();
-        }
-        pasted = QString::fromUtf8(xclip.readAllStandardOutput());
-        // A copy made before this one may still be on the clipboard.
-        return pasted == QStringLiteral("WDJB-MJHT");
-    })) << pasted.toStdString();
+    EXPECT_EQ(testsupport::clipboardOfAnotherClientOnceItHolds(QStringLiteral("WDJB-MJHT")),
+              QStringLiteral("WDJB-MJHT"));
 }
 
 }  // namespace signinwindow

@@ -266,9 +266,7 @@ TEST_F(ResultPresentationWindow, DecisionsReachTheHostOnlyWhereItListensAndTheCa
     ASSERT_TRUE(testsupport::runUntil([&] { return !text->property("selectedText").toString().isEmpty(); }));
     desktop.key(u"ctrl+c"_s);
     const QString selected = text->property("selectedText").toString();
-    ASSERT_TRUE(testsupport::runUntil([&] { return testsupport::clipboardOfAnotherClient() == selected; },
-                                      std::chrono::milliseconds(5000)))
-        << selected.toStdString();
+    ASSERT_EQ(testsupport::clipboardOfAnotherClientOnceItHolds(selected), selected);
     EXPECT_TRUE(fallback->fallbackText().contains(selected));
     EXPECT_GT(selected.size(), 10);
 }
