@@ -13,6 +13,7 @@ public:
     void endAudio() override { stream_->endAudio(); }
     void cancel() override { stream_->cancel(); }
     platform::AudioBuffer takeUndecoded() override { return stream_->takeUndecoded(); }
+    std::chrono::duration<double> backlog() const override { return stream_->backlog(); }
 
 private:
     std::unique_ptr<platform::SpeechStream> stream_;

@@ -178,6 +178,11 @@ platform::Seconds ReadEar::behind() const {
     return platform::Seconds(behind_);
 }
 
+platform::Seconds ReadEar::backlog() const {
+    std::lock_guard guard(mutex_);
+    return request_ ? request_->backlog() : platform::Seconds(0);
+}
+
 void ReadEar::takeOver(int generation) {
     {
         std::lock_guard guard(mutex_);

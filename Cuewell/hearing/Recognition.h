@@ -47,6 +47,9 @@ public:
     // recognition that takes over: appended to it before anything else, it
     // starts that recognition's clock.
     virtual platform::AudioBuffer takeUndecoded() = 0;
+    // Seconds of the audio appended that the recogniser has not heard
+    // through yet (its results for them not reported); any thread.
+    virtual std::chrono::duration<double> backlog() const = 0;
 
     // Where recognitions come from.
     struct Source {

@@ -113,6 +113,10 @@ std::optional<QString> Aloud::start(int beat, Sound sound) {
     return std::nullopt;
 }
 
+platform::Seconds Aloud::backlog() const {
+    return ear_ ? ear_->backlog() : platform::Seconds(0);
+}
+
 std::optional<QString> Aloud::listen() {
     if (!ear_) {
         return std::nullopt;

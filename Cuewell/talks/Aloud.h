@@ -97,6 +97,8 @@ public:
     bool silent() const { return silent_; }
     bool away() const { return away_; }
     bool listening() const { return ear_ != nullptr; }
+    // The seconds of sound given that the recogniser has not heard through.
+    platform::Seconds backlog() const;
     const ScriptFollower& follower() const { return follower_; }
     const QList<int>& beatOf() const { return beatOf_; }
     const QString& language() const { return language_; }

@@ -58,6 +58,7 @@ void SpeechStream::cancel() {
         cancelled_ = true;
         queue_.clear();
         queuedSamples_ = 0;
+        handling_ = 0;
         frontTaken_ = 0;
     }
     wake_.notify_all();
@@ -82,6 +83,7 @@ AudioBuffer SpeechStream::takeUndecoded() {
         }
         queue_.clear();
         queuedSamples_ = 0;
+        handling_ = 0;
         frontTaken_ = 0;
         inFlight_.clear();
         unreported_.clear();
@@ -100,6 +102,11 @@ AudioBuffer SpeechStream::takeUndecoded() {
 bool SpeechStream::isCancelled() const {
     std::lock_guard guard(mutex_);
     return cancelled_;
+}
+
+std::chrono::duration<double> SpeechStream::backlog() const {
+    std::lock_guard guard(mutex_);
+    return std::chrono::duration<double>(double(queuedSamples_ + handling_) / sampleRate);
 }
 
 std::chrono::duration<double> SpeechStream::dropped() const {
@@ -140,6 +147,8 @@ void SpeechStream::push(Item item) {
 
 bool SpeechStream::take(Item& item) {
     std::unique_lock guard(mutex_);
+    // The piece taken before has been heard through, its results reported.
+    handling_ = 0;
     wake_.wait(guard, [this] { return cancelled_ || !queue_.empty(); });
     if (cancelled_) {
         return false;
@@ -151,6 +160,7 @@ bool SpeechStream::take(Item& item) {
         const size_t count = std::min(pieceSamples, audio->samples.size() - frontTaken_);
         inFlight_.assign(from, from + std::ptrdiff_t(count));
         item = Audio{inFlight_};
+        handling_ = count;
         queuedSamples_ -= count;
         frontTaken_ += count;
         if (frontTaken_ == audio->samples.size()) {

@@ -93,6 +93,10 @@ public:
     // older counts as dropped. Audio already dropped for the backlog is not
     // in it.
     AudioBuffer takeUndecoded();
+    // Seconds of audio appended and not yet heard through: waiting for the
+    // decoder, or the piece it decodes until that piece's results are
+    // reported; any thread.
+    std::chrono::duration<double> backlog() const;
     // Seconds of audio dropped because the decoder fell behind.
     std::chrono::duration<double> dropped() const;
     // Seconds of audio not decoded because it held no sound.
@@ -142,6 +146,7 @@ private:
     size_t queuedSamples_ = 0;
     size_t frontTaken_ = 0;                 // samples of the first queued audio handed to the decoder
     std::vector<std::int16_t> inFlight_;    // the piece being decoded
+    size_t handling_ = 0;                   // samples of the piece being heard, until its results are out
     std::vector<std::int16_t> unreported_;  // the utterance in progress while nothing of it is reported
     std::vector<std::int16_t> held_;        // quiet audio not decoded yet: the lead-in to any sound to come
     bool utteranceReported_ = false;

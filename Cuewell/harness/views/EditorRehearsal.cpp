@@ -1,5 +1,6 @@
 #include "Cuewell/harness/views/EditorRehearsal.h"
 
+#include "Cuewell/harness/CatchUp.h"
 #include "Cuewell/harness/EditorSteps.h"
 #include "Cuewell/harness/StepFile.h"
 #include "Cuewell/harness/TimingLog.h"
@@ -50,6 +51,14 @@ QCoro::Task<> EditorRehearsal::run(FlowRun& run, QString folder, SoundFeeds soun
         case editorsteps::Step::Kind::read:
             if (step.file) {
                 co_await sounds.speak(folder + u'/' + *step.file, *held);
+                // A named task: GCC 12 destroys a temporary in a co_await operand twice.
+                QCoro::Task<> heard = catchup::heardThrough(
+                    [alive] {
+                        const Aloud* aloud = alive ? alive->aloud() : nullptr;
+                        return aloud ? aloud->backlog() : platform::Seconds(0);
+                    },
+                    sounds, *held);
+                co_await std::move(heard);
             }
             break;
         case editorsteps::Step::Kind::line:

@@ -1,9 +1,12 @@
 #include "Cuewell/harness/views/StageRun.h"
 
+#include "Cuewell/harness/CatchUp.h"
 #include "Cuewell/harness/FollowLag.h"
 #include "Cuewell/harness/StageSteps.h"
 #include "Cuewell/harness/StepFile.h"
 #include "Cuewell/harness/TimingLog.h"
+#include "Cuewell/hearing/ReadEar.h"
+#include "Cuewell/prompter/CallHearing.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/talks/views/Stage.h"
 #include "HelvaneKit/following/ReadAlong.h"
@@ -154,6 +157,14 @@ QCoro::Task<> StageRun::run(Parts parts, Choice choice, std::function<void(int)>
                     co_await measuredReading(*alive, *file, *held, parts.sounds, *log);
                 } else {
                     co_await parts.sounds.speak(*file, *held);
+                    // A named task: GCC 12 destroys a temporary in a co_await operand twice.
+                    QCoro::Task<> heard = catchup::heardThrough(
+                        [alive] {
+                            const std::shared_ptr<ReadEar> ear = alive ? alive->hearing().readEar() : nullptr;
+                            return ear ? ear->backlog() : platform::Seconds(0);
+                        },
+                        parts.sounds, *held);
+                    co_await std::move(heard);
                 }
             }
             break;

@@ -30,11 +30,13 @@ public:
     platform::AudioBuffer takeUndecoded() override {
         std::lock_guard guard(mutex);
         cancelled = true;
-        QList<float> samples;
-        for (const auto& buffer : appended.mid(appended.size() - std::min(undecoded, appended.size()))) {
-            samples.append(buffer.samples());
-        }
+        const QList<float> samples = undecodedSamples();
         return samples.isEmpty() ? platform::AudioBuffer() : platform::AudioBuffer(sampleRate, 1, samples);
+    }
+    // The last `undecoded` buffers appended, unless cancelled.
+    std::chrono::duration<double> backlog() const override {
+        std::lock_guard guard(mutex);
+        return std::chrono::duration<double>(cancelled ? 0.0 : double(undecodedSamples().size()) / sampleRate);
     }
 
     // What the recogniser reports (on the test's thread).
@@ -63,13 +65,22 @@ public:
 
     Request request;
     Handlers handlers;
-    std::mutex mutex;
+    mutable std::mutex mutex;
     QList<platform::AudioBuffer> appended;
     QList<std::optional<double>> finalized;
     bool audioEnded = false;
     bool cancelled = false;
     // How many of the last buffers appended the recogniser has not decoded.
     qsizetype undecoded = 0;
+
+private:
+    QList<float> undecodedSamples() const {
+        QList<float> samples;
+        for (const auto& buffer : appended.mid(appended.size() - std::min(undecoded, appended.size()))) {
+            samples.append(buffer.samples());
+        }
+        return samples;
+    }
 };
 
 // A source of fake recognitions for the languages it is told to serve.

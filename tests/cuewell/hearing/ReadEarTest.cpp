@@ -238,6 +238,29 @@ TEST(ReadEarSpeechTest, ReadingAloudGivesGrowingTranscriptsOfOneGeneration) {
     EXPECT_EQ(segments.first().split(u' ').size(), transcripts.last().first.split(u' ').size());
 }
 
+TEST(ReadEarSpeechTest, ItsBacklogIsTheSoundNotHeardThroughAndEndsWithTheWordsOut) {
+    QList<std::pair<QString, int>> transcripts;
+    auto ear = ReadEar::make(QStringLiteral("en-US"), platform::Seconds(0.6), [&](const QString& text, int generation) {
+        transcripts.append({text, generation});
+    });
+    ASSERT_TRUE(ear->onDevice());
+    EXPECT_EQ(ear->backlog().count(), 0.0);
+    const auto speech = testsupport::spokenAudio(QStringLiteral("Today we launch the new version of our product"));
+    const auto sound = testsupport::joined({speech, testsupport::quietAudio(1.0)});
+    for (const auto& piece : testsupport::piecesOf(sound)) {
+        ear->append(piece);
+    }
+    // Given all at once, faster than anyone speaks: the recogniser is behind.
+    EXPECT_GT(ear->backlog().count(), 0.0);
+    EXPECT_LE(ear->backlog().count(), sound.duration() + 1e-6);
+    ASSERT_TRUE(testsupport::runUntil([&] { return ear->backlog().count() == 0.0; }, realWork));
+    testsupport::drainEvents();
+    ASSERT_FALSE(transcripts.isEmpty()) << "the words were out before the backlog ended";
+    EXPECT_GE(transcripts.last().first.split(u' ').size(), 4) << transcripts.last().first.toStdString();
+    ear->stop();
+    EXPECT_EQ(ear->backlog().count(), 0.0);
+}
+
 TEST_F(ReadEarTest, AudioTheOldTaskHadNotDecodedGoesFirstToTheNewOne) {
     // A buffer of 10 ms whose every sample says which one it was.
     const auto numbered = [](int n) {

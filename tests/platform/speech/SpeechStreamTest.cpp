@@ -78,6 +78,35 @@ void feed(SpeechStream& stream, const AudioBuffer& audio) {
 
 const QString sentence = QStringLiteral("Thank you for joining the meeting today");
 
+// A stream whose first result holds its decoder until `let` is called.
+struct StalledStream {
+    StalledStream(Heard& heard, SpeechStream::Options options) {
+        stream = SpeechStream::start(
+            *SpeechModels::find(QStringLiteral("en-US")), std::move(options),
+            [this, &heard](const SpeechResult& result) {
+                if (!stalled.exchange(true)) {
+                    released.wait();
+                }
+                heard.add(result);
+            },
+            [&heard](const std::optional<Failure>& failure) { heard.end(failure); });
+    }
+    // A test that stops early lets it go too, so the stream can end.
+    ~StalledStream() { let(); }
+    void let() {
+        if (!let_) {
+            let_ = true;
+            release.set_value();
+        }
+    }
+
+    bool let_ = false;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> stalled = false;
+    std::unique_ptr<SpeechStream> stream;
+};
+
 }  // namespace
 
 TEST(SpeechModelsTest, TheUsEnglishModelIsInstalledAndServesEnglish) {
@@ -171,28 +200,18 @@ TEST(SpeechStreamTest, AStalledDecoderDropsTheOldestAudioButKeepsTheClock) {
     options.backlog = std::chrono::duration<double>(5.0);
     // The first result holds the decoder until the test has appended far
     // more audio than the backlog allows.
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::atomic<bool> stalled = false;
-    auto stream = SpeechStream::start(
-        *SpeechModels::find(QStringLiteral("en-US")), options,
-        [&](const SpeechResult& result) {
-            if (!stalled.exchange(true)) {
-                released.wait();
-            }
-            heard.add(result);
-        },
-        [&](const std::optional<Failure>& failure) { heard.end(failure); });
+    StalledStream stalled(heard, options);
+    SpeechStream* stream = stalled.stream.get();
     const AudioBuffer speech = spokenAudio(sentence);
     stream->append(speech);
-    ASSERT_TRUE(testsupport::runUntil([&] { return stalled.load(); }, realWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return stalled.stalled.load(); }, realWork));
     for (int i = 0; i < 30; ++i) {
         stream->append(quietAudio(1.0));
     }
     stream->append(speech);
     stream->endAudio();
     EXPECT_GT(stream->dropped().count(), 20.0);
-    release.set_value();
+    stalled.let();
 
     ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
     const auto finals = heard.finals();
@@ -518,4 +537,29 @@ TEST(SphinxDecoderTest, AFreshDecoderHearsItsFirstReadingAsWellAsItsNext) {
     for (auto& decoder : taken) {
         SphinxDecoder::release(std::move(decoder));
     }
+}
+
+TEST(SpeechStreamTest, TheBacklogIsTheAudioNotYetHeardThroughAndEndsAfterItsResults) {
+    Heard heard;
+    StalledStream stalled(heard, {});
+    SpeechStream* stream = stalled.stream.get();
+    EXPECT_EQ(stream->backlog().count(), 0.0) << "nothing appended";
+    const AudioBuffer speech = spokenAudio(sentence);
+    stream->append(speech);
+    ASSERT_TRUE(testsupport::runUntil([&] { return stalled.stalled.load(); }, realWork));
+    // Held in its first result: that piece is not heard through yet.
+    const double held = stream->backlog().count();
+    EXPECT_GT(held, 0.0);
+    EXPECT_LT(held, speech.duration());
+    stream->append(quietAudio(2.0));
+    EXPECT_NEAR(stream->backlog().count(), held + 2.0, 1e-6);
+    stalled.let();
+
+    ASSERT_TRUE(testsupport::runUntil([&] { return stream->backlog().count() == 0.0; }, realWork));
+    // Through with it: every word of the speech is out, the pause ended it.
+    ASSERT_FALSE(heard.finals().isEmpty());
+    EXPECT_GE(heard.finals().last().words.size(), 3);
+    stream->endAudio();
+    ASSERT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
+    EXPECT_EQ(stream->backlog().count(), 0.0);
 }
