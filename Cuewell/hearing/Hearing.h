@@ -3,13 +3,14 @@
 #include "Cuewell/hearing/HearingError.h"
 #include "Platform/audio/AudioBuffer.h"
 
+#include <chrono>
 #include <functional>
 
 // The one interface through which the session feeds audio to a speech engine
 // and stops it. What an engine hears goes back through the callbacks its
 // constructor takes; this interface carries only the error callback, the
-// audio and the stop. Engines are shared objects (std::shared_ptr), so work
-// that waits for one can hold it weakly.
+// audio, how far behind it the engine is, and the stop. Engines are shared
+// objects (std::shared_ptr), so work that waits for one can hold it weakly.
 class Hearing {
 public:
     using ErrorHandler = std::function<void(const HearingError&)>;
@@ -20,6 +21,10 @@ public:
     virtual void setOnError(ErrorHandler handler) = 0;
     // Audio as a capture stream or another engine delivers it; any thread.
     virtual void append(const platform::AudioBuffer& buffer) = 0;
+    // The seconds of sound given that the engine has not heard through yet,
+    // its words not out: zero once it has caught up, and from an engine that
+    // cannot tell. Any thread.
+    virtual std::chrono::duration<double> backlog() const { return {}; }
     // Stops the engine for good; any thread.
     virtual void stop() = 0;
 };

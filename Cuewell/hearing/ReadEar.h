@@ -49,9 +49,7 @@ public:
     // seconds of audio it had been given and not yet turned into words. A
     // busy computer gives words this long after they were spoken.
     platform::Seconds behind() const;
-    // The seconds of sound given that the recogniser has not heard through
-    // yet, its words not reported: zero once it has caught up. Any thread.
-    platform::Seconds backlog() const;
+    platform::Seconds backlog() const override;
 
     void setOnError(ErrorHandler handler) override { errors_.set(std::move(handler)); }
     void append(const platform::AudioBuffer& buffer) override;

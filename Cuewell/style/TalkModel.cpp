@@ -411,7 +411,18 @@ void TalkModel::finish() {
     silence();
     setPhase(Phase::Writing);
     ++job_;
-    // The ear has a moment to deliver the last words.
+    awaitLastWords(platform::Seconds(0));
+}
+
+void TalkModel::awaitLastWords(platform::Seconds waited) {
+    // The ear hears the sample to its end, however far behind it a busy
+    // computer keeps it (within reason), then has a moment to deliver the
+    // last words.
+    if (ear_ && ear_->backlog() > platform::Seconds(0) && waited < catchUpAtMost) {
+        checking_ = platform::Clock::shared().after(catchUpEvery, this,
+                                                    [this, waited] { awaitLastWords(waited + catchUpEvery); });
+        return;
+    }
     checking_ = platform::Clock::shared().after(lastWords, this, [this] { check(); });
 }
 

@@ -75,6 +75,10 @@ public:
     static constexpr int longest = 120;
     static constexpr int fewestWords = 25;
     static constexpr platform::Milliseconds lastWords{900};
+    // At the end of a sample, an ear still behind the sound (a busy
+    // computer) is looked at this often and waited for at most this long.
+    static constexpr platform::Milliseconds catchUpEvery{100};
+    static constexpr platform::Seconds catchUpAtMost{20};
     static constexpr std::chrono::seconds answerLimit{60};
     static constexpr platform::Milliseconds copiedFor{2500};
     static constexpr platform::Milliseconds fileChunk{100};
@@ -187,6 +191,7 @@ private:
     void failed(const HearingError& error);
     void silence();
     void stopEar();
+    void awaitLastWords(platform::Seconds waited);
     void check();
     QString why() const;
     QCoro::Task<> describing(QString transcript, int job);

@@ -38,8 +38,11 @@ public:
     void setOnError(ErrorHandler handler) override { onError = std::move(handler); }
     void append(const platform::AudioBuffer& buffer) override { seconds += buffer.duration(); }
     void stop() override { stopped = true; }
+    std::chrono::duration<double> backlog() const override { return behind; }
     ErrorHandler onError;
     double seconds = 0;
+    // The sound the test says the ear has not heard through.
+    std::chrono::duration<double> behind{0};
     bool stopped = false;
 };
 

@@ -172,6 +172,45 @@ TEST_F(TalkFixture, TwentyFiveWordsGoToTheAIWhateverTheSound) {
     EXPECT_EQ(writer->sent.first().second, "TRANSCRIPT\n" + wordsOf(25) + "\n\nNow write how they talk.");
 }
 
+TEST_F(TalkFixture, AnEarBehindTheSoundIsWaitedForToTheSamplesEnd) {
+    linked = {PrompterModel::haiku};
+    recording();
+    plays(0.1F, 3);
+    hears(wordsOf(20));
+    // A busy computer: the recogniser has seconds of the sample still to hear.
+    ear->behind = std::chrono::duration<double>(2.5);
+    model->finish();
+    advance(5s);
+    EXPECT_EQ(model->phase(), Phase::Writing);
+    EXPECT_FALSE(ear->stopped) << "the ear is not stopped while it still hears";
+    EXPECT_FALSE(writer);
+    hears(wordsOf(26));
+    ear->behind = std::chrono::duration<double>(0);
+    advance(TalkModel::catchUpEvery);
+    advance(TalkModel::lastWords);
+    EXPECT_TRUE(ear->stopped);
+    ASSERT_TRUE(writer);
+    ASSERT_EQ(writer->sent.size(), 1);
+    EXPECT_EQ(writer->sent.first().second, "TRANSCRIPT\n" + wordsOf(26) + "\n\nNow write how they talk.")
+        << "the words heard late are in";
+}
+
+TEST_F(TalkFixture, AnEarThatNeverCatchesUpIsWaitedForTwentySeconds) {
+    recording();
+    plays(0.1F, 3);
+    hears(wordsOf(24));
+    ear->behind = std::chrono::duration<double>(30);
+    model->finish();
+    advance(std::chrono::duration_cast<platform::Milliseconds>(TalkModel::catchUpAtMost) - 1ms);
+    EXPECT_EQ(model->phase(), Phase::Writing);
+    advance(1ms);
+    advance(TalkModel::lastWords);
+    EXPECT_EQ(model->phase(), Phase::Idle);
+    EXPECT_TRUE(ear->stopped);
+    EXPECT_EQ(model->note(),
+              "That was a little short to learn from (24 words). Half a minute is plenty; try once more.");
+}
+
 TEST_F(TalkFixture, GenerationsAreJoinedInOrderAndLateOnesIgnored) {
     recording();
     hears(QStringLiteral("third"), 2);
