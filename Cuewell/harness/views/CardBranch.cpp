@@ -90,8 +90,18 @@ QCoro::Task<> picture(QString folder, Shot shot, ScenarioPicture::Then then = {}
     co_await ScenarioPicture::take(folder, shot.name, shot.view, shot.properties, std::move(then));
 }
 
-ScenarioPicture::Then waitingForTheZip() {
-    return []() -> QCoro::Task<> { co_await platform::Clock::shared().sleep(zipShown); };
+// The editor is shown as the window "work" shows it, so the archives it
+// lists are unpacked; the picture waits for their outcome, and at least the
+// while a user would look before reading it.
+ScenarioPicture::Then unpackingTheZips(WorkEditorModel& editor) {
+    return [&editor]() -> QCoro::Task<> {
+        platform::Clock& clock = platform::Clock::shared();
+        editor.shown();
+        co_await clock.sleep(zipShown);
+        while (editor.opening()) {
+            co_await clock.sleep(cardLook);
+        }
+    };
 }
 
 QStringList zipsIn(const QString& folder) {
@@ -184,7 +194,7 @@ QCoro::Task<> worksPart(CardBranch::Parts parts, QString folder, QString ask, QS
     works.add(fileUrls(zips), zipped);
     {
         const std::unique_ptr<WorkEditorModel> editor = editorOf(works, zipped);
-        co_await picture(pictures, workShot(u"work-zip"_s, *editor), waitingForTheZip());
+        co_await picture(pictures, workShot(u"work-zip"_s, *editor), unpackingTheZips(*editor));
     }
     const std::optional<Work> zipWork = works.find(zipped);
     say(cardlines::fromTheZip(zipWork ? fileNames(zipWork->urls()) : QStringList()));

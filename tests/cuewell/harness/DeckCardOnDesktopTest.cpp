@@ -1,7 +1,7 @@
 // The card branch of the deck-to-talk scenario as a user starts it: the real
 // program on the test's own X server with a window manager, drawing with
-// OpenGL, a deck of two slides, a folder of three documents and a zip
-// archive, and a local fake of Claude's API choosing among the documents.
+// OpenGL, a deck of two slides, a folder of three documents, a zip archive
+// and a broken one, and a local fake of Claude's API choosing among the documents.
 // Another window covers the place of the pictures the whole time.
 
 #include "DeckProgram.h"
@@ -61,6 +61,7 @@ protected:
                                {QStringLiteral("The offer, page one."), QStringLiteral("Page two of the offer.")});
         harnesstests::writeDocx(documents + QStringLiteral("/notes.docx"), {QStringLiteral("Meeting notes.")});
         worksfixture::archive(documents, QStringLiteral("a"), {{QStringLiteral("inside.txt"), "Packed words."}});
+        harnesstests::writeFile(documents + QStringLiteral("/broken.zip"), "Not an archive at all.");
         pictures = folder.filePath(QStringLiteral("card"));
         QDir().mkpath(pictures);
         api.replyTo = [](const fakes::FakeSSEServer::Request&) {
@@ -109,7 +110,10 @@ TEST_F(DeckCardOnDesktop, TheCardAndTheWorksArePicturedAndCheckedAgainstAFolder)
     EXPECT_TRUE(looked.match(lines[brief + 4]).hasMatch()) << qPrintable(lines[brief + 4]);
     const QRegularExpression around(QStringLiteral(R"(^on this computer, in 3: \["[^"/]+"\] $)"));
     EXPECT_TRUE(around.match(lines[brief + 5]).hasMatch()) << qPrintable(lines[brief + 5]);
-    EXPECT_EQ(lines[brief + 6], QStringLiteral("from the zip: [\"a.zip\"]"));
+    // The zip work is shown as its window shows it: the archive that
+    // unpacks gives way to its document, the broken one stays listed.
+    EXPECT_EQ(lines[brief + 6], QStringLiteral("from the zip: [\"broken.zip\", \"inside.txt\"]"))
+        << qPrintable(run.said);
     QStringList read = lines.mid(brief + 7);
     read.sort();
     ASSERT_EQ(read.size(), 3) << qPrintable(run.said);
