@@ -55,14 +55,14 @@ QIcon FileIcon::themed(const QString& name) {
     // A desktop that names no icon theme of its own (openbox, a bare X
     // session) leaves Qt looking only in "hicolor", which holds no icons of
     // file types; the system's default theme, which names the installed
-    // theme it follows, is looked in after it.
-    static const bool fallbackSet = [] {
-        if (QIcon::fallbackThemeName() == u"hicolor") {
-            QIcon::setFallbackThemeName(u"default"_s);
-        }
-        return true;
-    }();
-    Q_UNUSED(fallbackSet);
+    // theme it follows, is looked in after it. Qt keeps every theme it read
+    // with the fallback it had then, and the toolkit's file dialog reads
+    // them before any row is drawn, so they are read again once the
+    // fallback is set.
+    if (QIcon::fallbackThemeName() == u"hicolor") {
+        QIcon::setFallbackThemeName(u"default"_s);
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths());
+    }
     return QIcon::fromTheme(name);
 }
 

@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -283,6 +284,22 @@ TEST_F(WorkEditorWindow, AFileIconLooksItsTypeUpOncePerPath) {
     pdf.setPath(text);
     pdf.setPath(path);
     EXPECT_EQ(painted(pdf), asPdf);
+}
+
+TEST_F(WorkEditorWindow, AFileIconIsFoundThoughTheToolkitReadTheThemesBefore) {
+    // A desktop that names no icon theme: Qt looks only in "hicolor". The
+    // toolkit's file dialog reads the themes before any row is drawn.
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+    QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths());
+    ASSERT_TRUE(QIcon::fromTheme(QStringLiteral("text-x-generic")).isNull()) << "hicolor holds no icons of file types";
+    const QString folder = worksfixture::freshFolder("editor-icons-read-before");
+    const QString text = folder + "/pricing.txt";
+    worksfixture::write(text, "Our prices.\n");
+    const bool found = !FileIcon::of(text).isNull();
+    QIcon::setThemeName(theme);
+    EXPECT_TRUE(found) << "the system's default theme is looked in after hicolor";
 }
 
 TEST_F(WorkEditorWindow, AReImportedDocumentShowsWhatItHoldsNow) {
