@@ -128,7 +128,10 @@ void WorkDocuments::finish(const QString& archive, std::optional<Said> said) {
     if (--underWay_[archive] == 0) {
         underWay_.remove(archive);
     }
-    if (said) {
+    // A refused archive of this drop is named nowhere but here: an archive
+    // that unpacks after it does not say over it (its documents show in
+    // the list).
+    if (said && !(said_ && said_->bad && !said->bad)) {
         said_ = std::move(said);
     }
     --opening_;

@@ -22,7 +22,8 @@ class Works;
 // the folder look to pick from, and each zip archive is unpacked off the
 // GUI thread into the private folder of unpacked archives, its documents
 // listed (or, above 40, offered in the folder look) and its outcome said in
-// one status line. An archive already listed in the work stays listed while
+// one status line: the last archive's, unless an archive of the same drop
+// was refused. An archive already listed in the work stays listed while
 // it is unpacked and gives way to its documents once that worked; one that
 // cannot be unpacked stays listed, marked; one taken out of the list
 // meanwhile brings nothing in. GUI thread only.

@@ -212,6 +212,29 @@ TEST_F(WorkEditorTest, APdfAZipAndAFolderGiveTheirStatusLines) {
     EXPECT_EQ(works.find(id)->files.size(), 4);
 }
 
+// The refused archive is added nowhere, so its sentence is all the user
+// learns of it: an archive of the same drop that unpacks after it leaves
+// it said.
+TEST_F(WorkEditorTest, ARefusedArchiveStaysSaidWhenAnotherOfTheDropUnpacksAfterIt) {
+    const QUuid id = works.make();
+    auto editor = editorFor(id);
+    const QString broken = folder + "/Broken.zip";
+    worksfixture::write(broken, "not an archive");
+    const QString offers = worksfixture::archive(folder, "Offers", documents(30));
+    editor->add({QUrl::fromLocalFile(broken), QUrl::fromLocalFile(offers)});
+    unpacked(*editor);
+    EXPECT_EQ(editor->status(), "Broken.zip can't be opened.");
+    EXPECT_TRUE(editor->statusBad());
+    EXPECT_EQ(works.find(id)->files.size(), 30) << "the other archive's documents are listed";
+
+    // The next drop says its own outcome.
+    const QString notes = worksfixture::archive(folder, "Notes", {{"n.txt", "x"}});
+    editor->add({QUrl::fromLocalFile(notes)});
+    unpacked(*editor);
+    EXPECT_EQ(editor->status(), "Notes.zip: 1 document");
+    EXPECT_FALSE(editor->statusBad());
+}
+
 TEST_F(WorkEditorTest, FortyDocumentsAreAddedAndFortyOneOpenTheFolderLook) {
     const QUuid id = works.make();
     auto editor = editorFor(id);
