@@ -24,6 +24,7 @@ ColumnLayout {
         }
     }
     Text {
+        objectName: "focusNote"
         Layout.fillWidth: true
         textFormat: Text.PlainText
         text: root.choices.focusNote

@@ -2,7 +2,6 @@
 
 #include "Cuewell/prompter/views/PanelColours.h"
 #include "Cuewell/prompter/views/SetupChoices.h"
-#include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/Palette.h"
 
 #include <algorithm>
@@ -49,11 +48,12 @@ QVariantMap SetupLook::sizes() {
         {QStringLiteral("choiceHeight"), 22.0},
         {QStringLiteral("choiceTitleSize"), 11.5},
         {QStringLiteral("focusNoteSize"), 10.0},
-        // The note keeps the palette's full tertiary colour and does not
-        // shrink below the kit's smallest text, so it stays readable on the
-        // black panel.
+        // The note keeps the palette's full tertiary colour, so it stays
+        // readable on the black panel, and is one line that shrinks to 0.8
+        // of its size: at the kit's smallest text the whole sentence does
+        // not fit the column.
         {QStringLiteral("focusNoteOpacity"), 1.0},
-        {QStringLiteral("focusNoteLeast"), std::max(Fonts::smallest, 10.0 * 0.8)},
+        {QStringLiteral("focusNoteLeast"), 10.0 * 0.8},
         {QStringLiteral("focusRowSpacing"), 1.0},
         {QStringLiteral("onOffWidth"), setupchoices::onOffWidth},
         {QStringLiteral("deckGap"), 2.0},

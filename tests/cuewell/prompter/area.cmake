@@ -23,11 +23,11 @@ target_link_libraries(${TEST_TARGET} PRIVATE ${CMAKE_DL_LIBS})
 add_test(NAME ${TEST_TARGET}_opengl COMMAND ${TEST_TARGET} --gtest_filter=PanelRender*:PanelLooks*:SetupCardRender*:SetupCardLooks*)
 set_tests_properties(${TEST_TARGET}_opengl PROPERTIES TIMEOUT 600 LABELS display
     ENVIRONMENT "TAVRO_QUICK_RENDERER=opengl;TAVRO_OWN_BUS=1;QSG_RENDER_LOOP=basic")
-# The panel's curved edges and its outline's cut under OpenGL at twice the
-# pixels, as on a 2x screen: in a window on the test run's X display, as the
+# The panel's curved edges, its outline's cut and the setup card's one-line
+# focus note under OpenGL at twice the pixels, as on a 2x screen: in a window on the test run's X display, as the
 # offscreen platform draws only the window's size in points into its GLX
 # surface.
 add_test(NAME ${TEST_TARGET}_opengl_2x COMMAND ${TEST_TARGET}
-    --gtest_filter=PanelRender.ThePanelsCurvedEdgesAreSmooth:PanelRender.NothingIsDrawnPastTheOutlineWhileThePanelOpens)
+    --gtest_filter=PanelRender.ThePanelsCurvedEdgesAreSmooth:PanelRender.NothingIsDrawnPastTheOutlineWhileThePanelOpens:SetupCardRender.TheFocusNoteShowsWholeOnOneLine)
 set_tests_properties(${TEST_TARGET}_opengl_2x PROPERTIES TIMEOUT 120 LABELS display
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;TAVRO_QUICK_RENDERER=opengl;TAVRO_OWN_BUS=1;QSG_RENDER_LOOP=basic;QT_SCALE_FACTOR=2")

@@ -405,10 +405,16 @@ TEST(SetupFiles, TheDeckChipStandsInTheLineOnlyForTalks) {
 
 TEST(SetupLook, HintsAndNotesAreNeverSmallerThanTheKitsSmallestText) {
     const QVariantMap sizes = SetupLook::sizes();
-    for (const char* hint : {"focusNoteSize", "focusNoteLeast", "lineHintSize", "rowHintSize", "summarySize"}) {
+    for (const char* hint : {"focusNoteSize", "lineHintSize", "rowHintSize", "summarySize"}) {
         SCOPED_TRACE(hint);
         EXPECT_GE(sizes.value(QString::fromLatin1(hint)).toDouble(), Fonts::smallest);
     }
     EXPECT_EQ(sizes.value(QStringLiteral("focusNoteOpacity")).toDouble(), 1.0)
         << "the note under Focus mode is drawn in the tertiary colour itself, not dimmed below it";
+}
+
+TEST(SetupLook, TheFocusNoteShrinksToFourFifthsOfItsSizeToStayOnOneLine) {
+    const QVariantMap sizes = SetupLook::sizes();
+    EXPECT_DOUBLE_EQ(sizes.value(QStringLiteral("focusNoteLeast")).toDouble(),
+                     sizes.value(QStringLiteral("focusNoteSize")).toDouble() * 0.8);
 }

@@ -194,6 +194,23 @@ TEST_P(SetupCardLooks, EveryFormModeAndPaneDraws) {
 INSTANTIATE_TEST_SUITE_P(SetupCardRender, SetupCardLooks, testing::ValuesIn(PanelRender::everyLook()),
                          PanelRender::testName);
 
+TEST(SetupCardRender, TheFocusNoteShowsWholeOnOneLine) {
+    SetupScene setup(true);
+    PrompterViewModel model(setup.prompter);
+    PanelRender render(model, {}, windowSize);
+    PanelRender::keep(render.grab(), QStringLiteral("setup-focus-note"));
+    QQuickItem* note = render.find("focusNote");
+    ASSERT_TRUE(note);
+    ASSERT_TRUE(showing(note));
+    EXPECT_EQ(note->property("text").toString(), u"In the call: a narrow column right under the camera");
+    EXPECT_FALSE(note->property("truncated").toBool()) << "the note is cut short";
+    EXPECT_EQ(note->property("lineCount").toInt(), 1);
+    EXPECT_LE(note->property("contentWidth").toDouble(), note->width());
+    const int drawn = note->property("fontInfo").value<QVariantMap>().value(QStringLiteral("pixelSize")).toInt();
+    EXPECT_GE(drawn, 8) << "the note shrinks to no less than 0.8 of its 10 pixels";
+    EXPECT_LE(drawn, 10);
+}
+
 TEST(SetupCardRender, ATypedKeyIsNeverDrawn) {
     for (const bool isStatic : {false, true}) {
         SetupScene setup(true);
