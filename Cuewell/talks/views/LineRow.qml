@@ -110,6 +110,7 @@ Rectangle {
 
                 Menu {
                     id: bringMenu
+                    objectName: "bringMenu"
 
                     Instantiator {
                         model: root.look.missing
@@ -126,7 +127,13 @@ Rectangle {
                             background: Rectangle {
                                 color: piece.highlighted ? Look.cardHi : "transparent"
                             }
-                            onTriggered: root.rows.bringIn(piece.modelData.piece, root.i)
+                            // Closed first: bringing the piece in changes the
+                            // missing pieces, which takes this item out of the
+                            // menu before the menu could close on it.
+                            onTriggered: {
+                                bringMenu.close();
+                                root.rows.bringIn(piece.modelData.piece, root.i);
+                            }
                         }
                         onObjectAdded: (index, object) => bringMenu.insertItem(index, object)
                         onObjectRemoved: (index, object) => bringMenu.removeItem(object)

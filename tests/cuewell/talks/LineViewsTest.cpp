@@ -199,6 +199,28 @@ TEST_F(LineViewsTest, FlowingPlacesItsChildrenAndIsOpenWidthWithoutAWidth) {
     EXPECT_EQ(wide->childItems().value(0)->width(), 150);
 }
 
+// Bringing a piece in takes it out of the menu's list: the menu closes all
+// the same and leaves the line's controls uncovered.
+TEST_F(LineViewsTest, TheBringInMenuClosesOnThePieceChosen) {
+    edit();
+    draw(editorItems);
+    QQuickItem* row = scene->find("row1");
+    QQuickItem* bringIn = row->findChild<QQuickItem*>(u"bringIn"_s);
+    ASSERT_TRUE(bringIn);
+    QObject* menu = bringIn->findChild<QObject*>(u"bringMenu"_s);
+    ASSERT_TRUE(menu);
+    scene->click(bringIn);
+    ASSERT_TRUE(testsupport::runUntil([&] { return menu->property("opened").toBool(); }));
+    QQuickItem* first = nullptr;
+    ASSERT_TRUE(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0)));
+    ASSERT_TRUE(first);
+    const QList<int> before = run->beats()[1].show;
+    scene->click(first);
+    EXPECT_TRUE(testsupport::runUntil([&] { return !menu->property("visible").toBool(); }))
+        << "the menu stayed open over the line";
+    EXPECT_EQ(run->beats()[1].show.size(), before.size() + 1) << "the piece came in with the line";
+}
+
 TEST_F(LineViewsTest, TabGoesOnToTheNextLineInsteadOfWritingATab) {
     edit();
     draw(editorItems);
