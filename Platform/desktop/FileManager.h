@@ -25,6 +25,11 @@ public:
     // manager answers on the bus, the folder holding the file is opened
     // with `openFolder` (the desktop's default handler of folders).
     static QCoro::Task<Revealed> reveal(QString path, std::function<bool(const QUrl&)> openFolder);
+    // The installed application the desktop opens folders with: the desktop
+    // entry `xdg-mime` names for "inode/directory". Empty when it names
+    // none, names one that is not installed, or does not answer; then
+    // handing a folder to the desktop's opener shows nothing.
+    static QCoro::Task<QString> folderHandler();
 };
 
 }  // namespace platform

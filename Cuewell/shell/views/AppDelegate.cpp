@@ -132,7 +132,12 @@ AppDelegate::AppDelegate(platform::Defaults& defaults, std::unique_ptr<HoverDesk
     exit = [](int code) { QCoreApplication::exit(code); };
     fullScreenInFront = [] { return platform::ActiveWindow::fullScreen(); };
     updateNotch_.fullScreenInFront = [this] { return fullScreenInFront(); };
-    warn = [](const QString& title, const QString& text) { QMessageBox::warning(nullptr, title, text); };
+    // The text can be selected, so that a path it gives can be copied.
+    warn = [](const QString& title, const QString& text) {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        box.exec();
+    };
     narrator = []() -> Narrator& { return Narrator::shared(); };
     // The QML modules are built into the program; Qt 6.4 does not look in
     // their resource folder by itself.
@@ -1153,13 +1158,22 @@ AppActions AppDelegate::actions() {
 QCoro::Task<> AppDelegate::showLog() {
     const QPointer<AppDelegate> self(this);
     const QString path = AppLog::url();
-    // Named before the co_await: the compiler destroys a lambda made inside
-    // a co_await expression twice.
-    const std::function<bool(const QUrl&)> openFolder = [self](const QUrl& folder) {
-        return self && self->openUrl(folder);
+    // The folder is opened only after the desktop is known to have an
+    // application for folders: its opener starts even when it has none,
+    // and then shows nothing while counting as started. Named before the
+    // co_await: the compiler destroys a lambda made inside a co_await
+    // expression twice.
+    QUrl folder;
+    const std::function<bool(const QUrl&)> askForFolder = [&folder](const QUrl& asked) {
+        folder = asked;
+        return true;
     };
-    const platform::FileManager::Revealed revealed = co_await platform::FileManager::reveal(path, openFolder);
-    if (self && revealed == platform::FileManager::Revealed::failed) {
+    const platform::FileManager::Revealed revealed = co_await platform::FileManager::reveal(path, askForFolder);
+    if (revealed == platform::FileManager::Revealed::selected) {
+        co_return;
+    }
+    const bool handled = !(co_await platform::FileManager::folderHandler()).isEmpty();
+    if (self && !(handled && self->openUrl(folder))) {
         self->warn(shelltexts::logTitle(), shelltexts::logNotShown(path));
     }
 }

@@ -19,6 +19,7 @@
 #include "support/FakeClock.h"
 
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -535,11 +536,38 @@ TEST_F(HandOffs, TheLogIsShownInTheFileManagerElseItsFolderElseTheUserIsTold) {
         QCoro::waitFor(delegate->showLog());
         EXPECT_EQ(manager.shown, (QList<QStringList>{{QUrl::fromLocalFile(log).toString()}}));
     }
+    // Without a file manager on the bus, the folder goes to the desktop's
+    // application for folders, named by its `xdg-mime`.
+    QTemporaryDir tools;
+    QFile tool(tools.filePath(QStringLiteral("xdg-mime")));
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    tool.write("#!/bin/sh\necho files.desktop\n");
+    tool.close();
+    tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tools.path()) + ":" + savedPath);
+    const QString applications = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/applications");
+    ASSERT_TRUE(QDir().mkpath(applications));
+    QFile entry(applications + QStringLiteral("/files.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Files\nExec=files %U\n");
+    entry.close();
     QCoro::waitFor(delegate->showLog());
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(log).absolutePath())});
     EXPECT_TRUE(warnings.isEmpty());
     opens = false;
     QCoro::waitFor(delegate->showLog());
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().contains(log));
+    // A desktop with no application for folders: the opener would start and
+    // show nothing, so it is not asked, and the user is told where the log is.
+    entry.remove();
+    opened.clear();
+    warnings.clear();
+    opens = true;
+    QCoro::waitFor(delegate->showLog());
+    qputenv("PATH", savedPath);
+    EXPECT_TRUE(opened.isEmpty());
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings.first().contains(log));
 }

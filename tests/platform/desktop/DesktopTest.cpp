@@ -1,8 +1,8 @@
 // The desktop facilities on the test run's X server and session bus: the
 // active window's full-screen state as a window manager announces it, the
 // pointer read on the watch's timer while it moves, left clicks in the
-// program's windows, and showing a file in a file manager with the folder as
-// the fallback.
+// program's windows, showing a file in a file manager with the folder as
+// the fallback, and the desktop's application for folders.
 
 #include "Platform/app/XcbRequests.h"
 #include "Platform/desktop/ActiveWindow.h"
@@ -15,9 +15,13 @@
 #include "support/FakeClock.h"
 
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -207,4 +211,86 @@ TEST_F(Reveal, WithoutAFileManagerTheFolderOpensAndAFailureIsSaid) {
     EXPECT_EQ(reveal(), platform::FileManager::Revealed::folderOpened);
     EXPECT_EQ(folders, QList<QUrl>{QUrl::fromLocalFile("/tmp/state/Tavro")});
     EXPECT_EQ(reveal(false), platform::FileManager::Revealed::failed);
+}
+
+namespace {
+
+// The desktop's application for folders, asked of a fake `xdg-mime` first
+// on the search path, or of the real one over mime lists in the test's home.
+class FolderHandler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedPath = qgetenv("PATH");
+        applications = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/applications");
+        mimeList = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/mimeapps.list");
+        ASSERT_TRUE(QDir().mkpath(applications));
+    }
+    void TearDown() override {
+        qputenv("PATH", savedPath);
+        QFile::remove(applications + QStringLiteral("/files.desktop"));
+        QFile::remove(mimeList);
+    }
+    // Puts first on the search path an `xdg-mime` that prints `answer` and
+    // ends with `code`.
+    void fakeTool(const QByteArray& answer, int code) {
+        QFile script(tools.filePath(QStringLiteral("xdg-mime")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n[ \"$*\" = 'query default inode/directory' ] || exit 2\nprintf '" + answer +
+                     "'\nexit " + QByteArray::number(code) + "\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", QFile::encodeName(tools.path()) + ":" + savedPath);
+    }
+    void install(const QByteArray& text, const QString& file) {
+        QFile entry(file);
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write(text);
+    }
+    void installFiles() {
+        install("[Desktop Entry]\nType=Application\nName=Files\nExec=files %U\nMimeType=inode/directory;\n",
+                applications + QStringLiteral("/files.desktop"));
+    }
+    static QString handler() { return testsupport::await(platform::FileManager::folderHandler()); }
+
+    QTemporaryDir tools;
+    QByteArray savedPath;
+    QString applications;
+    QString mimeList;
+};
+
+}  // namespace
+
+TEST_F(FolderHandler, OnlyAnInstalledApplicationTheToolNamesCounts) {
+    installFiles();
+    struct Case {
+        QByteArray answer;
+        int code;
+        QString handler;
+    };
+    const QList<Case> cases{
+        {"files.desktop\\n", 0, QStringLiteral("files.desktop")},
+        {"", 0, QString()},
+        {"\\n", 0, QString()},
+        {"gone.desktop\\n", 0, QString()},
+        {"files.desktop\\n", 1, QString()},
+    };
+    for (const Case& each : cases) {
+        fakeTool(each.answer, each.code);
+        EXPECT_EQ(handler(), each.handler) << each.answer.toStdString() << " " << each.code;
+    }
+}
+
+TEST_F(FolderHandler, WithoutTheToolNoApplicationIsKnown) {
+    installFiles();
+    qputenv("PATH", QFile::encodeName(tools.path()));
+    EXPECT_EQ(handler(), QString());
+}
+
+TEST_F(FolderHandler, TheRealToolReadsTheDesktopsMimeList) {
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty());
+    EXPECT_EQ(handler(), QString());
+    install("[Default Applications]\ninode/directory=files.desktop\n", mimeList);
+    EXPECT_EQ(handler(), QString());
+    installFiles();
+    EXPECT_EQ(handler(), QStringLiteral("files.desktop"));
 }
