@@ -38,7 +38,8 @@ Narrator::Narrator(platform::Defaults& defaults, QMap<QString, Part> parts, std:
       output_(output),
       clock_(clock),
       muted_(defaults.flag(mutedKey, false)),
-      macSilent_(isSilent(output.level())) {
+      macSilent_(isSilent(output.level())),
+      outputMissing_(isMissing(output.level())) {
     // The output tells of every change it sees, so a voice button follows
     // the desktop's volume without waiting for its next check.
     connect(&output_, &platform::OutputLevelWatch::changed, this, &Narrator::look);
@@ -235,15 +236,22 @@ void Narrator::setMuted(bool muted) {
 }
 
 bool Narrator::isSilent(const platform::OutputLevel& level) {
-    return !level.server || !level.output || level.muted || level.volume < audible;
+    return isMissing(level) || level.muted || level.volume < audible;
+}
+
+bool Narrator::isMissing(const platform::OutputLevel& level) {
+    return !level.server || !level.output;
 }
 
 void Narrator::look() {
     // The output answers from what it last saw and looks again meanwhile.
     output_.refresh();
-    const bool silentNow = isSilent(output_.level());
-    if (silentNow != macSilent_) {
+    const platform::OutputLevel level = output_.level();
+    const bool silentNow = isSilent(level);
+    const bool missingNow = isMissing(level);
+    if (silentNow != macSilent_ || missingNow != outputMissing_) {
         macSilent_ = silentNow;
+        outputMissing_ = missingNow;
         emit macSilentChanged();
     }
 }
@@ -254,7 +262,7 @@ void Narrator::turnOn() {
     if (!isSilent(level)) {
         return;
     }
-    if (!level.server || !level.output) {
+    if (isMissing(level)) {
         return;
     }
     output_.unmute();

@@ -33,6 +33,7 @@ class Narrator : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
     Q_PROPERTY(bool macSilent READ macSilent NOTIFY macSilentChanged)
+    Q_PROPERTY(bool outputMissing READ outputMissing NOTIFY macSilentChanged)
 public:
     using Word = NarrationWord;
     using Part = NarrationPart;
@@ -92,6 +93,9 @@ public:
     bool muted() const { return muted_; }
     void setMuted(bool muted);
     bool macSilent() const { return macSilent_; }
+    // No sound server answers or it has no output: silent in a way that
+    // turning the sound on cannot mend.
+    bool outputMissing() const { return outputMissing_; }
     // Checks the sound output again and updates `macSilent` on a change.
     Q_INVOKABLE void look();
     // Unmutes the narrator and, when this computer is silent, its output.
@@ -99,6 +103,8 @@ public:
 
     // Whether an output of that level counts as silent.
     static bool isSilent(const platform::OutputLevel& level);
+    // Whether an output of that level cannot be heard whatever its volume.
+    static bool isMissing(const platform::OutputLevel& level);
 
 signals:
     void mutedChanged();
@@ -119,6 +125,7 @@ private:
     platform::Clock& clock_;
     bool muted_ = false;
     bool macSilent_ = false;
+    bool outputMissing_ = false;
     bool waiting_ = false;
     // A clip opened ahead of time, or why it could not be.
     struct Opening {

@@ -14,11 +14,17 @@ inline QString headphones() {
 inline QString soundIsOff() {
     return QStringLiteral("Two minutes, and I talk out loud. Your computer's sound is off right now.");
 }
+inline QString noSoundOutput() {
+    return QStringLiteral("Two minutes, and I talk out loud, but no sound output works here right now.");
+}
 inline QString startWithSound() {
     return QStringLiteral("Start with sound");
 }
 inline QString turnSoundOn() {
     return QStringLiteral("Turn sound on and start");
+}
+inline QString start() {
+    return QStringLiteral("Start");
 }
 inline QString justRead() {
     return QStringLiteral("Just read it");

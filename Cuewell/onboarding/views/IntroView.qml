@@ -354,7 +354,7 @@ Item {
                     IntroAnswerButton {
                         objectName: "introWithSound"
                         buttonStyle: AppButtonKinds.Primary
-                        symbol: "speaker.wave.2.fill"
+                        symbol: root.model.primarySymbol
                         text: root.model.primaryText
                         enabled: root.model.asking
                         onClicked: root.model.begin(true)

@@ -143,11 +143,24 @@ QString IntroViewModel::title() {
 }
 
 QString IntroViewModel::subline() const {
+    if (narrator_ && narrator_->outputMissing()) {
+        return introtexts::noSoundOutput();
+    }
     return narrator_ && narrator_->macSilent() ? introtexts::soundIsOff() : introtexts::headphones();
 }
 
+// Without a sound output nothing can be turned on, so the answer only
+// starts; the voice stays on for when there is sound.
 QString IntroViewModel::primaryText() const {
+    if (narrator_ && narrator_->outputMissing()) {
+        return introtexts::start();
+    }
     return narrator_ && narrator_->macSilent() ? introtexts::turnSoundOn() : introtexts::startWithSound();
+}
+
+QString IntroViewModel::primarySymbol() const {
+    return narrator_ && narrator_->outputMissing() ? QStringLiteral("play.fill")
+                                                   : QStringLiteral("speaker.wave.2.fill");
 }
 
 QString IntroViewModel::readText() {

@@ -54,6 +54,7 @@ class IntroViewModel : public QObject {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString subline READ subline NOTIFY changed)
     Q_PROPERTY(QString primaryText READ primaryText NOTIFY changed)
+    Q_PROPERTY(QString primarySymbol READ primarySymbol NOTIFY changed)
     Q_PROPERTY(QString readText READ readText CONSTANT)
     Q_PROPERTY(QString skipText READ skipText CONSTANT)
     Q_PROPERTY(bool staticRender READ staticRender WRITE setStaticRender NOTIFY changed)
@@ -128,6 +129,7 @@ public:
     static QString title();
     QString subline() const;
     QString primaryText() const;
+    QString primarySymbol() const;
     static QString readText();
     static QString skipText();
     bool staticRender() const { return static_; }

@@ -164,6 +164,54 @@ TEST_F(IntroViewFixture, TheQuestionSaysWhenTheComputersSoundIsOff) {
     EXPECT_EQ(viewModel->primaryText(), "Turn sound on and start");
 }
 
+TEST_F(IntroViewFixture, WithoutASoundOutputTheQuestionOffersNoSoundItCannotGive) {
+    // A muted output can be turned on; a missing one cannot.
+    const struct Case {
+        platform::OutputLevel level;
+        const char* subline;
+        const char* primary;
+        const char* symbol;
+    } cases[] = {
+        {{true, true, false, 1.0},
+         "Two minutes, and I talk out loud. Not alone? Put your headphones on.",
+         "Start with sound",
+         "speaker.wave.2.fill"},
+        {{true, true, true, 1.0},
+         "Two minutes, and I talk out loud. Your computer's sound is off right now.",
+         "Turn sound on and start",
+         "speaker.wave.2.fill"},
+        {{false, false, false, 0},
+         "Two minutes, and I talk out loud, but no sound output works here right now.",
+         "Start",
+         "play.fill"},
+        {{true, false, false, 0},
+         "Two minutes, and I talk out loud, but no sound output works here right now.",
+         "Start",
+         "play.fill"},
+    };
+    for (const Case& each : cases) {
+        output.set(each.level);
+        narrator->look();
+        EXPECT_EQ(viewModel->subline(), each.subline) << each.primary;
+        EXPECT_EQ(viewModel->primaryText(), each.primary);
+        EXPECT_EQ(viewModel->primarySymbol(), each.symbol);
+    }
+
+    // In the window, the answer reads what it does and only starts.
+    show();
+    run();
+    at(2.9);
+    QQuickItem* primary = item("introWithSound");
+    EXPECT_EQ(primary->property("text").toString(), "Start");
+    SetupScene::keep(scene->grab(), "intro-question-without-sound");
+    narrator->setMuted(true);
+    scene->click(primary);
+    EXPECT_TRUE(model->started());
+    EXPECT_FALSE(narrator->muted());
+    EXPECT_EQ(output.unmutes, 0);
+    EXPECT_TRUE(output.volumes.empty());
+}
+
 TEST_F(IntroViewFixture, DrawsTheGreetingTheQuestionAndTheRowsAsTheScriptGoes) {
     show();
     EXPECT_DOUBLE_EQ(item("introShape")->width(), 213);

@@ -159,6 +159,18 @@ TEST(NarratorSoundless, NoSoundServerIsSilence) {
         platform::PulseOutputLevel output;
         EXPECT_FALSE(output.level().server);
         EXPECT_TRUE(Narrator::isSilent(output.level()));
+        // Nothing can turn such a silence into sound: the narrator says so,
+        // and turning on only gives the voice back for when sound returns.
+        QTemporaryDir folder;
+        platform::Defaults defaults{folder.filePath("defaults.conf")};
+        platform::PulseSoundClips clips{QStringLiteral("narration test")};
+        Narrator narrator(defaults, {}, std::nullopt, clips, output, platform::Clock::shared());
+        narrator.setMuted(true);
+        EXPECT_TRUE(narrator.macSilent());
+        EXPECT_TRUE(narrator.outputMissing());
+        narrator.turnOn();
+        EXPECT_FALSE(narrator.muted());
+        EXPECT_TRUE(narrator.outputMissing());
     }
     qputenv("PULSE_SERVER", saved);
 }
