@@ -8,11 +8,11 @@ CallLanguageChoice::CallLanguageChoice(Prompter& prompter, QObject* parent) : QO
     connect(&prompter_, &Prompter::otherChanged, this, &CallLanguageChoice::choiceChanged);
 }
 
-QString CallLanguageChoice::cloudNeed() const {
+bool CallLanguageChoice::needsCloud() const {
     for (const QString& code : prompter_.pair()) {
         if (!code.isEmpty() && !PrompterLanguage::onDevice(code)) {
-            return PrompterLanguage::onDeviceProblem(code);
+            return true;
         }
     }
-    return {};
+    return false;
 }

@@ -27,18 +27,10 @@ Column {
         languages: root.section
     }
 
-    AppText {
-        objectName: "cloudNeed"
-        width: root.width
-        visible: text.length > 0
-        text: root.choice.cloudNeed
-        size: SetupSizes.rowWarningSize
-        color: Look.warn
-        wraps: true
-    }
+    // The languages section's note says why the key is asked for.
     ElevenLabsKeyCard {
         width: root.width
-        visible: root.choice.cloudNeed.length > 0
+        visible: root.choice.needsCloud
         key: root.cloudKey
     }
 }

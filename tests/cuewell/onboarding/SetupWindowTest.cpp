@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <functional>
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
@@ -470,7 +471,21 @@ TEST_F(SetupWindowTest, ALanguageWithoutASpeechModelHereAsksForTheElevenLabsKeyO
     testsupport::drainEvents();
     ASSERT_FALSE(PrompterLanguage::onDevice("es-ES")) << "this test needs a language without a speech model";
     EXPECT_TRUE(card->isVisible());
-    EXPECT_EQ(text(*scene, "cloudNeed"), PrompterLanguage::onDeviceProblem("es-ES"));
+    // The languages section's note says why the key is asked for, and the
+    // page says it only there.
+    const QString missing = QStringLiteral("no speech model for ") + PrompterLanguage::native("es-ES", false);
+    EXPECT_TRUE(text(*scene, "languagesNote").contains(missing)) << text(*scene, "languagesNote").toStdString();
+    int saying = 0;
+    const std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
+        if (item->isVisible() && item->property("text").toString().contains(QStringLiteral("Add an ElevenLabs key"))) {
+            ++saying;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            count(child);
+        }
+    };
+    count(scene->find("languagesPage"));
+    EXPECT_EQ(saying, 1);
     EXPECT_TRUE(findItem(card, "elevenLabsField")->isVisible());
     EXPECT_EQ(findItem(findItem(card, "elevenLabsField"), "hint")->property("text").toString(), "Your ElevenLabs key");
     // The page scrolls down to the whole card.
