@@ -25,6 +25,14 @@ Rectangle {
     Component.onCompleted: root.settings.setShown(true)
     Component.onDestruction: root.settings.setShown(false)
 
+    // Every page opens at its top, not where the page before it was left.
+    Connections {
+        target: root.settings
+        function onTabChanged() {
+            page.contentY = 0
+        }
+    }
+
     RowLayout {
         anchors.fill: parent
         spacing: 0

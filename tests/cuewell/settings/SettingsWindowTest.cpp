@@ -203,6 +203,36 @@ TEST_F(SettingsWindowTest, TheWindowOpensOnTheNamedTabAndItsSidebarSwitchesPages
     EXPECT_FALSE(model.counting());
 }
 
+TEST_F(SettingsWindowTest, EveryPageOpensAtItsTopWhereverThePageBeforeWasScrolled) {
+    SettingsModel model(SettingsTab::you, connect, prompter, nullptr);
+    TalkModel talk(prompter, nullptr);
+    SettingsPages pages(model, prompter, talk, platform::Defaults::standard());
+    ShownSettings shown;
+    ASSERT_TRUE(shown.show(model, pages));
+    const auto find = [&](const char* name) { return findItem(shown.item, QString::fromLatin1(name)); };
+    QQuickItem* page = find("page");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        return page->property("contentHeight").toDouble() > page->height() + 200;
+    })) << "the You page is taller than the window";
+    // The user scrolls the You page to its foot, then picks another tab.
+    page->setProperty("contentY", page->property("contentHeight").toDouble() - page->height());
+    testsupport::drainEvents();
+    QQuickItem* general = find("tabGeneral");
+    ASSERT_NE(general, nullptr);
+    const QPointF at = general->mapToScene(QPointF(general->width() / 2, general->height() / 2));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, shown.window.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&shown.window, &event);
+    }
+    testsupport::drainEvents();
+    EXPECT_EQ(find("pageTitle")->property("text").toString(), "General");
+    EXPECT_EQ(page->property("contentY").toDouble(), 0);
+    const QRectF title = find("pageTitle")->mapRectToItem(page, QRectF(QPointF(), find("pageTitle")->size()));
+    EXPECT_GE(title.top(), 0) << "the page's title shows";
+}
+
 TEST_F(SettingsWindowTest, OpeningProviderCardsInAnyOrderKeepsEachInItsOwnFrame) {
     // Claude by key and OpenAI by its app, as after a restart: the
     // comparison and the key note show under the cards.
