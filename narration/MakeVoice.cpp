@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -34,6 +35,14 @@ constexpr double linePause = 0.35;
 // A sample at or below this share of full scale counts as silence when a
 // word's end is sought.
 constexpr double silence = 0.02;
+// espeak-ng draws the breath of a breathy voice (en-us+f3) from the C
+// library's rand(), whose one sequence the whole process shares. Other
+// libraries draw from it too, and not on every run: espeak-ng's start looks
+// for a sound server, and the sound client draws names for a new runtime
+// folder the first time it runs for a user (a fresh home, an emptied /tmp).
+// Each line starts the sequence from this seed, so its breath is the same
+// whatever ran before it.
+constexpr unsigned breathSeed = 1;
 
 struct Voice {
     QByteArray name;
@@ -141,6 +150,7 @@ std::optional<Speech> speak(const Voice& voice, const QString& text) {
     Speech speech;
     speaking = &speech;
     const QByteArray bytes = text.toUtf8();
+    std::srand(breathSeed);
     const espeak_ERROR spoken = espeak_Synth(bytes.constData(), size_t(bytes.size()) + 1, 0, POS_CHARACTER, 0,
                                              espeakCHARS_UTF8, nullptr, nullptr);
     const espeak_ERROR done = espeak_Synchronize();

@@ -8,18 +8,19 @@
 #include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/audio/SoundFile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -53,6 +54,61 @@ double rms(const std::vector<float>& samples, double rate, double from, double t
         sum += double(samples[i]) * samples[i];
     }
     return end > begin ? std::sqrt(sum / double(end - begin)) : 0;
+}
+
+// The environment of a user for whom the sound client has never run: a home
+// of its own without the client's runtime link, no runtime folder, no
+// server named and none started for it; none when its client settings
+// cannot be written.
+std::optional<QProcessEnvironment> freshSoundClientEnvironment(const QString& home) {
+    const QString config = QDir(home).filePath(QStringLiteral("client.conf"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) || file.write("autospawn = no\n") < 0) {
+        return std::nullopt;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_RUNTIME_DIR", "PULSE_SERVER", "PULSE_RUNTIME_PATH", "PULSE_COOKIE"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("TMPDIR"), home);
+    environment.insert(QStringLiteral("PULSE_CLIENTCONFIG"), config);
+    return environment;
+}
+
+// What differs between two narration indexes, clip by clip and word by word.
+QStringList indexDifferences(const QMap<QString, NarrationPart>& built, const QMap<QString, NarrationPart>& made) {
+    QStringList differences;
+    QStringList names = built.keys() + made.keys();
+    names.removeDuplicates();
+    for (const QString& name : names) {
+        if (!built.contains(name) || !made.contains(name)) {
+            differences.append(
+                QStringLiteral("%1: only in the %2 index").arg(name, built.contains(name) ? "built" : "made"));
+            continue;
+        }
+        const NarrationPart& one = built[name];
+        const NarrationPart& other = made[name];
+        if (one.length != other.length) {
+            differences.append(
+                QStringLiteral("%1: %2 s long, made again %3 s").arg(name).arg(one.length).arg(other.length));
+        }
+        if (one.rows != other.rows || one.who != other.who || one.words.size() != other.words.size()) {
+            differences.append(QStringLiteral("%1: other lines or words").arg(name));
+            continue;
+        }
+        for (qsizetype w = 0; w < one.words.size(); ++w) {
+            const NarrationWord& word = one.words[w];
+            const NarrationWord& again = other.words[w];
+            if (!(word == again)) {
+                differences.append(QStringLiteral("%1: word %2 \"%3\" %4-%5 s, made again \"%6\" %7-%8 s")
+                                       .arg(name, QString::number(w), word.text, QString::number(word.from),
+                                            QString::number(word.to), again.text, QString::number(again.from),
+                                            QString::number(again.to)));
+            }
+        }
+    }
+    return differences;
 }
 
 }  // namespace
@@ -180,21 +236,47 @@ TEST(NarrationClips, EveryWordIsHeardInsideItsTimesAndThePausesBetweenLinesAreQu
 }
 
 TEST(NarrationClips, TheSameScriptGivesTheSameFiles) {
-    QTemporaryDir again;
-    QProcess tool;
-    tool.start(TAVRO_MAKE_VOICE, {TAVRO_NARRATION_SCRIPT, again.path()});
-    ASSERT_TRUE(tool.waitForFinished(60000));
-    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    // Run again in the test's own session, and where the sound client runs
+    // for the first time: a new home, no runtime folder and no server named,
+    // so it draws random names for a runtime folder of its own (inside the
+    // temporary folder) and finds no server to start.
+    struct Place {
+        const char* where;
+        bool freshSoundClient;
+    };
+    const Place places[] = {{"in the test's session", false}, {"where the sound client runs for the first time", true}};
     QStringList files{QStringLiteral("voice.json")};
     for (const QString& name : clipNames) {
         files.append(name + ".flac");
     }
-    for (const QString& file : files) {
-        SCOPED_TRACE(file.toStdString());
-        QFile built(QDir(TAVRO_VOICE_FOLDER).filePath(file));
-        QFile made(QDir(again.path()).filePath(file));
-        ASSERT_TRUE(built.open(QIODevice::ReadOnly) && made.open(QIODevice::ReadOnly));
-        EXPECT_EQ(QCryptographicHash::hash(built.readAll(), QCryptographicHash::Sha256),
-                  QCryptographicHash::hash(made.readAll(), QCryptographicHash::Sha256));
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.where);
+        QTemporaryDir again;
+        QTemporaryDir home;
+        ASSERT_TRUE(again.isValid() && home.isValid());
+        QProcess tool;
+        if (place.freshSoundClient) {
+            const std::optional<QProcessEnvironment> environment = freshSoundClientEnvironment(home.path());
+            ASSERT_TRUE(environment.has_value());
+            tool.setProcessEnvironment(*environment);
+        }
+        tool.start(TAVRO_MAKE_VOICE, {TAVRO_NARRATION_SCRIPT, again.path()});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        for (const QString& file : files) {
+            SCOPED_TRACE(file.toStdString());
+            QFile built(QDir(TAVRO_VOICE_FOLDER).filePath(file));
+            QFile made(QDir(again.path()).filePath(file));
+            ASSERT_TRUE(built.open(QIODevice::ReadOnly) && made.open(QIODevice::ReadOnly));
+            const QByteArray builtBytes = built.readAll();
+            const QByteArray madeBytes = made.readAll();
+            EXPECT_TRUE(builtBytes == madeBytes)
+                << "made again, it differs"
+                << (file == "voice.json" ? ":\n" + indexDifferences(narration::decodeIndex(builtBytes),
+                                                                    narration::decodeIndex(madeBytes))
+                                                       .join('\n')
+                                                       .toStdString()
+                                         : std::string());
+        }
     }
 }
