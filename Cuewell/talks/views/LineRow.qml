@@ -93,6 +93,8 @@ Rectangle {
                 delegate: PieceChip {
                     required property var modelData
 
+                    objectName: "shownPiece"
+
                     strong: true
                     label: modelData.name
                     symbol: "xmark"

@@ -51,6 +51,9 @@ Rectangle {
     ToolTip.visible: root.tooltip.length > 0 && hover.hovered
     ToolTip.text: root.tooltip
     TapHandler {
+        // The press is this control's alone, so a card it lies on does
+        // not take the click as its own too.
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         enabled: root.enabled
         onTapped: root.clicked()
     }

@@ -37,11 +37,15 @@ Item {
     ToolTip.visible: root.tooltip.length > 0 && hover.hovered
     ToolTip.text: root.tooltip
     TapHandler {
+        // The press is this control's alone, so a card it lies on does
+        // not take the click as its own too.
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         enabled: root.enabled
         onTapped: menu.popup(root, 0, root.height)
     }
     Menu {
         id: menu
+        objectName: "choices"
 
         Instantiator {
             model: root.items

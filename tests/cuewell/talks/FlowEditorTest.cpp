@@ -4,10 +4,8 @@
 // windows in every look.
 
 #include "Cuewell/talks/views/EditorLooks.h"
-#include "Cuewell/talks/views/FlowEditorModel.h"
 #include "Cuewell/talks/views/FlowWindow.h"
-#include "FlowRunFixture.h"
-#include "SetupScene.h"
+#include "FlowEditorFixture.h"
 
 #include "Cuewell/settings/views/Look.h"
 
@@ -19,27 +17,12 @@ using namespace flowfixture;
 
 namespace {
 
-class FlowEditorTest : public FlowRunFixture {
+class FlowEditorTest : public FlowEditorFixture {
 protected:
-    void TearDown() override {
-        scene.reset();
-        editor.reset();
-        FlowRunFixture::TearDown();
-    }
-    void make(const QList<Beat>& beats) {
-        talk(beats);
-        open();
-        editor = std::make_unique<FlowEditorModel>(std::move(run), nullptr, [this] { ++rehearsals; });
-    }
-    FlowRun& flowRun() { return editor->run(); }
     void rehearseInEditor() {
         flowRun().read([this](Aloud::Tap given) { tap = std::move(given); });
         ASSERT_TRUE(editor->aloud());
     }
-
-    std::unique_ptr<FlowEditorModel> editor;
-    std::unique_ptr<SetupScene> scene;
-    int rehearsals = 0;
 };
 
 const QList<Beat> threeLines = {beatLine(0, u"Good morning, everyone"_s), beatLine(0, u"This is the plan"_s, {1}),

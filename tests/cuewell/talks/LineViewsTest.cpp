@@ -221,6 +221,43 @@ TEST_F(LineViewsTest, TheBringInMenuClosesOnThePieceChosen) {
     EXPECT_EQ(run->beats()[1].show.size(), before.size() + 1) << "the piece came in with the line";
 }
 
+// A click on one of a line's controls is that control's alone: it does not
+// also count as a click on the card, which would make the card's line the
+// current one over what the control did.
+TEST_F(LineViewsTest, ALinesControlsAreNotAlsoAClickOnItsCard) {
+    edit();
+    draw(editorItems);
+    ASSERT_EQ(run->at(), 0);
+    // A piece sent back to the slide's start from a line that is not the
+    // current one leaves the current line as it was.
+    QQuickItem* chip = findItem(scene->find("row1"), u"shownPiece"_s);
+    ASSERT_TRUE(chip);
+    scene->click(chip);
+    EXPECT_EQ(run->beats()[1].show, QList<int>{0});
+    EXPECT_EQ(run->at(), 0);
+    // "+" adds a line after the current one, and the new line is current.
+    QQuickItem* add = scene->find("row0")->findChild<QQuickItem*>(u"addLine"_s);
+    ASSERT_TRUE(add && add->isVisible());
+    scene->click(add);
+    ASSERT_EQ(run->beats().size(), 4);
+    EXPECT_TRUE(run->beats()[1].say.isEmpty());
+    EXPECT_EQ(run->at(), 1) << "the new line";
+    // The how menu of the current line opens over a playing preview and
+    // leaves it playing.
+    run->play(2);
+    ASSERT_TRUE(run->playing());
+    // The line's controls laid out, as drawn.
+    testsupport::drainEvents();
+    QQuickItem* how = scene->find("row2")->findChild<QQuickItem*>(u"howMenu"_s);
+    ASSERT_TRUE(how && how->isVisible());
+    QObject* choices = how->findChild<QObject*>(u"choices"_s);
+    ASSERT_TRUE(choices);
+    scene->click(how);
+    ASSERT_TRUE(testsupport::runUntil([&] { return choices->property("opened").toBool(); }));
+    EXPECT_TRUE(run->playing()) << "opening the menu stopped the preview";
+    EXPECT_EQ(run->at(), 2);
+}
+
 TEST_F(LineViewsTest, TabGoesOnToTheNextLineInsteadOfWritingATab) {
     edit();
     draw(editorItems);

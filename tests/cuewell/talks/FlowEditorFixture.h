@@ -1,0 +1,35 @@
+#pragma once
+
+// The flow editor's model over a flow run opened on the test's talk, and
+// the scene a test draws it in.
+
+#include "Cuewell/talks/views/FlowEditorModel.h"
+#include "FlowRunFixture.h"
+#include "SetupScene.h"
+
+#include <memory>
+
+namespace flowfixture {
+
+class FlowEditorFixture : public FlowRunFixture {
+protected:
+    void TearDown() override {
+        scene.reset();
+        editor.reset();
+        FlowRunFixture::TearDown();
+    }
+    // The talk of those lines and the editor over it; each hand-over to the
+    // prompter ("Full screen") counts in `rehearsals`.
+    void make(const QList<Beat>& beats) {
+        talk(beats);
+        open();
+        editor = std::make_unique<FlowEditorModel>(std::move(run), nullptr, [this] { ++rehearsals; });
+    }
+    FlowRun& flowRun() { return editor->run(); }
+
+    std::unique_ptr<FlowEditorModel> editor;
+    std::unique_ptr<SetupScene> scene;
+    int rehearsals = 0;
+};
+
+}  // namespace flowfixture
