@@ -103,7 +103,8 @@ void LiveTranscriber::begin() {
             },
             Qt::QueuedConnection);
     };
-    std::shared_ptr<Recognition> analyzer = source_.start(Recognition::Request{locale_, {}, {}}, std::move(handlers));
+    std::shared_ptr<Recognition> analyzer =
+        source_.start(Recognition::Request{locale_, {}, {}, sound_}, std::move(handlers));
     if (!analyzer) {
         failed(noModel, generation);
         return;

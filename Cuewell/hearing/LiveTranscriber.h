@@ -6,6 +6,7 @@
 #include "Cuewell/hearing/Recognition.h"
 #include "Cuewell/hearing/RecognitionInput.h"
 #include "Platform/clock/Clock.h"
+#include "Platform/speech/HeardSound.h"
 
 #include <QList>
 #include <QString>
@@ -102,6 +103,8 @@ private:
     const TextHandler partial_;
     const ScoredHandler scored_;
     const Recognition::Source source_;
+    // What this ear's recognitions learnt of its source's sound.
+    const std::shared_ptr<platform::HeardSound> sound_ = std::make_shared<platform::HeardSound>();
     ErrorReporter errors_;
     MainContext context_;
 

@@ -7,6 +7,7 @@ OnDeviceRecognition::OnDeviceRecognition(const platform::SpeechModel& model, con
     platform::SpeechStream::Options options;
     options.hints = request.hints;
     options.limit = request.limit;
+    options.sound = request.sound;
     auto onEnd = handlers.onEnd;
     stream_ = platform::SpeechStream::start(
         model, options, std::move(handlers.onResult), [onEnd](const std::optional<platform::Failure>& failure) {

@@ -121,7 +121,7 @@ void ReadEar::begin() {
         }
         onResult(result);
     };
-    auto request = source_.start(Recognition::Request{locale_, hints, {}}, std::move(handlers));
+    auto request = source_.start(Recognition::Request{locale_, hints, {}, sound_}, std::move(handlers));
     std::shared_ptr<Recognition> previous;
     bool tookOver = false;
     {

@@ -6,6 +6,7 @@
 #include "Cuewell/hearing/Recognition.h"
 #include "Cuewell/hearing/RecognitionInput.h"
 #include "Platform/clock/Clock.h"
+#include "Platform/speech/HeardSound.h"
 
 #include <QStringList>
 
@@ -71,6 +72,8 @@ private:
     const TranscriptHandler transcript_;
     const SegmentHandler segment_;
     const Recognition::Source source_;
+    // What this ear's recognitions learnt of its source's sound.
+    const std::shared_ptr<platform::HeardSound> sound_ = std::make_shared<platform::HeardSound>();
     const bool onDevice_;
     ErrorReporter errors_;
     MainContext context_;

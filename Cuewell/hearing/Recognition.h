@@ -11,6 +11,10 @@
 #include <memory>
 #include <optional>
 
+namespace platform {
+class HeardSound;
+}
+
 // One running speech recognition as the engines use it: audio in, partial
 // and final results of each utterance out, until its audio ends or it fails.
 // The engines reach the on-device recogniser only through this, so tests can
@@ -24,6 +28,9 @@ public:
         // The audio after which the recognition ends by itself; zero for
         // never.
         std::chrono::duration<double> limit{0};
+        // What the recognitions of this audio's source learnt of its sound,
+        // carried from one to the next; none starts afresh.
+        std::shared_ptr<platform::HeardSound> sound;
     };
     // Called on any thread. `onEnd` comes once: without an error when the
     // audio ended, with one when the recognition failed.

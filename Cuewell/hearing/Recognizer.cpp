@@ -86,7 +86,7 @@ void Recognizer::begin() {
                 self->failure(error, task);
             }
         });
-    auto request = source_.start(Recognition::Request{locale_, {}, {}}, std::move(handlers));
+    auto request = source_.start(Recognition::Request{locale_, {}, {}, sound_}, std::move(handlers));
     std::lock_guard guard(mutex_);
     // What the last task had not turned into words, and what came after it,
     // goes first.

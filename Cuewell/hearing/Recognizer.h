@@ -6,6 +6,7 @@
 #include "Cuewell/hearing/Recognition.h"
 #include "Cuewell/hearing/RecognitionInput.h"
 #include "Platform/clock/Clock.h"
+#include "Platform/speech/HeardSound.h"
 
 #include <QCoro/QCoroTask>
 
@@ -56,6 +57,8 @@ private:
     const TextHandler segment_;
     const TextHandler partial_;
     const Recognition::Source source_;
+    // What this ear's recognitions learnt of its source's sound.
+    const std::shared_ptr<platform::HeardSound> sound_ = std::make_shared<platform::HeardSound>();
     const bool available_;
     ErrorReporter errors_;
     MainContext context_;

@@ -36,9 +36,14 @@ QByteArray decoderNumber(double value) {
 // speech; a higher one was not tried on a soft voice in a noisy room,
 // which it may take for noise. At most 7000 HMMs a frame: the cheapest cap
 // that hears no voice worse than the defaults; the beams and the lookahead
-// stay, and so does the acoustic scoring. A decoder taken from the pool
-// keeps what it learnt of the sound before, so a rate moves by a point or
-// two with the clips heard before it.
+// stay, and so does the acoustic scoring. These rates were measured while a
+// decoder taken from the pool kept what it had learnt of the sound of any
+// clip before it, so a rate moved by a point or two with the clips heard
+// before it. A stream starts from what the streams of its own source
+// learnt (HeardSound), or, knowing nothing, from the model's own mean: with
+// each group of the bench one source, the live settings give 65.9 %,
+// 66.6 % (67.9 %, 63.9 % the old way on the same machine; 66.2 %, 79.7 %
+// with every clip heard afresh).
 DecoderSettings DecoderSettings::live() {
     DecoderSettings settings;
     settings.vadThreshold = 3.0;

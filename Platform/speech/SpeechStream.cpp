@@ -216,6 +216,9 @@ void SpeechStream::run(SpeechModel model) {
     }
     std::unique_ptr<SphinxDecoder> decoder = std::move(acquired).value();
     decoder->setHints(options_.hints);
+    if (options_.sound) {
+        decoder->startFrom(options_.sound->learnt());
+    }
     beginUtterance(*decoder);
 
     Item item;
@@ -247,7 +250,7 @@ void SpeechStream::run(SpeechModel model) {
     if (ended) {
         reportEnd(std::nullopt);
     } else {
-        decoder->endUtterance();
+        endUtterance(*decoder);
     }
     SphinxDecoder::release(std::move(decoder));
 }
@@ -291,7 +294,7 @@ void SpeechStream::hear(SphinxDecoder& decoder, const std::vector<std::int16_t>&
     if (skippedInUtterance_) {
         // The utterance so far heard only quiet, part of it skipped: it
         // begins again with the lead-in, so its words are timed from there.
-        decoder.endUtterance();
+        endUtterance(decoder);
         beginUtterance(decoder);
     }
     std::vector<std::int16_t> audio;
@@ -383,8 +386,15 @@ SpeechResult SpeechStream::resultOf(SphinxDecoder& decoder, bool final) const {
     return result;
 }
 
-void SpeechStream::finishUtterance(SphinxDecoder& decoder) {
+void SpeechStream::endUtterance(SphinxDecoder& decoder) {
     decoder.endUtterance();
+    if (options_.sound) {
+        options_.sound->remember(decoder.learnt());
+    }
+}
+
+void SpeechStream::finishUtterance(SphinxDecoder& decoder) {
+    endUtterance(decoder);
     const SpeechResult result = resultOf(decoder, true);
     if (!result.words.isEmpty()) {
         report(result);
@@ -395,7 +405,7 @@ void SpeechStream::finishUtterance(SphinxDecoder& decoder) {
 void SpeechStream::finishUtteranceAt(SphinxDecoder& decoder, double through) {
     // Decode the utterance again up to the cut; what follows the cut starts
     // the next utterance.
-    decoder.endUtterance();
+    endUtterance(decoder);
     const auto cut =
         std::clamp<size_t>(size_t(std::max(through - utteranceStart_, 0.0) * sampleRate), 0, utteranceAudio_.size());
     std::vector<std::int16_t> audio = std::move(utteranceAudio_);
@@ -405,7 +415,7 @@ void SpeechStream::finishUtteranceAt(SphinxDecoder& decoder, double through) {
     for (size_t at = 0; at < cut && !isCancelled(); at += pieceSamples) {
         decoder.process(audio.data() + at, std::min(pieceSamples, cut - at));
     }
-    decoder.endUtterance();
+    endUtterance(decoder);
     decoded_ = start + double(cut) / sampleRate;
     const SpeechResult result = resultOf(decoder, true);
     if (!result.words.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "Platform/audio/AudioBuffer.h"
 #include "Platform/result/Result.h"
 #include "Platform/speech/DecoderSettings.h"
+#include "Platform/speech/HeardSound.h"
 #include "Platform/speech/SpeechModels.h"
 #include "Platform/speech/SpeechResult.h"
 
@@ -64,6 +65,11 @@ public:
         // Whether audio without sound is skipped; off, every sample is
         // decoded (to measure what skipping saves).
         bool skipSilence = true;
+        // What the streams of this source learnt of its sound: the stream
+        // starts from it and keeps it up to date at the end of every
+        // utterance. Without it the stream starts knowing nothing of the
+        // sound, as on a freshly loaded decoder.
+        std::shared_ptr<HeardSound> sound;
     };
     using ResultHandler = std::function<void(const SpeechResult&)>;
     // Called once when the stream ends by itself: after its audio ended (no
@@ -129,6 +135,7 @@ private:
     void skipHeld(size_t count);
     double heldSeconds() const;
     void decode(SphinxDecoder& decoder, const std::int16_t* samples, size_t count);
+    void endUtterance(SphinxDecoder& decoder);
     void finishUtterance(SphinxDecoder& decoder);
     void finishUtteranceAt(SphinxDecoder& decoder, double through);
     void beginUtterance(SphinxDecoder& decoder);

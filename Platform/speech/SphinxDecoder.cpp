@@ -11,11 +11,14 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
+
+static_assert(std::is_same_v<mfcc_t, float>, "the decoder's cepstra are floating point");
 
 // Idle decoders by model and settings, at most a few of each.
 constexpr int idlePerModel = 2;
@@ -72,6 +75,9 @@ Result<std::unique_ptr<SphinxDecoder>> SphinxDecoder::acquire(const SpeechModel&
     if (!decoder->decoder_) {
         return fail(QStringLiteral("The speech model for %1 could not be loaded.").arg(model.locale));
     }
+    if (const cmn_t* mean = ps_get_feat(decoder->decoder_)->cmn_struct) {
+        decoder->modelMean_.assign(mean->cmn_mean, mean->cmn_mean + mean->veclen);
+    }
     return decoder;
 }
 
@@ -80,6 +86,7 @@ void SphinxDecoder::release(std::unique_ptr<SphinxDecoder> decoder) {
         return;
     }
     decoder->setHints({});
+    decoder->startFrom({});
     std::lock_guard guard(poolMutex);
     auto& parked = idle(decoder->model_.locale, decoder->settings_);
     if (int(parked.size()) < idlePerModel) {
@@ -217,6 +224,35 @@ QList<SpeechWord> SphinxDecoder::words() const {
 
 void SphinxDecoder::endUtterance() {
     ps_end_utt(decoder_);
+}
+
+HeardSound::Learnt SphinxDecoder::learnt() const {
+    const cmn_t* mean = ps_get_feat(decoder_)->cmn_struct;
+    if (!mean || mean->nframe <= 0) {
+        return {};
+    }
+    return {std::vector<float>(mean->cmn_mean, mean->cmn_mean + mean->veclen),
+            std::vector<float>(mean->sum, mean->sum + mean->veclen), int(mean->nframe)};
+}
+
+void SphinxDecoder::startFrom(const HeardSound::Learnt& learnt) {
+    // The mean is how one source colours its speech (see `process`). Kept
+    // in a pooled decoder, a stream of the microphone was heard through the
+    // mean of the call's sound heard before it, or of the few words of a
+    // stream cut short; and once 500 frames are learnt it moves only at the
+    // ends of utterances.
+    cmn_t* mean = ps_get_feat(decoder_)->cmn_struct;
+    if (!mean || modelMean_.size() != size_t(mean->veclen)) {
+        return;
+    }
+    const bool known =
+        learnt.frames > 0 && learnt.mean.size() == modelMean_.size() && learnt.sum.size() == modelMean_.size();
+    const std::vector<float>& from = known ? learnt.mean : modelMean_;
+    for (int i = 0; i < mean->veclen; ++i) {
+        mean->cmn_mean[i] = from[size_t(i)];
+        mean->sum[i] = known ? learnt.sum[size_t(i)] : mfcc_t(0);
+    }
+    mean->nframe = known ? learnt.frames : 0;
 }
 
 }  // namespace platform

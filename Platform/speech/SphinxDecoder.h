@@ -2,6 +2,7 @@
 
 #include "Platform/result/Result.h"
 #include "Platform/speech/DecoderSettings.h"
+#include "Platform/speech/HeardSound.h"
 #include "Platform/speech/SpeechModels.h"
 #include "Platform/speech/SpeechResult.h"
 
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct ps_decoder_s;
 struct cmd_ln_s;
@@ -20,7 +22,10 @@ namespace platform {
 // audio in, words with times and confidences out. Not thread-safe: one
 // thread uses it at a time. Loading a model takes a moment, so decoders are
 // kept for reuse: `acquire` takes an idle one of the same model and settings
-// when there is one, `release` gives one back.
+// when there is one, `release` gives one back. A decoder given back forgets
+// its user: its hints and what it learnt of the sound it heard, so the next
+// user, perhaps of another source, hears as on a freshly loaded one unless
+// it starts the decoder from what it learnt of its own source (`startFrom`).
 class SphinxDecoder {
 public:
     static constexpr int sampleRate = 16000;
@@ -46,6 +51,13 @@ public:
     QList<SpeechWord> words() const;
     void endUtterance();
 
+    // What the decoder has learnt of the sound since it started from
+    // nothing or from `startFrom`; complete between utterances.
+    HeardSound::Learnt learnt() const;
+    // Hears from now on as a decoder that learnt this of the sound; with
+    // nothing learnt, from the model's own mean. Between utterances.
+    void startFrom(const HeardSound::Learnt& learnt);
+
 private:
     SphinxDecoder() = default;
 
@@ -53,6 +65,7 @@ private:
     DecoderSettings settings_;
     cmd_ln_s* config_ = nullptr;
     ps_decoder_s* decoder_ = nullptr;
+    std::vector<float> modelMean_;  // the cepstral mean the model starts from
     QStringList hints_;
     QTemporaryDir hintFolder_;
 };

@@ -12,12 +12,14 @@
 //                      voice ends, plus the sound server's delay;
 //   utterances         final results with words (silence should give none).
 // Each clip is decoded by a stream of its own, as fast as it can; the CPU is
-// the decoder thread's own. Every setting takes a few minutes; the engine's
+// the decoder thread's own. The clips of a group are one source: each stream
+// starts from what the group's streams before it learnt of the sound. Every setting takes a few minutes; the engine's
 // defaults against the live settings:
 //   TAVRO_JOBS=4 scripts/build bench platform_speech_bench
 //   build/bench/bench/platform_speech_bench --benchmark_filter='/(defaults|live)/'
 
 #include "Platform/audio/SoundFile.h"
+#include "Platform/speech/HeardSound.h"
 #include "Platform/speech/SpeechModels.h"
 #include "Platform/speech/SpeechStream.h"
 
@@ -227,7 +229,8 @@ struct Heard {
     int utterances = 0;
 };
 
-Heard hear(const Candidate& candidate, const AudioBuffer& audio) {
+Heard hear(const Candidate& candidate, const AudioBuffer& audio,
+           const std::shared_ptr<platform::HeardSound>& sound = nullptr) {
     std::mutex mutex;
     std::condition_variable done;
     bool ended = false;
@@ -236,6 +239,7 @@ Heard hear(const Candidate& candidate, const AudioBuffer& audio) {
     options.backlog = std::chrono::duration<double>(600);
     options.decoder = candidate.settings;
     options.skipSilence = candidate.skipSilence;
+    options.sound = sound;
     auto stream = platform::SpeechStream::start(
         *platform::SpeechModels::find(QStringLiteral("en-US")), options,
         [&](const platform::SpeechResult& result) {
@@ -292,8 +296,11 @@ void recognition(benchmark::State& state, const Candidate& candidate, const QStr
         double cpu = 0;
         double audio = 0;
         std::vector<double> after;
+        // The clips of a group are one source, heard as an ear hears it:
+        // each stream takes over what the one before it learnt of the sound.
+        const auto sound = std::make_shared<platform::HeardSound>();
         for (const Clip* clip : group) {
-            const Heard heard = hear(candidate, clip->audio);
+            const Heard heard = hear(candidate, clip->audio, sound);
             wrong += edits(clip->reference, heard.words);
             said += int(clip->reference.size());
             cpu += heard.cpu;

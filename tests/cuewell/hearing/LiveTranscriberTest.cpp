@@ -179,6 +179,11 @@ TEST_F(LiveTranscriberTest, FailuresRestartWithAGrowingDelay) {
     }
     EXPECT_EQ(errors.size(), 11);
     EXPECT_EQ(errors.first(), (HearingError{QStringLiteral("test"), 7, QStringLiteral("broke")}));
+    // Each restart takes over what the tasks before it learnt of the sound.
+    ASSERT_NE(recognitions.started.first()->request.sound, nullptr);
+    for (const auto& started : recognitions.started) {
+        EXPECT_EQ(started->request.sound, recognitions.started.first()->request.sound);
+    }
 }
 
 TEST_F(LiveTranscriberTest, AudioDuringARestartStillCountsOnTheStreamClock) {

@@ -82,6 +82,16 @@ TEST_F(ReadEarTest, AFinalResultSendsThePendingWordsAndStartsTheNextGeneration) 
     EXPECT_EQ(transcripts.last(), (std::pair<QString, int>{"the end of it", 1}));
     EXPECT_EQ(segments, QStringList{QStringLiteral("the end of it")});
     ASSERT_EQ(recognitions.started.size(), 2);
+    // The next task takes over what the last one learnt of the source's
+    // sound; another ear's tasks learn their own.
+    ASSERT_NE(recognitions.started[0]->request.sound, nullptr);
+    EXPECT_EQ(recognitions.started[1]->request.sound, recognitions.started[0]->request.sound);
+    FakeRecognitions others;
+    const auto other = ReadEar::make(
+        QStringLiteral("en-US"), platform::Seconds(0.8), [](const QString&, int) {}, {}, others.source());
+    ASSERT_EQ(others.started.size(), 1);
+    EXPECT_NE(others.last()->request.sound, recognitions.started[0]->request.sound);
+    other->stop();
     hear(saying(QStringLiteral("next")));
     EXPECT_EQ(transcripts.last(), (std::pair<QString, int>{"next", 2}));
 }

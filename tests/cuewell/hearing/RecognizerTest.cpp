@@ -81,6 +81,9 @@ TEST_F(RecognizerTest, AFinishedTaskCommitsAtOnceAndTheNextStartsSoonAfter) {
     EXPECT_EQ(recognitions.started.size(), 1);
     clock.advance(Milliseconds(1));
     ASSERT_EQ(recognitions.started.size(), 2);
+    // It takes over what the last one learnt of the source's sound.
+    ASSERT_NE(recognitions.started[0]->request.sound, nullptr);
+    EXPECT_EQ(recognitions.started[1]->request.sound, recognitions.started[0]->request.sound);
     // The new task starts from an empty transcription.
     hear(saying(QStringLiteral("again")));
     EXPECT_EQ(partials.last(), QStringLiteral("again"));

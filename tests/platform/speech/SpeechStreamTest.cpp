@@ -1,4 +1,5 @@
 #include "Platform/speech/SpeechStream.h"
+#include "Platform/speech/HeardSound.h"
 #include "Platform/speech/SpeechModels.h"
 #include "Platform/speech/SphinxDecoder.h"
 #include "fakes/SpokenAudio.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <iostream>
 #include <mutex>
@@ -74,6 +76,18 @@ void feed(SpeechStream& stream, const AudioBuffer& audio) {
     for (const AudioBuffer& piece : testsupport::piecesOf(audio)) {
         stream.append(piece);
     }
+}
+
+// What a stream of a source heard of the audio, to its end.
+QList<SpeechResult> heardToTheEnd(const std::shared_ptr<HeardSound>& sound, const AudioBuffer& audio) {
+    Heard heard;
+    SpeechStream::Options options;
+    options.sound = sound;
+    auto stream = heard.start(options);
+    feed(*stream, audio);
+    stream->endAudio();
+    EXPECT_TRUE(testsupport::runUntil([&] { return heard.ended(); }, realWork));
+    return heard.results();
 }
 
 const QString sentence = QStringLiteral("Thank you for joining the meeting today");
@@ -383,20 +397,18 @@ TEST(SpeechStreamTest, SilenceIsSkippedAndTheSpeechAfterItHeardWholeWhereItWasSa
     const AudioBuffer speech = spokenAudio(counted);
     const double saidAt = 8.0;
     const AudioBuffer audio = joined({quietAudio(saidAt), speech, quietAudio(6.0)});
-    // A decoder fresh from its model may mishear the first word it ever
-    // hears; both runs take over the one that heard the saying already.
-    {
-        Heard warming;
-        auto stream = warming.start();
-        feed(*stream, speech);
-        stream->endAudio();
-        ASSERT_TRUE(testsupport::runUntil([&] { return warming.ended(); }, realWork));
-    }
+    // A stream that knows nothing of the sound may mishear the first word it
+    // hears: the runs are later streams of the source whose first stream
+    // heard the saying, and start from what the streams before them learnt
+    // of its sound.
+    const auto sound = std::make_shared<HeardSound>();
+    heardToTheEnd(sound, speech);
     for (const bool skipSilence : {false, true}) {
         SCOPED_TRACE(skipSilence);
         Heard heard;
         SpeechStream::Options options;
         options.skipSilence = skipSilence;
+        options.sound = sound;
         auto stream = heard.start(options);
         feed(*stream, audio);
         ASSERT_TRUE(testsupport::runUntil([&] { return !heard.finals().isEmpty(); }, realWork));
@@ -410,7 +422,7 @@ TEST(SpeechStreamTest, SilenceIsSkippedAndTheSpeechAfterItHeardWholeWhereItWasSa
                 EXPECT_LE(word.end, saidAt + speech.duration() + 0.3) << word.text.toStdString();
             }
         }
-        EXPECT_EQ(words.join(u' '), counted);
+        EXPECT_EQ(words.join(u' ').toStdString(), counted.toStdString());
         if (skipSilence) {
             // All but the lead-in before the saying, and most of the quiet after it.
             EXPECT_GE(stream->skipped().count(), saidAt - 0.3 + 4.0);
@@ -477,15 +489,14 @@ qsizetype wordErrors(const QStringList& said, const QStringList& heard) {
 }
 
 // Decodes the audio in pieces of 0.1 s, an utterance ending where the
-// voice pauses, as a stream does, and answers the words heard.
-QStringList decodeAll(SphinxDecoder& decoder, const AudioBuffer& audio) {
+// voice pauses, as a stream does, and answers the words heard, each timed
+// from its utterance's start.
+QList<SpeechWord> decodeWords(SphinxDecoder& decoder, const AudioBuffer& audio) {
     const QList<std::int16_t> samples = audio.toInt16();
-    QStringList heard;
+    QList<SpeechWord> heard;
     const auto finish = [&] {
         decoder.endUtterance();
-        for (const SpeechWord& word : decoder.words()) {
-            heard.append(word.text.toLower());
-        }
+        heard += decoder.words();
     };
     decoder.startUtterance();
     bool speaking = false;
@@ -502,6 +513,77 @@ QStringList decodeAll(SphinxDecoder& decoder, const AudioBuffer& audio) {
     return heard;
 }
 
+// The words heard, in lower case.
+QStringList decodeAll(SphinxDecoder& decoder, const AudioBuffer& audio) {
+    QStringList heard;
+    for (const SpeechWord& word : decodeWords(decoder, audio)) {
+        heard.append(word.text.toLower());
+    }
+    return heard;
+}
+
+// The words with their times and confidences, one a line.
+std::string described(const QList<SpeechWord>& words) {
+    std::string lines;
+    for (const SpeechWord& word : words) {
+        lines += QStringLiteral("%1 %2-%3 s (%4)\n")
+                     .arg(word.text, QString::number(word.start), QString::number(word.end),
+                          QString::number(word.confidence))
+                     .toStdString();
+    }
+    return lines;
+}
+
+std::string described(const QList<SpeechResult>& results) {
+    std::string lines;
+    for (const SpeechResult& result : results) {
+        lines +=
+            QStringLiteral("%1 %2-%3 s:\n")
+                .arg(result.final ? "final" : "partial", QString::number(result.start), QString::number(result.end))
+                .toStdString() +
+            described(result.words);
+    }
+    return lines;
+}
+
+// The same words at the same times. Their confidences may differ in the
+// last digits: the decoder's choice of Gaussians starts each utterance from
+// the shortlist of the last frame it scored, which nothing in its interface
+// resets.
+bool sameWords(const QList<SpeechWord>& one, const QList<SpeechWord>& other) {
+    return std::equal(one.begin(), one.end(), other.begin(), other.end(), [](const SpeechWord& a, const SpeechWord& b) {
+        return a.text == b.text && a.start == b.start && a.end == b.end && std::abs(a.confidence - b.confidence) < 1e-3;
+    });
+}
+
+bool sameResults(const QList<SpeechResult>& one, const QList<SpeechResult>& other) {
+    return std::equal(
+        one.begin(), one.end(), other.begin(), other.end(), [](const SpeechResult& a, const SpeechResult& b) {
+            return a.final == b.final && a.start == b.start && a.end == b.end && sameWords(a.words, b.words);
+        });
+}
+
+// Three decoders of the model taken at once: the pool keeps at most two
+// idle ones, so the last was loaded afresh and the pool is left empty.
+std::vector<std::unique_ptr<SphinxDecoder>> takeThree(const SpeechModel& model) {
+    std::vector<std::unique_ptr<SphinxDecoder>> taken;
+    for (int n = 0; n < 3; ++n) {
+        auto decoder = SphinxDecoder::acquire(model);
+        if (!decoder) {
+            ADD_FAILURE() << decoder.error().message.toStdString();
+            break;
+        }
+        taken.push_back(std::move(decoder).value());
+    }
+    return taken;
+}
+
+void giveBack(std::vector<std::unique_ptr<SphinxDecoder>>& taken) {
+    for (auto& decoder : taken) {
+        SphinxDecoder::release(std::move(decoder));
+    }
+}
+
 }  // namespace
 
 // A decoder just loaded hears its first reading about as well as it hears
@@ -516,14 +598,8 @@ TEST(SphinxDecoderTest, AFreshDecoderHearsItsFirstReadingAsWellAsItsNext) {
     const QStringList said = plainWords(text);
     const AudioBuffer audio = joined({quietAudio(0.5), spokenAudio(text), quietAudio(1.0)});
     const SpeechModel model = *SpeechModels::find(QStringLiteral("en-US"));
-    // The pool keeps at most two idle decoders: of three taken at once, the
-    // last was loaded afresh.
-    std::vector<std::unique_ptr<SphinxDecoder>> taken;
-    for (int n = 0; n < 3; ++n) {
-        auto decoder = SphinxDecoder::acquire(model);
-        ASSERT_TRUE(decoder);
-        taken.push_back(std::move(decoder).value());
-    }
+    std::vector<std::unique_ptr<SphinxDecoder>> taken = takeThree(model);
+    ASSERT_EQ(taken.size(), 3);
     SphinxDecoder& fresh = *taken.back();
     const QStringList first = decodeAll(fresh, audio);
     const QStringList again = decodeAll(fresh, audio);
@@ -534,9 +610,76 @@ TEST(SphinxDecoderTest, AFreshDecoderHearsItsFirstReadingAsWellAsItsNext) {
     EXPECT_LE(firstErrors, laterErrors + 0.1)
         << "heard first: " << first.join(u' ').toStdString() << "\nheard again: " << again.join(u' ').toStdString();
     EXPECT_LT(firstErrors, 0.55) << first.join(u' ').toStdString();
-    for (auto& decoder : taken) {
-        SphinxDecoder::release(std::move(decoder));
+    giveBack(taken);
+}
+
+// A decoder given back to the pool and taken again hears a reading as a
+// freshly loaded one does, the same words at the same times, whatever it
+// heard before: nothing of the last user's sound, words or times is left.
+TEST(SphinxDecoderTest, ADecoderGivenBackHearsAsAFreshOneWhateverItHeardBefore) {
+    const AudioBuffer reading = joined({quietAudio(0.5), spokenAudio(sentence), quietAudio(1.0)});
+    const AudioBuffer saying = spokenAudio(QStringLiteral("Please send me the numbers before Friday"));
+    const struct {
+        const char* heard;
+        AudioBuffer audio;
+    } befores[] = {
+        {"the far side of a call in another voice",
+         joined({spokenAudio(QStringLiteral("We will put the rollout behind a feature flag"),
+                             QStringLiteral("en-gb-x-rp")),
+                 quietAudio(1.0)})},
+        {"the first words of a saying, cut short",
+         AudioBuffer(16000, 1, saying.samples().mid(0, qsizetype(0.4 * 16000)))},
+    };
+    const SpeechModel model = *SpeechModels::find(QStringLiteral("en-US"));
+    std::vector<std::unique_ptr<SphinxDecoder>> taken = takeThree(model);
+    ASSERT_EQ(taken.size(), 3);
+    const QList<SpeechWord> fresh = decodeWords(*taken.back(), reading);
+    ASSERT_FALSE(fresh.isEmpty());
+    for (const auto& before : befores) {
+        SCOPED_TRACE(before.heard);
+        decodeWords(*taken.front(), before.audio);
+        SphinxDecoder* given = taken.front().get();
+        SphinxDecoder::release(std::move(taken.front()));
+        auto again = SphinxDecoder::acquire(model);
+        ASSERT_TRUE(again);
+        taken.front() = std::move(again).value();
+        ASSERT_EQ(taken.front().get(), given) << "the pool gave another decoder";
+        const QList<SpeechWord> reused = decodeWords(*taken.front(), reading);
+        EXPECT_TRUE(sameWords(reused, fresh)) << "heard fresh:\n"
+                                              << described(fresh) << "heard again:\n"
+                                              << described(reused);
     }
+    giveBack(taken);
+}
+
+TEST(SpeechStreamTest, AStreamTakesOverWhatTheLastStreamOfItsSourceLearntAndNothingOfAnother) {
+    // The microphone's streams follow one another, with a stream of the
+    // call's far side between them on a decoder of the same pool; the
+    // microphone's next stream hears exactly as it does when nothing came
+    // between.
+    const AudioBuffer first = joined({quietAudio(0.5), spokenAudio(sentence), quietAudio(1.0)});
+    const AudioBuffer next = joined(
+        {quietAudio(0.5), spokenAudio(QStringLiteral("Please send me the numbers before Friday")), quietAudio(1.0)});
+    const AudioBuffer farSide = joined(
+        {quietAudio(0.5),
+         spokenAudio(QStringLiteral("We will put the rollout behind a feature flag"), QStringLiteral("en-gb-x-rp")),
+         quietAudio(1.0)});
+    const auto microphone = std::make_shared<HeardSound>();
+    heardToTheEnd(microphone, first);
+    EXPECT_GT(microphone->learnt().frames, 0) << "the stream learnt nothing of its sound";
+    const HeardSound::Learnt learnt = microphone->learnt();
+    heardToTheEnd(std::make_shared<HeardSound>(), farSide);
+    EXPECT_EQ(microphone->learnt(), learnt) << "another source's stream changed what the microphone's learnt";
+    const QList<SpeechResult> afterTheFarSide = heardToTheEnd(microphone, next);
+
+    const auto alone = std::make_shared<HeardSound>();
+    heardToTheEnd(alone, first);
+    EXPECT_EQ(alone->learnt(), learnt);
+    const QList<SpeechResult> nothingBetween = heardToTheEnd(alone, next);
+    ASSERT_FALSE(nothingBetween.isEmpty());
+    EXPECT_TRUE(sameResults(afterTheFarSide, nothingBetween)) << "after the far side:\n"
+                                                              << described(afterTheFarSide) << "with nothing between:\n"
+                                                              << described(nothingBetween);
 }
 
 TEST(SpeechStreamTest, TheBacklogIsTheAudioNotYetHeardThroughAndEndsAfterItsResults) {
