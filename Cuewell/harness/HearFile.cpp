@@ -1,5 +1,6 @@
 #include "Cuewell/harness/HearFile.h"
 
+#include "Cuewell/harness/CatchUp.h"
 #include "Cuewell/harness/HarnessKit.h"
 #include "Cuewell/harness/HarnessTexts.h"
 #include "Cuewell/harness/ModeTables.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr platform::Seconds hearingQuiet{0.9};
 constexpr platform::Milliseconds hearingChunk = 100ms;
-constexpr int quietChunksAfter = 40;
+constexpr platform::Seconds quietAfterFile{4};
 constexpr double usualWait = 6.0;
 
 // Prints lines stamped with the seconds since the check began.
@@ -52,6 +53,14 @@ std::shared_ptr<Hearing> engineFor(const QStringList& pair, const QProcessEnviro
         [stamps](const QString& language) { stamps->say(harnesstexts::language(language)); });
 }
 
+// Near-silence in chunks like `chunk`, at the pace of a microphone.
+QCoro::Task<> quietFor(platform::AudioBuffer chunk, platform::Seconds seconds, SoundFeeds::Feed into) {
+    for (platform::Seconds fed{0}; fed < seconds; fed += hearingChunk) {
+        into(chunk);
+        co_await harness::pause(hearingChunk);
+    }
+}
+
 QCoro::Task<> feed(QString path, QStringList pair, double wait, std::shared_ptr<Hearing> engine,
                    std::shared_ptr<Stamps> stamps) {
     for (const QString& language : pair) {
@@ -74,9 +83,21 @@ QCoro::Task<> feed(QString path, QStringList pair, double wait, std::shared_ptr<
         co_await harness::pause(hearingChunk);
     }
     stamps->say(harnesstexts::fileEnded());
-    for (int quiet = 0; quiet < quietChunksAfter && frames > 0; ++quiet) {
-        engine->append(platform::AudioBuffer::silence(file.sampleRate(), file.channels(), frames));
-        co_await harness::pause(hearingChunk);
+    if (frames > 0) {
+        // The quiet that ends the last phrase starts once the engine has
+        // heard the file through, however far behind a busy computer left it.
+        const platform::AudioBuffer silence =
+            platform::AudioBuffer::silence(file.sampleRate(), file.channels(), frames);
+        const SoundFeeds::Feed toEngine = [engine](const platform::AudioBuffer& buffer) { engine->append(buffer); };
+        SoundFeeds sounds;
+        sounds.quiet = [silence](platform::Seconds seconds, SoundFeeds::Feed given) {
+            return quietFor(silence, seconds, std::move(given));
+        };
+        // Named tasks: GCC 12 destroys a temporary in a co_await operand twice.
+        QCoro::Task<> heard = catchup::heardThrough([engine] { return engine->backlog(); }, sounds, toEngine);
+        co_await std::move(heard);
+        QCoro::Task<> lastQuiet = quietFor(silence, quietAfterFile, toEngine);
+        co_await std::move(lastQuiet);
     }
     harness::endProcess(0);
 }

@@ -10,7 +10,8 @@
 // device, "playing", every committed segment ("SAID …"), the reading ear's
 // transcripts ("READ …"), language switches ("LANGUAGE …"), the language
 // judge's trace (with CUEWELL_TRACE) and "the file ended"; engine errors
-// unstamped. After the file come 4 s of quiet for the last segment, then the
+// unstamped. After the file, quiet goes on while the engine is still behind
+// the sound (at most 20 s), then 4 s more for the last segment, and the
 // process ends with 0; a file that doesn't open prints "no such file" and
 // ends it with 1.
 //

@@ -134,6 +134,11 @@ void LiveTranscriber::append(const platform::AudioBuffer& buffer) {
     input_.feed(analyzer_, buffer);
 }
 
+platform::Seconds LiveTranscriber::backlog() const {
+    std::lock_guard guard(mutex_);
+    return analyzer_ ? analyzer_->backlog() : platform::Seconds(0);
+}
+
 void LiveTranscriber::stop() {
     std::shared_ptr<Recognition> analyzer;
     {

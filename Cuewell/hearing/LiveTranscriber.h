@@ -68,6 +68,9 @@ public:
 
     void setOnError(ErrorHandler handler) override { errors_.set(std::move(handler)); }
     void append(const platform::AudioBuffer& buffer) override;
+    // What its recognition has not heard through yet; none between a
+    // failed recognition and the next.
+    platform::Seconds backlog() const override;
     void stop() override;
 
     // Told the stream-clock time at which a phrase with words ended; main
@@ -108,7 +111,7 @@ private:
     ErrorReporter errors_;
     MainContext context_;
 
-    std::mutex mutex_;  // guards the fields up to `origin_`
+    mutable std::mutex mutex_;  // guards the fields up to `origin_`
     std::shared_ptr<Recognition> analyzer_;
     RecognitionInput input_;
     bool stopped_ = false;

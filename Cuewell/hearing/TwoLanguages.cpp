@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 std::shared_ptr<TwoLanguages> TwoLanguages::make(const QStringList& pair, const QString& start, platform::Seconds quiet,
                                                  TextHandler segment, TextHandler partial, TextHandler language,
                                                  Recognition::Source source) {
@@ -88,6 +90,14 @@ void TwoLanguages::append(const platform::AudioBuffer& buffer) {
     for (const auto& ear : ears_) {
         ear->append(buffer);
     }
+}
+
+platform::Seconds TwoLanguages::backlog() const {
+    platform::Seconds behind{0};
+    for (const auto& ear : ears_) {
+        behind = std::max(behind, ear->backlog());
+    }
+    return behind;
 }
 
 void TwoLanguages::stop() {

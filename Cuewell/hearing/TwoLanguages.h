@@ -41,6 +41,8 @@ public:
 
     void setOnError(ErrorHandler handler) override;
     void append(const platform::AudioBuffer& buffer) override;
+    // The further behind of its two transcribers: both hear every phrase.
+    platform::Seconds backlog() const override;
     void stop() override;
 
     // The language judged to be spoken now.

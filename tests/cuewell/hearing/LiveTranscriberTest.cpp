@@ -199,6 +199,24 @@ TEST_F(LiveTranscriberTest, AudioDuringARestartStillCountsOnTheStreamClock) {
     EXPECT_NEAR(phraseEnds[0], 4.0, 1e-9);
 }
 
+// How far behind the sound the engine is: what its recognition has not
+// heard through, none while a failed one waits for the next.
+TEST_F(LiveTranscriberTest, ItsBacklogIsWhatItsRecognitionHasNotHeardThrough) {
+    make();
+    testsupport::drainEvents();
+    EXPECT_EQ(engine->backlog(), platform::Seconds(0));
+    for (int second = 0; second < 3; ++second) {
+        engine->append(testsupport::quietAudio(1.0));
+    }
+    recognitions.last()->undecoded = 2;
+    EXPECT_NEAR(engine->backlog().count(), 2.0, 0.05);
+    recognitions.last()->end(HearingError{QStringLiteral("test"), 1, QStringLiteral("broke")});
+    testsupport::drainEvents();
+    EXPECT_EQ(engine->backlog(), platform::Seconds(0));
+    engine->stop();
+    EXPECT_EQ(engine->backlog(), platform::Seconds(0));
+}
+
 TEST_F(LiveTranscriberTest, StoppedBeforeItStartsItNeverStarts) {
     make();
     engine->stop();

@@ -48,6 +48,19 @@ TEST_F(TwoLanguagesTest, BothTranscribersHearTheSameAudio) {
     EXPECT_NEAR(turkish->appendedSeconds(), 1.0, 0.05);
 }
 
+TEST_F(TwoLanguagesTest, ItIsAsFarBehindTheSoundAsTheSlowerTranscriber) {
+    ASSERT_TRUE(english && turkish);
+    for (int second = 0; second < 3; ++second) {
+        engine->append(testsupport::quietAudio(1.0));
+    }
+    EXPECT_EQ(engine->backlog(), platform::Seconds(0));
+    english->undecoded = 1;
+    turkish->undecoded = 2;
+    EXPECT_NEAR(engine->backlog().count(), 2.0, 0.05);
+    turkish->undecoded = 0;
+    EXPECT_NEAR(engine->backlog().count(), 1.0, 0.05);
+}
+
 TEST_F(TwoLanguagesTest, OnlyTheCurrentLanguagesPartialsReachTheOwner) {
     ASSERT_TRUE(english && turkish);
     hear(turkish, speech({{"merhaba", 0.1, 0.6, 0.9}}, false, 0.1, 0.6));
