@@ -67,7 +67,8 @@ QVariantMap FlowRows::row(int i) const {
                 {QStringLiteral("bringInDisabled"), true},
                 {QStringLiteral("howAndBig"), false},
                 {QStringLiteral("how"), QString()},
-                {QStringLiteral("big"), false}};
+                {QStringLiteral("big"), false},
+                {QStringLiteral("removable"), false}};
     }
     const Beat& beat = run_->beats()[i];
     const linelooks::Row look = linelooks::row(run_->beats(), run_->at(), i, pieceCount(beat.slide), run_->isFirst(i));
@@ -87,7 +88,8 @@ QVariantMap FlowRows::row(int i) const {
             {QStringLiteral("bringInDisabled"), look.bringInDisabled},
             {QStringLiteral("howAndBig"), look.howAndBig},
             {QStringLiteral("how"), look.how},
-            {QStringLiteral("big"), look.big}};
+            {QStringLiteral("big"), look.big},
+            {QStringLiteral("removable"), look.removable}};
 }
 
 void FlowRows::select(int i) {

@@ -37,7 +37,7 @@ public:
     Q_INVOKABLE QVariantMap head(int i) const;
     // The row of line `i`: "say", "current", "pieces", "shown" and
     // "missing" (lists of {"piece", "name"}), "bringInDisabled",
-    // "controls", "howAndBig", "how", "big".
+    // "howAndBig", "how", "big", "removable".
     Q_INVOKABLE QVariantMap row(int i) const;
 
     // A tap on the row: a running rehearsal moves there, else the preview

@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic
 import HelvaneUI
 import Cuewell
 
-// A plain control of a line: a symbol, maybe a label, in one colour.
+// A plain control of a line: a symbol, maybe a label, in one colour;
+// dimmed and deaf to clicks while it is disabled.
 Item {
     id: root
 
@@ -15,6 +16,7 @@ Item {
 
     implicitWidth: content.implicitWidth
     implicitHeight: Math.max(content.implicitHeight, 16)
+    opacity: root.enabled ? 1 : 0.5
     Accessible.role: Accessible.Button
     Accessible.name: root.label.length > 0 ? root.label : root.tooltip
 
@@ -48,6 +50,7 @@ Item {
         // The press is this control's alone, so a card it lies on does
         // not take the click as its own too.
         gesturePolicy: TapHandler.ReleaseWithinBounds
+        enabled: root.enabled
         onTapped: root.clicked()
     }
 }

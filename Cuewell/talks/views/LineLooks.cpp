@@ -4,6 +4,7 @@
 #include "Cuewell/settings/views/Look.h"
 #include "HelvaneUI/foundation/HexColor.h"
 
+#include <algorithm>
 #include <array>
 
 namespace linelooks {
@@ -104,6 +105,8 @@ Row row(const QList<Beat>& beats, int at, int i, int pieceCount, bool firstOfSli
     look.howAndBig = look.current && !firstOfSlide && !beat.show.isEmpty();
     look.big = beat.big.value_or(false);
     look.how = howTitle(beat.how);
+    look.removable =
+        std::count_if(beats.begin(), beats.end(), [&](const Beat& other) { return other.slide == beat.slide; }) >= 2;
     return look;
 }
 

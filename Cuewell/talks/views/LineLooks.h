@@ -44,6 +44,9 @@ struct Row {
     bool howAndBig = false;
     bool big = false;
     QString how;
+    // Another line shows the same slide: every slide keeps at least one
+    // line, so the slide's only line cannot be removed.
+    bool removable = false;
 };
 Row row(const QList<Beat>& beats, int at, int i, int pieceCount, bool firstOfSlide);
 

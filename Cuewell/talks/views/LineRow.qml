@@ -16,7 +16,8 @@ Rectangle {
     property int i: 0
     readonly property var look: root.rows ? (root.rows.revision, root.rows.row(root.i))
                                           : ({ say: "", current: false, pieces: false, shown: [], missing: [],
-                                               bringInDisabled: true, howAndBig: false, how: "", big: false })
+                                               bringInDisabled: true, howAndBig: false, how: "", big: false,
+                                               removable: false })
     readonly property var card: FlowLook.card(root.look.current)
     readonly property var texts: FlowLook.texts
     // The line's text field, for the editor and tests.
@@ -188,6 +189,7 @@ Rectangle {
             }
             LineControl {
                 objectName: "removeLine"
+                enabled: root.look.removable
                 symbol: "trash"
                 tooltip: root.texts.removeTip
                 onClicked: root.rows.remove(root.i)

@@ -167,6 +167,18 @@ TEST(LineLooks, WhatARowShows) {
     }
 }
 
+// Every slide keeps at least one line: a line can be removed while another
+// line of the talk, anywhere, shows its slide.
+TEST(LineLooks, TheOnlyLineOfASlideCannotBeRemoved) {
+    const QList<Beat> beats = {beatLine(0, u"a"_s), beatLine(0, u"b"_s), beatLine(1, u"c"_s),
+                               beatLine(2, u"d"_s), beatLine(0, u"e"_s), beatLine(2, u"f"_s)};
+    const bool removable[] = {true, true, false, true, true, true};
+    for (int i = 0; i < beats.size(); ++i) {
+        EXPECT_EQ(linelooks::row(beats, i, i, 0, false).removable, removable[i]) << "line " << i;
+    }
+    EXPECT_FALSE(linelooks::row({beatLine(0, u"alone"_s)}, 0, 0, 0, true).removable);
+}
+
 TEST(LineLooks, BigMomentNeverStoresFalse) {
     std::optional<bool> big;
     QList<std::optional<bool>> pressed;

@@ -258,6 +258,30 @@ TEST_F(LineViewsTest, ALinesControlsAreNotAlsoAClickOnItsCard) {
     EXPECT_EQ(run->at(), 2);
 }
 
+// The bin of a slide's only line is dimmed and takes no click; another
+// line's removes it.
+TEST_F(LineViewsTest, TheOnlyLineOfASlideOffersNoRemoval) {
+    edit();
+    run->go(2);
+    draw(editorItems);
+    QQuickItem* alone = scene->find("row2")->findChild<QQuickItem*>(u"removeLine"_s);
+    ASSERT_TRUE(alone && alone->isVisible());
+    EXPECT_FALSE(alone->isEnabled());
+    EXPECT_DOUBLE_EQ(alone->opacity(), 0.5);
+    SetupScene::keep(scene->grab(), u"line-rows-only-line-of-its-slide"_s);
+    scene->click(alone);
+    EXPECT_EQ(run->beats().size(), 3);
+    run->go(0);
+    testsupport::drainEvents();
+    QQuickItem* removable = scene->find("row0")->findChild<QQuickItem*>(u"removeLine"_s);
+    ASSERT_TRUE(removable && removable->isVisible());
+    EXPECT_TRUE(removable->isEnabled());
+    EXPECT_DOUBLE_EQ(removable->opacity(), 1.0);
+    scene->click(removable);
+    ASSERT_EQ(run->beats().size(), 2);
+    EXPECT_EQ(run->beats()[0].say, u"This is the plan"_s);
+}
+
 TEST_F(LineViewsTest, TabGoesOnToTheNextLineInsteadOfWritingATab) {
     edit();
     draw(editorItems);
