@@ -18,6 +18,7 @@ AppButton {
     }
     ToolTip.visible: root.tooltip.length > 0 && hover.hovered
     ToolTip.text: root.tooltip
+    ToolTip.delay: FlowLook.tooltipDelay
 
     contentItem: Item {
         implicitWidth: children[0].implicitWidth

@@ -20,6 +20,7 @@ class FlowLook : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
     Q_PROPERTY(int meterMilliseconds READ meterDuration CONSTANT)
+    Q_PROPERTY(int tooltipDelay READ tooltipDelay CONSTANT)
     Q_PROPERTY(QVariantMap deckSizes READ deckSizes CONSTANT)
     Q_PROPERTY(QColor makeAgainFill READ makeAgainFill CONSTANT)
     Q_PROPERTY(QColor deckChipFill READ deckChipFill CONSTANT)
@@ -34,6 +35,10 @@ public:
     // The meter follows the level with an ease-out this long.
     static constexpr int meterMilliseconds = 100;
     static int meterDuration() { return meterMilliseconds; }
+    // The editor's tooltips show once the pointer has rested this long on
+    // a control, not as it passes over on its way to the line below.
+    static constexpr int tooltipMilliseconds = 700;
+    static int tooltipDelay() { return tooltipMilliseconds; }
 
     static QVariantMap texts();
     // A line's card: its "fill" and "stroke" colours.

@@ -46,6 +46,7 @@ Item {
     }
     ToolTip.visible: root.tooltip.length > 0 && hover.hovered
     ToolTip.text: root.tooltip
+    ToolTip.delay: FlowLook.tooltipDelay
     TapHandler {
         // The press is this control's alone, so a card it lies on does
         // not take the click as its own too.

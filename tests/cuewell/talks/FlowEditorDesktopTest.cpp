@@ -109,3 +109,20 @@ TEST_F(FlowEditorDesktopTest, AClickOnALinesControlDoesNotAlsoSelectItsLine) {
     EXPECT_TRUE(flowRun().playing()) << "opening the menu stopped the preview";
     keep(u"4-how-menu-open"_s);
 }
+
+// A tooltip comes up once the pointer rests on a control, in the window as
+// drawn.
+TEST_F(FlowEditorDesktopTest, ATooltipComesUpWhereThePointerRests) {
+    openEditor({beatLine(0, u"Good morning, everyone"_s), beatLine(0, u"This is the plan"_s, {1, 0})});
+    QQuickItem* add = onLine(0, u"addLine"_s);
+    ASSERT_TRUE(add);
+    QObject* tooltip = tooltipOf(add);
+    ASSERT_TRUE(tooltip);
+    auto* shown = tooltip->property("toolTip").value<QObject*>();
+    ASSERT_TRUE(shown);
+    const QPointF middle = add->mapToScene(QPointF(add->width() / 2, add->height() / 2));
+    desktop.moveTo(scene->window()->mapToGlobal(middle.toPoint()));
+    ASSERT_TRUE(testsupport::runUntil([&] { return shown->property("visible").toBool(); })) << "no tooltip came up";
+    EXPECT_EQ(shown->property("text").toString(), u"A line after this one"_s);
+    keep(u"5-tooltip"_s);
+}

@@ -7,9 +7,22 @@
 #include "FlowRunFixture.h"
 #include "SetupScene.h"
 
+#include <QByteArrayView>
+#include <QQuickItem>
+
 #include <memory>
 
 namespace flowfixture {
+
+// The tooltip attached to an item, as QML made it; none when it has none.
+inline QObject* tooltipOf(QQuickItem* item) {
+    for (QObject* child : item->children()) {
+        if (QByteArrayView(child->metaObject()->className()) == "QQuickToolTipAttached") {
+            return child;
+        }
+    }
+    return nullptr;
+}
 
 class FlowEditorFixture : public FlowRunFixture {
 protected:

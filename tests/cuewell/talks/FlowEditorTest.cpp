@@ -4,6 +4,7 @@
 // windows in every look.
 
 #include "Cuewell/talks/views/EditorLooks.h"
+#include "Cuewell/talks/views/FlowLook.h"
 #include "Cuewell/talks/views/FlowWindow.h"
 #include "FlowEditorFixture.h"
 
@@ -166,5 +167,35 @@ TEST_F(FlowEditorTest, TheScreenDrawsInEveryLookWithNoFieldFocused) {
             EXPECT_TRUE(nearColour(picture.pixelColor(5, 600), Look::window(), 6));
             EXPECT_TRUE(nearColour(picture.pixelColor(1040, 600), Look::window(), 6));
         }
+    }
+}
+
+// Every control of the editor with a tooltip shows it once the pointer has
+// rested on it, not as it passes over the lines.
+TEST_F(FlowEditorTest, TooltipsWaitForThePointerToRest) {
+    make({beatLine(0, u"Good morning, everyone"_s), beatLine(0, u"This is the plan"_s, {1}, std::nullopt, true),
+          beatLine(1, u"And here is the chart"_s, {}, Beat::Enter::push)});
+    flowRun().go(1);
+    scene = std::make_unique<SetupScene>(
+        FlowWindow::view(), QVariantMap{{u"editor"_s, QVariant::fromValue(editor.get())}}, FlowWindow::size());
+    ASSERT_TRUE(scene->root());
+    QQuickItem* line = scene->find("line1");
+    ASSERT_TRUE(line);
+    const char* onTheLine[] = {"shownPiece", "bigMoment", "addLine", "removeLine"};
+    const char* inTheEditor[] = {"lineBefore", "readButton", "previewButton", "nextLine", "fullScreen"};
+    QList<std::pair<QString, QQuickItem*>> controls;
+    for (const char* name : onTheLine) {
+        controls.append({QString::fromLatin1(name), findItem(line, QString::fromLatin1(name))});
+    }
+    for (const char* name : inTheEditor) {
+        controls.append({QString::fromLatin1(name), scene->find(name)});
+    }
+    for (const auto& [name, control] : controls) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(control);
+        QObject* tooltip = tooltipOf(control);
+        ASSERT_TRUE(tooltip);
+        EXPECT_FALSE(tooltip->property("text").toString().isEmpty());
+        EXPECT_EQ(tooltip->property("delay").toInt(), FlowLook::tooltipMilliseconds);
     }
 }
