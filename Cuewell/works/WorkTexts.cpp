@@ -43,7 +43,7 @@ QString WorkTexts::lookHint() {
 }
 
 QString WorkTexts::documentCount(int count) {
-    return QString::number(count) + u" documents"_s;
+    return QString::number(count) + (count == 1 ? u" document"_s : u" documents"_s);
 }
 
 QString WorkTexts::addChosen(int count) {

@@ -1,6 +1,7 @@
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/works/FolderLook.h"
+#include "Cuewell/works/WorkTexts.h"
 #include "Cuewell/works/Works.h"
 #include "Cuewell/works/views/FileIcon.h"
 #include "Cuewell/works/views/FolderSectionsModel.h"
@@ -391,6 +392,19 @@ TEST_F(WorkEditorTest, TheFolderPanelOffersOnlyDocumentsTheWorkDoesNotHold) {
     EXPECT_FALSE(folders.canAdd());
     folders.add();
     EXPECT_EQ(works.find(id)->files.size(), 3);
+}
+
+TEST_F(WorkEditorTest, TheFolderPanelCountsASingleDocumentAsOne) {
+    const QUuid id = works.make();
+    auto editor = editorFor(id);
+    FolderSectionsModel& folders = *editor->folders();
+    file("a.pdf");
+    editor->add({QUrl::fromLocalFile(folder)});
+    ASSERT_TRUE(testsupport::runUntil([&] { return !folders.busy(); }, 10s));
+    EXPECT_EQ(folders.count(), "1 document");
+    for (const auto& [count, text] : {std::pair(2, "2 documents"), std::pair(12, "12 documents")}) {
+        EXPECT_EQ(WorkTexts::documentCount(count), text);
+    }
 }
 
 TEST_F(WorkEditorTest, TheFolderPanelAddsTheTickedDocumentsInTheAIsOrder) {
