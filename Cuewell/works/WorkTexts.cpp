@@ -127,6 +127,10 @@ QString WorkTexts::remove() {
     return u"Delete"_s;
 }
 
+QString WorkTexts::removeFile(const QString& name) {
+    return u"Remove "_s + name + u" from this work"_s;
+}
+
 QString WorkTexts::sure() {
     return u"Really delete it?"_s;
 }

@@ -45,6 +45,9 @@ public:
     // A listed archive while it is being unpacked.
     static QString beingOpened();
     static QString remove();
+    // What the cross on a document's row reads out: it takes the document
+    // out of the work.
+    static QString removeFile(const QString& name);
     static QString sure();
     static QString done();
     // "Offers.zip: 12 documents, 3 others aren't documents"

@@ -65,6 +65,7 @@ QVariantList WorkEditorModel::rows() const {
         rows.append(QVariantMap{
             {u"path"_s, path},
             {u"name"_s, file.fileName()},
+            {u"removeName"_s, WorkTexts::removeFile(file.fileName())},
             {u"modified"_s, file.lastModified()},
             {u"readable"_s, readable},
             {u"note"_s, note.text},

@@ -210,6 +210,9 @@ ColumnLayout {
                                         objectName: "removeFile"
                                         anchors.fill: parent
                                         hoverEnabled: true
+                                        Accessible.role: Accessible.Button
+                                        Accessible.name: row.value.removeName
+                                        Accessible.onPressAction: root.editor.removeFile(row.value.path)
                                         onClicked: root.editor.removeFile(row.value.path)
                                     }
                                 }

@@ -20,6 +20,7 @@
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
 
+#include <QAccessible>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -158,6 +159,23 @@ TEST_P(WorkViewsRenderTest, TheEditorShowsItsFieldsDocumentsAndButtons) {
         notes.append(textOf(note));
     }
     EXPECT_EQ(notes, (QStringList{"", "can't be read", "not there any more"}));
+    // The cross on each row is a button that names what it takes away, and
+    // pressing it so takes the document out.
+    QStringList crosses;
+    for (QQuickItem* cross : scene.all("removeFile")) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(cross);
+        ASSERT_TRUE(button && button->actionInterface());
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        crosses.append(button->text(QAccessible::Name));
+    }
+    EXPECT_EQ(crosses, (QStringList{"Remove notes.txt from this work", "Remove plan.pages from this work",
+                                    "Remove gone.pdf from this work"}));
+    QAccessible::queryAccessibleInterface(scene.all("removeFile").last())
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    testsupport::drainEvents();
+    EXPECT_EQ(works.find(id)->files.size(), 2);
+    EXPECT_EQ(scene.all("removeFile").size(), 2);
     EXPECT_EQ(textOf(scene.find("doneButton")), "Done");
     editor.pressDelete();
     EXPECT_EQ(textOf(scene.find("deleteButton")), "Really delete it?");
