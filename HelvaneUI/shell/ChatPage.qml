@@ -6,11 +6,11 @@ import HelvaneUI
 // bottom, in a lazy list that opens at its end. It lists the newest 30
 // messages and 30 more per press of the earlier button, keeping the message
 // that was first in place; while at its end it follows new and growing
-// messages, and while scrolled up it counts what arrives in a pill that
-// brings the list down. A still picture is a plain column that never
-// scrolls. The empty note says a message goes encrypted to the user's own
-// AI: that holds only while the host sends turns through the account
-// session's sealed conversation.
+// messages and the live steps under the newest, and while scrolled up it
+// counts what arrives in a pill that brings the list down. A still picture
+// is a plain column that never scrolls. The empty note says a message goes
+// encrypted to the user's own AI: that holds only while the host sends
+// turns through the account session's sealed conversation.
 Item {
     id: root
 
@@ -75,18 +75,28 @@ Item {
                 host: root.host
                 onEarlierPressed: list.showEarlier()
                 onVisualToggled: canvas => chatRows.toggleVisual(key, canvas)
+                // The live steps' height settles only as their lines are
+                // laid out, in the window's polish after the rows said so
+                // (and a row kept from another kind is made with that row's
+                // entry first): at the list's end their bottom stays in
+                // view in that same frame.
+                onHeightChanged: {
+                    if (kind === ChatRows.Steps && chatRows.atEnd()) {
+                        stepsSettled.ask();
+                    }
+                }
             }
 
             function report() {
                 chatRows.scrolled(contentY - originY, height, contentHeight);
             }
             function bottomOf(id) {
-                const row = chatRows.indexOf(id);
+                const row = chatRows.turnEndOf(id);
                 if (row >= 0) {
                     positionViewAtIndex(row, ListView.End);
                 }
             }
-            // The newest message's bottom in view now and on the next turn,
+            // The newest turn's bottom in view now and on the next turn,
             // once the list has laid its rows out anew.
             function showLatest(id, animated) {
                 jumpTarget = id;
@@ -110,6 +120,15 @@ Item {
                     }
                 });
             }
+            // The live steps' bottom at the list's foot, the rows laid out
+            // with their new height first.
+            function keepStepsInView() {
+                const steps = chatRows.stepsRow();
+                if (steps >= 0) {
+                    forceLayout();
+                    positionViewAtIndex(steps, ListView.End);
+                }
+            }
             function showEarlier() {
                 const first = chatRows.showEarlier();
                 if (first.length > 0) {
@@ -129,8 +148,12 @@ Item {
             Component.onCompleted: chatRows.appeared()
 
             // The rows met on the way may change the list's height: the
-            // move ends on the message itself.
+            // move ends on the newest turn itself.
             property string jumpTarget
+            BeforeFrame {
+                id: stepsSettled
+                onDue: list.keepStepsInView()
+            }
             NumberAnimation {
                 id: jump
                 target: list

@@ -181,6 +181,18 @@ QString ChatRows::newestId() const {
     return {};
 }
 
+QVariantMap ChatRows::stepsEntry() const {
+    const int steps = stepsRow();
+    return steps < 0 ? QVariantMap() : rows_.at(steps).entry;
+}
+
+int ChatRows::turnEndOf(const QString& key) const {
+    const int row = indexOf(key);
+    const bool stepsFollow = row >= 0 && rows_.at(row).kind == Kind::Message && row + 1 < rows_.size() &&
+                             rows_.at(row + 1).kind == Kind::Steps;
+    return stepsFollow ? row + 1 : row;
+}
+
 int ChatRows::indexOf(const QString& key) const {
     for (qsizetype row = 0; row < rows_.size(); ++row) {
         const Row& candidate = rows_.at(row);
@@ -212,6 +224,15 @@ void ChatRows::scrolled(double offset, double height, double contentHeight) {
             state_->setChatUnseen(0);
         }
     }
+}
+
+bool ChatRows::atEnd() const {
+    return !state_ || state_->chatAtBottom();
+}
+
+int ChatRows::stepsRow() const {
+    const auto steps = std::ranges::find(rows_, Kind::Steps, &Row::kind);
+    return steps == rows_.end() ? -1 : int(std::distance(rows_.begin(), steps));
 }
 
 void ChatRows::appeared() {
@@ -269,6 +290,7 @@ void ChatRows::refresh() {
     const auto [window, shown] =
         store_ ? chatWindow(store_->messages(), limit) : std::pair{QList<ConversationMessage>(), qsizetype(0)};
     const bool atBottom = !state_ || state_->chatAtBottom();
+    const QVariantMap stepsBefore = stepsEntry();
     apply(rowsOf(window, shown));
     const qsizetype shownBefore = std::exchange(shownCount_, shown);
     const std::optional<ConversationMessage> newest = window.isEmpty() ? std::nullopt : std::optional(window.last());
@@ -280,7 +302,7 @@ void ChatRows::refresh() {
         } else if (state_) {
             state_->setChatUnseen(state_->chatUnseen() + int(shown - shownBefore));
         }
-    } else if (newest && lengthBefore != newestLength_ && atBottom) {
+    } else if (newest && atBottom && (lengthBefore != newestLength_ || stepsEntry() != stepsBefore)) {
         emit newestGrew(newest->clientRequestId);
     }
 }

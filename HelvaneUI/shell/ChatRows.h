@@ -98,12 +98,21 @@ public:
 
     // The row of a message id or of the repository status identity, or -1.
     Q_INVOKABLE int indexOf(const QString& key) const;
+    // The row that ends the turn of a message: the live steps of the turn in
+    // progress when they follow it, else the message's own row (-1 when the
+    // key has no row). The list follows this row's bottom, so what the AI
+    // does now is read while the list is at its end.
+    Q_INVOKABLE int turnEndOf(const QString& key) const;
     // Lists 30 more earlier messages; returns the id of the message that was
     // first until now (empty with none), which the view keeps at its top.
     Q_INVOKABLE QString showEarlier();
     // The list's scroll geometry after any change: its offset from the top,
     // its height and its content's height.
     Q_INVOKABLE void scrolled(double offset, double height, double contentHeight);
+    // Whether the list is at its end, following the newest turn.
+    Q_INVOKABLE bool atEnd() const;
+    // The row of the live steps, or -1 while there are none.
+    Q_INVOKABLE int stepsRow() const;
     // The page came on screen.
     Q_INVOKABLE void appeared();
     // The pill was pressed.
@@ -115,12 +124,12 @@ public:
 
 signals:
     void unseenChanged();
-    // The list is to show the bottom of the newest message, `id`, now and
-    // once more on the next turn of the event loop; after a press of the
-    // pill it moves there on the canvas spring.
+    // The list is to show the bottom of the newest message's turn, `id`,
+    // now and once more on the next turn of the event loop; after a press of
+    // the pill it moves there on the canvas spring.
     void latestWanted(const QString& id, bool animated);
-    // The newest message grew while the list was at its end: its bottom is
-    // to stay in view, at once.
+    // The newest message, or the live steps under it, grew while the list
+    // was at its end: the bottom of its turn is to stay in view, at once.
     void newestGrew(const QString& id);
     // The repository status row, `key`, is to be brought to the list's
     // bottom.
@@ -137,6 +146,8 @@ private:
     QList<Row> rowsOf(const QList<ConversationMessage>& window, qsizetype shown);
     // The newest shown message's id, empty with none.
     QString newestId() const;
+    // The live steps' entry, empty while there are none.
+    QVariantMap stepsEntry() const;
     void apply(const QList<Row>& next);
     QVariantMap messageEntry(const ConversationMessage& message, const QList<CanvasView>& visuals);
     // Forgets the open canvases of rows that no longer show them.

@@ -2,9 +2,9 @@
 // drawn by OpenGL with the animations running, clicked through XTest: it
 // opens at its end; a press of the earlier button lists 30 more and keeps
 // the message that was first at the list's top on the next turn; the
-// user's own message brings the newest to the bottom at once and again on
-// the next turn; and the pill of what arrived while scrolled up brings the
-// list down.
+// user's own message brings the newest turn to the bottom at once and again
+// on the next turn, the live steps under it whole in view as they grow; and
+// the pill of what arrived while scrolled up brings the list down.
 
 #include "ChatScene.h"
 #include "OffscreenWindow.h"
@@ -18,6 +18,10 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -96,11 +100,13 @@ TEST_F(ChatPageWindow, TheNewestComesToTheBottomAndThePillBringsTheListDown) {
     ASSERT_TRUE(testsupport::runUntil([&] { return home.view().chatAtBottom(); }));
     window->watch(100ms);
 
-    // The user's own message: at the bottom at once, and still on the next turn.
+    // The user's own message with the live steps of its turn under it: at
+    // the bottom at once, and still on the next turn.
     const QString mine = home.say(u"And the budget?"_s);
-    EXPECT_LT(std::abs(chatscene::bottomInView(list, rowOf(mine)) - list->height()), 1);
+    ASSERT_EQ(rows->turnEndOf(mine), rowOf(mine) + 1);
+    EXPECT_LT(std::abs(chatscene::bottomInView(list, rows->turnEndOf(mine)) - list->height()), 1);
     testsupport::drainEvents();
-    EXPECT_LT(std::abs(chatscene::bottomInView(list, rowOf(mine)) - list->height()), 1);
+    EXPECT_LT(std::abs(chatscene::bottomInView(list, rows->turnEndOf(mine)) - list->height()), 1);
 
     // Scrolled up, two answers wait behind the pill.
     QMetaObject::invokeMethod(list, "positionViewAtBeginning");
@@ -120,6 +126,79 @@ TEST_F(ChatPageWindow, TheNewestComesToTheBottomAndThePillBringsTheListDown) {
     EXPECT_EQ(home.view().chatUnseen(), 0);
     EXPECT_TRUE(home.view().chatAtBottom());
     picture(u"down"_s);
+}
+
+TEST_F(ChatPageWindow, WhatTheAIDoesForTheNewestQuestionIsReadAtTheListsFoot) {
+    chatscene::talk(home, 12);
+    open();
+    ASSERT_TRUE(testsupport::runUntil([&] { return home.view().chatAtBottom(); }));
+    window->watch(100ms);
+
+    // Every frame drawn from the question on, read as it is synchronised
+    // (the GUI thread waits meanwhile): how far the steps row's bottom stands
+    // from the list's foot. Its height settles only as its lines are laid
+    // out, in the frame's polish; the list follows it in that same frame.
+    std::mutex mutex;
+    QList<double> footGaps;
+    QObject context;
+    QObject::connect(
+        window->view(), &QQuickWindow::beforeSynchronizing, &context,
+        [&] {
+            const int row = rows->stepsRow();
+            QQuickItem* item = nullptr;
+            if (row >= 0) {
+                QMetaObject::invokeMethod(list, "itemAtIndex", Qt::DirectConnection, Q_RETURN_ARG(QQuickItem*, item),
+                                          Q_ARG(int, row));
+            }
+            if (item) {
+                const std::lock_guard lock(mutex);
+                footGaps.append(item->y() + item->height() - list->property("contentY").toDouble() - list->height());
+            }
+        },
+        Qt::DirectConnection);
+    const auto framesDrawnAtTheFoot = [&] {
+        const std::lock_guard lock(mutex);
+        EXPECT_FALSE(footGaps.isEmpty());
+        EXPECT_TRUE(std::ranges::all_of(footGaps, [](double gap) { return std::abs(gap) < 1; })) << [&] {
+            QStringList gaps;
+            for (double gap : footGaps) {
+                gaps << QString::number(gap);
+            }
+            return gaps.join(u' ').toStdString();
+        }();
+        footGaps.clear();
+    };
+
+    const QString mine = home.say(u"What did the printer quote?"_s);
+    const int steps = rowOf(mine) + 1;
+    ASSERT_EQ(rows->turnEndOf(mine), steps);
+    const auto wholeInView = [&](int row) {
+        return chatscene::topInView(list, row) >= -1 && chatscene::bottomInView(list, row) <= list->height() + 1;
+    };
+    const auto thinkingRead = [&] {
+        QQuickItem* item = chatscene::rowItem(list, steps);
+        return item && item->isVisible() && item->height() > 0 && wholeInView(steps) && wholeInView(rowOf(mine));
+    };
+    ASSERT_TRUE(testsupport::runUntil(thinkingRead)) << "the steps row is cut at the list's foot";
+    QQuickItem* fallback = drawnItemsNamed(chatscene::rowItem(list, steps), u"stepsFallbackText"_s).value(0);
+    ASSERT_TRUE(fallback);
+    EXPECT_EQ(fallback->property("text").toString(), u"Thinking…"_s);
+    picture(u"thinking"_s);
+    framesDrawnAtTheFoot();
+
+    // The steps the AI reports lengthen the row; it stays in view.
+    const double thinking = chatscene::rowItem(list, steps)->height();
+    for (const QString& step : {u"Reading the quotes"_s, u"Comparing the printers"_s, u"Adding the shipping"_s}) {
+        home.store().addStep(step, mine);
+        home.store().setLiveStatus(step);
+        ASSERT_TRUE(testsupport::runUntil(thinkingRead)) << step.toStdString();
+    }
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        return chatscene::rowItem(list, steps)->height() > thinking && thinkingRead();
+    })) << "the row did not grow, or it grew out of view";
+    EXPECT_TRUE(home.view().chatAtBottom());
+    picture(u"steps"_s);
+    framesDrawnAtTheFoot();
 }
 
 TEST_F(ChatPageWindow, AnOpenVisualIsStillOpenWhenItsRowIsMadeAgain) {

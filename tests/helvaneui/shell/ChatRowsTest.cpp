@@ -288,6 +288,27 @@ TEST_F(ChatPageRows, LiveStepsWithTheirFallbacks) {
     home.endStream(asked);
 }
 
+TEST_F(ChatPageRows, TheListFollowsTheLiveStepsUnderTheNewestMessage) {
+    talk(2);
+    const QString asked = home.say(u"what changed?"_s);
+    EXPECT_EQ(rows.turnEndOf(asked), firstOf(Kind::Steps)) << "the steps end the turn in flight";
+    const QString first = messageKeys().constFirst();
+    EXPECT_EQ(rows.turnEndOf(first), rows.indexOf(first)) << "an earlier message ends its own turn";
+    EXPECT_EQ(rows.turnEndOf(u"nobody"_s), -1);
+
+    // A step reported at the end keeps the steps' bottom in view; scrolled
+    // up, the reader keeps their place.
+    QSignalSpy grew(&rows, &ChatRows::newestGrew);
+    home.store().addStep(u"Reading the log"_s, asked);
+    home.store().setLiveStatus(u"Reading the log"_s);
+    ASSERT_GE(grew.count(), 1);
+    EXPECT_EQ(grew.constLast().at(0).toString(), asked);
+    scrollUp();
+    const qsizetype followed = grew.count();
+    home.store().addStep(u"Comparing"_s, asked);
+    EXPECT_EQ(grew.count(), followed);
+}
+
 TEST_F(ChatPageRows, EmptyNoteAndRepositoryStatus) {
     ASSERT_EQ(kinds(), QList<Kind>{Kind::Note});
     EXPECT_EQ(entry(0).value(u"text"_s),
