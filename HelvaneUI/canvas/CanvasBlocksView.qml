@@ -4,9 +4,11 @@ import HelvaneUI
 
 // A canvas as a column of its blocks, 12 apart: the title when asked for,
 // then each block (or only those at `indices`, in that order), revealed one
-// after another when a new canvas arrives. A block is moved by dragging the
-// handle that shows on hover, or by pressing on it for 0.3 s and dragging;
-// the others spring to their slots. The column draws no card of its own.
+// after another when a new canvas arrives; a canvas `shownBefore` in its
+// place shows them all at once, and `revealed` says when every block of a
+// canvas has come in. A block is moved by dragging the handle that shows
+// on hover, or by pressing on it for 0.3 s and dragging; the others spring
+// to their slots. The column draws no card of its own.
 Item {
     id: root
 
@@ -17,7 +19,10 @@ Item {
     property var indices: null
     property bool showTitle: true
     property int from: CanvasColumnModel.Top
+    property alias shownBefore: columnModel.shownBefore
     readonly property CanvasColumnModel model: columnModel
+
+    signal revealed()
 
     implicitHeight: rows.y + columnModel.contentHeight
 
@@ -28,6 +33,11 @@ Item {
         from: root.from
         reduceMotion: root.Environment.reduceMotion
         staticRender: root.Environment.isStaticRender
+        onEnteredChanged: {
+            if (entered) {
+                root.revealed();
+            }
+        }
     }
     Component.onCompleted: columnModel.start()
 

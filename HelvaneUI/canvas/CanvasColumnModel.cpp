@@ -32,6 +32,7 @@ void CanvasColumnModel::setCanvas(const CanvasViewValue& canvas) {
     }
     announceBlocks();
     if (newKey && started_) {
+        setShownBefore(false);
         restartReveal();
         return;
     }
@@ -99,6 +100,25 @@ void CanvasColumnModel::setStaticRender(bool staticRender) {
     relayout(Motion::none());
 }
 
+void CanvasColumnModel::setShownBefore(bool shownBefore) {
+    if (shownBefore_ == shownBefore) {
+        return;
+    }
+    shownBefore_ = shownBefore;
+    emit shownBeforeChanged();
+    if (!shownBefore_ || entered_) {
+        return;
+    }
+    // The canvas comes in whole, and told once its reveal runs, at once all
+    // the same.
+    setArrivedWhole(true);
+    if (started_) {
+        showWhole();
+    } else {
+        relayout(Motion::none());
+    }
+}
+
 QList<int> CanvasColumnModel::base() const {
     const int count = canvas_.count();
     QList<int> list;
@@ -154,7 +174,7 @@ double CanvasColumnModel::top(int block, const QList<int>& list, const QHash<int
 }
 
 bool CanvasColumnModel::rowPresent(int displayedIndex) const {
-    return displayedIndex < shown_ || entered_ || reduceMotion_ || staticRender_;
+    return displayedIndex < shown_ || entered_ || reduceMotion_ || staticRender_ || shownBefore_;
 }
 
 bool CanvasColumnModel::present(int position, const QList<int>& list) const {
@@ -326,7 +346,19 @@ int CanvasColumnModel::entryOrigin() const {
 
 void CanvasColumnModel::start() {
     started_ = true;
-    restartReveal();
+    if (shownBefore_) {
+        showWhole();
+    } else {
+        restartReveal();
+    }
+}
+
+void CanvasColumnModel::showWhole() {
+    reveal_.cancel();
+    setArrivedWhole(true);
+    setShown(int(base().size()));
+    setEntered(true);
+    relayout(Motion::none());
 }
 
 void CanvasColumnModel::restartReveal() {
@@ -334,6 +366,7 @@ void CanvasColumnModel::restartReveal() {
     // of the new canvas.
     reveal_.cancel();
     order_.reset();
+    setArrivedWhole(false);
     setEntered(false);
     setShown(0);
     const int count = int(base().size());
@@ -372,6 +405,14 @@ void CanvasColumnModel::setEntered(bool entered) {
     }
     entered_ = entered;
     emit enteredChanged();
+}
+
+void CanvasColumnModel::setArrivedWhole(bool arrivedWhole) {
+    if (arrivedWhole_ == arrivedWhole) {
+        return;
+    }
+    arrivedWhole_ = arrivedWhole;
+    emit arrivedWholeChanged();
 }
 
 void CanvasColumnModel::setHeight(int block, double height) {

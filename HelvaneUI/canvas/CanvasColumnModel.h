@@ -21,7 +21,9 @@
 // The reveal uncovers the blocks one after another on the shared clock
 // (72 ms, then 40 ms per block) whenever a new canvas key arrives; a new
 // key stops the old sequence before anything else. A new revision of the
-// same key keeps the reveal and the user's order.
+// same key keeps the reveal and the user's order. A canvas drawn whole in
+// its place before (a chat row made again after scrolling away) shows every
+// block at once: the reveal belongs to its arrival, not to each showing.
 class CanvasColumnModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +33,12 @@ class CanvasColumnModel : public QObject {
     Q_PROPERTY(Edge from READ from WRITE setFrom NOTIFY fromChanged)
     Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY reduceMotionChanged)
     Q_PROPERTY(bool staticRender READ staticRender WRITE setStaticRender NOTIFY staticRenderChanged)
+    // Whether the canvas shown was drawn whole here before; a new canvas key
+    // clears it.
+    Q_PROPERTY(bool shownBefore READ shownBefore WRITE setShownBefore NOTIFY shownBeforeChanged)
+    // Whether the blocks come in whole at once, the canvas shown before: the
+    // rows show them without their entry.
+    Q_PROPERTY(bool arrivedWhole READ arrivedWhole NOTIFY arrivedWholeChanged)
     Q_PROPERTY(int shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(bool entered READ entered NOTIFY enteredChanged)
     Q_PROPERTY(int dragging READ dragging NOTIFY draggingChanged)
@@ -95,6 +103,9 @@ public:
     void setReduceMotion(bool reduceMotion);
     bool staticRender() const { return staticRender_; }
     void setStaticRender(bool staticRender);
+    bool shownBefore() const { return shownBefore_; }
+    void setShownBefore(bool shownBefore);
+    bool arrivedWhole() const { return arrivedWhole_; }
 
     int shown() const { return shown_; }
     bool entered() const { return entered_; }
@@ -130,7 +141,8 @@ public:
     QPointF entryOffset() const;
     int entryOrigin() const;
 
-    // The column came on screen: the reveal starts.
+    // The column came on screen: the reveal starts, or with a canvas shown
+    // before every block shows at once.
     Q_INVOKABLE void start();
     // A row measured its block.
     Q_INVOKABLE void setHeight(int block, double height);
@@ -146,6 +158,8 @@ signals:
     void fromChanged();
     void reduceMotionChanged();
     void staticRenderChanged();
+    void shownBeforeChanged();
+    void arrivedWholeChanged();
     void shownChanged();
     void enteredChanged();
     void draggingChanged();
@@ -172,9 +186,12 @@ private:
     // The blocks the rows draw changed: the rows are counted again.
     void announceBlocks();
     void restartReveal();
+    // Every block at once, without the reveal or the rows' entry.
+    void showWhole();
     void revealNext(int count);
     void setShown(int shown);
     void setEntered(bool entered);
+    void setArrivedWhole(bool arrivedWhole);
     void relayout(const Motion& motion);
 
     CanvasViewValue canvas_;
@@ -184,6 +201,8 @@ private:
     Edge from_ = Edge::Top;
     bool reduceMotion_ = false;
     bool staticRender_ = false;
+    bool shownBefore_ = false;
+    bool arrivedWhole_ = false;
     bool started_ = false;
 
     int shown_ = 0;

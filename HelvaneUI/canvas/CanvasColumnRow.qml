@@ -49,7 +49,8 @@ Item {
             return
         }
         leave.stop()
-        if (!still && column.entryMotion.animated) {
+        // A canvas drawn whole here before comes in whole.
+        if (!still && !column.arrivedWhole && column.entryMotion.animated) {
             entry.restart()
         } else {
             entry.stop()

@@ -69,12 +69,14 @@ Item {
                 key: model.key
                 entry: model.entry
                 openVisuals: model.openVisuals
+                seenVisuals: model.seenVisuals
                 width: list.width
                 bubbleActions: root.bubbleActions
                 shellData: root.shellData
                 host: root.host
                 onEarlierPressed: list.showEarlier()
                 onVisualToggled: canvas => chatRows.toggleVisual(key, canvas)
+                onVisualSeen: canvas => chatRows.visualSeen(key, canvas)
                 // The live steps' height settles only as their lines are
                 // laid out, in the window's polish after the rows said so
                 // (and a row kept from another kind is made with that row's

@@ -12,12 +12,15 @@ Item {
     property var entry: ({})
     // The keys of the canvases open under a message, each mapped to true.
     property var openVisuals: ({})
+    // The keys of those drawn whole under it before, each mapped to true.
+    property var seenVisuals: ({})
     property BubbleActions bubbleActions: null
     property canvasshelldata shellData
     property ShellHost host: null
 
     signal earlierPressed()
     signal visualToggled(string canvas)
+    signal visualSeen(string canvas)
 
     objectName: "chatRow:" + key
     implicitHeight: body.implicitHeight
@@ -84,7 +87,9 @@ Item {
                     visuals: root.entry.visuals ?? []
                     shellData: root.shellData
                     open: root.openVisuals
+                    seen: root.seenVisuals
                     onToggled: key => root.visualToggled(key)
+                    onDrawnWhole: key => root.visualSeen(key)
                 }
             }
         }

@@ -38,6 +38,14 @@ QString repositoryKey(const QUuid& id) {
     return id.toString(QUuid::WithoutBraces);
 }
 
+QVariantMap eachMappedToTrue(const QSet<QString>& keys) {
+    QVariantMap map;
+    for (const QString& key : keys) {
+        map.insert(key, true);
+    }
+    return map;
+}
+
 }  // namespace
 
 ChatRows::ChatRows(QObject* parent) : QAbstractListModel(parent) {}
@@ -145,13 +153,10 @@ QVariant ChatRows::data(const QModelIndex& index, int role) const {
         return row.key;
     case EntryRole:
         return row.entry;
-    case OpenRole: {
-        QVariantMap open;
-        for (const QString& canvas : openVisuals_.value(row.key)) {
-            open.insert(canvas, true);
-        }
-        return open;
-    }
+    case OpenRole:
+        return eachMappedToTrue(openVisuals_.value(row.key));
+    case SeenRole:
+        return eachMappedToTrue(seenVisuals_.value(row.key));
     case ShapeRole:
         return row.kind == Kind::Message ? row.entry.value(u"look"_s).toMap().value(u"form"_s).toString() : QString();
     default:
@@ -160,8 +165,8 @@ QVariant ChatRows::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ChatRows::roleNames() const {
-    return {
-        {KindRole, "kind"}, {KeyRole, "key"}, {EntryRole, "entry"}, {OpenRole, "openVisuals"}, {ShapeRole, "shape"}};
+    return {{KindRole, "kind"},        {KeyRole, "key"},          {EntryRole, "entry"},
+            {OpenRole, "openVisuals"}, {SeenRole, "seenVisuals"}, {ShapeRole, "shape"}};
 }
 
 bool ChatRows::unseenShown() const {
@@ -253,15 +258,20 @@ void ChatRows::pillPressed() {
     }
 }
 
-void ChatRows::toggleVisual(const QString& row, const QString& canvas) {
+std::optional<int> ChatRows::offering(const QString& row, const QString& canvas) const {
     const auto at = std::ranges::find_if(rows_, [&](const Row& r) { return r.kind == Kind::Message && r.key == row; });
     if (at == rows_.end()) {
-        return;
+        return std::nullopt;
     }
     const bool offered = std::ranges::any_of(at->entry.value(u"visuals"_s).toList(), [&](const QVariant& chip) {
         return chip.toMap().value(u"key"_s).toString() == canvas;
     });
-    if (!offered) {
+    return offered ? std::optional(int(std::distance(rows_.begin(), at))) : std::nullopt;
+}
+
+void ChatRows::toggleVisual(const QString& row, const QString& canvas) {
+    const std::optional<int> at = offering(row, canvas);
+    if (!at) {
         return;
     }
     QSet<QString>& open = openVisuals_[row];
@@ -271,17 +281,25 @@ void ChatRows::toggleVisual(const QString& row, const QString& canvas) {
     if (open.isEmpty()) {
         openVisuals_.remove(row);
     }
-    const QModelIndex changed = index(int(std::distance(rows_.begin(), at)));
-    emit dataChanged(changed, changed, {OpenRole});
+    emit dataChanged(index(*at), index(*at), {OpenRole});
 }
 
-void ChatRows::keepOpenVisuals(const QHash<QString, QList<CanvasView>>& visuals) {
-    for (auto it = openVisuals_.begin(); it != openVisuals_.end();) {
+void ChatRows::visualSeen(const QString& row, const QString& canvas) {
+    const std::optional<int> at = offering(row, canvas);
+    if (!at || seenVisuals_.value(row).contains(canvas)) {
+        return;
+    }
+    seenVisuals_[row].insert(canvas);
+    emit dataChanged(index(*at), index(*at), {SeenRole});
+}
+
+void ChatRows::keepShownVisuals(QHash<QString, QSet<QString>>& kept, const QHash<QString, QList<CanvasView>>& visuals) {
+    for (auto it = kept.begin(); it != kept.end();) {
         const QList<CanvasView> shown = visuals.value(it.key());
         it->removeIf([&](const QString& canvas) {
             return std::ranges::none_of(shown, [&](const CanvasView& view) { return view.key() == canvas; });
         });
-        it = it->isEmpty() ? openVisuals_.erase(it) : std::next(it);
+        it = it->isEmpty() ? kept.erase(it) : std::next(it);
     }
 }
 
@@ -316,7 +334,8 @@ QList<ChatRows::Row> ChatRows::rowsOf(const QList<ConversationMessage>& window, 
         rows.append({Kind::Earlier, u"earlier"_s, {{u"text"_s, chattexts::showEarlier(shown - window.size())}}});
     }
     const QHash<QString, QList<CanvasView>> visuals = visualsOf(window, shelf_);
-    keepOpenVisuals(visuals);
+    keepShownVisuals(openVisuals_, visuals);
+    keepShownVisuals(seenVisuals_, visuals);
     QSet<QString> kept;
     for (const ConversationMessage& message : window) {
         kept.insert(message.clientRequestId);
@@ -377,7 +396,7 @@ void ChatRows::apply(const QList<Row>& next) {
         if (at < rows_.size() && same(rows_.at(at), wanted)) {
             if (rows_.at(at).entry != wanted.entry) {
                 rows_[at].entry = wanted.entry;
-                emit dataChanged(index(int(at)), index(int(at)), {EntryRole, OpenRole});
+                emit dataChanged(index(int(at)), index(int(at)), {EntryRole, OpenRole, SeenRole});
             }
             continue;
         }

@@ -26,9 +26,11 @@ class ShellViewState;
 // id) and change one by one, never by a reset, so a streaming reply keeps
 // its delegate and the list its place. Which visuals are open under a row
 // lives here too, so a row made again after scrolling far away shows them
-// as the user left them. The page's scroll state lives in
-// the shell's view state: the rows count the messages that arrive while the
-// list is scrolled up, and say when the list is to show its newest message.
+// as the user left them, and which were drawn whole, so those show whole
+// at once instead of revealing their blocks anew. The page's scroll state
+// lives in the shell's view state: the rows count the messages that arrive
+// while the list is scrolled up, and say when the list is to show its
+// newest message.
 //
 // GUI thread only.
 class ChatRows : public QAbstractListModel {
@@ -55,6 +57,9 @@ public:
         EntryRole,
         // The keys of the canvases open under the row, each mapped to true.
         OpenRole,
+        // The keys of the canvases drawn whole under the row before, each
+        // mapped to true.
+        SeenRole,
         // The form of a message's bubble ("user", "assistant",
         // "systemNote"), empty for the other kinds: a list keeps a row that
         // leaves it for a row of the same shape.
@@ -121,6 +126,9 @@ public:
     // open, or close when they were open. They stay so while the row keeps
     // a visual of that key.
     Q_INVOKABLE void toggleVisual(const QString& row, const QString& canvas);
+    // The canvases of that key under the row were drawn whole, their reveal
+    // ended; remembered while the row keeps a visual of that key.
+    Q_INVOKABLE void visualSeen(const QString& row, const QString& canvas);
 
 signals:
     void unseenChanged();
@@ -150,8 +158,10 @@ private:
     QVariantMap stepsEntry() const;
     void apply(const QList<Row>& next);
     QVariantMap messageEntry(const ConversationMessage& message, const QList<CanvasView>& visuals);
-    // Forgets the open canvases of rows that no longer show them.
-    void keepOpenVisuals(const QHash<QString, QList<CanvasView>>& visuals);
+    // The message row `row` when it offers a visual of key `canvas`.
+    std::optional<int> offering(const QString& row, const QString& canvas) const;
+    // Forgets the canvases of rows that no longer show them.
+    static void keepShownVisuals(QHash<QString, QSet<QString>>& kept, const QHash<QString, QList<CanvasView>>& visuals);
 
     QPointer<PresentationStore> store_;
     QPointer<ShellViewState> state_;
@@ -163,6 +173,7 @@ private:
     Looks looks_;
     QHash<QString, std::pair<ConversationMessage, QVariantMap>> bubbles_;
     QHash<QString, QSet<QString>> openVisuals_;
+    QHash<QString, QSet<QString>> seenVisuals_;
     QList<Row> rows_;
     qsizetype shownCount_ = 0;
     qsizetype newestLength_ = -1;

@@ -6,7 +6,9 @@ import HelvaneUI
 // canvases with one key open and close together. Which are open is kept by
 // the page's rows (`open`, keys mapped to true), so the block shows them as
 // the user left them when its row is made again; a press of a chip asks
-// for its key to be toggled.
+// for its key to be toggled. A canvas reveals its blocks on its first
+// showing; the rows keep which were drawn whole (`seen`), and made again
+// those show whole at once.
 Column {
     id: root
 
@@ -14,8 +16,10 @@ Column {
     property var visuals: []
     property canvasshelldata shellData
     property var open: ({})
+    property var seen: ({})
 
     signal toggled(string key)
+    signal drawnWhole(string key)
 
     objectName: "chatVisuals"
     spacing: ChatLooks.visualsSpacing
@@ -58,6 +62,8 @@ Column {
                     shellData: root.shellData
                     showTitle: false
                     from: CanvasColumnModel.Top
+                    shownBefore: root.seen[visual.modelData.key] === true
+                    onRevealed: root.drawnWhole(visual.modelData.key)
                 }
             }
         }

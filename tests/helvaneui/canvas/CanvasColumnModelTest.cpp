@@ -88,6 +88,38 @@ TEST(CanvasColumnModel, ANewKeyInMidRevealStartsOverAndTheOldSequenceStops) {
     EXPECT_TRUE(model.entered());
 }
 
+TEST(CanvasColumnModel, ACanvasShownBeforeComesWholeAndANewKeyRevealsAgain) {
+    testsupport::FakeClock clock;
+    CanvasColumnModel model;
+    model.setCanvas(canvas(QStringLiteral("a"), 3));
+    model.setShownBefore(true);
+    EXPECT_TRUE(model.rows()[2].toMap().value(QStringLiteral("present")).toBool()) << "present from the first";
+    EXPECT_TRUE(model.arrivedWhole()) << "present without the rows' entry";
+    model.start();
+    EXPECT_EQ(model.shown(), 3);
+    EXPECT_TRUE(model.entered());
+    EXPECT_TRUE(model.arrivedWhole()) << "the rows show without their entry";
+    EXPECT_EQ(clock.pendingCount(), 0) << "no reveal waits";
+
+    model.setCanvas(canvas(QStringLiteral("b"), 2));
+    EXPECT_FALSE(model.shownBefore()) << "another canvas has not been shown";
+    EXPECT_FALSE(model.arrivedWhole());
+    EXPECT_EQ(model.shown(), 0);
+    EXPECT_FALSE(model.rows()[0].toMap().value(QStringLiteral("present")).toBool());
+    EXPECT_EQ(revealMoments(clock, model, 400), (QList<int>{72, 112}));
+    EXPECT_TRUE(model.entered());
+    EXPECT_FALSE(model.arrivedWhole()) << "revealed, its rows entered one by one";
+
+    // Told only once its reveal runs, it comes in whole all the same.
+    model.setCanvas(canvas(QStringLiteral("c"), 3));
+    ASSERT_EQ(model.shown(), 0);
+    model.setShownBefore(true);
+    EXPECT_EQ(model.shown(), 3);
+    EXPECT_TRUE(model.entered());
+    EXPECT_TRUE(model.arrivedWhole());
+    EXPECT_EQ(clock.pendingCount(), 0) << "the reveal stopped";
+}
+
 TEST(CanvasColumnModel, ANewRevisionKeepsTheOrderAndTheReveal) {
     testsupport::FakeClock clock;
     CanvasColumnModel model;

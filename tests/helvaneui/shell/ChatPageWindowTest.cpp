@@ -50,6 +50,49 @@ protected:
         ASSERT_TRUE(testsupport::runUntil([&] { return (list = drawnItemsNamed(page, u"chatList"_s).value(0)); }));
     }
     int rowOf(const QString& id) const { return rows->indexOf(id); }
+    QQuickItem* itemOf(const QString& id) const { return chatscene::rowItem(list, rowOf(id)); }
+    // Fifteen exchanges with `visual` under the fourth answer, the page open
+    // at its end; gives that answer's id.
+    QString talkWithAVisualUnderAnAnswer(const char* visual) {
+        const QStringList ids = chatscene::talk(home, 15);
+        const std::optional<CanvasView> canvas = CanvasView::decode(QByteArray(visual));
+        if (!canvas) {
+            ADD_FAILURE() << "the visual does not decode";
+            return {};
+        }
+        VisualShelf shelf;
+        shelf.add(*canvas, ids.at(2));
+        home.change([&](ShellActions& actions) { actions.visualShelf = shelf; });
+        open();
+        EXPECT_TRUE(testsupport::runUntil([&] { return home.view().chatAtBottom(); }));
+        return ids.at(3);
+    }
+    void bringToTop(const QString& id) {
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, rowOf(id)),
+                                  Q_ARG(int, 0 /* ListView.Beginning */));
+    }
+    // The list at its end, far from the row of `id`: the row has no item of
+    // its own (its item is kept for another row, or gone).
+    void sendFarFrom(const QString& id) {
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        EXPECT_TRUE(testsupport::runUntil([&] { return itemOf(id) == nullptr; })) << "the row stayed made";
+    }
+    static QQuickItem* chipOf(QQuickItem* row) {
+        return row ? drawnItemsNamed(row, u"chatVisualChip"_s).value(0) : nullptr;
+    }
+    static QQuickItem* canvasOf(QQuickItem* row) {
+        return row ? drawnItemsNamed(row, u"chatVisualCanvas"_s).value(0) : nullptr;
+    }
+    // Presses the visual's chip under the row of `id` once it is drawn.
+    void pressChipOf(const QString& id) {
+        QQuickItem* chip = nullptr;
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            chip = chipOf(itemOf(id));
+            return chip && chip->isVisible() && chip->width() > 0;
+        }));
+        window->watch(100ms);
+        click(chip);
+    }
     void click(QQuickItem* item) {
         realwindow::desktop().click(window->onScreen(item, QPointF(item->width() / 2, item->height() / 2)));
     }
@@ -202,69 +245,105 @@ TEST_F(ChatPageWindow, WhatTheAIDoesForTheNewestQuestionIsReadAtTheListsFoot) {
 }
 
 TEST_F(ChatPageWindow, AnOpenVisualIsStillOpenWhenItsRowIsMadeAgain) {
-    const QStringList ids = chatscene::talk(home, 15);
-    const QString answer = ids.at(3);
-    const std::optional<CanvasView> chart = CanvasView::decode(
+    const QString answer = talkWithAVisualUnderAnAnswer(
         R"({"id":"v1","key":"week","title":"The week","blocks":[{"kind":"chart","title":"Sign-ups","points":[{"label":"Mon","value":40},{"label":"Fri","value":97}]}]})");
-    ASSERT_TRUE(chart);
-    VisualShelf shelf;
-    shelf.add(*chart, ids.at(2));
-    home.change([&](ShellActions& actions) { actions.visualShelf = shelf; });
-    open();
-    ASSERT_TRUE(testsupport::runUntil([&] { return home.view().chatAtBottom(); }));
-
-    const auto bringAnswer = [&] {
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, rowOf(answer)),
-                                  Q_ARG(int, 0 /* ListView.Beginning */));
-    };
-    const auto answerItem = [&] { return chatscene::rowItem(list, rowOf(answer)); };
-    const auto chipOf = [&](QQuickItem* row) {
-        return row ? drawnItemsNamed(row, u"chatVisualChip"_s).value(0) : nullptr;
-    };
-    const auto canvasOf = [&](QQuickItem* row) {
-        return row ? drawnItemsNamed(row, u"chatVisualCanvas"_s).value(0) : nullptr;
-    };
     // The canvas reveals its blocks on the scene's manual clock.
     const auto canvasShown = [&] {
         home.clock().advance(platform::Milliseconds(100));
-        QQuickItem* canvas = canvasOf(answerItem());
+        QQuickItem* canvas = canvasOf(itemOf(answer));
         return canvas && canvas->isVisible() && canvas->height() > 0;
     };
-    bringAnswer();
-    QQuickItem* chip = nullptr;
-    ASSERT_TRUE(testsupport::runUntil([&] {
-        chip = chipOf(answerItem());
-        return chip && chip->isVisible() && chip->width() > 0;
-    }));
-    window->watch(100ms);
-    click(chip);
+    bringToTop(answer);
+    pressChipOf(answer);
     ASSERT_TRUE(testsupport::runUntil(canvasShown));
-    EXPECT_EQ(chipOf(answerItem())->property("trailingSymbol"), u"chevron.up"_s);
+    EXPECT_EQ(chipOf(itemOf(answer))->property("trailingSymbol"), u"chevron.up"_s);
     picture(u"visual-opened"_s);
 
-    // Far away the row has no item of its own (its item is kept for
-    // another row, or gone).
-    QMetaObject::invokeMethod(list, "positionViewAtEnd");
-    ASSERT_TRUE(testsupport::runUntil([&] { return answerItem() == nullptr; })) << "the row stayed made";
-
-    // Made again, it shows the visual as it was left.
-    bringAnswer();
+    // Made again after it was far away, it shows the visual as it was left.
+    sendFarFrom(answer);
+    bringToTop(answer);
     ASSERT_TRUE(testsupport::runUntil(canvasShown));
-    EXPECT_EQ(chipOf(answerItem())->property("trailingSymbol"), u"chevron.up"_s);
+    EXPECT_EQ(chipOf(itemOf(answer))->property("trailingSymbol"), u"chevron.up"_s);
     picture(u"visual-kept"_s);
 
     // Closed, it stays closed through the next round trip.
-    click(chipOf(answerItem()));
+    click(chipOf(itemOf(answer)));
     ASSERT_TRUE(testsupport::runUntil([&] {
-        QQuickItem* canvas = canvasOf(answerItem());
+        QQuickItem* canvas = canvasOf(itemOf(answer));
         return canvas && !canvas->isVisible();
     }));
-    QMetaObject::invokeMethod(list, "positionViewAtEnd");
-    ASSERT_TRUE(testsupport::runUntil([&] { return answerItem() == nullptr; }));
-    bringAnswer();
-    ASSERT_TRUE(testsupport::runUntil([&] { return canvasOf(answerItem()) != nullptr; }));
-    EXPECT_EQ(chipOf(answerItem())->property("trailingSymbol"), u"chevron.down"_s);
-    EXPECT_FALSE(canvasOf(answerItem())->isVisible());
+    sendFarFrom(answer);
+    bringToTop(answer);
+    ASSERT_TRUE(testsupport::runUntil([&] { return canvasOf(itemOf(answer)) != nullptr; }));
+    EXPECT_EQ(chipOf(itemOf(answer))->property("trailingSymbol"), u"chevron.down"_s);
+    EXPECT_FALSE(canvasOf(itemOf(answer))->isVisible());
+}
+
+TEST_F(ChatPageWindow, ACanvasMadeAgainShowsWholeAtOnceWithoutItsRevealAgain) {
+    const QString answer = talkWithAVisualUnderAnAnswer(
+        R"({"id":"v1","key":"week","title":"The week","blocks":[{"kind":"text","text":"Sign-ups rose all week."},{"kind":"chart","title":"Sign-ups","points":[{"label":"Mon","value":40},{"label":"Fri","value":97}]},{"kind":"text","text":"Friday was the best day."}]})");
+    const auto columnOf = [&]() -> QObject* {
+        QQuickItem* canvas = canvasOf(itemOf(answer));
+        auto* blocks = canvas ? canvas->property("item").value<QQuickItem*>() : nullptr;
+        return blocks ? blocks->property("model").value<QObject*>() : nullptr;
+    };
+    const auto blockRows = [&] {
+        QQuickItem* canvas = canvasOf(itemOf(answer));
+        return canvas ? drawnItemsNamed(canvas, u"rowContent"_s) : QList<QQuickItem*>();
+    };
+
+    // Its first showing reveals the blocks one after another on the manual
+    // clock.
+    bringToTop(answer);
+    pressChipOf(answer);
+    ASSERT_TRUE(testsupport::runUntil([&] { return columnOf() != nullptr; }));
+    EXPECT_EQ(columnOf()->property("shown").toInt(), 0) << "the reveal waits for the clock";
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        home.clock().advance(platform::Milliseconds(40));
+        return columnOf()->property("entered").toBool();
+    }));
+    EXPECT_EQ(columnOf()->property("shown").toInt(), 3);
+    const int answerRow = rowOf(answer);
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        return rows->data(rows->index(answerRow), ChatRows::SeenRole).toMap().contains(u"week"_s);
+    })) << "the rows heard the canvas was drawn whole";
+
+    const auto everyBlockWhole = [&] {
+        const QList<QQuickItem*> blocks = blockRows();
+        return blocks.size() == 3 && std::ranges::all_of(blocks, [](QQuickItem* block) {
+                   return block->isVisible() && block->opacity() == 1 && block->scale() == 1;
+               });
+    };
+    const auto howBlocksStand = [&] {
+        QStringList blocks;
+        for (QQuickItem* block : blockRows()) {
+            blocks << u"opacity %1 scale %2"_s.arg(block->opacity()).arg(block->scale());
+        }
+        return blocks.join(u", "_s).toStdString();
+    };
+    ASSERT_TRUE(testsupport::runUntil(everyBlockWhole)) << "the blocks' entry ends";
+
+    // The list walked through far away and back, until the row's item was
+    // kept for another row and the canvas drawn first let go of.
+    const QPointer<QObject> drawnFirst = columnOf();
+    sendFarFrom(answer);
+    int walked = 0;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, (walked += 7) % rows->rowCount()),
+                                  Q_ARG(int, 0 /* ListView.Beginning */));
+        return drawnFirst.isNull();
+    })) << "the first canvas was never let go of";
+
+    // Made again, it shows every block whole at once, the clock standing
+    // still: no reveal and no block's entry replays.
+    bringToTop(answer);
+    ASSERT_TRUE(testsupport::runUntil([&] { return columnOf() != nullptr && blockRows().size() == 3; }));
+    EXPECT_TRUE(columnOf()->property("entered").toBool());
+    EXPECT_EQ(columnOf()->property("shown").toInt(), 3);
+    EXPECT_TRUE(everyBlockWhole()) << "a block entered anew: " << howBlocksStand();
+    window->watch(300ms);
+    EXPECT_TRUE(everyBlockWhole()) << howBlocksStand();
+    picture(u"visual-made-again"_s);
 }
 
 TEST_F(ChatPageWindow, ARowKeptForAnotherMessageForgetsWhatWasDoneToTheFirst) {

@@ -62,6 +62,18 @@ protected:
         }
         return ids;
     }
+    // A question answered, for visuals to go under the answer; gives the
+    // question's and the answer's ids.
+    std::pair<QString, QString> askForNumbers() {
+        const QString asked = home.say(u"show me the numbers"_s);
+        home.deliver(asked, MessageDelivery::completed);
+        return {asked, home.answer(u"here they are"_s, asked)};
+    }
+    // The canvas keys a row's `role` (open or seen) marks.
+    QStringList visualsMarked(const QString& id, ChatRows::Role role) const {
+        const int row = rows.indexOf(id);
+        return row < 0 ? QStringList() : rows.data(rows.index(row), role).toMap().keys();
+    }
     void scrollUp() { rows.scrolled(0, 300, 2000); }
     void reachEnd() { rows.scrolled(1700, 300, 2000); }
 
@@ -334,17 +346,12 @@ TEST_F(ChatPageRows, EmptyNoteAndRepositoryStatus) {
 }
 
 TEST_F(ChatPageRows, OpenVisualsStayWithTheRowUntilItNoLongerShowsThem) {
-    const QString asked = home.say(u"show me the numbers"_s);
-    home.deliver(asked, MessageDelivery::completed);
-    const QString answer = home.answer(u"here they are"_s, asked);
+    const auto [asked, answer] = askForNumbers();
     VisualShelf shelf;
     shelf.add(canvas(u"k1"_s, u"Revenue"_s), asked);
     shelf.add(canvas(u"k2"_s, u"Costs"_s), asked);
     rows.setShelf(shelf);
-    const auto open = [&](const QString& id) {
-        const int row = rows.indexOf(id);
-        return row < 0 ? QStringList() : rows.data(rows.index(row), ChatRows::OpenRole).toMap().keys();
-    };
+    const auto open = [&](const QString& id) { return visualsMarked(id, ChatRows::OpenRole); };
     EXPECT_TRUE(open(answer).isEmpty()) << "every visual starts closed";
 
     QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
@@ -386,6 +393,41 @@ TEST_F(ChatPageRows, OpenVisualsStayWithTheRowUntilItNoLongerShowsThem) {
     EXPECT_TRUE(open(newer).isEmpty());
     rows.setShelf(shelf);
     EXPECT_TRUE(open(newer).isEmpty()) << "coming back, it comes back closed";
+}
+
+TEST_F(ChatPageRows, ACanvasDrawnWholeIsRememberedWhileTheRowOffersIt) {
+    const auto [asked, answer] = askForNumbers();
+    VisualShelf shelf;
+    shelf.add(canvas(u"k1"_s, u"Revenue"_s), asked);
+    rows.setShelf(shelf);
+    const auto seen = [&](const QString& id) { return visualsMarked(id, ChatRows::SeenRole); };
+    EXPECT_TRUE(seen(answer).isEmpty()) << "no canvas has been drawn yet";
+
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    rows.visualSeen(answer, u"k1"_s);
+    EXPECT_EQ(seen(answer), QStringList{u"k1"_s});
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), QList<int>{ChatRows::SeenRole});
+    rows.visualSeen(answer, u"k1"_s);
+    EXPECT_EQ(changed.size(), 1) << "seen once is enough";
+
+    // Closed and opened again, the canvas is still one drawn before.
+    rows.toggleVisual(answer, u"k1"_s);
+    rows.toggleVisual(answer, u"k1"_s);
+    EXPECT_EQ(seen(answer), QStringList{u"k1"_s});
+
+    // What the row does not offer is not remembered.
+    changed.clear();
+    rows.visualSeen(answer, u"elsewhere"_s);
+    rows.visualSeen(asked, u"k1"_s);
+    rows.visualSeen(u"no such row"_s, u"k1"_s);
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_TRUE(seen(asked).isEmpty());
+
+    // A canvas that leaves the shelf and comes back is new again.
+    rows.setShelf(VisualShelf());
+    rows.setShelf(shelf);
+    EXPECT_TRUE(seen(answer).isEmpty());
 }
 
 TEST(ChatRowShapes, AMessageRowHasItsBubblesFormAndOtherRowsNone) {
