@@ -42,6 +42,14 @@ Flow::Parts Flow::parts() const {
     return cut;
 }
 
+bool Flow::removable(int line) const {
+    if (line < 0 || line >= beats.size()) {
+        return false;
+    }
+    const int slide = beats[line].slide;
+    return std::ranges::count(beats, slide, &Beat::slide) >= 2;
+}
+
 QSet<int> Flow::waiting(int slide) const {
     QList<const Beat*> ofSlide;
     for (const Beat& beat : beats) {

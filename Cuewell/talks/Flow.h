@@ -71,6 +71,9 @@ struct Flow {
     // The pieces of a slide hidden when it comes in, waiting for a later
     // line of that slide.
     QSet<int> waiting(int slide) const;
+    // Whether line `line` may be taken out: another line shows its slide,
+    // as every slide keeps at least one line.
+    bool removable(int line) const;
     // For each part of a script (maybe edited, so not cut from this flow)
     // the beat it belongs to, moving only forward and at most seven beats a
     // part.

@@ -296,13 +296,10 @@ void FlowRun::add(int after) {
 }
 
 void FlowRun::remove(int line) {
-    if (!valid(line)) {
+    if (!Flow{beats_}.removable(line)) {
         return;
     }
     const int slide = beats_[line].slide;
-    if (std::count_if(beats_.begin(), beats_.end(), [slide](const Beat& beat) { return beat.slide == slide; }) < 2) {
-        return;
-    }
     QList<Beat> beats = beats_;
     const Beat removed = beats.takeAt(line);
     // The nearest line of the same slide after it, else before it: a slide

@@ -4,7 +4,6 @@
 #include "Cuewell/settings/views/Look.h"
 #include "HelvaneUI/foundation/HexColor.h"
 
-#include <algorithm>
 #include <array>
 
 namespace linelooks {
@@ -105,8 +104,7 @@ Row row(const QList<Beat>& beats, int at, int i, int pieceCount, bool firstOfSli
     look.howAndBig = look.current && !firstOfSlide && !beat.show.isEmpty();
     look.big = beat.big.value_or(false);
     look.how = howTitle(beat.how);
-    look.removable =
-        std::count_if(beats.begin(), beats.end(), [&](const Beat& other) { return other.slide == beat.slide; }) >= 2;
+    look.removable = Flow{beats}.removable(i);
     return look;
 }
 
