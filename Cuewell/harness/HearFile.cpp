@@ -89,12 +89,11 @@ QCoro::Task<> feed(QString path, QStringList pair, double wait, std::shared_ptr<
         const platform::AudioBuffer silence =
             platform::AudioBuffer::silence(file.sampleRate(), file.channels(), frames);
         const SoundFeeds::Feed toEngine = [engine](const platform::AudioBuffer& buffer) { engine->append(buffer); };
-        SoundFeeds sounds;
-        sounds.quiet = [silence](platform::Seconds seconds, SoundFeeds::Feed given) {
+        const auto quiet = [silence](platform::Seconds seconds, SoundFeeds::Feed given) {
             return quietFor(silence, seconds, std::move(given));
         };
         // Named tasks: GCC 12 destroys a temporary in a co_await operand twice.
-        QCoro::Task<> heard = catchup::heardThrough([engine] { return engine->backlog(); }, sounds, toEngine);
+        QCoro::Task<> heard = catchup::heardThrough([engine] { return engine->backlog(); }, quiet, toEngine);
         co_await std::move(heard);
         QCoro::Task<> lastQuiet = quietFor(silence, quietAfterFile, toEngine);
         co_await std::move(lastQuiet);

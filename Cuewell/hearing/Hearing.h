@@ -25,6 +25,9 @@ public:
     // its words not out: zero once it has caught up, and from an engine that
     // cannot tell. Any thread.
     virtual std::chrono::duration<double> backlog() const { return {}; }
+    // How long a listener waits at most for an engine still behind the
+    // sound (a busy computer) to hear it through.
+    static constexpr std::chrono::duration<double> longestCatchUp{20};
     // Stops the engine for good; any thread.
     virtual void stop() = 0;
 };

@@ -418,7 +418,7 @@ void TalkModel::awaitLastWords(platform::Seconds waited) {
     // The ear hears the sample to its end, however far behind it a busy
     // computer keeps it (within reason), then has a moment to deliver the
     // last words.
-    if (ear_ && ear_->backlog() > platform::Seconds(0) && waited < catchUpAtMost) {
+    if (ear_ && ear_->backlog() > platform::Seconds(0) && waited < Hearing::longestCatchUp) {
         checking_ = platform::Clock::shared().after(catchUpEvery, this,
                                                     [this, waited] { awaitLastWords(waited + catchUpEvery); });
         return;

@@ -76,9 +76,9 @@ public:
     static constexpr int fewestWords = 25;
     static constexpr platform::Milliseconds lastWords{900};
     // At the end of a sample, an ear still behind the sound (a busy
-    // computer) is looked at this often and waited for at most this long.
+    // computer) is looked at this often, for at most
+    // `Hearing::longestCatchUp`.
     static constexpr platform::Milliseconds catchUpEvery{100};
-    static constexpr platform::Seconds catchUpAtMost{20};
     static constexpr std::chrono::seconds answerLimit{60};
     static constexpr platform::Milliseconds copiedFor{2500};
     static constexpr platform::Milliseconds fileChunk{100};

@@ -57,7 +57,7 @@ QCoro::Task<> EditorRehearsal::run(FlowRun& run, QString folder, SoundFeeds soun
                         const Aloud* aloud = alive ? alive->aloud() : nullptr;
                         return aloud ? aloud->backlog() : platform::Seconds(0);
                     },
-                    sounds, *held);
+                    sounds.quiet, *held);
                 co_await std::move(heard);
             }
             break;

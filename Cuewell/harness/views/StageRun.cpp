@@ -163,7 +163,7 @@ QCoro::Task<> StageRun::run(Parts parts, Choice choice, std::function<void(int)>
                             const std::shared_ptr<ReadEar> ear = alive ? alive->hearing().readEar() : nullptr;
                             return ear ? ear->backlog() : platform::Seconds(0);
                         },
-                        parts.sounds, *held);
+                        parts.sounds.quiet, *held);
                     co_await std::move(heard);
                 }
             }

@@ -201,7 +201,7 @@ TEST_F(TalkFixture, AnEarThatNeverCatchesUpIsWaitedForTwentySeconds) {
     hears(wordsOf(24));
     ear->behind = std::chrono::duration<double>(30);
     model->finish();
-    advance(std::chrono::duration_cast<platform::Milliseconds>(TalkModel::catchUpAtMost) - 1ms);
+    advance(std::chrono::duration_cast<platform::Milliseconds>(Hearing::longestCatchUp) - 1ms);
     EXPECT_EQ(model->phase(), Phase::Writing);
     advance(1ms);
     advance(TalkModel::lastWords);
