@@ -307,7 +307,7 @@ void ChatRows::refresh() {
     const qsizetype limit = state_ ? state_->chatLimit() : ShellViewState::chatPage;
     const auto [window, shown] =
         store_ ? chatWindow(store_->messages(), limit) : std::pair{QList<ConversationMessage>(), qsizetype(0)};
-    const bool atBottom = !state_ || state_->chatAtBottom();
+    const bool atBottom = atEnd();
     const QVariantMap stepsBefore = stepsEntry();
     apply(rowsOf(window, shown));
     const qsizetype shownBefore = std::exchange(shownCount_, shown);
