@@ -7,7 +7,7 @@
 // espeak-ng's own rate); voice.json gives every clip's length, its words
 // with the times at which each is spoken, how many words each display line
 // holds and who speaks each line. The same script always gives the same
-// files.
+// files. It touches no sound server: the speech only ever goes to memory.
 
 #include <espeak-ng/speak_lib.h>
 #include <sndfile.h>
@@ -28,6 +28,19 @@
 #include <cstdlib>
 #include <vector>
 
+// espeak-ng 1.51 opens a sound device when it starts, whatever output it
+// is asked for: its sound library connects to the desktop's sound server
+// (making the server's runtime folder for whoever builds, and starting a
+// server where the client may spawn one) or to ALSA. The speech here only
+// goes to memory, so the tool answers that no sound device is there; the
+// library then never plays nor opens one.
+struct audio_object;
+extern "C" audio_object* create_audio_device_object(const char* device, const char* application,
+                                                    const char* description);
+extern "C" audio_object* create_audio_device_object(const char*, const char*, const char*) {
+    return nullptr;
+}
+
 namespace {
 
 // The pause between two display lines.
@@ -36,12 +49,9 @@ constexpr double linePause = 0.35;
 // word's end is sought.
 constexpr double silence = 0.02;
 // espeak-ng draws the breath of a breathy voice (en-us+f3) from the C
-// library's rand(), whose one sequence the whole process shares. Other
-// libraries draw from it too, and not on every run: espeak-ng's start looks
-// for a sound server, and the sound client draws names for a new runtime
-// folder the first time it runs for a user (a fresh home, an emptied /tmp).
-// Each line starts the sequence from this seed, so its breath is the same
-// whatever ran before it.
+// library's rand(), whose one sequence the whole process shares, and which
+// other libraries may draw from too. Each line starts the sequence from this
+// seed, so its breath is the same whatever ran before it.
 constexpr unsigned breathSeed = 1;
 
 struct Voice {

@@ -280,3 +280,31 @@ TEST(NarrationClips, TheSameScriptGivesTheSameFiles) {
         }
     }
 }
+
+TEST(NarrationClips, TheToolTouchesNoSoundServer) {
+    // A builder's session as it stands before any sound client ran in it: a
+    // runtime folder and a home of its own, and no server to find. The
+    // clips only go to files, so nothing of a sound client appears in
+    // either folder.
+    QTemporaryDir made;
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QTemporaryDir settings;
+    ASSERT_TRUE(made.isValid() && home.isValid() && runtime.isValid() && settings.isValid());
+    std::optional<QProcessEnvironment> environment = freshSoundClientEnvironment(settings.path());
+    ASSERT_TRUE(environment.has_value());
+    environment->insert(QStringLiteral("HOME"), home.path());
+    environment->insert(QStringLiteral("TMPDIR"), home.path());
+    environment->insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess tool;
+    tool.setProcessEnvironment(*environment);
+    tool.start(TAVRO_MAKE_VOICE, {TAVRO_NARRATION_SCRIPT, made.path()});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    ASSERT_TRUE(QFile::exists(QDir(made.path()).filePath("voice.json")));
+    const auto entries = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    EXPECT_EQ(entries(runtime.path()), QStringList()) << "the runtime folder stays empty";
+    EXPECT_EQ(entries(home.path()), QStringList()) << "the home stays empty";
+}
