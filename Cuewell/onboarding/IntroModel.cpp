@@ -36,6 +36,7 @@ QList<QStringList> rowsOf(const QMap<QString, NarrationPart>& index) {
 IntroModel::IntroModel(Narrator& narrator, platform::Clock& clock, QObject* parent)
     : QObject(parent), narrator_(narrator), clock_(clock), rows_(rowsOf(narrator.index())) {
     log = [](const QString& line) { AppLog::info(line); };
+    connect(&narrator_, &Narrator::unheard, this, &IntroModel::hearTrouble);
 }
 
 IntroModel::~IntroModel() {
@@ -174,6 +175,14 @@ void IntroModel::read() {
     }
     steps.push_back({part->length, [this] { finish(); }});
     follow(std::move(steps), 0);
+}
+
+void IntroModel::hearTrouble(const QString& clip, const QString& why) {
+    // Only the greeting this introduction reads: another panel's clip is
+    // none of its business.
+    if (running_ && started_ && !finished_ && clip == helloClip()) {
+        set(trouble_, why);
+    }
 }
 
 void IntroModel::follow(std::vector<Step> steps, std::size_t index) {

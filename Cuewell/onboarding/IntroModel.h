@@ -62,6 +62,10 @@ public:
     bool asking() const { return asking_; }
     bool started() const { return started_; }
     bool finished() const { return finished_; }
+    // Why the greeting's clip is not heard, when the narrator could not
+    // play it; empty otherwise. Its words are lit by their times all the
+    // same.
+    const QString& trouble() const { return trouble_; }
 
     // The tour follows this introduction.
     bool goesOn = false;
@@ -111,6 +115,7 @@ private:
     void close();
     void done();
     double now() const;
+    void hearTrouble(const QString& clip, const QString& why);
 
     // Stores a value of what the view shows and tells of a real change.
     template <typename Value>
@@ -133,6 +138,7 @@ private:
     bool started_ = false;
     bool finished_ = false;
     bool running_ = false;
+    QString trouble_;
     // The script waits for the answer.
     bool choice_ = false;
     // Each call-off makes every pending step of the script stale.

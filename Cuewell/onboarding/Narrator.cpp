@@ -171,12 +171,12 @@ Narrator::Opening Narrator::opening(const QString& name, const QString& path, do
     return open(clips_, path, gain);
 }
 
-void Narrator::say(const QString& name) {
+QString Narrator::say(const QString& name) {
     stop();
     const platform::Result<QString> path = clipPath(name);
     if (!path) {
         tell(name, path.error().message);
-        return;
+        return path.error().message;
     }
     const double gain = silentClips || muted_ ? 0.0 : 1.0;
     Opening opened = opening(name, *path, gain);
@@ -192,7 +192,9 @@ void Narrator::say(const QString& name) {
     }
     if (!player_) {
         tell(name, opened.trouble);
+        return opened.trouble;
     }
+    return QString();
 }
 
 void Narrator::stop() {

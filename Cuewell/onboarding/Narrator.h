@@ -73,8 +73,9 @@ public:
     // of the index that cannot be played (its file cannot be read, or no
     // sound server takes it) is still said without sound: its words run by
     // their times as the caller follows them, `onSay` is told as for any
-    // clip, and `onTrouble` why nothing is heard.
-    void say(const QString& name);
+    // clip, and `onTrouble` why nothing is heard. Gives that why, empty
+    // when the clip plays.
+    QString say(const QString& name);
     // Told the clip's name each time `say` has started one.
     std::function<void(const QString&)> onSay;
     // Told the clip's name and what went wrong each time `say` could not

@@ -137,10 +137,22 @@ void TalkNotchModel::measured(double height, Page page) {
     });
 }
 
-void TalkNotchModel::place() {
+void TalkNotchModel::stopNarration() {
+    setUnheard(QString());
     if (stopVoice) {
         stopVoice();
     }
+}
+
+void TalkNotchModel::setUnheard(const QString& why) {
+    if (unheard_ != why) {
+        unheard_ = why;
+        emit changed();
+    }
+}
+
+void TalkNotchModel::place() {
+    stopNarration();
     if (page_ != Page::Place) {
         page_ = Page::Place;
         emit changed();
@@ -152,9 +164,7 @@ void TalkNotchModel::fold() {
     if (!opened_ || folded_ || page_ != Page::Talk || !(asking_ || talk_.phase() == TalkModel::Phase::Idle)) {
         return;
     }
-    if (stopVoice) {
-        stopVoice();
-    }
+    stopNarration();
     setFolded(true);
     setShape(foldedShape(), Move::Size);
 }

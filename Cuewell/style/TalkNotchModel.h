@@ -83,6 +83,12 @@ public:
     std::function<void()> onDone;
     // Stops the narration.
     std::function<void()> stopVoice;
+    // Stops the narration, and with it any word of why it is not heard.
+    void stopNarration();
+    // Why the offer's narration is not heard, when its clip could not be
+    // played; empty otherwise.
+    const QString& unheard() const { return unheard_; }
+    void setUnheard(const QString& why);
 
     // The outlines: closed, folded, and open on a page.
     QSizeF rest() const;
@@ -130,5 +136,6 @@ private:
     bool folded_ = false;
     bool opened_ = false;
     bool asking_ = false;
+    QString unheard_;
     QHash<Page, double> heights_;
 };

@@ -397,6 +397,7 @@ Item {
         anchors.rightMargin: root.model.voiceRight
         y: root.model.voiceTop
         narrator: root.model.narrator
+        trouble: root.model.voiceTrouble
         opacity: root.model.voiceShown ? 1 : 0
         enabled: root.model.voiceShown
 

@@ -74,6 +74,10 @@ double IntroViewModel::voiceTop() const {
     return model_.island() ? introIslandVoiceTop : std::max((model_.top() - 20) / 2, 2.0);
 }
 
+QString IntroViewModel::voiceTrouble() const {
+    return static_ ? QString() : model_.trouble();
+}
+
 bool IntroViewModel::lifted() const {
     return model_.started() || model_.asking() || static_;
 }

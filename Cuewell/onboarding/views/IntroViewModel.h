@@ -36,6 +36,7 @@ class IntroViewModel : public QObject {
     Q_PROPERTY(Motion contentMotion READ contentMotion NOTIFY changed)
     Q_PROPERTY(bool voiceShown READ voiceShown NOTIFY changed)
     Q_PROPERTY(double voiceTop READ voiceTop NOTIFY changed)
+    Q_PROPERTY(QString voiceTrouble READ voiceTrouble NOTIFY changed)
     Q_PROPERTY(bool lifted READ lifted NOTIFY changed)
     Q_PROPERTY(bool reading READ reading NOTIFY changed)
     Q_PROPERTY(bool helloShown READ helloShown NOTIFY changed)
@@ -108,6 +109,9 @@ public:
     Motion contentMotion() const;
     bool voiceShown() const;
     double voiceTop() const;
+    // Why the greeting's clip cannot be heard, for the note beside the
+    // voice button; empty while it plays and in a still picture.
+    QString voiceTrouble() const;
     // The greeting is small at the top.
     bool lifted() const;
     // The rows and the bottom row are shown.

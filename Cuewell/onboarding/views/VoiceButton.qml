@@ -6,10 +6,13 @@ import Cuewell
 // The voice on/off capsule in the corner of a narrated panel: a faint
 // speaker while the narration is heard, "Sound off" while it is not;
 // nothing without narration. It checks the computer's sound while shown.
+// Beside it, a note says when the panel's clip cannot be played.
 Item {
     id: root
 
     property QtObject narrator: null
+    // Why the panel's clip cannot be heard; empty while it plays.
+    property string trouble: ""
 
     objectName: "voiceButton"
     visible: face.shown
@@ -19,6 +22,7 @@ Item {
     VoiceButtonModel {
         id: face
         narrator: root.narrator
+        trouble: root.trouble
         watching: root.visible && root.Window.window !== null && root.Window.window.visible
     }
 
@@ -49,6 +53,18 @@ Item {
             font.weight: Font.DemiBold
             color: face.ink
         }
+    }
+
+    UnheardNote {
+        objectName: "voiceUnheard"
+        anchors.right: parent.left
+        anchors.rightMargin: face.noteGap
+        anchors.verticalCenter: parent.verticalCenter
+        visible: face.noteShown
+        text: face.noteText
+        tip: face.noteTip
+        ink: face.noteInk
+        fill: face.noteFill
     }
 
     MouseArea {

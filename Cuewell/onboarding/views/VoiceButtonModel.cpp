@@ -76,6 +76,25 @@ QString VoiceButtonModel::tip() const {
     return on() ? voicetexts::turnOff() : voicetexts::turnOn();
 }
 
+void VoiceButtonModel::setTrouble(const QString& trouble) {
+    if (trouble_ != trouble) {
+        trouble_ = trouble;
+        emit faceChanged();
+    }
+}
+
+bool VoiceButtonModel::noteShown() const {
+    return shown() && on() && !trouble_.isEmpty();
+}
+
+QString VoiceButtonModel::noteText() {
+    return voicetexts::cantPlay();
+}
+
+QString VoiceButtonModel::noteTip() const {
+    return voicetexts::unheardWhy(trouble_);
+}
+
 void VoiceButtonModel::click() {
     if (!narrator_) {
         return;

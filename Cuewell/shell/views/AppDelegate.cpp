@@ -756,7 +756,8 @@ TalkNotch& AppDelegate::talkNotch() {
         talkNotch_ = std::make_unique<TalkNotch>(
             defaults_, platform::Clock::shared(),
             TalkNotchVoice{[voice](const QString& clip) { voice->prepare(clip); },
-                           [voice](const QString& clip) { voice->say(clip); }, [voice] { voice->stop(); }, voice},
+                           [voice](const QString& clip) { return voice->say(clip); }, [voice] { voice->stop(); },
+                           voice},
             TalkNotchAsking{
                 [permissions] { return permissions->state(Permission::microphone) == Permission::State::notAsked; },
                 [permissions] { return permissions->request(Permission::microphone); },

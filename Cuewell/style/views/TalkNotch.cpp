@@ -133,16 +133,12 @@ void TalkNotch::open(TalkModel& talk, std::optional<QSizeF> from, std::function<
         return askFolded(panel, asking);
     };
     // The narration stops as soon as the user starts something else.
-    connect(&talk, &TalkModel::phaseChanged, &model, [this, &talk] {
-        if (talk.phase() != TalkModel::Phase::Idle && voice_.stop) {
-            voice_.stop();
+    connect(&talk, &TalkModel::phaseChanged, &model, [&talk, &model] {
+        if (talk.phase() != TalkModel::Phase::Idle) {
+            model.stopNarration();
         }
     });
-    connect(&talk, &TalkModel::wayChanged, &model, [this] {
-        if (voice_.stop) {
-            voice_.stop();
-        }
-    });
+    connect(&talk, &TalkModel::wayChanged, &model, &TalkNotchModel::stopNarration);
 
     showing->window = std::make_unique<platform::NotchPanelWindow>(frame_.size().toSize());
     showing->viewModel = std::make_unique<TalkNotchViewModel>(model, voice_.narrator);
@@ -167,7 +163,7 @@ void TalkNotch::open(TalkModel& talk, std::optional<QSizeF> from, std::function<
         TalkNotchModel* shown = this->model();
         if (shown && shown->page() == TalkNotchModel::Page::Talk && shown->talk().phase() == TalkModel::Phase::Idle &&
             voice_.say) {
-            voice_.say(clip());
+            shown->setUnheard(voice_.say(clip()));
         }
     });
 }
@@ -225,9 +221,7 @@ void TalkNotch::close() {
         closing->talk->cancel();
     }
     speech_.cancel();
-    if (voice_.stop) {
-        voice_.stop();
-    }
+    closing->model->stopNarration();
     closing->model->leave();
     const QPointer<TalkNotch> self(this);
     clock_.after(TalkNotch::closing, this, [self, weak = std::weak_ptr<Showing>(closing)] {

@@ -24,10 +24,11 @@ class NotchPanelWindow;
 }  // namespace platform
 
 // The narration the talk notch speaks: the shared narrator, reached through
-// these calls, and the object its voice button switches.
+// these calls, and the object its voice button switches. `say` gives why
+// the clip is not heard, empty when it plays.
 struct TalkNotchVoice {
     std::function<void(const QString& clip)> prepare;
-    std::function<void(const QString& clip)> say;
+    std::function<QString(const QString& clip)> say;
     std::function<void()> stop;
     QObject* narrator = nullptr;
 };

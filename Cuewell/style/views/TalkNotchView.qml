@@ -109,6 +109,7 @@ Item {
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
                                 narrator: root.model.narrator
+                                trouble: root.model.voiceTrouble
                             }
                         }
 

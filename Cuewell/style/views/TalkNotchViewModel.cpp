@@ -135,6 +135,10 @@ QString TalkNotchViewModel::placeLine() const {
     return learned() ? talknotchtexts::learnedLine() : talknotchtexts::waitingLine();
 }
 
+QString TalkNotchViewModel::voiceTrouble() const {
+    return model_.unheard();
+}
+
 QString TalkNotchViewModel::offerTitle() {
     return talknotchtexts::offerTitle();
 }

@@ -42,6 +42,7 @@ class TalkNotchViewModel : public QObject {
     Q_PROPERTY(QString placeLine READ placeLine NOTIFY changed)
     Q_PROPERTY(TalkViewModel* talk READ talk CONSTANT)
     Q_PROPERTY(QObject* narrator READ narrator CONSTANT)
+    Q_PROPERTY(QString voiceTrouble READ voiceTrouble NOTIFY changed)
     Q_PROPERTY(QString offerTitle READ offerTitle CONSTANT)
     Q_PROPERTY(QString offerLine READ offerLine CONSTANT)
     Q_PROPERTY(QString anyTime READ anyTime CONSTANT)
@@ -89,6 +90,9 @@ public:
     QString placeLine() const;
     TalkViewModel* talk() const { return talk_; }
     QObject* narrator() const { return narrator_.data(); }
+    // Why the offer's narration cannot be heard, for the note beside the
+    // voice button; empty while it plays.
+    QString voiceTrouble() const;
     static QString offerTitle();
     static QString offerLine();
     static QString anyTime();

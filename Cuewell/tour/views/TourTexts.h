@@ -29,11 +29,8 @@ inline QString goOn() {
 inline QString pause() {
     return QStringLiteral("Pause");
 }
-// Beside the voice button, when the scene's narration could not be played
-// while the voice is on, with why in its tip.
-inline QString unheard() {
-    return QStringLiteral("Voice can't play");
-}
+// The tip of the note beside the voice button, when the scene's narration
+// could not be played while the voice is on.
 inline QString unheardWhy(const QString& why) {
     return QStringLiteral("This scene's voice can't be played, so its words are written out: %1").arg(why);
 }

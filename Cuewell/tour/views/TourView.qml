@@ -352,39 +352,14 @@ Item {
         spacing: 2
         opacity: root.model.shown ? 1 : 0
 
-        Rectangle {
+        UnheardNote {
             objectName: "unheard"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.model.unheardShown
-            width: unheardLabel.implicitWidth + 16
-            height: 20
-            radius: height / 2
-            color: root.model.unheardFill
-
-            Text {
-                id: unheardLabel
-                anchors.centerIn: parent
-                text: root.model.unheardText
-                textFormat: Text.PlainText
-                font.family: Fonts.family
-                font.pixelSize: 11
-                font.weight: Font.DemiBold
-                color: root.model.unheardInk
-            }
-
-            MouseArea {
-                id: unheardArea
-                anchors.fill: parent
-                hoverEnabled: !root.Environment.isStaticRender
-            }
-
-            ToolTip {
-                visible: unheardArea.containsMouse
-                text: root.model.unheardTip
-            }
-
-            Accessible.role: Accessible.StaticText
-            Accessible.name: root.model.unheardTip
+            text: root.model.unheardText
+            tip: root.model.unheardTip
+            ink: root.model.unheardInk
+            fill: root.model.unheardFill
         }
 
         Item {

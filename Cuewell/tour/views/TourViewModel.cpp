@@ -1,6 +1,7 @@
 #include "Cuewell/tour/views/TourViewModel.h"
 
 #include "Cuewell/onboarding/Narrator.h"
+#include "Cuewell/onboarding/views/VoiceTexts.h"
 #include "Cuewell/prompter/views/PanelLook.h"
 #include "Cuewell/settings/Shortcuts.h"
 #include "Cuewell/tour/TourModel.h"
@@ -103,7 +104,7 @@ bool TourViewModel::unheardShown() const {
 }
 
 QString TourViewModel::unheardText() {
-    return tourtexts::unheard();
+    return voicetexts::cantPlay();
 }
 
 QString TourViewModel::unheardTip() const {

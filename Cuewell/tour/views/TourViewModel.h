@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cuewell/onboarding/views/VoiceButtonModel.h"
 #include "Cuewell/tour/views/TourStageModel.h"
 #include "HelvaneUI/foundation/Motion.h"
 
@@ -167,8 +168,8 @@ public:
     static QColor detailInk() { return QColor::fromRgbF(1, 1, 1, 0.62F); }
     static QColor quietInk() { return QColor::fromRgbF(1, 1, 1, 0.45F); }
     // The unheard note in the voice button's "Sound off" look.
-    static QColor unheardInk() { return QColor::fromRgbF(1, 1, 1, 0.85F); }
-    static QColor unheardFill() { return QColor::fromRgbF(1, 1, 1, 0.14F); }
+    static QColor unheardInk() { return VoiceButtonModel::offInk(); }
+    static QColor unheardFill() { return VoiceButtonModel::offFill(); }
     // The written line in white; "Next" in black on its pearl.
     static QColor lineInk() { return QColor(Qt::white); }
     static QColor nextInk() { return QColor(Qt::black); }

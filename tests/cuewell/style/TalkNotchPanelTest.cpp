@@ -2,18 +2,23 @@
 // over the speaking-style model with its fake microphone: where its window
 // stands, its state line, going on through both pages to its end, a second
 // close, the narration, the microphone's permission hook and that it goes
-// back, another window coming forward, and the pages drawn open and folded.
+// back, another window coming forward, an offer whose clip cannot be played
+// on the test run's sound server, and the pages drawn open and folded.
 
+#include "Cuewell/onboarding/Narrator.h"
 #include "Cuewell/prompter/PanelScreen.h"
 #include "Cuewell/style/TalkNotchModel.h"
 #include "Cuewell/style/views/TalkNotch.h"
 #include "Cuewell/style/views/TalkNotchViewModel.h"
 #include "Platform/app/NotchPanelWindow.h"
+#include "Platform/audio/PulseOutputLevel.h"
+#include "Platform/audio/PulseSoundClips.h"
 #include "SetupScene.h"
 #include "TalkFixture.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <QThreadPool>
 
 using namespace std::chrono_literals;
 
@@ -26,7 +31,10 @@ public:
         TalkFixture::SetUp();
         TalkNotchVoice voice;
         voice.prepare = [this](const QString& clip) { prepared.append(clip); };
-        voice.say = [this](const QString& clip) { said.append(clip); };
+        voice.say = [this](const QString& clip) {
+            said.append(clip);
+            return QString();
+        };
         voice.stop = [this] { ++stops; };
         TalkNotchAsking asking;
         asking.unasked = [this] { return unasked; };
@@ -174,6 +182,61 @@ TEST_F(TalkNotchPanelTest, TheNarrationStartsAfterAMomentOnlyOnAQuietOfferPage) 
     notch->goOn();
     advance(1s);
     EXPECT_TRUE(said.isEmpty()) << "a button pressed within 0.7 s keeps it silent";
+}
+
+TEST_F(TalkNotchPanelTest, AnOfferWhoseClipCannotBePlayedSaysWhyBesideTheVoiceButton) {
+    // The narrator as the program makes it, on the test run's sound server,
+    // over a narration whose clip "talk" has no file.
+    QTemporaryDir voiceFolder;
+    ASSERT_TRUE(voiceFolder.isValid());
+    NarrationPart part;
+    part.length = 2;
+    part.rows = {2};
+    part.words = {{"Talk", 0.2, 0.5}, {"now.", 0.6, 1.0}};
+    part.who = QStringList{"N"};
+    platform::PulseSoundClips clips(QStringLiteral("talk notch test"));
+    platform::PulseOutputLevel output;
+    Narrator narrator(defaults, {{QStringLiteral("talk"), part}}, voiceFolder.path(), clips, output, clock);
+    ASSERT_FALSE(narrator.macSilent()) << "the test run's sound server is heard";
+    Narrator* voice = &narrator;
+    notch.reset();
+    notch = std::make_unique<TalkNotch>(defaults, clock,
+                                        TalkNotchVoice{[voice](const QString& clip) { voice->prepare(clip); },
+                                                       [voice](const QString& clip) { return voice->say(clip); },
+                                                       [voice] { voice->stop(); }, voice},
+                                        TalkNotchAsking{});
+    notch->placement = [this] { return placement; };
+    notch->screens = [this] { return screens; };
+    notch->reduceMotion = [] { return false; };
+    notch->pointer = [this] { return pointerAt; };
+
+    open();
+    advance(TalkNotchModel::arriveAfter);
+    QQuickItem* note = findItem(notch->panel()->contentItem(), QStringLiteral("voiceUnheard"));
+    ASSERT_TRUE(note);
+    EXPECT_FALSE(note->isVisible()) << "nothing is told before the clip is said";
+    advance(TalkNotch::speaksAfter);
+    QThreadPool::globalInstance()->waitForDone();
+    testsupport::drainEvents();
+    ASSERT_TRUE(testsupport::runUntil([&] { return note->isVisible(); }));
+    const QString tip = note->property("tip").toString();
+    EXPECT_TRUE(tip.contains("can't be played") && tip.contains("could not be read")) << tip.toStdString();
+    EXPECT_EQ(note->property("text").toString(), "Voice can't play");
+    QQuickItem* title = findItem(notch->panel()->contentItem(), QStringLiteral("offerTitle"));
+    ASSERT_TRUE(title);
+    const QRectF noteRect = note->mapRectToScene(QRectF(0, 0, note->width(), note->height()));
+    const QRectF titleRect = title->mapRectToScene(QRectF(0, 0, title->implicitWidth(), title->height()));
+    EXPECT_FALSE(noteRect.intersects(titleRect)) << "the note leaves the title whole";
+
+    // With the voice off the button says "Sound off" and the note goes;
+    // going on to the placement page stops the narration and its note.
+    narrator.setMuted(true);
+    ASSERT_TRUE(testsupport::runUntil([&] { return !note->isVisible(); }));
+    narrator.setMuted(false);
+    ASSERT_TRUE(testsupport::runUntil([&] { return note->isVisible(); }));
+    notch->model()->place();
+    EXPECT_TRUE(notch->model()->unheard().isEmpty()) << "the narration stopped with the offer";
+    notch.reset();
 }
 
 TEST_F(TalkNotchPanelTest, ThePermissionIsAskedFoldedAndTheHookGoesBackOnClose) {

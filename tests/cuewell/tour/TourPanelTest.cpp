@@ -12,6 +12,7 @@
 #include "FakeNarrationAudio.h"
 #include "HandMadeParts.h"
 #include "MonitorRecording.h"
+#include "PanelPicture.h"
 #include "SettingsScene.h"
 
 #include "Cuewell/onboarding/Narrator.h"
@@ -37,6 +38,8 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
+using panelpicture::drawnLeftOf;
+using panelpicture::tipText;
 
 namespace {
 
@@ -123,35 +126,6 @@ PanelScreen screenOf(QRectF frame, double housing, double bar, bool main) {
 // The corner's note that the scene's voice cannot be played, and its tip.
 QQuickItem* unheardNote(platform::NotchPanelWindow* panel) {
     return findItem(panel->contentItem(), QStringLiteral("unheard"));
-}
-
-QObject* tipOf(QObject* item) {
-    for (QObject* child : item->findChildren<QObject*>()) {
-        if (child->inherits("QQuickToolTip")) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
-// The note's place on the screen.
-QRect placeOf(const QQuickItem* item) {
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
-        .toAlignedRect()
-        .translated(item->window()->position());
-}
-
-// How many pixels of the rectangle are lit, brighter than the black panel.
-int litPixels(const QImage& picture, QRect rect) {
-    int lit = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (qGray(picture.pixel(x, y)) > 120) {
-                ++lit;
-            }
-        }
-    }
-    return lit;
 }
 
 }  // namespace
@@ -323,18 +297,10 @@ TEST_F(TourPanelFixture, AClipThatCannotBePlayedIsWrittenOutAndTheCornerSaysWhy)
     // Drawn in the corner, left of the play and pause button, and lit.
     QQuickItem* play = findItem(panel->contentItem(), QStringLiteral("playPause"));
     ASSERT_TRUE(play);
-    QRect noteRect;
-    ASSERT_TRUE(testsupport::runUntil([&] {
-        noteRect = placeOf(note);
-        return noteRect.right() <= placeOf(play).left() && litPixels(desktop.picture(), noteRect) > 20;
-    })) << "the note is laid out beside the button and drawn";
-    EXPECT_TRUE(panel->geometry().contains(noteRect)) << "inside the panel";
-    EXPECT_GT(noteRect.width(), 60);
+    EXPECT_TRUE(drawnLeftOf(desktop, note, play));
 
     // Its tip tells why, under the pointer.
-    QObject* tip = tipOf(note);
-    ASSERT_TRUE(tip);
-    const QString why = tip->property("text").toString();
+    const QString why = tipText(note);
     EXPECT_TRUE(why.contains("can't be played")) << why.toStdString();
     EXPECT_TRUE(why.contains("no such clip")) << why.toStdString();
 
@@ -392,10 +358,7 @@ TEST(TourSound, ADamagedClipIsWrittenOutAndTheCornerSaysWhy) {
     EXPECT_TRUE(tour.model().trouble().contains(folder.filePath("answers.flac")))
         << tour.model().trouble().toStdString();
     EXPECT_TRUE(tour.model().written());
-    QObject* tip = tipOf(note);
-    ASSERT_TRUE(tip);
-    EXPECT_TRUE(tip->property("text").toString().contains("could not be read"))
-        << tip->property("text").toString().toStdString();
+    EXPECT_TRUE(tipText(note).contains("could not be read")) << tipText(note).toStdString();
     tour.model().close();
     ASSERT_TRUE(testsupport::runUntil([&] { return ended; }));
 }
