@@ -149,7 +149,7 @@ QCoro::Task<platform::Outcome<>> Connections::setKey(Provider provider, std::opt
     const QString account = provider.rawValue();
     if (present) {
         if (!co_await PrompterKeys::set(account, *key)) {
-            co_return platform::fail(QStringLiteral("The keychain refused to keep the key."));
+            co_return platform::fail(QStringLiteral("The keyring refused to keep the key."));
         }
         StoredKeys::shared().remember(provider, key->trimmed());
         co_return platform::Outcome<>();
@@ -158,7 +158,7 @@ QCoro::Task<platform::Outcome<>> Connections::setKey(Provider provider, std::opt
     // refuses, or is locked and cannot even be read, is: the key may still
     // be there.
     if (!co_await PrompterKeys::forget(account)) {
-        co_return platform::fail(QStringLiteral("The keychain refused to remove the key."));
+        co_return platform::fail(QStringLiteral("The keyring refused to remove the key."));
     }
     StoredKeys::shared().remember(provider, std::nullopt);
     co_return platform::Outcome<>();

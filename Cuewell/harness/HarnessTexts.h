@@ -11,7 +11,7 @@ inline QString homeNotSeeded(const QString& file, const QString& why) {
     return QStringLiteral("Tavro: the harness couldn't copy the settings into %1: %2").arg(file, why);
 }
 inline QString keysAreReadOnly() {
-    return QStringLiteral("The harness doesn't change the keychain.");
+    return QStringLiteral("The harness doesn't change the keyring.");
 }
 inline QString keyWriteRefused(const QString& service, const QString& account) {
     return QStringLiteral("harness: refused to write the key %1/%2").arg(service, account);

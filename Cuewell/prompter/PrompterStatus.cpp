@@ -85,7 +85,7 @@ QString PrompterStatus::keySaved() {
 }
 
 QString PrompterStatus::keyRefused() {
-    return QStringLiteral("The keychain refused to keep the key.");
+    return QStringLiteral("The keyring refused to keep the key.");
 }
 
 QString PrompterStatus::providerName(ProviderKind provider) {

@@ -34,10 +34,10 @@ AccountError AccountError::fromKeyring(const platform::Failure& failure) {
     if (failure.message == platform::SecretServiceKeyStore::lockedText()) {
         return keychain(keyringLocked);
     }
-    if (failure.message.startsWith(u"The keychain didn't answer within ")) {
+    if (failure.message.startsWith(u"The keyring didn't answer within ")) {
         return keychain(keyringTimedOut);
     }
-    if (failure.message.startsWith(u"The keychain didn't answer")) {
+    if (failure.message.startsWith(u"The keyring didn't answer")) {
         return keychain(keyringUnavailable);
     }
     return keychain(keyringRefused);

@@ -52,7 +52,7 @@ UpdateBarLook UpdateBarLook::of(const UpdateInfo& info, bool embedded) {
         if (embedded) {
             look.firstNote = info.notes.first();
             if (info.notes.size() > 1) {
-                look.moreNotes = u"+%1 more — open the notch"_s.arg(info.notes.size() - 1);
+                look.moreNotes = u"+%1 more — open Helvane"_s.arg(info.notes.size() - 1);
             }
         } else {
             look.noteRows = noteRowsOf(info.notes);

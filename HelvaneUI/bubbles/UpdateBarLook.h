@@ -62,7 +62,7 @@ public:
     bool orbHasUnseenResults = false;
     bool showsTrack = false;
     double progress = 0;
-    // Embedded, once updated: the first note and "+N more — open the notch".
+    // Embedded, once updated: the first note and "+N more — open Helvane".
     QString firstNote;
     QString moreNotes;
     // The card, once updated: a row per note, at most twelve, each

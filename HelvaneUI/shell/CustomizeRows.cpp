@@ -82,8 +82,7 @@ QVariantMap CustomizeRows::texts() {
     return {{u"toolbar"_s, u"Your toolbar"_s},
             {u"dragHint"_s, u"Drag to reorder"_s},
             {u"settings"_s, u"Settings"_s},
-            {u"settingsDetail"_s, u"How the notch opens and closes, which screen it lives on, voice and your AI — "
-                                  u"with pictures of each choice."_s},
+            {u"settingsDetail"_s, u"How Helvane opens and closes at the top of the screen, your voice and your AI."_s},
             {u"openSettings"_s, u"Open Settings"_s},
             {u"openSettingsSymbol"_s, symbolName("gearshape")},
             {u"reset"_s, u"Reset toolbar"_s},

@@ -91,7 +91,7 @@ MacWelcomeFooter MacWelcomeFooter::of(const MacWelcomeModel& model) {
         footer.trailing = toolsTrailing(model);
         break;
     case Step::ready:
-        footer.trailing = {wideDefault(WelcomeFooterAction::finish, welcometexts::openTheNotch())};
+        footer.trailing = {wideDefault(WelcomeFooterAction::finish, welcometexts::openHelvane())};
         break;
     }
     return footer;

@@ -4,7 +4,7 @@ import HelvaneUI
 
 // A small picture of the top of a screen with the notch hanging from it and
 // the orb inside, whose eyes follow the pointer over the box. A click on
-// the orb opens the notch ("Notch opened", a pointing hand, a burst of
+// the orb opens the notch ("Helvane opened", a pointing hand, a burst of
 // dots) and the caption says how to reach it here; another closes it.
 Column {
     id: root

@@ -78,21 +78,21 @@ QString setUpLater() {
     return welcomeText("Set up later");
 }
 
-QString openTheNotch() {
-    return welcomeText("Open the notch");
+QString openHelvane() {
+    return welcomeText("Open Helvane");
 }
 
 QString notchOpened() {
-    return welcomeText("Notch opened");
+    return welcomeText("Helvane opened");
 }
 
 QString notchPreviewName(bool expanded) {
-    return expanded ? welcomeText("Close notch preview") : welcomeText("Open notch preview");
+    return expanded ? welcomeText("Close the preview of Helvane") : welcomeText("Open the preview of Helvane");
 }
 
 QString notchCaption(bool expanded, const QString& shortcut) {
     if (!expanded) {
-        return welcomeText("Tap the orb to try the notch.");
+        return welcomeText("Click the orb to try Helvane.");
     }
     if (shortcut.isEmpty()) {
         return welcomeText("On your computer, hover at the top.");

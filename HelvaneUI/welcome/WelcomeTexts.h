@@ -23,7 +23,7 @@ QString continueOn();
 QString connect();
 QString connecting();
 QString setUpLater();
-QString openTheNotch();
+QString openHelvane();
 
 QString notchOpened();
 QString notchPreviewName(bool expanded);

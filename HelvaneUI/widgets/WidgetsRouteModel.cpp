@@ -118,7 +118,7 @@ QString WidgetsRouteModel::emptyTitle() {
 }
 
 QString WidgetsRouteModel::emptyHint() {
-    return pageText("Ask your AI for one \u2014 \"Make me a notch view with my music, today and my shelf\" \u2014 and "
+    return pageText("Ask your AI for one \u2014 \"Make me a tab with my music, today and my shelf\" \u2014 and "
                     "change it any time by asking.");
 }
 

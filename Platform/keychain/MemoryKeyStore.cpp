@@ -22,7 +22,7 @@ QCoro::Task<Outcome<>> MemoryKeyStore::write(QString service, QString account, Q
     QMutexLocker locker(&lock_);
     ++calls_;
     if (refusing_) {
-        co_return fail(QStringLiteral("The keychain refused the item."));
+        co_return fail(QStringLiteral("The keyring refused the item."));
     }
     auto found = items_.find(keyOf(service, account));
     if (found != items_.end()) {
@@ -37,7 +37,7 @@ QCoro::Task<Result<bool>> MemoryKeyStore::remove(QString service, QString accoun
     QMutexLocker locker(&lock_);
     ++calls_;
     if (refusing_) {
-        co_return fail(QStringLiteral("The keychain refused to delete the item."));
+        co_return fail(QStringLiteral("The keyring refused to delete the item."));
     }
     co_return items_.remove(keyOf(service, account)) > 0;
 }

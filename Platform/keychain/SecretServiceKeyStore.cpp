@@ -90,8 +90,8 @@ Failure failureOf(const GError* error, const Call& call) {
         return fail(SecretServiceKeyStore::lockedText());
     }
     const QString detail = error ? QString::fromUtf8(error->message).trimmed() : QString();
-    return fail(detail.isEmpty() ? QStringLiteral("The keychain didn't answer.")
-                                 : QStringLiteral("The keychain didn't answer: %1").arg(detail));
+    return fail(detail.isEmpty() ? QStringLiteral("The keyring didn't answer.")
+                                 : QStringLiteral("The keyring didn't answer: %1").arg(detail));
 }
 
 Result<OwnedService> serviceFor(Call& call) {
@@ -318,11 +318,11 @@ SecretServiceKeyStore::~SecretServiceKeyStore() {
 }
 
 QString SecretServiceKeyStore::lockedText() {
-    return QStringLiteral("The keychain is locked.");
+    return QStringLiteral("The keyring is locked.");
 }
 
 QString SecretServiceKeyStore::silentText(std::chrono::milliseconds limit) {
-    return QStringLiteral("The keychain didn't answer within %1 s.").arg(limit.count() / 1000.0);
+    return QStringLiteral("The keyring didn't answer within %1 s.").arg(limit.count() / 1000.0);
 }
 
 // The futures are named locals: temporaries inside a co_await expression

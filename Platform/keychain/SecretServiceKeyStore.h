@@ -18,7 +18,7 @@ namespace platform {
 // When no keychain answers, writes fail instead of landing in a file.
 //
 // A locked keychain is asked to unlock (the desktop asks the user); one
-// that stays locked is a failure ("The keychain is locked."), never a
+// that stays locked is a failure ("The keyring is locked."), never a
 // missing key, and a removal succeeds only when the items were deleted.
 // A keychain that does not answer within answerLimit (unlockLimit while the
 // user is asked to unlock) fails the call with a sentence that says so.

@@ -156,7 +156,7 @@ QString saidInYourVoice() {
 }
 
 QString forgetRefused() {
-    return QStringLiteral("The keychain refused to forget the key: it is still kept.");
+    return QStringLiteral("The keyring refused to forget the key: it is still kept.");
 }
 
 QString cuesIn(const QString& nativeName) {

@@ -51,7 +51,7 @@ QString ElevenLabsKeyModel::saveText() {
 }
 
 QString ElevenLabsKeyModel::savedText() {
-    return u"Key saved in this computer's keychain"_s;
+    return u"Key saved in this computer's keyring"_s;
 }
 
 QString ElevenLabsKeyModel::removeText() {
@@ -59,7 +59,7 @@ QString ElevenLabsKeyModel::removeText() {
 }
 
 QString ElevenLabsKeyModel::keyNote() {
-    return u"Make a key on ElevenLabs under your profile's API keys. It stays in this computer's keychain and goes "
+    return u"Make a key on ElevenLabs under your profile's API keys. It stays in this computer's keyring and goes "
            u"only to ElevenLabs."_s;
 }
 
@@ -104,7 +104,7 @@ QCoro::Task<> ElevenLabsKeyModel::keep(QString key) {
     set(stored_, true, QString(), QString());
     if (!co_await PrompterKeys::set(account(), key)) {
         if (!alive.expired()) {
-            set(stored_, false, key, u"The keychain refused to keep the key. Is it locked?"_s);
+            set(stored_, false, key, u"The keyring refused to keep the key. Is it locked?"_s);
         }
         co_return;
     }
@@ -138,7 +138,7 @@ QCoro::Task<> ElevenLabsKeyModel::keep(QString key) {
     }
     QString sentence = verdict.sentence;
     if (!restored) {
-        sentence += u" The key could not be taken back: the keychain refused."_s;
+        sentence += u" The key could not be taken back: the keyring refused."_s;
     }
     set(old.has_value() || !restored, false, verdict.kind == Kind::unreached ? key : QString(), sentence);
 }
@@ -150,7 +150,7 @@ QCoro::Task<> ElevenLabsKeyModel::forget() {
         co_return;
     }
     if (!gone) {
-        set(stored_, trying_, draft_, u"The keychain refused to remove the key. Is it locked?"_s);
+        set(stored_, trying_, draft_, u"The keyring refused to remove the key. Is it locked?"_s);
         co_return;
     }
     set(false, false, draft_, QString());

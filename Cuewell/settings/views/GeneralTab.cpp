@@ -87,9 +87,10 @@ QString GeneralTab::placementNote(const QList<PanelScreen>& screens) {
         return {};
     }
     if (PrompterPlacement::choose(u"auto"_s, *chosen) == PrompterPlacement::notch) {
-        return u"This screen has a camera notch: Automatic grows the prompter out of it, right under your camera."_s;
+        return u"This screen has a cut-out for the camera: Automatic grows the prompter out of it, right under "
+               "your camera."_s;
     }
-    return u"This screen has no camera notch: Automatic floats the prompter just under the top bar."_s;
+    return u"Automatic floats the prompter near the top of the screen, under any top bar."_s;
 }
 
 QVariantList GeneralTab::placements() {

@@ -93,7 +93,7 @@ void keySection(const ProviderCardFace::Inputs& in, const ProviderWords& words, 
     };
     face.keyHint = u"Your "_s + words.keyWord + u" key"_s;
     face.keyNote =
-        words.creditNote + u" The key stays in this computer's keychain and goes only to "_s + words.maker + u"."_s;
+        words.creditNote + u" The key stays in this computer's keyring and goes only to "_s + words.maker + u"."_s;
 }
 
 QString switchLinkFor(const ProviderCardFace::Inputs& in, const ProviderWords& words, LinkKind shown) {

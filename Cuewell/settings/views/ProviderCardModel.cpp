@@ -122,7 +122,7 @@ QString ProviderCardModel::continueText() {
 }
 
 QString ProviderCardModel::keySavedText() {
-    return u"Key saved in this computer's keychain"_s;
+    return u"Key saved in this computer's keyring"_s;
 }
 
 QString ProviderCardModel::removeText() {

@@ -102,7 +102,7 @@ TEST_F(ConnectionsTest, KeysAreStoredOrRemovedAndARefusalIsReported) {
     store.setRefusing(true);
     const auto refused = setKey(Provider::gemini, QString("sk-gem"));
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error().message, "The keychain refused to keep the key.");
+    EXPECT_EQ(refused.error().message, "The keyring refused to keep the key.");
     EXPECT_EQ(Connections::link(Provider::gemini), std::nullopt);
 
     // A keychain that refuses the removal leaves the key linked and says so,
@@ -112,7 +112,7 @@ TEST_F(ConnectionsTest, KeysAreStoredOrRemovedAndARefusalIsReported) {
     store.setRefusing(true);
     const auto kept = setKey(Provider::claude, std::nullopt);
     ASSERT_FALSE(kept.ok());
-    EXPECT_EQ(kept.error().message, "The keychain refused to remove the key.");
+    EXPECT_EQ(kept.error().message, "The keyring refused to remove the key.");
     EXPECT_EQ(Connections::key(Provider::claude), "sk-ant");
 }
 

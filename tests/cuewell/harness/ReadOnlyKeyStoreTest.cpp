@@ -22,7 +22,7 @@ TEST(ReadOnlyKeyStore, ReadsThroughAndRefusesEveryChange) {
     const testsupport::ExpectWarning refusals(QStringLiteral("^harness: refused to (write|remove) the key "));
     const auto written = testsupport::await(guarded.write("app.cuewell.keys", "claude", "sk-ant-other", "Claude"));
     ASSERT_FALSE(written.ok());
-    EXPECT_EQ(written.error().message, QStringLiteral("The harness doesn't change the keychain."));
+    EXPECT_EQ(written.error().message, QStringLiteral("The harness doesn't change the keyring."));
     const auto added = testsupport::await(guarded.write("app.cuewell.keys", "gemini", "AIza-new", "Gemini"));
     EXPECT_FALSE(added.ok());
     const auto removed = testsupport::await(guarded.remove("app.cuewell.keys", "claude"));

@@ -285,7 +285,7 @@ TEST_F(PrompterSettings, TheElevenLabsKeyIsKeptOrTheRefusalSaid) {
     keys.setRefusing(true);
     prompter.saveElevenKey(QStringLiteral("sk-2"));
     ASSERT_TRUE(testsupport::runUntil([&] { return !prompter.hasElevenKey(); }));
-    EXPECT_EQ(prompter.status(), QStringLiteral("The keychain refused to keep the key."));
+    EXPECT_EQ(prompter.status(), QStringLiteral("The keyring refused to keep the key."));
 }
 
 TEST_F(PrompterSettings, SignInOpensTheProviderThatIsNeeded) {

@@ -143,7 +143,7 @@ TEST_F(ConnectModelTest, AKeychainThatWillNotTakeTheKeyBackIsSaid) {
     model.paste(refused, Provider::openai);
     ASSERT_TRUE(runUntil([&] { return model.revision() == 2; }));
     EXPECT_EQ(model.trouble(Provider::openai),
-              refusedSentence + " The key could not be taken back: the keychain refused to keep the key.");
+              refusedSentence + " The key could not be taken back: the keyring refused to keep the key.");
     EXPECT_EQ(Connections::key(Provider::openai), refused);
 }
 

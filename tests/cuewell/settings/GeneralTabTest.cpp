@@ -15,6 +15,7 @@
 #include "Platform/input/FakeKeyGrabs.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/LinuxWords.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -93,9 +94,9 @@ TEST(GeneralTab, EachGiveWayWordHasItsNoteAndAnUnknownOneSeeThroughs) {
 
 TEST(GeneralTab, ThePlacementNoteSpeaksOfTheNotchedScreenElseThePrimaryOne) {
     const QString notch = QStringLiteral(
-        "This screen has a camera notch: Automatic grows the prompter out of it, right under your camera.");
+        "This screen has a cut-out for the camera: Automatic grows the prompter out of it, right under your camera.");
     const QString island =
-        QStringLiteral("This screen has no camera notch: Automatic floats the prompter just under the top bar.");
+        QStringLiteral("Automatic floats the prompter near the top of the screen, under any top bar.");
     const struct {
         const char* what;
         QList<PanelScreen> screens;
@@ -110,6 +111,31 @@ TEST(GeneralTab, ThePlacementNoteSpeaksOfTheNotchedScreenElseThePrimaryOne) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GeneralTab::placementNote(c.screens), c.note) << c.what;
+    }
+}
+
+TEST(GeneralTab, EveryTextOfThePageReadsTrueOnLinux) {
+    QStringList texts{GeneralTab::placementTitle(),
+                      GeneralTab::placementNote({plainScreen(true)}),
+                      GeneralTab::placementNote({notchedScreen(190)}),
+                      GeneralTab::wayTitle(),
+                      GeneralTab::loginTitle(),
+                      GeneralTab::loginNote(),
+                      GeneralTab::hoverTitle(),
+                      GeneralTab::hoverNote(),
+                      GeneralTab::tourTitle(),
+                      GeneralTab::tourLabel(),
+                      GeneralTab::setupTitle(),
+                      GeneralTab::setupNote(),
+                      GeneralTab::setupLabel()};
+    for (const QVariantList& choices : {GeneralTab::placements(), GeneralTab::ways()}) {
+        for (const QVariant& choice : choices) {
+            texts << choice.toMap().value(QStringLiteral("title")).toString();
+            texts << GeneralTab::wayNote(choice.toMap().value(QStringLiteral("value")).toString());
+        }
+    }
+    for (const QString& text : texts) {
+        EXPECT_EQ(testsupport::untrueOnLinux(text), QString()) << text.toStdString();
     }
 }
 

@@ -190,8 +190,8 @@ TEST(ProviderCardFace, TheHeaderBodyAndTestRowFollowTheLink) {
     EXPECT_EQ(face.steps[1].text, "Press Create Key, then copy it");
     EXPECT_EQ(face.keyHint, "Your Claude key");
     EXPECT_EQ(face.keyNote, "You add credit on that page; a Claude subscription doesn't include it. The key stays in "
-                            "this computer's keychain and goes only to Anthropic.");
-    EXPECT_EQ(ProviderCardModel::keySavedText(), "Key saved in this computer's keychain");
+                            "this computer's keyring and goes only to Anthropic.");
+    EXPECT_EQ(ProviderCardModel::keySavedText(), "Key saved in this computer's keyring");
     EXPECT_EQ(face.switchLink, "Use my Claude subscription instead");
     EXPECT_TRUE(face.testRow);
 

@@ -72,7 +72,7 @@ TEST_F(Walk, AFirstRunGoesThroughTheSetupPageByPage) {
     desktop.type(acceptedKey);
     desktop.key(QStringLiteral("Return"));
     see(QStringLiteral("key-accepted"),
-        {{label, QStringLiteral("Connected")}, {label, QStringLiteral("Key saved in this computer's keychain")}},
+        {{label, QStringLiteral("Connected")}, {label, QStringLiteral("Key saved in this computer's keyring")}},
         [&](const QList<AccessibleNode>& nodes) {
             const auto next = walk::findShowing(nodes, button, QStringLiteral("Continue"));
             return next && !walk::findShowing(nodes, label, refusal);
@@ -475,8 +475,7 @@ TEST_F(Walk, TheGeneralPagePlacesThePrompterAndOpensAtLoginOnlyOnceTheEntryIsWri
     click(label, QStringLiteral("General"));
     see(QStringLiteral("general"),
         {{label, QStringLiteral("Where the prompter sits")},
-         {label, QStringLiteral("This screen has no camera notch: Automatic floats the prompter just under the top "
-                                "bar.")},
+         {label, QStringLiteral("Automatic floats the prompter near the top of the screen, under any top bar.")},
          {segment, QStringLiteral("Automatic")},
          {segment, QStringLiteral("From the top edge")},
          {segment, QStringLiteral("Floating island")},

@@ -42,10 +42,10 @@ TEST(AccountError, IsEqualOnlyForTheSameCaseAndPayload) {
 TEST(AccountError, KeyringFailuresHaveFixedNumbers) {
     const std::pair<QString, qint64> cases[] = {
         {platform::SecretServiceKeyStore::lockedText(), AccountError::keyringLocked},
-        {"The keychain didn't answer: The name is not activatable", AccountError::keyringUnavailable},
-        {"The keychain didn't answer.", AccountError::keyringUnavailable},
+        {"The keyring didn't answer: The name is not activatable", AccountError::keyringUnavailable},
+        {"The keyring didn't answer.", AccountError::keyringUnavailable},
         {platform::SecretServiceKeyStore::silentText(std::chrono::seconds(10)), AccountError::keyringTimedOut},
-        {"The keychain refused the item.", AccountError::keyringRefused},
+        {"The keyring refused the item.", AccountError::keyringRefused},
     };
     for (const auto& [text, status] : cases) {
         EXPECT_EQ(AccountError::fromKeyring(platform::fail(text)), AccountError::keychain(status))

@@ -215,7 +215,7 @@ TEST(TestOnlySoftwareActionSigner, KeepsItsKeyInTheKeyStore) {
 class UnreadableStore final : public DeviceKeyStore {
 public:
     QCoro::Task<platform::Result<std::optional<QByteArray>>> load(QString) override {
-        co_return platform::fail("The keychain is locked.");
+        co_return platform::fail("The keyring is locked.");
     }
     QCoro::Task<platform::Outcome<>> save(QString, QByteArray) override {
         ++saves;
@@ -233,7 +233,7 @@ TEST(TestOnlySoftwareActionSigner, NeverReplacesAKeyItCouldNotRead) {
     UnreadableStore store;
     const auto signer = await(TestOnlySoftwareActionSigner::loadOrCreate(store));
     ASSERT_FALSE(signer.ok());
-    EXPECT_EQ(signer.error().message, "The keychain is locked.");
+    EXPECT_EQ(signer.error().message, "The keyring is locked.");
     EXPECT_EQ(store.saves, 0);
 }
 

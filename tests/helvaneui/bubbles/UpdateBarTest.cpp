@@ -178,7 +178,7 @@ TEST(UpdateBar, ReleaseNotesEmbeddedAndOnTheCard) {
     EXPECT_EQ(one.firstNote, u"Note 0: its detail");
     EXPECT_TRUE(one.moreNotes.isEmpty());
     const UpdateBarLook three = UpdateBarLook::of(infoOf(Phase::of(Kind::updated), std::nullopt, notes(3)), true);
-    EXPECT_EQ(three.moreNotes, u"+2 more — open the notch");
+    EXPECT_EQ(three.moreNotes, u"+2 more — open Helvane");
     EXPECT_TRUE(three.noteRows.isEmpty());
 
     const UpdateBarLook card = UpdateBarLook::of(infoOf(Phase::of(Kind::updated), std::nullopt, notes(15)), false);

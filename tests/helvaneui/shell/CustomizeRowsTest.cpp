@@ -8,6 +8,7 @@
 
 #include "HelvaneUI/foundation/Palette.h"
 #include "HelvaneUI/shell/CustomizeRows.h"
+#include "support/LinuxWords.h"
 
 #include <QSignalSpy>
 
@@ -166,8 +167,15 @@ TEST_F(Customize, OpenSettingsCallsTheHostWhenItGaveOne) {
     rows.openSettings();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(CustomizeRows::texts().value(u"settingsDetail"_s),
-              u"How the notch opens and closes, which screen it lives on, voice and your AI — with pictures of each "
-              u"choice."_s);
+              u"How Helvane opens and closes at the top of the screen, your voice and your AI."_s);
+}
+
+TEST(CustomizeTexts, EveryTextReadsTrueOnLinux) {
+    const QVariantMap texts = CustomizeRows::texts();
+    for (auto text = texts.begin(); text != texts.end(); ++text) {
+        EXPECT_EQ(testsupport::untrueOnLinux(text.value().toString()), QString())
+            << text.key().toStdString() << ": " << text.value().toString().toStdString();
+    }
 }
 
 TEST(CustomizeMotion, SpringsUnlessMotionIsReduced) {

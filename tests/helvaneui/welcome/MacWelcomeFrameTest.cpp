@@ -166,7 +166,7 @@ TEST(MacWelcomeFrame, FooterOfEachStep) {
          {"Back[secondary]", "|", "Set up later[secondary]", "Continue[prominent disabled default]"}},
         {"tools, a usable default", usable, {"Back[secondary]", "|", "Continue[prominent default]"}},
         {"permissions", onStep(Step::permissions), {"Back[secondary]", "|", "Continue[prominent default]"}},
-        {"ready", onStep(Step::ready), {"|", "Open the notch[prominent wide default fills]"}},
+        {"ready", onStep(Step::ready), {"|", "Open Helvane[prominent wide default fills]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -161,7 +161,7 @@ TEST_F(MacWelcomeWindow, WalksTheFiveStepsWithKeysAndClicks) {
     settledOn(Step::ready, QStringLiteral("window-07-ready"));
     desktop.key(QStringLiteral("Return"));
     ASSERT_TRUE(testsupport::runUntil([&] { return calls.contains(QStringLiteral("finish")); }));
-    clickPill(QStringLiteral("Open the notch"));
+    clickPill(QStringLiteral("Open Helvane"));
     ASSERT_TRUE(testsupport::runUntil([&] { return calls.count(QStringLiteral("finish")) == 2; }));
     EXPECT_EQ(step(), Step::ready) << "the last step stays";
     EXPECT_FALSE(calls.contains(QStringLiteral("join")));

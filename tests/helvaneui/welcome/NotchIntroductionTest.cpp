@@ -11,6 +11,7 @@
 
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include "support/LinuxWords.h"
 
 #include <QSignalSpy>
 
@@ -127,14 +128,14 @@ TEST(NotchIntroduction, ASecondOpeningRestartsTheBurst) {
 
 TEST(NotchIntroduction, CaptionAndSpokenNameFollowTheNotch) {
     NotchIntroductionModel model;
-    EXPECT_EQ(model.caption(), QStringLiteral("Tap the orb to try the notch."));
-    EXPECT_EQ(model.accessibleName(), QStringLiteral("Open notch preview"));
+    EXPECT_EQ(model.caption(), QStringLiteral("Click the orb to try Helvane."));
+    EXPECT_EQ(model.accessibleName(), QStringLiteral("Open the preview of Helvane"));
     EXPECT_EQ(model.notchFrame(), QSizeF(74, 38));
     QSignalSpy caption(&model, &NotchIntroductionModel::captionChanged);
     model.setReduceMotion(true);
     model.toggle();
     EXPECT_EQ(model.caption(), QStringLiteral("On your computer, hover at the top or press Ctrl+Alt+Space."));
-    EXPECT_EQ(model.accessibleName(), QStringLiteral("Close notch preview"));
+    EXPECT_EQ(model.accessibleName(), QStringLiteral("Close the preview of Helvane"));
     EXPECT_EQ(model.notchFrame(), QSizeF(118, 60));
     model.setOpenShortcut(QStringLiteral("Super+P"));
     EXPECT_EQ(model.caption(), QStringLiteral("On your computer, hover at the top or press Super+P."));
@@ -142,8 +143,20 @@ TEST(NotchIntroduction, CaptionAndSpokenNameFollowTheNotch) {
     EXPECT_EQ(model.caption(), QStringLiteral("On your computer, hover at the top.")) << "no key bound";
     EXPECT_EQ(caption.count(), 3);
     model.toggle();
-    EXPECT_EQ(model.caption(), QStringLiteral("Tap the orb to try the notch."));
-    EXPECT_EQ(model.accessibleName(), QStringLiteral("Open notch preview"));
+    EXPECT_EQ(model.caption(), QStringLiteral("Click the orb to try Helvane."));
+    EXPECT_EQ(model.accessibleName(), QStringLiteral("Open the preview of Helvane"));
+}
+
+TEST(NotchIntroduction, EveryTextReadsTrueOnLinux) {
+    NotchIntroductionModel model;
+    model.setReduceMotion(true);
+    EXPECT_EQ(model.openedLabel(), QStringLiteral("Helvane opened"));
+    for (const bool open : {false, true}) {
+        for (const QString& text : {model.caption(), model.accessibleName(), model.openedLabel()}) {
+            EXPECT_EQ(testsupport::untrueOnLinux(text), QString()) << open << ": " << text.toStdString();
+        }
+        model.toggle();
+    }
 }
 
 TEST(NotchIntroduction, UnderReduceMotionNoBurstNoGazeAndAStillTitle) {

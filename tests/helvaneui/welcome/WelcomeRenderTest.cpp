@@ -141,12 +141,14 @@ TEST(WelcomeRender, TheBurstMidway) {
     EXPECT_TRUE(scene.find("notchHand")->property("visible").toBool());
     EXPECT_EQ(scene.find("notchCaption")->property("text").toString(),
               QStringLiteral("On your computer, hover at the top or press Ctrl+Alt+Space."));
-    EXPECT_EQ(accessibleText(scene.find("orbButton"), QAccessible::Name), QStringLiteral("Close notch preview"));
+    EXPECT_EQ(accessibleText(scene.find("orbButton"), QAccessible::Name),
+              QStringLiteral("Close the preview of Helvane"));
     clock.advance(490ms);
     testsupport::drainEvents();
     EXPECT_FALSE(model->pulsing());
     welcomescene::clickAt(scene, welcomescene::placed(scene, "orbButton").center());
-    EXPECT_EQ(accessibleText(scene.find("orbButton"), QAccessible::Name), QStringLiteral("Open notch preview"));
+    EXPECT_EQ(accessibleText(scene.find("orbButton"), QAccessible::Name),
+              QStringLiteral("Open the preview of Helvane"));
 }
 
 TEST(WelcomeRender, PillsKeepTheirSizesAndALongLabelWidens) {

@@ -158,8 +158,8 @@ TEST(WidgetsRoute, APressedPillSelectsItsTabAndTheRequestsStartASentence) {
     EXPECT_EQ(WidgetsRouteModel::newTabText(), u"New tab");
     EXPECT_EQ(WidgetsRouteModel::askForTabText(), u"Ask for a tab");
     EXPECT_EQ(WidgetsRouteModel::emptyTitle(), u"Your own tabs live here");
-    EXPECT_EQ(WidgetsRouteModel::emptyHint(), u"Ask your AI for one \u2014 \"Make me a notch view with my music, today "
-                                              u"and my shelf\" \u2014 and change it any time by asking.");
+    EXPECT_EQ(WidgetsRouteModel::emptyHint(), u"Ask your AI for one \u2014 \"Make me a tab with my music, today and my "
+                                              u"shelf\" \u2014 and change it any time by asking.");
 
     WidgetsRouteModel unheard;
     unheard.askNewTab();

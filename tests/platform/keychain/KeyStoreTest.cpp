@@ -239,10 +239,10 @@ TEST(SecretServiceKeyStore, DISABLED_ALockedKeychainIsAFailure) {
     // Nobody can unlock it here (no password prompt can appear).
     const auto read = await(store.read(service, "claude"), std::chrono::seconds(60));
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error().message, "The keychain is locked.");
+    EXPECT_EQ(read.error().message, "The keyring is locked.");
     const auto removed = await(store.remove(service, "claude"), std::chrono::seconds(60));
     ASSERT_FALSE(removed.ok());
-    EXPECT_EQ(removed.error().message, "The keychain is locked.");
+    EXPECT_EQ(removed.error().message, "The keyring is locked.");
     EXPECT_FALSE(lockedItems(service).isEmpty());
 }
 
@@ -259,11 +259,11 @@ TEST(SecretServiceKeyStore, DISABLED_AKeychainThatHangsFailsInTime) {
     took.start();
     const auto read = await(store.read("app.cuewell.tests.hang", "claude"), std::chrono::seconds(60));
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error().message, "The keychain didn't answer within 1 s.");
+    EXPECT_EQ(read.error().message, "The keyring didn't answer within 1 s.");
     const auto written =
         await(store.write("app.cuewell.tests.hang", "claude", "sk", "label"), std::chrono::seconds(60));
     ASSERT_FALSE(written.ok());
-    EXPECT_EQ(written.error().message, "The keychain didn't answer within 1 s.");
+    EXPECT_EQ(written.error().message, "The keyring didn't answer within 1 s.");
     EXPECT_LT(took.elapsed(), 20000);
 }
 

@@ -311,8 +311,8 @@ TEST_F(SetupOverSession, AKeyTheKeychainRefusesToForgetStaysShownAsKept) {
     EXPECT_TRUE(prompter.hasElevenKey());
     EXPECT_EQ(prompter.engine(), HearingEngine::elevenlabs);
     EXPECT_TRUE(card.options().value("keyForget").toBool());
-    EXPECT_EQ(prompter.status(), u"The keychain refused to forget the key: it is still kept.");
-    EXPECT_EQ(card.header().value("status").toString(), u"The keychain refused to forget the key: it is still kept.");
+    EXPECT_EQ(prompter.status(), u"The keyring refused to forget the key: it is still kept.");
+    EXPECT_EQ(card.header().value("status").toString(), u"The keyring refused to forget the key: it is still kept.");
     EXPECT_TRUE(keeping.inner.item(PrompterHost::keychainService, QStringLiteral("elevenlabs")).has_value());
     platform::KeyStore::setShared(&keys);
 }
