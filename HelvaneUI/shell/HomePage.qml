@@ -69,7 +69,8 @@ Item {
         }
     }
 
-    // The answer under its update line, the put-away control on its corner.
+    // The answer under its update line, the put-away control on its corner,
+    // kept inside the page.
     Item {
         objectName: "homeAnswer"
         anchors.fill: parent
@@ -118,8 +119,9 @@ Item {
         T.AbstractButton {
             id: putAway
             objectName: "homePutAway"
-            x: answer.x + HomePageLooks.putAwayOffset
-            y: answer.y + HomePageLooks.putAwayOffset
+            readonly property point place: HomePageLooks.putAwayPlace(Qt.point(answer.x, answer.y))
+            x: place.x
+            y: place.y
             width: HomePageLooks.putAwaySize
             height: HomePageLooks.putAwaySize
             enabled: page.putAway

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointF>
 #include <QtQml/qqmlregistration.h>
 
 // The fixed looks of the home page's states for `HomePage.qml`: the
@@ -29,7 +30,6 @@ class HomePageLooks : public QObject {
     Q_PROPERTY(double pulseEntry MEMBER pulseEntry CONSTANT)
     Q_PROPERTY(double putAwaySize MEMBER putAwaySize CONSTANT)
     Q_PROPERTY(double putAwaySymbolSize MEMBER putAwaySymbolSize CONSTANT)
-    Q_PROPERTY(double putAwayOffset MEMBER putAwayOffset CONSTANT)
     Q_PROPERTY(Motion canvasMotion READ canvasMotion CONSTANT)
     Q_PROPERTY(Motion fadeMotion READ fadeMotion CONSTANT)
 
@@ -52,6 +52,11 @@ public:
     static constexpr double putAwayOffset = -6;
     // Faint white on the dark window, faint black on the light one.
     Q_INVOKABLE static QColor putAwayFill(const Palette& palette);
+    // Where the put-away control stands for the answer's top-leading corner
+    // at `corner` in the page: standing out over it by the offset where the
+    // page has the room, else at the page's edge, as the page cuts off
+    // whatever leaves it.
+    Q_INVOKABLE static QPointF putAwayPlace(QPointF corner);
     static Motion canvasMotion();
     static Motion fadeMotion();
 };

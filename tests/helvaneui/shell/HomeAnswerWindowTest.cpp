@@ -2,11 +2,15 @@
 // under openbox, drawn by OpenGL in the threaded render loop with the
 // animations running, clicked through XTest: a long reply unfolded by
 // "Show more" and folded by "Show less", an earlier exchange opened in
-// place, and "Read it all in Chat" asking the host for the Chat page.
+// place, and "Read it all in Chat" asking the host for the Chat page; the
+// control that puts the answer away stands whole on the answer's corner
+// inside the shell's own outline, which cuts off whatever leaves the page.
 
+#include "HomeFixture.h"
 #include "HomeScene.h"
 #include "OffscreenWindow.h"
 #include "RealWindow.h"
+#include "ShellScene.h"
 
 #include "HelvaneUI/shell/EarlierExchangesModel.h"
 #include "HelvaneUI/shell/ReplyBubbleModel.h"
@@ -19,6 +23,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using Scheme = platform::DesktopAppearance::ColorScheme;
 
 namespace {
 
@@ -87,4 +92,48 @@ Column {
     click(readAll);
     ASSERT_TRUE(testsupport::runUntil([&] { return !scene.calls().isEmpty(); }));
     EXPECT_EQ(scene.calls(), QStringList{u"route chat"_s});
+}
+
+TEST(HomeAnswerWindow, ThePutAwayControlStandsWholeOnTheAnswersCorner) {
+    for (const Scheme scheme : {Scheme::dark, Scheme::light}) {
+        ShellScene shells({{"home", ShellPresentation::expanded(ShellRoute::home), {}, true}});
+        realwindow::RealView window(
+            "NotchShellView { objectName: \"shell\"; x: 10 }", QSize(820, 560), u"Home answer put away"_s,
+            [&](QQuickItem& root) {
+                root.findChild<QObject*>(u"shell"_s)->setProperty("model", QVariant::fromValue(&shells.model(0)));
+            },
+            scheme);
+        QQuickItem* root = window.view()->contentItem();
+        QQuickItem* putAway = nullptr;
+        QQuickItem* answer = nullptr;
+        QQuickItem* page = nullptr;
+        // Until the outline has opened and the control has faded in.
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            putAway = drawnItemsNamed(root, u"homePutAway"_s).value(0);
+            answer = drawnItemsNamed(root, u"livingAnswer"_s).value(0);
+            page = drawnItemsNamed(root, u"routeContent"_s).value(0);
+            QQuickItem* outline = drawnItemsNamed(root, u"shellOutline"_s).value(0);
+            return putAway && answer && page && outline && putAway->opacity() == 1 &&
+                   homefixture::sceneRect(outline).contains(homefixture::sceneRect(page));
+        }));
+        const QRectF control = homefixture::sceneRect(putAway);
+        EXPECT_EQ(control.topLeft(), homefixture::sceneRect(answer).topLeft())
+            << "on the corner of an answer at the page's top and leading edge";
+        EXPECT_TRUE(homefixture::sceneRect(page).contains(control))
+            << "the page cuts off what leaves it: " << control.y() << " above " << homefixture::sceneRect(page).y();
+        // The circle is drawn to its top: just under its top edge the faint
+        // fill lightens the black outline, as it does at its middle.
+        QImage shown;
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            window.view()->update();
+            shown = window.screen();
+            const QPoint top = window.onScreen(putAway, {putAway->width() / 2, 2});
+            const QPoint side = window.onScreen(putAway, {2.5, putAway->height() / 2});
+            const QPoint outside = window.onScreen(putAway, {putAway->width() / 2, -3});
+            const int ground = shown.pixelColor(outside).lightness();
+            return shown.pixelColor(top).lightness() > ground + 6 && shown.pixelColor(side).lightness() > ground + 6;
+        })) << "the circle's top and leading edge are not drawn";
+        EXPECT_TRUE(shown.save(testsupport::artefactPath(
+            u"helvaneui-shell"_s, scheme == Scheme::dark ? u"home-put-away-dark"_s : u"home-put-away-light"_s)));
+    }
 }

@@ -1,10 +1,10 @@
 // The home page drawn from one conversation and canvas in each of its six
 // states, dark and light, live and still, by whichever renderer the run
 // uses, without a warning: the talk stage with the update over it, the
-// answer with its update line and the put-away control, the orb beside
-// the update bar, beside the pins, nothing when hidden, and the orb alone
-// over the masters' pulse line, whose opening asks the host for that
-// project. The home's one orb sits on the slot of the state shown (the
+// answer with its update line and the put-away control whole inside the
+// page, the orb beside the update bar, beside the pins, nothing when
+// hidden, and the orb alone over the masters' pulse line, whose opening
+// asks the host for that project. The home's one orb sits on the slot of the state shown (the
 // stage's orb, the answer's orb beside its caption, the resting places),
 // and no other orb is drawn. The pictures are kept.
 
@@ -155,7 +155,11 @@ TEST_P(HomePageRender, EachStateDrawsTheOneFixture) {
         EXPECT_GT(reported, line) << "the answer's height raised by the update line";
         QQuickItem* putAway = item(u"homePutAway"_s);
         const QRectF corner = homefixture::sceneRect(item(u"livingAnswer"_s));
-        EXPECT_EQ(homefixture::sceneRect(putAway).topLeft(), corner.topLeft() - QPointF(6, 6));
+        const QRectF home = homefixture::sceneRect(qobject_cast<QQuickItem*>(page));
+        EXPECT_EQ(homefixture::sceneRect(putAway).topLeft(), home.topLeft() + QPointF(0, corner.top() - home.top() - 6))
+            << "out over the corner under the update line, at the page's leading edge";
+        EXPECT_TRUE(home.contains(homefixture::sceneRect(putAway)))
+            << "whole inside the page, which a shell cuts off at its edges";
         EXPECT_EQ(slotOf()->objectName(), u"assistantOrbSlot"_s);
         EXPECT_DOUBLE_EQ(orb->scale(), 0.8) << "beside the answer";
         EXPECT_EQ(button->property("tappable").toBool(), true) << "the assistant's tap";
