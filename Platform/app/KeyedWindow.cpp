@@ -40,6 +40,12 @@ void KeyedWindow::open() {
 }
 
 void KeyedWindow::bringForward() {
+    // A minimised window comes back first: showing a window that is
+    // already shown does nothing, and a desktop may refuse the activation
+    // asked for below, which alone is what brings it back on some.
+    if (windowStates().testFlag(Qt::WindowMinimized)) {
+        setWindowStates(windowStates() & ~Qt::WindowMinimized);
+    }
     show();
     raise();
     requestActivate();

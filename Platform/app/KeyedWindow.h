@@ -15,7 +15,9 @@ namespace platform {
 
 // An ordinary decorated window of the program (settings, setup, editors):
 // a fixed-size QML view with a title, a background colour, a close button
-// and no minimise or maximise, opened centred on its screen and faded in.
+// and no maximise, opened centred on its screen and faded in. A desktop that
+// offers to minimise it anyway (openbox does) gets it back when the program
+// brings it forward.
 class KeyedWindow : public QQuickView {
     Q_OBJECT
 public:
@@ -35,7 +37,8 @@ public:
     void centre();
     // Shows the window transparent and fades it in.
     void open();
-    // Shows, raises and activates the window.
+    // Shows, raises and activates the window, bringing it back first when
+    // it was minimised.
     void bringForward();
     // The QML errors of the view, empty when it loaded.
     QString loadErrors() const;

@@ -1,14 +1,21 @@
 // A first run: the real program started on a fresh home opens "Welcome to
 // Tavro" at 640 by 620 on the test run's display; in the application, going
-// through the setup with a linked provider ends on the prompter, and a
-// setup left half-way resumes where it was.
+// through the setup with a linked provider ends on the prompter, a setup
+// left half-way resumes where it was, and under the walk's window manager
+// (openbox), with real clicks and keys, the window minimised from its title
+// bar comes back when opened again, and Escape closes a menu but never the
+// window or what was typed in it.
 
+#include "Desktop.h"
 #include "FakeNarrationAudio.h"
+#include "PanelPicture.h"
+#include "SettingsScene.h"
 
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/onboarding/IntroModel.h"
 #include "Cuewell/onboarding/Narrator.h"
+#include "Cuewell/onboarding/OnboardingStep.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
 #include "Cuewell/shell/views/AppDelegate.h"
 #include "Platform/app/KeyedWindow.h"
@@ -213,4 +220,156 @@ TEST_F(FirstRunInApp, ASetupClosedHalfWayResumesThereAndItsEndOpensThePrompter) 
     delegate->talkNotch().goOn();
     ASSERT_TRUE(testsupport::runUntil([&] { return delegate->prompter().shown(); }));
     EXPECT_TRUE(defaults.flag("cuewell.onboarded"));
+}
+
+namespace {
+
+// Where an item of a window stands on the screen, and its middle.
+QPoint middleOf(const QQuickItem* item) {
+    return panelpicture::placeOf(item).center();
+}
+
+// Whether the item is on screen: visible, with no hidden or see-through
+// item above it.
+bool showing(const QQuickItem* item) {
+    for (const QQuickItem* at = item; at; at = at->parentItem()) {
+        if (!at->isVisible() || at->opacity() < 0.99) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The popup a control opens, none when it has none.
+QObject* popupOf(QObject* control) {
+    for (QObject* child : control->findChildren<QObject*>()) {
+        if (child->inherits("QQuickPopup")) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+class SetupWindowOnADesktop : public FirstRunInApp {
+protected:
+    void SetUp() override {
+        FirstRunInApp::SetUp();
+        const QString started = desktop.startWindowManager();
+        ASSERT_TRUE(started.isEmpty()) << started.toStdString();
+        QCoro::waitFor(delegate->launch({}));
+        window = delegate->windows().window("setup");
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(testsupport::runUntil([&] { return drawn(); }));
+    }
+    // The window is on the screen, faded in, and its page drawn there.
+    bool drawn() const {
+        return window->isExposed() && window->opacity() > 0.99 &&
+               panelpicture::litPixels(desktop.picture(), window->geometry()) > 500;
+    }
+    QQuickItem* item(const char* name) const { return findItem(window->contentItem(), QString::fromLatin1(name)); }
+    // Shows the step and waits until its page has slid in.
+    void goTo(OnboardingStep step, const char* page) {
+        setupView()->onboarding().setStep(step);
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            QQuickItem* pages = item("pages");
+            return item(page) && !pages->property("busy").toBool();
+        }));
+    }
+    // The first item of that name that is on screen; none when none is.
+    QQuickItem* shown(const char* name) const { return shownUnder(window->contentItem(), QString::fromLatin1(name)); }
+    static QQuickItem* shownUnder(QQuickItem* root, const QString& name) {
+        for (QQuickItem* child : root->childItems()) {
+            if (child->objectName() == name && showing(child)) {
+                return child;
+            }
+            if (QQuickItem* found = shownUnder(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    void clickOn(const char* name) {
+        QQuickItem* target = nullptr;
+        ASSERT_TRUE(testsupport::runUntil([&] { return (target = shown(name)) != nullptr; }))
+            << name << " never showed";
+        desktop.click(middleOf(target));
+    }
+    // Presses Escape and lets the window take it.
+    void escape() {
+        desktop.key(QStringLiteral("Escape"));
+        testsupport::drainEvents();
+    }
+    bool stillOpen() const { return delegate->windows().window("setup") == window && window->isVisible(); }
+
+    walk::Desktop desktop;
+    platform::KeyedWindow* window = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SetupWindowOnADesktop, MinimisedFromItsTitleBarItComesBackDrawnWhenOpenedAgain) {
+    // openbox's title bar ends in iconify, maximise and close; iconify is
+    // the third button from the right, in the middle of the bar's height.
+    const QRect client = window->geometry();
+    const QMargins frame = window->frameMargins();
+    ASSERT_GT(frame.top(), 10) << "the window manager gave the window a title bar";
+    desktop.click(QPoint(client.right() - 44, client.top() - frame.top() / 2));
+    ASSERT_TRUE(testsupport::runUntil([&] { return window->windowStates().testFlag(Qt::WindowMinimized); }))
+        << "the title bar's minimise minimises the window";
+    EXPECT_TRUE(stillOpen()) << "a minimised window is still open";
+
+    delegate->reopen();
+    ASSERT_TRUE(testsupport::runUntil([&] { return !window->windowStates().testFlag(Qt::WindowMinimized); }))
+        << "opening the setup again brings the window back";
+    EXPECT_EQ(delegate->windows().window("setup"), window) << "the same window, on the page it was on";
+    ASSERT_TRUE(testsupport::runUntil([&] { return drawn(); })) << "and draws its page again";
+}
+
+TEST_F(SetupWindowOnADesktop, EscapeClosesAMenuButNeverTheWindowOrWhatWasTyped) {
+    struct Page {
+        OnboardingStep step;
+        const char* name;
+    };
+    const Page pages[] = {{OnboardingStep::welcome, "welcomePage"},
+                          {OnboardingStep::connect, "connectPage"},
+                          {OnboardingStep::permissions, "permissionsPage"},
+                          {OnboardingStep::languages, "languagesPage"},
+                          {OnboardingStep::ready, "readyPage"}};
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        goTo(page.step, page.name);
+        desktop.click(window->geometry().topLeft() + QPoint(20, 20));
+        escape();
+        EXPECT_TRUE(stillOpen());
+        EXPECT_EQ(setupView()->step(), page.step.rawValue()) << "the page stays";
+    }
+
+    // A key typed on the connect page stays in its field.
+    goTo(OnboardingStep::connect, "connectPage");
+    clickOn("header");
+    clickOn("switchLink");
+    clickOn("input");
+    desktop.type(QStringLiteral("typed words"));
+    QQuickItem* input = shown("input");
+    ASSERT_TRUE(input);
+    ASSERT_TRUE(testsupport::runUntil([&] { return input->property("text").toString() == "typed words"; }));
+    escape();
+    EXPECT_TRUE(stillOpen());
+    EXPECT_EQ(input->property("text").toString(), "typed words");
+
+    // The language list closes first; the window stays after it.
+    goTo(OnboardingStep::languages, "languagesPage");
+    QQuickItem* mine = item("mineButton");
+    ASSERT_TRUE(mine);
+    QObject* list = popupOf(mine);
+    ASSERT_TRUE(list);
+    clickOn("mineButton");
+    ASSERT_TRUE(testsupport::runUntil([&] { return list->property("opened").toBool(); }));
+    escape();
+    ASSERT_TRUE(testsupport::runUntil([&] { return !list->property("visible").toBool(); }))
+        << "Escape closes the open list";
+    EXPECT_TRUE(stillOpen());
+    escape();
+    EXPECT_TRUE(stillOpen());
+    EXPECT_EQ(setupView()->step(), OnboardingStep(OnboardingStep::languages).rawValue());
 }
