@@ -25,6 +25,7 @@ class FlowLook : public QObject {
     Q_PROPERTY(QColor makeAgainFill READ makeAgainFill CONSTANT)
     Q_PROPERTY(QColor deckChipFill READ deckChipFill CONSTANT)
     Q_PROPERTY(QColor previewRim READ previewRim CONSTANT)
+    Q_PROPERTY(QVariantMap chipMark READ chipMark CONSTANT)
     Q_PROPERTY(Motion chipMotion READ chipMotion CONSTANT)
     Q_PROPERTY(double chipAwayScale READ chipAwayScale CONSTANT)
     Q_PROPERTY(Motion adviceMotion READ adviceMotion CONSTANT)
@@ -58,6 +59,13 @@ public:
     Q_INVOKABLE static QColor sourceFill(bool chosen);
     // The line drawn round the editor's slide preview.
     static QColor previewRim();
+    // The cross on a shown piece's chip: "extent", the square the cross
+    // itself spans, and its "lineWidth", in points. The icon set draws its
+    // cross over the middle half of its box, so the "box" the symbol is
+    // drawn in is twice the extent, laid over the chip's row at the extent.
+    static constexpr double chipMarkExtent = 7;
+    static constexpr double chipMarkLineWidth = 1.5;
+    static QVariantMap chipMark();
 
     // The deck chip comes and goes on this spring, growing from and
     // shrinking to this scale about its centre as it fades.

@@ -13,6 +13,7 @@ Rectangle {
     property string symbol
     property string tooltip
     readonly property var look: FlowLook.chip(root.strong)
+    readonly property var mark: FlowLook.chipMark
     signal clicked()
 
     implicitWidth: content.implicitWidth + 16
@@ -36,12 +37,20 @@ Rectangle {
             color: root.look.color
             maximumLineCount: 1
         }
-        Symbol {
+        Item {
+            objectName: "mark"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.symbol.length > 0
-            name: root.symbol
-            size: 7
-            color: Look.faint
+            implicitWidth: root.mark.extent
+            implicitHeight: root.mark.extent
+
+            Symbol {
+                anchors.centerIn: parent
+                name: root.symbol
+                size: root.mark.box
+                leastLineWidth: root.mark.lineWidth
+                color: Look.faint
+            }
         }
     }
     HoverHandler {

@@ -318,3 +318,39 @@ TEST_F(LineViewsTest, TabGoesOnToTheNextLineInsteadOfWritingATab) {
     testsupport::drainEvents();
     EXPECT_EQ(run->beats()[0].say, u"Good morning, everyone!"_s);
 }
+
+// The cross on a shown piece's chip is drawn as a cross: both its strokes
+// reach the corners of its square, in the faint ink, and the chip keeps its
+// height and padding.
+TEST_F(LineViewsTest, AShownPiecesCrossReadsAsACross) {
+    edit();
+    draw(editorItems);
+    QQuickItem* chip = findItem(scene->find("row1"), u"shownPiece"_s);
+    ASSERT_TRUE(chip);
+    QQuickItem* mark = chip->findChild<QQuickItem*>(u"mark"_s);
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->width(), FlowLook::chipMarkExtent);
+    EXPECT_EQ(chip->height(), 22);
+    const QRectF inChip = mark->mapRectToItem(chip, QRectF(0, 0, mark->width(), mark->height()));
+    EXPECT_DOUBLE_EQ(chip->width() - inChip.right(), 8) << "the chip's trailing padding";
+    const QImage picture = scene->grab();
+    const QRect square = mark->mapRectToScene(QRectF(0, 0, mark->width(), mark->height())).toAlignedRect();
+    SetupScene::keep(picture.copy(chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height())).toAlignedRect()),
+                     u"line-rows-piece-chip"_s);
+    const QColor fill = picture.pixelColor(square.right() + 3, square.center().y());
+    // How far a pixel of the square is from the chip's fill towards the ink.
+    const auto inked = [&](int x, int y) {
+        const QColor pixel = picture.pixelColor(square.left() + x, square.top() + y);
+        return qGray(pixel.rgb()) - qGray(fill.rgb()) > (qGray(Look::faint().rgb()) - qGray(fill.rgb())) / 2;
+    };
+    int ink = 0;
+    for (int y = 0; y < square.height(); ++y) {
+        for (int x = 0; x < square.width(); ++x) {
+            ink += inked(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GE(ink, 12) << "the cross reads as a dot";
+    const int last = square.width() - 2;
+    EXPECT_TRUE(inked(1, 1) && inked(last, last) && inked(1, last) && inked(last, 1)) << "a stroke misses a corner";
+    EXPECT_FALSE(inked(square.width() / 2, 0)) << "the cross is filled in";
+}
