@@ -47,6 +47,7 @@ int FlowRows::pieceCount(int slide) const {
 QVariantMap FlowRows::head(int i) const {
     if (!valid(i)) {
         return {{QStringLiteral("title"), QString()},
+                {QStringLiteral("first"), false},
                 {QStringLiteral("menu"), false},
                 {QStringLiteral("entry"), QString()}};
     }

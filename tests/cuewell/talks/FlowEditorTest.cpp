@@ -199,3 +199,20 @@ TEST_F(FlowEditorTest, TooltipsWaitForThePointerToRest) {
         EXPECT_EQ(tooltip->property("delay").toInt(), FlowLook::tooltipMilliseconds);
     }
 }
+
+// A line taken out in the editor's list: the list draws the line's row a
+// last time as it lets it go, and reads its head without a warning.
+TEST_F(FlowEditorTest, ALineTakenOutOfTheListLeavesNoWarning) {
+    make(threeLines);
+    flowRun().go(1);
+    scene = std::make_unique<SetupScene>(
+        FlowWindow::view(), QVariantMap{{u"editor"_s, QVariant::fromValue(editor.get())}}, FlowWindow::size());
+    ASSERT_TRUE(scene->root());
+    testsupport::drainEvents();
+    QQuickItem* remove = findItem(scene->find("line1"), u"removeLine"_s);
+    ASSERT_TRUE(remove && remove->isVisible() && remove->isEnabled());
+    scene->click(remove);
+    ASSERT_EQ(flowRun().beats().size(), 2);
+    EXPECT_TRUE(testsupport::runUntil([&] { return scene->find("line2") == nullptr; })) << "the row stayed";
+    scene->grab();
+}

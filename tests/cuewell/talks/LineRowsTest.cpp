@@ -228,6 +228,11 @@ TEST_F(LineRowsTest, HeadsNameTheSlideAndOfferTheEntryFromTheSecondSlide) {
     EXPECT_EQ(rows.head(3).value(u"entry"_s).toString(), u"Comes in: Slide over"_s);
     EXPECT_GT(rows.revision(), before);
     EXPECT_EQ(run->at(), 3);
+    // The head of a line just taken out, which the editor's list still draws
+    // while it lets the row go, has every value a head reads, and no head.
+    const QVariantMap gone = rows.head(4);
+    EXPECT_EQ(gone.keys(), first.keys());
+    EXPECT_FALSE(gone.value(u"first"_s).toBool());
 }
 
 TEST_F(LineRowsTest, APieceMovesFromTheLineItCameWithToTheChosenLine) {
