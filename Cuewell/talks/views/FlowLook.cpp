@@ -8,6 +8,7 @@ QVariantMap FlowLook::texts() {
         {QStringLiteral("chipTip"),
          QStringLiteral("Comes in with this line. Press to leave it on the slide from the start.")},
         {QStringLiteral("bringIn"), QStringLiteral("+ Bring in")},
+        {QStringLiteral("bringInName"), QStringLiteral("Bring in a piece with this line")},
         {QStringLiteral("readFromHere"), QStringLiteral("Read from here")},
         {QStringLiteral("bigMoment"), QStringLiteral("Big moment")},
         {QStringLiteral("bigTip"), QStringLiteral("The slide goes right up to what comes in")},
@@ -74,6 +75,10 @@ QVariantMap FlowLook::chipMark() {
     return {{QStringLiteral("extent"), chipMarkExtent},
             {QStringLiteral("box"), 2 * chipMarkExtent},
             {QStringLiteral("lineWidth"), chipMarkLineWidth}};
+}
+
+QVariantMap FlowLook::focusRing() {
+    return {{QStringLiteral("colour"), white(0.6)}, {QStringLiteral("width"), 1.5}, {QStringLiteral("gap"), 2.0}};
 }
 
 Motion FlowLook::chipMotion() {

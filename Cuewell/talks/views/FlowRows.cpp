@@ -170,14 +170,34 @@ void FlowRows::readFrom(int i) {
     run_->read();
 }
 
-void FlowRows::addAfter(int i) {
+void FlowRows::addAfter(int i, bool fromKeyboard) {
     if (run_) {
         run_->add(i);
+        typeOnIf(fromKeyboard);
     }
 }
 
-void FlowRows::remove(int i) {
+void FlowRows::remove(int i, bool fromKeyboard) {
     if (run_) {
         run_->remove(i);
+        typeOnIf(fromKeyboard);
     }
+}
+
+void FlowRows::typeOnIf(bool fromKeyboard) {
+    if (fromKeyboard) {
+        setTypingLine(run_->at());
+    }
+}
+
+void FlowRows::typingTaken() {
+    setTypingLine(-1);
+}
+
+void FlowRows::setTypingLine(int line) {
+    if (typingLine_ == line) {
+        return;
+    }
+    typingLine_ = line;
+    emit typingLineChanged();
 }

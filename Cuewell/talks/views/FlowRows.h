@@ -21,6 +21,7 @@ class FlowRows : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
     Q_PROPERTY(QStringList entryItems READ entryItems CONSTANT)
     Q_PROPERTY(QStringList howItems READ howItems CONSTANT)
+    Q_PROPERTY(int typingLine READ typingLine NOTIFY typingLineChanged)
 
 public:
     explicit FlowRows(QObject* parent = nullptr);
@@ -30,6 +31,11 @@ public:
     int revision() const { return revision_; }
     static QStringList entryItems();
     static QStringList howItems();
+    // After a line was added or taken out from the keyboard, the line whose
+    // text the keyboard goes on in: the one the run shows then. -1 once its
+    // row took the keyboard, or when nothing was.
+    int typingLine() const { return typingLine_; }
+    Q_INVOKABLE void typingTaken();
 
     // The head above line `i`: "title", "first" (whether line `i` opens
     // its slide, so a head stands above it), "menu" (whether it offers the
@@ -52,18 +58,24 @@ public:
     Q_INVOKABLE void bringIn(int piece, int i);
     Q_INVOKABLE void leaveOnSlide(int piece, int i);
     Q_INVOKABLE void readFrom(int i);
-    Q_INVOKABLE void addAfter(int i);
-    Q_INVOKABLE void remove(int i);
+    Q_INVOKABLE void addAfter(int i, bool fromKeyboard = false);
+    Q_INVOKABLE void remove(int i, bool fromKeyboard = false);
 
 signals:
     void runChanged();
     void revisionChanged();
+    void typingLineChanged();
 
 private:
     bool valid(int i) const;
     int pieceCount(int slide) const;
     void bump();
+    // After a change of the lines, from the keyboard: the keyboard goes on
+    // in the line the run shows.
+    void typeOnIf(bool fromKeyboard);
+    void setTypingLine(int line);
 
     QPointer<FlowRun> run_;
     int revision_ = 0;
+    int typingLine_ = -1;
 };

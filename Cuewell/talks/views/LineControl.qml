@@ -1,23 +1,17 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import HelvaneUI
 import Cuewell
 
-// A plain control of a line: a symbol, maybe a label, in one colour;
-// dimmed and deaf to clicks while it is disabled.
-Item {
+// A plain control of a line: a symbol, maybe a label, in one colour.
+LineButton {
     id: root
 
     property string label
     property string symbol
     property color color: Look.soft
-    property string tooltip
-    signal clicked()
 
     implicitWidth: content.implicitWidth
     implicitHeight: Math.max(content.implicitHeight, 16)
-    opacity: root.enabled ? 1 : 0.5
-    Accessible.role: Accessible.Button
     Accessible.name: root.label.length > 0 ? root.label : root.tooltip
 
     Row {
@@ -39,19 +33,5 @@ Item {
             size: 11.5
             color: root.color
         }
-    }
-    HoverHandler {
-        id: hover
-        enabled: !root.Environment.isStaticRender
-    }
-    ToolTip.visible: root.tooltip.length > 0 && hover.hovered
-    ToolTip.text: root.tooltip
-    ToolTip.delay: FlowLook.tooltipDelay
-    TapHandler {
-        // The press is this control's alone, so a card it lies on does
-        // not take the click as its own too.
-        gesturePolicy: TapHandler.ReleaseWithinBounds
-        enabled: root.enabled
-        onTapped: root.clicked()
     }
 }

@@ -32,6 +32,27 @@ Rectangle {
     TapHandler {
         onTapped: root.rows.select(root.i)
     }
+    // The keyboard comes to this line's text after a line was added or
+    // taken out from the keyboard; this row may be made anew for it.
+    Connections {
+        target: root.rows
+        function onTypingLineChanged() { root.takeTyping(); }
+    }
+    Component.onCompleted: root.takeTyping()
+    // Once the line brings in every piece of its slide, "+ Bring in" takes
+    // no more presses: the keyboard goes on to the piece that came in last.
+    function keyboardAfterBringing() {
+        const back = bringIn.enabled ? bringIn : chips.itemAt(chips.count - 1);
+        if (back)
+            back.forceActiveFocus(Qt.TabFocusReason);
+    }
+    function typesHere() {
+        return root.rows !== null && root.rows.typingLine === root.i;
+    }
+    function takeTyping() {
+        if (root.typesHere())
+            said.forceActiveFocus(Qt.TabFocusReason);
+    }
 
     ColumnLayout {
         id: parts
@@ -63,7 +84,14 @@ Rectangle {
                 activeFocusOnTab: true
                 Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
                 Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-                onActiveFocusChanged: if (activeFocus && !root.look.current) root.rows.select(root.i)
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        return;
+                    if (root.typesHere())
+                        root.rows.typingTaken();
+                    if (!root.look.current)
+                        root.rows.select(root.i);
+                }
                 // The field takes the press to place its cursor; a click in
                 // it still makes its line the current one, as a click
                 // anywhere else on the card does.
@@ -89,9 +117,12 @@ Rectangle {
             spacing: 5
 
             Repeater {
+                id: chips
                 model: root.look.shown
 
                 delegate: PieceChip {
+                    id: chip
+
                     required property var modelData
 
                     objectName: "shownPiece"
@@ -100,7 +131,15 @@ Rectangle {
                     label: modelData.name
                     symbol: "xmark"
                     tooltip: root.texts.chipTip
-                    onClicked: root.rows.leaveOnSlide(modelData.piece, root.i)
+                    Accessible.description: root.texts.chipTip
+                    // The chip goes with its piece; the keyboard goes on to
+                    // the bring-in menu, which now offers the piece.
+                    onClicked: {
+                        const keyboard = chip.activeFocus;
+                        root.rows.leaveOnSlide(modelData.piece, root.i);
+                        if (keyboard)
+                            bringIn.forceActiveFocus(Qt.TabFocusReason);
+                    }
                 }
             }
             PieceChip {
@@ -108,12 +147,16 @@ Rectangle {
                 objectName: "bringIn"
                 strong: false
                 label: root.texts.bringIn
+                Accessible.name: root.texts.bringInName
+                Accessible.role: Accessible.ButtonMenu
                 enabled: !root.look.bringInDisabled
-                onClicked: bringMenu.popup(bringIn, 0, bringIn.height)
+                onClicked: bringMenu.openUnder()
 
-                Menu {
+                LineMenu {
                     id: bringMenu
                     objectName: "bringMenu"
+                    control: bringIn
+                    onKeyboardBack: root.keyboardAfterBringing()
 
                     Instantiator {
                         model: root.look.missing
@@ -123,8 +166,10 @@ Rectangle {
 
                             required property var modelData
 
+                            // What a screen reader reads too.
+                            text: piece.modelData.name
                             contentItem: AppText {
-                                text: piece.modelData.name
+                                text: piece.text
                                 size: 12
                             }
                             background: Rectangle {
@@ -134,18 +179,15 @@ Rectangle {
                             // missing pieces, which takes this item out of the
                             // menu before the menu could close on it.
                             onTriggered: {
+                                const keyboard = bringMenu.fromKeyboard;
                                 bringMenu.close();
                                 root.rows.bringIn(piece.modelData.piece, root.i);
+                                if (keyboard)
+                                    root.keyboardAfterBringing();
                             }
                         }
                         onObjectAdded: (index, object) => bringMenu.insertItem(index, object)
                         onObjectRemoved: (index, object) => bringMenu.removeItem(object)
-                    }
-                    background: Rectangle {
-                        implicitWidth: 180
-                        color: Look.card
-                        border.color: Look.stroke
-                        radius: 6
                     }
                 }
             }
@@ -181,18 +223,22 @@ Rectangle {
             Item {
                 Layout.fillWidth: true
             }
+            // Both change the lines; pressed from the keyboard, the keyboard
+            // goes on in the text of the line the editor shows then.
             LineControl {
+                id: addLine
                 objectName: "addLine"
                 symbol: "plus"
                 tooltip: root.texts.addTip
-                onClicked: root.rows.addAfter(root.i)
+                onClicked: root.rows.addAfter(root.i, addLine.activeFocus)
             }
             LineControl {
+                id: removeLine
                 objectName: "removeLine"
                 enabled: root.look.removable
                 symbol: "trash"
                 tooltip: root.texts.removeTip
-                onClicked: root.rows.remove(root.i)
+                onClicked: root.rows.remove(root.i, removeLine.activeFocus)
             }
         }
     }

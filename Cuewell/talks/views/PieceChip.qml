@@ -1,29 +1,29 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import HelvaneUI
 import Cuewell
 
 // A piece of a slide as a capsule, strong or quiet, with an optional
 // symbol after its name; the whole capsule takes clicks.
-Rectangle {
+LineButton {
     id: root
 
     property bool strong: true
     property string label
     property string symbol
-    property string tooltip
     readonly property var look: FlowLook.chip(root.strong)
     readonly property var mark: FlowLook.chipMark
-    signal clicked()
 
     implicitWidth: content.implicitWidth + 16
     implicitHeight: 22
-    radius: height / 2
-    color: root.look.fill
-    opacity: root.enabled ? 1 : 0.5
-    Accessible.role: Accessible.Button
+    ringRadius: height / 2
     Accessible.name: root.label
 
+    Rectangle {
+        objectName: "capsule"
+        anchors.fill: parent
+        radius: height / 2
+        color: root.look.fill
+    }
     Row {
         id: content
         anchors.centerIn: parent
@@ -52,19 +52,5 @@ Rectangle {
                 color: Look.faint
             }
         }
-    }
-    HoverHandler {
-        id: hover
-        enabled: !root.Environment.isStaticRender
-    }
-    ToolTip.visible: root.tooltip.length > 0 && hover.hovered
-    ToolTip.text: root.tooltip
-    ToolTip.delay: FlowLook.tooltipDelay
-    TapHandler {
-        // The press is this control's alone, so a card it lies on does
-        // not take the click as its own too.
-        gesturePolicy: TapHandler.ReleaseWithinBounds
-        enabled: root.enabled
-        onTapped: root.clicked()
     }
 }

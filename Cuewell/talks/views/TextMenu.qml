@@ -5,23 +5,23 @@ import QtQuick.Controls.Basic
 import HelvaneUI
 import Cuewell
 
-// A text that opens a menu of plain titles when clicked; tells which one
-// was chosen by its index.
-Item {
+// A text that opens a menu of plain titles when pressed; tells which one
+// was chosen by its index. Opened from the keyboard, the menu starts on its
+// first title and gives the keyboard back to the text when it closes.
+LineButton {
     id: root
 
     property string label
     property var items: []
     property color color: Look.soft
     property real size: 11.5
-    property string tooltip
     signal chosen(int index)
 
     implicitWidth: shown.implicitWidth
     implicitHeight: shown.implicitHeight
-    opacity: root.enabled ? 1 : 0.5
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: root.label
+    onClicked: menu.openUnder()
 
     AppText {
         id: shown
@@ -30,23 +30,11 @@ Item {
         color: root.color
         maximumLineCount: 1
     }
-    HoverHandler {
-        id: hover
-        enabled: !root.Environment.isStaticRender
-    }
-    ToolTip.visible: root.tooltip.length > 0 && hover.hovered
-    ToolTip.text: root.tooltip
-    ToolTip.delay: FlowLook.tooltipDelay
-    TapHandler {
-        // The press is this control's alone, so a card it lies on does
-        // not take the click as its own too.
-        gesturePolicy: TapHandler.ReleaseWithinBounds
-        enabled: root.enabled
-        onTapped: menu.popup(root, 0, root.height)
-    }
-    Menu {
+    LineMenu {
         id: menu
         objectName: "choices"
+        control: root
+        onKeyboardBack: root.forceActiveFocus(Qt.TabFocusReason)
 
         Instantiator {
             model: root.items
@@ -57,8 +45,10 @@ Item {
                 required property int index
                 required property string modelData
 
+                // What a screen reader reads too.
+                text: entry.modelData
                 contentItem: AppText {
-                    text: entry.modelData
+                    text: entry.text
                     size: 12
                     color: Look.text
                 }
@@ -69,12 +59,6 @@ Item {
             }
             onObjectAdded: (index, object) => menu.insertItem(index, object)
             onObjectRemoved: (index, object) => menu.removeItem(object)
-        }
-        background: Rectangle {
-            implicitWidth: 180
-            color: Look.card
-            border.color: Look.stroke
-            radius: 6
         }
     }
 }

@@ -126,3 +126,92 @@ TEST_F(FlowEditorDesktopTest, ATooltipComesUpWhereThePointerRests) {
     EXPECT_EQ(shown->property("text").toString(), u"A line after this one"_s);
     keep(u"5-tooltip"_s);
 }
+
+// A line's controls are reached with Tab and pressed with Return or Space,
+// with the ring drawn round the one that has the keyboard; a menu opened so
+// closes on Escape; the line "+" adds takes what is typed next. Keys through
+// XTest, in the editor's window as the program shows it.
+TEST_F(FlowEditorDesktopTest, TheKeyboardReachesAndPressesALinesControls) {
+    openEditor({beatLine(0, u"Good morning, everyone"_s), beatLine(0, u"This is the plan"_s, {1, 0}),
+                beatLine(1, u"And here is the chart"_s, {}, Beat::Enter::push)});
+    QQuickItem* field = onLine(1, u"lineText"_s);
+    ASSERT_TRUE(field);
+    click(field);
+    ASSERT_TRUE(testsupport::runUntil([&] { return field->hasActiveFocus(); })) << "the line's text took no keyboard";
+    ASSERT_EQ(flowRun().at(), 1);
+    const auto keyboardOn = [&](const QString& name) {
+        return testsupport::runUntil([&] {
+            QQuickItem* focused = scene->window()->activeFocusItem();
+            return focused && focused->objectName() == name;
+        });
+    };
+    // Tab until the keyboard is on the control of that name, a few presses
+    // at most.
+    const auto tabTo = [&](const QString& name) {
+        for (int presses = 0; presses < 8; ++presses) {
+            QQuickItem* was = scene->window()->activeFocusItem();
+            desktop.key(u"Tab"_s);
+            if (!testsupport::runUntil([&] { return scene->window()->activeFocusItem() != was; })) {
+                return false;
+            }
+            if (scene->window()->activeFocusItem()->objectName() == name) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Tab: the line's first piece, with its ring on the screen.
+    desktop.key(u"Tab"_s);
+    ASSERT_TRUE(keyboardOn(u"shownPiece"_s));
+    QQuickItem* chip = scene->window()->activeFocusItem();
+    keep(u"6-keyboard-on-a-piece"_s);
+    const QPointF chipOnScreen = scene->window()->mapToGlobal(chip->mapToScene(QPointF(0, 0)));
+    EXPECT_GT(ringPixels(desktop.picture(), QRectF(chipOnScreen, chip->size())), 20)
+        << "no ring round the piece on the screen";
+    // Return sends it back to the slide's start; the keyboard goes on to
+    // "+ Bring in", and the line stays the current one.
+    desktop.key(u"Return"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return flowRun().beats()[1].show == QList<int>{0}; }))
+        << "Return did not press the piece";
+    EXPECT_TRUE(keyboardOn(u"bringIn"_s));
+    EXPECT_EQ(flowRun().at(), 1);
+    // Space opens the bring-in menu, Escape closes it with nothing brought in.
+    QQuickItem* bringIn = scene->window()->activeFocusItem();
+    QObject* menu = bringIn->findChild<QObject*>(u"bringMenu"_s);
+    ASSERT_TRUE(menu);
+    desktop.key(u"space"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return menu->property("opened").toBool(); })) << "no menu opened";
+    keep(u"7-bring-in-menu-from-the-keyboard"_s);
+    desktop.key(u"Escape"_s);
+    EXPECT_TRUE(testsupport::runUntil([&] { return !menu->property("visible").toBool(); })) << "Escape left it open";
+    EXPECT_TRUE(keyboardOn(u"bringIn"_s));
+    EXPECT_EQ(flowRun().beats()[1].show, QList<int>{0});
+    // On through the line's controls to "+": Space adds a line after it,
+    // which takes the words typed next.
+    ASSERT_TRUE(tabTo(u"addLine"_s));
+    EXPECT_EQ(flowRun().at(), 1);
+    keep(u"8-keyboard-on-plus"_s);
+    desktop.key(u"space"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return flowRun().beats().size() == 4; })) << "no line was added";
+    EXPECT_EQ(flowRun().at(), 2);
+    QQuickItem* added = onLine(2, u"lineText"_s);
+    ASSERT_TRUE(added);
+    EXPECT_TRUE(testsupport::runUntil([&] { return added->hasActiveFocus(); })) << "the new line took no keyboard";
+    desktop.type(u"Thank you"_s);
+    EXPECT_TRUE(testsupport::runUntil([&] { return flowRun().beats()[2].say == u"Thank you"_s; }))
+        << flowRun().beats()[2].say.toStdString();
+    keep(u"9-typed-into-the-new-line"_s);
+    // Its bin takes it out again; the keyboard goes on in the line before.
+    ASSERT_TRUE(tabTo(u"removeLine"_s));
+    desktop.key(u"Return"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return flowRun().beats().size() == 3; })) << "the line stayed";
+    EXPECT_EQ(flowRun().at(), 1);
+    QQuickItem* before = onLine(1, u"lineText"_s);
+    ASSERT_TRUE(before);
+    EXPECT_TRUE(testsupport::runUntil([&] { return before->hasActiveFocus(); })) << "the keyboard was lost";
+    desktop.key(u"End"_s);
+    desktop.type(u"!"_s);
+    EXPECT_TRUE(testsupport::runUntil([&] { return flowRun().beats()[1].say == u"This is the plan!"_s; }))
+        << flowRun().beats()[1].say.toStdString();
+    keep(u"10-line-taken-out-from-the-keyboard"_s);
+}

@@ -8,6 +8,7 @@
 #include "SetupScene.h"
 
 #include <QByteArrayView>
+#include <QImage>
 #include <QQuickItem>
 
 #include <memory>
@@ -22,6 +23,23 @@ inline QObject* tooltipOf(QQuickItem* item) {
         }
     }
     return nullptr;
+}
+
+// The ring round a control that has the keyboard, as drawn: the bright
+// pixels of the picture in the band just outside the control's rectangle
+// (in the picture's pixels), where nothing else is drawn.
+inline int ringPixels(const QImage& picture, const QRectF& control) {
+    const QRect band = control.adjusted(-4, -4, 4, 4).toAlignedRect();
+    int bright = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            if (!control.adjusted(-1, -1, 1, 1).contains(QPointF(x + 0.5, y + 0.5)) &&
+                qGray(picture.pixel(x, y)) > 120) {
+                ++bright;
+            }
+        }
+    }
+    return bright;
 }
 
 class FlowEditorFixture : public FlowRunFixture {

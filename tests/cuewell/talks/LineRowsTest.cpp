@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace flowfixture;
 
 namespace {
@@ -295,4 +298,34 @@ TEST_F(LineRowsTest, ATapMovesARunningRehearsalOrShowsTheLine) {
     EXPECT_EQ(run->aloud(), reader) << "the rehearsal goes on";
     EXPECT_EQ(run->from(), 2);
     EXPECT_EQ(reader->tokens(), (QStringList{u"Five"_s, u"six"_s}));
+}
+
+// A line added or taken out from the keyboard names the line whose text the
+// keyboard goes on in, the one the run shows then, until that row takes it;
+// from the mouse it names none.
+TEST_F(LineRowsTest, ALineAddedOrRemovedFromTheKeyboardNamesWhereTypingGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void(FlowRows&)> press;
+        int typingLine;
+    };
+    const std::vector<Case> cases = {
+        {"+ from the keyboard", [](FlowRows& rows) { rows.addAfter(1, true); }, 2},
+        {"+ with the mouse", [](FlowRows& rows) { rows.addAfter(1); }, -1},
+        {"bin from the keyboard, the slide's next line takes over", [](FlowRows& rows) { rows.remove(0, true); }, 0},
+        {"bin from the keyboard, the slide's line before takes over", [](FlowRows& rows) { rows.remove(1, true); }, 0},
+        {"bin with the mouse", [](FlowRows& rows) { rows.remove(1); }, -1},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        edit({beatLine(0, u"Good morning"_s), beatLine(0, u"The plan"_s), beatLine(1, u"The chart"_s)});
+        ASSERT_EQ(rows.typingLine(), -1);
+        item.press(rows);
+        EXPECT_EQ(rows.typingLine(), item.typingLine);
+        EXPECT_TRUE(rows.typingLine() < 0 || rows.typingLine() == run->at());
+        rows.typingTaken();
+        EXPECT_EQ(rows.typingLine(), -1);
+        rows.setRun(nullptr);
+        run.reset();
+    }
 }

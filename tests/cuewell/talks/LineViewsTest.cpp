@@ -5,15 +5,19 @@
 #include "Cuewell/talks/views/FlowLook.h"
 #include "Cuewell/talks/views/FlowRows.h"
 #include "Cuewell/talks/views/Flowing.h"
-#include "FlowRunFixture.h"
+#include "FlowEditorFixture.h"
 #include "SetupScene.h"
 #include "support/SteppedAnimations.h"
 
 #include "Cuewell/settings/views/Look.h"
 
+#include <QAccessible>
+#include <QKeySequence>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace flowfixture;
 
@@ -48,6 +52,14 @@ protected:
             "Rectangle { color: Look.window\n" + items + "\n}",
             QVariantMap{{u"flowRows"_s, QVariant::fromValue(&rows)}, {u"reader"_s, QVariant::fromValue(run->aloud())}},
             QSize(440, 420), look);
+    }
+    // A click into the text of that row, which makes its line the current
+    // one.
+    void clickInto(const char* row) {
+        QQuickItem* field = scene->find(row)->findChild<QQuickItem*>(u"lineText"_s);
+        ASSERT_TRUE(field);
+        scene->click(field);
+        ASSERT_TRUE(field->hasActiveFocus());
     }
     bool shows(const char* name) const {
         QQuickItem* item = scene->find(name);
@@ -317,6 +329,218 @@ TEST_F(LineViewsTest, TabGoesOnToTheNextLineInsteadOfWritingATab) {
     QTest::keyClick(scene->window(), '!');
     testsupport::drainEvents();
     EXPECT_EQ(run->beats()[0].say, u"Good morning, everyone!"_s);
+}
+
+namespace {
+
+// Where the keyboard is now: the focused item's name, or the name of the
+// line row whose text has it.
+QString keyboardIn(const SetupScene& scene) {
+    QQuickItem* focused = scene.window()->activeFocusItem();
+    return focused ? focused->objectName() : QString();
+}
+
+// The rings shown under an item, in the visual tree.
+int ringsShown(const QQuickItem* under) {
+    int shown = under->objectName() == u"focusRing"_s && under->isVisible() ? 1 : 0;
+    for (const QQuickItem* child : under->childItems()) {
+        shown += ringsShown(child);
+    }
+    return shown;
+}
+
+}  // namespace
+
+// Tab walks from a line's text through its chips, its bring-in menu and its
+// controls in the order they are drawn, then through the next slide's head
+// to the next line; each control shows the ring while it has the keyboard,
+// is named for a screen reader, and taking the keyboard selects no line.
+TEST_F(LineViewsTest, TabWalksThroughALinesControlsInTheirOrder) {
+    edit();
+    draw(editorItems);
+    clickInto("row1");
+    ASSERT_EQ(run->at(), 1);
+    const QStringList order = {u"shownPiece"_s, u"shownPiece"_s, u"bringIn"_s,    u"readFromHere"_s, u"howMenu"_s,
+                               u"bigMoment"_s,  u"addLine"_s,    u"removeLine"_s, u"entryMenu"_s};
+    QStringList names;
+    for (const QString& expected : order) {
+        QTest::keyClick(scene->window(), Qt::Key_Tab);
+        testsupport::drainEvents();
+        QQuickItem* control = scene->window()->activeFocusItem();
+        ASSERT_TRUE(control);
+        ASSERT_EQ(control->objectName(), expected);
+        SCOPED_TRACE(expected.toStdString());
+        EXPECT_EQ(run->at(), 1) << "the keyboard on a control selected a line";
+        QQuickItem* ring = control->findChild<QQuickItem*>(u"focusRing"_s);
+        ASSERT_TRUE(ring);
+        EXPECT_TRUE(ring->isVisible());
+        const QImage picture = scene->grab();
+        EXPECT_GT(ringPixels(picture, control->mapRectToScene(QRectF(0, 0, control->width(), control->height()))), 20)
+            << "no ring drawn round it";
+        if (expected == u"bringIn"_s) {
+            SetupScene::keep(picture, u"line-rows-keyboard-on-bring-in"_s);
+        }
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
+        ASSERT_TRUE(reader);
+        EXPECT_TRUE(reader->role() == QAccessible::Button || reader->role() == QAccessible::ButtonMenu);
+        names.append(reader->text(QAccessible::Name));
+    }
+    EXPECT_EQ(names, (QStringList{u"Chart"_s, u"Title"_s, u"Bring in a piece with this line"_s, u"Read from here"_s,
+                                  u"How: Rise"_s, u"Big moment"_s, u"A line after this one"_s, u"Remove this line"_s,
+                                  u"Comes in: Slide over"_s}));
+    // Only the control with the keyboard shows its ring.
+    EXPECT_EQ(ringsShown(scene->root()), 1);
+    QTest::keyClick(scene->window(), Qt::Key_Tab);
+    testsupport::drainEvents();
+    EXPECT_EQ(scene->window()->activeFocusItem(), scene->find("row2")->findChild<QQuickItem*>(u"lineText"_s));
+    EXPECT_EQ(run->at(), 2) << "a line's text reached by Tab is the current line";
+}
+
+namespace {
+
+// A control of line 1 pressed from the keyboard with one key.
+struct KeyPress {
+    const char* control;
+    Qt::Key key;
+    // What the press did to the lines, and where the keyboard went.
+    std::function<void(const FlowRun&)> did;
+    const char* keyboardAfter;
+    const char* rowAfter;
+    int atAfter;
+};
+
+}  // namespace
+
+// Space or Return presses the control that has the keyboard, as a click does;
+// where the control goes with what it did, the keyboard goes on where the
+// user works next.
+TEST_F(LineViewsTest, SpaceOrReturnPressesTheControlWithTheKeyboard) {
+    const std::vector<KeyPress> presses = {
+        {"shownPiece", Qt::Key_Space, [](const FlowRun& run) { EXPECT_EQ(run.beats()[1].show, QList<int>{0}); },
+         "bringIn", "row1", 1},
+        {"bigMoment", Qt::Key_Return, [](const FlowRun& run) { EXPECT_EQ(run.beats()[1].big, std::nullopt); },
+         "bigMoment", "row1", 1},
+        {"bigMoment", Qt::Key_Enter, [](const FlowRun& run) { EXPECT_EQ(run.beats()[1].big, std::nullopt); },
+         "bigMoment", "row1", 1},
+        {"addLine", Qt::Key_Space,
+         [](const FlowRun& run) {
+             ASSERT_EQ(run.beats().size(), 4);
+             EXPECT_TRUE(run.beats()[2].say.isEmpty());
+         },
+         "lineText", "row2", 2},
+        {"removeLine", Qt::Key_Return,
+         [](const FlowRun& run) {
+             ASSERT_EQ(run.beats().size(), 2);
+             EXPECT_EQ(run.beats()[1].say, u"And here is the chart"_s);
+         },
+         "lineText", "row0", 0},
+    };
+    for (const KeyPress& press : presses) {
+        SCOPED_TRACE(std::string(press.control) + " " + QKeySequence(press.key).toString().toStdString());
+        edit();
+        run->go(1);
+        draw(editorItems);
+        testsupport::drainEvents();
+        QQuickItem* control = findItem(scene->find("row1"), QString::fromLatin1(press.control));
+        ASSERT_TRUE(control && control->isVisible());
+        control->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(scene->window(), press.key);
+        testsupport::drainEvents();
+        press.did(*run);
+        EXPECT_EQ(run->at(), press.atAfter);
+        QQuickItem* focused = scene->window()->activeFocusItem();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(focused->objectName(), QString::fromLatin1(press.keyboardAfter));
+        EXPECT_TRUE(scene->find(press.rowAfter)->isAncestorOf(focused)) << "the keyboard went to another line";
+        scene.reset();
+        rows.setRun(nullptr);
+        run.reset();
+    }
+}
+
+// A chip of a line that is not the current one, pressed from the keyboard,
+// sends its piece back to the slide's start and leaves the current line as
+// it was.
+TEST_F(LineViewsTest, AKeyOnAnotherLinesChipLeavesTheCurrentLine) {
+    edit();
+    draw(editorItems);
+    clickInto("row2");
+    ASSERT_EQ(run->at(), 2);
+    // Back through the next slide's head to the previous line's pieces.
+    QStringList back;
+    for (int presses = 0; presses < 3; ++presses) {
+        QTest::keyClick(scene->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        testsupport::drainEvents();
+        back.append(keyboardIn(*scene));
+    }
+    EXPECT_EQ(back, (QStringList{u"entryMenu"_s, u"bringIn"_s, u"shownPiece"_s}));
+    QTest::keyClick(scene->window(), Qt::Key_Space);
+    testsupport::drainEvents();
+    EXPECT_EQ(run->beats()[1].show, QList<int>{1});
+    EXPECT_EQ(run->at(), 2);
+}
+
+// A menu opened from the keyboard starts on its first item; Return chooses
+// it, Escape closes the menu with nothing chosen, and either way the keyboard
+// is back on the control that opened it.
+TEST_F(LineViewsTest, AMenuOpenedFromTheKeyboardTakesArrowsReturnAndEscape) {
+    edit();
+    run->go(1);
+    draw(editorItems);
+    testsupport::drainEvents();
+    QQuickItem* row = scene->find("row1");
+    QQuickItem* bringIn = findItem(row, u"bringIn"_s);
+    QQuickItem* how = findItem(row, u"howMenu"_s);
+    ASSERT_TRUE(bringIn && how);
+    QObject* bringMenu = bringIn->findChild<QObject*>(u"bringMenu"_s);
+    QObject* choices = how->findChild<QObject*>(u"choices"_s);
+    ASSERT_TRUE(bringMenu && choices);
+    const auto open = [&](QQuickItem* control, QObject* menu) {
+        control->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(scene->window(), Qt::Key_Space);
+        EXPECT_TRUE(testsupport::runUntil([&] { return menu->property("opened").toBool(); })) << "no menu opened";
+        EXPECT_EQ(menu->property("currentIndex").toInt(), 0);
+    };
+    const auto closed = [&](QObject* menu) {
+        return testsupport::runUntil([&] { return !menu->property("visible").toBool(); });
+    };
+    // Escape: nothing comes in. The menu's items carry their names as
+    // their text, which a screen reader reads.
+    open(bringIn, bringMenu);
+    QQuickItem* firstItem = nullptr;
+    ASSERT_TRUE(QMetaObject::invokeMethod(bringMenu, "itemAt", Q_RETURN_ARG(QQuickItem*, firstItem), Q_ARG(int, 0)));
+    ASSERT_TRUE(firstItem);
+    EXPECT_EQ(firstItem->property("text").toString(), run->name(2, 0));
+    QTest::keyClick(scene->window(), Qt::Key_Escape);
+    EXPECT_TRUE(closed(bringMenu));
+    EXPECT_EQ(run->beats()[1].show, (QList<int>{1, 0}));
+    EXPECT_TRUE(testsupport::runUntil([&] { return bringIn->hasActiveFocus(); })) << keyboardIn(*scene).toStdString();
+    // Return: the first missing piece comes in.
+    open(bringIn, bringMenu);
+    QTest::keyClick(scene->window(), Qt::Key_Return);
+    EXPECT_TRUE(closed(bringMenu));
+    EXPECT_EQ(run->beats()[1].show, (QList<int>{1, 0, 2}));
+    EXPECT_TRUE(testsupport::runUntil([&] { return bringIn->hasActiveFocus(); })) << keyboardIn(*scene).toStdString();
+    // The slide's last piece: "+ Bring in" has no more to offer, and the
+    // keyboard is on the piece that came in.
+    open(bringIn, bringMenu);
+    QTest::keyClick(scene->window(), Qt::Key_Return);
+    EXPECT_TRUE(closed(bringMenu));
+    ASSERT_EQ(run->beats()[1].show, (QList<int>{1, 0, 2, 3}));
+    EXPECT_FALSE(bringIn->isEnabled());
+    EXPECT_TRUE(testsupport::runUntil([&] {
+        QQuickItem* focused = scene->window()->activeFocusItem();
+        return focused && focused->objectName() == u"shownPiece"_s &&
+               focused->property("label").toString() == run->name(3, 0);
+    })) << keyboardIn(*scene).toStdString();
+    // Down and Return in the how menu: the second way.
+    open(how, choices);
+    QTest::keyClick(scene->window(), Qt::Key_Down);
+    QTest::keyClick(scene->window(), Qt::Key_Return);
+    EXPECT_TRUE(closed(choices));
+    EXPECT_EQ(run->beats()[1].how, Beat::How::grow);
+    EXPECT_TRUE(testsupport::runUntil([&] { return how->hasActiveFocus(); })) << keyboardIn(*scene).toStdString();
+    EXPECT_EQ(run->at(), 1);
 }
 
 // The cross on a shown piece's chip is drawn as a cross: both its strokes

@@ -31,6 +31,7 @@ using walk::onScreen;
 
 const QString button = QStringLiteral("push button");
 const QString label = QStringLiteral("label");
+const QString buttonMenu = QStringLiteral("button menu");
 
 // The monitors of the test's X server (see OwnDisplay).
 const QRect ownScreen(0, 0, 1920, 1080);
@@ -219,6 +220,31 @@ TEST_F(FlowEditorWalk, TheSlidesBecomeATalkThatIsEditedRehearsedAndShownOnTheExt
         });
     EXPECT_TRUE(testsupport::runUntil([&] { return keptTalk().contains(edited[1]); }, onScreen))
         << "talk.json holds " << qPrintable(keptTalk());
+
+    // From the keyboard: Tab goes on from the line's text past its piece to
+    // "+ Bring in", whose menu Space opens with the slide's other piece
+    // named, and Escape closes; the line stays the current one.
+    desktop.key(QStringLiteral("Tab"));
+    desktop.key(QStringLiteral("Tab"));
+    desktop.key(QStringLiteral("space"));
+    const auto menuShows = [](const QList<AccessibleNode>& nodes) {
+        for (const AccessibleNode& node : nodes) {
+            if (node.showing && node.role == QStringLiteral("menu item") && !node.name.isEmpty()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    see(QStringLiteral("bring-in-from-the-keyboard"), {{buttonMenu, QStringLiteral("Bring in a piece with this line")}},
+        menuShows);
+    desktop.key(QStringLiteral("Escape"));
+    see(QStringLiteral("bring-in-closed-on-escape"), {{button, QStringLiteral("Read from here")}},
+        [&](const QList<AccessibleNode>& nodes) {
+            const auto field = lineField(nodes, edited[1]);
+            const auto here = walk::findShowing(nodes, button, QStringLiteral("Read from here"));
+            return !menuShows(nodes) && field && here && here->extents.top() >= field->extents.bottom() &&
+                   here->extents.top() - field->extents.bottom() < 80;
+        });
 
     // Read out loud from the first line: the voice reads the first two
     // lines into the microphone and the current line follows it.

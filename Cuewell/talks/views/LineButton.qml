@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import HelvaneUI
+import Cuewell
+
+// A control of the flow editor's lines that the user presses: with a click,
+// with Space or Return once Tab brought the keyboard to it, or through a
+// screen reader. The press is the control's alone, never also a press on
+// the card it lies on; a ring round it shows it has the keyboard. Dimmed
+// and out of Tab's way while it is disabled.
+Item {
+    id: root
+
+    property string tooltip
+    // The corners of the ring, round the control's own shape.
+    property real ringRadius: 4
+    readonly property var ring: FlowLook.focusRing
+    signal clicked()
+
+    activeFocusOnTab: true
+    opacity: root.enabled ? 1 : 0.5
+    Accessible.role: Accessible.Button
+    Accessible.focusable: true
+    Accessible.focused: root.activeFocus
+    Accessible.onPressAction: if (root.enabled) root.clicked()
+    Keys.onSpacePressed: event => root.pressedByKey(event)
+    Keys.onReturnPressed: event => root.pressedByKey(event)
+    Keys.onEnterPressed: event => root.pressedByKey(event)
+
+    function pressedByKey(event) {
+        event.accepted = true;
+        if (!event.isAutoRepeat)
+            root.clicked();
+    }
+
+    Rectangle {
+        objectName: "focusRing"
+        z: 1
+        visible: root.activeFocus
+        anchors.fill: parent
+        anchors.margins: -(root.ring.gap + root.ring.width)
+        radius: root.ringRadius + root.ring.gap + root.ring.width
+        color: "transparent"
+        border.width: root.ring.width
+        border.color: root.ring.colour
+    }
+    HoverHandler {
+        id: hover
+        enabled: !root.Environment.isStaticRender
+    }
+    ToolTip.visible: root.tooltip.length > 0 && hover.hovered
+    ToolTip.text: root.tooltip
+    ToolTip.delay: FlowLook.tooltipDelay
+    TapHandler {
+        // The press is this control's alone, so a card it lies on does
+        // not take the click as its own too.
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        enabled: root.enabled
+        onTapped: root.clicked()
+    }
+}
