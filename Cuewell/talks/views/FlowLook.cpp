@@ -81,6 +81,10 @@ QVariantMap FlowLook::focusRing() {
     return {{QStringLiteral("colour"), white(0.6)}, {QStringLiteral("width"), 1.5}, {QStringLiteral("gap"), 2.0}};
 }
 
+QColor FlowLook::menuHighlight() {
+    return white(0.1);
+}
+
 Motion FlowLook::chipMotion() {
     static const Motion motion = Motion::spring(0.3, 0.825);
     return motion;

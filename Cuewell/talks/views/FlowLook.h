@@ -27,6 +27,7 @@ class FlowLook : public QObject {
     Q_PROPERTY(QColor previewRim READ previewRim CONSTANT)
     Q_PROPERTY(QVariantMap chipMark READ chipMark CONSTANT)
     Q_PROPERTY(QVariantMap focusRing READ focusRing CONSTANT)
+    Q_PROPERTY(QColor menuHighlight READ menuHighlight CONSTANT)
     Q_PROPERTY(Motion chipMotion READ chipMotion CONSTANT)
     Q_PROPERTY(double chipAwayScale READ chipAwayScale CONSTANT)
     Q_PROPERTY(Motion adviceMotion READ adviceMotion CONSTANT)
@@ -70,6 +71,8 @@ public:
     // The ring round a line's control that has the keyboard: its "colour",
     // its "width" and the "gap" between it and the control, in points.
     static QVariantMap focusRing();
+    // The item of a line's menu that the arrow keys or the pointer are on.
+    static QColor menuHighlight();
 
     // The deck chip comes and goes on this spring, growing from and
     // shrinking to this scale about its centre as it fades.

@@ -161,20 +161,12 @@ Rectangle {
                     Instantiator {
                         model: root.look.missing
 
-                        delegate: MenuItem {
+                        delegate: LineMenuItem {
                             id: piece
 
                             required property var modelData
 
-                            // What a screen reader reads too.
                             text: piece.modelData.name
-                            contentItem: AppText {
-                                text: piece.text
-                                size: 12
-                            }
-                            background: Rectangle {
-                                color: piece.highlighted ? Look.cardHi : "transparent"
-                            }
                             // Closed first: bringing the piece in changes the
                             // missing pieces, which takes this item out of the
                             // menu before the menu could close on it.

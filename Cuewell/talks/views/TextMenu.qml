@@ -39,22 +39,13 @@ LineButton {
         Instantiator {
             model: root.items
 
-            delegate: MenuItem {
+            delegate: LineMenuItem {
                 id: entry
 
                 required property int index
                 required property string modelData
 
-                // What a screen reader reads too.
                 text: entry.modelData
-                contentItem: AppText {
-                    text: entry.text
-                    size: 12
-                    color: Look.text
-                }
-                background: Rectangle {
-                    color: entry.highlighted ? Look.cardHi : "transparent"
-                }
                 onTriggered: root.chosen(entry.index)
             }
             onObjectAdded: (index, object) => menu.insertItem(index, object)

@@ -67,6 +67,8 @@ TEST(FlowLookColours, WhiteAtEachOpacity) {
     EXPECT_TRUE(white(FlowLook::sourceFill(true), 0.18));
     EXPECT_TRUE(white(FlowLook::sourceFill(false), 0.09));
     EXPECT_TRUE(white(FlowLook::previewRim(), 0.14));
+    EXPECT_TRUE(white(FlowLook::menuHighlight(), 0.1));
+    EXPECT_TRUE(white(FlowLook::focusRing().value("colour").value<QColor>(), 0.6));
 }
 
 TEST(LineLooks, EntryAndHowLabels) {

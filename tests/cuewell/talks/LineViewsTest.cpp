@@ -511,6 +511,16 @@ TEST_F(LineViewsTest, AMenuOpenedFromTheKeyboardTakesArrowsReturnAndEscape) {
     ASSERT_TRUE(QMetaObject::invokeMethod(bringMenu, "itemAt", Q_RETURN_ARG(QQuickItem*, firstItem), Q_ARG(int, 0)));
     ASSERT_TRUE(firstItem);
     EXPECT_EQ(firstItem->property("text").toString(), run->name(2, 0));
+    // The item the keyboard is on stands out of the menu.
+    QQuickItem* secondItem = nullptr;
+    ASSERT_TRUE(QMetaObject::invokeMethod(bringMenu, "itemAt", Q_RETURN_ARG(QQuickItem*, secondItem), Q_ARG(int, 1)));
+    ASSERT_TRUE(secondItem);
+    const QImage menuPicture = scene->grab();
+    SetupScene::keep(menuPicture, u"line-rows-bring-in-menu-from-the-keyboard"_s);
+    const auto beside = [&](QQuickItem* item) {
+        return qGray(menuPicture.pixel(item->mapToScene(QPointF(item->width() - 8, item->height() / 2)).toPoint()));
+    };
+    EXPECT_GE(beside(firstItem) - beside(secondItem), 15) << "the first item does not stand out";
     QTest::keyClick(scene->window(), Qt::Key_Escape);
     EXPECT_TRUE(closed(bringMenu));
     EXPECT_EQ(run->beats()[1].show, (QList<int>{1, 0}));
