@@ -4,7 +4,8 @@ import HelvaneUI
 import Cuewell
 
 // A button of the editor's controls: a symbol and maybe a label, 7 apart,
-// with a tooltip.
+// with a tooltip. Tab reaches it; Space or Return presses it, and the ring
+// shows while it has the keyboard.
 AppButton {
     id: root
 
@@ -12,6 +13,19 @@ AppButton {
     property string tooltip
 
     Accessible.name: root.text.length > 0 ? root.text : root.tooltip
+    Keys.onReturnPressed: event => root.pressedByKey(event)
+    Keys.onEnterPressed: event => root.pressedByKey(event)
+
+    function pressedByKey(event) {
+        event.accepted = true;
+        if (!event.isAutoRepeat)
+            root.clicked();
+    }
+
+    FocusRing {
+        visible: root.visualFocus
+        cornerRadius: root.height / 2
+    }
     HoverHandler {
         id: hover
         enabled: !root.Environment.isStaticRender

@@ -21,6 +21,7 @@ Rectangle {
 
     // No line starts in editing when the window opens.
     Timer {
+        objectName: "focusClearing"
         interval: root.editor ? root.editor.focusDelay : 0
         running: root.editor !== null && !root.Environment.isStaticRender
         onTriggered: {
@@ -60,6 +61,7 @@ Rectangle {
             }
             NumberAnimation {
                 id: follow
+                objectName: "following"
                 target: list
                 property: "contentY"
                 duration: Look.spring.duration

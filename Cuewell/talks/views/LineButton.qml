@@ -14,7 +14,6 @@ Item {
     property string tooltip
     // The corners of the ring, round the control's own shape.
     property real ringRadius: 4
-    readonly property var ring: FlowLook.focusRing
     signal clicked()
 
     activeFocusOnTab: true
@@ -33,16 +32,9 @@ Item {
             root.clicked();
     }
 
-    Rectangle {
-        objectName: "focusRing"
-        z: 1
+    FocusRing {
         visible: root.activeFocus
-        anchors.fill: parent
-        anchors.margins: -(root.ring.gap + root.ring.width)
-        radius: root.ringRadius + root.ring.gap + root.ring.width
-        color: "transparent"
-        border.width: root.ring.width
-        border.color: root.ring.colour
+        cornerRadius: root.ringRadius
     }
     HoverHandler {
         id: hover

@@ -28,6 +28,7 @@ protected:
         scene = std::make_unique<SetupScene>(
             FlowWindow::view(), QVariantMap{{u"editor"_s, QVariant::fromValue(editor.get())}}, FlowWindow::size());
         ASSERT_TRUE(scene->root());
+        focusCleared();
     }
     // The item of that name on line `line` of the editor, once it shows
     // where the window draws it.
@@ -164,6 +165,7 @@ TEST_F(FlowEditorDesktopTest, TheKeyboardReachesAndPressesALinesControls) {
     desktop.key(u"Tab"_s);
     ASSERT_TRUE(keyboardOn(u"shownPiece"_s));
     QQuickItem* chip = scene->window()->activeFocusItem();
+    listSettled();
     keep(u"6-keyboard-on-a-piece"_s);
     const QPointF chipOnScreen = scene->window()->mapToGlobal(chip->mapToScene(QPointF(0, 0)));
     EXPECT_GT(ringPixels(desktop.picture(), QRectF(chipOnScreen, chip->size())), 20)

@@ -57,6 +57,21 @@ protected:
         editor = std::make_unique<FlowEditorModel>(std::move(run), nullptr, [this] { ++rehearsals; });
     }
     FlowRun& flowRun() { return editor->run(); }
+    // Once the editor's list, shown in the scene, has stopped scrolling to
+    // its current line, so that its rows stand where they are drawn.
+    void listSettled() {
+        QObject* following = scene->root()->findChild<QObject*>(u"following"_s);
+        ASSERT_TRUE(following);
+        ASSERT_TRUE(testsupport::runUntil([&] { return !following->property("running").toBool(); }));
+    }
+    // Once the editor shown in the scene has taken the keyboard from every
+    // line as it does when its window opens, so that it takes it from
+    // none the test gave it to.
+    void focusCleared() {
+        QObject* clearing = scene->root()->findChild<QObject*>(u"focusClearing"_s);
+        ASSERT_TRUE(clearing);
+        ASSERT_TRUE(testsupport::runUntil([&] { return !clearing->property("running").toBool(); }));
+    }
 
     std::unique_ptr<FlowEditorModel> editor;
     std::unique_ptr<SetupScene> scene;

@@ -11,6 +11,7 @@
 #include "Cuewell/settings/views/Look.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,15 @@ namespace {
 
 class FlowEditorTest : public FlowEditorFixture {
 protected:
+    // The editor over the run, laid out in a window of the test's display.
+    void showEditor() {
+        scene = std::make_unique<SetupScene>(
+            FlowWindow::view(), QVariantMap{{u"editor"_s, QVariant::fromValue(editor.get())}}, FlowWindow::size());
+        ASSERT_TRUE(scene->root());
+        focusCleared();
+        listSettled();
+        testsupport::drainEvents();
+    }
     void rehearseInEditor() {
         flowRun().read([this](Aloud::Tap given) { tap = std::move(given); });
         ASSERT_TRUE(editor->aloud());
@@ -204,15 +214,40 @@ TEST_F(FlowEditorTest, TooltipsWaitForThePointerToRest) {
 // last time as it lets it go, and reads its head without a warning.
 TEST_F(FlowEditorTest, ALineTakenOutOfTheListLeavesNoWarning) {
     make(threeLines);
-    flowRun().go(1);
-    scene = std::make_unique<SetupScene>(
-        FlowWindow::view(), QVariantMap{{u"editor"_s, QVariant::fromValue(editor.get())}}, FlowWindow::size());
-    ASSERT_TRUE(scene->root());
-    testsupport::drainEvents();
-    QQuickItem* remove = findItem(scene->find("line1"), u"removeLine"_s);
+    showEditor();
+    QQuickItem* remove = findItem(scene->find("line0"), u"removeLine"_s);
     ASSERT_TRUE(remove && remove->isVisible() && remove->isEnabled());
     scene->click(remove);
     ASSERT_EQ(flowRun().beats().size(), 2);
     EXPECT_TRUE(testsupport::runUntil([&] { return scene->find("line2") == nullptr; })) << "the row stayed";
     scene->grab();
+}
+
+// Tab goes on from the last line's controls to the buttons under the
+// preview, which show the ring while they have the keyboard and take Return
+// and Space as a click.
+TEST_F(FlowEditorTest, TheButtonsUnderThePreviewTakeTabReturnAndSpace) {
+    make(threeLines);
+    flowRun().go(2);
+    showEditor();
+    QQuickItem* add = findItem(scene->find("line2"), u"addLine"_s);
+    ASSERT_TRUE(add && add->isVisible());
+    add->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(scene->window(), Qt::Key_Tab);
+    testsupport::drainEvents();
+    QQuickItem* before = scene->window()->activeFocusItem();
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->objectName(), u"lineBefore"_s) << "the line's bin takes no press, and Tab passes it";
+    QQuickItem* ring = before->findChild<QQuickItem*>(u"focusRing"_s);
+    ASSERT_TRUE(ring && ring->isVisible());
+    const QImage picture = scene->grab();
+    SetupScene::keep(picture, u"flow-editor-keyboard-on-the-line-before"_s);
+    EXPECT_GT(ringPixels(picture, before->mapRectToScene(QRectF(0, 0, before->width(), before->height()))), 20);
+    QTest::keyClick(scene->window(), Qt::Key_Return);
+    testsupport::drainEvents();
+    EXPECT_EQ(flowRun().at(), 1);
+    QTest::keyClick(scene->window(), Qt::Key_Space);
+    testsupport::drainEvents();
+    EXPECT_EQ(flowRun().at(), 0);
+    EXPECT_TRUE(before->hasActiveFocus());
 }
