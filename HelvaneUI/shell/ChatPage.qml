@@ -6,8 +6,9 @@ import HelvaneUI
 // bottom, in a lazy list that opens at its end. It lists the newest 30
 // messages and 30 more per press of the earlier button, keeping the message
 // that was first in place; while at its end it follows new and growing
-// messages and the live steps under the newest, and while scrolled up it
-// counts what arrives in a pill that brings the list down. A still picture
+// messages and the live steps under the newest, the end of an answer being
+// written in view in every frame, and while scrolled up it counts what
+// arrives in a pill that brings the list down. A still picture
 // is a plain column that never scrolls. The empty note says a message goes
 // encrypted to the user's own AI: that holds only while the host sends
 // turns through the account session's sealed conversation.
@@ -77,14 +78,15 @@ Item {
                 onEarlierPressed: list.showEarlier()
                 onVisualToggled: canvas => chatRows.toggleVisual(key, canvas)
                 onVisualSeen: canvas => chatRows.visualSeen(key, canvas)
-                // The live steps' height settles only as their lines are
-                // laid out, in the window's polish after the rows said so
-                // (and a row kept from another kind is made with that row's
-                // entry first): at the list's end their bottom stays in
-                // view in that same frame.
+                // The height of the newest turn's rows settles only as
+                // their lines are laid out, in the window's polish after the
+                // rows said so (an answer being written, the live steps; a
+                // row kept from another kind is made with that row's entry
+                // first): at the list's end the turn's bottom stays in view
+                // in that same frame.
                 onHeightChanged: {
-                    if (kind === ChatRows.Steps && chatRows.atEnd()) {
-                        stepsSettled.ask();
+                    if (chatRows.atEnd() && chatRows.inNewestTurn(model.index)) {
+                        turnSettled.ask();
                     }
                 }
             }
@@ -122,13 +124,13 @@ Item {
                     }
                 });
             }
-            // The live steps' bottom at the list's foot, the rows laid out
-            // with their new height first.
-            function keepStepsInView() {
-                const steps = chatRows.stepsRow();
-                if (steps >= 0) {
+            // The newest turn's bottom at the list's foot, the rows laid
+            // out with their new height first.
+            function keepTurnInView() {
+                const end = chatRows.newestTurnEnd();
+                if (end >= 0) {
                     forceLayout();
-                    positionViewAtIndex(steps, ListView.End);
+                    positionViewAtIndex(end, ListView.End);
                 }
             }
             function showEarlier() {
@@ -153,8 +155,8 @@ Item {
             // move ends on the newest turn itself.
             property string jumpTarget
             BeforeFrame {
-                id: stepsSettled
-                onDue: list.keepStepsInView()
+                id: turnSettled
+                onDue: list.keepTurnInView()
             }
             NumberAnimation {
                 id: jump

@@ -250,6 +250,15 @@ void ChatRows::appeared() {
 }
 
 void ChatRows::pillPressed() {
+bool ChatRows::inNewestTurn(int row) const {
+    return row >= 0 && (row == stepsRow() || row == indexOf(newestId()));
+}
+
+int ChatRows::newestTurnEnd() const {
+    const QString newest = newestId();
+    return newest.isEmpty() ? stepsRow() : turnEndOf(newest);
+}
+
     if (state_) {
         state_->setChatUnseen(0);
     }

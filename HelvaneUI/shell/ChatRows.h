@@ -122,6 +122,13 @@ public:
     Q_INVOKABLE void appeared();
     // The pill was pressed.
     Q_INVOKABLE void pillPressed();
+    // Whether the row belongs to the newest turn: the newest message or the
+    // live steps under it. These grow as the turn goes on (an answer being
+    // written, the steps the AI reports).
+    Q_INVOKABLE bool inNewestTurn(int row) const;
+    // The row that ends the newest turn (see `turnEndOf`), the live steps
+    // alone when no message is listed, or -1 with neither.
+    Q_INVOKABLE int newestTurnEnd() const;
     // A visual's chip under the row was pressed: the canvases of that key
     // open, or close when they were open. They stay so while the row keeps
     // a visual of that key.

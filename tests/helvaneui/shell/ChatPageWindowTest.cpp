@@ -100,12 +100,51 @@ protected:
         window->watch(200ms);
         EXPECT_TRUE(window->screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"chat-window-"_s + name)));
     }
+    // From now on, every frame the window draws is read as it is
+    // synchronised (the GUI thread waits meanwhile): how far the bottom of
+    // the row `row()` gives stands from the list's foot.
+    void watchTheFootOf(std::function<int()> row) {
+        footWatch = std::make_unique<QObject>();
+        QObject::connect(
+            window->view(), &QQuickWindow::beforeSynchronizing, footWatch.get(),
+            [this, row = std::move(row)] {
+                const int at = row();
+                QQuickItem* item = nullptr;
+                if (at >= 0) {
+                    QMetaObject::invokeMethod(list, "itemAtIndex", Qt::DirectConnection,
+                                              Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, at));
+                }
+                if (item) {
+                    const std::lock_guard lock(footMutex);
+                    footGaps.append(item->y() + item->height() - list->property("contentY").toDouble() -
+                                    list->height());
+                }
+            },
+            Qt::DirectConnection);
+    }
+    // Every frame read since the last call showed the row's bottom at the
+    // list's foot.
+    void expectEveryFrameAtTheFoot() {
+        const std::lock_guard lock(footMutex);
+        EXPECT_FALSE(footGaps.isEmpty());
+        EXPECT_TRUE(std::ranges::all_of(footGaps, [](double gap) { return std::abs(gap) < 1; })) << [&] {
+            QStringList gaps;
+            for (double gap : footGaps) {
+                gaps << QString::number(gap);
+            }
+            return gaps.join(u' ').toStdString();
+        }();
+        footGaps.clear();
+    }
 
     HomeScene home;
     std::unique_ptr<realwindow::RealView> window;
     QQuickItem* page = nullptr;
     QQuickItem* list = nullptr;
     ChatRows* rows = nullptr;
+    std::mutex footMutex;
+    QList<double> footGaps;
+    std::unique_ptr<QObject> footWatch;
 };
 
 }  // namespace
@@ -177,41 +216,11 @@ TEST_F(ChatPageWindow, WhatTheAIDoesForTheNewestQuestionIsReadAtTheListsFoot) {
     ASSERT_TRUE(testsupport::runUntil([&] { return home.view().chatAtBottom(); }));
     window->watch(100ms);
 
-    // Every frame drawn from the question on, read as it is synchronised
-    // (the GUI thread waits meanwhile): how far the steps row's bottom stands
-    // from the list's foot. Its height settles only as its lines are laid
-    // out, in the frame's polish; the list follows it in that same frame.
-    std::mutex mutex;
-    QList<double> footGaps;
-    QObject context;
-    QObject::connect(
-        window->view(), &QQuickWindow::beforeSynchronizing, &context,
-        [&] {
-            const int row = rows->stepsRow();
-            QQuickItem* item = nullptr;
-            if (row >= 0) {
-                QMetaObject::invokeMethod(list, "itemAtIndex", Qt::DirectConnection, Q_RETURN_ARG(QQuickItem*, item),
-                                          Q_ARG(int, row));
-            }
-            if (item) {
-                const std::lock_guard lock(mutex);
-                footGaps.append(item->y() + item->height() - list->property("contentY").toDouble() - list->height());
-            }
-        },
-        Qt::DirectConnection);
-    const auto framesDrawnAtTheFoot = [&] {
-        const std::lock_guard lock(mutex);
-        EXPECT_FALSE(footGaps.isEmpty());
-        EXPECT_TRUE(std::ranges::all_of(footGaps, [](double gap) { return std::abs(gap) < 1; })) << [&] {
-            QStringList gaps;
-            for (double gap : footGaps) {
-                gaps << QString::number(gap);
-            }
-            return gaps.join(u' ').toStdString();
-        }();
-        footGaps.clear();
-    };
-
+    // Every frame drawn from the question on: how far the steps row's bottom
+    // stands from the list's foot. Its height settles only as its lines are
+    // laid out, in the frame's polish; the list follows it in that same
+    // frame.
+    watchTheFootOf([&] { return rows->stepsRow(); });
     const QString mine = home.say(u"What did the printer quote?"_s);
     const int steps = rowOf(mine) + 1;
     ASSERT_EQ(rows->turnEndOf(mine), steps);
@@ -227,7 +236,7 @@ TEST_F(ChatPageWindow, WhatTheAIDoesForTheNewestQuestionIsReadAtTheListsFoot) {
     ASSERT_TRUE(fallback);
     EXPECT_EQ(fallback->property("text").toString(), u"Thinking…"_s);
     picture(u"thinking"_s);
-    framesDrawnAtTheFoot();
+    expectEveryFrameAtTheFoot();
 
     // The steps the AI reports lengthen the row; it stays in view.
     const double thinking = chatscene::rowItem(list, steps)->height();
@@ -241,7 +250,39 @@ TEST_F(ChatPageWindow, WhatTheAIDoesForTheNewestQuestionIsReadAtTheListsFoot) {
     })) << "the row did not grow, or it grew out of view";
     EXPECT_TRUE(home.view().chatAtBottom());
     picture(u"steps"_s);
-    framesDrawnAtTheFoot();
+    expectEveryFrameAtTheFoot();
+}
+
+TEST_F(ChatPageWindow, AnAnswerBeingWrittenKeepsItsLastLineInViewInEveryFrame) {
+    chatscene::talk(home, 12);
+    open();
+    ASSERT_TRUE(testsupport::runUntil([&] { return home.view().chatAtBottom(); }));
+    const QString mine = home.say(u"Walk me through the launch week."_s);
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] { return std::abs(chatscene::bottomInView(list, rows->turnEndOf(mine)) - list->height()) < 1; }));
+    window->watch(100ms);
+
+    // The answer grows as it is written, a sentence onto its last paragraph
+    // or a paragraph of its own at a time, until it is taller than the list;
+    // each piece is drawn before the next. The list follows the end of the
+    // turn: the answer's last line and the steps under it.
+    QString written = u"Monday: the printer delivers the posters."_s;
+    home.stream(written, mine);
+    const QString answer = home.store().messages().constLast().clientRequestId;
+    ASSERT_NE(answer, mine);
+    watchTheFootOf([&] { return rows->turnEndOf(answer); });
+    for (int piece = 1; piece <= 14; ++piece) {
+        written += piece % 2 == 0 ? u"\n\nDay %1: the venue confirms the hall and the caterer the menu."_s.arg(piece)
+                                  : u" Then the team checks the list once more, item by item."_s;
+        const qsizetype drawn = window->frames().size();
+        home.stream(written, mine);
+        ASSERT_TRUE(testsupport::runUntil([&] { return window->frames().size() > drawn; })) << piece;
+    }
+    window->watch(100ms);
+    ASSERT_GT(chatscene::rowItem(list, rowOf(answer))->height(), list->height()) << "the answer stayed short";
+    EXPECT_TRUE(home.view().chatAtBottom());
+    expectEveryFrameAtTheFoot();
+    picture(u"writing"_s);
 }
 
 TEST_F(ChatPageWindow, AnOpenVisualIsStillOpenWhenItsRowIsMadeAgain) {
