@@ -8,7 +8,8 @@ import HelvaneUI
 // place shows them all at once, and `revealed` says when every block of a
 // canvas has come in. A block is moved by dragging the handle that shows
 // on hover, or by pressing on it for 0.3 s and dragging; the others spring
-// to their slots. The column draws no card of its own.
+// to their slots. The order so made is `arrangement`, which a view that
+// makes the column again gives back. The column draws no card of its own.
 Item {
     id: root
 
@@ -20,6 +21,8 @@ Item {
     property bool showTitle: true
     property int from: CanvasColumnModel.Top
     property alias shownBefore: columnModel.shownBefore
+    // The block positions in the order the user dragged them into, or null.
+    property alias arrangement: columnModel.arrangement
     readonly property CanvasColumnModel model: columnModel
 
     signal revealed()

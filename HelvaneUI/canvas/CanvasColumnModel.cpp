@@ -9,6 +9,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// Block positions as QML gives them, a list of numbers, or none for null.
+std::optional<QList<int>> columnPositionsOf(const QVariant& list) {
+    if (!list.isValid() || list.isNull()) {
+        return std::nullopt;
+    }
+    QList<int> positions;
+    for (const QVariant& entry : list.toList()) {
+        positions.append(entry.toInt());
+    }
+    return positions;
+}
+
+}  // namespace
+
 CanvasColumnModel::CanvasColumnModel(QObject* parent) : QObject(parent) {}
 
 void CanvasColumnModel::setCanvas(const CanvasViewValue& canvas) {
@@ -16,6 +32,8 @@ void CanvasColumnModel::setCanvas(const CanvasViewValue& canvas) {
         return;
     }
     const bool newKey = canvas.key() != canvas_.key();
+    // The column's first canvas finds the arrangement it was given for it.
+    const bool another = newKey && !canvas_.key().isEmpty();
     const bool newRevision = canvas.rev() != canvas_.rev();
     const QHash<int, Leaving> before = presentRows();
     canvas_ = canvas;
@@ -27,6 +45,9 @@ void CanvasColumnModel::setCanvas(const CanvasViewValue& canvas) {
     if (newKey) {
         // A new canvas starts afresh: nothing of the old one fades.
         forgetLeaving();
+        if (another) {
+            setOrder(std::nullopt);
+        }
     } else {
         fadeOut(before);
     }
@@ -47,13 +68,7 @@ QVariant CanvasColumnModel::indices() const {
 }
 
 void CanvasColumnModel::setIndices(const QVariant& indices) {
-    std::optional<QList<int>> list;
-    if (indices.isValid() && !indices.isNull()) {
-        list = QList<int>();
-        for (const QVariant& entry : indices.toList()) {
-            list->append(entry.toInt());
-        }
-    }
+    const std::optional<QList<int>> list = columnPositionsOf(indices);
     if (list == indices_) {
         return;
     }
@@ -116,6 +131,33 @@ void CanvasColumnModel::setShownBefore(bool shownBefore) {
         showWhole();
     } else {
         relayout(Motion::none());
+    }
+}
+
+QVariant CanvasColumnModel::arrangement() const {
+    if (!order_) {
+        return {};
+    }
+    QVariantList positions;
+    for (int position : *order_) {
+        positions.append(position);
+    }
+    return positions;
+}
+
+void CanvasColumnModel::setArrangement(const QVariant& arrangement) {
+    const std::optional<QList<int>> order = columnPositionsOf(arrangement);
+    if (order == order_) {
+        return;
+    }
+    setOrder(order);
+    relayout(Motion::none());
+}
+
+void CanvasColumnModel::setOrder(const std::optional<QList<int>>& order) {
+    if (order_ != order) {
+        order_ = order;
+        emit arrangementChanged();
     }
 }
 
@@ -365,7 +407,6 @@ void CanvasColumnModel::restartReveal() {
     // The old sequence stops before anything else, so it changes nothing
     // of the new canvas.
     reveal_.cancel();
-    order_.reset();
     setArrivedWhole(false);
     setEntered(false);
     setShown(0);
@@ -449,7 +490,7 @@ void CanvasColumnModel::dragChanged(int block, double y) {
     if (dragging_ != block) {
         dragging_ = block;
         dragStartTop_ = top(block, current, heights_);
-        order_ = current;
+        setOrder(current);
         motion = Motion::none();
         emit draggingChanged();
     }
@@ -464,7 +505,7 @@ void CanvasColumnModel::dragChanged(int block, double y) {
     if (at >= 0 && at != slot) {
         current.removeAt(at);
         current.insert(std::min<qsizetype>(slot, current.size()), block);
-        order_ = current;
+        setOrder(current);
         motion = canvasmotion::reorder(reduceMotion_);
     }
     dragY_ = y + dragStartTop_ - top(block, *order_, heights_);

@@ -23,7 +23,9 @@
 // key stops the old sequence before anything else. A new revision of the
 // same key keeps the reveal and the user's order. A canvas drawn whole in
 // its place before (a chat row made again after scrolling away) shows every
-// block at once: the reveal belongs to its arrival, not to each showing.
+// block at once: the reveal belongs to its arrival, not to each showing;
+// and the order the user dragged its blocks into there is given back to
+// the column made again (`arrangement`), which shows them in that order.
 class CanvasColumnModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -39,6 +41,11 @@ class CanvasColumnModel : public QObject {
     // Whether the blocks come in whole at once, the canvas shown before: the
     // rows show them without their entry.
     Q_PROPERTY(bool arrivedWhole READ arrivedWhole NOTIFY arrivedWholeChanged)
+    // The order the user dragged the blocks into, as a list of block
+    // positions, or null while they stand in the canvas's own order. It
+    // changes as a drag moves a block to another slot; a column that showed
+    // another canvas before forgets it.
+    Q_PROPERTY(QVariant arrangement READ arrangement WRITE setArrangement NOTIFY arrangementChanged)
     Q_PROPERTY(int shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(bool entered READ entered NOTIFY enteredChanged)
     Q_PROPERTY(int dragging READ dragging NOTIFY draggingChanged)
@@ -106,6 +113,8 @@ public:
     bool shownBefore() const { return shownBefore_; }
     void setShownBefore(bool shownBefore);
     bool arrivedWhole() const { return arrivedWhole_; }
+    QVariant arrangement() const;
+    void setArrangement(const QVariant& arrangement);
 
     int shown() const { return shown_; }
     bool entered() const { return entered_; }
@@ -160,6 +169,7 @@ signals:
     void staticRenderChanged();
     void shownBeforeChanged();
     void arrivedWholeChanged();
+    void arrangementChanged();
     void shownChanged();
     void enteredChanged();
     void draggingChanged();
@@ -192,6 +202,7 @@ private:
     void setShown(int shown);
     void setEntered(bool entered);
     void setArrivedWhole(bool arrivedWhole);
+    void setOrder(const std::optional<QList<int>>& order);
     void relayout(const Motion& motion);
 
     CanvasViewValue canvas_;

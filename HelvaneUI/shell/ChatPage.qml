@@ -71,6 +71,7 @@ Item {
                 entry: model.entry
                 openVisuals: model.openVisuals
                 seenVisuals: model.seenVisuals
+                visualOrders: model.visualOrders
                 width: list.width
                 bubbleActions: root.bubbleActions
                 shellData: root.shellData
@@ -78,6 +79,7 @@ Item {
                 onEarlierPressed: list.showEarlier()
                 onVisualToggled: canvas => chatRows.toggleVisual(key, canvas)
                 onVisualSeen: canvas => chatRows.visualSeen(key, canvas)
+                onVisualArranged: (canvas, order) => chatRows.arrangeVisual(key, canvas, order)
                 // The height of the newest turn's rows settles only as
                 // their lines are laid out, in the window's polish after the
                 // rows said so (an answer being written, the live steps; a
@@ -187,6 +189,7 @@ Item {
                     key: model.key
                     entry: model.entry
                     openVisuals: model.openVisuals
+                    visualOrders: model.visualOrders
                     width: body.width
                     bubbleActions: root.bubbleActions
                     shellData: root.shellData

@@ -14,6 +14,9 @@ Item {
     property var openVisuals: ({})
     // The keys of those drawn whole under it before, each mapped to true.
     property var seenVisuals: ({})
+    // The keys of those whose blocks the user moved, each mapped to the
+    // block positions in their order.
+    property var visualOrders: ({})
     property BubbleActions bubbleActions: null
     property canvasshelldata shellData
     property ShellHost host: null
@@ -21,6 +24,7 @@ Item {
     signal earlierPressed()
     signal visualToggled(string canvas)
     signal visualSeen(string canvas)
+    signal visualArranged(string canvas, var order)
 
     objectName: "chatRow:" + key
     implicitHeight: body.implicitHeight
@@ -88,8 +92,10 @@ Item {
                     shellData: root.shellData
                     open: root.openVisuals
                     seen: root.seenVisuals
+                    arrangements: root.visualOrders
                     onToggled: key => root.visualToggled(key)
                     onDrawnWhole: key => root.visualSeen(key)
+                    onArranged: (key, order) => root.visualArranged(key, order)
                 }
             }
         }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -157,6 +158,14 @@ QVariant ChatRows::data(const QModelIndex& index, int role) const {
         return eachMappedToTrue(openVisuals_.value(row.key));
     case SeenRole:
         return eachMappedToTrue(seenVisuals_.value(row.key));
+    case ArrangedRole: {
+        QVariantMap orders;
+        const QHash<QString, QVariantList> arranged = arrangedVisuals_.value(row.key);
+        for (auto it = arranged.begin(); it != arranged.end(); ++it) {
+            orders.insert(it.key(), it.value());
+        }
+        return orders;
+    }
     case ShapeRole:
         return row.kind == Kind::Message ? row.entry.value(u"look"_s).toMap().value(u"form"_s).toString() : QString();
     default:
@@ -166,7 +175,8 @@ QVariant ChatRows::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> ChatRows::roleNames() const {
     return {{KindRole, "kind"},        {KeyRole, "key"},          {EntryRole, "entry"},
-            {OpenRole, "openVisuals"}, {SeenRole, "seenVisuals"}, {ShapeRole, "shape"}};
+            {OpenRole, "openVisuals"}, {SeenRole, "seenVisuals"}, {ArrangedRole, "visualOrders"},
+            {ShapeRole, "shape"}};
 }
 
 bool ChatRows::unseenShown() const {
@@ -240,6 +250,15 @@ int ChatRows::stepsRow() const {
     return steps == rows_.end() ? -1 : int(std::distance(rows_.begin(), steps));
 }
 
+bool ChatRows::inNewestTurn(int row) const {
+    return row >= 0 && (row == stepsRow() || row == indexOf(newestId()));
+}
+
+int ChatRows::newestTurnEnd() const {
+    const QString newest = newestId();
+    return newest.isEmpty() ? stepsRow() : turnEndOf(newest);
+}
+
 void ChatRows::appeared() {
     if (state_) {
         state_->setChatUnseen(0);
@@ -250,15 +269,6 @@ void ChatRows::appeared() {
 }
 
 void ChatRows::pillPressed() {
-bool ChatRows::inNewestTurn(int row) const {
-    return row >= 0 && (row == stepsRow() || row == indexOf(newestId()));
-}
-
-int ChatRows::newestTurnEnd() const {
-    const QString newest = newestId();
-    return newest.isEmpty() ? stepsRow() : turnEndOf(newest);
-}
-
     if (state_) {
         state_->setChatUnseen(0);
     }
@@ -302,12 +312,42 @@ void ChatRows::visualSeen(const QString& row, const QString& canvas) {
     emit dataChanged(index(*at), index(*at), {SeenRole});
 }
 
-void ChatRows::keepShownVisuals(QHash<QString, QSet<QString>>& kept, const QHash<QString, QList<CanvasView>>& visuals) {
+void ChatRows::arrangeVisual(const QString& row, const QString& canvas, const QVariant& order) {
+    const std::optional<int> at = offering(row, canvas);
+    if (!at) {
+        return;
+    }
+    QVariantList positions;
+    for (const QVariant& position : order.toList()) {
+        positions.append(position.toInt());
+    }
+    if (arrangedVisuals_.value(row).value(canvas) == positions) {
+        return;
+    }
+    QHash<QString, QVariantList>& arranged = arrangedVisuals_[row];
+    if (positions.isEmpty()) {
+        arranged.remove(canvas);
+    } else {
+        arranged.insert(canvas, positions);
+    }
+    if (arranged.isEmpty()) {
+        arrangedVisuals_.remove(row);
+    }
+    emit dataChanged(index(*at), index(*at), {ArrangedRole});
+}
+
+template <typename Kept>
+void ChatRows::keepShownVisuals(QHash<QString, Kept>& kept, const QHash<QString, QList<CanvasView>>& visuals) {
     for (auto it = kept.begin(); it != kept.end();) {
         const QList<CanvasView> shown = visuals.value(it.key());
-        it->removeIf([&](const QString& canvas) {
+        const auto gone = [&](const QString& canvas) {
             return std::ranges::none_of(shown, [&](const CanvasView& view) { return view.key() == canvas; });
-        });
+        };
+        if constexpr (std::is_same_v<Kept, QSet<QString>>) {
+            it->removeIf(gone);
+        } else {
+            it->removeIf([&](const typename Kept::iterator& canvas) { return gone(canvas.key()); });
+        }
         it = it->isEmpty() ? kept.erase(it) : std::next(it);
     }
 }
@@ -345,6 +385,7 @@ QList<ChatRows::Row> ChatRows::rowsOf(const QList<ConversationMessage>& window, 
     const QHash<QString, QList<CanvasView>> visuals = visualsOf(window, shelf_);
     keepShownVisuals(openVisuals_, visuals);
     keepShownVisuals(seenVisuals_, visuals);
+    keepShownVisuals(arrangedVisuals_, visuals);
     QSet<QString> kept;
     for (const ConversationMessage& message : window) {
         kept.insert(message.clientRequestId);
@@ -405,7 +446,7 @@ void ChatRows::apply(const QList<Row>& next) {
         if (at < rows_.size() && same(rows_.at(at), wanted)) {
             if (rows_.at(at).entry != wanted.entry) {
                 rows_[at].entry = wanted.entry;
-                emit dataChanged(index(int(at)), index(int(at)), {EntryRole, OpenRole, SeenRole});
+                emit dataChanged(index(int(at)), index(int(at)), {EntryRole, OpenRole, SeenRole, ArrangedRole});
             }
             continue;
         }

@@ -26,8 +26,9 @@ class ShellViewState;
 // id) and change one by one, never by a reset, so a streaming reply keeps
 // its delegate and the list its place. Which visuals are open under a row
 // lives here too, so a row made again after scrolling far away shows them
-// as the user left them, and which were drawn whole, so those show whole
-// at once instead of revealing their blocks anew. The page's scroll state
+// as the user left them, which were drawn whole, so those show whole at
+// once instead of revealing their blocks anew, and the order the user
+// dragged a canvas's blocks into, which it keeps. The page's scroll state
 // lives in the shell's view state: the rows count the messages that arrive
 // while the list is scrolled up, and say when the list is to show its
 // newest message.
@@ -60,6 +61,9 @@ public:
         // The keys of the canvases drawn whole under the row before, each
         // mapped to true.
         SeenRole,
+        // The keys of the canvases under the row whose blocks the user
+        // moved, each mapped to the block positions in their order.
+        ArrangedRole,
         // The form of a message's bubble ("user", "assistant",
         // "systemNote"), empty for the other kinds: a list keeps a row that
         // leaves it for a row of the same shape.
@@ -118,10 +122,6 @@ public:
     Q_INVOKABLE bool atEnd() const;
     // The row of the live steps, or -1 while there are none.
     Q_INVOKABLE int stepsRow() const;
-    // The page came on screen.
-    Q_INVOKABLE void appeared();
-    // The pill was pressed.
-    Q_INVOKABLE void pillPressed();
     // Whether the row belongs to the newest turn: the newest message or the
     // live steps under it. These grow as the turn goes on (an answer being
     // written, the steps the AI reports).
@@ -129,6 +129,10 @@ public:
     // The row that ends the newest turn (see `turnEndOf`), the live steps
     // alone when no message is listed, or -1 with neither.
     Q_INVOKABLE int newestTurnEnd() const;
+    // The page came on screen.
+    Q_INVOKABLE void appeared();
+    // The pill was pressed.
+    Q_INVOKABLE void pillPressed();
     // A visual's chip under the row was pressed: the canvases of that key
     // open, or close when they were open. They stay so while the row keeps
     // a visual of that key.
@@ -136,6 +140,10 @@ public:
     // The canvases of that key under the row were drawn whole, their reveal
     // ended; remembered while the row keeps a visual of that key.
     Q_INVOKABLE void visualSeen(const QString& row, const QString& canvas);
+    // The user moved the blocks of the canvases of that key under the row
+    // into `order` (block positions; null for the canvas's own order);
+    // remembered while the row keeps a visual of that key.
+    Q_INVOKABLE void arrangeVisual(const QString& row, const QString& canvas, const QVariant& order);
 
 signals:
     void unseenChanged();
@@ -167,8 +175,9 @@ private:
     QVariantMap messageEntry(const ConversationMessage& message, const QList<CanvasView>& visuals);
     // The message row `row` when it offers a visual of key `canvas`.
     std::optional<int> offering(const QString& row, const QString& canvas) const;
-    // Forgets the canvases of rows that no longer show them.
-    static void keepShownVisuals(QHash<QString, QSet<QString>>& kept, const QHash<QString, QList<CanvasView>>& visuals);
+    // Forgets what is kept of the canvases of rows that no longer show them.
+    template <typename Kept>
+    static void keepShownVisuals(QHash<QString, Kept>& kept, const QHash<QString, QList<CanvasView>>& visuals);
 
     QPointer<PresentationStore> store_;
     QPointer<ShellViewState> state_;
@@ -181,6 +190,7 @@ private:
     QHash<QString, std::pair<ConversationMessage, QVariantMap>> bubbles_;
     QHash<QString, QSet<QString>> openVisuals_;
     QHash<QString, QSet<QString>> seenVisuals_;
+    QHash<QString, QHash<QString, QVariantList>> arrangedVisuals_;
     QList<Row> rows_;
     qsizetype shownCount_ = 0;
     qsizetype newestLength_ = -1;

@@ -8,7 +8,8 @@ import HelvaneUI
 // the user left them when its row is made again; a press of a chip asks
 // for its key to be toggled. A canvas reveals its blocks on its first
 // showing; the rows keep which were drawn whole (`seen`), and made again
-// those show whole at once.
+// those show whole at once, and the order the user dragged a canvas's
+// blocks into (`arrangements`), which a canvas made again keeps.
 Column {
     id: root
 
@@ -17,9 +18,13 @@ Column {
     property canvasshelldata shellData
     property var open: ({})
     property var seen: ({})
+    // The keys of the canvases whose blocks the user moved, each mapped to
+    // the block positions in their order.
+    property var arrangements: ({})
 
     signal toggled(string key)
     signal drawnWhole(string key)
+    signal arranged(string key, var order)
 
     objectName: "chatVisuals"
     spacing: ChatLooks.visualsSpacing
@@ -63,7 +68,9 @@ Column {
                     showTitle: false
                     from: CanvasColumnModel.Top
                     shownBefore: root.seen[visual.modelData.key] === true
+                    arrangement: root.arrangements[visual.modelData.key] ?? null
                     onRevealed: root.drawnWhole(visual.modelData.key)
+                    onArrangementChanged: root.arranged(visual.modelData.key, arrangement)
                 }
             }
         }

@@ -4,6 +4,8 @@
 #include "HelvaneUI/canvas/CanvasColumnModel.h"
 #include "support/FakeClock.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -179,6 +181,49 @@ struct DragCase {
     QList<int> order;
     double dragY;
 };
+
+TEST(CanvasColumnModel, AnArrangementGivenBackIsShownAndADragTellsItsNewOne) {
+    // A column made again is given the order the user left before its first
+    // canvas, or after it: either way it shows it, revealed or whole.
+    for (const bool givenFirst : {true, false}) {
+        for (const bool shownBefore : {false, true}) {
+            testsupport::FakeClock clock;
+            CanvasColumnModel model;
+            QSignalSpy told(&model, &CanvasColumnModel::arrangementChanged);
+            if (givenFirst) {
+                model.setArrangement(QVariantList{2, 0, 1});
+            }
+            model.setCanvas(canvas(QStringLiteral("a"), 3));
+            model.setShownBefore(shownBefore);
+            if (!givenFirst) {
+                model.setArrangement(QVariantList{2, 0, 1});
+            }
+            model.start();
+            clock.advance(milliseconds(72 + 40 * 3));
+            EXPECT_EQ(model.displayed(), (QList<int>{2, 0, 1})) << givenFirst << shownBefore;
+            EXPECT_EQ(model.arrangement(), (QVariantList{2, 0, 1})) << givenFirst << shownBefore;
+            EXPECT_EQ(told.size(), 1) << givenFirst << shownBefore;
+        }
+    }
+
+    testsupport::FakeClock clock;
+    CanvasColumnModel model;
+    revealAll(clock, model, 3, 40);
+    EXPECT_TRUE(model.arrangement().isNull()) << "the canvas's own order";
+    QSignalSpy told(&model, &CanvasColumnModel::arrangementChanged);
+    model.dragChanged(2, -10);
+    model.dragChanged(2, -120);
+    model.dragEnded();
+    EXPECT_EQ(model.arrangement(), (QVariantList{2, 0, 1}));
+    EXPECT_EQ(told.size(), 2) << "the drag's start and its one change of slot";
+    model.setArrangement(QVariantList{2, 0, 1});
+    EXPECT_EQ(told.size(), 2) << "the same order given back changes nothing";
+
+    // Another canvas in the column forgets the order.
+    model.setCanvas(canvas(QStringLiteral("b"), 3));
+    EXPECT_TRUE(model.arrangement().isNull());
+    EXPECT_EQ(told.size(), 3);
+}
 
 TEST(CanvasColumnModel, DragSteps) {
     const QHash<int, double> measured{{0, 40}, {1, 60}, {2, 20}};

@@ -30,6 +30,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A canvas of a text, a chart and a text.
+constexpr const char* weekInThreeBlocks =
+    R"({"id":"v1","key":"week","title":"The week","blocks":[{"kind":"text","text":"Sign-ups rose all week."},{"kind":"chart","title":"Sign-ups","points":[{"label":"Mon","value":40},{"label":"Fri","value":97}]},{"kind":"text","text":"Friday was the best day."}]})";
+
 class ChatPageWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -82,6 +86,37 @@ protected:
     }
     static QQuickItem* canvasOf(QQuickItem* row) {
         return row ? drawnItemsNamed(row, u"chatVisualCanvas"_s).value(0) : nullptr;
+    }
+    // The column model of the canvas open under the row of `id`, or none.
+    QObject* columnOf(const QString& id) const {
+        QQuickItem* canvas = canvasOf(itemOf(id));
+        auto* blocks = canvas ? canvas->property("item").value<QQuickItem*>() : nullptr;
+        return blocks ? blocks->property("model").value<QObject*>() : nullptr;
+    }
+    // The drawn blocks of the canvas under the row of `id`.
+    QList<QQuickItem*> blockRowsOf(const QString& id) const {
+        QQuickItem* canvas = canvasOf(itemOf(id));
+        return canvas ? drawnItemsNamed(canvas, u"rowContent"_s) : QList<QQuickItem*>();
+    }
+    // The list walked through far from the row of `id` and back, until the
+    // row's item was kept for another row and `drawn` let go of.
+    void walkUntilLetGo(const QString& id, const QPointer<QObject>& drawn) {
+        sendFarFrom(id);
+        int walked = 0;
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, (walked += 7) % rows->rowCount()),
+                                      Q_ARG(int, 0 /* ListView.Beginning */));
+            return drawn.isNull();
+        })) << "it was never let go of";
+    }
+    // Runs the reveal of the canvas under the row of `id` on the scene's
+    // manual clock to its end.
+    void revealCanvasOf(const QString& id) {
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            home.clock().advance(platform::Milliseconds(40));
+            QObject* column = columnOf(id);
+            return column && column->property("entered").toBool();
+        }));
     }
     // Presses the visual's chip under the row of `id` once it is drawn.
     void pressChipOf(const QString& id) {
@@ -321,17 +356,9 @@ TEST_F(ChatPageWindow, AnOpenVisualIsStillOpenWhenItsRowIsMadeAgain) {
 }
 
 TEST_F(ChatPageWindow, ACanvasMadeAgainShowsWholeAtOnceWithoutItsRevealAgain) {
-    const QString answer = talkWithAVisualUnderAnAnswer(
-        R"({"id":"v1","key":"week","title":"The week","blocks":[{"kind":"text","text":"Sign-ups rose all week."},{"kind":"chart","title":"Sign-ups","points":[{"label":"Mon","value":40},{"label":"Fri","value":97}]},{"kind":"text","text":"Friday was the best day."}]})");
-    const auto columnOf = [&]() -> QObject* {
-        QQuickItem* canvas = canvasOf(itemOf(answer));
-        auto* blocks = canvas ? canvas->property("item").value<QQuickItem*>() : nullptr;
-        return blocks ? blocks->property("model").value<QObject*>() : nullptr;
-    };
-    const auto blockRows = [&] {
-        QQuickItem* canvas = canvasOf(itemOf(answer));
-        return canvas ? drawnItemsNamed(canvas, u"rowContent"_s) : QList<QQuickItem*>();
-    };
+    const QString answer = talkWithAVisualUnderAnAnswer(weekInThreeBlocks);
+    const auto columnOf = [&] { return ChatPageWindow::columnOf(answer); };
+    const auto blockRows = [&] { return blockRowsOf(answer); };
 
     // Its first showing reveals the blocks one after another on the manual
     // clock.
@@ -339,10 +366,7 @@ TEST_F(ChatPageWindow, ACanvasMadeAgainShowsWholeAtOnceWithoutItsRevealAgain) {
     pressChipOf(answer);
     ASSERT_TRUE(testsupport::runUntil([&] { return columnOf() != nullptr; }));
     EXPECT_EQ(columnOf()->property("shown").toInt(), 0) << "the reveal waits for the clock";
-    ASSERT_TRUE(testsupport::runUntil([&] {
-        home.clock().advance(platform::Milliseconds(40));
-        return columnOf()->property("entered").toBool();
-    }));
+    revealCanvasOf(answer);
     EXPECT_EQ(columnOf()->property("shown").toInt(), 3);
     const int answerRow = rowOf(answer);
     ASSERT_TRUE(testsupport::runUntil([&] {
@@ -364,16 +388,9 @@ TEST_F(ChatPageWindow, ACanvasMadeAgainShowsWholeAtOnceWithoutItsRevealAgain) {
     };
     ASSERT_TRUE(testsupport::runUntil(everyBlockWhole)) << "the blocks' entry ends";
 
-    // The list walked through far away and back, until the row's item was
-    // kept for another row and the canvas drawn first let go of.
-    const QPointer<QObject> drawnFirst = columnOf();
-    sendFarFrom(answer);
-    int walked = 0;
-    ASSERT_TRUE(testsupport::runUntil([&] {
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, (walked += 7) % rows->rowCount()),
-                                  Q_ARG(int, 0 /* ListView.Beginning */));
-        return drawnFirst.isNull();
-    })) << "the first canvas was never let go of";
+    // The list walked far away and back, until the canvas drawn first was
+    // let go of.
+    walkUntilLetGo(answer, columnOf());
 
     // Made again, it shows every block whole at once, the clock standing
     // still: no reveal and no block's entry replays.
@@ -385,6 +402,69 @@ TEST_F(ChatPageWindow, ACanvasMadeAgainShowsWholeAtOnceWithoutItsRevealAgain) {
     window->watch(300ms);
     EXPECT_TRUE(everyBlockWhole()) << howBlocksStand();
     picture(u"visual-made-again"_s);
+}
+
+TEST_F(ChatPageWindow, BlocksDraggedIntoAnotherOrderStaySoWhenTheRowIsMadeAgain) {
+    const QString answer = talkWithAVisualUnderAnAnswer(weekInThreeBlocks);
+    const auto displayed = [&] {
+        QObject* column = columnOf(answer);
+        return column ? column->property("displayed").value<QList<int>>() : QList<int>();
+    };
+    // The row of the block at `position` in the canvas, and its top.
+    const auto blockAt = [&](int position) -> QQuickItem* {
+        QQuickItem* canvas = canvasOf(itemOf(answer));
+        const QList<QQuickItem*> rowsOfBlocks = canvas ? drawnItemsNamed(canvas, u"columnRow"_s) : QList<QQuickItem*>();
+        const auto row = std::ranges::find_if(
+            rowsOfBlocks, [&](QQuickItem* candidate) { return candidate->property("position").toInt() == position; });
+        return row == rowsOfBlocks.end() ? nullptr : *row;
+    };
+    const auto standsAbove = [&](int upper, int lower) {
+        QQuickItem* top = blockAt(upper);
+        QQuickItem* bottom = blockAt(lower);
+        return top && bottom && top->isVisible() && top->y() + top->height() < bottom->y();
+    };
+    bringToTop(answer);
+    pressChipOf(answer);
+    revealCanvasOf(answer);
+    ASSERT_TRUE(testsupport::runUntil([&] { return standsAbove(0, 1) && standsAbove(1, 2); }));
+
+    // The last block dragged by its handle above the first, as a hand does,
+    // each move seen before the next.
+    walk::Desktop& desktop = realwindow::desktop();
+    QQuickItem* last = blockAt(2);
+    desktop.moveTo(window->onScreen(last, QPointF(last->width() / 2, last->height() / 2)));
+    QQuickItem* handle = drawnItemsNamed(last, u"dragHandle"_s).value(0);
+    ASSERT_TRUE(handle);
+    ASSERT_TRUE(testsupport::runUntil([&] { return handle->opacity() == 1; })) << "the handle shows on hover";
+    const QPoint from = window->onScreen(handle, QPointF(handle->width() / 2, handle->height() / 2));
+    const int up = int(last->y()) + 20;
+    desktop.press(from);
+    for (int offset : {5, up / 2, up}) {
+        desktop.moveTo(from - QPoint(0, offset));
+        ASSERT_TRUE(testsupport::runUntil([&] { return columnOf(answer)->property("dragging").toInt() == 2; }))
+            << offset;
+    }
+    ASSERT_TRUE(testsupport::runUntil([&] { return displayed() == QList<int>{2, 0, 1}; }));
+    desktop.release();
+    ASSERT_TRUE(testsupport::runUntil([&] { return columnOf(answer)->property("dragging").toInt() == -1; }));
+    EXPECT_EQ(displayed(), (QList<int>{2, 0, 1}));
+    ASSERT_TRUE(testsupport::runUntil([&] { return standsAbove(2, 0) && standsAbove(0, 1); }));
+    EXPECT_EQ(rows->data(rows->index(rowOf(answer)), ChatRows::ArrangedRole).toMap().value(u"week"_s),
+              (QVariantList{2, 0, 1}))
+        << "the rows heard the order";
+    picture(u"visual-arranged"_s);
+
+    // Made again after the list went far away, the canvas shows its blocks
+    // in the order the user left.
+    walkUntilLetGo(answer, columnOf(answer));
+    bringToTop(answer);
+    ASSERT_TRUE(testsupport::runUntil([&] { return blockRowsOf(answer).size() == 3; }));
+    EXPECT_EQ(displayed(), (QList<int>{2, 0, 1}));
+    ASSERT_TRUE(testsupport::runUntil([&] { return standsAbove(2, 0) && standsAbove(0, 1); }))
+        << "drawn in the canvas's own order";
+    window->watch(300ms);
+    EXPECT_TRUE(standsAbove(2, 0) && standsAbove(0, 1));
+    picture(u"visual-arranged-kept"_s);
 }
 
 TEST_F(ChatPageWindow, ARowKeptForAnotherMessageForgetsWhatWasDoneToTheFirst) {

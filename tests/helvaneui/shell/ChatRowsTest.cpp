@@ -17,6 +17,8 @@ using Kind = ChatRows::Kind;
 
 namespace {
 
+CanvasView canvas(const QString& key, const QString& title);
+
 class ChatPageRows : public ::testing::Test {
 protected:
     ChatPageRows() {
@@ -68,6 +70,15 @@ protected:
         const QString asked = home.say(u"show me the numbers"_s);
         home.deliver(asked, MessageDelivery::completed);
         return {asked, home.answer(u"here they are"_s, asked)};
+    }
+    // Two canvases, "k1" and "k2", made for the question `asked`, given to
+    // the rows; gives their shelf.
+    VisualShelf shelveTwoVisuals(const QString& asked) {
+        VisualShelf shelf;
+        shelf.add(canvas(u"k1"_s, u"Revenue"_s), asked);
+        shelf.add(canvas(u"k2"_s, u"Costs"_s), asked);
+        rows.setShelf(shelf);
+        return shelf;
     }
     // The canvas keys a row's `role` (open or seen) marks.
     QStringList visualsMarked(const QString& id, ChatRows::Role role) const {
@@ -347,10 +358,7 @@ TEST_F(ChatPageRows, EmptyNoteAndRepositoryStatus) {
 
 TEST_F(ChatPageRows, OpenVisualsStayWithTheRowUntilItNoLongerShowsThem) {
     const auto [asked, answer] = askForNumbers();
-    VisualShelf shelf;
-    shelf.add(canvas(u"k1"_s, u"Revenue"_s), asked);
-    shelf.add(canvas(u"k2"_s, u"Costs"_s), asked);
-    rows.setShelf(shelf);
+    const VisualShelf shelf = shelveTwoVisuals(asked);
     const auto open = [&](const QString& id) { return visualsMarked(id, ChatRows::OpenRole); };
     EXPECT_TRUE(open(answer).isEmpty()) << "every visual starts closed";
 
@@ -428,6 +436,54 @@ TEST_F(ChatPageRows, ACanvasDrawnWholeIsRememberedWhileTheRowOffersIt) {
     rows.setShelf(VisualShelf());
     rows.setShelf(shelf);
     EXPECT_TRUE(seen(answer).isEmpty());
+}
+
+TEST_F(ChatPageRows, TheOrderOfACanvasBlocksStaysWithTheRowWhileItOffersTheCanvas) {
+    const auto [asked, answer] = askForNumbers();
+    const VisualShelf shelf = shelveTwoVisuals(asked);
+    const auto orders = [&](const QString& id) {
+        const int row = rows.indexOf(id);
+        return row < 0 ? QVariantMap() : rows.data(rows.index(row), ChatRows::ArrangedRole).toMap();
+    };
+    EXPECT_TRUE(orders(answer).isEmpty()) << "every canvas starts in its own order";
+
+    // As QML hands it over: a list of numbers.
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    rows.arrangeVisual(answer, u"k2"_s, QVariantList{2.0, 0.0, 1.0});
+    EXPECT_EQ(orders(answer), (QVariantMap{{u"k2"_s, QVariantList{2, 0, 1}}}));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), rows.indexOf(answer));
+    EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), QList<int>{ChatRows::ArrangedRole}) << "the chips stay";
+    rows.arrangeVisual(answer, u"k2"_s, QVariantList{2, 0, 1});
+    EXPECT_EQ(changed.size(), 1) << "the same order again changes nothing";
+
+    // What the row does not offer keeps no order.
+    rows.arrangeVisual(answer, u"elsewhere"_s, QVariantList{1, 0});
+    rows.arrangeVisual(asked, u"k1"_s, QVariantList{1, 0});
+    rows.arrangeVisual(u"no such row"_s, u"k1"_s, QVariantList{1, 0});
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_TRUE(orders(asked).isEmpty());
+
+    // Other messages come and go, and the looks are made anew: the order
+    // stays.
+    const QString later = home.say(u"and the costs?"_s);
+    home.deliver(later, MessageDelivery::completed);
+    home.answer(u"flat"_s, later);
+    rows.setLooks({[](const ConversationMessage& message) {
+                       return QVariantMap{{u"body"_s, message.text}};
+                   },
+                   [](const CanvasView& view) { return QVariant(view.title().value_or(QString())); }});
+    EXPECT_EQ(orders(answer), (QVariantMap{{u"k2"_s, QVariantList{2, 0, 1}}}));
+
+    // Back in the canvas's own order, nothing is kept.
+    rows.arrangeVisual(answer, u"k2"_s, QVariant::fromValue(nullptr));
+    EXPECT_TRUE(orders(answer).isEmpty());
+
+    // A canvas that leaves the shelf comes back in its own order.
+    rows.arrangeVisual(answer, u"k1"_s, QVariantList{1, 0});
+    rows.setShelf(VisualShelf());
+    rows.setShelf(shelf);
+    EXPECT_TRUE(orders(answer).isEmpty());
 }
 
 TEST(ChatRowShapes, AMessageRowHasItsBubblesFormAndOtherRowsNone) {
