@@ -9,7 +9,10 @@
 // its scroll), and all the GUI thread does before that frame (the append,
 // the scroll it asks for on the next turn, the list's polish). A frame of
 // the same window with nothing changed is the floor: the renderer's own
-// cost of a frame, which no change of the page can go under. The counters
+// cost of a frame, which no change of the page can go under; and the same
+// still frame with the page hidden, only the window's background drawn,
+// tells what of that floor is the page's own drawing (the two taken in
+// turns of 50 frames, so both meet the machine's load alike). The counters
 // give medians and 99th percentiles in milliseconds. Run it on an X
 // display:
 //   scripts/test-session env QT_QPA_PLATFORM=xcb build/bench/bench/helvaneui_shell_bench
@@ -50,6 +53,7 @@ Rectangle {
     property NotchShellModel shell: null
     ChatPage {
         id: chat
+        objectName: "chat"
         anchors.fill: parent
         bubbleActions: feed.actions
         shellData: feed.shellData
@@ -90,6 +94,7 @@ void ChatAppendToNextFrame(benchmark::State& state) {
     std::vector<double> appending;
     std::vector<double> beforeFrame;
     std::vector<double> still;
+    std::vector<double> bare;
     for (auto _ : state) {
         PresentationStore store(QStringLiteral("global"),
                                 [next = 0]() mutable { return QStringLiteral("c%1").arg(++next); });
@@ -158,11 +163,17 @@ void ChatAppendToNextFrame(benchmark::State& state) {
             beforeFrame.push_back(double(firstSync - appended) / 1e6);
             settle(30);
         }
-        for (int n = 0; n < appends; ++n) {
-            const qint64 asked = clock.nsecsElapsed();
-            window.update();
-            still.push_back(nextSwap(asked));
-            settle(30);
+        auto* page = root->findChild<QQuickItem*>(QStringLiteral("chat"));
+        for (int turn = 0; turn < 2 * appends / 50; ++turn) {
+            const bool shown = turn % 2 == 0;
+            page->setVisible(shown);
+            settle(100);
+            for (int n = 0; n < 50; ++n) {
+                const qint64 asked = clock.nsecsElapsed();
+                window.update();
+                (shown ? still : bare).push_back(nextSwap(asked));
+                settle(30);
+            }
         }
         delete root;
     }
@@ -170,6 +181,7 @@ void ChatAppendToNextFrame(benchmark::State& state) {
     const frametimes::Figures work = frametimes::figuresOf(appending);
     const frametimes::Figures gui = frametimes::figuresOf(beforeFrame);
     const frametimes::Figures floor = frametimes::figuresOf(still);
+    const frametimes::Figures background = frametimes::figuresOf(bare);
     state.counters["median_ms"] = figures.median;
     state.counters["p99_ms"] = figures.p99;
     state.counters["append_median_ms"] = work.median;
@@ -178,6 +190,8 @@ void ChatAppendToNextFrame(benchmark::State& state) {
     state.counters["gui_p99_ms"] = gui.p99;
     state.counters["still_median_ms"] = floor.median;
     state.counters["still_p99_ms"] = floor.p99;
+    state.counters["bare_median_ms"] = background.median;
+    state.counters["bare_p99_ms"] = background.p99;
 }
 BENCHMARK(ChatAppendToNextFrame)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
