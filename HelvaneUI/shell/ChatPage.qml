@@ -87,7 +87,7 @@ Item {
                 // first): at the list's end the turn's bottom stays in view
                 // in that same frame.
                 onHeightChanged: {
-                    if (chatRows.atEnd() && chatRows.inNewestTurn(model.index)) {
+                    if (chatRows.turnGrew(model.index)) {
                         turnSettled.ask();
                     }
                 }
@@ -129,7 +129,7 @@ Item {
             // The newest turn's bottom at the list's foot, the rows laid
             // out with their new height first.
             function keepTurnInView() {
-                const end = chatRows.newestTurnEnd();
+                const end = chatRows.turnEndToKeepInView();
                 if (end >= 0) {
                     forceLayout();
                     positionViewAtIndex(end, ListView.End);

@@ -229,6 +229,7 @@ QString ChatRows::showEarlier() {
 }
 
 void ChatRows::scrolled(double offset, double height, double contentHeight) {
+    offset_ = offset;
     if (!state_) {
         return;
     }
@@ -250,11 +251,23 @@ int ChatRows::stepsRow() const {
     return steps == rows_.end() ? -1 : int(std::distance(rows_.begin(), steps));
 }
 
-bool ChatRows::inNewestTurn(int row) const {
-    return row >= 0 && (row == stepsRow() || row == indexOf(newestId()));
+bool ChatRows::turnGrew(int row) {
+    const bool inNewestTurn = row >= 0 && (row == stepsRow() || row == indexOf(newestId()));
+    if (!inNewestTurn || !atEnd()) {
+        return false;
+    }
+    if (!grewAt_) {
+        grewAt_ = offset_;
+    }
+    return true;
 }
 
-int ChatRows::newestTurnEnd() const {
+int ChatRows::turnEndToKeepInView() {
+    const bool movedUp = grewAt_ && offset_ < *grewAt_ - 1;
+    grewAt_.reset();
+    if (movedUp) {
+        return -1;
+    }
     const QString newest = newestId();
     return newest.isEmpty() ? stepsRow() : turnEndOf(newest);
 }

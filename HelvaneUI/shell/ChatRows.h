@@ -122,13 +122,16 @@ public:
     Q_INVOKABLE bool atEnd() const;
     // The row of the live steps, or -1 while there are none.
     Q_INVOKABLE int stepsRow() const;
-    // Whether the row belongs to the newest turn: the newest message or the
-    // live steps under it. These grow as the turn goes on (an answer being
-    // written, the steps the AI reports).
-    Q_INVOKABLE bool inNewestTurn(int row) const;
-    // The row that ends the newest turn (see `turnEndOf`), the live steps
-    // alone when no message is listed, or -1 with neither.
-    Q_INVOKABLE int newestTurnEnd() const;
+    // A row changed its height. Whether the list is to bring the newest
+    // turn's bottom to its foot before the next frame: the row belongs to
+    // the newest turn (the newest message or the live steps under it, which
+    // grow as the turn goes on) and the list is at its end. The offset the
+    // list stood at is kept until that frame.
+    Q_INVOKABLE bool turnGrew(int row);
+    // In that frame: the row whose bottom the list brings to its foot (see
+    // `turnEndOf`; the live steps alone when no message is listed), or -1
+    // when there is none or the list was moved up since the turn grew.
+    Q_INVOKABLE int turnEndToKeepInView();
     // The page came on screen.
     Q_INVOKABLE void appeared();
     // The pill was pressed.
@@ -192,6 +195,8 @@ private:
     QHash<QString, QSet<QString>> seenVisuals_;
     QHash<QString, QHash<QString, QVariantList>> arrangedVisuals_;
     QList<Row> rows_;
+    double offset_ = 0;
+    std::optional<double> grewAt_;
     qsizetype shownCount_ = 0;
     qsizetype newestLength_ = -1;
 };

@@ -332,6 +332,32 @@ TEST_F(ChatPageRows, TheListFollowsTheLiveStepsUnderTheNewestMessage) {
     EXPECT_EQ(grew.count(), followed);
 }
 
+TEST_F(ChatPageRows, ARowOfTheNewestTurnThatGrewAtTheEndIsBroughtToTheFootUnlessTheListWasMovedUp) {
+    talk(2);
+    const QString earlier = messageKeys().constFirst();
+    const QString asked = home.say(u"what changed?"_s);
+    const int steps = firstOf(Kind::Steps);
+    reachEnd();
+    EXPECT_FALSE(rows.turnGrew(rows.indexOf(earlier))) << "an earlier message is not the turn in flight";
+    EXPECT_EQ(rows.turnEndToKeepInView(), steps) << "nothing moved the list: the turn's end";
+
+    // A growing row pushes the content down under an unmoved list, further
+    // than the end's margin: the frame still brings the steps' bottom to
+    // the foot.
+    EXPECT_TRUE(rows.turnGrew(rows.indexOf(asked)));
+    rows.scrolled(1700, 300, 2400);
+    EXPECT_FALSE(rows.atEnd());
+    EXPECT_EQ(rows.turnEndToKeepInView(), steps);
+
+    // Moved up between the growth and its frame, the list stays where the
+    // reader took it.
+    reachEnd();
+    EXPECT_TRUE(rows.turnGrew(steps));
+    rows.scrolled(0, 300, 2000);
+    EXPECT_EQ(rows.turnEndToKeepInView(), -1);
+    EXPECT_FALSE(rows.turnGrew(steps)) << "scrolled up, growth is not followed";
+}
+
 TEST_F(ChatPageRows, EmptyNoteAndRepositoryStatus) {
     ASSERT_EQ(kinds(), QList<Kind>{Kind::Note});
     EXPECT_EQ(entry(0).value(u"text"_s),
