@@ -15,6 +15,9 @@ MenuItem {
     property bool current: false
 
     enabled: !root.header
+    // What a screen reader reads: the drawn title and subtitle.
+    Accessible.name: root.title
+    Accessible.description: root.subtitle
     contentItem: Row {
         spacing: 6
 

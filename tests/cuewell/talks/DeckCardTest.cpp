@@ -17,6 +17,7 @@
 #include "Cuewell/settings/views/Look.h"
 #include "Cuewell/talks/views/FlowLook.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -317,6 +318,47 @@ TEST_F(DeckCardTest, TheCardChipAndSourcesDrawInEveryLook) {
         }
     }
     EXPECT_EQ(DeckViews::card().fileName(), u"DeckCard.qml"_s);
+}
+
+TEST_F(DeckCardTest, AScreenReaderReadsTheMenusItems) {
+    talk(enteredLines);
+    show->setMinutes(20);
+    scene =
+        std::make_unique<SetupScene>(QByteArray(R"(
+        Rectangle {
+            color: Look.card
+            DeckCard { objectName: "card"; x: 16; y: 16; width: 320; model: deckCard }
+        })"),
+                                     QVariantMap{{u"deckCard"_s, QVariant::fromValue(card.get())}}, QSize(352, 300));
+    // Each menu's items as a reader meets them: name | description.
+    const auto readOut = [&](const char* row) {
+        QStringList items;
+        QQuickItem* holder = scene->find(row);
+        const QList<QObject*> menus = holder ? holder->findChildren<QObject*>() : QList<QObject*>();
+        const auto menu = std::ranges::find_if(menus, [](QObject* o) { return o->inherits("QQuickMenu"); });
+        if (menu == menus.end()) {
+            return items;
+        }
+        const int count = (*menu)->property("count").toInt();
+        for (int at = 0; at < count; ++at) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(*menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, at));
+            QAccessibleInterface* reader = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+            items.append(reader ? reader->text(QAccessible::Name) + u" | "_s + reader->text(QAccessible::Description)
+                                : u"(nothing)"_s);
+        }
+        return items;
+    };
+    const QStringList places = readOut("placeRow");
+    ASSERT_FALSE(places.isEmpty());
+    for (const QString& place : places) {
+        EXPECT_FALSE(place.startsWith(u" | "_s)) << place.toStdString();
+    }
+    const QVariantMap firstPlace = card->places().value(0).toMap();
+    EXPECT_EQ(places.constFirst(),
+              firstPlace.value(u"title"_s).toString() + u" | "_s + firstPlace.value(u"subtitle"_s).toString());
+    EXPECT_EQ(readOut("authorRow").mid(0, 3),
+              (QStringList{u"Claude | "_s, u"Claude Opus | "_s, u"Claude Sonnet | "_s}));
 }
 
 // The card where the user meets it: in the column of the prompter's setup
