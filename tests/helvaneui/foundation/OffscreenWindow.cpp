@@ -87,17 +87,26 @@ bool nearColour(const QColor& actual, const QColor& expected, int tolerance) {
            std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 
-QList<QQuickItem*> drawnItemsNamed(QObject* under, const QString& name) {
-    QList<QQuickItem*> found;
-    auto* item = qobject_cast<QQuickItem*>(under);
-    if (!item) {
-        return found;
-    }
-    for (QQuickItem* child : item->childItems()) {
+namespace {
+
+// Tests wait on these walks every few milliseconds, so a walk copies no
+// list of children and gathers into one list.
+void gatherDrawnItemsNamed(const QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
         if (child->objectName() == name) {
             found.append(child);
         }
-        found.append(drawnItemsNamed(child, name));
+        gatherDrawnItemsNamed(child, name, found);
+    }
+}
+
+}  // namespace
+
+QList<QQuickItem*> drawnItemsNamed(QObject* under, const QString& name) {
+    QList<QQuickItem*> found;
+    if (const auto* item = qobject_cast<QQuickItem*>(under)) {
+        gatherDrawnItemsNamed(item, name, found);
     }
     return found;
 }
