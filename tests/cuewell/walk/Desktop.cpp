@@ -112,17 +112,19 @@ bool Desktop::windowsGetMapped() const {
 
 QImage Desktop::picture() const {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-    const auto reply = own(xcb_get_image_reply(connection_,
-                                               xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, 0, 0,
-                                                             screen->width_in_pixels, screen->height_in_pixels, ~0u),
-                                               nullptr));
+    auto reply = own(xcb_get_image_reply(connection_,
+                                         xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, 0, 0,
+                                                       screen->width_in_pixels, screen->height_in_pixels, ~0u),
+                                         nullptr));
     if (!reply) {
         return {};
     }
-    // A 24-bit screen keeps each pixel in 32 bits, blue first.
-    const QImage view(xcb_get_image_data(reply.get()), screen->width_in_pixels, screen->height_in_pixels,
-                      QImage::Format_RGB32);
-    return view.copy();
+    // A 24-bit screen keeps each pixel in 32 bits, blue first. The picture
+    // keeps the reply as its pixels, which it frees, rather than a copy: the
+    // walks look at the whole screen many times a second.
+    xcb_get_image_reply_t* pixels = reply.release();
+    return QImage(xcb_get_image_data(pixels), screen->width_in_pixels, screen->height_in_pixels, QImage::Format_RGB32,
+                  &std::free, pixels);
 }
 
 void Desktop::run(const QStringList& arguments) const {
