@@ -160,7 +160,6 @@ protected:
         const bool seen = testsupport::runUntil(
             [&] {
                 nodes = tree();
-                picture = desktop.picture();
                 missing.clear();
                 QList<QRect> now;
                 for (const Expected& e : expected) {
@@ -168,10 +167,19 @@ protected:
                     now.append(node ? node->extents : QRect());
                     if (!node) {
                         missing.append(e.role + QStringLiteral(" \"") + e.name + QStringLiteral("\" not showing"));
-                    } else if (!picture.rect().contains(node->extents) || node->extents.isEmpty()) {
-                        missing.append(e.name + QStringLiteral(" off the screen"));
-                    } else if (!walk::drawnIn(picture, node->extents)) {
-                        missing.append(e.name + QStringLiteral(" not drawn"));
+                    }
+                }
+                // The screen is looked at once everything expected shows:
+                // a picture of the whole screen is the dearest part of a look.
+                if (missing.isEmpty()) {
+                    picture = desktop.picture();
+                    for (qsizetype index = 0; index < expected.size(); ++index) {
+                        const QRect& extents = now[index];
+                        if (!picture.rect().contains(extents) || extents.isEmpty()) {
+                            missing.append(expected[index].name + QStringLiteral(" off the screen"));
+                        } else if (!walk::drawnIn(picture, extents)) {
+                            missing.append(expected[index].name + QStringLiteral(" not drawn"));
+                        }
                     }
                 }
                 if (missing.isEmpty() && now != placed) {
@@ -184,6 +192,10 @@ protected:
                 return missing.isEmpty();
             },
             onScreen);
+        // A step that was never seen keeps the screen as it is now.
+        if (!seen) {
+            picture = desktop.picture();
+        }
         ++steps;
         const QString test = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
         const QString file = testsupport::artefactPath(
