@@ -20,6 +20,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -40,6 +41,11 @@ inline const QString acceptedKey = QStringLiteral("sk-ant-api03-walk-accepted-ke
 
 // The program under its sanitizers is slow to start and to draw.
 constexpr std::chrono::seconds onScreen{40};
+// The least time between two looks at the program: a look reads the whole
+// accessibility tree over the bus (the program answers every node) and
+// often the screen, so looking back to back while a page comes keeps the
+// test, the bus and the program busy for nothing a user would see sooner.
+constexpr std::chrono::milliseconds betweenLooks{100};
 
 struct Expected {
     QString role;
@@ -140,6 +146,22 @@ protected:
     }
 
     QList<AccessibleNode> tree() { return accessibility.read(QStringLiteral("Tavro")); }
+    // Runs the event loop until a look at the program finds what it waits
+    // for, looking at most once every `betweenLooks`.
+    bool lookUntil(const std::function<bool()>& look, std::chrono::milliseconds deadline) {
+        QElapsedTimer sinceLook;
+        bool found = false;
+        const bool met = testsupport::runUntil(
+            [&] {
+                if (!found && (!sinceLook.isValid() || sinceLook.elapsed() >= betweenLooks.count())) {
+                    sinceLook.start();
+                    found = look();
+                }
+                return found;
+            },
+            deadline);
+        return met || found;
+    }
     // The lines the program printed so far.
     QStringList printed() {
         said += QString::fromUtf8(program.readAllStandardOutput());
@@ -157,7 +179,7 @@ protected:
         // Where each expected object was at the last look: a page that
         // still slides or fades in is not yet what the user reads.
         QList<QRect> placed;
-        const bool seen = testsupport::runUntil(
+        const bool seen = lookUntil(
             [&] {
                 nodes = tree();
                 missing.clear();
@@ -215,7 +237,7 @@ protected:
                      QPoint offset = {}) {
         std::optional<AccessibleNode> last;
         std::optional<AccessibleNode> now;
-        const bool steady = testsupport::runUntil(
+        const bool steady = lookUntil(
             [&] {
                 last = now;
                 now = find(tree());
@@ -228,7 +250,7 @@ protected:
     // Turns the wheel over a point of a scrolling page until the object is
     // showing; the scene is then looked at again by `see`.
     void reveal(const QString& role, const QString& name, QPoint over, bool down = true) {
-        const bool shown = testsupport::runUntil(
+        const bool shown = lookUntil(
             [&] {
                 const auto node = walk::findShowing(tree(), role, name);
                 if (node && desktop.picture().rect().contains(node->extents)) {
@@ -269,10 +291,12 @@ protected:
 #define EXPECT_FIELD_HOLDS(field, typed)                                                                               \
     do {                                                                                                               \
         QString heldText;                                                                                              \
-        const bool holds = testsupport::runUntil([&] {                                                                 \
-            const auto node = walk::findField(tree(), field);                                                          \
-            heldText = node ? node->text : QStringLiteral("(no field)");                                               \
-            return heldText == (typed);                                                                                \
-        });                                                                                                            \
+        const bool holds = lookUntil(                                                                                  \
+            [&] {                                                                                                      \
+                const auto node = walk::findField(tree(), field);                                                      \
+                heldText = node ? node->text : QStringLiteral("(no field)");                                           \
+                return heldText == (typed);                                                                            \
+            },                                                                                                         \
+            std::chrono::seconds(20));                                                                                 \
         EXPECT_TRUE(holds) << qPrintable(QString(field)) << " holds \"" << qPrintable(heldText) << "\"";               \
     } while (false)
