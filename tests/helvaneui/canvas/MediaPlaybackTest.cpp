@@ -73,6 +73,11 @@ protected:
     // offscreen platform, which gives GStreamer no display to share: the
     // frames then come to the views through the processor.
     const testsupport::ExpectWarning noGstDisplay{QStringLiteral("Could not create GstGLDisplay")};
+    // GStreamer's video sink waits a moment for the window's thread to take
+    // the stream's first frame and says so when a loaded machine keeps that
+    // thread longer; the frames come all the same, and the tests look at them.
+    const testsupport::ExpectWarning busyWindowThread{
+        QStringLiteral("Failed to start video surface due to main thread blocked")};
 };
 
 QTemporaryDir* MediaFiles::folder = nullptr;

@@ -433,7 +433,13 @@ TEST_P(RichBlocksRender, BubbleAndPeopleDrawWithoutAWarning) {
     )",
                        {true, GetParam().scheme, GetParam().isStatic, false});
     clock.advance(2000ms);
-    animations.step(2000ms);
+    // The bubble pops in once the scene is up, which a loaded machine may
+    // reach after the first step.
+    QQuickItem* bubbleItem = sceneItem(bubble.scene, "bubble");
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        animations.step(2000ms);
+        return bubbleItem->opacity() == 1;
+    }));
     testsupport::drainEvents();
     const QImage image = bubble.scene.grab();
     ASSERT_FALSE(image.isNull());
@@ -445,7 +451,6 @@ TEST_P(RichBlocksRender, BubbleAndPeopleDrawWithoutAWarning) {
     }
     // On the dark canvas the bubble's faint fill shows just inside its left
     // edge, and the tail reaches out of it.
-    QQuickItem* bubbleItem = sceneItem(bubble.scene, "bubble");
     const qreal ratio = image.devicePixelRatio();
     const QPointF inside = bubbleItem->mapToScene(QPointF(4, bubbleItem->height() / 2));
     const QPointF outside = bubbleItem->mapToScene(QPointF(bubbleItem->width() + 20, bubbleItem->height() / 2));
