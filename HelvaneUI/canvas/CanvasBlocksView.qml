@@ -26,6 +26,8 @@ Item {
     readonly property CanvasColumnModel model: columnModel
 
     signal revealed()
+    // The user dropped a block they dragged: `arrangement` is the new order.
+    signal arrangedByHand()
 
     implicitHeight: rows.y + columnModel.contentHeight
 
@@ -36,6 +38,7 @@ Item {
         from: root.from
         reduceMotion: root.Environment.reduceMotion
         staticRender: root.Environment.isStaticRender
+        onArrangedByHand: root.arrangedByHand()
         onEnteredChanged: {
             if (entered) {
                 root.revealed();

@@ -514,11 +514,15 @@ void CanvasColumnModel::dragChanged(int block, double y) {
 
 void CanvasColumnModel::dragEnded() {
     dragY_ = 0;
-    if (dragging_) {
+    const bool dropped = dragging_.has_value();
+    if (dropped) {
         dragging_.reset();
         emit draggingChanged();
     }
     relayout(canvasmotion::drop(reduceMotion_));
+    if (dropped) {
+        emit arrangedByHand();
+    }
 }
 
 void CanvasColumnModel::relayout(const Motion& motion) {

@@ -170,6 +170,10 @@ signals:
     void shownBeforeChanged();
     void arrivedWholeChanged();
     void arrangementChanged();
+    // A drag was dropped: `arrangement` is the order the user left. A view
+    // keeping that order listens here, where `arrangementChanged` also
+    // says every order given to the column from outside.
+    void arrangedByHand();
     void shownChanged();
     void enteredChanged();
     void draggingChanged();

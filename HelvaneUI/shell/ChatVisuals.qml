@@ -70,7 +70,7 @@ Column {
                     shownBefore: root.seen[visual.modelData.key] === true
                     arrangement: root.arrangements[visual.modelData.key] ?? null
                     onRevealed: root.drawnWhole(visual.modelData.key)
-                    onArrangementChanged: root.arranged(visual.modelData.key, arrangement)
+                    onArrangedByHand: root.arranged(visual.modelData.key, arrangement)
                 }
             }
         }

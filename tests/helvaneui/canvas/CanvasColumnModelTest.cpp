@@ -211,18 +211,29 @@ TEST(CanvasColumnModel, AnArrangementGivenBackIsShownAndADragTellsItsNewOne) {
     revealAll(clock, model, 3, 40);
     EXPECT_TRUE(model.arrangement().isNull()) << "the canvas's own order";
     QSignalSpy told(&model, &CanvasColumnModel::arrangementChanged);
+    QSignalSpy dropped(&model, &CanvasColumnModel::arrangedByHand);
     model.dragChanged(2, -10);
     model.dragChanged(2, -120);
+    EXPECT_EQ(dropped.size(), 0) << "still in the hand";
     model.dragEnded();
     EXPECT_EQ(model.arrangement(), (QVariantList{2, 0, 1}));
     EXPECT_EQ(told.size(), 2) << "the drag's start and its one change of slot";
+    EXPECT_EQ(dropped.size(), 1) << "the drop";
     model.setArrangement(QVariantList{2, 0, 1});
     EXPECT_EQ(told.size(), 2) << "the same order given back changes nothing";
+
+    // Orders given from outside, or forgotten with the canvas, are no
+    // user's drop.
+    model.setArrangement(QVariantList{1, 2, 0});
+    model.dragEnded();
+    EXPECT_EQ(dropped.size(), 1);
+    model.setArrangement(QVariantList{2, 0, 1});
 
     // Another canvas in the column forgets the order.
     model.setCanvas(canvas(QStringLiteral("b"), 3));
     EXPECT_TRUE(model.arrangement().isNull());
-    EXPECT_EQ(told.size(), 3);
+    EXPECT_EQ(told.size(), 5);
+    EXPECT_EQ(dropped.size(), 1);
 }
 
 TEST(CanvasColumnModel, DragSteps) {
