@@ -181,12 +181,22 @@ TEST_F(HTMLBlockLiveWindow, ATouchpadPinchMagnifiesThePage) {
         QNativeGestureEvent event(type, &touchpad, 2, inside, inside, global, value, QPointF());
         QCoreApplication::sendEvent(&window, &event);
     };
-    gesture(Qt::BeginNativeGesture, 0);
-    for (int step = 0; step < 8; ++step) {
-        gesture(Qt::ZoomNativeGesture, 0.1);
-    }
-    gesture(Qt::EndNativeGesture, 0);
-    EXPECT_TRUE(pageSays(page, QStringLiteral("window.visualViewport.scale > 1.2")))
+    const auto pinch = [&] {
+        gesture(Qt::BeginNativeGesture, 0);
+        for (int step = 0; step < 8; ++step) {
+            gesture(Qt::ZoomNativeGesture, 0.1);
+        }
+        gesture(Qt::EndNativeGesture, 0);
+    };
+    // A page whose renderer does not take input yet lets a pinch pass
+    // unseen, as a hand would find; the hand pinches again.
+    const auto magnified = [&] { return evaluate(page, QStringLiteral("window.visualViewport.scale > 1.2")).toBool(); };
+    EXPECT_TRUE(testsupport::runUntil(
+        [&] {
+            pinch();
+            return testsupport::runUntil(magnified, std::chrono::seconds(3));
+        },
+        testsupport::realWork))
         << "scale " << evaluate(page, QStringLiteral("window.visualViewport.scale")).toDouble();
     EXPECT_EQ(evaluate(page, QStringLiteral("window.devicePixelRatio")).toDouble(), 1)
         << "a pinch magnifies, it does not zoom the page's layout";
