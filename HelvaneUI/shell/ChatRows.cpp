@@ -158,14 +158,8 @@ QVariant ChatRows::data(const QModelIndex& index, int role) const {
         return eachMappedToTrue(openVisuals_.value(row.key));
     case SeenRole:
         return eachMappedToTrue(seenVisuals_.value(row.key));
-    case ArrangedRole: {
-        QVariantMap orders;
-        const QHash<QString, QVariantList> arranged = arrangedVisuals_.value(row.key);
-        for (auto it = arranged.begin(); it != arranged.end(); ++it) {
-            orders.insert(it.key(), it.value());
-        }
-        return orders;
-    }
+    case ArrangedRole:
+        return arrangedVisuals_.value(row.key);
     case ShapeRole:
         return row.kind == Kind::Message ? row.entry.value(u"look"_s).toMap().value(u"form"_s).toString() : QString();
     default:
@@ -334,10 +328,10 @@ void ChatRows::arrangeVisual(const QString& row, const QString& canvas, const QV
     for (const QVariant& position : order.toList()) {
         positions.append(position.toInt());
     }
-    if (arrangedVisuals_.value(row).value(canvas) == positions) {
+    if (arrangedVisuals_.value(row).value(canvas).toList() == positions) {
         return;
     }
-    QHash<QString, QVariantList>& arranged = arrangedVisuals_[row];
+    QVariantMap& arranged = arrangedVisuals_[row];
     if (positions.isEmpty()) {
         arranged.remove(canvas);
     } else {

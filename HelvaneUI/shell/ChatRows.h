@@ -193,7 +193,9 @@ private:
     QHash<QString, std::pair<ConversationMessage, QVariantMap>> bubbles_;
     QHash<QString, QSet<QString>> openVisuals_;
     QHash<QString, QSet<QString>> seenVisuals_;
-    QHash<QString, QHash<QString, QVariantList>> arrangedVisuals_;
+    // Each row's canvas keys mapped to their block positions, as the
+    // arranged role gives them.
+    QHash<QString, QVariantMap> arrangedVisuals_;
     QList<Row> rows_;
     double offset_ = 0;
     std::optional<double> grewAt_;
