@@ -7,6 +7,7 @@
 #include "FlowEditorFixture.h"
 
 #include "support/Artefacts.h"
+#include "support/FrameCount.h"
 
 #include <QQuickItem>
 
@@ -49,16 +50,7 @@ protected:
         desktop.click(scene->window()->mapToGlobal(middle.toPoint()));
     }
     // Waits until the window has laid out and drawn what it shows now.
-    void drawn() {
-        int frames = 0;
-        QQuickWindow* window = scene->window();
-        const auto counting = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { ++frames; });
-        EXPECT_TRUE(testsupport::runUntil([&] {
-            window->update();
-            return frames >= 2;
-        }));
-        QObject::disconnect(counting);
-    }
+    void drawn() { EXPECT_TRUE(testsupport::drawFrames(*scene->window(), 2)); }
     // The screen as the window draws it now.
     void keep(const QString& name) {
         drawn();

@@ -13,6 +13,7 @@
 #include "Platform/app/XcbRequests.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/FrameCount.h"
 #include "support/QmlLoading.h"
 #include "support/QuickRendererChoice.h"
 
@@ -101,16 +102,7 @@ protected:
         return QPoint(int(box.center().x() / 800 * screen.width()), int(box.center().y() / 450 * screen.height()));
     }
     // Waits for the stage to draw two frames from now.
-    void awaitFrames(QQuickWindow* window) {
-        int frames = 0;
-        const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { ++frames; });
-        window->update();
-        EXPECT_TRUE(testsupport::runUntil([&] {
-            window->update();
-            return frames >= 2;
-        }));
-        QObject::disconnect(connection);
-    }
+    void awaitFrames(QQuickWindow* window) { EXPECT_TRUE(testsupport::drawFrames(*window, 2)); }
     // Waits until the change of slides the stage shows has come that far.
     void awaitShownInto(QQuickView* window, double into) {
         EXPECT_TRUE(testsupport::runUntil([&] { return stageshown::into(*window) >= into; }));

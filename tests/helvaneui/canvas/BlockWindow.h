@@ -7,6 +7,7 @@
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/FrameCount.h"
 #include "support/QmlLoading.h"
 
 #include <QQmlComponent>
@@ -67,17 +68,7 @@ protected:
     }
     void clickOn(QQuickItem* item) const { canvasdesktop::desktop().click(onScreen(item).center()); }
     // Asks the window for frames until `count` more were drawn.
-    bool drawFrames(int count) {
-        int frames = 0;
-        const QMetaObject::Connection counting =
-            QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { ++frames; });
-        const bool drawn = testsupport::runUntil([&] {
-            window.update();
-            return frames >= count;
-        });
-        QObject::disconnect(counting);
-        return drawn;
-    }
+    bool drawFrames(int count) { return testsupport::drawFrames(window, count); }
     // A picture of the screen after two more frames were drawn.
     QImage settledPicture(const QString& name) {
         EXPECT_TRUE(drawFrames(2));

@@ -12,6 +12,7 @@
 #include "Platform/app/NotchPanelWindow.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/FrameCount.h"
 #include "support/QmlLoading.h"
 
 #include <QGuiApplication>
@@ -69,14 +70,7 @@ protected:
                    body->height() == content->property("panelHeight").toDouble() && body->height() > 20;
         }));
         // Two frames drawn after it settled.
-        for (int frame = 0; frame < 2; ++frame) {
-            bool swapped = false;
-            const QMetaObject::Connection once =
-                QObject::connect(&panel, &QQuickWindow::frameSwapped, &panel, [&] { swapped = true; });
-            panel.update();
-            ASSERT_TRUE(testsupport::runUntil([&] { return swapped; }));
-            QObject::disconnect(once);
-        }
+        ASSERT_TRUE(testsupport::drawFrames(panel, 2));
     }
 
     QQuickItem* item(const QString& name) const { return drawnItemsNamed(content.get(), name).value(0); }

@@ -17,6 +17,7 @@
 #include "Platform/app/NotchPanelWindow.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/FrameCount.h"
 #include "support/QmlLoading.h"
 
 #include <QGuiApplication>
@@ -92,14 +93,7 @@ protected:
             return outline->width() == frame.value(u"width"_s).toDouble() + 2 * ShellLooks::padding() &&
                    outline->height() == frame.value(u"height"_s).toDouble();
         }));
-        for (int frame = 0; frame < 2; ++frame) {
-            bool swapped = false;
-            const QMetaObject::Connection once =
-                QObject::connect(&panel, &QQuickWindow::frameSwapped, &panel, [&] { swapped = true; });
-            panel.update();
-            ASSERT_TRUE(testsupport::runUntil([&] { return swapped; }));
-            QObject::disconnect(once);
-        }
+        ASSERT_TRUE(testsupport::drawFrames(panel, 2));
     }
 
     std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
