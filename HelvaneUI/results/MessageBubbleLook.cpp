@@ -91,7 +91,7 @@ void addAssistant(QVariantMap& look, const ConversationMessage& message, bool co
                  {QStringLiteral("footerFont"), Fonts::font(11, QFont::Medium)},
                  {QStringLiteral("replyLines"), compact ? 3 : noLimit},
                  {QStringLiteral("fileRefs"), message.fileRefs},
-                 {QStringLiteral("showsCopy"), !compact && !message.text.isEmpty()},
+                 {QStringLiteral("showsCopy"), messagebubblelook::showsCopy(message, compact)},
                  {QStringLiteral("showsTerminal"), messagebubblelook::showsTerminal(message, compact, hooks)},
                  {QStringLiteral("terminalText"), QStringLiteral("Open in Terminal")},
                  {QStringLiteral("terminalSymbol"), QStringLiteral("terminal")},
@@ -123,6 +123,10 @@ QString userMetaText(const ConversationMessage& message) {
 
 bool showsEdit(const ConversationMessage& message, const ConversationHooks& hooks) {
     return message.delivery == MessageDelivery::draftOutbox && bool(hooks.editQueued);
+}
+
+bool showsCopy(const ConversationMessage& message, bool compact) {
+    return !compact && !message.text.isEmpty() && message.delivery != MessageDelivery::working;
 }
 
 bool showsTerminal(const ConversationMessage& message, bool compact, const ConversationHooks& hooks) {

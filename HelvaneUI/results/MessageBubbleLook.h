@@ -31,6 +31,9 @@ QString assistantHeader(const ConversationMessage& message);
 // The user's meta line after any provider: the scope and the delivery.
 QString userMetaText(const ConversationMessage& message);
 bool showsEdit(const ConversationMessage& message, const ConversationHooks& hooks);
+// The full form's copy control, once the reply has text and is complete:
+// a reply still being written (streaming in) would be copied in half.
+bool showsCopy(const ConversationMessage& message, bool compact);
 bool showsTerminal(const ConversationMessage& message, bool compact, const ConversationHooks& hooks);
 
 // Everything the bubble's view lays out, read as `look`: the form's name

@@ -225,6 +225,21 @@ TEST(MessageBubble, AnEmptyReplyHasNoCopyButton) {
     EXPECT_FALSE(lookOf(reply(QString())).value(u"showsCopy"_s).toBool());
 }
 
+TEST(MessageBubble, AReplyStillBeingWrittenHasNoCopyButtonUntilItIsWhole) {
+    const struct {
+        MessageDelivery delivery;
+        bool copies;
+    } cases[] = {
+        {MessageDelivery::working, false},
+        {MessageDelivery::completed, true},
+        {MessageDelivery::failed, true},
+    };
+    for (const auto& c : cases) {
+        const ConversationMessage message = turn(ConversationMessage::Author::assistant, u"Half of it"_s, c.delivery);
+        EXPECT_EQ(lookOf(message).value(u"showsCopy"_s).toBool(), c.copies) << c.delivery.label().toStdString();
+    }
+}
+
 TEST(MessageBubble, TheCompactFormLeavesOutStepsAndFooterAndCutsTheReply) {
     ConversationMessage message = reply(u"# Plan\nFirst this.\n\n- one\n- two"_s);
     message.steps = {u"Read the brief"_s, u"Wrote the plan"_s};

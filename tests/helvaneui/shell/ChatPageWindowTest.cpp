@@ -3,8 +3,9 @@
 // opens at its end; a press of the earlier button lists 30 more and keeps
 // the message that was first at the list's top on the next turn; the
 // user's own message brings the newest turn to the bottom at once and again
-// on the next turn, the live steps under it whole in view as they grow; and
-// the pill of what arrived while scrolled up brings the list down.
+// on the next turn, the live steps under it whole in view as they grow; the
+// pill of what arrived while scrolled up brings the list down; and an answer
+// offers Copy only once it is whole, which then takes all of it.
 
 #include "ChatScene.h"
 #include "OffscreenWindow.h"
@@ -16,6 +17,8 @@
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -318,6 +321,53 @@ TEST_F(ChatPageWindow, AnAnswerBeingWrittenKeepsItsLastLineInViewInEveryFrame) {
     EXPECT_TRUE(home.view().chatAtBottom());
     expectEveryFrameAtTheFoot();
     picture(u"writing"_s);
+}
+
+TEST_F(ChatPageWindow, CopyComesUnderAnAnswerOnlyOnceItIsWholeAndTakesAllOfIt) {
+    chatscene::talk(home, 2);
+    open();
+    ASSERT_TRUE(testsupport::runUntil([&] { return home.view().chatAtBottom(); }));
+    const auto copyOf = [&](const QString& id) {
+        QQuickItem* row = itemOf(id);
+        return row ? drawnItemsNamed(row, u"copyReply"_s).value(0) : nullptr;
+    };
+    const QString earlier = home.store().messages().constLast().clientRequestId;
+    ASSERT_TRUE(testsupport::runUntil([&] { return copyOf(earlier) != nullptr; })) << "a finished answer offers Copy";
+
+    // Half an answer, still being written: its row is drawn without Copy.
+    const QString mine = home.say(u"Draft the note to the team."_s);
+    const QString half = u"Dear team, the launch moves to"_s;
+    home.stream(half, mine);
+    const QString writing = home.store().messages().constLast().clientRequestId;
+    ASSERT_NE(writing, mine);
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        QQuickItem* row = itemOf(writing);
+        return row && drawnItemsNamed(row, u"bubbleAssistant"_s).value(0) &&
+               std::abs(chatscene::bottomInView(list, rows->turnEndOf(writing)) - list->height()) < 1;
+    }));
+    window->watch(100ms);
+    EXPECT_EQ(copyOf(writing), nullptr) << "Copy under an answer still being written";
+    picture(u"copy-writing"_s);
+
+    // The whole answer lands and the streamed one goes: Copy under it takes
+    // the whole text.
+    const QString whole = half + u" Thursday.\n\nThe posters come on Wednesday; nothing else changes."_s;
+    const QString finished = home.answer(whole, mine);
+    home.endStream(mine);
+    home.deliver(mine, MessageDelivery::completed);
+    QQuickItem* copy = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        copy = copyOf(finished);
+        return copy && copy->width() > 0 &&
+               std::abs(chatscene::bottomInView(list, rows->turnEndOf(finished)) - list->height()) < 1;
+    })) << "no Copy under the finished answer";
+    window->watch(100ms);
+    QGuiApplication::clipboard()->setText(u"something from before"_s);
+    click(copy);
+    ASSERT_TRUE(
+        testsupport::runUntil([&] { return copy->property("copy").value<QObject*>()->property("copied").toBool(); }));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), whole);
+    picture(u"copy-done"_s);
 }
 
 TEST_F(ChatPageWindow, AnOpenVisualIsStillOpenWhenItsRowIsMadeAgain) {
