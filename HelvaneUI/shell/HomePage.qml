@@ -10,7 +10,11 @@ import HelvaneUI
 // masters' pulse line, or a clear filler when the assistant is hidden.
 // The home draws one orb for all of them: each state, and each placement
 // of the answer, keeps an empty slot, and the orb moves and scales onto
-// the slot shown. Each state reports the height it needs.
+// the slot shown. Each state reports the height it needs, to the host's
+// keys or, without them, to the page's own. A host that sizes the page
+// gives it its height; shown without one, the page is as tall as its state
+// needs (the resting orb its frame and the pulse line under it), so its
+// bottom is never cut.
 Item {
     id: root
 
@@ -18,8 +22,15 @@ Item {
     property HeightKeys heightKeys: null
     readonly property alias content: page
     readonly property bool moves: !Environment.isStaticRender && !Environment.reduceMotion
+    readonly property HeightKeys ownReports: HeightKeys {}
+    readonly property HeightKeys reports: heightKeys ? heightKeys : ownReports
 
     objectName: "homePage"
+    implicitHeight: page.state === "idle"
+                    ? HomeOrbLooks.frameHeight + (page.pulse ? pulseLine.height + HomePageLooks.pulseBottom + idle.spacing : 0)
+                    : page.state === "update" ? Math.max(updateSlot.height, updateBar.implicitHeight)
+                    : page.state === "pins" ? pinsRow.implicitHeight
+                    : page.state === "hidden" ? 0 : reports.canvas.value
 
     HomeStateContent {
         id: page
@@ -48,7 +59,7 @@ Item {
         HeightReport {
             width: parent.width
             height: page.talkHeight
-            key: parent.visible && root.heightKeys ? root.heightKeys.canvas : null
+            key: parent.visible ? root.reports.canvas : null
         }
         TalkStage {
             id: talkStage
@@ -95,7 +106,7 @@ Item {
                 HeightReport {
                     width: parent.width
                     height: updateLine.height + HomePageLooks.updateReportExtra
-                    key: page.updateLine && root.heightKeys ? root.heightKeys.updateLine : null
+                    key: page.updateLine ? root.reports.updateLine : null
                 }
                 UpdateBarView {
                     id: updateLine
@@ -112,8 +123,8 @@ Item {
                 height: parent.height - (page.updateLine ? updateLine.height + parent.spacing : 0)
                 shell: root.model
                 talk: conversation.talk
-                heightKey: page.state === "answer" && root.heightKeys ? root.heightKeys.canvas : null
-                heightRaise: page.updateLine && root.heightKeys ? root.heightKeys.updateLine.value : 0
+                heightKey: page.state === "answer" ? root.reports.canvas : null
+                heightRaise: page.updateLine ? root.reports.updateLine.value : 0
             }
         }
         T.AbstractButton {
@@ -181,7 +192,7 @@ Item {
                 HeightReport {
                     width: parent.width
                     height: page.updateReported ? updateBar.height + HomePageLooks.updateReportExtra : 0
-                    key: page.state === "update" && root.heightKeys ? root.heightKeys.canvas : null
+                    key: page.state === "update" ? root.reports.canvas : null
                 }
                 UpdateBarView {
                     id: updateBar
@@ -233,7 +244,7 @@ Item {
     HeightReport {
         width: pinsRow.width
         height: pins.height
-        key: page.state === "pins" && root.heightKeys ? root.heightKeys.canvas : null
+        key: page.state === "pins" ? root.reports.canvas : null
     }
 
     // Nothing while the assistant is hidden.
@@ -244,7 +255,7 @@ Item {
         HeightReport {
             width: parent.width
             height: 0
-            key: parent.visible && root.heightKeys ? root.heightKeys.canvas : null
+            key: parent.visible ? root.reports.canvas : null
         }
     }
 
@@ -288,7 +299,7 @@ Item {
     HeightReport {
         width: root.width
         height: 0
-        key: page.state === "idle" && root.heightKeys ? root.heightKeys.canvas : null
+        key: page.state === "idle" ? root.reports.canvas : null
     }
 
     // The home's one orb, moved and scaled onto the slot of the state and

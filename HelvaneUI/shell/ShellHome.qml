@@ -25,6 +25,7 @@ Item {
         onTargetedChanged: homeDrop.setHover(targeted)
     }
     HomePage {
+        id: home
         anchors.fill: parent
         model: root.model
         heightKeys: root.heightKeys

@@ -20,6 +20,18 @@ QString converse(HomeScene& scene) {
     return venue;
 }
 
+MastersPulse mastersPulse() {
+    MastersPulse pulse;
+    pulse.projectId = u"offsite"_s;
+    pulse.projectName = u"Offsite"_s;
+    pulse.message.id = u"m7"_s;
+    pulse.message.from = u"Ada's AI"_s;
+    pulse.message.type = u"proposal"_s;
+    pulse.message.text = u"Move the dinner to eight?"_s;
+    pulse.waiting = true;
+    return pulse;
+}
+
 CanvasView canvas(const QDateTime& created, const QString& layout, const QString& key) {
     const QString json = uR"({"id":"%1-1","key":"%1","rev":1,"title":"Thursday at the loft","layout":"%2","blocks":[
         {"kind":"text","text":"The loft is yours from ten; the keys wait at the desk.","placement":"leading"},

@@ -3,6 +3,7 @@
 #include "HomeScene.h"
 
 #include "HelvaneKit/canvas/CanvasView.h"
+#include "HelvaneKit/conversation/MastersPulse.h"
 
 #include <QByteArray>
 #include <QQuickItem>
@@ -27,6 +28,10 @@ QString converse(HomeScene& scene);
 // The canvas, created now, laid out as `layout` says ("right", "left",
 // "split", "below" or "focus"), under `key`.
 CanvasView canvas(const QDateTime& created, const QString& layout, const QString& key = QStringLiteral("loft"));
+
+// Ada's AI waiting on the user in the project Offsite: "Move the dinner to
+// eight?", the pulse line under the resting orb.
+MastersPulse mastersPulse();
 
 // Where an item stands in its window.
 inline QRectF sceneRect(QQuickItem* item) {

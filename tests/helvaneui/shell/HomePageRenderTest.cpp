@@ -81,16 +81,8 @@ protected:
         } else if (name == u"hidden") {
             state.editLayout([](ShellLayout& layout) { layout.hideAssistant = true; });
         } else {
-            MastersPulse pulse;
-            pulse.projectId = u"offsite"_s;
-            pulse.projectName = u"Offsite"_s;
-            pulse.message.id = u"m7"_s;
-            pulse.message.from = u"Ada's AI"_s;
-            pulse.message.type = u"proposal"_s;
-            pulse.message.text = u"Move the dinner to eight?"_s;
-            pulse.waiting = true;
             scene.change([&](ShellActions& a) {
-                a.mastersPulse = pulse;
+                a.mastersPulse = homefixture::mastersPulse();
                 a.openMasters = [this](const QString& project) { opened << project; };
             });
         }
