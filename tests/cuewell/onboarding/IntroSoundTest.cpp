@@ -8,18 +8,17 @@
 #include "Desktop.h"
 #include "PanelPicture.h"
 #include "SettingsScene.h"
+#include "SoundDesktop.h"
 
 #include "Cuewell/onboarding/IntroModel.h"
 #include "Cuewell/onboarding/Narrator.h"
 #include "Cuewell/onboarding/views/Intro.h"
-#include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/app/NotchPanelWindow.h"
 #include "Platform/audio/PulseOutputLevel.h"
 #include "Platform/audio/PulseSoundClips.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
 #include "support/EventLoop.h"
-#include "support/OwnSoundServer.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -45,13 +44,10 @@ enum class Greeting {
 }  // namespace
 
 TEST(IntroSound, AGreetingThatCannotBePlayedLightsItsWordsAndTheCornerSaysWhy) {
-    OwnSoundServer server;
-    ASSERT_TRUE(server.started()) << "pulseaudio did not start";
-    ASSERT_TRUE(server.speakers(QStringLiteral("speakers"), 80));
-    walk::Desktop desktop;
-    const QString started = desktop.startWindowManager();
-    ASSERT_TRUE(started.isEmpty()) << started.toStdString();
-    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    SoundDesktop stage;
+    const QString ready = stage.start(80);
+    ASSERT_TRUE(ready.isEmpty()) << ready.toStdString();
+    walk::Desktop& desktop = stage.desktop();
     const QMap<QString, NarrationPart> index = builtNarration();
     ASSERT_TRUE(index.contains(IntroModel::helloClip()));
 

@@ -10,13 +10,13 @@
 #include "Cuewell/onboarding/views/VoiceButtonModel.h"
 #include "Cuewell/prompter/views/FirstClickView.h"
 #include "Desktop.h"
-#include "HelvaneUI/foundation/Fonts.h"
 #include "MonitorRecording.h"
 #include "Platform/app/NotchPanelWindow.h"
 #include "Platform/audio/PulseOutputLevel.h"
 #include "Platform/audio/PulseSoundClips.h"
 #include "Platform/clock/Clock.h"
 #include "Platform/defaults/Defaults.h"
+#include "SoundDesktop.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 #include "support/OwnSoundServer.h"
@@ -42,20 +42,13 @@ QString pactlAnswer(const QStringList& arguments) {
 }  // namespace
 
 TEST(VoicePanel, TheVoiceButtonTurnsTheComputersSoundOnThenMutesTheNarrator) {
-    OwnSoundServer server;
-    ASSERT_TRUE(server.started()) << "pulseaudio did not start";
-    ASSERT_TRUE(OwnSoundServer::pactl({"load-module", "module-null-sink", "sink_name=speakers"}));
-    ASSERT_TRUE(OwnSoundServer::pactl({"set-default-sink", "speakers"}));
-    ASSERT_TRUE(OwnSoundServer::pactl({"set-sink-volume", "speakers", "60%"}));
+    SoundDesktop stage;
+    const QString ready = stage.start(60);
+    ASSERT_TRUE(ready.isEmpty()) << ready.toStdString();
+    walk::Desktop& desktop = stage.desktop();
     ASSERT_TRUE(OwnSoundServer::pactl({"set-sink-mute", "speakers", "1"}));
-    ASSERT_TRUE(server.keepRendering(QStringLiteral("speakers")));
     MonitorRecording monitor;
     ASSERT_TRUE(monitor.start(QStringLiteral("speakers.monitor")));
-
-    walk::Desktop desktop;
-    const QString started = desktop.startWindowManager();
-    ASSERT_TRUE(started.isEmpty()) << started.toStdString();
-    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
 
     QTemporaryDir folder;
     platform::Defaults defaults(folder.filePath("defaults.conf"));

@@ -14,6 +14,7 @@
 #include "MonitorRecording.h"
 #include "PanelPicture.h"
 #include "SettingsScene.h"
+#include "SoundDesktop.h"
 
 #include "Cuewell/onboarding/Narrator.h"
 #include "Cuewell/prompter/PanelScreen.h"
@@ -25,7 +26,6 @@
 #include "Platform/defaults/Defaults.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
-#include "support/OwnSoundServer.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -321,13 +321,9 @@ TEST_F(TourPanelFixture, AClipThatCannotBePlayedIsWrittenOutAndTheCornerSaysWhy)
 }
 
 TEST(TourSound, ADamagedClipIsWrittenOutAndTheCornerSaysWhy) {
-    OwnSoundServer server;
-    ASSERT_TRUE(server.started()) << "pulseaudio did not start";
-    ASSERT_TRUE(server.speakers(QStringLiteral("speakers"), 80));
-    walk::Desktop desktop;
-    const QString started = desktop.startWindowManager();
-    ASSERT_TRUE(started.isEmpty()) << started.toStdString();
-    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    SoundDesktop stage;
+    const QString ready = stage.start(80);
+    ASSERT_TRUE(ready.isEmpty()) << ready.toStdString();
 
     // The first scene's clip is damaged: its file holds no sound.
     QTemporaryDir folder;
@@ -364,15 +360,11 @@ TEST(TourSound, ADamagedClipIsWrittenOutAndTheCornerSaysWhy) {
 }
 
 TEST(TourSound, AllSixScenesPlayAloudIntoTheSoundServerAndTheTourEnds) {
-    OwnSoundServer server;
-    ASSERT_TRUE(server.started()) << "pulseaudio did not start";
-    ASSERT_TRUE(server.speakers(QStringLiteral("speakers"), 80));
+    SoundDesktop stage;
+    const QString ready = stage.start(80);
+    ASSERT_TRUE(ready.isEmpty()) << ready.toStdString();
     MonitorRecording monitor;
     ASSERT_TRUE(monitor.start(QStringLiteral("speakers.monitor")));
-    walk::Desktop desktop;
-    const QString started = desktop.startWindowManager();
-    ASSERT_TRUE(started.isEmpty()) << started.toStdString();
-    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
 
     QTemporaryDir folder;
     platform::Defaults defaults(folder.filePath("defaults.conf"));
