@@ -3,16 +3,17 @@
 #include "Cuewell/harness/HarnessLogging.h"
 #include "Cuewell/harness/HarnessTexts.h"
 
-QCoro::Task<platform::Result<std::optional<QByteArray>>> ReadOnlyKeyStore::read(QString service, QString account) {
+QCoro::Task<platform::KeyringResult<std::optional<QByteArray>>> ReadOnlyKeyStore::read(QString service,
+                                                                                       QString account) {
     co_return co_await inner_.read(std::move(service), std::move(account));
 }
 
-QCoro::Task<platform::Outcome<>> ReadOnlyKeyStore::write(QString service, QString account, QByteArray, QString) {
+QCoro::Task<platform::KeyringOutcome> ReadOnlyKeyStore::write(QString service, QString account, QByteArray, QString) {
     qCWarning(lcHarness).noquote() << harnesstexts::keyWriteRefused(service, account);
-    co_return platform::fail(harnesstexts::keysAreReadOnly());
+    co_return platform::keyringFailure(platform::KeyringFailure::Kind::denied, harnesstexts::keysAreReadOnly());
 }
 
-QCoro::Task<platform::Result<bool>> ReadOnlyKeyStore::remove(QString service, QString account) {
+QCoro::Task<platform::KeyringResult<bool>> ReadOnlyKeyStore::remove(QString service, QString account) {
     qCWarning(lcHarness).noquote() << harnesstexts::keyRemovalRefused(service, account);
-    co_return platform::fail(harnesstexts::keysAreReadOnly());
+    co_return platform::keyringFailure(platform::KeyringFailure::Kind::denied, harnesstexts::keysAreReadOnly());
 }

@@ -9,9 +9,10 @@ class ReadOnlyKeyStore final : public platform::KeyStore {
 public:
     explicit ReadOnlyKeyStore(platform::KeyStore& inner) : inner_(inner) {}
 
-    QCoro::Task<platform::Result<std::optional<QByteArray>>> read(QString service, QString account) override;
-    QCoro::Task<platform::Outcome<>> write(QString service, QString account, QByteArray secret, QString label) override;
-    QCoro::Task<platform::Result<bool>> remove(QString service, QString account) override;
+    QCoro::Task<platform::KeyringResult<std::optional<QByteArray>>> read(QString service, QString account) override;
+    QCoro::Task<platform::KeyringOutcome> write(QString service, QString account, QByteArray secret,
+                                                QString label) override;
+    QCoro::Task<platform::KeyringResult<bool>> remove(QString service, QString account) override;
 
 private:
     platform::KeyStore& inner_;

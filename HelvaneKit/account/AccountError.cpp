@@ -1,7 +1,5 @@
 #include "HelvaneKit/account/AccountError.h"
 
-#include "Platform/keychain/SecretServiceKeyStore.h"
-
 AccountError AccountError::keychain(qint64 status) {
     AccountError error(Kind::keychain);
     error.keychainStatus_ = status;
@@ -30,15 +28,21 @@ AccountError AccountError::needsPairing() {
     return AccountError(Kind::needsPairing);
 }
 
-AccountError AccountError::fromKeyring(const platform::Failure& failure) {
-    if (failure.message == platform::SecretServiceKeyStore::lockedText()) {
+AccountError AccountError::fromKeyring(const platform::KeyringFailure& failure) {
+    using Kind = platform::KeyringFailure::Kind;
+    switch (failure.kind) {
+    case Kind::locked:
         return keychain(keyringLocked);
-    }
-    if (failure.message.startsWith(u"The keyring didn't answer within ")) {
+    case Kind::timedOut:
         return keychain(keyringTimedOut);
-    }
-    if (failure.message.startsWith(u"The keyring didn't answer")) {
+    case Kind::unavailable:
         return keychain(keyringUnavailable);
+    case Kind::denied:
+        return keychain(keyringDenied);
+    case Kind::missing:
+        return keychain(keyringMissing);
+    case Kind::refused:
+        break;
     }
     return keychain(keyringRefused);
 }

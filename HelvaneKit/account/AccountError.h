@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/result/Result.h"
+#include "Platform/keychain/KeyringFailure.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -18,13 +18,15 @@ public:
         needsPairing
     };
 
-    // The statuses of the secret store's failures. The Secret Service
-    // answers with sentences, not numbers, so each kind of failure has a
-    // fixed negative number of its own.
+    // The statuses of the secret store's failures. The Secret Service has
+    // no status numbers of its own, so each kind of keyring failure has a
+    // fixed negative number.
     static constexpr qint64 keyringLocked = -1;
     static constexpr qint64 keyringUnavailable = -2;
     static constexpr qint64 keyringTimedOut = -3;
     static constexpr qint64 keyringRefused = -4;
+    static constexpr qint64 keyringDenied = -5;
+    static constexpr qint64 keyringMissing = -6;
 
     // The secret store failed with `status`.
     static AccountError keychain(qint64 status);
@@ -34,9 +36,10 @@ public:
     static AccountError transport(QString text);
     static AccountError notEnrolled();
     static AccountError needsPairing();
-    // The keychain error of a failed secret-store call: locked, no Secret
-    // Service answering, no answer in time, or a refusal.
-    static AccountError fromKeyring(const platform::Failure& failure);
+    // The keychain error of a failed secret-store call, by its kind: locked,
+    // no Secret Service answering, no answer in time, access denied, the
+    // item gone, or another refusal.
+    static AccountError fromKeyring(const platform::KeyringFailure& failure);
 
     Kind kind() const { return kind_; }
     // The secret store's status (keychain only).

@@ -128,7 +128,7 @@ QCoro::Task<AccountResult<EmptyReply>> AccountSession::confirmPhonePairing(Pairi
     phone.actionPublicKey = status.actionPublicKey;
     phone.pairedAt = platform::Clock::shared().now();
     const std::vector<PinnedPeer> current = co_await pinnedPeers();
-    const platform::Outcome<> saved = co_await pins_.save(PinnedPeer::withPhone(current, std::move(phone)));
+    const platform::KeyringOutcome saved = co_await pins_.save(PinnedPeer::withPhone(current, std::move(phone)));
     if (!saved) {
         co_return AccountFailure(AccountError::fromKeyring(saved.error()));
     }
@@ -239,7 +239,8 @@ QCoro::Task<AccountResult<EmptyReply>> AccountSession::awaitConfirmation(double 
             const std::vector<PinnedPeer> current = co_await pinnedPeers();
             QMap<QString, QByteArray> identity;
             identity.insert(QStringLiteral("device_id"), deviceId.toUtf8());
-            const platform::Outcome<> saved = co_await pins_.save(PinnedPeer::withMac(current, staged.mac), identity);
+            const platform::KeyringOutcome saved =
+                co_await pins_.save(PinnedPeer::withMac(current, staged.mac), identity);
             if (!saved) {
                 co_return AccountFailure(AccountError::fromKeyring(saved.error()));
             }

@@ -122,7 +122,8 @@ AccountSession::create(QUrl baseUrl, DeviceKeyStore& store, QString platform, QS
     }
     // A store that cannot say whether it holds an id fails the session: as
     // a device without one, it would enrol again under a new id.
-    const platform::Result<std::optional<QByteArray>> storedId = co_await store.load(QStringLiteral("device_id"));
+    const platform::KeyringResult<std::optional<QByteArray>> storedId =
+        co_await store.load(QStringLiteral("device_id"));
     if (!storedId) {
         co_return AccountError::fromKeyring(storedId.error());
     }
@@ -207,7 +208,7 @@ WireValue AccountSession::publishedKeys(const std::optional<QByteArray>& actionP
 
 QCoro::Task<std::optional<AccountError>> AccountSession::adoptDeviceId(QString deviceId) {
     deviceId_ = deviceId;
-    const platform::Outcome<> saved = co_await store_.save(QStringLiteral("device_id"), deviceId.toUtf8());
+    const platform::KeyringOutcome saved = co_await store_.save(QStringLiteral("device_id"), deviceId.toUtf8());
     if (!saved) {
         co_return AccountError::fromKeyring(saved.error());
     }

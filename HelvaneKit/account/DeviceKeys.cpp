@@ -7,11 +7,11 @@ namespace {
 // The pair the store holds, or nothing when either entry is missing or is
 // not a key; the store's failure when it could not be read.
 QCoro::Task<platform::Result<std::optional<DeviceKeys>, AccountError>> storedDeviceKeys(DeviceKeyStore& store) {
-    platform::Result<std::optional<QByteArray>> signing = co_await store.load(QStringLiteral("signing"));
+    platform::KeyringResult<std::optional<QByteArray>> signing = co_await store.load(QStringLiteral("signing"));
     if (!signing) {
         co_return AccountError::fromKeyring(signing.error());
     }
-    platform::Result<std::optional<QByteArray>> hpke = co_await store.load(QStringLiteral("hpke"));
+    platform::KeyringResult<std::optional<QByteArray>> hpke = co_await store.load(QStringLiteral("hpke"));
     if (!hpke) {
         co_return AccountError::fromKeyring(hpke.error());
     }
@@ -47,13 +47,13 @@ QCoro::Task<platform::Result<DeviceKeys, AccountError>> DeviceKeys::loadOrCreate
         co_return AccountError::keychain(AccountError::keyringRefused);
     }
     QByteArray signingRaw = signing->raw().exposed();
-    const platform::Outcome<> savedSigning = co_await store.save(QStringLiteral("signing"), signingRaw);
+    const platform::KeyringOutcome savedSigning = co_await store.save(QStringLiteral("signing"), signingRaw);
     SecretBytes::wipe(signingRaw);
     if (!savedSigning) {
         co_return AccountError::fromKeyring(savedSigning.error());
     }
     QByteArray hpkeRaw = hpke->raw().exposed();
-    const platform::Outcome<> savedHpke = co_await store.save(QStringLiteral("hpke"), hpkeRaw);
+    const platform::KeyringOutcome savedHpke = co_await store.save(QStringLiteral("hpke"), hpkeRaw);
     SecretBytes::wipe(hpkeRaw);
     if (!savedHpke) {
         co_return AccountError::fromKeyring(savedHpke.error());

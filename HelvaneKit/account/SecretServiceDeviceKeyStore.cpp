@@ -59,9 +59,9 @@ void SecretServiceDeviceKeyStore::finish() {
     next.resume();
 }
 
-QCoro::Task<platform::Result<std::optional<QByteArray>>> SecretServiceDeviceKeyStore::load(QString item) {
+QCoro::Task<platform::KeyringResult<std::optional<QByteArray>>> SecretServiceDeviceKeyStore::load(QString item) {
     co_await turn();
-    const platform::Result<Entries> entries = co_await readAll();
+    const platform::KeyringResult<Entries> entries = co_await readAll();
     finish();
     if (!entries) {
         co_return entries.error();
@@ -70,15 +70,15 @@ QCoro::Task<platform::Result<std::optional<QByteArray>>> SecretServiceDeviceKeyS
     co_return found == entries->cend() ? std::optional<QByteArray>() : std::optional<QByteArray>(*found);
 }
 
-QCoro::Task<platform::Outcome<>> SecretServiceDeviceKeyStore::save(QString item, QByteArray bytes) {
+QCoro::Task<platform::KeyringOutcome> SecretServiceDeviceKeyStore::save(QString item, QByteArray bytes) {
     Entries entry;
     entry.insert(item, bytes);
     co_return co_await saveAll(std::move(entry));
 }
 
-QCoro::Task<platform::Outcome<>> SecretServiceDeviceKeyStore::saveAll(QMap<QString, QByteArray> entries) {
+QCoro::Task<platform::KeyringOutcome> SecretServiceDeviceKeyStore::saveAll(QMap<QString, QByteArray> entries) {
     co_await turn();
-    platform::Result<Entries> merged = co_await readAll();
+    platform::KeyringResult<Entries> merged = co_await readAll();
     if (!merged) {
         finish();
         co_return merged.error();
@@ -86,23 +86,23 @@ QCoro::Task<platform::Outcome<>> SecretServiceDeviceKeyStore::saveAll(QMap<QStri
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
         merged.value().insert(entry.key(), entry.value());
     }
-    const platform::Outcome<> written = co_await write(*merged);
+    const platform::KeyringOutcome written = co_await write(*merged);
     finish();
     co_return written;
 }
 
-QCoro::Task<platform::Outcome<>> SecretServiceDeviceKeyStore::remove(QString item) {
+QCoro::Task<platform::KeyringOutcome> SecretServiceDeviceKeyStore::remove(QString item) {
     co_await turn();
-    platform::Result<Entries> rest = co_await readAll();
+    platform::KeyringResult<Entries> rest = co_await readAll();
     if (!rest) {
         finish();
         co_return rest.error();
     }
     rest.value().remove(item);
-    platform::Outcome<> outcome;
+    platform::KeyringOutcome outcome;
     if (!rest->isEmpty()) {
         outcome = co_await write(*rest);
-    } else if (const platform::Result<bool> removed = co_await keychain_.remove(service_, account.toString());
+    } else if (const platform::KeyringResult<bool> removed = co_await keychain_.remove(service_, account.toString());
                !removed) {
         outcome = removed.error();
     }
@@ -110,8 +110,8 @@ QCoro::Task<platform::Outcome<>> SecretServiceDeviceKeyStore::remove(QString ite
     co_return outcome;
 }
 
-QCoro::Task<platform::Result<SecretServiceDeviceKeyStore::Entries>> SecretServiceDeviceKeyStore::readAll() {
-    const platform::Result<std::optional<Entries>> item = co_await readItem();
+QCoro::Task<platform::KeyringResult<SecretServiceDeviceKeyStore::Entries>> SecretServiceDeviceKeyStore::readAll() {
+    const platform::KeyringResult<std::optional<Entries>> item = co_await readItem();
     if (!item) {
         co_return item.error();
     }
@@ -121,9 +121,9 @@ QCoro::Task<platform::Result<SecretServiceDeviceKeyStore::Entries>> SecretServic
     co_return co_await migrateLegacy();
 }
 
-QCoro::Task<platform::Result<std::optional<SecretServiceDeviceKeyStore::Entries>>>
+QCoro::Task<platform::KeyringResult<std::optional<SecretServiceDeviceKeyStore::Entries>>>
 SecretServiceDeviceKeyStore::readItem() {
-    platform::Result<std::optional<QByteArray>> data = co_await keychain_.read(service_, account.toString());
+    platform::KeyringResult<std::optional<QByteArray>> data = co_await keychain_.read(service_, account.toString());
     if (!data) {
         co_return data.error();
     }
@@ -135,11 +135,12 @@ SecretServiceDeviceKeyStore::readItem() {
     co_return entries;
 }
 
-QCoro::Task<platform::Result<SecretServiceDeviceKeyStore::Entries>> SecretServiceDeviceKeyStore::migrateLegacy() {
+QCoro::Task<platform::KeyringResult<SecretServiceDeviceKeyStore::Entries>>
+SecretServiceDeviceKeyStore::migrateLegacy() {
     Entries found;
     for (const char16_t* entry : legacyEntries) {
         const QString name = QString::fromUtf16(entry);
-        const platform::Result<std::optional<QByteArray>> data = co_await keychain_.read(service_, name);
+        const platform::KeyringResult<std::optional<QByteArray>> data = co_await keychain_.read(service_, name);
         if (!data) {
             co_return data.error();
         }
@@ -158,13 +159,14 @@ QCoro::Task<platform::Result<SecretServiceDeviceKeyStore::Entries>> SecretServic
     co_return found;
 }
 
-QCoro::Task<platform::Outcome<>> SecretServiceDeviceKeyStore::write(const Entries& entries) {
+QCoro::Task<platform::KeyringOutcome> SecretServiceDeviceKeyStore::write(const Entries& entries) {
     QJsonObject object;
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
         object.insert(entry.key(), Base64::encode(entry.value()));
     }
     QByteArray data = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    const platform::Outcome<> written = co_await keychain_.write(service_, account.toString(), data, label.toString());
+    const platform::KeyringOutcome written =
+        co_await keychain_.write(service_, account.toString(), data, label.toString());
     SecretBytes::wipe(data);
     co_return written;
 }

@@ -25,11 +25,11 @@ public:
 
     SecretServiceDeviceKeyStore(platform::KeyStore& keychain, QString service);
 
-    QCoro::Task<platform::Result<std::optional<QByteArray>>> load(QString item) override;
-    QCoro::Task<platform::Outcome<>> save(QString item, QByteArray bytes) override;
-    QCoro::Task<platform::Outcome<>> remove(QString item) override;
+    QCoro::Task<platform::KeyringResult<std::optional<QByteArray>>> load(QString item) override;
+    QCoro::Task<platform::KeyringOutcome> save(QString item, QByteArray bytes) override;
+    QCoro::Task<platform::KeyringOutcome> remove(QString item) override;
     // Saves several entries in one write: all of them or none.
-    QCoro::Task<platform::Outcome<>> saveAll(QMap<QString, QByteArray> entries) override;
+    QCoro::Task<platform::KeyringOutcome> saveAll(QMap<QString, QByteArray> entries) override;
 
 private:
     using Entries = QMap<QString, QByteArray>;
@@ -46,10 +46,10 @@ private:
 
     // The whole map as the keyring holds it now, after moving entries of the
     // earlier layout in when there is no readable item.
-    QCoro::Task<platform::Result<Entries>> readAll();
-    QCoro::Task<platform::Result<std::optional<Entries>>> readItem();
-    QCoro::Task<platform::Result<Entries>> migrateLegacy();
-    QCoro::Task<platform::Outcome<>> write(const Entries& entries);
+    QCoro::Task<platform::KeyringResult<Entries>> readAll();
+    QCoro::Task<platform::KeyringResult<std::optional<Entries>>> readItem();
+    QCoro::Task<platform::KeyringResult<Entries>> migrateLegacy();
+    QCoro::Task<platform::KeyringOutcome> write(const Entries& entries);
 
     platform::KeyStore& keychain_;
     QString service_;

@@ -11,10 +11,10 @@ class KeychainDeviceKeyStore final : public DeviceKeyStore {
 public:
     KeychainDeviceKeyStore(platform::KeyStore& keychain, QString service);
 
-    QCoro::Task<platform::Result<std::optional<QByteArray>>> load(QString item) override;
-    QCoro::Task<platform::Outcome<>> save(QString item, QByteArray bytes) override;
-    QCoro::Task<platform::Outcome<>> remove(QString item) override;
-    QCoro::Task<platform::Outcome<>> saveAll(QMap<QString, QByteArray> items) override;
+    QCoro::Task<platform::KeyringResult<std::optional<QByteArray>>> load(QString item) override;
+    QCoro::Task<platform::KeyringOutcome> save(QString item, QByteArray bytes) override;
+    QCoro::Task<platform::KeyringOutcome> remove(QString item) override;
+    QCoro::Task<platform::KeyringOutcome> saveAll(QMap<QString, QByteArray> items) override;
 
 private:
     platform::KeyStore& keychain_;

@@ -31,7 +31,7 @@ public:
     // device list stale; the store's failure leaves both as they were. The
     // items `alongside` are written in the same write, so that either all
     // of them and the pins are kept or none is.
-    QCoro::Task<platform::Outcome<>> save(std::vector<PinnedPeer> pins, QMap<QString, QByteArray> alongside = {});
+    QCoro::Task<platform::KeyringOutcome> save(std::vector<PinnedPeer> pins, QMap<QString, QByteArray> alongside = {});
     // Forgets every pin of `id` and writes the rest back; a failure is
     // dropped and leaves the set as it was.
     QCoro::Task<> unpin(QString id);
@@ -39,7 +39,7 @@ public:
 private:
     // The set as the store holds it, cached once read; the store's
     // failure, which is not cached.
-    QCoro::Task<platform::Result<std::vector<PinnedPeer>>> read();
+    QCoro::Task<platform::KeyringResult<std::vector<PinnedPeer>>> read();
 
     DeviceKeyStore& store_;
     DeviceLinkState& state_;

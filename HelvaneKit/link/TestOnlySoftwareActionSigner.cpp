@@ -4,7 +4,7 @@
 
 QCoro::Task<platform::Result<TestOnlySoftwareActionSigner>>
 TestOnlySoftwareActionSigner::loadOrCreate(DeviceKeyStore& store) {
-    platform::Result<std::optional<QByteArray>> stored = co_await store.load(itemName);
+    platform::KeyringResult<std::optional<QByteArray>> stored = co_await store.load(itemName);
     if (!stored) {
         co_return stored.error();
     }
@@ -22,7 +22,7 @@ TestOnlySoftwareActionSigner::loadOrCreate(DeviceKeyStore& store) {
         co_return platform::fail(QStringLiteral("Couldn't create the action key: the system gave no random bytes."));
     }
     QByteArray raw = key->raw().exposed();
-    const platform::Outcome<> saved = co_await store.save(itemName, raw);
+    const platform::KeyringOutcome saved = co_await store.save(itemName, raw);
     SecretBytes::wipe(raw);
     if (!saved) {
         co_return saved.error();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/result/Result.h"
+#include "Platform/keychain/KeyringFailure.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -22,13 +22,14 @@ public:
     virtual ~KeyStore() = default;
 
     // The secret of an item; nothing when there is no such item; a failure
-    // when the keychain could not be asked (locked, refused, not running).
-    virtual QCoro::Task<Result<std::optional<QByteArray>>> read(QString service, QString account) = 0;
+    // of its kind when the keychain could not be asked (locked, refused,
+    // not running).
+    virtual QCoro::Task<KeyringResult<std::optional<QByteArray>>> read(QString service, QString account) = 0;
     // Replaces the secret of an existing item in place, or creates the item
     // with the label. A refusal is reported, never papered over.
-    virtual QCoro::Task<Outcome<>> write(QString service, QString account, QByteArray secret, QString label) = 0;
+    virtual QCoro::Task<KeyringOutcome> write(QString service, QString account, QByteArray secret, QString label) = 0;
     // Removes the item: true when there was one, false when there was none.
-    virtual QCoro::Task<Result<bool>> remove(QString service, QString account) = 0;
+    virtual QCoro::Task<KeyringResult<bool>> remove(QString service, QString account) = 0;
 
     // The store the product uses; a test may install its own (nullptr puts
     // the Secret Service back). The installed store must outlive its use.

@@ -8,7 +8,7 @@ QString MemoryKeyStore::keyOf(const QString& service, const QString& account) {
     return service + QChar(0) + account;
 }
 
-QCoro::Task<Result<std::optional<QByteArray>>> MemoryKeyStore::read(QString service, QString account) {
+QCoro::Task<KeyringResult<std::optional<QByteArray>>> MemoryKeyStore::read(QString service, QString account) {
     QMutexLocker locker(&lock_);
     ++calls_;
     const auto found = items_.constFind(keyOf(service, account));
@@ -18,11 +18,11 @@ QCoro::Task<Result<std::optional<QByteArray>>> MemoryKeyStore::read(QString serv
     co_return std::optional<QByteArray>(found->secret);
 }
 
-QCoro::Task<Outcome<>> MemoryKeyStore::write(QString service, QString account, QByteArray secret, QString label) {
+QCoro::Task<KeyringOutcome> MemoryKeyStore::write(QString service, QString account, QByteArray secret, QString label) {
     QMutexLocker locker(&lock_);
     ++calls_;
     if (refusing_) {
-        co_return fail(QStringLiteral("The keyring refused the item."));
+        co_return keyringFailure(KeyringFailure::Kind::refused, QStringLiteral("The keyring refused the item."));
     }
     auto found = items_.find(keyOf(service, account));
     if (found != items_.end()) {
@@ -30,14 +30,15 @@ QCoro::Task<Outcome<>> MemoryKeyStore::write(QString service, QString account, Q
     } else {
         items_.insert(keyOf(service, account), Item{secret, label});
     }
-    co_return Outcome<>();
+    co_return KeyringOutcome();
 }
 
-QCoro::Task<Result<bool>> MemoryKeyStore::remove(QString service, QString account) {
+QCoro::Task<KeyringResult<bool>> MemoryKeyStore::remove(QString service, QString account) {
     QMutexLocker locker(&lock_);
     ++calls_;
     if (refusing_) {
-        co_return fail(QStringLiteral("The keyring refused to delete the item."));
+        co_return keyringFailure(KeyringFailure::Kind::refused,
+                                 QStringLiteral("The keyring refused to delete the item."));
     }
     co_return items_.remove(keyOf(service, account)) > 0;
 }

@@ -18,9 +18,9 @@ public:
         bool operator==(const Item&) const = default;
     };
 
-    QCoro::Task<Result<std::optional<QByteArray>>> read(QString service, QString account) override;
-    QCoro::Task<Outcome<>> write(QString service, QString account, QByteArray secret, QString label) override;
-    QCoro::Task<Result<bool>> remove(QString service, QString account) override;
+    QCoro::Task<KeyringResult<std::optional<QByteArray>>> read(QString service, QString account) override;
+    QCoro::Task<KeyringOutcome> write(QString service, QString account, QByteArray secret, QString label) override;
+    QCoro::Task<KeyringResult<bool>> remove(QString service, QString account) override;
 
     std::optional<Item> item(const QString& service, const QString& account) const;
     void setRefusing(bool refusing);

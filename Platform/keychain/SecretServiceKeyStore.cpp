@@ -81,20 +81,119 @@ struct Attributes {
     QByteArray account;
 };
 
-Failure failureOf(const GError* error, const Call& call) {
-    if (g_cancellable_is_cancelled(call.cancellable)) {
-        return fail(call.cancelledWhileUnlocking ? SecretServiceKeyStore::lockedText()
-                                                 : SecretServiceKeyStore::silentText(call.answerLimit));
-    }
-    if (error && error->domain == SECRET_ERROR && error->code == SECRET_ERROR_IS_LOCKED) {
-        return fail(SecretServiceKeyStore::lockedText());
-    }
-    const QString detail = error ? QString::fromUtf8(error->message).trimmed() : QString();
-    return fail(detail.isEmpty() ? QStringLiteral("The keyring didn't answer.")
-                                 : QStringLiteral("The keyring didn't answer: %1").arg(detail));
+using Kind = KeyringFailure::Kind;
+
+// libsecret tells GLib the D-Bus names of its errors (an item locked, one
+// gone) when its error domain is first asked for; asked before the first
+// call, the service's refusals by those names arrive with their own codes.
+GQuark secretErrors() {
+    static const GQuark domain = SECRET_ERROR;
+    return domain;
 }
 
-Result<OwnedService> serviceFor(Call& call) {
+// What kind of failure the keyring's error is, by its domain and code.
+Kind kindOf(const GError* error) {
+    if (!error) {
+        return Kind::unavailable;
+    }
+    if (error->domain == secretErrors()) {
+        switch (error->code) {
+        case SECRET_ERROR_IS_LOCKED:
+            return Kind::locked;
+        case SECRET_ERROR_NO_SUCH_OBJECT:
+            return Kind::missing;
+        default:
+            return Kind::refused;
+        }
+    }
+    if (error->domain == G_DBUS_ERROR) {
+        switch (error->code) {
+        case G_DBUS_ERROR_SERVICE_UNKNOWN:
+        case G_DBUS_ERROR_NAME_HAS_NO_OWNER:
+        case G_DBUS_ERROR_NO_SERVER:
+        case G_DBUS_ERROR_DISCONNECTED:
+        case G_DBUS_ERROR_FILE_NOT_FOUND:
+        case G_DBUS_ERROR_BAD_ADDRESS:
+        case G_DBUS_ERROR_SPAWN_EXEC_FAILED:
+        case G_DBUS_ERROR_SPAWN_FORK_FAILED:
+        case G_DBUS_ERROR_SPAWN_CHILD_EXITED:
+        case G_DBUS_ERROR_SPAWN_CHILD_SIGNALED:
+        case G_DBUS_ERROR_SPAWN_FAILED:
+        case G_DBUS_ERROR_SPAWN_SERVICE_NOT_FOUND:
+        case G_DBUS_ERROR_SPAWN_SERVICE_INVALID:
+        case G_DBUS_ERROR_SPAWN_FILE_INVALID:
+        case G_DBUS_ERROR_SPAWN_NO_MEMORY:
+            return Kind::unavailable;
+        case G_DBUS_ERROR_ACCESS_DENIED:
+        case G_DBUS_ERROR_AUTH_FAILED:
+            return Kind::denied;
+        case G_DBUS_ERROR_NO_REPLY:
+        case G_DBUS_ERROR_TIMEOUT:
+        case G_DBUS_ERROR_TIMED_OUT:
+            return Kind::timedOut;
+        case G_DBUS_ERROR_UNKNOWN_OBJECT:
+            return Kind::missing;
+        default:
+            return Kind::refused;
+        }
+    }
+    if (error->domain == G_IO_ERROR) {
+        switch (error->code) {
+        // A refusal by a name no library has told GLib of.
+        case G_IO_ERROR_DBUS_ERROR:
+            return Kind::refused;
+        case G_IO_ERROR_TIMED_OUT:
+            return Kind::timedOut;
+        // No session bus to reach: its address is unset or nothing listens
+        // there.
+        default:
+            return Kind::unavailable;
+        }
+    }
+    return Kind::refused;
+}
+
+// The sentence of each kind, with the keyring's own words after it.
+QString sentenceOf(Kind kind, const QString& detail) {
+    QString sentence;
+    switch (kind) {
+    case Kind::locked:
+        return SecretServiceKeyStore::lockedText();
+    case Kind::timedOut:
+        sentence = QStringLiteral("The keyring didn't answer in time");
+        break;
+    case Kind::unavailable:
+        sentence = QStringLiteral("The keyring didn't answer");
+        break;
+    case Kind::denied:
+        sentence = QStringLiteral("The keyring denied access");
+        break;
+    case Kind::missing:
+        sentence = QStringLiteral("The keyring item is gone");
+        break;
+    case Kind::refused:
+        sentence = QStringLiteral("The keyring refused");
+        break;
+    }
+    return detail.isEmpty() ? sentence + u'.' : sentence + QStringLiteral(": ") + detail;
+}
+
+KeyringFailure failureOf(const GError* error, const Call& call) {
+    if (g_cancellable_is_cancelled(call.cancellable)) {
+        return call.cancelledWhileUnlocking
+                   ? keyringFailure(Kind::locked, SecretServiceKeyStore::lockedText())
+                   : keyringFailure(Kind::timedOut, SecretServiceKeyStore::silentText(call.answerLimit));
+    }
+    const Kind kind = kindOf(error);
+    return keyringFailure(kind, sentenceOf(kind, error ? QString::fromUtf8(error->message).trimmed() : QString()));
+}
+
+KeyringFailure stillLocked() {
+    return keyringFailure(Kind::locked, SecretServiceKeyStore::lockedText());
+}
+
+KeyringResult<OwnedService> serviceFor(Call& call) {
+    secretErrors();
     GError* raw = nullptr;
     SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, call.cancellable, &raw);
     const OwnedError error(raw);
@@ -105,7 +204,7 @@ Result<OwnedService> serviceFor(Call& call) {
 }
 
 // Every item with the attributes, locked ones included.
-Result<OwnedItems> itemsOf(SecretService* service, const Attributes& item, Call& call) {
+KeyringResult<OwnedItems> itemsOf(SecretService* service, const Attributes& item, Call& call) {
     const OwnedAttributes attributes(secret_attributes_build(itemSchema(), "service", item.service.constData(),
                                                              "account", item.account.constData(), nullptr));
     GError* raw = nullptr;
@@ -121,7 +220,7 @@ Result<OwnedItems> itemsOf(SecretService* service, const Attributes& item, Call&
 
 // Asks the desktop to unlock the objects (it asks the user); fails when any
 // stays locked.
-Outcome<> unlock(SecretService* service, GList* objects, Call& call) {
+KeyringOutcome unlock(SecretService* service, GList* objects, Call& call) {
     call.unlocking = true;
     GList* unlocked = nullptr;
     GError* raw = nullptr;
@@ -135,13 +234,13 @@ Outcome<> unlock(SecretService* service, GList* objects, Call& call) {
         return failureOf(error.get(), call);
     }
     if (opened < asked) {
-        return fail(SecretServiceKeyStore::lockedText());
+        return stillLocked();
     }
     return {};
 }
 
 // The items, each unlocked.
-Result<OwnedItems> unlockedItems(SecretService* service, const Attributes& item, Call& call) {
+KeyringResult<OwnedItems> unlockedItems(SecretService* service, const Attributes& item, Call& call) {
     auto found = itemsOf(service, item, call);
     if (!found.ok()) {
         return found.error();
@@ -153,7 +252,7 @@ Result<OwnedItems> unlockedItems(SecretService* service, const Attributes& item,
         }
     }
     if (locked) {
-        const Outcome<> opened = unlock(service, locked, call);
+        const KeyringOutcome opened = unlock(service, locked, call);
         g_list_free(locked);
         if (!opened.ok()) {
             return opened.error();
@@ -168,7 +267,7 @@ struct Found {
     OwnedItems items;
 };
 
-Result<Found> findUnlocked(const Attributes& item, Call& call) {
+KeyringResult<Found> findUnlocked(const Attributes& item, Call& call) {
     auto service = serviceFor(call);
     if (!service.ok()) {
         return service.error();
@@ -180,7 +279,7 @@ Result<Found> findUnlocked(const Attributes& item, Call& call) {
     return Found{std::move(service.value()), std::move(items.value())};
 }
 
-Result<std::optional<QByteArray>> lookUp(const Attributes& item, const SharedCall& call) {
+KeyringResult<std::optional<QByteArray>> lookUp(const Attributes& item, const SharedCall& call) {
     auto found = findUnlocked(item, *call);
     if (!found.ok()) {
         return found.error();
@@ -198,7 +297,7 @@ Result<std::optional<QByteArray>> lookUp(const Attributes& item, const SharedCal
     SecretValue* value = secret_item_get_secret(first);
     if (!value) {
         // An unlocked item always has its secret; one without is still shut.
-        return fail(SecretServiceKeyStore::lockedText());
+        return stillLocked();
     }
     gsize length = 0;
     const gchar* bytes = secret_value_get(value, &length);
@@ -209,7 +308,7 @@ Result<std::optional<QByteArray>> lookUp(const Attributes& item, const SharedCal
 
 // The default collection, unlocked (the desktop asks the user), so a new
 // item can go into it.
-Outcome<> openDefaultCollection(SecretService* service, Call& call) {
+KeyringOutcome openDefaultCollection(SecretService* service, Call& call) {
     GError* raw = nullptr;
     const OwnedCollection collection(secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT,
                                                                       SECRET_COLLECTION_NONE, call.cancellable, &raw));
@@ -222,12 +321,12 @@ Outcome<> openDefaultCollection(SecretService* service, Call& call) {
         return {};
     }
     GList* objects = g_list_append(nullptr, collection.get());
-    const Outcome<> opened = unlock(service, objects, call);
+    const KeyringOutcome opened = unlock(service, objects, call);
     g_list_free(objects);
     return opened;
 }
 
-Outcome<> store(const Attributes& item, const QByteArray& secret, const QString& label, const SharedCall& call) {
+KeyringOutcome store(const Attributes& item, const QByteArray& secret, const QString& label, const SharedCall& call) {
     auto found = findUnlocked(item, *call);
     if (!found.ok()) {
         return found.error();
@@ -240,7 +339,7 @@ Outcome<> store(const Attributes& item, const QByteArray& secret, const QString&
         name = QByteArray(text);
         g_free(text);
     }
-    if (const Outcome<> opened = openDefaultCollection(service, *call); !opened.ok()) {
+    if (const KeyringOutcome opened = openDefaultCollection(service, *call); !opened.ok()) {
         return opened;
     }
     const OwnedAttributes attributes(secret_attributes_build(itemSchema(), "service", item.service.constData(),
@@ -258,7 +357,7 @@ Outcome<> store(const Attributes& item, const QByteArray& secret, const QString&
     return {};
 }
 
-Result<bool> clear(const Attributes& item, const SharedCall& call) {
+KeyringResult<bool> clear(const Attributes& item, const SharedCall& call) {
     auto found = findUnlocked(item, *call);
     if (!found.ok()) {
         return found.error();
@@ -327,36 +426,36 @@ QString SecretServiceKeyStore::silentText(std::chrono::milliseconds limit) {
 
 // The futures are named locals: temporaries inside a co_await expression
 // are destroyed twice by GCC 12.
-QCoro::Task<Result<std::optional<QByteArray>>> SecretServiceKeyStore::read(QString service, QString account) {
+QCoro::Task<KeyringResult<std::optional<QByteArray>>> SecretServiceKeyStore::read(QString service, QString account) {
     ScheduledWork deadline;
     const Attributes item{service.toUtf8(), account.toUtf8()};
-    QFuture<Result<std::optional<QByteArray>>> found =
-        withDeadline<Result<std::optional<QByteArray>>>(worker_, deadlines_, answerLimit_, unlockLimit_, deadline,
-                                                        [item](const SharedCall& call) { return lookUp(item, call); });
-    Result<std::optional<QByteArray>> answer = co_await found;
+    QFuture<KeyringResult<std::optional<QByteArray>>> found = withDeadline<KeyringResult<std::optional<QByteArray>>>(
+        worker_, deadlines_, answerLimit_, unlockLimit_, deadline,
+        [item](const SharedCall& call) { return lookUp(item, call); });
+    KeyringResult<std::optional<QByteArray>> answer = co_await found;
     deadline.cancel();
     co_return answer;
 }
 
-QCoro::Task<Outcome<>> SecretServiceKeyStore::write(QString service, QString account, QByteArray secret,
-                                                    QString label) {
+QCoro::Task<KeyringOutcome> SecretServiceKeyStore::write(QString service, QString account, QByteArray secret,
+                                                         QString label) {
     ScheduledWork deadline;
     const Attributes item{service.toUtf8(), account.toUtf8()};
-    QFuture<Outcome<>> stored = withDeadline<Outcome<>>(
+    QFuture<KeyringOutcome> stored = withDeadline<KeyringOutcome>(
         worker_, deadlines_, answerLimit_, unlockLimit_, deadline,
         [item, secret, label](const SharedCall& call) { return store(item, secret, label, call); });
-    Outcome<> answer = co_await stored;
+    KeyringOutcome answer = co_await stored;
     deadline.cancel();
     co_return answer;
 }
 
-QCoro::Task<Result<bool>> SecretServiceKeyStore::remove(QString service, QString account) {
+QCoro::Task<KeyringResult<bool>> SecretServiceKeyStore::remove(QString service, QString account) {
     ScheduledWork deadline;
     const Attributes item{service.toUtf8(), account.toUtf8()};
-    QFuture<Result<bool>> removed =
-        withDeadline<Result<bool>>(worker_, deadlines_, answerLimit_, unlockLimit_, deadline,
-                                   [item](const SharedCall& call) { return clear(item, call); });
-    Result<bool> answer = co_await removed;
+    QFuture<KeyringResult<bool>> removed =
+        withDeadline<KeyringResult<bool>>(worker_, deadlines_, answerLimit_, unlockLimit_, deadline,
+                                          [item](const SharedCall& call) { return clear(item, call); });
+    KeyringResult<bool> answer = co_await removed;
     deadline.cancel();
     co_return answer;
 }

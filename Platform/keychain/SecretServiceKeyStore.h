@@ -22,6 +22,9 @@ namespace platform {
 // missing key, and a removal succeeds only when the items were deleted.
 // A keychain that does not answer within answerLimit (unlockLimit while the
 // user is asked to unlock) fails the call with a sentence that says so.
+// Every failure carries its kind, read from the Secret Service's error
+// domain and code: locked, no answer in time, no service on the bus, access
+// denied, the item gone, or another refusal.
 class SecretServiceKeyStore final : public KeyStore {
 public:
     static constexpr std::chrono::milliseconds defaultAnswerLimit{10000};
@@ -31,9 +34,9 @@ public:
                                    std::chrono::milliseconds unlockLimit = defaultUnlockLimit);
     ~SecretServiceKeyStore() override;
 
-    QCoro::Task<Result<std::optional<QByteArray>>> read(QString service, QString account) override;
-    QCoro::Task<Outcome<>> write(QString service, QString account, QByteArray secret, QString label) override;
-    QCoro::Task<Result<bool>> remove(QString service, QString account) override;
+    QCoro::Task<KeyringResult<std::optional<QByteArray>>> read(QString service, QString account) override;
+    QCoro::Task<KeyringOutcome> write(QString service, QString account, QByteArray secret, QString label) override;
+    QCoro::Task<KeyringResult<bool>> remove(QString service, QString account) override;
 
     static QString lockedText();
     static QString silentText(std::chrono::milliseconds limit);

@@ -37,14 +37,15 @@ const QStringList accounts{"claude", "openai", "gemini", "elevenlabs"};
 // that went locked would.
 class RefusingStore : public platform::KeyStore {
 public:
-    QCoro::Task<platform::Result<std::optional<QByteArray>>> read(QString, QString account) override {
+    QCoro::Task<platform::KeyringResult<std::optional<QByteArray>>> read(QString, QString account) override {
         co_return accounts.contains(account) ? std::optional<QByteArray>("sk-kept") : std::nullopt;
     }
-    QCoro::Task<platform::Outcome<>> write(QString, QString, QByteArray, QString) override {
-        co_return platform::Outcome<>();
+    QCoro::Task<platform::KeyringOutcome> write(QString, QString, QByteArray, QString) override {
+        co_return platform::KeyringOutcome();
     }
-    QCoro::Task<platform::Result<bool>> remove(QString, QString) override {
-        co_return platform::fail(QStringLiteral("The keyring is locked."));
+    QCoro::Task<platform::KeyringResult<bool>> remove(QString, QString) override {
+        co_return platform::keyringFailure(platform::KeyringFailure::Kind::locked,
+                                           QStringLiteral("The keyring is locked."));
     }
 };
 

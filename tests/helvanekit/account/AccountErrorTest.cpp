@@ -39,16 +39,19 @@ TEST(AccountError, IsEqualOnlyForTheSameCaseAndPayload) {
     EXPECT_EQ(AccountError::transport("gone").transportText(), "gone");
 }
 
-TEST(AccountError, KeyringFailuresHaveFixedNumbers) {
-    const std::pair<QString, qint64> cases[] = {
-        {platform::SecretServiceKeyStore::lockedText(), AccountError::keyringLocked},
-        {"The keyring didn't answer: The name is not activatable", AccountError::keyringUnavailable},
-        {"The keyring didn't answer.", AccountError::keyringUnavailable},
-        {platform::SecretServiceKeyStore::silentText(std::chrono::seconds(10)), AccountError::keyringTimedOut},
-        {"The keyring refused the item.", AccountError::keyringRefused},
+TEST(AccountError, EachKindOfKeyringFailureHasItsFixedNumberWhateverItsWords) {
+    using Kind = platform::KeyringFailure::Kind;
+    const std::pair<Kind, qint64> cases[] = {
+        {Kind::locked, AccountError::keyringLocked},     {Kind::unavailable, AccountError::keyringUnavailable},
+        {Kind::timedOut, AccountError::keyringTimedOut}, {Kind::denied, AccountError::keyringDenied},
+        {Kind::missing, AccountError::keyringMissing},   {Kind::refused, AccountError::keyringRefused},
     };
-    for (const auto& [text, status] : cases) {
-        EXPECT_EQ(AccountError::fromKeyring(platform::fail(text)), AccountError::keychain(status))
-            << text.toStdString();
+    for (const auto& [kind, status] : cases) {
+        // The same sentence under every kind: the kind alone decides.
+        for (const QString& text :
+             {platform::SecretServiceKeyStore::lockedText(), QStringLiteral("The keyring didn't answer."), QString()}) {
+            EXPECT_EQ(AccountError::fromKeyring(platform::keyringFailure(kind, text)), AccountError::keychain(status))
+                << status << " " << text.toStdString();
+        }
     }
 }

@@ -214,17 +214,18 @@ TEST(TestOnlySoftwareActionSigner, KeepsItsKeyInTheKeyStore) {
 // A key store that cannot be read, as a locked keychain.
 class UnreadableStore final : public DeviceKeyStore {
 public:
-    QCoro::Task<platform::Result<std::optional<QByteArray>>> load(QString) override {
-        co_return platform::fail("The keyring is locked.");
+    QCoro::Task<platform::KeyringResult<std::optional<QByteArray>>> load(QString) override {
+        co_return platform::keyringFailure(platform::KeyringFailure::Kind::locked,
+                                           QStringLiteral("The keyring is locked."));
     }
-    QCoro::Task<platform::Outcome<>> save(QString, QByteArray) override {
+    QCoro::Task<platform::KeyringOutcome> save(QString, QByteArray) override {
         ++saves;
-        co_return platform::Outcome<>();
+        co_return platform::KeyringOutcome();
     }
-    QCoro::Task<platform::Outcome<>> remove(QString) override { co_return platform::Outcome<>(); }
-    QCoro::Task<platform::Outcome<>> saveAll(QMap<QString, QByteArray>) override {
+    QCoro::Task<platform::KeyringOutcome> remove(QString) override { co_return platform::KeyringOutcome(); }
+    QCoro::Task<platform::KeyringOutcome> saveAll(QMap<QString, QByteArray>) override {
         ++saves;
-        co_return platform::Outcome<>();
+        co_return platform::KeyringOutcome();
     }
     int saves = 0;
 };

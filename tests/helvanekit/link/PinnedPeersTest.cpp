@@ -118,7 +118,7 @@ class PinnedPeerStoreTest : public ::testing::Test {
 protected:
     void store(const std::vector<PinnedPeer>& pins) { keys.items.insert("paired_peers", PinnedPeer::encodeSet(pins)); }
     std::vector<PinnedPeer> read() { return await(pins.pinned()); }
-    platform::Outcome<> save(std::vector<PinnedPeer> set) { return await(pins.save(std::move(set))); }
+    platform::KeyringOutcome save(std::vector<PinnedPeer> set) { return await(pins.save(std::move(set))); }
 
     ScriptedKeyStore keys;
     DeviceLinkState state;
@@ -150,7 +150,7 @@ TEST_F(PinnedPeerStoreTest, AStoreThatCannotBeReadTrustsNothingCachesNothingAndR
     EXPECT_TRUE(read().empty());
     EXPECT_EQ(keys.loads.size(), 2);
 
-    const platform::Outcome<> saved = save({pin("p2", "ios")});
+    const platform::KeyringOutcome saved = save({pin("p2", "ios")});
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.error().message, "The keyring is locked.");
     runTask(pins.unpin("p1"));
@@ -199,7 +199,7 @@ TEST_F(PinnedPeerStoreTest, AFailedSaveLeavesTheStoreAndTheCacheAsTheyWere) {
     state.peersAt = fetched;
     EXPECT_EQ(read().size(), 1u);
     keys.refusedSaves.insert("paired_peers");
-    const platform::Outcome<> saved = save({});
+    const platform::KeyringOutcome saved = save({});
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.error().message, "The keyring refused the change.");
     EXPECT_EQ(read().size(), 1u);

@@ -185,10 +185,11 @@ public:
     // Runs one of the disabled tests below in a program of its own, whose
     // session bus is this one (the keychain library keeps the first bus it
     // meets for the life of the program).
-    int run(const char* test) {
+    int run(const char* test, const QString& expectedKind = {}) {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
+        environment.insert("TAVRO_TEST_KEYRING_KIND", expectedKind);
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(),
@@ -210,6 +211,40 @@ public:
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage&, const QDBusConnection&) override { return true; }
 };
+
+// Answers every call with the same D-Bus error: a keychain that refuses.
+class Refusing : public QDBusVirtualObject {
+public:
+    explicit Refusing(QString error) : error_(std::move(error)) {}
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        connection.send(message.createErrorReply(error_, QStringLiteral("Not for you.")));
+        return true;
+    }
+
+private:
+    QString error_;
+};
+
+using Kind = platform::KeyringFailure::Kind;
+
+QString kindName(Kind kind) {
+    switch (kind) {
+    case Kind::locked:
+        return QStringLiteral("locked");
+    case Kind::timedOut:
+        return QStringLiteral("timedOut");
+    case Kind::unavailable:
+        return QStringLiteral("unavailable");
+    case Kind::denied:
+        return QStringLiteral("denied");
+    case Kind::missing:
+        return QStringLiteral("missing");
+    case Kind::refused:
+        break;
+    }
+    return QStringLiteral("refused");
+}
 
 QList<QDBusObjectPath> lockedItems(const QString& service) {
     qDBusRegisterMetaType<QMap<QString, QString>>();
@@ -240,9 +275,11 @@ TEST(SecretServiceKeyStore, DISABLED_ALockedKeychainIsAFailure) {
     const auto read = await(store.read(service, "claude"), std::chrono::seconds(60));
     ASSERT_FALSE(read.ok());
     EXPECT_EQ(read.error().message, "The keyring is locked.");
+    EXPECT_EQ(read.error().kind, Kind::locked);
     const auto removed = await(store.remove(service, "claude"), std::chrono::seconds(60));
     ASSERT_FALSE(removed.ok());
     EXPECT_EQ(removed.error().message, "The keyring is locked.");
+    EXPECT_EQ(removed.error().kind, Kind::locked);
     EXPECT_FALSE(lockedItems(service).isEmpty());
 }
 
@@ -260,10 +297,12 @@ TEST(SecretServiceKeyStore, DISABLED_AKeychainThatHangsFailsInTime) {
     const auto read = await(store.read("app.cuewell.tests.hang", "claude"), std::chrono::seconds(60));
     ASSERT_FALSE(read.ok());
     EXPECT_EQ(read.error().message, "The keyring didn't answer within 1 s.");
+    EXPECT_EQ(read.error().kind, Kind::timedOut);
     const auto written =
         await(store.write("app.cuewell.tests.hang", "claude", "sk", "label"), std::chrono::seconds(60));
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.error().message, "The keyring didn't answer within 1 s.");
+    EXPECT_EQ(written.error().kind, Kind::timedOut);
     EXPECT_LT(took.elapsed(), 20000);
 }
 
@@ -277,4 +316,55 @@ TEST(SecretServiceKeyStore, AKeychainThatHangsFailsInTime) {
     EXPECT_EQ(bus.run("SecretServiceKeyStore.DISABLED_AKeychainThatHangsFailsInTime"), 0);
     connection.unregisterObject("/", QDBusConnection::UnregisterTree);
     QDBusConnection::disconnectFromBus("silent-keychain");
+}
+
+// Run by the test below with the kind it expects: every call of a store
+// fails with that kind, whatever its sentence says.
+TEST(SecretServiceKeyStore, DISABLED_EachCallFailsWithTheKindTheKeychainGives) {
+    const QString expected = qEnvironmentVariable("TAVRO_TEST_KEYRING_KIND");
+    ASSERT_FALSE(expected.isEmpty());
+    platform::SecretServiceKeyStore store(std::chrono::seconds(20), std::chrono::seconds(30));
+    const auto read = await(store.read("app.cuewell.tests.kinds", "claude"), std::chrono::seconds(60));
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(kindName(read.error().kind), expected) << read.error().message.toStdString();
+    const auto written =
+        await(store.write("app.cuewell.tests.kinds", "claude", "sk", "label"), std::chrono::seconds(60));
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(kindName(written.error().kind), expected) << written.error().message.toStdString();
+    const auto removed = await(store.remove("app.cuewell.tests.kinds", "claude"), std::chrono::seconds(60));
+    ASSERT_FALSE(removed.ok());
+    EXPECT_EQ(kindName(removed.error().kind), expected) << removed.error().message.toStdString();
+}
+
+TEST(SecretServiceKeyStore, NoKeychainOnTheBusIsUnavailable) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty());
+    EXPECT_EQ(bus.run("SecretServiceKeyStore.DISABLED_EachCallFailsWithTheKindTheKeychainGives", "unavailable"), 0);
+}
+
+TEST(SecretServiceKeyStore, AKeychainThatRefusesFailsWithTheKindOfItsRefusal) {
+    const struct {
+        const char* error;
+        Kind kind;
+    } cases[] = {
+        {"org.freedesktop.DBus.Error.AccessDenied", Kind::denied},
+        {"org.freedesktop.DBus.Error.AuthFailed", Kind::denied},
+        {"org.freedesktop.Secret.Error.NoSuchObject", Kind::missing},
+        {"org.freedesktop.Secret.Error.IsLocked", Kind::locked},
+        {"org.freedesktop.DBus.Error.NoReply", Kind::timedOut},
+        {"org.example.Keyring.Error.Broken", Kind::refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        PrivateBus bus;
+        ASSERT_FALSE(bus.address.isEmpty());
+        QDBusConnection connection = QDBusConnection::connectToBus(bus.address, "refusing-keychain");
+        Refusing refusing(QString::fromLatin1(c.error));
+        ASSERT_TRUE(connection.registerVirtualObject("/", &refusing, QDBusConnection::SubPath));
+        ASSERT_TRUE(connection.registerService("org.freedesktop.secrets"));
+        EXPECT_EQ(bus.run("SecretServiceKeyStore.DISABLED_EachCallFailsWithTheKindTheKeychainGives", kindName(c.kind)),
+                  0);
+        connection.unregisterObject("/", QDBusConnection::UnregisterTree);
+        QDBusConnection::disconnectFromBus("refusing-keychain");
+    }
 }

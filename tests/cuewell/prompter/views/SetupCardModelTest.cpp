@@ -31,15 +31,16 @@ using testsupport::await;
 // locked keyring would.
 class KeepingKeyStore final : public platform::KeyStore {
 public:
-    QCoro::Task<platform::Result<std::optional<QByteArray>>> read(QString service, QString account) override {
+    QCoro::Task<platform::KeyringResult<std::optional<QByteArray>>> read(QString service, QString account) override {
         co_return co_await inner.read(service, account);
     }
-    QCoro::Task<platform::Outcome<>> write(QString service, QString account, QByteArray secret,
-                                           QString label) override {
+    QCoro::Task<platform::KeyringOutcome> write(QString service, QString account, QByteArray secret,
+                                                QString label) override {
         co_return co_await inner.write(service, account, secret, label);
     }
-    QCoro::Task<platform::Result<bool>> remove(QString, QString) override {
-        co_return platform::fail(QStringLiteral("The keyring is locked."));
+    QCoro::Task<platform::KeyringResult<bool>> remove(QString, QString) override {
+        co_return platform::keyringFailure(platform::KeyringFailure::Kind::locked,
+                                           QStringLiteral("The keyring is locked."));
     }
     platform::MemoryKeyStore inner;
 };
