@@ -9,6 +9,7 @@
 #include "GiveWayLines.h"
 #include "HarnessFiles.h"
 #include "HarnessProcess.h"
+#include "Looks.h"
 #include "fakes/sse/FakeSSEServer.h"
 #include "fakes/statusnotifier/FakeStatusNotifierWatcher.h"
 #include "support/Artefacts.h"
@@ -132,20 +133,27 @@ protected:
     }
     // Waits until the area `where` finds stays in place and something is
     // drawn in it (a panel grows and fades in after it appears), and keeps
-    // the picture of the screen then, or the last one.
+    // the picture of the screen then, or as it is when the wait ends. The
+    // screen is pictured only once the area stands still.
     bool seeDrawn(const QString& step, const std::function<QRect()>& where,
                   std::chrono::milliseconds limit = onScreen) {
         QRect last;
         QImage picture;
-        const bool seen = testsupport::runUntil(
+        const bool seen = walk::lookUntil(
             [&] {
                 const QRect area = where();
-                picture = desktop.picture();
                 const bool steady = !area.isEmpty() && area == last;
                 last = area;
-                return steady && walk::drawnIn(picture, area);
+                if (!steady) {
+                    return false;
+                }
+                picture = desktop.picture();
+                return walk::drawnIn(picture, area);
             },
             limit);
+        if (!seen) {
+            picture = desktop.picture();
+        }
         keep(step, picture);
         return seen;
     }
@@ -181,7 +189,7 @@ protected:
     }
     // The band along the top of the screen where the panels open.
     QRect topBand() const {
-        const QSize screen = desktop.picture().size();
+        const QSize screen = desktop.screen().size();
         return {screen.width() / 2 - 410, 0, 820, 120};
     }
     bool seePanel(const QString& step) {
@@ -195,7 +203,7 @@ protected:
     }
     // The y-upwards frame the harness prints, on the screen (y downwards).
     QRect onTheScreen(const QRectF& upwards) const {
-        const int height = desktop.picture().height();
+        const int height = desktop.screen().height();
         return QRectF(upwards.x(), height - upwards.y() - upwards.height(), upwards.width(), upwards.height())
             .toAlignedRect();
     }
@@ -248,7 +256,7 @@ TEST_F(WalksOnDesktop, AFileDroppedOnThePanelIsGivenToTheCall) {
     // A file manager's window, and the file dragged from it onto the panel
     // over the X drag-and-drop protocol, as a hand does.
     QProcess source;
-    const QSize screen = desktop.picture().size();
+    const QSize screen = desktop.screen().size();
     const QRect sourcePlace =
         desktop.showFiles(source, QStringLiteral(TAVRO_DRAG_SOURCE), {pdf}, QPoint(20, screen.height() - 200));
     ASSERT_FALSE(sourcePlace.isEmpty()) << "the file's window never showed";
@@ -313,7 +321,7 @@ TEST_F(WalksOnDesktop, ThePlacementWalkDrawsThePanelWhereItSaysAtEachStep) {
     // y upwards from the bottom of the screen: the island floats 5 points
     // under the top edge, the notch panel hangs from it and is taller by
     // the housing it grows out of; both are centred, 820 wide.
-    const QSize screen = desktop.picture().size();
+    const QSize screen = desktop.screen().size();
     const QRectF island = shownAt.value(QStringLiteral("island"));
     const QRectF notch = shownAt.value(QStringLiteral("notch"));
     EXPECT_EQ(island.width(), 820);
@@ -343,7 +351,7 @@ TEST_F(WalksOnDesktop, TheSetupWalkGoesFromSetupThroughTheTourToTheTalkNotchAndQ
     // its place page 3.5 s later and closes it 4 s after that.
     bool talkPage = false;
     bool placePage = false;
-    EXPECT_TRUE(testsupport::runUntil(
+    EXPECT_TRUE(walk::lookUntil(
         [&] {
             const QList<walk::AccessibleNode> tree = accessibility.read(QStringLiteral("Tavro"));
             const QString push = QStringLiteral("push button");
@@ -385,7 +393,7 @@ TEST_F(WalksOnDesktop, ThePanelReadoutDrawsThePanelItMeasures) {
         ASSERT_TRUE(printedMoreThan(line)) << qPrintable(said);
         const auto match = form.match(printed()[line]);
         ASSERT_TRUE(match.hasMatch()) << printed()[line].toStdString();
-        const QSize screen = desktop.picture().size();
+        const QSize screen = desktop.screen().size();
         const int width = match.captured(2).toInt();
         EXPECT_TRUE(keep(QStringLiteral("line%1").arg(line),
                          QRect((screen.width() - width) / 2, 0, width, match.captured(3).toInt())))

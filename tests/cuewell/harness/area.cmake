@@ -15,7 +15,7 @@ tavro_test_real_sound(${TEST_TARGET} "HearFile.ARecording*:HearFile.TheReadingEa
 # program over the accessibility bus and move the pointer with XTest.
 pkg_check_modules(HARNESS_X11 REQUIRED IMPORTED_TARGET xcb)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp
-    ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/AccessibleTree.cpp)
+    ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/AccessibleTree.cpp ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Looks.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::HARNESS_X11 Qt6::DBus)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_DRAG_SOURCE="$<TARGET_FILE:tavro_drag_source>")

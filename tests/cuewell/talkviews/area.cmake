@@ -8,6 +8,7 @@
 target_sources(${TEST_TARGET} PRIVATE
     ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp
     ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/AccessibleTree.cpp
+    ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Looks.cpp
     ${CMAKE_SOURCE_DIR}/tests/cuewell/talks/DeckFiles.cpp
     ${CMAKE_SOURCE_DIR}/tests/cuewell/talks/SlidePdf.cpp
     ${CMAKE_SOURCE_DIR}/tests/cuewell/works/WorksFixture.cpp)

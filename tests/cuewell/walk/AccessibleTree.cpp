@@ -6,6 +6,8 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 
+#include <algorithm>
+
 namespace walk {
 namespace {
 
@@ -84,10 +86,11 @@ bool isField(const AccessibleNode& node) {
     return node.role == u"text" || node.role == u"password text" || node.role == u"entry";
 }
 
+// The questions asked of a showing object.
 struct Pending {
+    qsizetype index;
     QDBusPendingCall name;
     QDBusPendingCall role;
-    QDBusPendingCall state;
     QDBusPendingCall extents;
     QDBusPendingCall children;
 };
@@ -126,20 +129,38 @@ QList<AccessibleNode> AccessibleTree::read(const QString& application) {
             break;
         }
     }
-    // Level by level, every question of a level asked at once.
+    // Level by level, every question of a level asked at once: first
+    // whether each object shows, then, of those that do, what they are,
+    // where, and what they hold. What a hidden object holds is hidden with
+    // it, so it is never asked for: most of a program's objects are pages,
+    // panels and windows not shown, and every question is a call over the
+    // bus that the program answers on its GUI thread.
     qsizetype levelStart = 0;
     while (levelStart < tree.size()) {
         const qsizetype levelEnd = tree.size();
+        // The application itself shows whenever it is registered.
+        const qsizetype firstAsked = std::max<qsizetype>(levelStart, 1);
+        QList<QDBusPendingCall> states;
+        for (qsizetype i = firstAsked; i < levelEnd; ++i) {
+            const AccessibleNode& node = tree.at(i);
+            states.append(bus_.asyncCall(
+                methodCall(node.service, node.path, accessibleInterface, QStringLiteral("GetState")), callLimitMs));
+        }
+        for (qsizetype i = firstAsked; i < levelEnd; ++i) {
+            tree[i].showing = showingIn(waited(states[i - firstAsked]));
+        }
         QList<Pending> pending;
         for (qsizetype i = levelStart; i < levelEnd; ++i) {
             const AccessibleNode& node = tree.at(i);
+            if (!node.showing) {
+                continue;
+            }
             pending.append({
+                i,
                 bus_.asyncCall(methodCall(node.service, node.path, QStringLiteral("org.freedesktop.DBus.Properties"),
                                           QStringLiteral("Get"), {accessibleInterface, QStringLiteral("Name")}),
                                callLimitMs),
                 bus_.asyncCall(methodCall(node.service, node.path, accessibleInterface, QStringLiteral("GetRoleName")),
-                               callLimitMs),
-                bus_.asyncCall(methodCall(node.service, node.path, accessibleInterface, QStringLiteral("GetState")),
                                callLimitMs),
                 bus_.asyncCall(methodCall(node.service, node.path, QStringLiteral("org.a11y.atspi.Component"),
                                           QStringLiteral("GetExtents"), {0u}),
@@ -148,17 +169,15 @@ QList<AccessibleNode> AccessibleTree::read(const QString& application) {
                                callLimitMs),
             });
         }
-        for (qsizetype i = levelStart; i < levelEnd; ++i) {
-            Pending& asked = pending[i - levelStart];
-            AccessibleNode& node = tree[i];
-            if (i > 0) {
+        for (Pending& asked : pending) {
+            if (asked.index > 0) {
+                AccessibleNode& node = tree[asked.index];
                 node.name = stringIn(waited(asked.name));
                 node.role = stringIn(waited(asked.role));
-                node.showing = showingIn(waited(asked.state));
                 node.extents = extentsIn(waited(asked.extents));
             }
             for (const auto& [service, path] : referencesIn(waited(asked.children))) {
-                tree.append({service, path, {}, {}, false, {}, static_cast<int>(i), {}});
+                tree.append({service, path, {}, {}, false, {}, static_cast<int>(asked.index), {}});
             }
         }
         levelStart = levelEnd;

@@ -34,8 +34,10 @@ public:
 
     const QString& failure() const { return failure_; }
 
-    // Every object of the application of that name, parents before their
-    // children; empty when no such application is registered.
+    // Every showing object of the application of that name, with the
+    // hidden objects among their children (known only as hidden: no name,
+    // role or place), parents before their children; what a hidden object
+    // holds is not read. Empty when no such application is registered.
     QList<AccessibleNode> read(const QString& application);
 
 private:

@@ -127,6 +127,11 @@ QImage Desktop::picture() const {
                   &std::free, pixels);
 }
 
+QRect Desktop::screen() const {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    return QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+}
+
 void Desktop::run(const QStringList& arguments) const {
     QProcess tool;
     tool.setProcessChannelMode(QProcess::ForwardedChannels);

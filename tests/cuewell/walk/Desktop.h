@@ -29,6 +29,8 @@ public:
 
     // The whole screen as the user sees it.
     QImage picture() const;
+    // Where the screen lies: at the origin, as large as its pictures.
+    QRect screen() const;
 
     // A click of the left button at a point of the screen: the pointer goes
     // there first, and the button is pressed once a window takes the

@@ -9,6 +9,7 @@
 
 #include "AccessibleTree.h"
 #include "Desktop.h"
+#include "Looks.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/keychain/SecretServiceKeyStore.h"
 #include "fakes/sse/FakeSSEServer.h"
@@ -20,7 +21,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -41,11 +41,6 @@ inline const QString acceptedKey = QStringLiteral("sk-ant-api03-walk-accepted-ke
 
 // The program under its sanitizers is slow to start and to draw.
 constexpr std::chrono::seconds onScreen{40};
-// The least time between two looks at the program: a look reads the whole
-// accessibility tree over the bus (the program answers every node) and
-// often the screen, so looking back to back while a page comes keeps the
-// test, the bus and the program busy for nothing a user would see sooner.
-constexpr std::chrono::milliseconds betweenLooks{100};
 
 struct Expected {
     QString role;
@@ -146,22 +141,6 @@ protected:
     }
 
     QList<AccessibleNode> tree() { return accessibility.read(QStringLiteral("Tavro")); }
-    // Runs the event loop until a look at the program finds what it waits
-    // for, looking at most once every `betweenLooks`.
-    bool lookUntil(const std::function<bool()>& look, std::chrono::milliseconds deadline) {
-        QElapsedTimer sinceLook;
-        bool found = false;
-        const bool met = testsupport::runUntil(
-            [&] {
-                if (!found && (!sinceLook.isValid() || sinceLook.elapsed() >= betweenLooks.count())) {
-                    sinceLook.start();
-                    found = look();
-                }
-                return found;
-            },
-            deadline);
-        return met || found;
-    }
     // The lines the program printed so far.
     QStringList printed() {
         said += QString::fromUtf8(program.readAllStandardOutput());
@@ -253,7 +232,7 @@ protected:
         const bool shown = lookUntil(
             [&] {
                 const auto node = walk::findShowing(tree(), role, name);
-                if (node && desktop.picture().rect().contains(node->extents)) {
+                if (node && desktop.screen().contains(node->extents)) {
                     return true;
                 }
                 desktop.scroll(over, down);
@@ -291,7 +270,7 @@ protected:
 #define EXPECT_FIELD_HOLDS(field, typed)                                                                               \
     do {                                                                                                               \
         QString heldText;                                                                                              \
-        const bool holds = lookUntil(                                                                                  \
+        const bool holds = walk::lookUntil(                                                                            \
             [&] {                                                                                                      \
                 const auto node = walk::findField(tree(), field);                                                      \
                 heldText = node ? node->text : QStringLiteral("(no field)");                                           \

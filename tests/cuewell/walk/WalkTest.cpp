@@ -413,7 +413,7 @@ TEST_F(Walk, TheYouPageLearnsHowYouTalkAndKeepsYourLanguages) {
         file.write(written.toUtf8());
     }
     QProcess source;
-    const QSize screen = desktop.picture().size();
+    const QSize screen = desktop.screen().size();
     const QRect sourcePlace =
         desktop.showFiles(source, QStringLiteral(TAVRO_DRAG_SOURCE), {dropped}, QPoint(20, screen.height() - 130));
     ASSERT_FALSE(sourcePlace.isEmpty()) << "the file's window never showed";
@@ -499,7 +499,7 @@ TEST_F(Walk, TheGeneralPagePlacesThePrompterAndOpensAtLoginOnlyOnceTheEntryIsWri
     EXPECT_TRUE(testsupport::runUntil([&] { return saved(QStringLiteral("prompter.placement")) == "notch"; }));
     see(QStringLiteral("placed"), {{button, QStringLiteral("Start")}}, [&](const QList<AccessibleNode>& nodes) {
         const auto start = walk::findShowing(nodes, button, QStringLiteral("Start"));
-        return start && start->extents.top() < desktop.picture().height() / 4;
+        return start && start->extents.top() < desktop.screen().height() / 4;
     });
 
     // The switch turns on once the entry is in the autostart folder, and
