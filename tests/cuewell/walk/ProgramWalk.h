@@ -170,23 +170,29 @@ protected:
                         missing.append(e.role + QStringLiteral(" \"") + e.name + QStringLiteral("\" not showing"));
                     }
                 }
-                // The screen is looked at once everything expected shows:
-                // a picture of the whole screen is the dearest part of a look.
+                const bool moving = now != placed;
+                placed = now;
+                if (missing.isEmpty()) {
+                    for (qsizetype index = 0; index < expected.size(); ++index) {
+                        if (!desktop.screen().contains(now[index]) || now[index].isEmpty()) {
+                            missing.append(expected[index].name + QStringLiteral(" off the screen"));
+                        }
+                    }
+                }
+                if (missing.isEmpty() && moving) {
+                    missing.append(QStringLiteral("still moving"));
+                }
+                // The screen is looked at once everything expected shows in
+                // its place: a picture of the whole screen is the dearest
+                // part of a look.
                 if (missing.isEmpty()) {
                     picture = desktop.picture();
                     for (qsizetype index = 0; index < expected.size(); ++index) {
-                        const QRect& extents = now[index];
-                        if (!picture.rect().contains(extents) || extents.isEmpty()) {
-                            missing.append(expected[index].name + QStringLiteral(" off the screen"));
-                        } else if (!walk::drawnIn(picture, extents)) {
+                        if (!walk::drawnIn(picture, now[index])) {
                             missing.append(expected[index].name + QStringLiteral(" not drawn"));
                         }
                     }
                 }
-                if (missing.isEmpty() && now != placed) {
-                    missing.append(QStringLiteral("still moving"));
-                }
-                placed = now;
                 if (missing.isEmpty() && also && !also(nodes)) {
                     missing.append(QStringLiteral("the step's own check"));
                 }
