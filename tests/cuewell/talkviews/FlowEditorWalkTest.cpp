@@ -280,7 +280,7 @@ TEST_F(FlowEditorWalk, TheSlidesBecomeATalkThatIsEditedRehearsedAndShownOnTheExt
                                                  int(box.center().y() / 450 * externalScreen.height()));
     };
     QImage stage;
-    EXPECT_TRUE(testsupport::runUntil(
+    EXPECT_TRUE(walk::lookUntil(
         [&] {
             stage = desktop.picture();
             return greyAt(stage, slideAt(0)) && !greyAt(stage, slideAt(1));

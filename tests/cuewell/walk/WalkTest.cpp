@@ -318,12 +318,12 @@ TEST_F(Walk, ANewOpenShortcutIsRecordedInTheSettingsAndOpensThePrompterFromAnoth
     const bool before = startShowing();
     desktop.key(QStringLiteral("ctrl+alt+p"));
     desktop.key(QStringLiteral("ctrl+alt+k"));
-    EXPECT_TRUE(testsupport::runUntil([&] { return startShowing() != before; }, onScreen))
+    EXPECT_TRUE(walk::lookUntil([&] { return startShowing() != before; }, onScreen))
         << "Ctrl+Alt+K did not toggle the prompter";
     see(QStringLiteral("toggled-by-the-key"), {});
     EXPECT_EQ(desktop.activeTitle(), QStringLiteral("Another app"));
     desktop.key(QStringLiteral("ctrl+alt+k"));
-    EXPECT_TRUE(testsupport::runUntil([&] { return startShowing() == before; }, onScreen))
+    EXPECT_TRUE(walk::lookUntil([&] { return startShowing() == before; }, onScreen))
         << "Ctrl+Alt+K did not toggle the prompter back";
     see(QStringLiteral("toggled-back"), {});
 }
