@@ -8,6 +8,7 @@
 #include "Cuewell/shell/ShellHooks.h"
 #include "Cuewell/shell/ShellTexts.h"
 #include "Cuewell/shell/views/AppDelegate.h"
+#include "HelvaneUI/foundation/ControlStyle.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/app/DisplaySession.h"
 #include "Platform/app/FramePacing.h"
@@ -153,6 +154,7 @@ int main(int argc, char* argv[]) {
     if (const auto fonts = Fonts::loadBundledFamily(); !fonts.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(fonts.error().message));
     }
+    controlstyle::use();
 
     // The prompter takes its call languages from the hooks when it is made,
     // so they are in place before the delegate makes it; the launch sets the

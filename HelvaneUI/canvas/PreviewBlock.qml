@@ -104,14 +104,14 @@ Item {
                 font.weight: Font.Medium
                 onClicked: root.coordinator.runWaitingScript()
 
-                ToolTip {
+                AppToolTip {
                     visible: runChip.hovered
                     contentItem: Text {
                         objectName: "previewRunScript"
                         textFormat: Text.PlainText
                         text: root.waitingScript
                         font: PreviewBlockLooks.addressFont
-                        color: root.Environment.palette.primary
+                        color: ControlLooks.tipText
                         wrapMode: Text.Wrap
                     }
                 }

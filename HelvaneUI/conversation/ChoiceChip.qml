@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Templates as T
 import HelvaneUI
 
@@ -32,7 +31,7 @@ T.AbstractButton {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.role: Accessible.ButtonMenu
 
-    onClicked: menu.popup(root, 0, root.height)
+    onClicked: menu.openUnder(root)
 
     background: LitSurface {
         radius: ComposerLooks.chipRadius
@@ -48,27 +47,20 @@ T.AbstractButton {
         mostTextWidth: root.mostWidth > 0 ? root.mostWidth - root.leftPadding - root.rightPadding : -1
     }
 
-    Menu {
+    FocusRing {
+        visible: root.visualFocus
+        cornerRadius: ComposerLooks.chipRadius
+    }
+
+    AppMenu {
         id: menu
         objectName: root.menuName
-
-        background: Rectangle {
-            implicitWidth: ComposerLooks.menuWidth
-            radius: ComposerLooks.menuRadius
-            color: ComposerLooks.menuFill
-            border.color: ComposerLooks.menuStroke
-        }
 
         ChoiceMenuItem {
             title: root.firstTitle
             onTriggered: root.chosenFirst()
         }
-        MenuSeparator {
-            contentItem: Rectangle {
-                implicitHeight: 1
-                color: ComposerLooks.menuStroke
-            }
-        }
+        AppMenuSeparator {}
         Instantiator {
             model: root.titles
 

@@ -23,10 +23,6 @@ QString ComposerLooks::chevronSymbol() {
     return symbolName("chevron.up.chevron.down");
 }
 
-QFont ComposerLooks::menuFont() {
-    return Fonts::font(12);
-}
-
 QFont ComposerLooks::pillFont() {
     return Fonts::font(11, QFont::Medium);
 }

@@ -50,11 +50,6 @@ class ComposerLooks : public QObject {
     Q_PROPERTY(double markSize MEMBER markSize_ CONSTANT)
     Q_PROPERTY(QColor menuFill MEMBER menuFill_ CONSTANT)
     Q_PROPERTY(QColor menuStroke MEMBER menuStroke_ CONSTANT)
-    Q_PROPERTY(QColor menuHighlight MEMBER menuHighlight_ CONSTANT)
-    Q_PROPERTY(QFont menuFont READ menuFont CONSTANT)
-    Q_PROPERTY(double menuRadius MEMBER menuRadius_ CONSTANT)
-    Q_PROPERTY(double menuWidth MEMBER menuWidth_ CONSTANT)
-    Q_PROPERTY(double menuItemPadding MEMBER menuItemPadding_ CONSTANT)
     // The scope pill and its popover.
     Q_PROPERTY(QFont pillFont READ pillFont CONSTANT)
     Q_PROPERTY(double pillSpacing MEMBER pillSpacing_ CONSTANT)
@@ -100,7 +95,6 @@ public:
     static QFont lineFont();
     static QFont chipFont();
     static QString chevronSymbol();
-    static QFont menuFont();
     static QFont pillFont();
     static QString stackSymbol();
     static QString clearSymbol();
@@ -139,10 +133,6 @@ private:
     double markSize_ = 14;
     QColor menuFill_{28, 28, 31};
     QColor menuStroke_ = QColor::fromRgbF(1, 1, 1, 0.12F);
-    QColor menuHighlight_ = QColor::fromRgbF(1, 1, 1, 0.1F);
-    double menuRadius_ = 8;
-    double menuWidth_ = 200;
-    double menuItemPadding_ = 8;
     double pillSpacing_ = 5;
     double pillPaddingH_ = 8;
     double pillPaddingV_ = 4;

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Templates as T
 import HelvaneUI
 
@@ -22,7 +21,7 @@ T.AbstractButton {
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: ShellComposerLooks.plusLabel
 
-    onClicked: menu.popup(root, 0, root.height)
+    onClicked: menu.openUnder(root)
 
     contentItem: Item {
         Symbol {
@@ -33,27 +32,18 @@ T.AbstractButton {
         }
     }
 
-    Menu {
+    FocusRing {
+        visible: root.visualFocus
+        cornerRadius: root.height / 2
+    }
+
+    AppMenu {
         id: menu
         objectName: "shellPlusMenu"
 
-        background: Rectangle {
-            implicitWidth: ComposerLooks.menuWidth
-            radius: ComposerLooks.menuRadius
-            color: ComposerLooks.menuFill
-            border.color: ComposerLooks.menuStroke
-        }
-
-        MenuItem {
+        AppMenuItem {
             enabled: false
-            padding: ComposerLooks.menuItemPadding
-            contentItem: Text {
-                textFormat: Text.PlainText
-                text: ShellComposerLooks.projectSection
-                font: ComposerLooks.menuFont
-                color: LitSurfaceLook.palette.muted
-            }
-            background: Item {}
+            text: ShellComposerLooks.projectSection
         }
         ChoiceMenuItem {
             title: root.composer.choice.allProjectsTitle
@@ -72,13 +62,9 @@ T.AbstractButton {
             onObjectAdded: (index, object) => menu.insertItem(index + 2, object)
             onObjectRemoved: (index, object) => menu.removeItem(object)
         }
-        MenuSeparator {
+        AppMenuSeparator {
             visible: root.shell.hasAISettings
             height: visible ? implicitHeight : 0
-            contentItem: Rectangle {
-                implicitHeight: 1
-                color: ComposerLooks.menuStroke
-            }
         }
         ChoiceMenuItem {
             objectName: "shellAISettings"

@@ -9,7 +9,8 @@ import HelvaneUI
 // `PhoneDestructive`, the notch cards' `ProminentChip`, and the welcome
 // panel's `MacPill` of kind `pill`, `wide` or `small`). The text and an optional symbol form the label; a
 // pressable row puts its own content in `contentItem`. Full-width styles
-// fill their layout's width.
+// fill their layout's width. The focus ring shows while the keyboard is on
+// the button, never after a click.
 T.AbstractButton {
     id: root
 
@@ -56,6 +57,11 @@ T.AbstractButton {
         pill: root.pill
         wide: root.wide
         small: root.small
+    }
+
+    FocusRing {
+        visible: root.visualFocus
+        cornerRadius: root.shapeRadius
     }
 
     contentItem: ButtonLabel {

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Templates as T
 import HelvaneUI
 
@@ -57,18 +56,11 @@ Item {
             // button's top however many items it holds. Its list lays out
             // the items added since it last showed before it opens, so its
             // first frame already stands where it stays.
-            Menu {
+            AppMenu {
                 id: menu
                 objectName: "phoneComposerMenu"
                 y: -height
                 onAboutToShow: (contentItem as ListView)?.forceLayout()
-
-                background: Rectangle {
-                    implicitWidth: ComposerLooks.menuWidth
-                    radius: ComposerLooks.menuRadius
-                    color: ComposerLooks.menuFill
-                    border.color: ComposerLooks.menuStroke
-                }
 
                 PhoneMenuSection {
                     title: root.texts.aiSection

@@ -82,10 +82,10 @@ Column {
                         enabled: !root.Environment.isStaticRender
                         onTapped: menu.popup()
                     }
-                    Menu {
+                    AppMenu {
                         id: menu
                         objectName: "stripMenu"
-                        MenuItem {
+                        AppMenuItem {
                             objectName: "stripPreview"
                             text: strip.previewText
                             onTriggered: root.open(item.modelData)

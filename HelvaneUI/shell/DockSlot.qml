@@ -63,57 +63,25 @@ Item {
             ToolTip.delay: ShellPageLooks.tooltipDelay
             ToolTip.visible: hovered && !tools.visible && (place.slot.tooltip ?? "").length > 0
             ToolTip.text: place.slot.tooltip ?? ""
-            onClicked: tools.popup(this, 0, height)
+            onClicked: tools.openUnder(this)
 
             contentItem: DockSlotFace { model: place.model; slot: place.slot }
 
-            Menu {
+            AppMenu {
                 id: tools
                 objectName: "dockMenu"
-
-                background: Rectangle {
-                    implicitWidth: place.model.menuWidth
-                    radius: place.model.menuRadius
-                    color: place.model.menuFill
-                    border.width: 0.5
-                    border.color: place.model.menuStroke
-                }
 
                 Instantiator {
                     model: place.model.menu
 
-                    delegate: MenuItem {
-                        id: entry
-
+                    delegate: AppMenuItem {
                         required property int index
                         required property var modelData
 
                         objectName: "dockMenuEntry"
                         text: modelData.title
-                        padding: place.model.menuItemPadding
-                        Accessible.name: modelData.title
+                        symbol: modelData.symbol
                         onTriggered: place.model.chooseFromMenu(index)
-
-                        contentItem: Row {
-                            spacing: 8
-                            Symbol {
-                                anchors.verticalCenter: parent.verticalCenter
-                                name: entry.modelData.symbol
-                                size: place.model.menuFont.pixelSize
-                                color: place.model.menuText
-                            }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                textFormat: Text.PlainText
-                                text: entry.modelData.title
-                                font: place.model.menuFont
-                                color: place.model.menuText
-                            }
-                        }
-                        background: Rectangle {
-                            radius: place.model.menuRadius / 2
-                            color: entry.highlighted ? place.model.menuHighlight : "transparent"
-                        }
                     }
                     onObjectAdded: (index, object) => tools.insertItem(index, object)
                     onObjectRemoved: (index, object) => tools.removeItem(object)

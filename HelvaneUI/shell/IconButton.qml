@@ -16,6 +16,11 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: label
 
+    FocusRing {
+        visible: root.visualFocus
+        cornerRadius: root.height / 2
+    }
+
     contentItem: Item {
         Symbol {
             anchors.centerIn: parent

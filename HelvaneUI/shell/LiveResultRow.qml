@@ -39,19 +39,23 @@ T.AbstractButton {
         enabled: !root.Environment.isStaticRender && root.removable
         onTapped: menu.popup()
     }
-    Menu {
+    AppMenu {
         id: menu
         objectName: "resultRowMenu"
-        MenuItem {
+        AppMenuItem {
             objectName: "resultRowRemove"
             text: root.page ? root.page.texts.remove : ""
-            palette.windowText: RoutePageLooks.failure
+            destructive: true
             onTriggered: root.page.remove(root.modelData.id)
         }
     }
 
     contentItem: Item {}
 
+    FocusRing {
+        visible: root.visualFocus
+        cornerRadius: 8
+    }
     Item {
         anchors.fill: parent
 

@@ -1,7 +1,6 @@
 #include "HelvaneUI/shell/ShellDockModel.h"
 
 #include "HelvaneUI/foundation/Fonts.h"
-#include "HelvaneUI/foundation/LookColour.h"
 #include "HelvaneUI/foundation/ShellMotion.h"
 #include "HelvaneUI/shell/ShellState.h"
 
@@ -128,26 +127,6 @@ QFont ShellDockModel::symbolFont() {
 
 QFont ShellDockModel::titleFont() {
     return Fonts::font(11.5, QFont::DemiBold);
-}
-
-QFont ShellDockModel::menuFont() {
-    return Fonts::font(12.5);
-}
-
-QColor ShellDockModel::menuFill() {
-    return QColor(28, 28, 30);
-}
-
-QColor ShellDockModel::menuStroke() {
-    return lookcolour::white(0.12);
-}
-
-QColor ShellDockModel::menuText() {
-    return lookcolour::white(0.92);
-}
-
-QColor ShellDockModel::menuHighlight() {
-    return lookcolour::white(0.1);
 }
 
 void ShellDockModel::choose(int slot) const {

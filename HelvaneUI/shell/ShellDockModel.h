@@ -51,15 +51,6 @@ class ShellDockModel : public QObject {
     Q_PROPERTY(QColor dotFill READ dotFill CONSTANT)
     Q_PROPERTY(QFont symbolFont READ symbolFont CONSTANT)
     Q_PROPERTY(QFont titleFont READ titleFont CONSTANT)
-    Q_PROPERTY(QFont menuFont READ menuFont CONSTANT)
-    // The More tools menu: a dark rounded panel of light entries.
-    Q_PROPERTY(QColor menuFill READ menuFill CONSTANT)
-    Q_PROPERTY(QColor menuStroke READ menuStroke CONSTANT)
-    Q_PROPERTY(QColor menuText READ menuText CONSTANT)
-    Q_PROPERTY(QColor menuHighlight READ menuHighlight CONSTANT)
-    Q_PROPERTY(double menuWidth READ menuWidth CONSTANT)
-    Q_PROPERTY(double menuRadius READ menuRadius CONSTANT)
-    Q_PROPERTY(double menuItemPadding READ menuItemPadding CONSTANT)
 
 public:
     // The slot's form, as `DockLook::Control`.
@@ -107,14 +98,6 @@ public:
     static QColor title() { return Palette::dark().primary; }
     static QFont symbolFont();
     static QFont titleFont();
-    static QFont menuFont();
-    static QColor menuFill();
-    static QColor menuStroke();
-    static QColor menuText();
-    static QColor menuHighlight();
-    static double menuWidth() { return 180; }
-    static double menuRadius() { return 10; }
-    static double menuItemPadding() { return 7; }
 
     // A press on a slot: a page asks `open` for it, the tools button calls
     // the toggle; the menu and the still face do nothing here.

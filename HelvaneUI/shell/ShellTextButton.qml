@@ -24,6 +24,9 @@ T.AbstractButton {
     ToolTip.text: help
 
     contentItem: Item {}
+    FocusRing {
+        visible: root.visualFocus
+    }
     Row {
         id: label
         spacing: HomeAnswerLooks.deliverySpacing

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import HelvaneUI
@@ -81,7 +80,7 @@ Item {
                 hoverEnabled: !root.Environment.isStaticRender
                 Accessible.role: Accessible.ButtonMenu
                 Accessible.name: root.model.menuLabel
-                onClicked: menu.popup(more, 0, more.height)
+                onClicked: menu.openUnder(more)
                 background: Item {}
                 contentItem: Item {
                     Symbol {
@@ -92,14 +91,18 @@ Item {
                         opacity: more.pressed ? 0.6 : 1
                     }
                 }
+                FocusRing {
+                    visible: more.visualFocus
+                    cornerRadius: 6
+                }
 
-                Menu {
+                AppMenu {
                     id: menu
                     objectName: "todoMenu"
 
                     Instantiator {
                         model: root.model.menu
-                        delegate: MenuItem {
+                        delegate: AppMenuItem {
                             required property var modelData
                             objectName: "todoMenuItem"
                             text: modelData.title
@@ -170,6 +173,9 @@ Item {
                     Accessible.name: root.model.completedTitle
                     onClicked: root.completedOpen = !root.completedOpen
                     background: Item {}
+                    FocusRing {
+                        visible: group.visualFocus
+                    }
                     contentItem: Row {
                         spacing: 4
                         Symbol {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import HelvaneUI
 
@@ -56,15 +55,15 @@ Item {
                 font: WidgetBoardLooks.menuFont
                 // The menu hangs below the button, its trailing edge at the
                 // button's, so that it stays on the board at the trailing edge.
-                onClicked: hiddenMenu.popup(showHidden, showHidden.width - hiddenMenu.width, showHidden.height)
+                onClicked: hiddenMenu.openUnderEnd(showHidden)
 
-                Menu {
+                AppMenu {
                     id: hiddenMenu
                     objectName: "boardHiddenMenu"
                     Instantiator {
                         model: board.hiddenTiles
                         // qmllint disable unqualified
-                        delegate: MenuItem {
+                        delegate: AppMenuItem {
                             id: hiddenItem
                             required property var modelData
                             objectName: "boardHiddenItem"

@@ -23,6 +23,8 @@
 #include <sys/resource.h>
 
 #ifdef TAVRO_TEST_GUI
+#include "HelvaneUI/foundation/ControlStyle.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -92,6 +94,10 @@ int main(int argc, char** argv) {
     }
 #endif
 
+#ifdef TAVRO_TEST_GUI
+    // Qt's controls are drawn in the product's style, as the program draws them.
+    controlstyle::use();
+#endif
     TestApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStatePerTest);

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import HelvaneUI
 
 // Beside a narrated panel's voice button: the capsule that says the
@@ -35,7 +34,7 @@ Rectangle {
         hoverEnabled: !root.Environment.isStaticRender
     }
 
-    ToolTip {
+    AppToolTip {
         visible: area.containsMouse
         text: root.tip
     }

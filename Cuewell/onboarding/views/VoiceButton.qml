@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import HelvaneUI
 import Cuewell
 
@@ -74,7 +73,7 @@ Item {
         onClicked: face.click()
     }
     // The tip hangs under the button, so it never covers what it names.
-    ToolTip {
+    AppToolTip {
         parent: root
         x: (root.width - width) / 2
         y: root.height + face.tipGap

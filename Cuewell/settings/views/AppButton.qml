@@ -6,7 +6,8 @@ import Cuewell
 // A button in one of the application's styles (`AppButtonKinds.Primary`,
 // `Secondary`, `Link`). Its label stays on one line at its full width: the
 // button grows with it. A link that reads as one in running text is
-// `underlined` with a solid line.
+// `underlined` with a solid line. The focus ring shows while the keyboard
+// is on it, never after a click.
 T.AbstractButton {
     id: root
 
@@ -28,6 +29,11 @@ T.AbstractButton {
     Behavior on scale {
         enabled: root.look.pressMotion.animated
         NumberAnimation { duration: root.look.pressMotion.duration; easing: root.look.pressMotion.easing }
+    }
+
+    FocusRing {
+        visible: root.visualFocus
+        cornerRadius: root.height / 2
     }
 
     contentItem: Text {

@@ -4,8 +4,7 @@ import HelvaneUI
 import Cuewell
 
 // A button of the editor's controls: a symbol and maybe a label, 7 apart,
-// with a tooltip. Tab reaches it; Space or Return presses it, and the ring
-// shows while it has the keyboard.
+// with a tooltip. Tab reaches it; Space or Return presses it.
 AppButton {
     id: root
 
@@ -22,10 +21,6 @@ AppButton {
             root.clicked();
     }
 
-    FocusRing {
-        visible: root.visualFocus
-        cornerRadius: root.height / 2
-    }
     HoverHandler {
         id: hover
         enabled: !root.Environment.isStaticRender

@@ -77,10 +77,6 @@ QVariantMap FlowLook::chipMark() {
             {QStringLiteral("lineWidth"), chipMarkLineWidth}};
 }
 
-QVariantMap FlowLook::focusRing() {
-    return {{QStringLiteral("colour"), white(0.6)}, {QStringLiteral("width"), 1.5}, {QStringLiteral("gap"), 2.0}};
-}
-
 QColor FlowLook::menuHighlight() {
     return white(0.1);
 }

@@ -26,7 +26,6 @@ class FlowLook : public QObject {
     Q_PROPERTY(QColor deckChipFill READ deckChipFill CONSTANT)
     Q_PROPERTY(QColor previewRim READ previewRim CONSTANT)
     Q_PROPERTY(QVariantMap chipMark READ chipMark CONSTANT)
-    Q_PROPERTY(QVariantMap focusRing READ focusRing CONSTANT)
     Q_PROPERTY(QColor menuHighlight READ menuHighlight CONSTANT)
     Q_PROPERTY(Motion chipMotion READ chipMotion CONSTANT)
     Q_PROPERTY(double chipAwayScale READ chipAwayScale CONSTANT)
@@ -68,9 +67,6 @@ public:
     static constexpr double chipMarkExtent = 7;
     static constexpr double chipMarkLineWidth = 1.5;
     static QVariantMap chipMark();
-    // The ring round a line's control that has the keyboard: its "colour",
-    // its "width" and the "gap" between it and the control, in points.
-    static QVariantMap focusRing();
     // The item of a line's menu that the arrow keys or the pointer are on.
     static QColor menuHighlight();
 

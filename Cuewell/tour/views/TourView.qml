@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Shapes
 import HelvaneUI
 import Cuewell
@@ -382,7 +381,7 @@ Item {
                 onClicked: root.model.toggle()
             }
 
-            ToolTip {
+            AppToolTip {
                 visible: playArea.containsMouse
                 text: root.model.playTip
             }

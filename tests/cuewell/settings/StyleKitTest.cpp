@@ -7,10 +7,12 @@
 #include "Cuewell/settings/views/Look.h"
 #include "support/EventLoop.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
 using Style = AppButtonKinds::Style;
 
 namespace {
@@ -159,4 +161,43 @@ TEST(StyleKit, ThePiecesDrawAtTheirSizesInAWindow) {
     EXPECT_TRUE(testsupport::runUntil([&] { return std::abs(primary->scale() - 0.97) < 0.001; }));
     press(scene.window(), centre, QEvent::MouseButtonRelease);
     EXPECT_TRUE(testsupport::runUntil([&] { return std::abs(primary->scale() - 1) < 0.001; }));
+}
+
+TEST(StyleKit, AButtonShowsItsRingForTheKeyboardAndNotForAClick) {
+    SettingsScene scene(R"(
+        Rectangle { anchors.fill: parent; color: Look.window }
+        Row {
+            x: 20; y: 20; spacing: 16
+            AppButton { objectName: "first"; buttonStyle: AppButtonKinds.Secondary; text: "Connect" }
+            AppButton { objectName: "second"; buttonStyle: AppButtonKinds.Secondary; text: "Start" }
+        }
+    )",
+                        300, 80);
+    QQuickItem* first = scene.find("first");
+    QQuickItem* second = scene.find("second");
+    ASSERT_TRUE(first && second);
+    QQuickItem* firstRing = findItem(first, u"focusRing"_s);
+    QQuickItem* secondRing = findItem(second, u"focusRing"_s);
+    ASSERT_TRUE(firstRing && secondRing);
+    ASSERT_TRUE(scene.window()->isActive());
+    // Above the button's middle, where only the ring is drawn.
+    const auto ringPixel = [&](QQuickItem* button) {
+        const QRectF place = scene.place(button);
+        return scene.grab().pixelColor(int(place.center().x()), int(place.top() - 3));
+    };
+    EXPECT_TRUE(nearColour(ringPixel(first), Look::window())) << "no ring before the keyboard comes";
+
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(scene.window(), &tab);
+    ASSERT_TRUE(testsupport::runUntil([&] { return first->hasActiveFocus(); }));
+    EXPECT_TRUE(firstRing->isVisible());
+    EXPECT_FALSE(nearColour(ringPixel(first), Look::window(), 20)) << "Tab draws the ring round the button";
+
+    const QPointF middle = scene.place(second).center();
+    press(scene.window(), middle, QEvent::MouseButtonPress);
+    press(scene.window(), middle, QEvent::MouseButtonRelease);
+    ASSERT_TRUE(testsupport::runUntil([&] { return second->hasActiveFocus(); }));
+    EXPECT_FALSE(secondRing->isVisible()) << "a click draws no ring";
+    EXPECT_FALSE(firstRing->isVisible());
+    EXPECT_TRUE(nearColour(ringPixel(second), Look::window()));
 }

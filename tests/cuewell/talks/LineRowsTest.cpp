@@ -11,6 +11,7 @@
 
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/settings/views/Look.h"
+#include "HelvaneUI/foundation/ControlLooks.h"
 #include "HelvaneUI/foundation/HexColor.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ TEST(FlowLookColours, WhiteAtEachOpacity) {
     EXPECT_TRUE(white(FlowLook::sourceFill(false), 0.09));
     EXPECT_TRUE(white(FlowLook::previewRim(), 0.14));
     EXPECT_TRUE(white(FlowLook::menuHighlight(), 0.1));
-    EXPECT_TRUE(white(FlowLook::focusRing().value("colour").value<QColor>(), 0.6));
+    EXPECT_DOUBLE_EQ(ControlLooks::ringOpacity(), 0.6);
 }
 
 TEST(LineLooks, EntryAndHowLabels) {

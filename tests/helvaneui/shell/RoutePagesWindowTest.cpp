@@ -1,6 +1,7 @@
 // The shell's pages with controls in real windows on the test's own X
 // server under openbox, drawn by OpenGL with the animations running: real
-// clicks on a to-do, on a result row's context menu, on "Clear seen", on a
+// clicks on a to-do, on the To-do menu (its item then picked with the
+// arrow keys and Return), on a result row's context menu, on "Clear seen", on a
 // project's row and on the Activity page's "Desks" each reach the shell
 // state or the host once.
 
@@ -49,16 +50,18 @@ void awaitFrames(realwindow::RealView& view) {
     }));
 }
 
+// The To-do page in a window of its own.
+const QByteArray todoScene = "Rectangle { anchors.fill: parent; color: \"#101010\" }\n"
+                             "TodoView { objectName: \"page\"; x: 16; y: 16; width: 380; height: 260\n"
+                             "  model: TodoPage { objectName: \"todoPage\" } }\n";
+
 }  // namespace
 
 TEST(RoutePagesWindow, AClickOnAToDoTicksItOnce) {
     ShellState state{ShellLayout{}, {pageTodo(u"a"_s, u"Book the flights"_s), pageTodo(u"b"_s, u"Pay rent"_s)}, {}};
     int persisted = 0;
     state.persist = [&](ShellState&) { ++persisted; };
-    realwindow::RealView view("Rectangle { anchors.fill: parent; color: \"#101010\" }\n"
-                              "TodoView { objectName: \"page\"; x: 16; y: 16; width: 380; height: 260\n"
-                              "  model: TodoPage { objectName: \"todoPage\" } }\n",
-                              QSize(412, 300), u"To-do"_s);
+    realwindow::RealView view(todoScene, QSize(412, 300), u"To-do"_s);
     auto* page = view.view()->rootObject()->findChild<TodoPage*>(u"todoPage"_s);
     ASSERT_TRUE(page);
     page->setState(&state);
@@ -77,6 +80,44 @@ TEST(RoutePagesWindow, AClickOnAToDoTicksItOnce) {
         << "the ticked to-do moves into the folded group";
     awaitFrames(view);
     EXPECT_TRUE(view.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"todo-window"_s)));
+}
+
+TEST(RoutePagesWindow, TheToDoMenuOpensOnAClickAndPicksFromTheKeyboard) {
+    ShellState state{ShellLayout{}, {pageTodo(u"a"_s, u"Book the flights"_s)}, {}};
+    realwindow::RealView view(todoScene, QSize(412, 300), u"To-do"_s);
+    auto* page = view.view()->rootObject()->findChild<TodoPage*>(u"todoPage"_s);
+    ASSERT_TRUE(page);
+    page->setState(&state);
+    ShellProject atlas;
+    atlas.id = u"p1"_s;
+    atlas.name = u"Atlas"_s;
+    ShellProject beacon;
+    beacon.id = u"p2"_s;
+    beacon.name = u"Beacon"_s;
+    page->setProjects({atlas, beacon});
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        button = drawnItemsNamed(view.find("page"), u"todoMenuButton"_s).value(0);
+        return button && button->isVisible() && button->width() > 0;
+    }));
+    awaitFrames(view);
+    realwindow::desktop().click(centreOn(view, button));
+    QObject* menu = view.view()->rootObject()->findChild<QObject*>(u"todoMenu"_s);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(testsupport::runUntil([&] { return menu->property("opened").toBool(); }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return menu->property("opacity").toDouble() == 1; }));
+    EXPECT_FALSE(button->findChild<QQuickItem*>(u"focusRing"_s)->isVisible()) << "a click draws no ring";
+
+    // "Personal list", then "Add to Atlas", then "Add to Beacon".
+    for (int step = 0; step < 3; ++step) {
+        realwindow::desktop().key(u"Down"_s);
+        ASSERT_TRUE(testsupport::runUntil([&] { return menu->property("currentIndex").toInt() == step; }));
+    }
+    awaitFrames(view);
+    EXPECT_TRUE(view.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"todo-menu-window"_s)));
+    realwindow::desktop().key(u"Return"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return page->hint() == u"Adding to Beacon"_s; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !menu->property("visible").toBool(); }));
 }
 
 TEST(RoutePagesWindow, ARowsMenuAndClearSeenCallTheHostOnce) {

@@ -6,6 +6,7 @@
 #include "OffscreenWindow.h"
 #include "RealWindow.h"
 
+#include "HelvaneUI/foundation/ControlLooks.h"
 #include "HelvaneUI/widgets/WidgetBoardLooks.h"
 #include "HelvaneUI/widgets/WidgetBoardModel.h"
 #include "Platform/defaults/Defaults.h"
@@ -17,6 +18,8 @@
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -188,12 +191,18 @@ TEST(BoardWindow, AHiddenTileComesBackFromTheShowHiddenMenu) {
         return item && item->isVisible() && item->width() > 0;
     }));
     EXPECT_EQ(item->property("text").toString(), u"Now Playing");
-    // The menu shows on the screen, over the board's black, where its item is.
+    // The menu shows on the screen, its card over the board's black where
+    // its item is, with the item's light title.
     const QRect itemPlace(window.onScreen(item, {0, 0}), item->size().toSize());
     QImage menuShown;
     ASSERT_TRUE(testsupport::runUntil([&] {
         menuShown = window.screen();
-        return QColor(menuShown.pixel(itemPlace.center())).lightness() > 60;
+        int lightest = 0;
+        for (int x = itemPlace.left(); x <= itemPlace.right(); ++x) {
+            lightest = std::max(lightest, QColor(menuShown.pixel(x, itemPlace.center().y())).lightness());
+        }
+        const QColor card = menuShown.pixelColor(itemPlace.left() + 2, itemPlace.center().y());
+        return nearColour(card, ControlLooks::menuFill(), 6) && lightest > 160;
     })) << "the menu is drawn";
     EXPECT_TRUE(menuShown.save(testsupport::artefactPath(u"helvaneui-widgets"_s, u"board-window-menu"_s)));
     desktop.click(centre(item));

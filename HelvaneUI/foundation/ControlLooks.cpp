@@ -1,0 +1,48 @@
+#include "HelvaneUI/foundation/ControlLooks.h"
+
+#include "HelvaneUI/foundation/Fonts.h"
+#include "HelvaneUI/foundation/LookColour.h"
+
+QColor ControlLooks::menuFill() {
+    return QColor::fromRgb(28, 28, 30);
+}
+
+QColor ControlLooks::menuStroke() {
+    return lookcolour::white(0.12);
+}
+
+QFont ControlLooks::menuFont() {
+    return Fonts::font(12.5);
+}
+
+QColor ControlLooks::menuText() {
+    return lookcolour::white(0.92);
+}
+
+QColor ControlLooks::menuMuted() {
+    return lookcolour::white(0.45);
+}
+
+QColor ControlLooks::menuDestructive() {
+    return QColor::fromRgb(255, 105, 97);
+}
+
+QColor ControlLooks::menuHighlight() {
+    return lookcolour::white(0.1);
+}
+
+QColor ControlLooks::tipFill() {
+    return QColor::fromRgb(38, 38, 41);
+}
+
+QColor ControlLooks::tipStroke() {
+    return lookcolour::white(0.14);
+}
+
+QColor ControlLooks::tipText() {
+    return lookcolour::white(0.92);
+}
+
+QFont ControlLooks::tipFont() {
+    return Fonts::font(11.5);
+}

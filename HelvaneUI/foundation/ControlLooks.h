@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The product's own menus, tooltips and keyboard focus ring: a dark rounded
+// menu of light items, lit under the pointer or the arrow keys; a dark tip
+// in the product's font; and the ring round a control that has the keyboard.
+// The menu and the tip stay dark in both schemes, as the shell they open
+// over does; the ring takes the window's ink.
+class ControlLooks : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // The menu.
+    Q_PROPERTY(QColor menuFill READ menuFill CONSTANT)
+    Q_PROPERTY(QColor menuStroke READ menuStroke CONSTANT)
+    Q_PROPERTY(double menuStrokeWidth READ menuStrokeWidth CONSTANT)
+    Q_PROPERTY(double menuRadius READ menuRadius CONSTANT)
+    Q_PROPERTY(double menuWidth READ menuWidth CONSTANT)
+    Q_PROPERTY(double menuPadding READ menuPadding CONSTANT)
+    Q_PROPERTY(QFont menuFont READ menuFont CONSTANT)
+    Q_PROPERTY(QColor menuText READ menuText CONSTANT)
+    Q_PROPERTY(QColor menuMuted READ menuMuted CONSTANT)
+    Q_PROPERTY(QColor menuDestructive READ menuDestructive CONSTANT)
+    Q_PROPERTY(QColor menuHighlight READ menuHighlight CONSTANT)
+    Q_PROPERTY(double menuItemPaddingH READ menuItemPaddingH CONSTANT)
+    Q_PROPERTY(double menuItemPaddingV READ menuItemPaddingV CONSTANT)
+    Q_PROPERTY(double menuItemSpacing READ menuItemSpacing CONSTANT)
+    // The tooltip.
+    Q_PROPERTY(QColor tipFill READ tipFill CONSTANT)
+    Q_PROPERTY(QColor tipStroke READ tipStroke CONSTANT)
+    Q_PROPERTY(QColor tipText READ tipText CONSTANT)
+    Q_PROPERTY(QFont tipFont READ tipFont CONSTANT)
+    Q_PROPERTY(double tipRadius READ tipRadius CONSTANT)
+    Q_PROPERTY(double tipPaddingH READ tipPaddingH CONSTANT)
+    Q_PROPERTY(double tipPaddingV READ tipPaddingV CONSTANT)
+    Q_PROPERTY(double tipMostWidth READ tipMostWidth CONSTANT)
+    Q_PROPERTY(double tipOffset READ tipOffset CONSTANT)
+    // The focus ring.
+    Q_PROPERTY(double ringOpacity READ ringOpacity CONSTANT)
+    Q_PROPERTY(double ringWidth READ ringWidth CONSTANT)
+    Q_PROPERTY(double ringGap READ ringGap CONSTANT)
+
+public:
+    static QColor menuFill();
+    static QColor menuStroke();
+    static double menuStrokeWidth() { return 0.5; }
+    static double menuRadius() { return 10; }
+    static double menuWidth() { return 180; }
+    static double menuPadding() { return 4; }
+    static QFont menuFont();
+    static QColor menuText();
+    static QColor menuMuted();
+    static QColor menuDestructive();
+    static QColor menuHighlight();
+    static double menuItemPaddingH() { return 9; }
+    static double menuItemPaddingV() { return 6; }
+    static double menuItemSpacing() { return 8; }
+
+    static QColor tipFill();
+    static QColor tipStroke();
+    static QColor tipText();
+    static QFont tipFont();
+    static double tipRadius() { return 6; }
+    static double tipPaddingH() { return 8; }
+    static double tipPaddingV() { return 4; }
+    static double tipMostWidth() { return 280; }
+    static double tipOffset() { return 6; }
+
+    // The ring is the palette's primary ink at this opacity: light on the
+    // dark shell, dark on a light window.
+    static double ringOpacity() { return 0.6; }
+    static double ringWidth() { return 1.5; }
+    static double ringGap() { return 2; }
+};

@@ -1,0 +1,308 @@
+// The product's own menu, tooltip and focus ring drawn offscreen: the menu's
+// rows dark in both schemes, named for a screen reader and worked by the
+// keyboard; every tooltip a view attaches in the product's font and colours;
+// the ring round a button reached with Tab and none round one clicked.
+
+#include "OffscreenWindow.h"
+
+#include "HelvaneUI/foundation/ControlLooks.h"
+#include "HelvaneUI/foundation/Fonts.h"
+#include "HelvaneUI/foundation/Palette.h"
+#include "support/Artefacts.h"
+#include "support/EventLoop.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Scheme = platform::DesktopAppearance::ColorScheme;
+
+QString artefact(const QString& name) {
+    return testsupport::artefactPath(u"helvaneui-foundation"_s, name);
+}
+
+QString schemeName(Scheme scheme) {
+    return scheme == Scheme::dark ? u"dark"_s : u"light"_s;
+}
+
+QRect sceneRect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
+
+// The brightest pixel of an area, by the sum of its channels.
+QColor brightest(const QImage& picture, QRect area) {
+    QColor best(Qt::black);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (pixel.red() + pixel.green() + pixel.blue() > best.red() + best.green() + best.blue()) {
+                best = pixel;
+            }
+        }
+    }
+    return best;
+}
+
+// The pixels of an area that stand apart from its ground colour.
+int pixelsUnlike(const QImage& picture, QRect area, const QColor& ground) {
+    int unlike = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!nearColour(picture.pixelColor(x, y), ground, 12)) {
+                ++unlike;
+            }
+        }
+    }
+    return unlike;
+}
+
+QString accessibleName(QQuickItem* item) {
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(item);
+    return spoken ? spoken->text(QAccessible::Name) : QString();
+}
+
+const QByteArray menuScene = R"(
+    Rectangle { anchors.fill: parent; color: Environment.palette.background }
+    StyledButton {
+        id: opener
+        objectName: "opener"
+        x: 20; y: 20
+        buttonStyle: ButtonKinds.Chip
+        text: "Add to"
+        onClicked: menu.openUnder(opener)
+    }
+    AppMenu {
+        id: menu
+        objectName: "menu"
+        AppMenuItem { objectName: "atlas"; text: "Add to Atlas"; symbol: "folder"; onTriggered: opener.text = text }
+        AppMenuItem { objectName: "personal"; text: "Personal list"; onTriggered: opener.text = text }
+        AppMenuSeparator {}
+        AppMenuItem { objectName: "remove"; text: "Remove from Results"; destructive: true }
+        AppMenuItem { objectName: "plan"; text: "Prepare shared plan"; enabled: false }
+    }
+)";
+
+// The menu's scene, its opener and the menu, with the steps its tests take.
+struct MenuScene {
+    explicit MenuScene(Scheme scheme = Scheme::dark) : scene(menuScene, 300, 260, {.scheme = scheme}) {}
+
+    QQuickItem* opener() const { return qobject_cast<QQuickItem*>(scene.find("opener")); }
+    QObject* menu() const { return scene.find("menu"); }
+    QString openerText() const { return opener()->property("text").toString(); }
+    int current() const { return menu()->property("currentIndex").toInt(); }
+    bool activated() {
+        scene.window()->requestActivate();
+        return QTest::qWaitForWindowActive(scene.window());
+    }
+    void clickOpener() { QTest::mouseClick(scene.window(), Qt::LeftButton, {}, sceneRect(opener()).center()); }
+    void key(Qt::Key key) { QTest::keyClick(scene.window(), key); }
+    bool opens() {
+        return testsupport::runUntil([&] { return menu()->property("opened").toBool(); });
+    }
+    bool closes() {
+        return testsupport::runUntil([&] { return !menu()->property("visible").toBool(); });
+    }
+
+    OffscreenWindow scene;
+};
+
+}  // namespace
+
+TEST(ProductMenu, RowsAreDarkInBothSchemesAndNamedForAScreenReader) {
+    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    for (const Scheme scheme : {Scheme::dark, Scheme::light}) {
+        SCOPED_TRACE(schemeName(scheme).toStdString());
+        MenuScene shown(scheme);
+        ASSERT_TRUE(shown.opener() && shown.menu());
+        shown.clickOpener();
+        ASSERT_TRUE(shown.opens());
+        QObject* menu = shown.menu();
+        auto* atlas = menu->findChild<QQuickItem*>(u"atlas"_s);
+        auto* remove = menu->findChild<QQuickItem*>(u"remove"_s);
+        auto* plan = menu->findChild<QQuickItem*>(u"plan"_s);
+        auto* card = menu->findChild<QQuickItem*>(u"appMenuCard"_s);
+        ASSERT_TRUE(atlas && remove && plan && card);
+        EXPECT_EQ(shown.current(), -1) << "a click opens the menu on no item";
+
+        const QImage picture = shown.scene.grab();
+        picture.save(artefact(u"menu-"_s + schemeName(scheme) + u"-"_s + OffscreenWindow::rendererName()));
+        const QRect cardArea = sceneRect(card);
+        EXPECT_TRUE(nearColour(picture.pixelColor(cardArea.center().x(), cardArea.top() + 2), ControlLooks::menuFill()))
+            << "the card is the menu's dark fill, whatever the window's scheme";
+        const QColor title = brightest(picture, sceneRect(atlas));
+        EXPECT_GT(title.lightness(), 200) << "the titles are light on the dark card";
+        const QColor destructive = brightest(picture, sceneRect(remove));
+        EXPECT_GT(destructive.red(), destructive.green() + 60) << "a destructive title is red";
+        const QColor muted = brightest(picture, sceneRect(plan));
+        EXPECT_LT(muted.lightness(), title.lightness() - 60) << "an item that cannot be picked is muted";
+
+        EXPECT_EQ(accessibleName(atlas), u"Add to Atlas"_s);
+        EXPECT_EQ(accessibleName(remove), u"Remove from Results"_s);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(atlas);
+        ASSERT_TRUE(spoken);
+        EXPECT_EQ(spoken->role(), QAccessible::MenuItem);
+    }
+}
+
+TEST(ProductMenu, ArrowsLightAnItemAndReturnPicksIt) {
+    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    MenuScene shown;
+    ASSERT_TRUE(shown.opener() && shown.menu());
+    ASSERT_TRUE(shown.activated());
+    shown.clickOpener();
+    ASSERT_TRUE(shown.opens());
+
+    shown.key(Qt::Key_Down);
+    EXPECT_EQ(shown.current(), 0);
+    shown.key(Qt::Key_Down);
+    EXPECT_EQ(shown.current(), 1);
+    auto* personal = shown.menu()->findChild<QQuickItem*>(u"personal"_s);
+    ASSERT_TRUE(personal);
+    EXPECT_TRUE(personal->property("highlighted").toBool());
+    const QImage picture = shown.scene.grab();
+    picture.save(artefact(u"menu-keyboard-"_s + OffscreenWindow::rendererName()));
+    const QRect lit = sceneRect(personal);
+    EXPECT_TRUE(nearColour(picture.pixelColor(lit.left() + 4, lit.center().y()), QColor::fromRgbF(0.2, 0.2, 0.22), 10))
+        << "the lit item stands out of the card (white at 10 % over it)";
+    shown.key(Qt::Key_Down);
+    EXPECT_EQ(shown.current(), 3) << "the arrows pass over the separator";
+    shown.key(Qt::Key_Down);
+    EXPECT_EQ(shown.current(), 3) << "and stop before an item that cannot be picked";
+    shown.key(Qt::Key_Up);
+
+    shown.key(Qt::Key_Return);
+    ASSERT_TRUE(shown.closes());
+    EXPECT_EQ(shown.openerText(), u"Personal list"_s);
+
+    shown.clickOpener();
+    ASSERT_TRUE(shown.opens());
+    shown.key(Qt::Key_Escape);
+    ASSERT_TRUE(shown.closes());
+    EXPECT_EQ(shown.openerText(), u"Personal list"_s) << "Escape picks nothing";
+}
+
+TEST(ProductMenu, OpenedFromTheKeyboardItStartsOnItsFirstItemAndGivesTheKeyboardBack) {
+    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    MenuScene shown;
+    ASSERT_TRUE(shown.opener() && shown.menu());
+    ASSERT_TRUE(shown.activated());
+    shown.key(Qt::Key_Tab);
+    ASSERT_TRUE(shown.opener()->hasActiveFocus());
+    shown.key(Qt::Key_Space);
+    ASSERT_TRUE(shown.opens());
+    EXPECT_EQ(shown.current(), 0);
+    shown.key(Qt::Key_Enter);
+    ASSERT_TRUE(shown.closes());
+    EXPECT_EQ(shown.openerText(), u"Add to Atlas"_s);
+    EXPECT_TRUE(shown.opener()->hasActiveFocus()) << "the keyboard is back on the button that opened the menu";
+    EXPECT_TRUE(shown.opener()->property("visualFocus").toBool());
+}
+
+TEST(ProductToolTip, EveryAttachedTipIsInTheProductsFontAndColours) {
+    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    // A tip attached to a view (the form every view uses) and one a view
+    // places itself, each from a file importing the controls its own way.
+    OffscreenWindow scene(R"(
+        Rectangle { anchors.fill: parent; color: Environment.palette.background }
+        Rectangle {
+            id: attached
+            objectName: "attached"
+            x: 60; y: 60; width: 40; height: 20
+            color: "grey"
+            ToolTip.visible: probe.shown
+            ToolTip.text: "Remove from Results"
+        }
+        Item {
+            id: probe
+            objectName: "probe"
+            property bool shown: false
+            property var tip: attached.ToolTip.toolTip
+        }
+        AppToolTip {
+            objectName: "placed"
+            parent: attached
+            y: attached.height + 30
+            visible: probe.shown
+            text: "Play the narration"
+        }
+    )",
+                          300, 160, {.scheme = Scheme::light}, {}, "import QtQuick.Controls\n");
+    QObject* probe = scene.find("probe");
+    QObject* placed = scene.find("placed");
+    ASSERT_TRUE(probe && placed);
+    probe->setProperty("shown", true);
+    QObject* shared = probe->property("tip").value<QObject*>();
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->objectName(), u"appToolTip"_s) << "the shared tip every view attaches is the product's own";
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] { return shared->property("opened").toBool() && placed->property("opened").toBool(); }));
+    const QImage picture = scene.grab();
+    picture.save(artefact(u"tooltips-"_s + OffscreenWindow::rendererName()));
+    for (QObject* tip : {shared, placed}) {
+        SCOPED_TRACE(tip->property("text").toString().toStdString());
+        auto* text = tip->findChild<QQuickItem*>(u"appToolTipText"_s);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->property("font").value<QFont>().family(), Fonts::family());
+        const QColor ink = text->property("color").value<QColor>();
+        EXPECT_TRUE(nearColour(ink, ControlLooks::tipText()) &&
+                    std::abs(ink.alphaF() - ControlLooks::tipText().alphaF()) < 0.01)
+            << ink.name(QColor::HexArgb).toStdString();
+        const QRect area = sceneRect(text).adjusted(-2, -2, 2, 2);
+        EXPECT_GT(brightest(picture, area).lightness(), 200) << "light text on the dark tip, on a light window too";
+        EXPECT_TRUE(nearColour(picture.pixelColor(area.left(), area.top()), ControlLooks::tipFill()));
+    }
+}
+
+TEST(ProductFocusRing, ShownForTheKeyboardAndNotForAClick) {
+    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    OffscreenWindow scene(R"(
+        Rectangle { anchors.fill: parent; color: Environment.palette.background }
+        Row {
+            x: 20; y: 20
+            spacing: 24
+            StyledButton { objectName: "first"; buttonStyle: ButtonKinds.Secondary; text: "Open" }
+            StyledButton { objectName: "second"; buttonStyle: ButtonKinds.Secondary; text: "Share" }
+        }
+    )",
+                          260, 80, {});
+    auto* first = qobject_cast<QQuickItem*>(scene.find("first"));
+    auto* second = qobject_cast<QQuickItem*>(scene.find("second"));
+    ASSERT_TRUE(first && second);
+    scene.window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(scene.window()));
+    const QColor ground = Palette::dark().background;
+    // The band just outside a button, where its ring is drawn.
+    const auto ringBand = [](QQuickItem* button) {
+        const QRect inside = sceneRect(button);
+        return QRect(inside.left() + inside.width() / 2 - 4, inside.top() - 4, 8, 3);
+    };
+    const QImage before = scene.grab();
+    EXPECT_EQ(pixelsUnlike(before, ringBand(first), ground), 0) << "no ring before the keyboard comes";
+
+    QTest::keyClick(scene.window(), Qt::Key_Tab);
+    ASSERT_TRUE(first->hasActiveFocus());
+    auto* ring = first->findChild<QQuickItem*>(u"focusRing"_s);
+    ASSERT_TRUE(ring);
+    EXPECT_TRUE(ring->isVisible());
+    const QImage tabbed = scene.grab();
+    tabbed.save(artefact(u"focus-ring-tab-"_s + OffscreenWindow::rendererName()));
+    EXPECT_GE(pixelsUnlike(tabbed, ringBand(first), ground), 8) << "Tab shows the ring round the button";
+
+    QTest::mouseClick(scene.window(), Qt::LeftButton, {}, sceneRect(second).center());
+    ASSERT_TRUE(testsupport::runUntil([&] { return second->hasActiveFocus(); }));
+    EXPECT_FALSE(second->findChild<QQuickItem*>(u"focusRing"_s)->isVisible());
+    EXPECT_FALSE(ring->isVisible()) << "the ring goes with the keyboard";
+    const QImage clicked = scene.grab();
+    clicked.save(artefact(u"focus-ring-click-"_s + OffscreenWindow::rendererName()));
+    EXPECT_EQ(pixelsUnlike(clicked, ringBand(second), ground), 0) << "a click draws no ring";
+    EXPECT_EQ(pixelsUnlike(clicked, ringBand(first), ground), 0);
+}
