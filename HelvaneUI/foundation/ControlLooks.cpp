@@ -3,6 +3,11 @@
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/LookColour.h"
 
+bool ControlLooks::opensContextMenu(int key, int modifiers) {
+    const auto held = Qt::KeyboardModifiers::fromInt(modifiers) & ~Qt::KeypadModifier;
+    return (key == Qt::Key_Menu && held == Qt::NoModifier) || (key == Qt::Key_F10 && held == Qt::ShiftModifier);
+}
+
 QColor ControlLooks::menuFill() {
     return QColor::fromRgb(28, 28, 30);
 }

@@ -45,6 +45,10 @@ class ControlLooks : public QObject {
     Q_PROPERTY(double ringGap READ ringGap CONSTANT)
 
 public:
+    // Whether a key opens the menu of the control that has the keyboard, as
+    // a right click opens it: the menu key, or Shift+F10.
+    Q_INVOKABLE static bool opensContextMenu(int key, int modifiers);
+
     static QColor menuFill();
     static QColor menuStroke();
     static double menuStrokeWidth() { return 0.5; }

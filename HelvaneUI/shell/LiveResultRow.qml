@@ -7,8 +7,9 @@ import HelvaneUI
 // One live result in the Results list: a button that opens it, with the
 // document tile, its title (bold while unread), project and summary, and
 // at its end the creation time and the unread dot, or, under the pointer
-// while the host can remove results, a trash button. A right click offers
-// "Remove from Results" when the host can remove results.
+// while the host can remove results, a trash button. A right click, or the
+// menu key or Shift+F10 on the row the keyboard is on, offers "Remove from
+// Results" when the host can remove results.
 T.AbstractButton {
     id: root
 
@@ -33,6 +34,12 @@ T.AbstractButton {
     }
     background: Item {}
 
+    Keys.onPressed: event => {
+        if (root.removable && ControlLooks.opensContextMenu(event.key, event.modifiers)) {
+            event.accepted = true;
+            menu.openUnder(root);
+        }
+    }
     TapHandler {
         objectName: "resultRowMenuTap"
         acceptedButtons: Qt.RightButton

@@ -15,6 +15,7 @@
 
 #include <QQmlContext>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,47 @@ TEST_F(LiveResultsTest, TheHeadersTrashClosesTheResultBeforeRemovingIt) {
     page.open(u"r1"_s);
     page.back();
     EXPECT_FALSE(page.showsOpened());
+}
+
+TEST_F(LiveResultsTest, TheRowTheKeyboardIsOnOpensItsMenuFromTheMenuKeyOrShiftF10) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    };
+    for (const Case& c : {Case{Qt::Key_Menu, Qt::NoModifier, true}, Case{Qt::Key_F10, Qt::ShiftModifier, true},
+                          Case{Qt::Key_F10, Qt::NoModifier, false}, Case{Qt::Key_Menu, Qt::ControlModifier, false}}) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.modifiers.toInt());
+        calls.clear();
+        page.setResults(manyResults(2));
+        OffscreenWindow scene("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
+                              "LiveResultsView { objectName: \"list\"; x: 12; y: 12; width: 456; height: 200\n"
+                              "  model: resultsPage }",
+                              480, 240, {}, [&](QQmlEngine& engine) {
+                                  engine.rootContext()->setContextProperty(u"resultsPage"_s, &page);
+                              });
+        scene.window()->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(scene.window()));
+        const QList<QQuickItem*> rows = drawnItemsNamed(scene.find("list"), u"resultRow"_s);
+        ASSERT_EQ(rows.size(), 2);
+        for (int tab = 0; tab < 8 && !rows.at(0)->hasActiveFocus(); ++tab) {
+            QTest::keyClick(scene.window(), Qt::Key_Tab);
+        }
+        ASSERT_TRUE(rows.at(0)->hasActiveFocus()) << "Tab reaches the first row";
+        EXPECT_TRUE(rows.at(0)->findChild<QQuickItem*>(u"focusRing"_s)->isVisible());
+        QObject* menu = rows.at(0)->findChild<QObject*>(u"resultRowMenu"_s);
+        ASSERT_TRUE(menu);
+        QTest::keyClick(scene.window(), c.key, c.modifiers);
+        if (!c.opens) {
+            testsupport::drainEvents();
+            EXPECT_FALSE(menu->property("visible").toBool());
+            continue;
+        }
+        ASSERT_TRUE(testsupport::runUntil([&] { return menu->property("opened").toBool(); }));
+        EXPECT_EQ(menu->property("currentIndex").toInt(), 0) << "opened from the keyboard, it starts on its item";
+        QTest::keyClick(scene.window(), Qt::Key_Return);
+        ASSERT_TRUE(testsupport::runUntil([&] { return removals() == QStringList{u"r1"_s}; }));
+    }
 }
 
 TEST_F(LiveResultsTest, FilesPreviewByTheirLowerCasedExtension) {
