@@ -1,10 +1,12 @@
 // The shell's pages with controls in real windows on the test's own X
 // server under openbox, drawn by OpenGL with the animations running: real
 // clicks on a to-do, on the To-do menu (its item then picked with the
-// arrow keys and Return), on a result row's context menu, on "Clear seen", on a
+// arrow keys and Return), on a result row's context menu, the pointer on a
+// row's trash (its tip the product's own), on "Clear seen", on a
 // project's row and on the Activity page's "Desks" each reach the shell
 // state or the host once.
 
+#include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/shell/ActivityRows.h"
 #include "HelvaneUI/shell/LiveResultsPage.h"
 #include "HelvaneUI/shell/TodoPage.h"
@@ -54,6 +56,22 @@ void awaitFrames(realwindow::RealView& view) {
 const QByteArray todoScene = "Rectangle { anchors.fill: parent; color: \"#101010\" }\n"
                              "TodoView { objectName: \"page\"; x: 16; y: 16; width: 380; height: 260\n"
                              "  model: TodoPage { objectName: \"todoPage\" } }\n";
+
+// The Results page in a window of its own, and a result of Atlas for it.
+const QByteArray resultsScene = "Rectangle { anchors.fill: parent; color: \"#101010\" }\n"
+                                "LiveResultsView { objectName: \"page\"; x: 16; y: 16; width: 420; height: 260\n"
+                                "  model: LiveResultsPage { objectName: \"resultsPage\" } }\n";
+
+LiveResult pageResult(const QString& id, const QString& title, bool unread) {
+    LiveResult result;
+    result.id = id;
+    result.title = title;
+    result.projectName = u"Atlas"_s;
+    result.summary = u"Up 4 %"_s;
+    result.createdAt = QDateTime(QDate(2026, 12, 20), QTime(9, 30), Qt::UTC);
+    result.unread = unread;
+    return result;
+}
 
 }  // namespace
 
@@ -127,21 +145,9 @@ TEST(RoutePagesWindow, ARowsMenuAndClearSeenCallTheHostOnce) {
     actions.removeResult = [&](const QString& id) { removed << id; };
     host.setActions(actions);
     ShellState state{ShellLayout{}, {}, {}};
-    LiveResult read;
-    read.id = u"seen"_s;
-    read.title = u"Weekly numbers"_s;
-    read.projectName = u"Atlas"_s;
-    read.summary = u"Up 4 %"_s;
-    read.createdAt = QDateTime(QDate(2026, 12, 20), QTime(9, 30), Qt::UTC);
-    read.unread = false;
-    LiveResult fresh = read;
-    fresh.id = u"fresh"_s;
-    fresh.title = u"Launch checklist"_s;
-    fresh.unread = true;
-    realwindow::RealView view("Rectangle { anchors.fill: parent; color: \"#101010\" }\n"
-                              "LiveResultsView { objectName: \"page\"; x: 16; y: 16; width: 420; height: 260\n"
-                              "  model: LiveResultsPage { objectName: \"resultsPage\" } }\n",
-                              QSize(452, 300), u"Results"_s);
+    const LiveResult read = pageResult(u"seen"_s, u"Weekly numbers"_s, false);
+    const LiveResult fresh = pageResult(u"fresh"_s, u"Launch checklist"_s, true);
+    realwindow::RealView view(resultsScene, QSize(452, 300), u"Results"_s);
     auto* page = view.view()->rootObject()->findChild<LiveResultsPage*>(u"resultsPage"_s);
     ASSERT_TRUE(page);
     page->setState(&state);
@@ -175,6 +181,45 @@ TEST(RoutePagesWindow, ARowsMenuAndClearSeenCallTheHostOnce) {
     ASSERT_TRUE(testsupport::runUntil([&] { return removed.size() == 2; }));
     testsupport::drainEvents();
     EXPECT_EQ(removed, (QStringList{u"fresh"_s, u"seen"_s}));
+}
+
+TEST(RoutePagesWindow, ThePointerOnARowsTrashShowsTheProductsTip) {
+    ShellHost host;
+    ShellActions actions;
+    actions.removeResult = [](const QString&) {};
+    host.setActions(actions);
+    ShellState state{ShellLayout{}, {}, {}};
+    const LiveResult result = pageResult(u"fresh"_s, u"Launch checklist"_s, true);
+    realwindow::RealView view(resultsScene, QSize(452, 300), u"Results"_s);
+    auto* page = view.view()->rootObject()->findChild<LiveResultsPage*>(u"resultsPage"_s);
+    ASSERT_TRUE(page);
+    page->setState(&state);
+    page->setHost(&host);
+    page->setResults({result});
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        row = drawnItemsNamed(view.find("page"), u"resultRow"_s).value(0);
+        return row && row->width() == 420;
+    }));
+    awaitFrames(view);
+    realwindow::desktop().moveTo(centreOn(view, row));
+    QQuickItem* trash = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        trash = drawnItemsNamed(row, u"resultTrash"_s).value(0);
+        return trash && trash->isVisible() && trash->width() > 0;
+    }));
+    awaitFrames(view);
+    realwindow::desktop().moveTo(centreOn(view, trash));
+    // The tip drawn in the window's overlay, once it came in after its delay.
+    QQuickItem* text = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        text = drawnItemsNamed(view.view()->contentItem(), u"appToolTipText"_s).value(0);
+        return text && text->isVisible() && fullyShown(text);
+    })) << "the product's own tip comes";
+    EXPECT_EQ(text->property("text").toString(), page->texts().value(u"remove"_s).toString());
+    EXPECT_EQ(text->property("font").value<QFont>().family(), Fonts::family());
+    awaitFrames(view);
+    EXPECT_TRUE(view.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"live-results-tip-window"_s)));
 }
 
 TEST(RoutePagesWindow, DesksAndAProjectRowAnswerRealClicks) {
