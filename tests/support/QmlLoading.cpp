@@ -27,13 +27,13 @@ std::unique_ptr<QQmlEngine> makeQmlEngine() {
 
 namespace {
 
-LoadedQml create(QQmlComponent& component) {
+LoadedQml create(QQmlComponent& component, QQmlContext* context) {
     LoadedQml loaded;
     if (component.isError()) {
         loaded.errors = component.errorString();
         return loaded;
     }
-    loaded.object.reset(component.create());
+    loaded.object.reset(component.create(context));
     if (!loaded.object) {
         loaded.errors = component.errorString();
     }
@@ -44,13 +44,13 @@ LoadedQml create(QQmlComponent& component) {
 
 LoadedQml loadQml(QQmlEngine& engine, const QUrl& url) {
     QQmlComponent component(&engine, url, QQmlComponent::PreferSynchronous);
-    return create(component);
+    return create(component, nullptr);
 }
 
-LoadedQml loadQmlText(QQmlEngine& engine, const QByteArray& source) {
+LoadedQml loadQmlText(QQmlEngine& engine, const QByteArray& source, QQmlContext* context) {
     QQmlComponent component(&engine);
     component.setData(source, QUrl(QStringLiteral("qrc:/test/Inline.qml")));
-    return create(component);
+    return create(component, context);
 }
 
 }  // namespace testsupport

@@ -295,10 +295,9 @@ TEST(CanvasBlockViewDispatch, TheFourBlocksDrawTheirPayloads) {
             CanvasBlockView { objectName: "table"; width: 300; block: tableBlock }
         }
     )",
-        320, 700, {}, [&](QQmlEngine& engine) {
+        320, 700, {}, [&](QQmlContext& context) {
             for (const auto& [name, block] : blocks) {
-                engine.rootContext()->setContextProperty(QString::fromLatin1(name),
-                                                         QVariant::fromValue(CanvasBlockValue(block)));
+                context.setContextProperty(QString::fromLatin1(name), QVariant::fromValue(CanvasBlockValue(block)));
             }
         });
     testsupport::drainEvents();

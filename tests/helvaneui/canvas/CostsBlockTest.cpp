@@ -254,9 +254,8 @@ struct CostsScene {
           scene(QByteArrayLiteral("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
                                   "CostsBlock { objectName: \"costs\"; x: 16; y: 16; width: 388;"
                                   " context: canvasContext; project: \"site\" }"),
-                420, 420, look, [this](QQmlEngine& engine) {
-                    engine.rootContext()->setContextProperty(QStringLiteral("canvasContext"),
-                                                             QVariant::fromValue(this->context));
+                420, 420, look, [this](QQmlContext& qmlContext) {
+                    qmlContext.setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(this->context));
                 }) {}
 
     QQuickItem* block() const { return blockscene::sceneItem(scene, "costs"); }

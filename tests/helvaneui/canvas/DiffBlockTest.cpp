@@ -524,10 +524,9 @@ struct DiffScene {
           scene(QByteArrayLiteral("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
                                   "DiffBlock { objectName: \"diff\"; x: 16; y: 16; width: 448;"
                                   " context: canvasContext; path: canvasPath }"),
-                480, 520, look, [&](QQmlEngine& engine) {
-                    engine.rootContext()->setContextProperty(QStringLiteral("canvasContext"),
-                                                             QVariant::fromValue(this->context));
-                    engine.rootContext()->setContextProperty(QStringLiteral("canvasPath"), path);
+                480, 520, look, [&](QQmlContext& qmlContext) {
+                    qmlContext.setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(this->context));
+                    qmlContext.setContextProperty(QStringLiteral("canvasPath"), path);
                 }) {}
 
     QQuickItem* block() const { return blockscene::sceneItem(scene, "diff"); }

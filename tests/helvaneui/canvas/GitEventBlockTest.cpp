@@ -255,8 +255,8 @@ struct GitEventScene {
           scene(QByteArrayLiteral("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
                                   "GitEventBlock { objectName: \"gitEvent\"; x: 16; y: 16; width: 388;"
                                   " block: gitBlock }"),
-                420, 200, look, [this](QQmlEngine& engine) {
-                    engine.rootContext()->setContextProperty(QStringLiteral("gitBlock"), QVariant::fromValue(block));
+                420, 200, look, [this](QQmlContext& context) {
+                    context.setContextProperty(QStringLiteral("gitBlock"), QVariant::fromValue(block));
                 }) {}
 
     QQuickItem* item() const { return blockscene::sceneItem(scene, "gitEvent"); }

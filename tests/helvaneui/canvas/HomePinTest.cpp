@@ -91,10 +91,9 @@ struct PinScene {
         : scene(QByteArrayLiteral("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
                                   "HomePin { objectName: \"pin\"; x: 20; y: 20; width: 480; pin: pinName;"
                                   " shellData: pinData }"),
-                520, 320, look, [&pin](QQmlEngine& engine) {
-                    engine.rootContext()->setContextProperty(QStringLiteral("pinName"), pin);
-                    engine.rootContext()->setContextProperty(QStringLiteral("pinData"),
-                                                             QVariant::fromValue(CanvasShellData()));
+                520, 320, look, [&pin](QQmlContext& context) {
+                    context.setContextProperty(QStringLiteral("pinName"), pin);
+                    context.setContextProperty(QStringLiteral("pinData"), QVariant::fromValue(CanvasShellData()));
                 }) {}
 
     QQuickItem* pin() const { return blockscene::sceneItem(scene, "pin"); }

@@ -110,10 +110,9 @@ struct IdeasScene {
           scene(QByteArrayLiteral("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
                                   "IdeasBlock { objectName: \"ideas\"; x: 12; y: 12; width: ") +
                     QByteArray::number(width - 24) + " ; context: canvasContext; block: ideasBlock }",
-                width, 520, look, [this](QQmlEngine& engine) {
-                    engine.rootContext()->setContextProperty(QStringLiteral("canvasContext"),
-                                                             QVariant::fromValue(context));
-                    engine.rootContext()->setContextProperty(QStringLiteral("ideasBlock"), QVariant::fromValue(block));
+                width, 520, look, [this](QQmlContext& qmlContext) {
+                    qmlContext.setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(context));
+                    qmlContext.setContextProperty(QStringLiteral("ideasBlock"), QVariant::fromValue(block));
                 }) {}
 
     static CanvasActions recording(std::shared_ptr<QStringList> into) {

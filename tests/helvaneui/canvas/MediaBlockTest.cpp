@@ -305,11 +305,10 @@ struct MediaScene {
           scene(QByteArrayLiteral("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
                                   "MediaBlock { objectName: \"media\"; x: 10; y: 10; width: 400;"
                                   " context: canvasContext; block: mediaBlock; style: mediaStyle }"),
-                420, height, look, [this, media](QQmlEngine& engine) {
-                    engine.rootContext()->setContextProperty(QStringLiteral("canvasContext"),
-                                                             QVariant::fromValue(this->context));
-                    engine.rootContext()->setContextProperty(QStringLiteral("mediaBlock"), QVariant::fromValue(block));
-                    engine.rootContext()->setContextProperty(QStringLiteral("mediaStyle"), media.style);
+                420, height, look, [this, media](QQmlContext& qmlContext) {
+                    qmlContext.setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(this->context));
+                    qmlContext.setContextProperty(QStringLiteral("mediaBlock"), QVariant::fromValue(block));
+                    qmlContext.setContextProperty(QStringLiteral("mediaStyle"), media.style);
                 }) {}
     ~MediaScene() {
         QThreadPool::globalInstance()->waitForDone();

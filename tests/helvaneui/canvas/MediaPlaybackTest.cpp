@@ -90,8 +90,8 @@ struct VideoScene {
                                   " contentHeight: 800; interactive: false\n"
                                   "  VideoTile { objectName: \"video\"; x: 10; y: 10; width: 200; height: 120;"
                                   " address: videoAddress } }"),
-                240, 160, look, [address](QQmlEngine& engine) {
-                    engine.rootContext()->setContextProperty(QStringLiteral("videoAddress"), address);
+                240, 160, look, [address](QQmlContext& qmlContext) {
+                    qmlContext.setContextProperty(QStringLiteral("videoAddress"), address);
                 }) {}
 
     LoopVideo* loop() const { return qobject_cast<LoopVideo*>(itemUnder(sceneItem(scene, "video"), "loopVideo")); }
@@ -208,8 +208,8 @@ TEST_F(MediaFiles, AStillVideoTileWaitsForItsPoster) {
     OffscreenWindow scene(
         QByteArrayLiteral("VideoPosterTile { objectName: \"poster\"; width: 160; height: 120;"
                           " path: posterPath }"),
-        160, 120, {true, platform::DesktopAppearance::ColorScheme::dark, true, false}, [](QQmlEngine& engine) {
-            engine.rootContext()->setContextProperty(QStringLiteral("posterPath"), MediaFiles::path("clip.webm"));
+        160, 120, {true, platform::DesktopAppearance::ColorScheme::dark, true, false}, [](QQmlContext& qmlContext) {
+            qmlContext.setContextProperty(QStringLiteral("posterPath"), MediaFiles::path("clip.webm"));
         });
     QQuickItem* poster = itemUnder(sceneItem(scene, "poster"), "videoPoster");
     ASSERT_TRUE(poster);
@@ -255,9 +255,8 @@ TEST(AudioTileSound, WhatThePlayButtonPlaysReachesTheOutputAndPausesAndResumesWi
     ffmpeg({"-f", "lavfi", "-i", "sine=frequency=660:duration=4", "-af", "volume=6", tone});
     OffscreenWindow scene(QByteArrayLiteral("AudioTile { objectName: \"audio\"; width: 360; height: 112;"
                                             " address: toneAddress; name: \"tone.wav\" }"),
-                          360, 112, {}, [&](QQmlEngine& engine) {
-                              engine.rootContext()->setContextProperty(QStringLiteral("toneAddress"),
-                                                                       QUrl::fromLocalFile(tone));
+                          360, 112, {}, [&](QQmlContext& qmlContext) {
+                              qmlContext.setContextProperty(QStringLiteral("toneAddress"), QUrl::fromLocalFile(tone));
                           });
     // Silence alone reaches the monitor before the press.
     ASSERT_TRUE(testsupport::runUntil([&] { return heard.samples() > 1600; }, testsupport::realWork));
@@ -313,10 +312,10 @@ TEST_P(MediaRender, APictureAVideoAndASoundDrawWithoutAWarning) {
         QByteArrayLiteral("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
                           "MediaBlock { objectName: \"media\"; x: 10; y: 10; width: 460; context: canvasContext;"
                           " block: mediaBlock; style: \"grid\" }"),
-        480, 370, {true, GetParam().scheme, isStatic, false}, [&](QQmlEngine& engine) {
-            engine.rootContext()->setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(context));
-            engine.rootContext()->setContextProperty(QStringLiteral("mediaBlock"),
-                                                     QVariant::fromValue(CanvasBlockValue(CanvasBlock(media))));
+        480, 370, {true, GetParam().scheme, isStatic, false}, [&](QQmlContext& qmlContext) {
+            qmlContext.setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(context));
+            qmlContext.setContextProperty(QStringLiteral("mediaBlock"),
+                                          QVariant::fromValue(CanvasBlockValue(CanvasBlock(media))));
         });
     QQuickItem* block = sceneItem(scene, "media");
     ASSERT_TRUE(testsupport::runUntil(

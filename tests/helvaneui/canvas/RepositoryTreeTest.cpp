@@ -528,11 +528,10 @@ struct RepositoryScene {
           scene(QByteArrayLiteral("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
                                   "RepositoryTreeBlock { objectName: \"repository\"; x: 16; y: 16; width: 388;"
                                   " context: canvasContext; folder: canvasFolder; highlight: canvasHighlight }"),
-                420, 420, look, [&](QQmlEngine& engine) {
-                    engine.rootContext()->setContextProperty(QStringLiteral("canvasContext"),
-                                                             QVariant::fromValue(this->context));
-                    engine.rootContext()->setContextProperty(QStringLiteral("canvasFolder"), folder);
-                    engine.rootContext()->setContextProperty(QStringLiteral("canvasHighlight"), highlight);
+                420, 420, look, [&](QQmlContext& qmlContext) {
+                    qmlContext.setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(this->context));
+                    qmlContext.setContextProperty(QStringLiteral("canvasFolder"), folder);
+                    qmlContext.setContextProperty(QStringLiteral("canvasHighlight"), highlight);
                 }) {}
 
     QQuickItem* block() const { return blockscene::sceneItem(scene, "repository"); }

@@ -322,8 +322,8 @@ struct BubbleScene {
     explicit BubbleScene(const QByteArray& items, OffscreenWindow::Look look = {},
                          BubbleTail tail = BubbleTail::leading)
         : context(CanvasContext({}, actionsRecording(sent), {}).withBubbleTail(tail)),
-          scene(items, 420, 260, look, [this](QQmlEngine& engine) {
-              engine.rootContext()->setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(context));
+          scene(items, 420, 260, look, [this](QQmlContext& qmlContext) {
+              qmlContext.setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(context));
           }) {}
 
     static CanvasActions actionsRecording(std::shared_ptr<QStringList> into) {

@@ -23,12 +23,11 @@ struct RichScene {
         : context(CanvasContext({}, recording(sent, drafted), {})),
           block(std::move(shown)),
           scene("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n" + view, width, height,
-                look, [this, properties](QQmlEngine& engine) {
-                    engine.rootContext()->setContextProperty(QStringLiteral("canvasContext"),
-                                                             QVariant::fromValue(context));
-                    engine.rootContext()->setContextProperty(QStringLiteral("richBlock"), QVariant::fromValue(block));
+                look, [this, properties](QQmlContext& qmlContext) {
+                    qmlContext.setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(context));
+                    qmlContext.setContextProperty(QStringLiteral("richBlock"), QVariant::fromValue(block));
                     for (auto property = properties.begin(); property != properties.end(); ++property) {
-                        engine.rootContext()->setContextProperty(property.key(), property.value());
+                        qmlContext.setContextProperty(property.key(), property.value());
                     }
                 }) {}
 

@@ -160,9 +160,8 @@ struct SkillsScene {
           scene(QByteArrayLiteral("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
                                   "SkillsBlock { objectName: \"skills\"; x: 16; y: 16; width: 388;"
                                   " context: canvasContext }"),
-                420, 360, look, [this](QQmlEngine& engine) {
-                    engine.rootContext()->setContextProperty(QStringLiteral("canvasContext"),
-                                                             QVariant::fromValue(this->context));
+                420, 360, look, [this](QQmlContext& qmlContext) {
+                    qmlContext.setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(this->context));
                 }) {}
 
     QQuickItem* block() const { return blockscene::sceneItem(scene, "skills"); }

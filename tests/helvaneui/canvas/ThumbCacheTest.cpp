@@ -168,9 +168,8 @@ struct ThumbScene {
                     "Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
                     "CachedThumb { objectName: \"thumb\"; x: 10; y: 10; width: 120; height: 80; path: thumbPath;\n"
                     "  missing: Rectangle { objectName: \"missingFace\"; color: \"#808080\" } }"),
-                140, 100, look, [path](QQmlEngine& engine) {
-                    engine.rootContext()->setContextProperty(QStringLiteral("thumbPath"), path);
-                }) {}
+                140, 100, look,
+                [path](QQmlContext& context) { context.setContextProperty(QStringLiteral("thumbPath"), path); }) {}
     ~ThumbScene() {
         // A decode still running writes only into the cache, but its result
         // comes back to the view: let it come before the view goes.

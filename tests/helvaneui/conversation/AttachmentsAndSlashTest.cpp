@@ -190,9 +190,9 @@ TEST_P(ChipsAndMenuLooks, DrawWithoutAWarning) {
         SlashMenu { x: 10; y: 60; width: 320; height: slash.slashMenuHeight; commands: slash.slashRows }
     )",
                           440, 180, OffscreenWindow::Look{true, GetParam().scheme, GetParam().isStatic, false},
-                          [&](QQmlEngine& engine) {
-                              engine.rootContext()->setContextProperty(QStringLiteral("chips"), &chips);
-                              engine.rootContext()->setContextProperty(QStringLiteral("slash"), &composer);
+                          [&](QQmlContext& context) {
+                              context.setContextProperty(QStringLiteral("chips"), &chips);
+                              context.setContextProperty(QStringLiteral("slash"), &composer);
                           });
     testsupport::drainEvents();
     EXPECT_EQ(drawnItemsNamed(scene.window()->contentItem(), QStringLiteral("attachmentChip")).size(), 3);

@@ -91,9 +91,10 @@ TEST_P(ComposerViews, EveryLookDrawsWithoutAWarning) {
             }
         }
     )",
-        600, 330, OffscreenWindow::Look{true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlEngine& engine) {
-            engine.rootContext()->setContextProperty(QStringLiteral("pillComposer"), &pill);
-            engine.rootContext()->setContextProperty(QStringLiteral("fieldComposer"), &field);
+        600, 330, OffscreenWindow::Look{true, GetParam().scheme, GetParam().isStatic, false},
+        [&](QQmlContext& context) {
+            context.setContextProperty(QStringLiteral("pillComposer"), &pill);
+            context.setContextProperty(QStringLiteral("fieldComposer"), &field);
         });
     auto* scope = qobject_cast<ConversationHooksScope*>(scene->find("scope"));
     ASSERT_TRUE(scope);

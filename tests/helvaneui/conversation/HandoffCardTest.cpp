@@ -362,9 +362,8 @@ TEST_P(HandoffCardLooks, EveryKindDrawsWithoutAWarningAndAsksForItsHeightAndMore
         Rectangle { id: page; width: 300; height: 120; color: "steelblue"; objectName: "page" }
         HandoffCard { objectName: "card"; x: 10; width: 400; model: handoff; mirror: page }
     )",
-                          420, 460, {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlEngine& engine) {
-                              engine.rootContext()->setContextProperty(QStringLiteral("handoff"), &model);
-                          });
+                          420, 460, {true, GetParam().scheme, GetParam().isStatic, false},
+                          [&](QQmlContext& context) { context.setContextProperty(QStringLiteral("handoff"), &model); });
     auto* card = qobject_cast<QQuickItem*>(scene.find("card"));
     auto* mirror = qobject_cast<QQuickItem*>(scene.find("handoffMirror"));
     ASSERT_TRUE(card && mirror);

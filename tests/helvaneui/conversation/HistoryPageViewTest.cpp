@@ -108,8 +108,8 @@ protected:
 
     void show(OffscreenWindow::Look look = {}, int width = 700, int height = 480) {
         page = std::make_unique<HistoryPageModel>(scripted.source());
-        scene = std::make_unique<OffscreenWindow>(pageScene, width, height, look, [this](QQmlEngine& engine) {
-            engine.rootContext()->setContextProperty(QStringLiteral("pageModel"), page.get());
+        scene = std::make_unique<OffscreenWindow>(pageScene, width, height, look, [this](QQmlContext& context) {
+            context.setContextProperty(QStringLiteral("pageModel"), page.get());
         });
     }
     // Lets the list load, the first item open and the rows come in, and

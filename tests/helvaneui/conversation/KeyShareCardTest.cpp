@@ -184,8 +184,8 @@ TEST_P(KeyShareCardLooks, EveryFormDrawsWithoutAWarning) {
         Rectangle { anchors.fill: parent; color: Environment.palette.background }
         KeyShareCard { objectName: "card"; x: 10; width: 380; model: keyShare }
     )",
-                          400, 240, {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlEngine& engine) {
-                              engine.rootContext()->setContextProperty(QStringLiteral("keyShare"), &model);
+                          400, 240, {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlContext& context) {
+                              context.setContextProperty(QStringLiteral("keyShare"), &model);
                           });
     auto* card = qobject_cast<QQuickItem*>(scene.find("keyShareCard"));
     ASSERT_TRUE(card);

@@ -75,9 +75,9 @@ TEST_P(MastersThreadLooks, TheThreadAndThePulseDrawWithoutAWarning) {
             MastersConversationView { objectName: "thread"; width: parent.width; model: threadModel }
         }
     )",
-                          460, 820, {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlEngine& engine) {
-                              engine.rootContext()->setContextProperty(QStringLiteral("threadModel"), &thread);
-                              engine.rootContext()->setContextProperty(QStringLiteral("pulseModel"), &pulse);
+                          460, 820, {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlContext& context) {
+                              context.setContextProperty(QStringLiteral("threadModel"), &thread);
+                              context.setContextProperty(QStringLiteral("pulseModel"), &pulse);
                           });
     const QString look = QString::fromLatin1(GetParam().name);
     const auto save = [&](const QString& name) {

@@ -82,9 +82,8 @@ TEST_P(ShellComposerViews, EveryFormDrawsWithoutAWarning) {
             GlobalComposer { x: 12; y: 110; width: 560; model: shellComposer }
         }
     )",
-        600, 200, OffscreenWindow::Look{true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlEngine& engine) {
-            engine.rootContext()->setContextProperty(QStringLiteral("shellComposer"), &composer);
-        });
+        600, 200, OffscreenWindow::Look{true, GetParam().scheme, GetParam().isStatic, false},
+        [&](QQmlContext& context) { context.setContextProperty(QStringLiteral("shellComposer"), &composer); });
     auto* scope = qobject_cast<ConversationHooksScope*>(scene->find("scope"));
     ASSERT_TRUE(scope);
     scope->setHooks(hooks);

@@ -108,9 +108,8 @@ TEST_P(SignInCardLooks, EveryPhaseDrawsWithoutAWarning) {
         Rectangle { anchors.fill: parent; color: Environment.palette.background }
         SignInCard { objectName: "card"; x: 10; width: 320; model: signIn }
     )",
-                          340, 200, {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlEngine& engine) {
-                              engine.rootContext()->setContextProperty(QStringLiteral("signIn"), &model);
-                          });
+                          340, 200, {true, GetParam().scheme, GetParam().isStatic, false},
+                          [&](QQmlContext& context) { context.setContextProperty(QStringLiteral("signIn"), &model); });
     const struct {
         Case phase;
         const char* text;

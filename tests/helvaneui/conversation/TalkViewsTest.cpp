@@ -171,7 +171,7 @@ TEST_P(TalkViews, EveryViewDrawsWithoutAWarning) {
         }
     )",
         880, 400, OffscreenWindow::Look{true, GetParam().scheme, GetParam().isStatic, false},
-        [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(QStringLiteral("talkModel"), &talk); });
+        [&](QQmlContext& context) { context.setContextProperty(QStringLiteral("talkModel"), &talk); });
     store.setTalking(true);
     draw(QStringLiteral("listening"));
     EXPECT_TRUE(item("talkEnd") && item("talkEnd")->isVisible());

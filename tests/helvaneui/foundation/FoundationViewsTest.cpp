@@ -147,22 +147,21 @@ ResultContent thumbContent(const ResultData& data) {
 }  // namespace
 
 // The thumbnails' contents, as a host hands them over.
-void provideThumbContents(QQmlEngine& engine) {
+void provideThumbContents(QQmlContext& context) {
     SeriesData series;
     for (double y : {3.0, 5.0, 4.0, 7.0, 6.0, 9.0}) {
         series.points << SeriesData::Point(QString(), y, QString());
     }
-    engine.rootContext()->setContextProperty(QStringLiteral("thumbLine"), QVariant::fromValue(thumbContent({series})));
-    engine.rootContext()->setContextProperty(
+    context.setContextProperty(QStringLiteral("thumbLine"), QVariant::fromValue(thumbContent({series})));
+    context.setContextProperty(
         QStringLiteral("thumbRing"),
         QVariant::fromValue(thumbContent(
             {TestReportData(QString(),
                             {TestReportData::Check({}, {}, true, {}), TestReportData::Check({}, {}, true, {}),
                              TestReportData::Check({}, {}, false, {}), TestReportData::Check({}, {}, std::nullopt, {})},
                             std::nullopt)})));
-    engine.rootContext()->setContextProperty(
-        QStringLiteral("thumbMetric"),
-        QVariant::fromValue(thumbContent({MetricData({}, QStringLiteral("1.2k"), {}, {})})));
+    context.setContextProperty(QStringLiteral("thumbMetric"),
+                               QVariant::fromValue(thumbContent({MetricData({}, QStringLiteral("1.2k"), {}, {})})));
 }
 
 QQuickItem* item(OffscreenWindow& scene, const char* name) {

@@ -23,13 +23,39 @@ class ChosenRenderer : public ::testing::Environment {
 
 [[maybe_unused]] ::testing::Environment* const chosenRenderer = ::testing::AddGlobalTestEnvironment(new ChosenRenderer);
 
+// The engine the program's scenes share, made for the first and let go
+// after the last test, while the application object still stands.
+class SharedSceneEngine : public ::testing::Environment {
+public:
+    QQmlEngine& engine() {
+        if (!engine_) {
+            engine_ = testsupport::makeQmlEngine();
+        }
+        return *engine_;
+    }
+
+private:
+    void TearDown() override {
+        engine_.reset();
+        testsupport::drainEvents();
+    }
+
+    std::unique_ptr<QQmlEngine> engine_;
+};
+
+SharedSceneEngine* const sharedSceneEngine =
+    static_cast<SharedSceneEngine*>(::testing::AddGlobalTestEnvironment(new SharedSceneEngine));
+
 }  // namespace
 
 OffscreenWindow::OffscreenWindow(const QByteArray& items, int width, int height, Look look,
-                                 const std::function<void(QQmlEngine&)>& prepare, const QByteArray& imports)
-    : engine_(testsupport::makeQmlEngine()) {
+                                 const std::function<void(QQmlContext&)>& prepare, const QByteArray& imports,
+                                 std::unique_ptr<QQmlEngine> ownEngine)
+    : ownEngine_(std::move(ownEngine)),
+      engine_(ownEngine_ ? ownEngine_.get() : &sharedSceneEngine->engine()),
+      context_(std::make_unique<QQmlContext>(engine_->rootContext())) {
     if (prepare) {
-        prepare(*engine_);
+        prepare(*context_);
     }
     EXPECT_TRUE(Fonts::loadBundledFamily().ok());
     window_ = std::make_unique<QQuickWindow>();
@@ -44,7 +70,7 @@ OffscreenWindow::OffscreenWindow(const QByteArray& items, int width, int height,
     }
     const QByteArray source =
         "import QtQuick\nimport HelvaneUI\n" + imports + "Item {\n anchors.fill: parent\n" + items + "\n}\n";
-    auto loaded = testsupport::loadQmlText(*engine_, source);
+    auto loaded = testsupport::loadQmlText(*engine_, source, context_.get());
     EXPECT_TRUE(loaded.object) << qPrintable(loaded.errors);
     if (auto* root = qobject_cast<QQuickItem*>(loaded.object.release())) {
         root->setParent(window_->contentItem());
@@ -63,6 +89,12 @@ OffscreenWindow::~OffscreenWindow() {
     // context. So the scene goes first, and one more frame frees them.
     delete root_;
     window_->grabWindow();
+    window_.reset();
+    context_.reset();
+    // What the scene's scripts made and no one holds goes with the scene (by
+    // the next turn of the event loop, at the latest the test's end), as it
+    // went with an engine of the scene's own: no later test meets it.
+    engine_->collectGarbage();
 }
 
 bool OffscreenWindow::drawsWithOpenGL() {

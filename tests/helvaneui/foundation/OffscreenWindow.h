@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -24,11 +25,18 @@ public:
     };
 
     // `items` is QML placed inside the window's root item (it may use the
-    // ids it declares); the window is `width` x `height`. `prepare` may set
-    // up the engine (context properties a host would give) before loading;
-    // `imports` are import lines the items need beyond QtQuick and HelvaneUI.
+    // ids it declares); the window is `width` x `height`. `prepare` may give
+    // the scene's context what a host would (context properties) before
+    // loading; `imports` are import lines the items need beyond QtQuick and
+    // HelvaneUI.
+    // The scenes of a program load on one engine, so the types one scene
+    // compiles stay for the next; each scene has a context of its own under
+    // the engine's root context, and what its scripts made goes with it. A
+    // test that changes the engine itself (its network access, say) hands
+    // the scene an engine of its own.
     OffscreenWindow(const QByteArray& items, int width, int height, Look look,
-                    const std::function<void(QQmlEngine&)>& prepare = {}, const QByteArray& imports = {});
+                    const std::function<void(QQmlContext&)>& prepare = {}, const QByteArray& imports = {},
+                    std::unique_ptr<QQmlEngine> ownEngine = {});
     ~OffscreenWindow();
 
     // Whether this run draws with the hardware (OpenGL) renderer.
@@ -41,8 +49,13 @@ public:
     QImage grab();
     WindowEnvironment* environment() const { return WindowEnvironment::of(window_.get()); }
 
+    // The engine the scene loaded on.
+    QQmlEngine& engine() const { return *engine_; }
+
 private:
-    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQmlEngine> ownEngine_;
+    QQmlEngine* engine_;
+    std::unique_ptr<QQmlContext> context_;
     std::unique_ptr<QQuickWindow> window_;
     QPointer<QQuickItem> root_;
 };

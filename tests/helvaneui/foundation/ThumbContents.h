@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QQmlEngine>
+#include <QQmlContext>
 
 // The result thumbnails' contents a host hands over, as context properties:
 // `thumbLine` (a trend), `thumbRing` (two of four checks passed) and
 // `thumbMetric` (a headline number).
-void provideThumbContents(QQmlEngine& engine);
+void provideThumbContents(QQmlContext& context);

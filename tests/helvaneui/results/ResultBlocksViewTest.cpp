@@ -8,6 +8,7 @@
 #include "HelvaneUI/results/ResultPayloadValue.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/QmlLoading.h"
 
 #include <QFontMetricsF>
 #include <QNetworkAccessManager>
@@ -96,6 +97,14 @@ public:
     }
 };
 
+// An engine for one scene whose every network request fails the running
+// test: the engine the program's scenes share keeps its own network access.
+std::unique_ptr<QQmlEngine> engineRefusingTheNetwork(RefusingNetworkFactory& network) {
+    std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
+    engine->setNetworkAccessManagerFactory(&network);
+    return engine;
+}
+
 // Payloads whose every text field is the same outside text.
 QList<std::pair<const char*, ResultData>> payloadsAllOf(const QString& outside) {
     using Source = ResearchData::Source;
@@ -134,8 +143,7 @@ TEST(ResultBlocksOutsideText, EveryPayloadFieldShowsItsMarkupAsCharacters) {
                 ConnectionReceiptBlock { objectName: "receipt"; width: parent.width }
             }
         )",
-                              640, 1400, {},
-                              [&network](QQmlEngine& engine) { engine.setNetworkAccessManagerFactory(&network); });
+                              640, 1400, {}, {}, {}, engineRefusingTheNetwork(network));
         QObject* unsupported = scene.find("unsupported");
         ASSERT_TRUE(unsupported);
         unsupported->setProperty("kind", outside);

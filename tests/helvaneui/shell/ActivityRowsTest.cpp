@@ -260,10 +260,9 @@ TEST(ActivityDesks, TheChoiceIsKeptInTheDefaultsForTheNextLaunch) {
 
     ActivityRows rows;
     rows.setDesks(&choice);
-    OffscreenWindow scene(
-        "ActivityDisplay { objectName: \"page\"; width: 460; height: 300; model: activityRows }", 480, 320,
-        {true, platform::DesktopAppearance::ColorScheme::dark, true, false},
-        [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"activityRows"_s, &rows); });
+    OffscreenWindow scene("ActivityDisplay { objectName: \"page\"; width: 460; height: 300; model: activityRows }", 480,
+                          320, {true, platform::DesktopAppearance::ColorScheme::dark, true, false},
+                          [&](QQmlContext& context) { context.setContextProperty(u"activityRows"_s, &rows); });
     testsupport::drainEvents();
     EXPECT_EQ(drawnItemsNamed(scene.find("page"), u"activityDesks"_s).size(), 1);
     EXPECT_TRUE(drawnItemsNamed(scene.find("page"), u"activityList"_s).isEmpty());
@@ -309,9 +308,9 @@ TEST_P(ActivityLooks, TreeNowAndTransfers) {
                           "Column { x: 12; y: 12; spacing: 12\n"
                           "  ActivityDisplay { objectName: \"page\"; width: 456; height: 470; model: activityRows }\n"
                           "  ActivityDisplay { objectName: \"empty\"; width: 456; height: 200; model: emptyRows } }",
-                          480, 710, {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlEngine& engine) {
-                              engine.rootContext()->setContextProperty(u"activityRows"_s, &rows);
-                              engine.rootContext()->setContextProperty(u"emptyRows"_s, &empty);
+                          480, 710, {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlContext& context) {
+                              context.setContextProperty(u"activityRows"_s, &rows);
+                              context.setContextProperty(u"emptyRows"_s, &empty);
                           });
     QObject* page = scene.find("page");
     // The reveal runs on the shared clock, the test's own here.

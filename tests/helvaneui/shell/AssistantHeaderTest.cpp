@@ -110,12 +110,11 @@ TEST_F(AssistantHeader, TheCaptionUnderTheOrb) {
 
 TEST(AssistantHeaderView, AClickOnTheOrbBouncesIt) {
     HomeScene scene;
-    OffscreenWindow window(
-        "Rectangle { anchors.fill: parent; color: \"#1c1c1e\" }\n"
-        "AssistantHeader { objectName: \"header\"; x: 20; y: 20; shell: home; orbScale: 0.8;"
-        " working: true }\n",
-        200, 200, {true, platform::DesktopAppearance::ColorScheme::dark, false, false},
-        [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"home"_s, &scene.shell()); });
+    OffscreenWindow window("Rectangle { anchors.fill: parent; color: \"#1c1c1e\" }\n"
+                           "AssistantHeader { objectName: \"header\"; x: 20; y: 20; shell: home; orbScale: 0.8;"
+                           " working: true }\n",
+                           200, 200, {true, platform::DesktopAppearance::ColorScheme::dark, false, false},
+                           [&](QQmlContext& context) { context.setContextProperty(u"home"_s, &scene.shell()); });
     QObject* header = window.find("header");
     window.grab();
     QQuickItem* orb = drawnItemsNamed(header, u"assistantOrb"_s).value(0);

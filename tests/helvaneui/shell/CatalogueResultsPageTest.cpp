@@ -127,9 +127,9 @@ TEST_P(CatalogueLooks, RowsDotsAndTheLink) {
                           "Column { x: 12; y: 12; width: 456; spacing: 16\n"
                           "  FixtureResultsView { objectName: \"full\"; width: parent.width; model: fullPage }\n"
                           "  FixtureResultsView { objectName: \"empty\"; width: parent.width; model: emptyPage } }",
-                          480, 420, {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlEngine& engine) {
-                              engine.rootContext()->setContextProperty(u"fullPage"_s, &full);
-                              engine.rootContext()->setContextProperty(u"emptyPage"_s, &empty);
+                          480, 420, {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlContext& context) {
+                              context.setContextProperty(u"fullPage"_s, &full);
+                              context.setContextProperty(u"emptyPage"_s, &empty);
                           });
     testsupport::drainEvents();
     const QImage drawn = scene.grab();

@@ -54,7 +54,7 @@ protected:
             "Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
             "CustomizePage { x: 16; y: 12; width: 528; height: 330; rows: customizeRows }",
             560, 354, OffscreenWindow::Look{true, GetParam().scheme, GetParam().isStatic, false},
-            [this](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"customizeRows"_s, &rows); });
+            [this](QQmlContext& context) { context.setContextProperty(u"customizeRows"_s, &rows); });
     }
 
     QQuickItem* rowOf(R route) const {
@@ -161,7 +161,7 @@ protected:
         scene = std::make_unique<OffscreenWindow>(
             "CustomizePage { x: 16; y: 12; width: 528; height: 560; rows: customizeRows }", 560, 590,
             OffscreenWindow::Look{},
-            [this](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"customizeRows"_s, &rows); });
+            [this](QQmlContext& context) { context.setContextProperty(u"customizeRows"_s, &rows); });
         testsupport::drainEvents();
     }
 

@@ -61,15 +61,14 @@ protected:
                         };
                         record(a);
                     }}}),
-          scene(cardsAndStrips, 600, 560, {true, Scheme::dark, GetParam(), false}, [this](QQmlEngine& engine) {
+          scene(cardsAndStrips, 600, 560, {true, Scheme::dark, GetParam(), false}, [this](QQmlContext& context) {
               answers.store().setLiveStatus(u"Checking the calendar"_s);
               answers.store().setStreaming(u"c1"_s, u"The loft is free on Thursday from ten."_s, {});
-              QQmlContext* context = engine.rootContext();
-              context->setContextProperty(u"plain"_s, questions.model(0).expanded());
-              context->setContextProperty(u"payment"_s, questions.model(1).expanded());
-              context->setContextProperty(u"thinking"_s, questions.model(0).expanded());
-              context->setContextProperty(u"answer"_s, answers.model(0).expanded());
-              context->setContextProperty(u"none"_s, bare.expanded());
+              context.setContextProperty(u"plain"_s, questions.model(0).expanded());
+              context.setContextProperty(u"payment"_s, questions.model(1).expanded());
+              context.setContextProperty(u"thinking"_s, questions.model(0).expanded());
+              context.setContextProperty(u"answer"_s, answers.model(0).expanded());
+              context.setContextProperty(u"none"_s, bare.expanded());
           }) {}
 
     void record(ShellActions& a) {

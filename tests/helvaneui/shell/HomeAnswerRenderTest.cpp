@@ -98,17 +98,15 @@ protected:
 }  // namespace
 
 TEST_P(HomeAnswerRender, EveryPieceDrawsFromTheStore) {
-    OffscreenWindow window(pieces, 600, 640, {true, GetParam().scheme, GetParam().isStatic, false},
-                           [&](QQmlEngine& engine) {
-                               QQmlContext* context = engine.rootContext();
-                               context->setContextProperty(u"home"_s, &scene.shell());
-                               context->setContextProperty(u"noteHome"_s, &noteScene.shell());
-                               context->setContextProperty(u"talkModel"_s, &talk);
-                               context->setContextProperty(
-                                   u"liveSteps"_s, QStringList{u"Reading the brief"_s, u"Checking the calendar"_s});
-                               context->setContextProperty(u"liveStep"_s, u"Checking the calendar"_s);
-                               context->setContextProperty(u"streamedReply"_s, replyId);
-                           });
+    OffscreenWindow window(
+        pieces, 600, 640, {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlContext& context) {
+            context.setContextProperty(u"home"_s, &scene.shell());
+            context.setContextProperty(u"noteHome"_s, &noteScene.shell());
+            context.setContextProperty(u"talkModel"_s, &talk);
+            context.setContextProperty(u"liveSteps"_s, QStringList{u"Reading the brief"_s, u"Checking the calendar"_s});
+            context.setContextProperty(u"liveStep"_s, u"Checking the calendar"_s);
+            context.setContextProperty(u"streamedReply"_s, replyId);
+        });
     QObject* root = window.window()->contentItem();
     ASSERT_TRUE(testsupport::runUntil([&] {
         QQuickItem* bubble = drawnItemsNamed(root, u"replyBubble"_s).value(0);
@@ -162,9 +160,8 @@ TEST(NewsLineRender, ALongNoteIsCutToOneLineWhileTheStateStaysWhole) {
     OffscreenWindow window("Rectangle { anchors.fill: parent; color: \"#1c1c1e\" }\n"
                            "NewsLine { objectName: \"news\"; x: 10; y: 10; width: 300; line: lineModel }\n"
                            "AskedLineModel { id: lineModel; shell: home }\n",
-                           320, 60, {true, Scheme::dark, false, false}, [&](QQmlEngine& engine) {
-                               engine.rootContext()->setContextProperty(u"home"_s, &scene.shell());
-                           });
+                           320, 60, {true, Scheme::dark, false, false},
+                           [&](QQmlContext& context) { context.setContextProperty(u"home"_s, &scene.shell()); });
     QObject* root = window.window()->contentItem();
     window.grab();
     QQuickItem* note = drawnItemsNamed(root, u"newsText"_s).value(0);

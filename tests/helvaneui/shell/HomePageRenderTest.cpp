@@ -97,9 +97,8 @@ protected:
 
 TEST_P(HomePageRender, EachStateDrawsTheOneFixture) {
     OffscreenWindow window(pageScene, int(homefixture::width), int(homefixture::height),
-                           {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlEngine& engine) {
-                               engine.rootContext()->setContextProperty(u"home"_s, &scene.shell());
-                           });
+                           {true, GetParam().scheme, GetParam().isStatic, false},
+                           [&](QQmlContext& context) { context.setContextProperty(u"home"_s, &scene.shell()); });
     QObject* root = window.window()->contentItem();
     const auto item = [&](const QString& name) { return drawnItemsNamed(root, name).value(0); };
     const QString name = QString::fromLatin1(GetParam().state);
@@ -199,9 +198,9 @@ TEST(HomePageOrb, AStateChangeGlidesTheOrbOnlyWhereMotionRuns) {
         HomeScene scene;
         homefixture::converse(scene);
         scene.change([&](ShellActions& a) { a.canvasSince = scene.clock().now(); });
-        OffscreenWindow window(
-            pageScene, int(homefixture::width), int(homefixture::height), {true, Scheme::dark, still, false},
-            [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"home"_s, &scene.shell()); });
+        OffscreenWindow window(pageScene, int(homefixture::width), int(homefixture::height),
+                               {true, Scheme::dark, still, false},
+                               [&](QQmlContext& context) { context.setContextProperty(u"home"_s, &scene.shell()); });
         QObject* root = window.window()->contentItem();
         window.grab();
         testsupport::drainEvents();

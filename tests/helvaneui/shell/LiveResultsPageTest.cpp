@@ -292,10 +292,10 @@ TEST_P(LiveResultsLooks, ListAndOpenedFaces) {
                           "  LiveResultsView { objectName: \"list\"; width: 456; height: 230; model: listPage }\n"
                           "  LiveResultsView { objectName: \"opened\"; width: 456; height: 300; model: openedPage }\n"
                           "  LiveResultsView { objectName: \"empty\"; width: 456; height: 130; model: emptyPage } }",
-                          480, 720, {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlEngine& engine) {
-                              engine.rootContext()->setContextProperty(u"listPage"_s, &list);
-                              engine.rootContext()->setContextProperty(u"openedPage"_s, &opened);
-                              engine.rootContext()->setContextProperty(u"emptyPage"_s, &empty);
+                          480, 720, {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlContext& context) {
+                              context.setContextProperty(u"listPage"_s, &list);
+                              context.setContextProperty(u"openedPage"_s, &opened);
+                              context.setContextProperty(u"emptyPage"_s, &empty);
                           });
     testsupport::drainEvents();
     const QImage drawn = scene.grab();

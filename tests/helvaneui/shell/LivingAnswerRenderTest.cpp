@@ -57,7 +57,7 @@ protected:
         auto window = std::make_unique<OffscreenWindow>(
             answerScene, int(homefixture::width), int(homefixture::height),
             OffscreenWindow::Look{true, GetParam().scheme, GetParam().isStatic, false},
-            [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"home"_s, &scene.shell()); });
+            [&](QQmlContext& context) { context.setContextProperty(u"home"_s, &scene.shell()); });
         // The canvas's reveal runs on the shared clock.
         window->grab();
         scene.pass(2);
@@ -159,9 +159,9 @@ TEST(LivingAnswerBlocks, AnotherKeyStartsTheBlocksOverAndANewRevisionKeepsThem) 
     HomeScene scene;
     homefixture::converse(scene);
     scene.change([&](ShellActions& a) { a.canvasView = homefixture::canvas(scene.clock().now(), u"right"_s); });
-    OffscreenWindow window(
-        answerScene, int(homefixture::width), int(homefixture::height), {true, Scheme::dark, false, false},
-        [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"home"_s, &scene.shell()); });
+    OffscreenWindow window(answerScene, int(homefixture::width), int(homefixture::height),
+                           {true, Scheme::dark, false, false},
+                           [&](QQmlContext& context) { context.setContextProperty(u"home"_s, &scene.shell()); });
     QObject* root = window.window()->contentItem();
     const auto blocks = [&] { return QPointer<QQuickItem>(drawnItemsNamed(root, u"answerBlocks"_s).value(0)); };
     window.grab();

@@ -50,9 +50,8 @@ class EveryNotchMode : public ::testing::TestWithParam<RenderLook> {
 protected:
     EveryNotchMode()
         : scene(tenModes, 2 * cellWidth, 5 * cellHeight,
-                {true, Scheme::dark, GetParam().isStatic, GetParam().reduceMotion}, [this](QQmlEngine& engine) {
-                    engine.rootContext()->setContextProperty(u"notches"_s, notches.models());
-                }) {}
+                {true, Scheme::dark, GetParam().isStatic, GetParam().reduceMotion},
+                [this](QQmlContext& context) { context.setContextProperty(u"notches"_s, notches.models()); }) {}
 
     QQuickItem* notch(NotchMode mode) const {
         return drawnItemsNamed(scene.window()->contentItem(), u"notch%1"_s.arg(int(mode))).value(0);
@@ -158,9 +157,8 @@ TEST(NotchModeChange, TheContentCrossesOverLiveAndAtOnceInAStillPicture) {
         NotchContentModel& model = notches.model(NotchMode::activity);
         OffscreenWindow scene("Rectangle { anchors.fill: parent; color: \"#808080\" }\n"
                               "NotchContent { objectName: \"notch\"; model: notch }\n",
-                              480, 360, {true, Scheme::dark, still, false}, [&](QQmlEngine& engine) {
-                                  engine.rootContext()->setContextProperty(u"notch"_s, &model);
-                              });
+                              480, 360, {true, Scheme::dark, still, false},
+                              [&](QQmlContext& context) { context.setContextProperty(u"notch"_s, &model); });
         QObject* notch = scene.find("notch");
         ASSERT_TRUE(testsupport::runUntil([&] { return !drawnItemsNamed(notch, u"notchActivity"_s).isEmpty(); }));
         scene.grab();
@@ -200,7 +198,7 @@ TEST(ReplyPreviewRender, TheFullFormDrawsSixLanesAndFiveConnectors) {
     OffscreenWindow scene("Rectangle { anchors.fill: parent; color: \"black\" }\n"
                           "ReplyPreview { objectName: \"card\"; x: 10; y: 10; width: 420; model: card }\n",
                           440, 560, {true, Scheme::dark, true, false},
-                          [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"card"_s, &card); });
+                          [&](QQmlContext& context) { context.setContextProperty(u"card"_s, &card); });
     const QImage drawn = scene.grab();
     EXPECT_TRUE(drawn.save(testsupport::artefactPath(u"helvaneui-shell"_s,
                                                      u"reply-preview-full-%1"_s.arg(OffscreenWindow::rendererName()))));

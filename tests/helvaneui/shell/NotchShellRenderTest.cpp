@@ -75,9 +75,8 @@ class EveryPresentation : public ::testing::TestWithParam<RenderLook> {
 protected:
     EveryPresentation()
         : shells(everyPresentation),
-          scene(
-              column, 740, 760, {true, Scheme::dark, GetParam().isStatic, GetParam().reduceMotion},
-              [this](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"shells"_s, shells.models()); }) {}
+          scene(column, 740, 760, {true, Scheme::dark, GetParam().isStatic, GetParam().reduceMotion},
+                [this](QQmlContext& context) { context.setContextProperty(u"shells"_s, shells.models()); }) {}
 
     QQuickItem* shell(qsizetype index) const {
         return drawnItemsNamed(scene.window()->contentItem(), u"shell%1"_s.arg(index)).value(0);
@@ -163,9 +162,8 @@ TEST(NotchShellMove, TheOutlineAnimatesWhileTheContentTakesItsFrameAtOnce) {
         NotchShellModel& model = shells.model(0);
         OffscreenWindow scene("Rectangle { anchors.fill: parent; color: \"#808080\" }\n"
                               "NotchShellView { objectName: \"shell\"; x: 10; model: moving }\n",
-                              740, 300, {true, Scheme::dark, false, reduce}, [&](QQmlEngine& engine) {
-                                  engine.rootContext()->setContextProperty(u"moving"_s, &model);
-                              });
+                              740, 300, {true, Scheme::dark, false, reduce},
+                              [&](QQmlContext& context) { context.setContextProperty(u"moving"_s, &model); });
         QObject* shell = scene.find("shell");
         QQuickItem* outline = drawnItemsNamed(shell, u"shellOutline"_s).value(0);
         QQuickItem* content = drawnItemsNamed(shell, u"shellContent"_s).value(0);
@@ -202,7 +200,7 @@ TEST(NotchShellMove, AStillPictureMovesAtOnce) {
     NotchShellModel& model = shells.model(0);
     OffscreenWindow scene("NotchShellView { objectName: \"shell\"; model: still }\n", 740, 300,
                           {true, Scheme::dark, true, false},
-                          [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"still"_s, &model); });
+                          [&](QQmlContext& context) { context.setContextProperty(u"still"_s, &model); });
     QObject* shell = scene.find("shell");
     scene.grab();
     model.setPresentation(ShellPresentation::glance());
@@ -223,9 +221,8 @@ TEST(NotchShellBare, TheHostsChromeLeavesTheOutlineAndTheDockOut) {
                           "  Repeater { model: shells\n"
                           "    delegate: NotchShellView { required property var modelData; required property int index;"
                           " objectName: \"bare\" + index; model: modelData } } }\n",
-                          740, 500, {true, Scheme::dark, false, false}, [&](QQmlEngine& engine) {
-                              engine.rootContext()->setContextProperty(u"shells"_s, shells.models());
-                          });
+                          740, 500, {true, Scheme::dark, false, false},
+                          [&](QQmlContext& context) { context.setContextProperty(u"shells"_s, shells.models()); });
     const auto bare = [&](int index) {
         return drawnItemsNamed(scene.window()->contentItem(), u"bare%1"_s.arg(index)).value(0);
     };
@@ -262,9 +259,8 @@ TEST(GoalChipRender, ASilentGoalTurnsOrangeAndOpensActivity) {
     NotchShellModel& model = shells.model(0);
     OffscreenWindow scene("Rectangle { anchors.fill: parent; color: \"black\" }\n"
                           "GoalChip { objectName: \"chip\"; x: 10; y: 10; model: chipModel }\n",
-                          360, 60, {true, Scheme::dark, false, false}, [&](QQmlEngine& engine) {
-                              engine.rootContext()->setContextProperty(u"chipModel"_s, &model);
-                          });
+                          360, 60, {true, Scheme::dark, false, false},
+                          [&](QQmlContext& context) { context.setContextProperty(u"chipModel"_s, &model); });
     QObject* chip = scene.find("chip");
     const auto item = [&](const QString& name) { return drawnItemsNamed(chip, name).value(0); };
     const QImage drawn = scene.grab();

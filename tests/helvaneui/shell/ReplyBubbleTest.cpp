@@ -209,7 +209,7 @@ TEST(ReplyBubbleView, TrailingAlignsTheBubbleAndControlsAndOpenConversationOpens
         "Rectangle { anchors.fill: parent; color: \"#1c1c1e\" }\n"
         "ReplyBubble { objectName: \"reply\"; x: 10; y: 20; width: 420; shell: home; tail: \"trailing\" }\n",
         440, 200, {true, platform::DesktopAppearance::ColorScheme::dark, false, false},
-        [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"home"_s, &scene.shell()); });
+        [&](QQmlContext& context) { context.setContextProperty(u"home"_s, &scene.shell()); });
     QObject* view = window.find("reply");
     view->setProperty("replyId", answer);
     window.grab();

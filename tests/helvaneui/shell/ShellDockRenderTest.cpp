@@ -55,11 +55,11 @@ protected:
         toolsOpen.setToolsOpen(true);
         scene = std::make_unique<OffscreenWindow>(
             fourDocks, 340, 4 * dockRowHeight + 10,
-            OffscreenWindow::Look{true, GetParam().scheme, GetParam().isStatic, false}, [this](QQmlEngine& engine) {
-                engine.rootContext()->setContextProperty(u"menuForm"_s, &menuForm);
-                engine.rootContext()->setContextProperty(u"behindForm"_s, &behindForm);
-                engine.rootContext()->setContextProperty(u"toolsClosed"_s, &toolsClosed);
-                engine.rootContext()->setContextProperty(u"toolsOpen"_s, &toolsOpen);
+            OffscreenWindow::Look{true, GetParam().scheme, GetParam().isStatic, false}, [this](QQmlContext& context) {
+                context.setContextProperty(u"menuForm"_s, &menuForm);
+                context.setContextProperty(u"behindForm"_s, &behindForm);
+                context.setContextProperty(u"toolsClosed"_s, &toolsClosed);
+                context.setContextProperty(u"toolsOpen"_s, &toolsOpen);
             });
     }
 
@@ -156,9 +156,9 @@ TEST(DockMotion, TheHighlightSlidesLiveAndMovesAtOnceUnderReduceMotion) {
     for (const bool reduce : {false, true}) {
         SCOPED_TRACE(reduce ? "reduced" : "live");
         ShellDockModel model;
-        OffscreenWindow scene(
-            "ShellDock { objectName: \"dock\"; model: dockModel }", 300, 40, {true, Scheme::dark, false, reduce},
-            [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"dockModel"_s, &model); });
+        OffscreenWindow scene("ShellDock { objectName: \"dock\"; model: dockModel }", 300, 40,
+                              {true, Scheme::dark, false, reduce},
+                              [&](QQmlContext& context) { context.setContextProperty(u"dockModel"_s, &model); });
         QQuickItem* highlight = drawnItemsNamed(scene.find("dock"), u"dockHighlight"_s).value(0);
         ASSERT_TRUE(highlight);
         scene.grab();

@@ -125,9 +125,9 @@ TEST_P(EveryRoute, EachPageStandsInItsColumn) {
         const bool chrome = GetParam().scheme == Scheme::dark;
         ShellScene shells({{"route", ShellPresentation::expanded(route), {}, chrome}});
         NotchShellModel& model = shells.model(0);
-        OffscreenWindow scene(
-            chrome ? oneShell : bareShell, 820, 640, {true, GetParam().scheme, GetParam().isStatic, false},
-            [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"shown"_s, &model); });
+        OffscreenWindow scene(chrome ? oneShell : bareShell, 820, 640,
+                              {true, GetParam().scheme, GetParam().isStatic, false},
+                              [&](QQmlContext& context) { context.setContextProperty(u"shown"_s, &model); });
         QQuickItem* page = shownPage(scene, route);
         ASSERT_TRUE(page);
         const std::optional<Body> body = bodyOf(route);
@@ -189,9 +189,8 @@ TEST(ResultsRoute, ShowsLiveResultsForServerDataAndTheCatalogueOtherwise) {
                             true,
                             [&](ShellData& data, NotchResults&) { data.provenance = one.provenance; }}});
         NotchShellModel& model = shells.model(0);
-        OffscreenWindow scene(oneShell, 820, 640, {true, Scheme::dark, false, false}, [&](QQmlEngine& engine) {
-            engine.rootContext()->setContextProperty(u"shown"_s, &model);
-        });
+        OffscreenWindow scene(oneShell, 820, 640, {true, Scheme::dark, false, false},
+                              [&](QQmlContext& context) { context.setContextProperty(u"shown"_s, &model); });
         QQuickItem* page = shownPage(scene, ShellRoute::results);
         ASSERT_TRUE(page);
         QQuickItem* body = shownNamed(page, QString::fromLatin1(one.body));
@@ -232,7 +231,7 @@ TEST(HistoryRoute, ShowsThePastConversationsOfTheHostsSource) {
         {{"history", ShellPresentation::expanded(ShellRoute::history), [&](ShellActions& a) { a.history = source; }}});
     NotchShellModel& model = shells.model(0);
     OffscreenWindow scene(oneShell, 820, 640, {true, Scheme::dark, false, false},
-                          [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"shown"_s, &model); });
+                          [&](QQmlContext& context) { context.setContextProperty(u"shown"_s, &model); });
     QQuickItem* page = shownPage(scene, ShellRoute::history);
     ASSERT_TRUE(page);
     EXPECT_EQ(shownNamed(page, u"pageNotice"_s), nullptr);
@@ -257,7 +256,7 @@ TEST(RouteChange, TheOutgoingPageKeepsItsOwnHeaderAndBodyWhileItFadesOut) {
     ShellScene shells({{"route", ShellPresentation::expanded(ShellRoute::activity), {}}});
     NotchShellModel& model = shells.model(0);
     OffscreenWindow scene(oneShell, 820, 640, {true, Scheme::dark, false, false},
-                          [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"shown"_s, &model); });
+                          [&](QQmlContext& context) { context.setContextProperty(u"shown"_s, &model); });
     // The page goes with its loader's item once it has faded out.
     const QPointer<QQuickItem> outgoing = shownPage(scene, ShellRoute::activity);
     ASSERT_TRUE(outgoing);
@@ -316,7 +315,7 @@ TEST(RequestCards, ASignInCardComingInNeverDrawsOverTheComposer) {
     ShellScene shells({{"chat", ShellPresentation::expanded(ShellRoute::chat), {}}});
     NotchShellModel& model = shells.model(0);
     OffscreenWindow scene(oneShell, 820, 640, {true, Scheme::dark, false, false},
-                          [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"shown"_s, &model); });
+                          [&](QQmlContext& context) { context.setContextProperty(u"shown"_s, &model); });
     QQuickItem* page = shownPage(scene, ShellRoute::chat);
     ASSERT_TRUE(page);
     QQuickItem* composer = shownNamed(page, u"messageComposer"_s);
@@ -367,7 +366,7 @@ TEST(PresentingCover, HidesEveryRequestUntilShowAndComesBackWithANewOne) {
                         }}});
     NotchShellModel& model = shells.model(0);
     OffscreenWindow scene(oneShell, 820, 640, {true, Scheme::dark, false, false},
-                          [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"shown"_s, &model); });
+                          [&](QQmlContext& context) { context.setContextProperty(u"shown"_s, &model); });
     QObject* shell = scene.find("shell");
     QQuickItem* cover = nullptr;
     ASSERT_TRUE(testsupport::runUntil([&] { return (cover = shownNamed(shell, u"presentingCover"_s)) != nullptr; }));
@@ -398,9 +397,9 @@ TEST(RequestCards, AHandOffCardShowsTheHostsViewOfItsPageMadeForTheFirstHandOff)
     ShellScene shells({{"chat", ShellPresentation::expanded(ShellRoute::chat), {}}});
     NotchShellModel& model = shells.model(0);
     std::unique_ptr<QQmlComponent> mirror;
-    OffscreenWindow scene(oneShell, 820, 640, {true, Scheme::dark, false, false}, [&](QQmlEngine& engine) {
-        engine.rootContext()->setContextProperty(u"shown"_s, &model);
-        mirror = std::make_unique<QQmlComponent>(&engine);
+    OffscreenWindow scene(oneShell, 820, 640, {true, Scheme::dark, false, false}, [&](QQmlContext& context) {
+        context.setContextProperty(u"shown"_s, &model);
+        mirror = std::make_unique<QQmlComponent>(context.engine());
         mirror->setData(
             "import QtQuick\nRectangle { objectName: \"hostMirror\"; implicitHeight: 60; color: \"#3060a0\" }", QUrl());
     });

@@ -263,9 +263,9 @@ TEST_P(TodoLooks, RowsMarksAndDueLabels) {
                           "Column { x: 12; y: 12; width: 436; spacing: 16\n"
                           "  TodoView { objectName: \"page\"; width: parent.width; model: todoPage }\n"
                           "  TodoView { objectName: \"empty\"; width: parent.width; model: emptyTodoPage } }",
-                          460, 440, {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlEngine& engine) {
-                              engine.rootContext()->setContextProperty(u"todoPage"_s, &page);
-                              engine.rootContext()->setContextProperty(u"emptyTodoPage"_s, &emptyPage);
+                          460, 440, {true, GetParam().scheme, GetParam().isStatic, false}, [&](QQmlContext& context) {
+                              context.setContextProperty(u"todoPage"_s, &page);
+                              context.setContextProperty(u"emptyTodoPage"_s, &emptyPage);
                           });
     testsupport::drainEvents();
     const QImage drawn = scene.grab();

@@ -117,7 +117,7 @@ TEST_P(UsageLooks, TwoCardsUnderTheHeader) {
     OffscreenWindow scene("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
                           "UsageView { objectName: \"page\"; x: 12; y: 12; width: 616; model.host: shellHost }",
                           640, 260, {true, GetParam().scheme, GetParam().isStatic, false},
-                          [&](QQmlEngine& engine) { engine.rootContext()->setContextProperty(u"shellHost"_s, &host); });
+                          [&](QQmlContext& context) { context.setContextProperty(u"shellHost"_s, &host); });
     testsupport::drainEvents();
     const QImage drawn = scene.grab();
     EXPECT_TRUE(drawn.save(
