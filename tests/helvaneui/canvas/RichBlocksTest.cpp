@@ -441,6 +441,10 @@ TEST_P(RichBlocksRender, BubbleAndPeopleDrawWithoutAWarning) {
         return bubbleItem->opacity() == 1;
     }));
     testsupport::drainEvents();
+    // The bubble's outline is drawn through a layer, which a frame fills
+    // before the picture can show it: a scene that came up quickly has had
+    // no frame since the pop ended, so one is drawn first.
+    bubble.scene.grab();
     const QImage image = bubble.scene.grab();
     ASSERT_FALSE(image.isNull());
     EXPECT_TRUE(image.save(testsupport::artefactPath(
