@@ -5,6 +5,7 @@
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
 #include "support/QuickRendererChoice.h"
+#include "support/SharedQmlEngine.h"
 
 #include <QQuickItem>
 #include <QSGRendererInterface>
@@ -23,36 +24,13 @@ class ChosenRenderer : public ::testing::Environment {
 
 [[maybe_unused]] ::testing::Environment* const chosenRenderer = ::testing::AddGlobalTestEnvironment(new ChosenRenderer);
 
-// The engine the program's scenes share, made for the first and let go
-// after the last test, while the application object still stands.
-class SharedSceneEngine : public ::testing::Environment {
-public:
-    QQmlEngine& engine() {
-        if (!engine_) {
-            engine_ = testsupport::makeQmlEngine();
-        }
-        return *engine_;
-    }
-
-private:
-    void TearDown() override {
-        engine_.reset();
-        testsupport::drainEvents();
-    }
-
-    std::unique_ptr<QQmlEngine> engine_;
-};
-
-SharedSceneEngine* const sharedSceneEngine =
-    static_cast<SharedSceneEngine*>(::testing::AddGlobalTestEnvironment(new SharedSceneEngine));
-
 }  // namespace
 
 OffscreenWindow::OffscreenWindow(const QByteArray& items, int width, int height, Look look,
                                  const std::function<void(QQmlContext&)>& prepare, const QByteArray& imports,
                                  std::unique_ptr<QQmlEngine> ownEngine)
     : ownEngine_(std::move(ownEngine)),
-      engine_(ownEngine_ ? ownEngine_.get() : &sharedSceneEngine->engine()),
+      engine_(ownEngine_ ? ownEngine_.get() : &testsupport::sharedQmlEngine()),
       context_(std::make_unique<QQmlContext>(engine_->rootContext())) {
     if (prepare) {
         prepare(*context_);

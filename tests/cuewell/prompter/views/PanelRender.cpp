@@ -3,8 +3,8 @@
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "support/EventLoop.h"
-#include "support/QmlLoading.h"
 #include "support/QuickRendererChoice.h"
+#include "support/SharedQmlEngine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,7 +29,8 @@ class ChosenQuickRenderer : public ::testing::Environment {
 
 }  // namespace
 
-PanelRender::PanelRender(PrompterViewModel& model, Look look, QSize size) : engine_(testsupport::makeQmlEngine()) {
+PanelRender::PanelRender(PrompterViewModel& model, Look look, QSize size)
+    : context_(std::make_unique<QQmlContext>(testsupport::sharedQmlEngine().rootContext())) {
     EXPECT_TRUE(Fonts::loadBundledFamily().ok());
     window_ = std::make_unique<QQuickWindow>();
     window_->resize(size);
@@ -40,13 +41,15 @@ PanelRender::PanelRender(PrompterViewModel& model, Look look, QSize size) : engi
     environment->setColorScheme(look.scheme);
     environment->setStaticRender(look.isStatic);
     environment->setReduceMotion(look.reduceMotion);
-    QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Cuewell/prompter/views/PrompterView.qml")),
+    QQmlComponent component(&testsupport::sharedQmlEngine(),
+                            QUrl(QStringLiteral("qrc:/qt/qml/Cuewell/prompter/views/PrompterView.qml")),
                             QQmlComponent::PreferSynchronous);
     if (!component.isReady()) {
         ADD_FAILURE() << qPrintable(component.errorString());
         return;
     }
-    QObject* made = component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&model)}});
+    QObject* made =
+        component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&model)}}, context_.get());
     EXPECT_TRUE(made) << qPrintable(component.errorString());
     view_ = qobject_cast<QQuickItem*>(made);
     if (view_) {
@@ -58,7 +61,12 @@ PanelRender::PanelRender(PrompterViewModel& model, Look look, QSize size) : engi
     testsupport::drainEvents();
 }
 
-PanelRender::~PanelRender() = default;
+PanelRender::~PanelRender() {
+    window_.reset();
+    context_.reset();
+    // What the panel's scripts made goes with it (see `sharedQmlEngine`).
+    testsupport::sharedQmlEngine().collectGarbage();
+}
 
 bool PanelRender::drawsWithOpenGL() {
     return testsupport::drawsWithOpenGL();

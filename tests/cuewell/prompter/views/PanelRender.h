@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
-#include <QQmlEngine>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
@@ -18,7 +18,8 @@
 
 // The prompter's panel view drawn in a window of its own, over a grey
 // desktop, so its pixels can be read back: by Qt Quick's software renderer,
-// or by OpenGL where the program runs with TAVRO_QUICK_RENDERER=opengl.
+// or by OpenGL where the program runs with TAVRO_QUICK_RENDERER=opengl. The
+// panels of a program load on one engine, each in a context of its own.
 class PanelRender {
 public:
     struct Look {
@@ -52,7 +53,8 @@ public:
     static std::string testName(const testing::TestParamInfo<NamedLook>& info);
 
 private:
-    std::unique_ptr<QQmlEngine> engine_;
+    // On the program's shared engine (see `testsupport::sharedQmlEngine`).
+    std::unique_ptr<QQmlContext> context_;
     std::unique_ptr<QQuickWindow> window_;
     QQuickItem* view_ = nullptr;
 };
