@@ -40,10 +40,14 @@ QVariantList listOf(const QVariantMap& map, const char* key) {
     return map.value(QString::fromLatin1(key)).toList();
 }
 
+// The user's language for one test, and the one before it again after.
 class ScopedLocale {
 public:
     explicit ScopedLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
-    ~ScopedLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~ScopedLocale() { QLocale::setDefault(before_); }
+
+private:
+    const QLocale before_;
 };
 
 }  // namespace
@@ -173,6 +177,7 @@ TEST(InsightSections, PathsAreShortenedAndCardsSayWhereTheyLead) {
 }
 
 TEST(InsightSections, PlansCountWhatIsDoneAndShowTheFirstSeven) {
+    const ScopedLocale english(u"en_US"_s);
     ProjectInsight insight = fixtures::insight(0, 10, 0);
     for (int index = 0; index < 10; ++index) {
         insight.plans[index].done = index % 3 == 0;
@@ -206,6 +211,7 @@ TEST(InsightSections, PlansCountWhatIsDoneAndShowTheFirstSeven) {
 }
 
 TEST(InsightSections, TheLogShowsNineEntriesOnATimeline) {
+    const ScopedLocale english(u"en_US"_s);
     for (const int entries : {12, 1, 0}) {
         ProjectInsightSectionsModel model;
         model.setNow(fixtures::instant());
