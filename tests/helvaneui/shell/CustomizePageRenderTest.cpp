@@ -171,8 +171,14 @@ protected:
         return drawnItemsNamed(row, u"dragHandle"_s).value(0);
     }
 
+    // The points are fractions of a pixel, which QTest's events cannot
+    // carry, but the events keep QTest's clock: stamped before the
+    // pointer's last event (an earlier test's QTest click), a press and
+    // move began no drag.
     void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent event(type, at, scene->window()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QTest::lastMouseTimestamp += 1;
+        event.setTimestamp(ulong(QTest::lastMouseTimestamp));
         QCoreApplication::sendEvent(scene->window(), &event);
         testsupport::drainEvents();
     }
