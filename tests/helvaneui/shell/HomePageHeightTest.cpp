@@ -73,9 +73,8 @@ TEST_P(HomePageHeight, TakesTheHeightGivenOrItsContentsAndCutsNothing) {
 Rectangle { anchors.fill: parent; color: Environment.palette.background }
 HomePage { objectName: "page"; x: 16; y: 16; width: parent.width - 32; model: home)" +
                              sized + " }\n";
-    OffscreenWindow window(items, int(homefixture::width), windowHeight, {true}, [&](QQmlEngine& engine) {
-        engine.rootContext()->setContextProperty(u"home"_s, &scene.shell());
-    });
+    OffscreenWindow window(items, int(homefixture::width), windowHeight, {true},
+                           [&](QQmlContext& context) { context.setContextProperty(u"home"_s, &scene.shell()); });
     auto* page = qobject_cast<QQuickItem*>(window.find("page"));
     ASSERT_TRUE(page);
     const QString name = QString::fromLatin1(GetParam().state);

@@ -193,9 +193,8 @@ TEST_F(LiveResultsTest, TheRowTheKeyboardIsOnOpensItsMenuFromTheMenuKeyOrShiftF1
         OffscreenWindow scene("Rectangle { anchors.fill: parent; color: Environment.palette.background }\n"
                               "LiveResultsView { objectName: \"list\"; x: 12; y: 12; width: 456; height: 200\n"
                               "  model: resultsPage }",
-                              480, 240, {}, [&](QQmlEngine& engine) {
-                                  engine.rootContext()->setContextProperty(u"resultsPage"_s, &page);
-                              });
+                              480, 240, {},
+                              [&](QQmlContext& context) { context.setContextProperty(u"resultsPage"_s, &page); });
         scene.window()->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(scene.window()));
         const QList<QQuickItem*> rows = drawnItemsNamed(scene.find("list"), u"resultRow"_s);
