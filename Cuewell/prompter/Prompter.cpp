@@ -510,6 +510,11 @@ void Prompter::stop() {
     aiModel_.reset();
     setRunning(std::nullopt);
     setThinking(false);
+    // An explanation answers what was said in this call; the next one
+    // begins without it.
+    setExplanation(std::nullopt);
+    setExplaining(false);
+    setExplainsUnder(false);
     setStatus(std::nullopt);
     setDocked(false);
     setOpen(std::nullopt);

@@ -43,6 +43,26 @@ TEST_F(ExplanationsTest, TheExplainShortcutOpensAndThenClosesAnExplanation) {
     EXPECT_FALSE(prompter.explaining());
 }
 
+// The explanation belongs to the call it was asked in: the next call begins
+// without the last one's, open or not.
+TEST_F(ExplanationsTest, AnExplanationEndsWithItsCall) {
+    prompter.explain();
+    session->onDone(1, QStringLiteral("WANT: a date\nWHY: planning\nSAY: March"));
+    ASSERT_TRUE(prompter.explanation().has_value());
+    prompter.stop();
+    EXPECT_EQ(prompter.explanation(), std::nullopt);
+    EXPECT_FALSE(prompter.explaining());
+    EXPECT_FALSE(prompter.explainsUnder());
+
+    begin();
+    EXPECT_EQ(prompter.explanation(), std::nullopt);
+    EXPECT_FALSE(prompter.explaining());
+    // The explain shortcut asks afresh instead of closing an old one.
+    prompter.explain();
+    EXPECT_TRUE(prompter.explaining());
+    EXPECT_EQ(asked().size(), 1);
+}
+
 TEST_F(ExplanationsTest, WhatTheOtherSideIsStillSayingGoesWithTheRequest) {
     partial(QStringLiteral("  we would need the units by Friday \n"));
     prompter.explain();
