@@ -34,7 +34,6 @@ NotchPanelWindow::NotchPanelWindow(QSize largest) : largest_(largest), panelItem
     setFormat(transparent);
     setColor(Qt::transparent);
     create();
-    X11Desktop::setPanelHints(winId());
     frameAnimation_.setEasingCurve(QEasingCurve::InOutQuad);
     connect(&frameAnimation_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { apply(value.toRectF()); });
@@ -127,6 +126,7 @@ void NotchPanelWindow::setPanelOpacity(double value, std::chrono::milliseconds f
 
 void NotchPanelWindow::present() {
     if (!isVisible()) {
+        X11Desktop::setPanelHints(winId(), flags().testFlag(Qt::WindowStaysOnTopHint));
         show();
     }
     raise();

@@ -33,16 +33,19 @@ bool X11Desktop::available() {
     return connection() != nullptr;
 }
 
-void X11Desktop::setPanelHints(WId window) {
+void X11Desktop::setPanelHints(WId window, bool above) {
     xcb_connection_t* c = connection();
     if (!c) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(window);
-    const xcb_atom_t states[] = {atom(c, "_NET_WM_STATE_ABOVE"), atom(c, "_NET_WM_STATE_STICKY"),
-                                 atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    std::vector<xcb_atom_t> states{atom(c, "_NET_WM_STATE_STICKY"), atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                   atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    if (above) {
+        states.push_back(atom(c, "_NET_WM_STATE_ABOVE"));
+    }
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
-                        static_cast<uint32_t>(std::size(states)), states);
+                        static_cast<uint32_t>(states.size()), states.data());
     // Every workspace.
     const uint32_t allDesktops = 0xFFFFFFFF;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,

@@ -18,10 +18,11 @@ public:
     // The program talks to an X server (XWayland included).
     static bool available();
 
-    // Asks the window manager to keep the window above others and on every
-    // workspace, and to leave it out of taskbars and pagers. Call before
-    // the window is first shown.
-    static void setPanelHints(WId window);
+    // Asks the window manager to keep the window on every workspace, out of
+    // taskbars and pagers, and above others when `above`. Call before the
+    // window is shown, each time: a window manager drops these states when
+    // it withdraws a hidden window, and Qt writes back only its own.
+    static void setPanelHints(WId window, bool above);
     // Asks the window manager to show the window on every workspace; Qt
     // adds the full-screen and above (or below) states of its own flags
     // when it maps the window. Call before the window is first shown.

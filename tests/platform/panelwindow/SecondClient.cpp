@@ -88,6 +88,13 @@ QList<xcb_atom_t> SecondClient::atoms(xcb_window_t window, const char* property)
     return found;
 }
 
+bool SecondClient::hasProperty(xcb_window_t window, const char* property) {
+    const auto reply = own(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
+        nullptr));
+    return reply && reply->type != XCB_ATOM_NONE;
+}
+
 std::optional<std::uint32_t> SecondClient::cardinal(xcb_window_t window, const char* property) {
     const auto reply = own(xcb_get_property_reply(
         connection_, xcb_get_property(connection_, 0, window, atom(property), XCB_ATOM_CARDINAL, 0, 1), nullptr));

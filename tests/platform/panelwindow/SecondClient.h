@@ -34,6 +34,8 @@ public:
     void forgetPresses();
 
     QList<xcb_atom_t> atoms(xcb_window_t window, const char* property);
+    // Whether the window has the property, of whatever type.
+    bool hasProperty(xcb_window_t window, const char* property);
     std::optional<std::uint32_t> cardinal(xcb_window_t window, const char* property);
     // The WM_HINTS input field: whether the window takes the keyboard.
     std::optional<bool> takesInput(xcb_window_t window);

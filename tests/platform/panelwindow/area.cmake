@@ -9,3 +9,9 @@ find_file(TAVRO_MESA_SWRAST swrast_dri.so
     PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TAVRO_MESA_SWRAST}")
 target_link_libraries(${TEST_TARGET} PRIVATE ${CMAKE_DL_LIBS})
+# The panel under the walk's window manager (openbox), on an X server of the
+# entry's own.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
+tavro_test_entry(${TEST_TARGET} desktop "PanelWindowOnADesktop.*")
+set_property(TEST ${TEST_TARGET}_desktop APPEND PROPERTY LABELS display)
