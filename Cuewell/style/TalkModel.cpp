@@ -101,6 +101,9 @@ TalkModel::~TalkModel() {
 void TalkModel::setWay(Way value) {
     if (way_ != value) {
         way_ = value;
+        // A note tells what came of the way just tried; another way starts
+        // without it.
+        setNote({});
         emit wayChanged();
     }
 }

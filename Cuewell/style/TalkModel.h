@@ -105,6 +105,7 @@ public:
 
     Prompter& prompter() const { return prompter_; }
     Way way() const { return way_; }
+    // Another way clears the note of the one before.
     void setWay(Way value);
     Phase phase() const { return phase_; }
     float level() const { return level_; }

@@ -93,6 +93,42 @@ TEST_F(TalkFixture, AMicrophoneThatCannotBeHadSaysSo) {
     }
 }
 
+// A note tells what came of the way just tried: "pick another way above"
+// is not left standing once the user has.
+TEST_F(TalkFixture, ANoteGoesWhenAnotherWayIsPicked) {
+    struct Case {
+        const char* name;
+        TalkModel::Way tried;
+        std::function<void(TalkFixture&)> fail;
+        TalkModel::Way picked;
+    };
+    const Case cases[] = {
+        {"no microphone, then write", TalkModel::Way::Say,
+         [](TalkFixture& f) {
+             f.problem = TalkInput::Problem{TalkInput::Problem::Kind::noMicrophone, {}};
+             f.model->record();
+             testsupport::drainEvents();
+         },
+         TalkModel::Way::Write},
+        {"an empty clipboard, then say", TalkModel::Way::Ask,
+         [](TalkFixture& f) {
+             f.desk->clipboard = std::nullopt;
+             f.model->paste();
+         },
+         TalkModel::Way::Say},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->setWay(c.tried);
+        c.fail(*this);
+        ASSERT_FALSE(model->note().isEmpty());
+        model->setWay(c.tried);
+        EXPECT_FALSE(model->note().isEmpty()) << "the same way keeps it";
+        model->setWay(c.picked);
+        EXPECT_EQ(model->note(), QString());
+    }
+}
+
 TEST_F(TalkFixture, ARecordingEndsByItselfAtTwoMinutes) {
     recording();
     EXPECT_EQ(model->microphone(), "Desk Microphone");
