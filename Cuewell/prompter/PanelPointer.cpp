@@ -161,6 +161,10 @@ bool PanelPointer::overWords(const QPointF& point, const QRectF& frame) const {
     if (giveWay() != GiveWay::see || !facts_.active() || !facts_.shown() || facts_.docked() || facts_.open()) {
         return false;
     }
+    // Clicks pass through only where the user sees what they land on.
+    if (const PrompterPanel* panel = facts_.panel(); !panel || !panel->showsBeneath()) {
+        return false;
+    }
     if (!frame.contains(point)) {
         return false;
     }

@@ -44,6 +44,9 @@ public:
     virtual void orderOut() = 0;
     // The panel's opacity, faded over `fade`.
     virtual void setOpacity(double opacity, std::chrono::milliseconds fade = {}) = 0;
+    // The panel can be drawn see-through over the windows beneath it: its
+    // renderer runs shaders, which Qt Quick's software renderer does not.
+    virtual bool showsBeneath() const = 0;
     // Clicks on the panel pass through to the windows beneath.
     virtual bool ignoresMouseEvents() const = 0;
     virtual void setIgnoresMouseEvents(bool ignores) = 0;

@@ -6,6 +6,7 @@
 #include "Platform/defaults/Defaults.h"
 
 #include <QCursor>
+#include <QSGRendererInterface>
 
 NotchPanel::NotchPanel(platform::Defaults& defaults) : defaults_(defaults) {
     window_.onButton = [this](platform::NotchPanelWindow::Button button, QPointF at, bool onText) {
@@ -63,6 +64,11 @@ void NotchPanel::orderOut() {
 
 void NotchPanel::setOpacity(double opacity, std::chrono::milliseconds fade) {
     window_.setPanelOpacity(opacity, fade);
+}
+
+bool NotchPanel::showsBeneath() const {
+    const QSGRendererInterface* renderer = window_.rendererInterface();
+    return renderer && renderer->graphicsApi() != QSGRendererInterface::Software;
 }
 
 bool NotchPanel::ignoresMouseEvents() const {

@@ -35,6 +35,7 @@ public:
     void orderFront() override;
     void orderOut() override;
     void setOpacity(double opacity, std::chrono::milliseconds fade) override;
+    bool showsBeneath() const override;
     bool ignoresMouseEvents() const override;
     void setIgnoresMouseEvents(bool ignores) override;
     void putBehindWindows() override;

@@ -43,6 +43,7 @@ public:
         behind = true;
         ignores = true;
     }
+    bool showsBeneath() const override { return beneathShows; }
     bool typing() const override { return typingNow; }
     QList<PanelScreen> screens() const override { return desktop; }
     Pointer pointer() const override { return {pointerAt, buttonDown}; }
@@ -55,6 +56,7 @@ public:
     int frontCount = 0;
     bool ignores = false;
     bool typingNow = false;
+    bool beneathShows = true;
     bool behind = false;
     QList<PanelScreen> desktop;
     QPointF pointerAt{5, 600};

@@ -68,6 +68,18 @@ TEST_F(GivingWay, OverTheWordsThePanelTurnsSeeThroughAndLetsClicksPass) {
     }
 }
 
+// Drawn by a renderer that runs no shaders (Qt Quick's software renderer),
+// the panel cannot show what lies beneath it: it keeps the clicks on its
+// words instead of passing them to a window the user cannot see.
+TEST_F(GivingWay, APanelThatCannotShowWhatIsBeneathKeepsItsClicks) {
+    panel->beneathShows = false;
+    pointTo({400, 50});
+    EXPECT_FALSE(prompter->water());
+    EXPECT_FALSE(panel->ignores);
+    pointTo({420, 60});
+    EXPECT_FALSE(panel->ignores);
+}
+
 TEST_F(GivingWay, AHeldButtonKeepsTheSpotAwayUntilItIsReleased) {
     panel->buttonDown = true;
     pointTo({400, 50});
