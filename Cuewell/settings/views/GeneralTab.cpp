@@ -5,6 +5,8 @@
 #include "Cuewell/settings/views/ShortcutCards.h"
 #include "Platform/defaults/Defaults.h"
 
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <algorithm>
 #include <utility>
 
@@ -106,10 +108,13 @@ QString GeneralTab::wayTitle() {
 }
 
 QString GeneralTab::wayNote() const {
-    return wayNote(way());
+    // The strip is drawn as every window of the program is; the software
+    // renderer draws no see-through spot, and the strip then keeps its
+    // clicks.
+    return wayNote(way(), QQuickWindow::graphicsApi() != QSGRendererInterface::Software);
 }
 
-QString GeneralTab::wayNote(const QString& way) {
+QString GeneralTab::wayNote(const QString& way, bool showsBeneath) {
     if (way == u"side") {
         return u"In a call, take the pointer to the top of the screen: the side you point at opens, so your tabs are "
                "free. The words stay under the camera."_s;
@@ -120,6 +125,10 @@ QString GeneralTab::wayNote(const QString& way) {
     }
     if (way == u"stay") {
         return u"It never moves by itself. You can still pull it down to the bottom, and throw it back up."_s;
+    }
+    if (!showsBeneath) {
+        return u"Here Tavro draws in software, which can't show what is under the strip: it stays where it is and "
+               "keeps your clicks. Pick another way to reach what is under it."_s;
     }
     return u"In a call, it opens like water around your pointer: you see and click what is under it. The words stay "
            "where they are."_s;

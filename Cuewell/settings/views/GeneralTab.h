@@ -76,8 +76,10 @@ public:
     int placementIndex() const;
     static QString wayTitle();
     QString wayNote() const;
-    // The note of a give-way word; an unknown word gets see-through's.
-    static QString wayNote(const QString& way);
+    // The note of a give-way word; an unknown word gets see-through's. A
+    // strip that cannot show what is under it (`showsBeneath` false) does
+    // not see through, and see-through's note says so.
+    static QString wayNote(const QString& way, bool showsBeneath = true);
     static QVariantList ways();
     int wayIndex() const;
     static QString loginTitle();

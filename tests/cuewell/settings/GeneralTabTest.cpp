@@ -20,6 +20,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -70,6 +72,11 @@ protected:
     int tours = 0;
 };
 
+// Whether this run's renderer draws the strip see-through.
+bool drawnSeeThrough() {
+    return QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
+}
+
 }  // namespace
 
 TEST(GeneralTab, EachGiveWayWordHasItsNoteAndAnUnknownOneSeeThroughs) {
@@ -89,6 +96,14 @@ TEST(GeneralTab, EachGiveWayWordHasItsNoteAndAnUnknownOneSeeThroughs) {
     };
     for (const auto& [word, note] : cases) {
         EXPECT_EQ(GeneralTab::wayNote(QString::fromLatin1(word)), note) << word;
+    }
+    // Drawn in software, the strip keeps its clicks: see-through says so,
+    // and the other ways read as they do anywhere.
+    const QString stays = QStringLiteral("Here Tavro draws in software, which can't show what is under the strip: it "
+                                         "stays where it is and keeps your clicks. Pick another way to reach what is "
+                                         "under it.");
+    for (const auto& [word, note] : cases) {
+        EXPECT_EQ(GeneralTab::wayNote(QString::fromLatin1(word), false), note == see ? stays : note) << word;
     }
 }
 
@@ -131,7 +146,8 @@ TEST(GeneralTab, EveryTextOfThePageReadsTrueOnLinux) {
     for (const QVariantList& choices : {GeneralTab::placements(), GeneralTab::ways()}) {
         for (const QVariant& choice : choices) {
             texts << choice.toMap().value(QStringLiteral("title")).toString();
-            texts << GeneralTab::wayNote(choice.toMap().value(QStringLiteral("value")).toString());
+            const QString way = choice.toMap().value(QStringLiteral("value")).toString();
+            texts << GeneralTab::wayNote(way) << GeneralTab::wayNote(way, false);
         }
     }
     for (const QString& text : texts) {
@@ -143,7 +159,7 @@ TEST_F(General, AFreshHomeShowsAutomaticAndSeeThrough) {
     const auto tab = make();
     EXPECT_EQ(tab->placementIndex(), 0);
     EXPECT_EQ(tab->wayIndex(), 0);
-    EXPECT_EQ(tab->wayNote(), GeneralTab::wayNote(QStringLiteral("see")));
+    EXPECT_EQ(tab->wayNote(), GeneralTab::wayNote(QStringLiteral("see"), drawnSeeThrough()));
     EXPECT_TRUE(tab->hoverOpen());
     EXPECT_FALSE(tab->atLogin());
     EXPECT_EQ(tab->loginError(), QString());
@@ -187,11 +203,11 @@ TEST_F(General, AGiveWayChoiceIsOnlyStored) {
     const auto tab = make();
     tab->chooseWay(2);
     EXPECT_EQ(defaults.string(QStringLiteral("prompter.giveWay")), "down");
-    EXPECT_EQ(tab->wayNote(), GeneralTab::wayNote(QStringLiteral("down")));
+    EXPECT_EQ(tab->wayNote(), GeneralTab::wayNote(QStringLiteral("down"), drawnSeeThrough()));
     EXPECT_EQ(placed, 0);
     defaults.set(QStringLiteral("prompter.giveWay"), QStringLiteral("upwards"));
     EXPECT_EQ(tab->wayIndex(), 0);
-    EXPECT_EQ(tab->wayNote(), GeneralTab::wayNote(QStringLiteral("see")));
+    EXPECT_EQ(tab->wayNote(), GeneralTab::wayNote(QStringLiteral("see"), drawnSeeThrough()));
 }
 
 TEST_F(General, OpenOnHoverWritesItsSetting) {
