@@ -33,8 +33,8 @@ const QList<Place>& places() {
         {TalkShow::Place::here, QStringLiteral("Tavro shows them"),
          QStringLiteral("Full screen, moving along as you speak"), QStringLiteral("Tavro")},
         {TalkShow::Place::there, QStringLiteral("I show them in my own app"),
-         QStringLiteral("PowerPoint, Keynote, Google Slides or Canva, in front when the talk starts. Tavro presses "
-                        "Next for you"),
+         QStringLiteral(
+             "LibreOffice, Google Slides or Canva, in front when the talk starts. Tavro presses Next for you"),
          QStringLiteral("My own app")},
         {TalkShow::Place::text, QStringLiteral("No slides, only my text"),
          QStringLiteral("Your words under the camera, nothing on the screen"), QStringLiteral("No slides")},

@@ -96,9 +96,8 @@ TEST(DeckLooks, PlacesLengthsAndLabels) {
     EXPECT_EQ(labels, (QStringList{u"Tavro"_s, u"My own app"_s, u"No slides"_s}));
     EXPECT_EQ(decklooks::placeTip(TalkShow::Place::here),
               u"Tavro shows them: Full screen, moving along as you speak"_s);
-    EXPECT_EQ(
-        decklooks::placeOf(TalkShow::Place::there).subtitle,
-        u"PowerPoint, Keynote, Google Slides or Canva, in front when the talk starts. Tavro presses Next for you"_s);
+    EXPECT_EQ(decklooks::placeOf(TalkShow::Place::there).subtitle,
+              u"LibreOffice, Google Slides or Canva, in front when the talk starts. Tavro presses Next for you"_s);
     QStringList lengths;
     for (const std::optional<int>& minutes : decklooks::lengths()) {
         lengths.append(decklooks::lengthLabel(minutes));
