@@ -231,7 +231,7 @@ TEST(CalendarWindow, ModesStepsTodayDaysAddAndRowsThroughRealClicks) {
 
     // Once every spring and fade has ended, nothing is drawn.
     ASSERT_TRUE(scene.settled());
-    scene.view().watch(300ms);
+    ASSERT_TRUE(scene.view().settle());
     const QList<qint64> idle = scene.view().watch(2s);
     std::cout << "[ figure ] calendar at rest: " << idle.size() << " frames in 2 s\n";
     EXPECT_TRUE(idle.isEmpty());

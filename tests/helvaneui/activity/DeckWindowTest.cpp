@@ -134,13 +134,13 @@ TEST(DeckWindow, OnePulsingDotDrawsAtMostSixteenFramesASecondAndNoDotNone) {
 
     // The same deck under reduce motion, and a deck without a dot.
     WindowEnvironment::of(scene.view())->setReduceMotion(true);
-    scene.watch(500ms);
+    ASSERT_TRUE(scene.settle());
     const QList<qint64> reduced = scene.watch(2s);
     std::cout << "[ figure ] live deck under reduce motion: " << reduced.size() << " frames in 2 s\n";
     EXPECT_EQ(reduced.size(), 0);
     WindowEnvironment::of(scene.view())->setReduceMotion(false);
     pulsing.setRows({windowRow(u"watch-1"_s, Kind::ended(true)), windowRow(u"result-2"_s, Kind::back())});
-    scene.watch(500ms);
+    ASSERT_TRUE(scene.settle());
     const QList<qint64> still = scene.watch(2s);
     std::cout << "[ figure ] live deck without a dot: " << still.size() << " frames in 2 s\n";
     EXPECT_EQ(still.size(), 0);

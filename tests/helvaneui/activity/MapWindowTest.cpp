@@ -134,7 +134,7 @@ TEST(MapWindow, NoFrameWithoutAFlowingEdgeOrUnderReduceMotion) {
 
     model.setReduceOverride(true);
     model.setNow(largestWindowMap());
-    scene.watch(500ms);
+    ASSERT_TRUE(scene.settle());
     const QList<qint64> reduced = scene.watch(2s);
     std::cout << "[ figure ] task map, flowing edges under reduce motion: " << reduced.size() << " frames in 2 s\n";
     EXPECT_EQ(reduced.size(), 0);

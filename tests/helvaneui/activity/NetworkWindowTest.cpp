@@ -95,7 +95,7 @@ TEST(NetworkWindow, NoFrameOnceTheLastTalkIsSixHundredSecondsOldWithoutHelpers) 
     ASSERT_TRUE(testsupport::runUntil([&] { return !ticker->property("live").toBool(); }))
         << "the ticks end once the talk is 600 s old";
     EXPECT_TRUE(model.dots().isEmpty());
-    scene.watch(300ms);
+    ASSERT_TRUE(scene.settle());
     const QList<qint64> still = scene.watch(2s);
     std::cout << "[ figure ] network diagram at rest: " << still.size() << " frames in 2 s\n";
     EXPECT_EQ(still.size(), 0);

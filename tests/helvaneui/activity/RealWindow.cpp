@@ -3,6 +3,7 @@
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
+#include "support/SceneStill.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -116,6 +117,10 @@ QList<qint64> RealView::watch(std::chrono::milliseconds span) {
     QList<qint64> during = frames().mid(before);
     during.erase(std::remove_if(during.begin(), during.end(), [&](qint64 t) { return t < from; }), during.end());
     return during;
+}
+
+bool RealView::settle() {
+    return testsupport::settle(*view_);
 }
 
 QPoint RealView::onScreen(QQuickItem* item, QPointF at) const {

@@ -54,6 +54,9 @@ public:
     // Runs the event loop for a span of real time and gives the frames
     // swapped meanwhile.
     QList<qint64> watch(std::chrono::milliseconds span);
+    // Runs the event loop until the scene is at rest and has drawn its
+    // last change; false when it kept moving.
+    bool settle();
     QPoint onScreen(QQuickItem* item, QPointF at) const;
     QImage screen() const { return desktop().picture(); }
 

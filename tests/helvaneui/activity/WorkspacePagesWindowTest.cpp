@@ -85,7 +85,7 @@ TEST(PagesWindow, HomeAndProjectPageUnderThePointer) {
     page->setProject(sample.projects.first());
     page->setState(ProjectViewModel::Snapshot::loaded(sample));
     ASSERT_TRUE(testsupport::runUntil([&] { return item(scene, "projectFold") != nullptr; }));
-    scene.watch(500ms);
+    ASSERT_TRUE(scene.settle());
     EXPECT_TRUE(scene.screen().save(testsupport::artefactPath(u"helvaneui-activity"_s, u"pages-window-1"_s)));
 
     // Each page's title and rows lie on the screen with some size.
@@ -125,7 +125,7 @@ TEST(PagesWindow, HomeAndProjectPageUnderThePointer) {
         QQuickItem* now = item(scene, "projectFold");
         return now && now->property("text").toString() == u"Show less"_s;
     }));
-    scene.watch(300ms);
+    ASSERT_TRUE(scene.settle());
     EXPECT_TRUE(scene.screen().save(testsupport::artefactPath(u"helvaneui-activity"_s, u"pages-window-2-unfolded"_s)));
     fold = item(scene, "projectFold");
     realwindow::desktop().click(scene.onScreen(fold, QPointF(fold->width() / 2, fold->height() / 2)));
@@ -137,7 +137,7 @@ TEST(PagesWindow, HomeAndProjectPageUnderThePointer) {
     realwindow::desktop().click(scene.onScreen(results, QPointF(results->width() / 2, results->height() / 2)));
     ASSERT_TRUE(testsupport::runUntil([&] { return page->tab() == ProjectViewTab::results; }));
     ASSERT_TRUE(testsupport::runUntil([&] { return item(scene, "projectNotice")->isVisible(); }));
-    scene.watch(300ms);
+    ASSERT_TRUE(scene.settle());
     EXPECT_TRUE(scene.screen().save(testsupport::artefactPath(u"helvaneui-activity"_s, u"pages-window-3-results"_s)));
 
     // With nothing changing the window draws nothing.

@@ -6,6 +6,7 @@
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
+#include "support/SceneStill.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -93,15 +94,7 @@ void ViewWindow::runFor(std::chrono::milliseconds span) {
 }
 
 void ViewWindow::settled() {
-    int before = -1;
-    ASSERT_TRUE(testsupport::runUntil([&] {
-        if (frames == before) {
-            return true;
-        }
-        before = frames;
-        runFor(400ms);
-        return false;
-    }));
+    ASSERT_TRUE(testsupport::settle(*view));
 }
 
 void ViewWindow::expectShown(std::initializer_list<const char*> names, const QString& folder, const QString& picture) {

@@ -49,7 +49,7 @@ protected:
     // Clicks the middle of the visible item of that name.
     void click(const char* name) const;
     static void runFor(std::chrono::milliseconds span);
-    // The view has settled: no frame for a while.
+    // The view has settled: at rest, and drawn since it came to rest.
     void settled();
     // Once settled (unless the view breathes), each named item lies inside
     // the window with some size; the window's picture is kept under `folder`

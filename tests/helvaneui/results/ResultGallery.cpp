@@ -4,6 +4,7 @@
 #include "HelvaneKit/results/ResultFixtures.h"
 #include "HelvaneUI/results/ResultPayloadValue.h"
 #include "support/EventLoop.h"
+#include "support/SceneStill.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -196,13 +197,6 @@ void resultgallery::press(QQuickItem* item) {
     testsupport::drainEvents();
 }
 
-bool resultgallery::settle(const int& frames) {
-    QElapsedTimer settling;
-    settling.start();
-    int settled = -1;
-    while (settled != frames && settling.elapsed() < 10000) {
-        settled = frames;
-        testsupport::runUntil([&] { return frames != settled; }, std::chrono::milliseconds(500));
-    }
-    return settled == frames;
+bool resultgallery::settle(QQuickWindow& window) {
+    return testsupport::settle(window, std::chrono::seconds(10));
 }

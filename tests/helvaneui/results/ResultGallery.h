@@ -35,9 +35,9 @@ QString spokenValue(QQuickItem* item);
 // A press and a release of the left button on the item's centre, sent
 // to its window, and the events they cause handled.
 void press(QQuickItem* item);
-// Waits until half a second passes without the count of drawn frames
-// changing, ten seconds at most; false when frames kept coming.
-bool settle(const int& frames);
+// Waits until the window is at rest and has drawn its last change, ten
+// seconds at most; false when it kept moving.
+bool settle(QQuickWindow& window);
 // Whether the item is a text or a text editor.
 bool isText(const QQuickItem* item);
 

@@ -238,8 +238,11 @@ TEST_F(ResultSurfacesWindow, FiltersSearchPagesScrollingStagesAndReceiptsThrough
     EXPECT_EQ(heard, (QStringList{u"receipt %1 %2"_s.arg(id).arg(int(ReceiptOp::Case::pin)),
                                   u"receipt %1 %2"_s.arg(id).arg(int(ReceiptOp::Case::archive))}));
 
-    // Once nothing changes, nothing is drawn.
+    // Once nothing changes, nothing is drawn: the pointer leaves the window
+    // and the button it was on has heard that it left.
     desktop.moveTo(QPoint(0, 0));
+    ASSERT_TRUE(
+        testsupport::runUntil([&] { return !named(detailView, u"detailArchive"_s)->property("hovered").toBool(); }));
     ASSERT_TRUE(settle());
     const int still = frames;
     testsupport::runUntil([&] { return frames != still; }, std::chrono::milliseconds(2000));

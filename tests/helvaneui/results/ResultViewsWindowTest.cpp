@@ -60,8 +60,8 @@ protected:
 
     QPoint onScreen(QQuickItem* item, QPointF at) const { return view->mapToGlobal(item->mapToScene(at).toPoint()); }
     QRect placeOf(QQuickItem* item) const { return QRect(onScreen(item, QPointF(0, 0)), item->size().toSize()); }
-    // Waits until half a second passes without a frame.
-    bool settle() { return resultgallery::settle(frames); }
+    // Waits until the window is at rest and has drawn its last change.
+    bool settle() { return resultgallery::settle(*view); }
 
     walk::Desktop desktop;
     std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();

@@ -47,7 +47,7 @@ void ResultWindowScene::clickOn(QQuickItem* item) {
 }
 
 bool ResultWindowScene::settle() {
-    return resultgallery::settle(frames);
+    return resultgallery::settle(*view);
 }
 
 QImage ResultWindowScene::picture(const QString& name) {

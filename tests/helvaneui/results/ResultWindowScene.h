@@ -35,7 +35,7 @@ protected:
     QPoint onScreen(QQuickItem* item, QPointF at) const;
     QRect placeOf(QQuickItem* item) const;
     void clickOn(QQuickItem* item);
-    // Waits until half a second passes without a frame.
+    // Waits until the window is at rest and has drawn its last change.
     bool settle();
     // The screen once settled, kept under the name.
     QImage picture(const QString& name);

@@ -11,13 +11,13 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Des
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
 pkg_check_modules(RESULTS_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::RESULTS_TEST_X11)
-tavro_test_entry(${TEST_TARGET} window "ResultGalleryWindow.*:ResultViewsWindow.*:ResultPresentationWindow.*:ResultSurfacesWindow.*:WorkspaceWindow.*")
+tavro_test_entry(${TEST_TARGET} window "ResultGalleryWindow.*:ResultViewsWindow.*:ResultPresentationWindow.*:ResultSurfacesWindow.*:WorkspaceWindow.*:SceneStillWindow.*")
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
     TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
 # The hardware renderer's run of the offscreen views draws on the GUI thread,
 # so that the tests' stepped clock drives the chevron's turn.
-set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-ResultGalleryWindow.*:ResultViewsWindow.*:ResultPresentationWindow.*:ResultSurfacesWindow.*:WorkspaceWindow.*
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-ResultGalleryWindow.*:ResultViewsWindow.*:ResultPresentationWindow.*:ResultSurfacesWindow.*:WorkspaceWindow.*:SceneStillWindow.*
     QSG_RENDER_LOOP=basic)
 # The golden tables beside the tests.
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_RESULTS_TESTS_DIR="${CMAKE_CURRENT_LIST_DIR}")
