@@ -5,15 +5,22 @@ import HelvaneUI
 // then by load state the AI's activity with live counts, three counters,
 // the first projects with their providers, the line of those left out and
 // what is ready; the composer stays pinned under the scrolling column. The
-// host makes `home` and gives it the snapshot's state and the store.
+// host makes `home` and gives it the snapshot's state and the store. A host
+// that sizes the page gives its height, and the column scrolls in what is
+// left above the composer; shown without one, the page is as tall as the
+// whole column and the composer under it, so nothing is cut.
 Item {
     id: root
 
     property HomeModel home: HomeModel {}
     readonly property var texts: home.texts
     readonly property var look: home.look(Environment.palette)
+    // The composer's room above and below it.
+    readonly property real composerTop: 7
+    readonly property real composerBottom: 17
 
     objectName: "homeView"
+    implicitHeight: page.contentHeight + composerTop + composer.height + composerBottom
     clip: true
 
     Rectangle {
@@ -30,12 +37,12 @@ Item {
         id: page
         objectName: "homeScroll"
         width: root.width
-        height: root.height - composer.height - 24
+        height: Math.max(0, root.height - root.composerTop - composer.height - root.composerBottom)
 
         Column {
             id: column
             x: 19
-            width: page.width - 38
+            width: Math.max(0, page.width - 38)
 
             Item {
                 width: column.width
@@ -165,8 +172,8 @@ Item {
         id: composer
         x: 14
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 17
-        width: root.width - 28
+        anchors.bottomMargin: root.composerBottom
+        width: Math.max(0, root.width - 28)
         model: root.home.composer
     }
 
