@@ -70,6 +70,12 @@ void Prompter::show() {
     if (!panel_) {
         return;
     }
+    // A hide's fade and ordering out go with it: they may be due but not
+    // yet run when the panel is asked back (a busy event loop runs timers
+    // late, and before the view opens on the next turn), and would fade
+    // out and hide the panel just shown.
+    hideFade_.cancel();
+    hideOrderOut_.cancel();
     setDocked(false);
     setOpen(std::nullopt);
     panel_->setIgnoresMouseEvents(false);

@@ -192,6 +192,38 @@ TEST_F(PanelPlacement, ShowingMakesThePanelOnceAndOpensTheViewOnTheNextTurn) {
     EXPECT_FALSE(panel->ignores);
 }
 
+// The panel asked back while its hide's fade or ordering out is due but not
+// yet run, as a busy event loop runs its timers late: the open comes first
+// (work of the same moment scheduled earlier), and the panel stays up and
+// drawn.
+TEST_F(PanelPlacement, ShowingAgainWhileAHideIsStillDueKeepsThePanelUp) {
+    const struct {
+        const char* name;
+        const char* placement;
+        milliseconds openAt;
+    } cases[] = {
+        {"island, when the fade is due", "island", milliseconds(300)},
+        {"island, when the ordering out is due", "island", milliseconds(420)},
+        {"notch, when the ordering out is due", "notch", milliseconds(420)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrompterHost::placement = [&c] { return QString::fromLatin1(c.placement); };
+        showPanel();
+        ASSERT_TRUE(prompter->shown());
+        QObject menu;
+        clock.after(c.openAt, &menu, [this] { prompter->show(); });
+        prompter->hide();
+        clock.advance(milliseconds(1000));
+        EXPECT_TRUE(prompter->shown());
+        EXPECT_TRUE(panel->visible) << "the panel was ordered out after it was shown";
+        EXPECT_EQ(panel->opacities.constLast().first, 1.0) << "the panel was faded out after it was shown";
+        prompter->hide();
+        clock.advance(milliseconds(1000));
+        EXPECT_FALSE(panel->visible);
+    }
+}
+
 TEST_F(PanelPlacement, WithoutAWindowLayerShowingDoesNothing) {
     PrompterHost::makePanel = nullptr;
     prompter->show();
