@@ -7,6 +7,21 @@
 
 #include <cmath>
 
+namespace {
+
+// The locale ICU writes in. The C and POSIX locales (a desktop that names
+// no language) name none, and ICU's root locale then counts without
+// plurals ("1 days ago"); the program's own texts are English, and so is
+// its time.
+QByteArray icuLocale(const QString& locale) {
+    if (locale == u"C" || locale == u"POSIX" || locale.startsWith(u"C.") || locale.isEmpty()) {
+        return QByteArrayLiteral("en");
+    }
+    return locale.toUtf8();
+}
+
+}  // namespace
+
 QString relativeMoment(const QDateTime& moment, const QDateTime& now, const QString& locale, RelativeUnits units,
                        RelativePresentation presentation) {
     const double seconds = double(now.msecsTo(moment)) / 1000;
@@ -28,7 +43,7 @@ QString relativeMoment(const QDateTime& moment, const QDateTime& now, const QStr
         }
     }
     UErrorCode status = U_ZERO_ERROR;
-    const icu::RelativeDateTimeFormatter formatter(icu::Locale(locale.toUtf8().constData()), nullptr,
+    const icu::RelativeDateTimeFormatter formatter(icu::Locale(icuLocale(locale).constData()), nullptr,
                                                    units == RelativeUnits::wide ? UDAT_STYLE_LONG : UDAT_STYLE_SHORT,
                                                    UDISPCTX_CAPITALIZATION_NONE, status);
     icu::UnicodeString text;
