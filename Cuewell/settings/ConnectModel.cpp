@@ -302,9 +302,11 @@ QCoro::Task<> ConnectModel::store(Provider provider, QString key) {
         }
         setTrouble(provider, (sentence ? *sentence + u' ' : QString()) + u"The key could not be taken back: "_s + why);
     }
-    // A key that never reached the provider stays in the field, so Save
-    // tries it again once the provider can be reached.
-    if (verdict == Verdict::unreached) {
+    // The key taken back returns to its field, so a key that never reached
+    // the provider is tried again with Save, and one mistyped by a
+    // character is mended there instead of typed again; a field the user
+    // has begun to fill again meanwhile keeps what they typed.
+    if (drafts_.value(provider).isEmpty()) {
         setDraft(provider, key);
     }
     setCheck(provider, Check::idle());

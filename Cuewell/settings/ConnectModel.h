@@ -16,7 +16,8 @@
 // Connections, and tried at once by starting the provider's back-end the way
 // the prompter does. Only a key the provider took is kept: one it refused,
 // or one that never reached it, is taken back with the sentence of what
-// happened; while a key is being tried it is not shown as linked.
+// happened and returns to the key field; while a key is being tried it is
+// not shown as linked.
 // The links themselves live in Connections; `revision` grows after every
 // change made through the model, so views read them again. Each owner (the
 // settings window, the first-run setup, the test harness) makes its own.
@@ -69,7 +70,7 @@ public:
     // Checks a pasted text and, when it is a key, stores and tries it.
     void paste(const QString& text, Provider provider);
     // Stores the draft key and tries it; a key the provider refuses is taken
-    // back.
+    // back, into the field it came from.
     void save(Provider provider);
     // Removes the provider's key from the keychain.
     void forget(Provider provider);

@@ -140,7 +140,9 @@ QCoro::Task<> ElevenLabsKeyModel::keep(QString key) {
     if (!restored) {
         sentence += u" The key could not be taken back: the keyring refused."_s;
     }
-    set(old.has_value() || !restored, false, verdict.kind == Kind::unreached ? key : QString(), sentence);
+    // The key goes back into its field, to be mended or tried again, unless
+    // the user has begun to type another meanwhile.
+    set(old.has_value() || !restored, false, draft_.isEmpty() ? key : draft_, sentence);
 }
 
 QCoro::Task<> ElevenLabsKeyModel::forget() {

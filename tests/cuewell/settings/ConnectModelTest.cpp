@@ -115,6 +115,9 @@ TEST_F(ConnectModelTest, AKeyTheProviderRefusesIsTakenBackWithTheReason) {
 
         EXPECT_EQ(fresh.trouble(Provider::openai), refusedSentence);
         EXPECT_EQ(fresh.check(Provider::openai), Check::idle());
+        // The refused key is back in its field, so one wrong character is
+        // mended there instead of the whole key typed again.
+        EXPECT_EQ(fresh.draft(Provider::openai), refused);
         const std::optional<QString> kept = testsupport::await(PrompterKeys::get(QStringLiteral("openai")));
         EXPECT_EQ(kept, earlier ? std::optional(before) : std::nullopt);
         EXPECT_EQ(Connections::key(Provider::openai), kept);
@@ -251,5 +254,21 @@ TEST_F(ConnectModelTest, OnlyAnAnswerPastTheKeyCheckKeepsAKeyThatFailedItsTry) {
         EXPECT_EQ(Connections::key(Provider::openai).has_value(), c.kept);
         EXPECT_EQ(fresh.check(Provider::openai).kind, c.kept ? Check::Kind::failed : Check::Kind::idle);
         EXPECT_EQ(fresh.trouble(Provider::openai).has_value(), !c.kept);
+        EXPECT_EQ(fresh.draft(Provider::openai), c.kept ? QString() : key);
     }
+}
+
+TEST_F(ConnectModelTest, AKeyTypedWhileTheFormerWasTriedStaysInTheFieldWhenTheFormerIsRefused) {
+    answerOpenAI(401);
+    bool typed = false;
+    QObject::connect(&server, &fakes::FakeSSEServer::requestReceived, &server, [&] {
+        if (!typed && server.requests().last().target.endsWith("/responses")) {
+            typed = true;
+            model.setDraft(Provider::openai, QStringLiteral("sk-proj-begun"));
+        }
+    });
+    model.paste(keyOf(30, u'w'), Provider::openai);
+    ASSERT_TRUE(runUntil([&] { return model.revision() == 2; }));
+    EXPECT_EQ(model.trouble(Provider::openai), refusedSentence);
+    EXPECT_EQ(model.draft(Provider::openai), "sk-proj-begun");
 }

@@ -96,6 +96,8 @@ TEST_F(ElevenLabsKeyTest, WhatElevenLabsAnswersDecidesWhetherTheKeyStays) {
         EXPECT_EQ(fresh.saved(), c.kept);
         EXPECT_EQ(stored().has_value(), c.kept);
         EXPECT_EQ(fresh.trouble(), c.trouble);
+        // A key not kept goes back into the field, to be mended there.
+        EXPECT_EQ(fresh.draft(), c.kept ? QString() : typed);
     }
 }
 

@@ -307,6 +307,25 @@ protected:
     std::function<void(const QUrl&)> savedShow;
 };
 
+// The OpenAI card switched from the plan ChatGPT offers first to a key,
+// drawn in a window.
+struct OpenAIKeyCard {
+    OpenAIKeyCard(ConnectModel& model, const ConnectViewModel::SignIns& signIns)
+        : view(model, Provider::openai, signIns),
+          scene(R"(
+        ProviderCard { objectName: "card"; width: 520; card: openaiCard }
+    )",
+                560, 700, {{"openaiCard", QVariant::fromValue(switched(view))}}) {}
+
+    static ProviderCardModel* switched(ConnectViewModel& view) {
+        view.card(Provider::openai)->switchKind();
+        return view.card(Provider::openai);
+    }
+
+    ConnectViewModel view;
+    SettingsScene scene;
+};
+
 TEST_F(ProviderCardTest, AFinishedSignInLinksTheAppBringsTheWindowForwardAndTests) {
     ConnectViewModel view(model, Provider::openai, signIns);
     EXPECT_FALSE(view.card(Provider::claude)->open());
@@ -366,13 +385,9 @@ TEST_F(ProviderCardTest, TheCodeFieldTakesTheCodeOnlyForClaude) {
 }
 
 TEST_F(ProviderCardTest, PasteTakesTheClipboardWithoutShowingItAndSaveRefusesWhatIsNoKey) {
-    ConnectViewModel view(model, Provider::openai, signIns);
-    // ChatGPT offers the plan first; the user switches to a key.
-    view.card(Provider::openai)->switchKind();
-    SettingsScene scene(R"(
-        ProviderCard { objectName: "card"; width: 520; card: openaiCard }
-    )",
-                        560, 700, {{"openaiCard", QVariant::fromValue(view.card(Provider::openai))}});
+    OpenAIKeyCard card(model, signIns);
+    ConnectViewModel& view = card.view;
+    SettingsScene& scene = card.scene;
     QQuickItem* field = scene.find("keyField");
     ASSERT_TRUE(field && field->isVisible());
     QQuickItem* input = findItem(field, "input");
@@ -424,12 +439,8 @@ TEST_F(ProviderCardTest, PasteTakesTheClipboardWithoutShowingItAndSaveRefusesWha
 }
 
 TEST_F(ProviderCardTest, AProvidersTroubleIsShownInOneSentenceWithoutTheKeyItEchoed) {
-    ConnectViewModel view(model, Provider::openai, signIns);
-    view.card(Provider::openai)->switchKind();
-    SettingsScene scene(R"(
-        ProviderCard { objectName: "card"; width: 520; card: openaiCard }
-    )",
-                        560, 700, {{"openaiCard", QVariant::fromValue(view.card(Provider::openai))}});
+    OpenAIKeyCard card(model, signIns);
+    SettingsScene& scene = card.scene;
     // The body of the 500 quotes the key, masked, and ends in its own full
     // stop after a second sentence.
     const QString pasted = keyOf(48, u'q');
@@ -446,4 +457,38 @@ TEST_F(ProviderCardTest, AProvidersTroubleIsShownInOneSentenceWithoutTheKeyItEch
     EXPECT_FALSE(text.contains("sk-proj")) << text.toStdString();
     EXPECT_FALSE(text.contains("abcd")) << text.toStdString();
     EXPECT_FALSE(text.contains("..")) << text.toStdString();
+}
+
+TEST_F(ProviderCardTest, ARefusedKeyStaysInItsFieldMaskedWithTheCursorAtItsEnd) {
+    OpenAIKeyCard card(model, signIns);
+    SettingsScene& scene = card.scene;
+    QQuickItem* input = findItem(scene.find("keyField"), "input");
+    ASSERT_TRUE(input);
+    input->forceActiveFocus();
+    const QString typed = QStringLiteral("sk-proj-mistyped0one1character2");
+    for (QChar c : typed) {
+        key(scene.window(), 0, QString(c));
+    }
+    answerOpenAI(401);
+    key(scene.window(), Qt::Key_Return);
+    ASSERT_TRUE(
+        runUntil([&] { return model.trouble(Provider::openai).has_value() && !model.trying(Provider::openai); }));
+
+    EXPECT_EQ(scene.find("trouble")->property("text").toString(),
+              "OpenAI refused this key. Copy it again, or make a new one.");
+    EXPECT_TRUE(scene.find("keyField")->isVisible());
+    EXPECT_EQ(input->property("text").toString(), typed);
+    EXPECT_EQ(input->property("echoMode").toInt(), 2) << "still masked";
+    EXPECT_EQ(input->property("cursorPosition").toInt(), typed.size());
+    EXPECT_EQ(Connections::key(Provider::openai), std::nullopt);
+
+    // The last character mended, the key goes again as it now reads.
+    answerOpenAI(200);
+    input->forceActiveFocus();
+    key(scene.window(), Qt::Key_Backspace);
+    key(scene.window(), 0, QStringLiteral("3"));
+    key(scene.window(), Qt::Key_Return);
+    ASSERT_TRUE(runUntil([&] { return model.check(Provider::openai).kind == ConnectModel::Check::Kind::ok; }));
+    EXPECT_EQ(Connections::key(Provider::openai), typed.chopped(1) + u'3');
+    EXPECT_FALSE(scene.find("trouble")->isVisible());
 }

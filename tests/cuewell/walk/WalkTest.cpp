@@ -68,7 +68,10 @@ TEST_F(Walk, AFirstRunGoesThroughTheSetupPageByPage) {
     });
 
     // A key it takes is linked, tested at once, and lets the setup go on.
+    // The refused key stays in the field to be mended: the user selects it
+    // and types over it.
     clickField(keyField);
+    desktop.key(QStringLiteral("ctrl+a"));
     desktop.type(acceptedKey);
     desktop.key(QStringLiteral("Return"));
     see(QStringLiteral("key-accepted"),
