@@ -438,7 +438,7 @@ void Prompter::wire(std::unique_ptr<PrompterAI> backEnd, PrompterModel model) {
                 return;
             }
             if (turn == -1) {
-                self->checkAnswered();
+                self->checkAnswered(text, final);
             } else {
                 self->answers_->streamed(turn, text, final);
             }

@@ -372,9 +372,9 @@ public:
     Q_INVOKABLE void preflight();
     // The start-up check: sends the new back-end a one-line message and
     // watches for its answer about three seconds; `checkAnswered` records
-    // the first answer text.
+    // when the answer began and what it reads so far (`whole` once it ended).
     void checkUp();
-    void checkAnswered();
+    void checkAnswered(const QString& text, bool whole);
     // The message of the start-up check, sent as turn -1.
     static QString checkMessage();
     // The agents' working folder of the current call; empty before a start.
@@ -718,6 +718,8 @@ private:
     // The start-up check, timed on the clock's monotonic time.
     std::optional<std::chrono::nanoseconds> checkSent_;
     std::optional<double> checkTook_;
+    QString checkText_;
+    bool checkWhole_{false};
     platform::ScheduledWork checkWatch_;
     platform::ScheduledWork readyRevert_;
     // The microphone's last level, on the same time line.

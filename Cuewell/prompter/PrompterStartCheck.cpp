@@ -7,6 +7,7 @@
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/BackEndRescue.h"
 #include "Cuewell/prompter/CallHearing.h"
+#include "Cuewell/prompter/CheckAnswer.h"
 #include "Cuewell/prompter/PrompterFallback.h"
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterPreflight.h"
@@ -26,6 +27,8 @@ void Prompter::checkUp() {
     platform::Clock& clock = platform::Clock::shared();
     checkSent_ = clock.uptime();
     checkTook_.reset();
+    checkText_.clear();
+    checkWhole_ = false;
     ai_->send(-1, checkMessage(), {});
     const std::optional<QString> previous = status_;
     setStatus(PrompterStatus::checking());
@@ -36,11 +39,16 @@ void Prompter::checkUp() {
     checkWatch_ = clock.every(50ms, this, [this, tick, tested, previous] { checkTick((*tick)++, tested, previous); });
 }
 
-void Prompter::checkAnswered() {
-    if (checkSent_ && !checkTook_) {
+void Prompter::checkAnswered(const QString& text, bool whole) {
+    if (!checkSent_ || checkWhole_) {
+        return;
+    }
+    if (!checkTook_) {
         const std::chrono::duration<double> took = platform::Clock::shared().uptime() - *checkSent_;
         checkTook_ = took.count();
     }
+    checkText_ = text;
+    checkWhole_ = whole;
 }
 
 void Prompter::checkTick(int tick, const QPointer<PrompterAI>& tested, const std::optional<QString>& previous) {
@@ -80,6 +88,14 @@ void Prompter::reportCheck(const std::optional<QString>& previous) {
         backEndDown();
         setStatus(PrompterStatus::notAnswering(title));
         rescue_->rescue(QStringLiteral("no answer in the check"));
+        return;
+    }
+    // An answer other than the word asked for is said as such, never shown
+    // as the AI wrote it: the AI answers, but not as it was told to.
+    if (!CheckAnswer::readsReady(checkText_, checkWhole_)) {
+        qCInfo(lcPrompter).noquote()
+            << QStringLiteral("prompter check: the answer wasn't \"ready\" (%1 chars)").arg(checkText_.size());
+        setStatus(PrompterStatus::checkNotKept(title));
         return;
     }
     if (!microphoneOk) {

@@ -64,6 +64,11 @@ std::optional<PrompterStatus::Kind> PrompterStatus::kindOf(const std::optional<Q
     return std::nullopt;
 }
 
+QString PrompterStatus::checkNotKept(const QString& title) {
+    return title + QStringLiteral(" didn't answer the test before the call as asked. Its answers may not keep to the "
+                                  "prompter's rules.");
+}
+
 QString PrompterStatus::silentMicrophone() {
     return QStringLiteral("No sound from your microphone. Answers still come; the words won't follow your voice.");
 }

@@ -34,6 +34,9 @@ public:
     static QString checking();
     static QString notAnswering(const QString& title);
     static QString ready(const QString& title, std::chrono::duration<double> took, bool listening);
+    // The back-end answered the start-up check with something other than
+    // the word it was asked for.
+    static QString checkNotKept(const QString& title);
     static QString silentMicrophone();
     // Every spare back-end of a rescue failed.
     static QString nobodyAnswering();

@@ -141,4 +141,49 @@ TEST_F(StartFailuresOverNetwork, AModelThatFailsRightAfterItsWarmUpIsNotNamedAsR
     EXPECT_EQ(named, (QList<std::optional<PrompterModel>>{PrompterModel::sonnet, std::nullopt}));
 }
 
+// The check is answered with what each case gives, the warm-up "ready".
+TEST_F(StartFailuresOverNetwork, ACheckAnsweredOtherwiseThanReadyIsSaidAsSuchAndNeverReachesTheStrip) {
+    QStringList checkAnswer;
+    server.replyTo = [&checkAnswer](const FakeSSEServer::Request& request) {
+        const bool check = request.body.contains(Prompter::checkMessage().toUtf8());
+        return Reply{200, "text/event-stream",
+                     fakes::anthropicStream(check ? checkAnswer : QStringList{QStringLiteral("ready")})};
+    };
+    struct Case {
+        const char* name;
+        QStringList pieces;
+        bool ready;
+    };
+    const QList<Case> cases{
+        {"ready", {QStringLiteral("rea"), QStringLiteral("dy")}, true},
+        {"ready dressed", {QStringLiteral("Ready.")}, true},
+        {"a sentence of its own",
+         {QStringLiteral("Tell them the pilot "), QStringLiteral("starts in March with two teams.")},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        checkAnswer = c.pieces;
+        prompter.start();
+        ASSERT_TRUE(testsupport::runUntil(
+            [this] {
+                const auto kind = PrompterStatus::kindOf(prompter.status());
+                return prompter.active() && prompter.status() && kind != PrompterStatus::Kind::checking &&
+                       kind != PrompterStatus::Kind::notListening;
+            },
+            testsupport::realWork));
+        const QString status = prompter.status().value_or(QString());
+        if (c.ready) {
+            EXPECT_TRUE(status.startsWith(QStringLiteral("Ready: Claude Sonnet answers in "))) << status.toStdString();
+        } else {
+            EXPECT_EQ(status.toStdString(), "Claude Sonnet didn't answer the test before the call as asked. Its "
+                                            "answers may not keep to the prompter's rules.");
+        }
+        EXPECT_FALSE(status.contains(QStringLiteral("pilot")));
+        EXPECT_TRUE(prompter.lines().isEmpty()) << "the check's answer is not a cue";
+        EXPECT_EQ(prompter.running(), PrompterModel::sonnet) << "an AI that answers stays";
+        prompter.stop();
+    }
+}
+
 }  // namespace
