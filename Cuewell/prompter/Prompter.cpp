@@ -24,6 +24,7 @@
 #include "Cuewell/prompter/ReaderFollowing.h"
 #include "Cuewell/prompter/ScreenLooks.h"
 #include "Cuewell/prompter/ScriptMode.h"
+#include "Cuewell/prompter/SoundAsk.h"
 #include "Cuewell/prompter/SpokenAnswers.h"
 #include "Cuewell/prompter/TalkAnswers.h"
 #include "Cuewell/prompter/TurnTaking.h"
@@ -60,6 +61,7 @@ Prompter::Prompter(platform::Defaults& defaults, QObject* parent)
       reader_(makeReader()),
       focusRows_(makeFocusRows()),
       talkAnswers_(makeTalkAnswers()) {
+    soundAsk_ = std::make_unique<SoundAsk>();
     connect(this, &Prompter::heartbeat, this, [this] { staging_->checkStage(); });
     focusStepAt_ = platform::Clock::shared().now();
     pinned_ = defaults_.flag(QStringLiteral("prompter.pinnedBottom"));
@@ -525,6 +527,8 @@ void Prompter::stop() {
     book_.callWaiting = false;
     checkWatch_.cancel();
     readyRevert_.cancel();
+    // What would keep the next call from being heard is still true.
+    preflightAfterCall();
     positionPanel(false);
     qCInfo(lcPrompter).noquote() << QStringLiteral("prompter stopped");
 }

@@ -8,6 +8,7 @@
 #include "Cuewell/prompter/PrompterMode.h"
 #include "Cuewell/prompter/PrompterPanel.h"
 #include "Cuewell/prompter/PrompterPlacement.h"
+#include "Cuewell/prompter/PrompterPreflight.h"
 #include "Cuewell/prompter/PrompterWork.h"
 #include "Cuewell/prompter/ScriptMode.h"
 #include "Cuewell/prompter/ScriptOutline.h"
@@ -54,6 +55,7 @@ class PrompterStage;
 class ReaderFollowing;
 class ScreenLooks;
 class ScriptMode;
+class SoundAsk;
 class SpokenAnswers;
 class TalkAnswers;
 class TurnTaking;
@@ -368,7 +370,10 @@ public:
     Q_INVOKABLE void startSession();
     Q_INVOKABLE void stop();
     Q_INVOKABLE void hide();
-    // Says on the panel what would keep the call from being heard.
+    // Says on the panel what would keep the call from being heard. It asks
+    // the sound server when the panel opens; after a call it says again
+    // what the server last answered and asks it once more, off the GUI
+    // thread (`preflightAfterCall`).
     Q_INVOKABLE void preflight();
     // The start-up check: sends the new back-end a one-line message and
     // watches for its answer about three seconds; `checkAnswered` records
@@ -658,6 +663,10 @@ private:
     void cancelStart();
     void checkTick(int tick, const QPointer<PrompterAI>& tested, const std::optional<QString>& previous);
     void reportCheck(const std::optional<QString>& previous);
+    // Before a call: not in a call or starting one, in a meeting, listening.
+    bool preflightWanted() const;
+    std::optional<QString> preflightProblem(const PrompterPreflight::Sound& sound) const;
+    void preflightAfterCall();
     // The keychain answers asynchronously; the key's presence follows.
     QCoro::Task<> lookForElevenKey();
     QCoro::Task<> keepElevenKey(QString key);
@@ -720,6 +729,11 @@ private:
     std::optional<double> checkTook_;
     QString checkText_;
     bool checkWhole_{false};
+    // What the sound server answered when last asked before a call, and
+    // the status that answer put on the panel.
+    std::optional<PrompterPreflight::Sound> sound_;
+    std::optional<QString> preflightSaid_;
+    std::unique_ptr<SoundAsk> soundAsk_;
     platform::ScheduledWork checkWatch_;
     platform::ScheduledWork readyRevert_;
     // The microphone's last level, on the same time line.

@@ -19,12 +19,12 @@ PrompterPreflight::Sound PrompterPreflight::askSoundServer() {
     return {true, microphone};
 }
 
-std::optional<QString> PrompterPreflight::problem(const QString& appName, const QStringList& languages, bool cloud) {
-    const Sound now = sound();
-    if (!now.server) {
+std::optional<QString> PrompterPreflight::problem(const QString& appName, const Sound& sound,
+                                                  const QStringList& languages, bool cloud) {
+    if (!sound.server) {
         return PrompterStatus::noSoundServer(appName);
     }
-    if (!now.microphone) {
+    if (!sound.microphone) {
         return PrompterStatus::noMicrophone();
     }
     if (cloud) {

@@ -24,8 +24,9 @@ public:
     // How the sound server is asked; replaceable so a test can stand in for it.
     static inline std::function<Sound()> sound = [] { return askSoundServer(); };
 
-    // The first problem to tell the user, or none. `languages` are the
-    // call languages heard; `cloud` means the ElevenLabs transcriber hears
-    // them, so no on-device model is needed.
-    static std::optional<QString> problem(const QString& appName, const QStringList& languages, bool cloud);
+    // The first problem to tell the user, or none, with the sound server as
+    // it answered. `languages` are the call languages heard; `cloud` means
+    // the ElevenLabs transcriber hears them, so no on-device model is needed.
+    static std::optional<QString> problem(const QString& appName, const Sound& sound, const QStringList& languages,
+                                          bool cloud);
 };

@@ -12,6 +12,7 @@
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterPreflight.h"
 #include "Cuewell/prompter/PrompterStatus.h"
+#include "Cuewell/prompter/SoundAsk.h"
 #include "Platform/clock/Clock.h"
 
 using namespace std::chrono_literals;
@@ -110,13 +111,42 @@ void Prompter::reportCheck(const std::optional<QString>& previous) {
     });
 }
 
-void Prompter::preflight() {
-    if (active_ || mode_ != PrompterMode::meeting || !listen_ || status_) {
-        return;
-    }
+bool Prompter::preflightWanted() const {
+    return !active_ && !starting_ && mode_ == PrompterMode::meeting && listen_;
+}
+
+std::optional<QString> Prompter::preflightProblem(const PrompterPreflight::Sound& sound) const {
     const bool cloud = engine_ == HearingEngine::elevenlabs && hasElevenKey_;
     const QStringList heard = isAuto() ? pair() : QStringList{spoken_};
-    if (const auto problem = PrompterPreflight::problem(PrompterHost::appName, heard, cloud)) {
-        setStatus(*problem);
+    return PrompterPreflight::problem(PrompterHost::appName, sound, heard, cloud);
+}
+
+void Prompter::preflight() {
+    // What an earlier preflight said is asked again; any other line stays.
+    if (!preflightWanted() || (status_ && status_ != preflightSaid_)) {
+        return;
     }
+    sound_ = PrompterPreflight::sound();
+    preflightSaid_ = preflightProblem(*sound_);
+    setStatus(preflightSaid_);
+}
+
+void Prompter::preflightAfterCall() {
+    // Only a panel that said something before a call says it again.
+    if (!sound_ || !preflightWanted() || status_) {
+        return;
+    }
+    // What the sound server last answered is said at once, so the line
+    // does not blink; its new answer, asked off the GUI thread, then
+    // replaces it, unless a call began or something else was said meanwhile.
+    preflightSaid_ = preflightProblem(*sound_);
+    setStatus(preflightSaid_);
+    soundAsk_->ask([this](const PrompterPreflight::Sound& now) {
+        sound_ = now;
+        if (!preflightWanted() || status_ != preflightSaid_) {
+            return;
+        }
+        preflightSaid_ = preflightProblem(now);
+        setStatus(preflightSaid_);
+    });
 }

@@ -3,9 +3,15 @@
 #include "Cuewell/prompter/Prompter.h"
 #include "Platform/defaults/Defaults.h"
 
+#include "support/EventLoop.h"
+
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -14,7 +20,10 @@ using Sound = PrompterPreflight::Sound;
 class PrompterPreflightTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PrompterPreflight::sound = [this] { return sound; };
+        PrompterPreflight::sound = [this] {
+            askedOn = QThread::currentThread();
+            return sound;
+        };
         prompter.setLanguages(QStringLiteral("en-US"), std::nullopt);
     }
     void TearDown() override {
@@ -22,6 +31,7 @@ protected:
     }
 
     Sound sound{true, true};
+    std::atomic<QThread*> askedOn{nullptr};
     QTemporaryDir folder;
     platform::Defaults defaults{folder.filePath(QStringLiteral("defaults.conf"))};
     Prompter prompter{defaults};
@@ -85,6 +95,75 @@ TEST_F(PrompterPreflightTest, SaysNothingWhenNotListeningInScriptModeOrOverAnoth
     prompter.setStatus(QStringLiteral("ElevenLabs key saved."));
     prompter.preflight();
     EXPECT_EQ(prompter.status(), QStringLiteral("ElevenLabs key saved."));
+}
+
+TEST_F(PrompterPreflightTest, WhatKeepsTheCallFromBeingHeardIsTrueAgainAfterTheCall) {
+    const QString noMicrophone = QStringLiteral("No microphone is connected.");
+    sound = {true, false};
+    prompter.preflight();
+    ASSERT_EQ(prompter.status(), noMicrophone);
+
+    struct Row {
+        const char* name;
+        Sound during;  // the sound server as it answers once the call is over
+        std::optional<QString> atStop;
+        std::optional<QString> afterAsking;
+    };
+    const QList<Row> rows = {
+        {"still no microphone", {true, false}, noMicrophone, noMicrophone},
+        {"one plugged in during the call", {true, true}, noMicrophone, std::nullopt},
+        {"it went away during the next", {true, false}, std::nullopt, noMicrophone},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        prompter.setActive(true);
+        prompter.setStatus(QStringLiteral("Listening to the call"));
+        sound = row.during;
+        askedOn = nullptr;
+        prompter.stop();
+        // What the server last answered is said at once ...
+        EXPECT_EQ(prompter.status(), row.atStop);
+        // ... and the server is asked again, away from the GUI thread.
+        ASSERT_TRUE(testsupport::runUntil([&] { return askedOn != nullptr && prompter.status() == row.afterAsking; }));
+        EXPECT_NE(askedOn.load(), QThread::currentThread());
+    }
+
+    // The panel opened again later asks again what it said before.
+    ASSERT_EQ(prompter.status(), noMicrophone);
+    sound = {true, true};
+    prompter.preflight();
+    EXPECT_EQ(prompter.status(), std::nullopt);
+
+    // Not listening, nothing keeps a call from being heard.
+    prompter.setActive(true);
+    prompter.setStatus(QStringLiteral("Listening to the call"));
+    prompter.setListen(false);
+    prompter.stop();
+    EXPECT_EQ(prompter.status(), std::nullopt);
+}
+
+TEST_F(PrompterPreflightTest, AnAskMadeWhileOneIsOutIsAnsweredByTheNewerOne) {
+    sound = {true, false};
+    prompter.preflight();
+    // The first ask after a call waits until the test lets it go, and then
+    // answers as the server stood then; the one after it finds a microphone.
+    QSemaphore held;
+    std::atomic<int> asks{0};
+    PrompterPreflight::sound = [&held, &asks] {
+        if (++asks == 1) {
+            held.acquire();
+            return Sound{true, false};
+        }
+        return Sound{true, true};
+    };
+    for (int call = 0; call < 2; ++call) {
+        prompter.setActive(true);
+        prompter.stop();
+        EXPECT_EQ(prompter.status(), QStringLiteral("No microphone is connected."));
+    }
+    held.release();
+    ASSERT_TRUE(testsupport::runUntil([&] { return prompter.status() == std::nullopt; }));
+    EXPECT_EQ(asks.load(), 2);
 }
 
 }  // namespace
