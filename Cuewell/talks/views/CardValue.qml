@@ -4,27 +4,56 @@ import HelvaneUI
 import Cuewell
 
 // A row of the deck card: its title, a gap, and the current value with the
-// chevron that opens its menu.
+// chevron that opens its menu. A note, when given, stands in place of the
+// title, up to two lines in the warning's ink, and the row is as tall as
+// the card's note.
 Item {
     id: root
 
     property string title
     property string value
     property string tooltip
+    property string note
     property alias menu: holder.data
     readonly property var sizes: FlowLook.deckSizes
     signal opened()
 
-    implicitHeight: root.sizes.rowHeight
+    implicitHeight: root.note.length > 0 ? root.sizes.noteHeight : root.sizes.rowHeight
     implicitWidth: label.implicitWidth + 4 + shown.implicitWidth
 
     AppText {
         id: label
         anchors.verticalCenter: parent.verticalCenter
+        visible: root.note.length === 0
         text: root.title
         size: 11.5
         font.weight: Font.Medium
         color: Look.faint
+    }
+    AppText {
+        objectName: "rowNote"
+        anchors.left: parent.left
+        anchors.right: shown.left
+        anchors.rightMargin: 8
+        height: parent.height
+        visible: root.note.length > 0
+        text: root.note
+        size: 10.5
+        font.weight: Font.Medium
+        color: Look.warn
+        wraps: true
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Math.round(10.5 * 0.85)
+        verticalAlignment: Text.AlignVCenter
+
+        HoverHandler {
+            id: noteHover
+            enabled: !root.Environment.isStaticRender
+        }
+        ToolTip.visible: noteHover.hovered
+        ToolTip.text: root.note
     }
     Row {
         id: shown

@@ -184,8 +184,10 @@ Item {
         }
         CardValue {
             objectName: "authorRow"
+            note: root.model && root.model.third === DeckCardModel.NotedAuthor ? root.model.note : ""
             Layout.fillWidth: true
-            visible: root.model !== null && root.model.third === DeckCardModel.Author
+            visible: root.model !== null
+                     && (root.model.third === DeckCardModel.Author || root.model.third === DeckCardModel.NotedAuthor)
             title: root.texts.writtenBy ?? ""
             value: root.model ? root.model.authorLabel : ""
             onOpened: authorMenu.popup()

@@ -74,6 +74,8 @@ int DeckCardModel::third() const {
         return NoteRow;
     case decklooks::Third::author:
         return Author;
+    case decklooks::Third::notedAuthor:
+        return NotedAuthor;
     case decklooks::Third::none:
         break;
     }

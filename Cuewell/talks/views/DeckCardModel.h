@@ -51,6 +51,8 @@ public:
         Keys,
         NoteRow,
         Author,
+        // The author's row with the note in place of its title.
+        NotedAuthor,
         Nothing
     };
     Q_ENUM(Third)

@@ -18,13 +18,10 @@ Third third(TalkShow::Place place, bool keysAllowed, bool hasNote, bool writing,
     if (place == TalkShow::Place::there && !keysAllowed) {
         return Third::keys;
     }
-    if (hasNote) {
-        return Third::note;
-    }
     if (!writing && authorKnown) {
-        return Third::author;
+        return hasNote ? Third::notedAuthor : Third::author;
     }
-    return Third::none;
+    return hasNote ? Third::note : Third::none;
 }
 
 const QList<Place>& places() {

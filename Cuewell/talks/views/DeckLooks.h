@@ -31,6 +31,10 @@ enum class Third {
     keys,
     note,
     author,
+    // The note in place of "Written by", beside the author's menu: after a
+    // flow could not be written, the user reads why, picks another AI and
+    // makes the flow again.
+    notedAuthor,
     none,
 };
 Third third(TalkShow::Place place, bool keysAllowed, bool hasNote, bool writing, bool authorKnown);

@@ -11,6 +11,7 @@
 #include "Cuewell/talks/views/DeckSourcesModel.h"
 #include "Cuewell/talks/views/DeckViews.h"
 #include "FlowRunFixture.h"
+#include "ScriptedAI.h"
 #include "SetupScene.h"
 #include "support/SteppedAnimations.h"
 
@@ -54,6 +55,16 @@ protected:
         card.reset();
         chip.reset();
         FlowRunFixture::TearDown();
+    }
+    // The card alone, drawn in a real window.
+    void drawCard() {
+        scene = std::make_unique<SetupScene>(QByteArray(R"(
+            Rectangle {
+                color: Look.card
+                DeckCard { objectName: "card"; x: 16; y: 16; width: 320; model: deckCard }
+            })"),
+                                             QVariantMap{{u"deckCard"_s, QVariant::fromValue(card.get())}},
+                                             QSize(352, 300));
     }
     QStringList menuTexts() const {
         QStringList texts;
@@ -127,10 +138,12 @@ TEST(DeckLooks, WhatTheCardAndItsThirdRowShow) {
     };
     const Case cases[] = {
         {TalkShow::Place::there, false, true, false, true, Third::keys},
-        {TalkShow::Place::there, true, true, false, true, Third::note},
+        // A note with an author to pick: the note beside the author's menu.
+        {TalkShow::Place::there, true, true, false, true, Third::notedAuthor},
         {TalkShow::Place::here, false, false, false, true, Third::author},
         {TalkShow::Place::here, true, false, true, true, Third::none},
         {TalkShow::Place::text, true, true, true, true, Third::note},
+        {TalkShow::Place::here, true, true, false, false, Third::note},
         {TalkShow::Place::here, true, false, false, false, Third::none},
     };
     for (const Case& c : cases) {
@@ -224,6 +237,67 @@ TEST_F(DeckCardTest, TheThirdRowNamesTheAuthorOrTheKeysOrTheNote) {
     card->choosePlace(1);
     EXPECT_EQ(show->place(), TalkShow::Place::there);
     EXPECT_EQ(card->placeLabel(), u"My own app"_s);
+}
+
+// A flow the AI could not write leaves the user where they were: the deck
+// and the flow written before stay, the note says what went wrong, and the
+// author's row stays under it, so another AI is picked and the flow made
+// again from the card.
+TEST_F(DeckCardTest, AfterAFlowCouldNotBeWrittenAnotherAIIsPickedAndTried) {
+    const auto scripted = [](const QString& id, Provider provider, const QString& title,
+                             const std::shared_ptr<ScriptedAI::Record>& record) {
+        FlowModel made = author(id, provider, title);
+        made.make = [record] { return std::make_unique<ScriptedAI>(record); };
+        return made;
+    };
+    const auto failing = std::make_shared<ScriptedAI::Record>();
+    failing->answers = {u"No JSON here."_s, u"Still none."_s};
+    const auto writing = std::make_shared<ScriptedAI::Record>();
+    writing->answers = {u"{\"slide\":1,\"say\":\"We begin here.\"}\n"
+                        u"{\"slide\":2,\"say\":\"We go on.\"}\n"
+                        u"{\"slide\":3,\"say\":\"And we end here.\"}"_s};
+    authors = {scripted(u"claude-api:opus"_s, Provider::claude, u"Claude Opus"_s, failing),
+               scripted(u"gemini-api:pro"_s, Provider::gemini, u"Gemini Pro"_s, writing)};
+    // The author the user picked writes, else the first, as in the program.
+    show->chooseAuthor = [this]() -> std::optional<FlowModel> {
+        return show->author() ? show->author() : std::optional<FlowModel>(authors.constFirst());
+    };
+    talk(enteredLines);
+    const std::optional<Flow> before = show->flow();
+    drawCard();
+    card->makeFlow();
+    ASSERT_TRUE(testsupport::runUntil([this] { return !show->writing(); }));
+    ASSERT_TRUE(card->note().startsWith(u"The flow couldn't be written"_s)) << card->note().toStdString();
+    EXPECT_EQ(show->flow(), before) << "the flow written before is lost";
+    EXPECT_TRUE(card->ready());
+    testsupport::drainEvents();
+    SetupScene::keep(scene->grab(), u"deck-card-not-written"_s);
+    EXPECT_EQ(card->third(), DeckCardModel::NotedAuthor);
+    QQuickItem* authorRow = scene->find("authorRow");
+    ASSERT_TRUE(authorRow);
+    QQuickItem* authorNote = authorRow->findChild<QQuickItem*>(u"rowNote"_s);
+    ASSERT_TRUE(authorNote);
+    for (QQuickItem* shown : {authorRow, authorNote, scene->find("seeAndEdit")}) {
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString() << " is hidden after the failed write";
+    }
+    EXPECT_EQ(authorNote->property("text").toString(), card->note());
+    EXPECT_FALSE(scene->find("noteRow")->isVisible()) << "the note shows twice";
+    EXPECT_EQ(card->authorLabel(), u"Claude Opus"_s);
+    EXPECT_TRUE(menuTexts().contains(u"Gemini Pro"_s));
+    card->chooseAuthor(u"gemini-api:pro"_s);
+    EXPECT_EQ(card->authorLabel(), u"Gemini Pro"_s);
+    card->makeFlow();
+    EXPECT_TRUE(card->note().isEmpty()) << "a new write clears the note";
+    ASSERT_TRUE(testsupport::runUntil([this] { return !show->writing(); }));
+    EXPECT_TRUE(card->note().isEmpty()) << card->note().toStdString();
+    EXPECT_EQ(writing->turns.size(), 1) << "the AI picked after the failure did not write";
+    ASSERT_TRUE(show->flow());
+    EXPECT_EQ(show->flow()->script(), u"We begin here.\n\nWe go on.\n\nAnd we end here."_s);
+    testsupport::drainEvents();
+    EXPECT_EQ(card->third(), DeckCardModel::Author);
+    EXPECT_FALSE(authorNote->isVisible());
+    EXPECT_TRUE(authorRow->isVisible());
 }
 
 TEST_F(DeckCardTest, WhileACallRunsTheFlowCannotBeWrittenButStillOpens) {
@@ -322,13 +396,7 @@ TEST_F(DeckCardTest, TheCardChipAndSourcesDrawInEveryLook) {
 TEST_F(DeckCardTest, AScreenReaderReadsTheMenusItems) {
     talk(enteredLines);
     show->setMinutes(20);
-    scene =
-        std::make_unique<SetupScene>(QByteArray(R"(
-        Rectangle {
-            color: Look.card
-            DeckCard { objectName: "card"; x: 16; y: 16; width: 320; model: deckCard }
-        })"),
-                                     QVariantMap{{u"deckCard"_s, QVariant::fromValue(card.get())}}, QSize(352, 300));
+    drawCard();
     // Each menu's items as a reader meets them: name | description.
     const auto readOut = [&](const char* row) {
         QStringList items;
@@ -406,6 +474,16 @@ TEST_F(DeckCardTest, EveryRowLiesInsideTheTalksColumnOfTheSetup) {
              show->makeFlow();
          },
          {"placeRow", "noteRow", "makeFlow"}},
+        // A flow the AI could not write: the note, and the author's row
+        // under it to pick another AI.
+        {"not written",
+         [&] {
+             authors = someAuthors;
+             show->makeFlow();
+             ASSERT_TRUE(testsupport::runUntil([&] { return !show->writing(); }));
+             ASSERT_TRUE(show->note());
+         },
+         {"placeRow", "authorRow", "makeFlow"}},
     };
     for (const Case& c : cases) {
         c.state();
