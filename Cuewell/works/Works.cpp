@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QThreadPool>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 QString Works::worksKey() {
@@ -188,6 +190,25 @@ void Works::pick(const std::optional<QUuid>& id) {
     tell();
     save();
     emit allChanged();
+}
+
+void Works::pickForNextCall(const QUuid& id) {
+    if (session_.active()) {
+        next_ = id;
+        return;
+    }
+    next_.reset();
+    pick(id);
+}
+
+void Works::callEnded() {
+    if (!next_ || session_.active()) {
+        return;
+    }
+    const QUuid id = *std::exchange(next_, std::nullopt);
+    if (find(id)) {
+        pick(id);
+    }
 }
 
 void Works::remove(const QUuid& id) {

@@ -66,6 +66,12 @@ public:
     // Makes a work current (or none), keeping the outgoing brief with its
     // work and giving the session the incoming one. Refused during a call.
     void pick(const std::optional<QUuid>& id);
+    // Makes a work current for the coming call: at once, or, while a call
+    // runs (which keeps its own work), as soon as that call ends.
+    void pickForNextCall(const QUuid& id);
+    // The running call ended: the work picked for the next call becomes
+    // current, unless it was removed meanwhile.
+    void callEnded();
     // Deletes a work; when it was current, none is picked first.
     void remove(const QUuid& id);
     // Removes every work whose name, notes and files are all empty.
@@ -86,4 +92,6 @@ private:
     WorkSession& session_;
     QList<Work> all_;
     std::optional<QUuid> current_;
+    // Picked while a call ran, for the call after it.
+    std::optional<QUuid> next_;
 };

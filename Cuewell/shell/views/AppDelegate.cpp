@@ -580,7 +580,14 @@ void AppDelegate::routeShortcuts() {
 }
 
 void AppDelegate::watchCalls() {
-    const auto follow = [this] { shortcuts_.setInCall(prompter_.active()); };
+    const auto follow = [this] {
+        shortcuts_.setInCall(prompter_.active());
+        // A work made or picked in the editor during the call is the next
+        // call's.
+        if (!prompter_.active() && works_) {
+            works_->callEnded();
+        }
+    };
     follow();
     connect(&prompter_, &Prompter::activeChanged, this, follow, Qt::QueuedConnection);
 }

@@ -182,7 +182,7 @@ void WorkEditorModel::pressDelete() {
 
 void WorkEditorModel::pressDone() {
     if (!work().blank()) {
-        works_.pick(id_);
+        works_.pickForNextCall(id_);
     }
     done_();
 }

@@ -5,12 +5,14 @@ import HelvaneUI
 import Cuewell
 
 // The row of work chips in the prompter's setup card: every work as a
-// capsule, the current one lit with its pencil, then the add chip. It
-// scrolls sideways when the chips are wider than the card.
+// capsule, the current one lit, led by a check mark and ending in its
+// pencil, then the add chip. It scrolls sideways when the chips are wider
+// than the card.
 Flickable {
     id: root
 
     required property WorkRowModel model
+    readonly property var litMark: WorkLook.litMark
 
     implicitHeight: WorkLook.chipHeight
     contentWidth: chips.implicitWidth
@@ -39,6 +41,13 @@ Flickable {
                 anchors.verticalCenter: parent.verticalCenter
                 implicitHeight: WorkLook.chipHeight
                 implicitWidth: chipContent.implicitWidth + 2 * WorkLook.chipPadding
+                // A screen reader hears the work's name and whether it is
+                // the one the coming call is for.
+                Accessible.role: Accessible.Button
+                Accessible.name: chip.modelData.label
+                Accessible.checkable: true
+                Accessible.checked: chip.modelData.lit
+                Accessible.onPressAction: root.model.tap(chip.modelData.id)
 
                 Rectangle {
                     anchors.fill: parent
@@ -70,6 +79,21 @@ Flickable {
                     anchors.centerIn: parent
                     spacing: WorkLook.chipSpacing
 
+                    Item {
+                        objectName: "litMark"
+                        visible: chip.modelData.lit
+                        anchors.verticalCenter: parent.verticalCenter
+                        implicitWidth: root.litMark.width
+                        implicitHeight: root.litMark.height
+
+                        Symbol {
+                            anchors.centerIn: parent
+                            name: "checkmark"
+                            size: root.litMark.box
+                            leastLineWidth: root.litMark.lineWidth
+                            color: Look.window
+                        }
+                    }
                     Text {
                         objectName: "chipLabel"
                         anchors.verticalCenter: parent.verticalCenter

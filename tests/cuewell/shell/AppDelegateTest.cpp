@@ -368,6 +368,33 @@ TEST_F(Launch, TheTraysWorkEntryOpensTheCurrentWorkOrANewOne) {
     EXPECT_EQ(delegate->works().find(made)->name, "Ferlo");
 }
 
+// The tray's "Work…" during a call: the work made there and finished with
+// "Done" is not the running call's, which keeps its own, but is current as
+// soon as the call ends, so the next call is for it.
+TEST_F(Launch, AWorkMadeFromTheTrayDuringACallIsTheNextCallsWork) {
+    launch();
+    delegate->prompter().setActive(true);
+    testsupport::drainEvents();
+    delegate->editWork();
+    ASSERT_EQ(delegate->works().all().size(), 1);
+    const QUuid made = delegate->works().all().at(0).id;
+    platform::KeyedWindow* window = delegate->windows().window("work");
+    ASSERT_NE(window, nullptr);
+    auto* editor = qobject_cast<WorkEditorModel*>(window->rootObject()->property("editor").value<QObject*>());
+    ASSERT_NE(editor, nullptr);
+    editor->setName("Acme");
+    editor->pressDone();
+    testsupport::drainEvents();
+    EXPECT_EQ(delegate->windows().window("work"), nullptr);
+    EXPECT_EQ(delegate->works().current(), std::nullopt) << "the running call changed its work";
+    EXPECT_FALSE(delegate->prompter().work().has_value());
+    delegate->prompter().setActive(false);
+    testsupport::drainEvents();
+    EXPECT_EQ(delegate->works().current(), made);
+    ASSERT_TRUE(delegate->prompter().work().has_value());
+    EXPECT_EQ(delegate->prompter().work()->name, "Acme");
+}
+
 TEST_F(Launch, TheWorkRowOpensTheWorkWindowAndItsEditorActsOnTheOneStore) {
     defaults.set("prompter.brief", "plain");
     launch();

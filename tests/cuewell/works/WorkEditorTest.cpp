@@ -153,6 +153,27 @@ TEST_F(WorkEditorTest, DeleteTakesTwoPressesAndDoneMakesOnlyAFilledWorkCurrent) 
     EXPECT_EQ(closings, 3);
 }
 
+// "Done" during a call: the call keeps its work, and the work made in the
+// editor is the one the next call is for.
+TEST_F(WorkEditorTest, DoneDuringACallMakesTheWorkTheNextCallsOnce) {
+    session.running = true;
+    const QUuid id = works.make();
+    auto editor = editorFor(id);
+    editor->setName("Acme");
+    editor->add({file("contract.docx")});
+    editor->pressDone();
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(works.current(), std::nullopt);
+    editor->closed();
+    EXPECT_TRUE(works.find(id)) << "a filled work stays when its editor closes";
+    session.running = false;
+    works.callEnded();
+    EXPECT_EQ(works.current(), id);
+    ASSERT_TRUE(session.work());
+    EXPECT_EQ(session.work()->name, "Acme");
+    EXPECT_EQ(session.work()->files, QList<QUrl>{file("contract.docx")});
+}
+
 TEST_F(WorkEditorTest, DroppedFilesAreListedWithTheirMarks) {
     const QUuid id = works.make();
     auto editor = editorFor(id);

@@ -8,6 +8,7 @@
 #include "Cuewell/works/Works.h"
 #include "Cuewell/works/views/FolderSectionsModel.h"
 #include "Cuewell/works/views/WorkEditorModel.h"
+#include "Cuewell/works/views/WorkLook.h"
 #include "Cuewell/works/views/WorkRowModel.h"
 #include "FakeAI.h"
 #include "FakeWorkSession.h"
@@ -135,6 +136,63 @@ TEST_P(WorkViewsRenderTest, TheRowShowsTheAddChipAloneThenTheWorksWithTheLitOne)
     const QImage picture = full.grab();
     const QPoint inLit = labels.at(0)->mapToScene(QPointF(-4, 2)).toPoint();
     EXPECT_GT(qGray(picture.pixel(inLit)), 180) << "the lit chip is drawn on the pearl";
+}
+
+// The current work's chip reads as picked by more than its fill: a check
+// mark in the chip's ink leads its name, and a screen reader hears each
+// chip as a button that is checked or not, and presses it.
+TEST_P(WorkViewsRenderTest, TheLitChipCarriesACheckMarkAndReadsAsChecked) {
+    WorkRowModel row(works);
+    const QUuid ferlo = works.make();
+    works.change(ferlo, [](Work& work) { work.name = "Ferlo"; });
+    const QUuid acme = works.make();
+    works.change(acme, [](Work& work) { work.name = "Acme"; });
+    works.pick(ferlo);
+    Scene scene("WorkRow { model: subject; width: 400; height: 24 }", &row, {400, 24}, still());
+    const QList<QQuickItem*> chips = scene.all("chip");
+    const QList<QQuickItem*> marks = scene.all("litMark");
+    ASSERT_EQ(chips.size(), 2);
+    ASSERT_EQ(marks.size(), 2);
+    EXPECT_TRUE(marks.at(0)->isVisible());
+    EXPECT_FALSE(marks.at(1)->isVisible()) << "an unlit chip carries the mark";
+    const QImage picture = scene.grab();
+    EXPECT_TRUE(picture.save(testsupport::artefactPath(QStringLiteral("works"),
+                                                       QStringLiteral("work-row-lit-mark-%1").arg(still() ? 1 : 0))));
+    // The mark's strokes in the dark ink of the lit chip, across its frame.
+    const QRect frame =
+        marks.at(0)->mapRectToScene(QRectF(0, 0, marks.at(0)->width(), marks.at(0)->height())).toAlignedRect();
+    EXPECT_GE(frame.width(), WorkLook::litMarkWidth);
+    int inked = 0;
+    int left = frame.right();
+    int right = frame.left();
+    for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 110) {
+                ++inked;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    EXPECT_GE(inked, 10) << "the mark is too faint to read";
+    EXPECT_GE(right - left + 1, int(WorkLook::litMarkWidth) - 2) << "the mark is narrower than its frame";
+
+    for (int at = 0; at < chips.size(); ++at) {
+        SCOPED_TRACE(at);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(chips.at(at));
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->role(), QAccessible::Button);
+        EXPECT_EQ(reader->text(QAccessible::Name), at == 0 ? "Ferlo" : "Acme");
+        EXPECT_TRUE(reader->state().checkable);
+        EXPECT_EQ(bool(reader->state().checked), at == 0);
+    }
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(chips.at(1));
+    ASSERT_NE(reader, nullptr);
+    ASSERT_NE(reader->actionInterface(), nullptr);
+    reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    testsupport::drainEvents();
+    EXPECT_EQ(works.current(), acme) << "a screen reader's press picks the work";
+    EXPECT_TRUE(bool(QAccessible::queryAccessibleInterface(scene.all("chip").at(1))->state().checked));
 }
 
 TEST_P(WorkViewsRenderTest, TheEditorShowsItsFieldsDocumentsAndButtons) {

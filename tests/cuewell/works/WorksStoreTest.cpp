@@ -100,6 +100,61 @@ TEST_F(WorksStoreTest, PickingTheCurrentWorkOrPickingDuringACallChangesNothing) 
     EXPECT_EQ(defaults.data(Works::worksKey()), before);
 }
 
+// A work picked for the next call while a call runs: the running call keeps
+// its work, and the picked one becomes current as the call ends, so the
+// call after it has its name, notes and files.
+TEST_F(WorksStoreTest, AWorkPickedForTheNextCallDuringACallBecomesCurrentWhenItEnds) {
+    auto works = open();
+    const QUuid ferlo = works->make();
+    works->change(ferlo, [](Work& work) { work.name = "Ferlo"; });
+    const QUuid acme = works->make();
+    works->change(acme, [](Work& work) { work.name = "Acme"; });
+    const QUuid gone = works->make();
+    works->change(gone, [](Work& work) { work.name = "Gone"; });
+    session.said = "plain";
+
+    // Outside a call the pick is made at once.
+    works->pickForNextCall(ferlo);
+    EXPECT_EQ(works->current(), ferlo);
+    EXPECT_EQ(session.work()->name, "Ferlo");
+
+    struct Case {
+        const char* name;
+        QList<QUuid> picked;
+        bool removed;
+        std::optional<QUuid> after;
+    };
+    const Case cases[] = {
+        {"one pick", {acme}, false, acme},
+        {"the last of two picks", {acme, ferlo}, false, ferlo},
+        {"a work removed before the call ended", {gone}, true, ferlo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        works->pick(ferlo);
+        const qsizetype told = session.told.size();
+        session.running = true;
+        for (const QUuid& id : c.picked) {
+            works->pickForNextCall(id);
+        }
+        if (c.removed) {
+            works->remove(c.picked.constLast());
+        }
+        EXPECT_EQ(works->current(), ferlo) << "the running call changed its work";
+        EXPECT_EQ(session.told.size(), told);
+        works->callEnded();
+        EXPECT_EQ(works->current(), ferlo) << "picked while the call still runs";
+        session.running = false;
+        works->callEnded();
+        EXPECT_EQ(works->current(), c.after);
+        EXPECT_EQ(session.work()->name, works->find(*c.after)->name);
+        // Nothing is left waiting for a later call.
+        works->pick(ferlo);
+        works->callEnded();
+        EXPECT_EQ(works->current(), ferlo);
+    }
+}
+
 TEST_F(WorksStoreTest, ADeletedWorksBriefNeverBecomesThePlainBrief) {
     auto works = open();
     const QUuid ferlo = works->make();
