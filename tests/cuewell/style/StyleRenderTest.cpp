@@ -8,6 +8,7 @@
 
 #include "Cuewell/settings/views/Look.h"
 #include "Cuewell/style/views/LanguagesModel.h"
+#include "Cuewell/style/views/StyleSizes.h"
 #include "Cuewell/style/views/TalkViewModel.h"
 
 #include <QFont>
@@ -157,6 +158,69 @@ TEST_F(TalkFixture, TheLanguagesSectionDrawsAndItsListPicksWithReturn) {
     EXPECT_EQ(prompter.other(), "tr-TR");
     ASSERT_TRUE(testsupport::runUntil([&] { return scene.find("cuesRow")->isVisible(); }));
     EXPECT_FALSE(scene.find("languageSearch")) << "the list stayed open";
+}
+
+// The up-down chevron at the end of each language button reads as two
+// chevrons: the icon set draws them over a third of its box's width, so a
+// symbol drawn at the chevron's own size came out 3 px wide with lines under
+// a pixel, a faint smudge. Its ink now spans the chevron's frame, with one
+// gap between the two chevrons, in the faint ink, in the square the symbol
+// had, so the button keeps its width.
+TEST_F(TalkFixture, TheLanguageButtonsChevronSpansItsFrame) {
+    LanguagesModel languages(prompter);
+    SetupScene scene("LanguagesView { width: 560; languages: section }", {{"section", QVariant::fromValue(&languages)}},
+                     QSize(600, 520));
+    const QImage picture = scene.grab();
+    const qreal ratio = picture.devicePixelRatio();
+    for (const char* name : {"mineButton", "otherButton"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* button = scene.find(name);
+        ASSERT_TRUE(button);
+        QQuickItem* chevron = button->findChild<QQuickItem*>(QStringLiteral("chevron"));
+        ASSERT_TRUE(chevron);
+        const QVariantMap mark = StyleSizes::chevronMark();
+        EXPECT_DOUBLE_EQ(chevron->width(), StyleSizes::chevronSize);
+        EXPECT_DOUBLE_EQ(chevron->height(), StyleSizes::chevronSize);
+        const QRectF frame = chevron->mapRectToScene(QRectF(0, 0, chevron->width(), chevron->height()));
+        const QRect inPicture(QPoint(int(frame.left() * ratio) - 2, int(frame.top() * ratio) - 2),
+                              QPoint(int(frame.right() * ratio) + 2, int(frame.bottom() * ratio) + 2));
+        SetupScene::keep(
+            picture.copy(button->mapRectToScene(QRectF(0, 0, button->width(), button->height())).toAlignedRect()),
+            QStringLiteral("language-button-%1").arg(QString::fromLatin1(name)));
+        // The button's own fill, left of the chevron and clear of its text.
+        const QColor fill = picture.pixelColor(inPicture.left() - 2, inPicture.center().y());
+        const auto inked = [&](int x, int y) {
+            return qGray(picture.pixelColor(x, y).rgb()) - qGray(fill.rgb()) >
+                   (qGray(Look::faint().rgb()) - qGray(fill.rgb())) / 2;
+        };
+        int left = inPicture.right();
+        int right = inPicture.left();
+        int top = inPicture.bottom();
+        int bottom = inPicture.top();
+        int ink = 0;
+        for (int y = inPicture.top(); y <= inPicture.bottom(); ++y) {
+            for (int x = inPicture.left(); x <= inPicture.right(); ++x) {
+                if (inked(x, y)) {
+                    ++ink;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        ASSERT_GT(ink, 0) << "no chevron drawn";
+        EXPECT_GE((right - left + 1) / ratio, mark.value(QStringLiteral("width")).toDouble() - 1) << "too narrow";
+        EXPECT_GE((bottom - top + 1) / ratio, StyleSizes::chevronSize - 1) << "too short";
+        EXPECT_GE(ink / (ratio * ratio), 20) << "too faint to read";
+        // The gap between the upper chevron and the lower one.
+        const int middle = (top + bottom) / 2;
+        bool gap = true;
+        for (int x = left; x <= right; ++x) {
+            gap = gap && !inked(x, middle);
+        }
+        EXPECT_TRUE(gap) << "the two chevrons run together";
+    }
 }
 
 TEST_F(TalkFixture, TheSayCardsLinksAreUnderlinedAndNoOtherLinkIs) {
