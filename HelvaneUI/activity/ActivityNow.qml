@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The NOW card: what goes on at this moment, the most urgent first, with a
@@ -65,7 +64,7 @@ Item {
             // Qt 6.4's linter does not see the ids of the enclosing file inside an
             // inline delegate; they resolve at run time.
             // qmllint disable unqualified
-            T.AbstractButton {
+            FocusableButton {
                 id: nowRow
                 required property int index
                 readonly property var row: root.model.rows[index] ?? ({})
@@ -185,7 +184,7 @@ Item {
             }
         }
 
-        T.AbstractButton {
+        FocusableButton {
             objectName: "nowMore"
             visible: root.model.hasMore
             topPadding: 4

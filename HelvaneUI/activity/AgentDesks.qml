@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // Who is at work, as a grid of desks: the assistant's tile, then one tile
@@ -52,7 +51,7 @@ Item {
                             active: cell.modelData.active
                             accessibleLabel: cell.modelData.accessibleLabel
                         }
-                        T.AbstractButton {
+                        FocusableButton {
                             objectName: "deskButton"
                             anchors.fill: parent
                             visible: !cell.modelData.assistant

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The selected day's entries: a heading with the day, who has how many
@@ -38,7 +37,7 @@ Column {
             color: root.Environment.palette.muted
         }
         Item { Layout.fillWidth: true }
-        T.AbstractButton {
+        FocusableButton {
             id: addButton
             objectName: "calendarAdd"
             visible: root.model.canAdd

@@ -1,11 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // One entry of the agenda: its colour bar, title, time and detail, note,
 // who does it and its state. The whole row is one button.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     // The model's row: {title, timeLine, note, hasNote, state, done,

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // One day of the grid or the strip: its number (on a red disc today, in a
 // white ring when selected) over up to three dots of its entries.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     // {day, number, inMonth, today, bold, ring, dots, accessibleLabel}.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The planning calendar: the month and year looked at, a line naming the
@@ -75,11 +74,12 @@ Item {
                         // Qt 6.4's linter does not see the ids of the enclosing file inside an
                         // inline delegate; they resolve at run time.
                         // qmllint disable unqualified
-                        T.AbstractButton {
+                        FocusableButton {
                             id: segment
                             required property int index
                             // {mode, label, current}, kept in place as the mode changes.
                             readonly property var modelData: root.model.segments[segment.index]
+                            ringRadius: height / 2
                             objectName: "calendarSegment-" + modelData.mode
                             leftPadding: 9
                             rightPadding: 9
@@ -121,8 +121,9 @@ Item {
                     symbol: "chevron.left"
                     onClicked: root.model.step(-1)
                 }
-                T.AbstractButton {
+                FocusableButton {
                     id: todayButton
+                    ringRadius: height / 2
                     objectName: "calendarToday"
                     anchors.verticalCenter: parent.verticalCenter
                     leftPadding: 8

@@ -1,13 +1,13 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A round 24-point control of the calendar holding one symbol.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property string symbol
 
+    ringRadius: width / 2
     implicitWidth: 24
     implicitHeight: 24
     Accessible.name: symbol

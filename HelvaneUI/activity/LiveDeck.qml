@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The live deck on the notch shell's home page: folded, a pill counting
@@ -27,8 +26,9 @@ Item {
         value: root.visible && root.Window.window !== null && !root.still
     }
 
-    T.AbstractButton {
+    FocusableButton {
         id: pill
+        ringRadius: height / 2
         objectName: "deckPill"
         visible: root.model.drawn && !root.model.showsList
         leftPadding: 10
@@ -142,7 +142,7 @@ Item {
                 // Qt 6.4's linter does not see the ids of the enclosing file inside an
                 // inline delegate; they resolve at run time.
                 // qmllint disable unqualified
-                T.AbstractButton {
+                FocusableButton {
                     id: deckRow
                     required property int index
                     readonly property var row: root.model.rows[index] ?? ({})
@@ -364,8 +364,9 @@ Item {
                             Layout.fillWidth: true
                             Layout.minimumWidth: 6
                         }
-                        T.AbstractButton {
+                        FocusableButton {
                             id: action
+                            ringRadius: height / 2
                             objectName: "deckAction"
                             visible: deckRow.row.trailing === "action"
                             leftPadding: 7
@@ -431,7 +432,7 @@ Item {
                 width: stack.width
                 spacing: 10
 
-                T.AbstractButton {
+                FocusableButton {
                     objectName: "deckMore"
                     visible: root.model.moreLabel.length > 0
                     implicitWidth: moreText.implicitWidth
@@ -447,7 +448,7 @@ Item {
                     }
                 }
                 Item { Layout.fillWidth: true }
-                T.AbstractButton {
+                FocusableButton {
                     objectName: "deckFold"
                     visible: root.model.showsFold
                     implicitWidth: foldSymbol.implicitWidth

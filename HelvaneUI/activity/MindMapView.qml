@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The task map: a card for every lane, task, worker and finished task in
@@ -138,10 +137,11 @@ Item {
     Repeater {
         model: root.model.nodes.length
         // qmllint disable unqualified
-        T.AbstractButton {
+        FocusableButton {
             id: card
             required property int index
             readonly property var node: root.model.nodes[index] ?? ({})
+            ringRadius: 10
             objectName: "mapCard-" + (node.id ?? "")
             x: (node.x ?? 0) - width / 2
             y: (node.y ?? 0) - height / 2
@@ -282,8 +282,9 @@ Item {
                     font: MindMapLooks.titleFont
                     color: root.Environment.palette.primary
                 }
-                T.AbstractButton {
+                FocusableButton {
                     id: action
+                    ringRadius: height / 2
                     objectName: "mapAction"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter

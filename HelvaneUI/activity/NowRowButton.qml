@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A row's symbol button of the NOW card, with its help as a tooltip.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property string symbol

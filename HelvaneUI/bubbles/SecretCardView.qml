@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The card that asks for a secret an AI needs: what it is for and its name
@@ -126,7 +125,7 @@ Item {
             }
         }
 
-        T.AbstractButton {
+        FocusableButton {
             id: dropZone
             objectName: "secretDrop"
             Layout.fillWidth: true
@@ -206,7 +205,7 @@ Item {
                 font: SecretCardLooks.footerFont
                 color: root.Environment.palette.muted
             }
-            T.AbstractButton {
+            FocusableButton {
                 id: cancelButton
                 objectName: "secretCancel"
                 text: SecretCardLooks.cancel

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A sent message's attachments in one row: a picture file as a thumbnail
@@ -27,8 +26,9 @@ Row {
         // The linter does not see this file's ids inside the delegate; they
         // resolve at run time.
         // qmllint disable unqualified
-        delegate: T.AbstractButton {
+        delegate: FocusableButton {
             id: item
+            ringRadius: item.chip ? SentAttachmentsLooks.chipRadius : SentAttachmentsLooks.thumbnailRadius
             objectName: "sentItem"
             required property var modelData
             readonly property bool chip: item.modelData.kind === "chip"

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import QtQuick.Controls
 import HelvaneUI
 
@@ -173,8 +172,9 @@ Item {
                 RowLayout {
                     visible: transferRow.done
                     spacing: 6
-                    T.AbstractButton {
+                    FocusableButton {
                         id: openChip
+                        ringRadius: height / 2
                         objectName: "transferOpen"
                         text: TransfersLooks.open
                         leftPadding: 9
@@ -196,7 +196,7 @@ Item {
                             color: TransfersLooks.chipFill
                         }
                     }
-                    T.AbstractButton {
+                    FocusableButton {
                         id: folderButton
                         objectName: "transferReveal"
                         implicitWidth: 18

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // One file of the open tray: its tile, 70 points high, with the buttons
@@ -35,7 +34,8 @@ Item {
             path: root.path
             corner: 9
 
-            T.AbstractButton {
+            FocusableButton {
+                ringRadius: width / 2
                 objectName: "trayRemove"
                 anchors.top: parent.top
                 anchors.right: parent.right
@@ -60,7 +60,8 @@ Item {
                     }
                 }
             }
-            T.AbstractButton {
+            FocusableButton {
+                ringRadius: width / 2
                 objectName: "trayAttach"
                 anchors.top: parent.top
                 anchors.left: parent.left

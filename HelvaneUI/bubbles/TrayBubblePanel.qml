@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The open tray's panel: a header with the count, "Clear" and the close
@@ -76,7 +75,7 @@ Item {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
-            T.AbstractButton {
+            FocusableButton {
                 objectName: "trayClear"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.files.length > 0
@@ -91,8 +90,9 @@ Item {
                     color: TrayBubbleLooks.clearColor
                 }
             }
-            T.AbstractButton {
+            FocusableButton {
                 id: close
+                ringRadius: width / 2
                 objectName: "trayClose"
                 implicitWidth: 20
                 implicitHeight: 20

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import QtQuick.Controls
 import HelvaneUI
 
@@ -216,7 +215,7 @@ Item {
 
         Item { Layout.minimumWidth: 6; Layout.fillWidth: false }
 
-        T.AbstractButton {
+        FocusableButton {
             id: installButton
             objectName: "updateInstall"
             visible: root.look.action === UpdateBarLooks.actionInstall
@@ -249,7 +248,7 @@ Item {
                 PearlSurface { anchors.fill: parent }
             }
         }
-        T.AbstractButton {
+        FocusableButton {
             id: closeButton
             objectName: "updateDismiss"
             visible: root.look.action === UpdateBarLooks.actionDismiss

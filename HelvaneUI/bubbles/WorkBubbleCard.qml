@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // One row of work on the open work bubble: its icon, title and amount, a
@@ -138,7 +137,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 5
 
-                T.AbstractButton {
+                FocusableButton {
                     objectName: "workCardStop"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.card.showsStop ?? false
@@ -153,8 +152,9 @@ Item {
                         color: WorkBubbleLooks.palette.warning
                     }
                 }
-                T.AbstractButton {
+                FocusableButton {
                     id: putAway
+                    ringRadius: width / 2
                     objectName: "workCardPutAway"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.card.showsPutAway ?? false

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The open work bubble's panel, read normally inside the mirrored neck:
@@ -55,7 +54,7 @@ Item {
                 color: WorkBubbleLooks.palette.muted
             }
         }
-        T.AbstractButton {
+        FocusableButton {
             objectName: "workClose"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter

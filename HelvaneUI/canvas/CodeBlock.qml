@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Shapes
-import QtQuick.Templates as T
 import HelvaneUI
 
 // Source code or other preformatted text in the monospaced face on a dark
@@ -61,7 +60,7 @@ Item {
                 elide: Text.ElideRight
             }
 
-            T.AbstractButton {
+            FocusableButton {
                 id: copy
                 objectName: "codeCopy"
                 anchors.right: parent.right

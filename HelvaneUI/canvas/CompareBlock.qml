@@ -177,6 +177,7 @@ Item {
 
                 PressScale {
                     id: choose
+                    ringRadius: height / 2
                     objectName: "compareChoose"
                     x: CompareBlockLooks.padding
                     y: Math.max(stack.y + stack.implicitHeight + CompareBlockLooks.stackSpacing,

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The changes of one git worktree against its base: a header with the
@@ -190,7 +189,7 @@ Item {
                                                                && diffModel.linesShown.indexOf(modelData.path) >= 0
                             width: files.width
 
-                            T.AbstractButton {
+                            FocusableButton {
                                 id: toggle
                                 objectName: "diffFileButton"
                                 width: file.width
@@ -342,6 +341,7 @@ Item {
                 // qmllint disable unqualified
                 PressScale {
                     id: action
+                    ringRadius: height / 2
                     required property int index
                     required property var modelData
                     objectName: "diffAction_" + index

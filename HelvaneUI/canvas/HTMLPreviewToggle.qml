@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // An HTML segment of a reply: the page, with a small link above it that
@@ -16,7 +15,7 @@ Item {
 
     implicitHeight: link.height + ReplyDocLooks.toggleSpacing + shown.height
 
-    T.AbstractButton {
+    FocusableButton {
         id: link
         objectName: "htmlToggle"
         anchors.right: parent.right

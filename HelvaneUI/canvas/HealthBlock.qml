@@ -140,6 +140,7 @@ Item {
                         }
                         PressScale {
                             id: fix
+                            ringRadius: height / 2
                             objectName: "healthFix"
                             visible: card.modelData.hasFix
                             enabled: !card.fixing

@@ -265,6 +265,7 @@ Item {
                             // qmllint disable unqualified
                             PressScale {
                                 id: button
+                                ringRadius: height / 2
                                 required property int index
                                 readonly property var modelData: root.buttons[index]
                                 objectName: "mailButton_" + modelData.action

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The press style of a canvas's buttons: held down, the button shrinks to
 // 95 % around its centre and springs back when released. It changes
 // nothing else; the button brings its own label and background.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     hoverEnabled: !Environment.isStaticRender

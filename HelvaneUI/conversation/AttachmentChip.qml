@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // One attachment chip: the picture (an image's thumbnail, else the
 // document symbol), the title on one line and the remove button; a pasted
 // text opens for reading on a click, in a popover under the chip.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     required property string id
@@ -16,6 +15,7 @@ T.AbstractButton {
     required property string symbol
     property AttachmentChipsModel chips: AttachmentChipsModel {}
 
+    ringRadius: AttachmentLooks.chipRadius
     objectName: "attachmentChip"
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     hoverEnabled: !Environment.isStaticRender

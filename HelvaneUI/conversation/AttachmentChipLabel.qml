@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The label of an attachment chip: its picture, its title and the remove
@@ -66,7 +65,8 @@ Row {
         elide: Text.ElideRight
         maximumLineCount: 1
     }
-    T.AbstractButton {
+    FocusableButton {
+        ringRadius: width / 2
         objectName: "attachmentRemove"
         anchors.verticalCenter: parent.verticalCenter
         implicitWidth: AttachmentLooks.removeSide

@@ -1,13 +1,12 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A chip on the lit surface that shows the current choice and, when
 // clicked, opens a menu of the first item, a divider and the other
 // items; it tells which one was chosen.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property string menuName
@@ -24,6 +23,7 @@ T.AbstractButton {
 
     hoverEnabled: !Environment.isStaticRender
     focusPolicy: Qt.StrongFocus
+    ringRadius: ComposerLooks.chipRadius
     font: ComposerLooks.chipFont
     padding: ComposerLooks.chipPadding
     readonly property real fullWidth: implicitContentWidth + leftPadding + rightPadding
@@ -45,11 +45,6 @@ T.AbstractButton {
         markId: root.markId
         markOpacity: root.markOpacity
         mostTextWidth: root.mostWidth > 0 ? root.mostWidth - root.leftPadding - root.rightPadding : -1
-    }
-
-    FocusRing {
-        visible: root.visualFocus
-        cornerRadius: ComposerLooks.chipRadius
     }
 
     AppMenu {

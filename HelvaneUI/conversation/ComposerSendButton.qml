@@ -1,16 +1,16 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The composer's Send button: a light circle with a dark arrow when there
 // is something to send, a faint one with a muted arrow (and disabled) when
 // the draft is empty; the change between the two animates.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property bool empty: true
     readonly property motion hover: MotionContexts.animation(MotionContexts.Hover, Environment.reduceMotion)
 
+    ringRadius: width / 2
     objectName: "composerSend"
     enabled: !empty
     implicitWidth: ComposerLooks.sendSide

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // Another member's AI asking for one of the user's stored keys: who asks,
@@ -118,13 +117,14 @@ Item {
                     // Qt 6.4's linter does not see the ids of the enclosing file inside an
                     // inline delegate; they resolve at run time.
                     // qmllint disable unqualified
-                    T.AbstractButton {
+                    FocusableButton {
                         id: chip
                         required property int index
                         required property string modelData
                         readonly property bool selected: index === root.model.selectedChip
                         readonly property color ink: selected ? root.model.selectedInk
                                                               : root.Environment.palette.primary
+                        ringRadius: height / 2
                         objectName: "keyChip"
                         hoverEnabled: !root.Environment.isStaticRender
                         leftPadding: root.model.chipPadX

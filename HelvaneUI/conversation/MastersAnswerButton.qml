@@ -5,6 +5,7 @@ import HelvaneUI
 // capsule, black on white for the primary answer.
 MastersPlainButton {
     id: root
+    ringRadius: height / 2
 
     property bool primary: false
 

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A plain button of the thread between the AIs: a text with an optional
 // symbol before it, in the given face and colour, with no frame of its own.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property string symbol

@@ -1,16 +1,16 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // One line about a message between the AIs of a project, marked when it
 // waits for the user's answer; a click anywhere on the capsule opens the
 // whole thread.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property MastersPulseModel model: MastersPulseModel {}
 
+    ringRadius: height / 2
     hoverEnabled: !Environment.isStaticRender
     leftPadding: MastersThreadLooks.pulsePadX
     rightPadding: MastersThreadLooks.pulsePadX

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The dictation button: a microphone while idle, a bright capsule with the
@@ -11,7 +10,7 @@ import HelvaneUI
 // `holding(false)` once as it comes up, and without it the key passes on.
 // It sits on the composer's lit surface, so its idle symbol takes the dark
 // palette in both schemes.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property bool listening: false
@@ -22,6 +21,7 @@ T.AbstractButton {
     readonly property var glow: DictationLooks.glow(listening, level)
 
     focusPolicy: Qt.StrongFocus
+    ringRadius: height / 2
     hoverEnabled: !Environment.isStaticRender
     implicitWidth: listening ? DictationLooks.micListeningWidth : DictationLooks.micIdleWidth
     implicitHeight: DictationLooks.micHeight

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The project scope as a pill: the project's picture and name with a
@@ -37,7 +36,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: ComposerLooks.pillSpacing
 
-        T.AbstractButton {
+        FocusableButton {
             id: toggle
             objectName: "scopePillButton"
             anchors.verticalCenter: parent.verticalCenter
@@ -82,8 +81,9 @@ Item {
             }
         }
 
-        T.AbstractButton {
+        FocusableButton {
             id: clear
+            ringRadius: width / 2
             objectName: "scopePillClear"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.model.scopeIsProject

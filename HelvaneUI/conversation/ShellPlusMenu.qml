@@ -1,13 +1,12 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The shell row's "+": a menu of the project scope ("All projects" and the
 // first 200 projects under "Project"), then, when the host has them, the
 // AI's settings and the repository status.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property ComposerModel composer: ComposerModel {}
@@ -18,6 +17,7 @@ T.AbstractButton {
     implicitHeight: ShellComposerLooks.plusSide
     hoverEnabled: !Environment.isStaticRender
     focusPolicy: Qt.StrongFocus
+    ringRadius: height / 2
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: ShellComposerLooks.plusLabel
 
@@ -30,11 +30,6 @@ T.AbstractButton {
             size: ShellComposerLooks.plusFont.pixelSize
             color: LitSurfaceLook.palette.secondary
         }
-    }
-
-    FocusRing {
-        visible: root.visualFocus
-        cornerRadius: root.height / 2
     }
 
     AppMenu {

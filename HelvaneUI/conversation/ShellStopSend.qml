@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The shell row's Stop and Send group. With nothing to send while an
@@ -24,8 +23,9 @@ Row {
         onActivated: root.shell.stop()
     }
 
-    T.AbstractButton {
+    FocusableButton {
         id: bigStop
+        ringRadius: ShellComposerLooks.bigStopRadius
         objectName: "shellBigStop"
         anchors.verticalCenter: parent.verticalCenter
         visible: opacity > 0
@@ -59,7 +59,8 @@ Row {
         }
     }
 
-    T.AbstractButton {
+    FocusableButton {
+        ringRadius: ShellComposerLooks.smallStopRadius
         objectName: "shellSmallStop"
         anchors.verticalCenter: parent.verticalCenter
         visible: root.look.smallStop
@@ -87,7 +88,8 @@ Row {
         }
     }
 
-    T.AbstractButton {
+    FocusableButton {
+        ringRadius: ShellComposerLooks.sendRadius
         objectName: "shellSend"
         anchors.verticalCenter: parent.verticalCenter
         visible: !root.look.bigStopAlone

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The slash commands offered while a command is typed, one row each with
@@ -33,7 +32,7 @@ Item {
         Repeater {
             model: root.commands
 
-            T.AbstractButton {
+            FocusableButton {
                 id: row
 
                 required property var modelData

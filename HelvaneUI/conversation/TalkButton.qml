@@ -1,13 +1,12 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The composer's talk button: starts talk mode, or ends it while talking.
 // When talk mode cannot be used (`unavailable` set, an empty reason too)
 // it is a dimmed mark that does nothing when clicked and tells why in a
 // pearl capsule above it while the pointer is over it.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property bool talking: false
@@ -21,6 +20,7 @@ T.AbstractButton {
     implicitHeight: TalkLooks.buttonSide
     hoverEnabled: !Environment.isStaticRender
     focusPolicy: available ? Qt.StrongFocus : Qt.NoFocus
+    ringRadius: width / 2
     Accessible.role: available ? Accessible.Button : Accessible.StaticText
     Accessible.name: look.accessibleLabel
     Accessible.description: available ? look.help : ""

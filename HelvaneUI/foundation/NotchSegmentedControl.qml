@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A switch between two named choices for the dark notch: a dark capsule
@@ -54,11 +53,12 @@ Item {
                 // Qt 6.4's linter does not see the ids of the enclosing file
                 // inside an inline delegate; they resolve at run time.
                 // qmllint disable unqualified
-                T.AbstractButton {
+                FocusableButton {
                     id: half
                     required property bool modelData
                     readonly property bool selected: root.selection === half.modelData
                     readonly property bool pointed: choice.hovered === (half.modelData ? 1 : 0)
+                    ringRadius: height / 2
                     width: row.width / 2
                     height: Math.max(row.height, choice.halfMinHeight)
                     hoverEnabled: !Environment.isStaticRender

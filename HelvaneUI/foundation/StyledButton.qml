@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A button in one of the library's styles (`ButtonKinds.Primary`,
@@ -11,7 +10,7 @@ import HelvaneUI
 // pressable row puts its own content in `contentItem`. Full-width styles
 // fill their layout's width. The focus ring shows while the keyboard is on
 // the button, never after a click.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property int buttonStyle: ButtonKinds.Ghost
@@ -21,6 +20,8 @@ T.AbstractButton {
     property bool small: false
     readonly property buttonlook look: face.look
     readonly property real shapeRadius: look.radius < 0 ? height / 2 : look.radius
+
+    ringRadius: shapeRadius
 
     hoverEnabled: !Environment.isStaticRender
     Layout.fillWidth: look.fullWidth
@@ -57,11 +58,6 @@ T.AbstractButton {
         pill: root.pill
         wide: root.wide
         small: root.small
-    }
-
-    FocusRing {
-        visible: root.visualFocus
-        cornerRadius: root.shapeRadius
     }
 
     contentItem: ButtonLabel {

@@ -1,17 +1,17 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The round glass button of a phone screen's header: a symbol on a 40-point
 // glass circle. A tap runs `tapAction` when one is given (`action` is the
 // Qt button's own); the screen reader reads `label`.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property string symbol
     property string label
     property var tapAction: null
 
+    ringRadius: width / 2
     implicitWidth: PhoneTokens.iconButtonSide
     implicitHeight: PhoneTokens.iconButtonSide
     Accessible.role: Accessible.Button

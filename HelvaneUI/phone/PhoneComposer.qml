@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The phone's message bar along the bottom of its screens: a glass "+"
@@ -31,7 +30,7 @@ Item {
         anchors.rightMargin: root.look.paddingH
         spacing: root.look.spacing
 
-        T.AbstractButton {
+        FocusableButton {
             id: plus
             objectName: "phoneComposerPlus"
             width: root.look.height
@@ -158,8 +157,9 @@ Item {
                         color: root.Environment.palette.secondary
                     }
                 }
-                T.AbstractButton {
+                FocusableButton {
                     id: send
+                    ringRadius: width / 2
                     objectName: "phoneComposerSend"
                     anchors.verticalCenter: parent.verticalCenter
                     width: root.look.sendSide

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The first screen of the phone: the header with the user's AI and its
@@ -35,7 +34,7 @@ PhoneScreen {
     Column {
         width: parent.width
 
-        T.AbstractButton {
+        FocusableButton {
             objectName: "phoneHomeHeader"
             width: parent.width
             implicitHeight: implicitContentHeight
@@ -93,7 +92,8 @@ PhoneScreen {
                     icon: RowIcons.glyph(modelData.glyph)
                     separator: modelData.separator
                     trailing: Component {
-                        T.AbstractButton {
+                        FocusableButton {
+                            ringRadius: height / 2
                             objectName: "phoneHomeReview"
                             padding: 0
                             leftPadding: root.screenLook.reviewPaddingH
@@ -134,7 +134,7 @@ PhoneScreen {
                 // inside an inline delegate; they resolve at run time.
                 // qmllint disable unqualified
                 model: root.model.projectRows
-                T.AbstractButton {
+                FocusableButton {
                     id: projectButton
                     required property var modelData
                     required property int index
@@ -179,7 +179,7 @@ PhoneScreen {
                 // inside an inline delegate; they resolve at run time.
                 // qmllint disable unqualified
                 model: root.model.readyRows
-                T.AbstractButton {
+                FocusableButton {
                     id: readyButton
                     required property var modelData
                     objectName: "phoneHomeReadyRow"

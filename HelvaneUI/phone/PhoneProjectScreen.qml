@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // One project on the phone: its counters, the tab picker and, on the
@@ -74,7 +73,7 @@ PhoneScreen {
 
                 Repeater {
                     model: group.modelData.rows
-                    T.AbstractButton {
+                    FocusableButton {
                         id: agentButton
                         required property var modelData
                         objectName: "phoneProjectAgentRow"
@@ -96,7 +95,7 @@ PhoneScreen {
                         }
                     }
                 }
-                T.AbstractButton {
+                FocusableButton {
                     objectName: "phoneProjectToggle"
                     visible: group.modelData.toggle.length > 0
                     width: parent ? parent.width : 0

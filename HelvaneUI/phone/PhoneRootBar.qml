@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The phone stack's bar, in white: the back arrow while a page lies under
@@ -45,7 +44,7 @@ Item {
     }
     onPageTrailingChanged: takeTrailing()
 
-    T.AbstractButton {
+    FocusableButton {
         objectName: "phoneRootBack"
         visible: root.canGoBack
         x: root.look.barPadding

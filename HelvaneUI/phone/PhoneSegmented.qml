@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // Picks one of a fixed list of options: a dark capsule track with one
 // segment per option and a lighter capsule under the selected one. Live,
 // a click or the arrow keys write the picked option into `selection` and
-// do nothing else; in a static render it is a still picture that never
+// do nothing else, and while Tab has put the keyboard on it a ring shows
+// round it; in a static render it is a still picture that never
 // changes it. `label` gives an option's text.
 Item {
     id: root
@@ -52,6 +52,12 @@ Item {
         radius: height / 2
         color: root.look.track
     }
+    // Only Tab gives the control the keyboard (its segments take none from
+    // a click), so the ring shows for the keyboard alone.
+    FocusRing {
+        visible: root.activeFocus
+        cornerRadius: root.height / 2
+    }
 
     Item {
         id: segments
@@ -79,7 +85,7 @@ Item {
                 // Qt 6.4's linter does not see the ids of the enclosing file
                 // inside an inline delegate; they resolve at run time.
                 // qmllint disable unqualified
-                T.AbstractButton {
+                FocusableButton {
                     id: segment
                     objectName: "segment"
                     required property var modelData

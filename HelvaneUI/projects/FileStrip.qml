@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // Files as a row of tiles with their names, scrolling sideways, and the
@@ -50,7 +49,7 @@ Column {
                 // The linter does not see this file's ids inside the
                 // delegate; they resolve at run time.
                 // qmllint disable unqualified
-                delegate: T.AbstractButton {
+                delegate: FocusableButton {
                     id: item
                     objectName: "stripItem"
                     required property string modelData

@@ -1,13 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // One folder on an import step: its mark, name and line, and the review's
 // note or the busy mark while its past is looked up. The whole row takes a
 // tap, which the route applies only where it may; a hairline lies over its
 // bottom edge. `row` is one of the page's rows.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property var row: ({})

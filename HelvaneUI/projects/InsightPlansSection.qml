@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The project's plans: the first seven, each ticked when done, with its
@@ -32,7 +31,7 @@ InsightSection {
     Repeater {
         model: root.plans.rows ?? []
 
-        T.AbstractButton {
+        FocusableButton {
             id: plan
             required property var modelData
             objectName: "plan:" + modelData.id

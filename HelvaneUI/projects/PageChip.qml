@@ -1,15 +1,16 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A capsule chip of a project page: white with black ink while marked,
 // faint otherwise, with an optional symbol before its label.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property string label
     property string symbol
     property bool marked: false
+
+    ringRadius: height / 2
     verticalPadding: ProjectPageLooks.choicePaddingV
 
     hoverEnabled: !Environment.isStaticRender

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A project's picture: its own picture when its file gives one, else its
@@ -137,7 +136,7 @@ Item {
         }
     }
 
-    T.AbstractButton {
+    FocusableButton {
         id: button
         objectName: "avatarButton"
         anchors.fill: parent

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // One project of the Projects page as a card: its picture, name and what
@@ -8,7 +7,7 @@ import HelvaneUI
 // inside the rounded face calls `open`; under the pointer the face lights,
 // its rim takes the project's tint and it grows a little, on a spring.
 // `card` is one of the route's `cards`.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property var card: ({})
@@ -22,6 +21,7 @@ T.AbstractButton {
     signal editIcon()
     signal dropIcon(url file)
 
+    ringRadius: ProjectsRouteLooks.cardRadius
     hoverEnabled: !Environment.isStaticRender
     padding: ProjectsRouteLooks.cardPadding
     implicitWidth: body.implicitWidth + leftPadding + rightPadding
@@ -113,7 +113,9 @@ T.AbstractButton {
                         visible: root.card.working ?? false
                         color: ProjectsRouteLooks.workingBlue
                         size: ProjectsRouteLooks.liveDotSize
-                        active: true
+                        // A hidden dot does not pulse: it would keep the
+                        // window drawing frames for nothing.
+                        active: visible
                     }
                     Text {
                         objectName: "cardStatus"

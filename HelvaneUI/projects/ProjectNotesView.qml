@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The card of the notes the AIs keep about a project: the count, a line per
@@ -84,7 +83,7 @@ Rectangle {
         Repeater {
             model: root.model.lines
 
-            T.AbstractButton {
+            FocusableButton {
                 id: line
                 required property var modelData
                 objectName: "note:" + modelData.slug
@@ -151,7 +150,7 @@ Rectangle {
         }
         // qmllint enable unqualified
 
-        T.AbstractButton {
+        FocusableButton {
             objectName: "notesToggle"
             visible: root.card.hasToggle ?? false
             hoverEnabled: !Environment.isStaticRender

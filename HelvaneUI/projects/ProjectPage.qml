@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // One project's page: the header with the way back, the picture, the
@@ -26,7 +25,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: ProjectPageLooks.rowSpacing
 
-        T.AbstractButton {
+        FocusableButton {
             objectName: "pageBack"
             implicitWidth: back.implicitWidth
             implicitHeight: back.implicitHeight

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // One standard block of a project page under its heading: what runs in the
@@ -126,7 +125,7 @@ ColumnLayout {
             Repeater {
                 model: root.name === "files" ? (root.look.tiles ?? []) : []
 
-                T.AbstractButton {
+                FocusableButton {
                     id: tile
                     required property var modelData
                     objectName: "fileTile:" + modelData.name

@@ -1,14 +1,14 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A round button of the daily limit's stepper, faded while it cannot step.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property string symbol
     property string accessibleName
 
+    ringRadius: width / 2
     implicitWidth: ProjectPageLooks.stepSide
     implicitHeight: ProjectPageLooks.stepSide
     hoverEnabled: !Environment.isStaticRender

@@ -1,16 +1,16 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // Copies the whole reply as plain text, then reads "Copied" with a check
 // mark for a moment.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     readonly property ReplyCopy copy: ReplyCopy {}
     readonly property var look: BubbleLooks.copyButton(copy.copied, hovered, Environment.palette)
 
+    ringRadius: height / 2
     objectName: "copyReply"
     hoverEnabled: !Environment.isStaticRender
     implicitWidth: label.implicitWidth + 16

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // Technical details kept out of the way: a quiet toggle whose chevron turns
@@ -16,7 +15,7 @@ Column {
 
     spacing: look.spacing
 
-    T.AbstractButton {
+    FocusableButton {
         id: toggle
         objectName: "diagnosticsToggle"
         hoverEnabled: !root.Environment.isStaticRender

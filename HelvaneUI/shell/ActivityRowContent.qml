@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The content of one Activity row by its kind: the user's AI (a button to
@@ -37,7 +36,7 @@ Item {
     // qmllint disable unqualified
     Component {
         id: assistantFace
-        T.AbstractButton {
+        FocusableButton {
             objectName: "activityAssistant"
             implicitHeight: assistantColumn.implicitHeight
             Accessible.role: Accessible.Button
@@ -122,7 +121,7 @@ Item {
     }
     Component {
         id: projectFace
-        T.AbstractButton {
+        FocusableButton {
             objectName: "activityProject"
             implicitHeight: projectLine.implicitHeight
             Accessible.role: Accessible.Button

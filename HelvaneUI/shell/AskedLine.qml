@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // What the user asked, above the AI's answer on the home: the question in
@@ -104,8 +103,9 @@ Item {
                 thumbnailHeight: HomeAnswerLooks.attachmentsHeight
             }
 
-            T.AbstractButton {
+            FocusableButton {
                 id: bubble
+                ringRadius: HomeAnswerLooks.questionRadius
                 objectName: "askedBubble"
                 readonly property real naturalWidth: measure.implicitWidth + 2 * HomeAnswerLooks.questionPaddingH
                 visible: root.question.body.length > 0

@@ -1,13 +1,12 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The user's AI as a living orb: its face at `orbScale`, swollen on the
 // level's spring by a talk's `swell`, a glow behind it while a spoken
 // answer is heard, and, while `look` is given, a button whose tap bounces
 // it and starts the host's voice input.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property AssistantHeaderLook look: null
@@ -26,6 +25,8 @@ T.AbstractButton {
     readonly property alias face: orb
     property real bounce: 1
 
+    ringRadius: width / 2
+    focusPolicy: root.tappable ? Qt.StrongFocus : Qt.NoFocus
     Accessible.role: Accessible.Button
     Accessible.name: root.tappable ? root.look.help : ""
     Accessible.ignored: !root.tappable

@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A plain button of the Chat page on a capsule: a symbol, its title and an
 // optional trailing symbol, inset on the given fill. Its title is the
 // accessible name; `help`, when given, the tooltip.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property string symbol
@@ -25,6 +24,7 @@ T.AbstractButton {
     property real shadowBlur: 0
     property string help
 
+    ringRadius: height / 2
     implicitWidth: face.implicitWidth + 2 * paddingH
     implicitHeight: face.implicitHeight + 2 * paddingV
     Accessible.role: Accessible.Button

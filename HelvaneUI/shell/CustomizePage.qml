@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The Customize page: the toolbar's pages to drag into order, hide and
@@ -104,7 +103,7 @@ RowLayout {
             onClicked: root.rows.openSettings()
         }
         Item { Layout.fillHeight: true }
-        T.AbstractButton {
+        FocusableButton {
             id: reset
             objectName: "resetToolbar"
             Accessible.role: Accessible.Button

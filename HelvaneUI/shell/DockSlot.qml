@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // One slot of the icon dock at its frame, in its form: a button with the
@@ -53,7 +52,7 @@ Item {
     Component {
         id: menuButton
 
-        T.AbstractButton {
+        FocusableButton {
             objectName: "dockMenuButton"
             hoverEnabled: true
             focusPolicy: Qt.NoFocus

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // Up to two earlier questions of the home's thread above the one being
@@ -41,7 +40,7 @@ Item {
             // The linter does not see this file's ids inside the delegate;
             // they resolve at run time.
             // qmllint disable unqualified
-            delegate: T.AbstractButton {
+            delegate: FocusableButton {
                 id: row
                 required property int index
                 readonly property var look: earlier.rows[index] ?? ({})

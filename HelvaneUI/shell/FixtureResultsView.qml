@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The Results page over the result catalogue: at most five rows, each with
@@ -92,7 +91,7 @@ Item {
             }
             // qmllint enable unqualified
         }
-        T.AbstractButton {
+        FocusableButton {
             id: all
             objectName: "allResults"
             visible: root.model.allLink.length > 0

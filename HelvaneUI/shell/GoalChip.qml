@@ -1,18 +1,18 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A capsule naming the goal an agent pursues, its steps and how long ago it
 // last showed progress; orange once it has gone silent. Pressing it opens
 // the Activity page.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property NotchShellModel model: NotchShellModel {}
     readonly property var look: model.goalChip
     readonly property color accent: look.silent ? ShellLooks.silent : ShellLooks.goalGreen
 
+    ringRadius: height / 2
     objectName: "goalChip"
     visible: look.shown
     leftPadding: 9

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The expanded shell's home in the state the home chose: the talk stage
@@ -127,8 +126,9 @@ Item {
                 heightRaise: page.updateLine ? root.reports.updateLine.value : 0
             }
         }
-        T.AbstractButton {
+        FocusableButton {
             id: putAway
+            ringRadius: width / 2
             objectName: "homePutAway"
             readonly property point place: HomePageLooks.putAwayPlace(Qt.point(answer.x, answer.y))
             x: place.x

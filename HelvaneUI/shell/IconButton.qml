@@ -1,25 +1,20 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A round 26-point button with a symbol, for the headers and rows of the
 // notch's surfaces. It calls `clicked` once per press and has no disabled
 // or busy look.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property string symbol
     property string label
 
+    ringRadius: height / 2
     implicitWidth: NotchRowLooks.iconButtonSide
     implicitHeight: NotchRowLooks.iconButtonSide
     Accessible.role: Accessible.Button
     Accessible.name: label
-
-    FocusRing {
-        visible: root.visualFocus
-        cornerRadius: root.height / 2
-    }
 
     contentItem: Item {
         Symbol {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // One live result in the Results list: a button that opens it, with the
@@ -10,7 +9,7 @@ import HelvaneUI
 // while the host can remove results, a trash button. A right click, or the
 // menu key or Shift+F10 on the row the keyboard is on, offers "Remove from
 // Results" when the host can remove results.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     required property var modelData
@@ -57,12 +56,9 @@ T.AbstractButton {
         }
     }
 
+    ringRadius: 8
     contentItem: Item {}
 
-    FocusRing {
-        visible: root.visualFocus
-        cornerRadius: 8
-    }
     Item {
         anchors.fill: parent
 
@@ -108,8 +104,9 @@ T.AbstractButton {
                     maximumLineCount: 1
                 }
             }
-            T.AbstractButton {
+            FocusableButton {
                 id: trash
+                ringRadius: width / 2
                 objectName: "resultTrash"
                 visible: root.pointed && root.removable
                 implicitWidth: 24

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The Results page of live results: the list with the unseen header, the
@@ -127,7 +126,7 @@ Item {
             Layout.fillWidth: true
             spacing: 8
 
-            T.AbstractButton {
+            FocusableButton {
                 id: backButton
                 objectName: "resultBack"
                 implicitWidth: 20

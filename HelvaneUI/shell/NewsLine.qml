@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // One quiet pill under the user's question: the platform told the user's
 // AI something meanwhile. It shows the note's first line and how far the
 // AI's reply to it got, and opens the Chat page. Absent without news.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property AskedLineModel line: AskedLineModel {}
@@ -15,6 +14,7 @@ T.AbstractButton {
                                          + 2 * HomeAnswerLooks.newsSpacing + HomeAnswerLooks.newsLeastGap
                                          + 2 * HomeAnswerLooks.newsPaddingH
 
+    ringRadius: height / 2
     objectName: "newsLine"
     visible: look.shown || fade.running
     opacity: look.shown ? 1 : 0

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A result that has just arrived: its thumbnail pulsing at each arrival,
@@ -66,7 +65,7 @@ Item {
         }
     }
 
-    T.AbstractButton {
+    FocusableButton {
         id: plain
         objectName: "legacyArrival"
         visible: !root.look.richArrival

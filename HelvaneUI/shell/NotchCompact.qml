@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The compact strip: one button that expands the surface, with the AI's
 // mark (still while the policy is quiet) and the counts, or who waits for
 // the user.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property NotchContentModel model: NotchContentModel {}

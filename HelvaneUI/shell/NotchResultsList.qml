@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The short list of ready results: "Ready" with the total and the data's
@@ -111,7 +110,7 @@ Item {
             }
             // qmllint enable unqualified
         }
-        T.AbstractButton {
+        FocusableButton {
             id: more
             objectName: "moreInReady"
             visible: root.look.showsMore

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The shell's short announcement: an update's progress, the AI's answer,
@@ -27,7 +26,7 @@ Item {
         onDismiss: root.model.host.dismissUpdate()
     }
 
-    T.AbstractButton {
+    FocusableButton {
         objectName: "glanceReply"
         visible: root.variant === "reply"
         anchors.fill: parent

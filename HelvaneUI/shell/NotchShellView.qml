@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Shapes
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The notch shell's root: the black outline growing out of the camera
@@ -196,7 +195,7 @@ PaletteScope {
     }
 
     // Bare idle content: the whole area opens the shell when the host can.
-    T.AbstractButton {
+    FocusableButton {
         objectName: "openHelvane"
         visible: root.frame.expandButton && (root.frame.kind === "idle" || root.frame.kind === "compact")
         width: root.frame.width

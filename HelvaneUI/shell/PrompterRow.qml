@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // Beside the notch on the home page: the button that opens the meeting
@@ -14,8 +13,9 @@ Row {
     objectName: "prompterRow"
     spacing: 8
 
-    T.AbstractButton {
+    FocusableButton {
         id: prompter
+        ringRadius: height / 2
         objectName: "prompterButton"
         visible: root.look.prompter ?? false
         anchors.verticalCenter: parent.verticalCenter

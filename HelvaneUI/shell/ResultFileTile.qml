@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // One file of an opened result: its preview (the picture of an image, a
 // symbol for a video, a PDF or anything else) over its name. A click asks
 // the host to open it; dragging it out carries the file.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     // {path, name, preview, symbol} of `LiveResultsPage.opened.files`.
@@ -14,6 +13,7 @@ T.AbstractButton {
 
     readonly property var fonts: RoutePageLooks.fonts.results
 
+    ringRadius: 10
     objectName: "resultFile"
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.Button

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The header of an expanded page: on Chat the mark of the user's AI, the
@@ -117,7 +116,7 @@ Item {
             Accessible.role: Accessible.Graphic
             Accessible.name: root.look.pinLabel ?? ""
         }
-        T.AbstractButton {
+        FocusableButton {
             objectName: "headerCollapse"
             anchors.verticalCenter: parent.verticalCenter
             width: 24

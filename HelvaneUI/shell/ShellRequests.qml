@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The requests an agent waits on, under an expanded page: while the user
@@ -24,8 +23,9 @@ Column {
         height: cover.height + 8
         visible: root.look.covered ?? false
 
-        T.AbstractButton {
+        FocusableButton {
             id: cover
+            ringRadius: 12
             objectName: "presentingCover"
             y: 8
             width: parent.width

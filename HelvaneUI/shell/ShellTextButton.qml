@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A plain text button of the home: its title, with a symbol after it when
 // `symbol` names one, in the given font and colour, with no face of its
 // own. Its title is the accessible name; `help`, when given, the tooltip.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property string title
@@ -24,9 +23,6 @@ T.AbstractButton {
     ToolTip.text: help
 
     contentItem: Item {}
-    FocusRing {
-        visible: root.visualFocus
-    }
     Row {
         id: label
         spacing: HomeAnswerLooks.deliverySpacing

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The To-do page: the add row (the field, the plus button and the menu of
@@ -71,9 +70,10 @@ Item {
                     }
                 }
             }
-            T.AbstractButton {
+            FocusableButton {
                 id: more
                 objectName: "todoMenuButton"
+                ringRadius: 6
                 visible: root.model.showsMenu
                 implicitWidth: 24
                 implicitHeight: 26
@@ -90,10 +90,6 @@ Item {
                         color: root.Environment.palette.secondary
                         opacity: more.pressed ? 0.6 : 1
                     }
-                }
-                FocusRing {
-                    visible: more.visualFocus
-                    cornerRadius: 6
                 }
 
                 AppMenu {
@@ -161,7 +157,7 @@ Item {
                         page: root.model
                     }
                 }
-                T.AbstractButton {
+                FocusableButton {
                     id: group
                     objectName: "todoCompleted"
                     visible: root.model.completedTitle.length > 0
@@ -173,9 +169,6 @@ Item {
                     Accessible.name: root.model.completedTitle
                     onClicked: root.completedOpen = !root.completedOpen
                     background: Item {}
-                    FocusRing {
-                        visible: group.visualFocus
-                    }
                     contentItem: Row {
                         spacing: 4
                         Symbol {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The conversation kept in sight on another page: a row saying the AI is
@@ -44,8 +43,9 @@ Column {
             NumberAnimation { duration: ExpandedLooks.stripFadeMs; easing.type: Easing.OutQuad }
         }
 
-        T.AbstractButton {
+        FocusableButton {
             id: strip
+            ringRadius: 11
             objectName: "turnStripRow"
             y: 8
             width: parent.width

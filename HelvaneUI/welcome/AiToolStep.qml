@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The AI tool step: one row per installed tool with its state line, its
@@ -42,7 +41,7 @@ Item {
         // qmllint disable unqualified
         Repeater {
             model: root.content.rows
-            T.AbstractButton {
+            FocusableButton {
                 id: row
                 required property aitoolrow modelData
                 objectName: "toolRow"

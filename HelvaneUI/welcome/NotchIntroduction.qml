@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A small picture of the top of a screen with the notch hanging from it and
@@ -47,7 +46,7 @@ Column {
             color: MacWelcomeLooks.menuLine
         }
 
-        T.AbstractButton {
+        FocusableButton {
             id: orbButton
             objectName: "orbButton"
             anchors.horizontalCenter: parent.horizontalCenter

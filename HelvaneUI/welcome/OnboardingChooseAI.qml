@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import HelvaneUI
 
 // The onboarding's choice of the default AI: the detected tools as rows (a
@@ -44,9 +43,10 @@ ColumnLayout {
     // qmllint disable unqualified
     Repeater {
         model: root.page.rows
-        T.AbstractButton {
+        FocusableButton {
             id: row
             required property var modelData
+            ringRadius: 12
             objectName: "adapterRow:" + modelData.provider
             Layout.fillWidth: true
             enabled: modelData.enabled

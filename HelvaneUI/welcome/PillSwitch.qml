@@ -1,17 +1,17 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // An on/off switch in the welcome panel's pill style: a green or grey
 // capsule with a white knob. It shows `isOn` and never changes it: a click
 // only emits `clicked`, and the owner flips its own state. The knob slides
 // and the fill cross-fades on the hover motion.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property bool isOn: false
     readonly property motion motion: MotionContexts.animation(MotionContexts.Hover, root.Environment.reduceMotion)
 
+    ringRadius: height / 2
     implicitWidth: MacWelcomeLooks.switchSize.width
     implicitHeight: MacWelcomeLooks.switchSize.height
     Accessible.role: Accessible.Button

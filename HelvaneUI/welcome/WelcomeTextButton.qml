@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // A plain text button of the welcome steps: the label alone, no bezel,
 // faded while disabled. A click leaves the keyboard with the panel.
-T.AbstractButton {
+FocusableButton {
     id: root
 
     property real fontSize: MacWelcomeLooks.smallFont

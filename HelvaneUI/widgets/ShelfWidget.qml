@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import HelvaneUI
 
 // What the user keeps on the host's Files shelf: a row of the files'
@@ -60,7 +59,7 @@ Column {
                 // Qt 6.4's linter does not see the ids of the enclosing file
                 // inside an inline delegate; they resolve at run time.
                 // qmllint disable unqualified
-                delegate: T.AbstractButton {
+                delegate: FocusableButton {
                     id: file
                     required property var modelData
                     objectName: "shelfFile"
