@@ -13,6 +13,11 @@ Menu {
 
     property T.Control opener: null
     property bool fromKeyboard: false
+    // Every item's symbol, empty where it has none.
+    readonly property list<string> itemSymbols: Array.from({ length: root.count },
+                                                           (_, index) => (root.itemAt(index) as AppMenuItem)?.symbol ?? "")
+    // Where any item has a symbol, every title starts after a symbol's room.
+    readonly property bool symbolColumn: ControlLooks.keepsSymbolColumn(root.itemSymbols)
 
     // Below `control`, its leading edge at the control's.
     function openUnder(control: T.Control) {

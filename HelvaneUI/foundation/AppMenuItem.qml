@@ -3,7 +3,8 @@ import QtQuick.Controls
 import HelvaneUI
 
 // An item of the product's menus: its title, which a screen reader reads
-// as the item's name, after an optional symbol, lit while the pointer or
+// as the item's name, after an optional symbol (the titles of a menu line
+// up whether or not each item has one), lit while the pointer or
 // the arrow keys are on it. A `destructive` item's title is red; an item
 // that cannot be picked (a section's title) is muted.
 MenuItem {
@@ -11,6 +12,9 @@ MenuItem {
 
     property string symbol
     property bool destructive: false
+    // The menu keeps a symbol's room before every title when any of its
+    // items has a symbol; an item alone keeps it for its own.
+    readonly property bool symbolColumn: (root.menu as AppMenu)?.symbolColumn ?? symbol.length > 0
     readonly property color ink: !enabled ? ControlLooks.menuMuted
                                : destructive ? ControlLooks.menuDestructive : ControlLooks.menuText
 
@@ -35,12 +39,20 @@ MenuItem {
     contentItem: Row {
         spacing: ControlLooks.menuItemSpacing
 
-        Symbol {
+        Item {
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.symbol.length > 0
-            name: root.symbol
-            size: root.font.pixelSize
-            color: root.ink
+            visible: root.symbolColumn
+            implicitWidth: root.font.pixelSize
+            implicitHeight: root.font.pixelSize
+
+            Symbol {
+                objectName: "appMenuItemSymbol"
+                anchors.fill: parent
+                visible: root.symbol.length > 0
+                name: root.symbol
+                size: root.font.pixelSize
+                color: root.ink
+            }
         }
         Text {
             objectName: "appMenuItemTitle"

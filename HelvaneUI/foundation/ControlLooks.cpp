@@ -3,9 +3,15 @@
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/LookColour.h"
 
+#include <algorithm>
+
 bool ControlLooks::opensContextMenu(int key, int modifiers) {
     const auto held = Qt::KeyboardModifiers::fromInt(modifiers) & ~Qt::KeypadModifier;
     return (key == Qt::Key_Menu && held == Qt::NoModifier) || (key == Qt::Key_F10 && held == Qt::ShiftModifier);
+}
+
+bool ControlLooks::keepsSymbolColumn(const QStringList& symbols) {
+    return std::any_of(symbols.begin(), symbols.end(), [](const QString& symbol) { return !symbol.isEmpty(); });
 }
 
 QColor ControlLooks::menuFill() {

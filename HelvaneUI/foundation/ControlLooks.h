@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 // The product's own menus, tooltips and keyboard focus ring: a dark rounded
@@ -48,6 +49,10 @@ public:
     // Whether a key opens the menu of the control that has the keyboard, as
     // a right click opens it: the menu key, or Shift+F10.
     Q_INVOKABLE static bool opensContextMenu(int key, int modifiers);
+    // Whether a menu whose items show these symbols (an empty one for an
+    // item without) keeps a symbol's room before every title, as desktop
+    // menus do: when any item has one, so the titles line up.
+    Q_INVOKABLE static bool keepsSymbolColumn(const QStringList& symbols);
 
     static QColor menuFill();
     static QColor menuStroke();

@@ -207,6 +207,94 @@ TEST(ProductMenu, OpenedFromTheKeyboardItStartsOnItsFirstItemAndGivesTheKeyboard
     EXPECT_TRUE(shown.opener()->property("visualFocus").toBool());
 }
 
+// The leftmost column of an area with a light pixel (a title's ink on the
+// dark card), or -1.
+int firstLightColumn(const QImage& picture, QRect area) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (picture.pixelColor(x, y).lightness() > 120) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+TEST(ProductMenu, KeepsTheSymbolColumnWhenAnyItemHasASymbol) {
+    const struct {
+        QStringList symbols;
+        bool keeps;
+    } cases[]{
+        {{}, false},
+        {{u""_s, u""_s}, false},
+        {{u"folder"_s}, true},
+        {{u""_s, u"folder"_s, u""_s}, true},
+    };
+    for (const auto& menu : cases) {
+        EXPECT_EQ(ControlLooks::keepsSymbolColumn(menu.symbols), menu.keeps) << menu.symbols.join(u'|').toStdString();
+    }
+}
+
+TEST(ProductMenu, TitlesLineUpWhetherOrNotTheirItemHasASymbol) {
+    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    // The menu of the scene mixes items with a symbol and without; this one
+    // has none.
+    OffscreenWindow plain(R"(
+        Rectangle { anchors.fill: parent; color: Environment.palette.background }
+        StyledButton { id: opener; objectName: "opener"; x: 20; y: 20; text: "Sort"; onClicked: menu.openUnder(opener) }
+        AppMenu {
+            id: menu
+            objectName: "menu"
+            AppMenuItem { objectName: "newest"; text: "Newest first" }
+            AppMenuItem { objectName: "oldest"; text: "Oldest first" }
+        }
+    )",
+                          300, 200, {});
+    MenuScene mixed;
+    struct Case {
+        OffscreenWindow* scene;
+        QList<const char*> titled;
+        const char* name;
+    };
+    int plainTitleX = -1;
+    int mixedTitleX = -1;
+    for (const Case& shown : {Case{&mixed.scene, {"atlas", "personal", "remove", "plan"}, "mixed"},
+                              Case{&plain, {"newest", "oldest"}, "plain"}}) {
+        SCOPED_TRACE(shown.name);
+        auto* opener = qobject_cast<QQuickItem*>(shown.scene->find("opener"));
+        QObject* menu = shown.scene->find("menu");
+        ASSERT_TRUE(opener && menu);
+        QTest::mouseClick(shown.scene->window(), Qt::LeftButton, {}, sceneRect(opener).center());
+        ASSERT_TRUE(testsupport::runUntil([&] { return menu->property("opened").toBool(); }));
+        const QImage picture = shown.scene->grab();
+        picture.save(
+            artefact(u"menu-columns-"_s + QString::fromLatin1(shown.name) + u"-"_s + OffscreenWindow::rendererName()));
+        QList<int> titleX;
+        for (const char* name : shown.titled) {
+            auto* item = menu->findChild<QQuickItem*>(QString::fromLatin1(name));
+            ASSERT_TRUE(item) << name;
+            auto* title = item->findChild<QQuickItem*>(u"appMenuItemTitle"_s);
+            ASSERT_TRUE(title);
+            const QRect titleArea = sceneRect(title);
+            titleX << titleArea.left();
+            // The title's ink starts where the title does, right of any
+            // symbol before it.
+            const int ink =
+                firstLightColumn(picture, QRect(titleArea.left() - 6, titleArea.top(), 10, titleArea.height()));
+            EXPECT_GE(ink, titleArea.left()) << name;
+            EXPECT_LE(ink, titleArea.left() + 3) << name;
+        }
+        for (int x : titleX) {
+            EXPECT_EQ(x, titleX.first()) << "every title starts in one column";
+        }
+        auto* card = menu->findChild<QQuickItem*>(u"appMenuCard"_s);
+        ASSERT_TRUE(card);
+        (shown.name == std::string("plain") ? plainTitleX : mixedTitleX) = titleX.first() - sceneRect(card).left();
+    }
+    EXPECT_GE(mixedTitleX - plainTitleX, static_cast<int>(ControlLooks::menuFont().pixelSize()))
+        << "a menu with symbols leaves their room before every title; one without starts its titles at the edge";
+}
+
 TEST(ProductToolTip, EveryAttachedTipIsInTheProductsFontAndColours) {
     ASSERT_TRUE(Fonts::loadBundledFamily().ok());
     // A tip attached to a view (the form every view uses) and one a view
