@@ -24,6 +24,19 @@ bool isText(const QQuickItem* item) {
     return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
 }
 
+// The layer Qt Quick lays open pop-ups into, once the window has one.
+QQuickItem* overlayOf(QQuickItem* content) {
+    const QList<QQuickItem*> children = content->childItems();
+    const auto found = std::find_if(children.begin(), children.end(),
+                                    [](const QQuickItem* child) { return child->inherits("QQuickOverlay"); });
+    return found == children.end() ? nullptr : *found;
+}
+
+// Whether a pop-up's item in the overlay is the item of an open menu.
+bool isOpenMenu(const QQuickItem* popupItem) {
+    return popupItem->isVisible() && popupItem->parent() && popupItem->parent()->inherits("QQuickMenu");
+}
+
 }  // namespace
 
 NotchPanelWindow::NotchPanelWindow(QSize largest) : largest_(largest), panelItem_(new QQuickItem(contentItem())) {
@@ -43,6 +56,7 @@ NotchPanelWindow::NotchPanelWindow(QSize largest) : largest_(largest), panelItem
         // Once the user works elsewhere the panel no longer takes the keyboard.
         if (!isActive()) {
             keyboard_.lost();
+            keyboardForMenu_ = false;
             setFlag(Qt::WindowDoesNotAcceptFocus, true);
         }
     });
@@ -52,10 +66,65 @@ NotchPanelWindow::NotchPanelWindow(QSize largest) : largest_(largest), panelItem
             keyboard_.giveBack(PanelKeyboardFocus::now);
         }
     });
+    // Qt Quick adds its overlay to the content once a pop-up is placed in
+    // the window; the overlay is known by its type once it is fully made.
+    connect(
+        contentItem(), &QQuickItem::childrenChanged, &itemWatch_, [this] { watchOverlay(); }, Qt::QueuedConnection);
     applyInputShape();
 }
 
 NotchPanelWindow::~NotchPanelWindow() = default;
+
+void NotchPanelWindow::watchOverlay() {
+    QQuickItem* overlay = overlayOf(contentItem());
+    if (overlay == overlay_) {
+        return;
+    }
+    overlay_ = overlay;
+    if (!overlay) {
+        return;
+    }
+    // A pop-up's item joins the overlay as it opens and is shown; it stays
+    // there hidden once it closed.
+    connect(overlay, &QQuickItem::childrenChanged, &itemWatch_, [this] { watchPopups(); });
+    watchPopups();
+}
+
+void NotchPanelWindow::watchPopups() {
+    for (QQuickItem* popup : overlay_->childItems()) {
+        if (!watchedPopups_.contains(popup)) {
+            watchedPopups_.append(popup);
+            connect(popup, &QQuickItem::visibleChanged, &itemWatch_, [this] { followMenus(); });
+        }
+    }
+    followMenus();
+}
+
+bool NotchPanelWindow::showsMenu() const {
+    if (!overlay_) {
+        return false;
+    }
+    const QList<QQuickItem*> popups = overlay_->childItems();
+    return std::any_of(popups.begin(), popups.end(), isOpenMenu);
+}
+
+void NotchPanelWindow::followMenus() {
+    if (showsMenu()) {
+        if (!isActive() && !keyboard_.holds()) {
+            setFlag(Qt::WindowDoesNotAcceptFocus, false);
+            keyboard_.take(lastPress_);
+            keyboardForMenu_ = true;
+        }
+        return;
+    }
+    if (!keyboardForMenu_) {
+        return;
+    }
+    keyboardForMenu_ = false;
+    if (const std::optional<std::uint32_t> window = keyboard_.giveBack(PanelKeyboardFocus::now)) {
+        emit keyboardGivenBack(*window);
+    }
+}
 
 void NotchPanelWindow::setPanelFrame(const QRectF& frame, std::chrono::milliseconds animation) {
     frameAnimation_.stop();
@@ -178,6 +247,11 @@ void NotchPanelWindow::focusFor(bool onText, std::uint32_t pressTime) {
     if (onText || keyboardOnPress_) {
         setFlag(Qt::WindowDoesNotAcceptFocus, false);
         keyboard_.take(pressTime);
+        keyboardForMenu_ = false;
+    } else if (keyboardForMenu_ && showsMenu()) {
+        // A press in an open menu leaves it the keyboard; one beside it
+        // closes the menu, which gives the keyboard back.
+        return;
     } else if (keyboard_.holds()) {
         if (const std::optional<std::uint32_t> window = keyboard_.giveBack(pressTime)) {
             emit keyboardGivenBack(*window);
@@ -207,7 +281,8 @@ bool NotchPanelWindow::event(QEvent* event) {
         const bool onText = isTextAt(mouse->scenePosition());
 
         if (*button == Button::down) {
-            focusFor(onText, static_cast<std::uint32_t>(mouse->timestamp()));
+            lastPress_ = static_cast<std::uint32_t>(mouse->timestamp());
+            focusFor(onText, lastPress_);
         }
         if (onButton && onButton(*button, mouse->globalPosition(), onText)) {
             event->accept();

@@ -21,7 +21,9 @@ namespace platform {
 // inside it (`panelItem`, where the view lives) is placed at the frame asked
 // for, and an X11 input shape lets clicks outside the panel reach the
 // windows beneath. The window takes the keyboard only after a press on a
-// text field in it, or on any part of a panel that asks for its keys.
+// text field in it, or on any part of a panel that asks for its keys, and
+// while one of its menus is open, so the arrow keys, Return and Escape work
+// the menu.
 class NotchPanelWindow : public QQuickWindow {
     Q_OBJECT
 public:
@@ -88,6 +90,12 @@ private:
     void focusFor(bool onText, std::uint32_t pressTime);
     QQuickItem* itemAt(QQuickItem* item, const QPointF& scenePoint) const;
     bool isTextAt(const QPointF& scenePoint) const;
+    // Takes the keyboard while a menu of the panel is open, and gives it
+    // back once the last one closed, when a menu was why it was taken.
+    void followMenus();
+    bool showsMenu() const;
+    void watchOverlay();
+    void watchPopups();
 
     QSize largest_;
     QQuickItem* panelItem_;
@@ -95,10 +103,19 @@ private:
     QRect canvas_;
     bool clickThrough_ = false;
     bool keyboardOnPress_ = false;
+    // The keyboard was taken because a menu opened.
+    bool keyboardForMenu_ = false;
+    // The X time of the last press on the panel, which opens most menus.
+    std::uint32_t lastPress_ = PanelKeyboardFocus::now;
+    QPointer<QQuickItem> overlay_;
+    QList<QPointer<QQuickItem>> watchedPopups_;
     QVariantAnimation frameAnimation_;
     QVariantAnimation opacityAnimation_;
     PanelKeyboardFocus keyboard_{*this};
     DrawnShape drawnShape_{*this};
+    // The context of the connections to the content's items, which Qt Quick
+    // takes down after this window's own part is gone: it goes first.
+    QObject itemWatch_;
 };
 
 }  // namespace platform
