@@ -1,6 +1,7 @@
 #include "Cuewell/prompter/views/NotchPanel.h"
 
 #include "Cuewell/prompter/views/PrompterViewModel.h"
+#include "Cuewell/prompter/views/SeeThrough.h"
 #include "Platform/app/ScreenInfo.h"
 #include "Platform/app/X11Desktop.h"
 #include "Platform/defaults/Defaults.h"
@@ -68,7 +69,7 @@ void NotchPanel::setOpacity(double opacity, std::chrono::milliseconds fade) {
 
 bool NotchPanel::showsBeneath() const {
     const QSGRendererInterface* renderer = window_.rendererInterface();
-    return renderer && renderer->graphicsApi() != QSGRendererInterface::Software;
+    return renderer && SeeThrough::drawnWith(renderer->graphicsApi());
 }
 
 bool NotchPanel::ignoresMouseEvents() const {

@@ -2,11 +2,10 @@
 
 #include "Cuewell/prompter/HoverSetting.h"
 #include "Cuewell/prompter/PrompterPlacement.h"
+#include "Cuewell/prompter/views/SeeThrough.h"
 #include "Cuewell/settings/views/ShortcutCards.h"
 #include "Platform/defaults/Defaults.h"
 
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <algorithm>
 #include <utility>
 
@@ -108,10 +107,8 @@ QString GeneralTab::wayTitle() {
 }
 
 QString GeneralTab::wayNote() const {
-    // The strip is drawn as every window of the program is; the software
-    // renderer draws no see-through spot, and the strip then keeps its
-    // clicks.
-    return wayNote(way(), QQuickWindow::graphicsApi() != QSGRendererInterface::Software);
+    // The strip is drawn as every window of the program is.
+    return wayNote(way(), SeeThrough::drawnHere());
 }
 
 QString GeneralTab::wayNote(const QString& way, bool showsBeneath) {

@@ -6,6 +6,7 @@
 #include "SettingsScene.h"
 
 #include "Cuewell/prompter/HoverSetting.h"
+#include "Cuewell/prompter/views/SeeThrough.h"
 #include "Cuewell/settings/Shortcuts.h"
 #include "Cuewell/settings/views/GeneralTab.h"
 #include "Cuewell/settings/views/Look.h"
@@ -71,11 +72,6 @@ protected:
     int notes = 0;
     int tours = 0;
 };
-
-// Whether this run's renderer draws the strip see-through.
-bool drawnSeeThrough() {
-    return QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
-}
 
 }  // namespace
 
@@ -155,11 +151,25 @@ TEST(GeneralTab, EveryTextOfThePageReadsTrueOnLinux) {
     }
 }
 
+// See-through's note follows the renderer the strip is drawn with: this
+// run draws every window in software, where the note says the strip stays
+// and keeps the clicks, as the panel then does.
+TEST_F(General, SeeThroughsNoteFollowsTheRendererAWindowIsDrawnWith) {
+    QQuickWindow window;
+    window.resize(40, 20);
+    ASSERT_FALSE(window.grabWindow().isNull());
+    ASSERT_TRUE(window.rendererInterface());
+    ASSERT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+    const auto tab = make();
+    EXPECT_EQ(tab->wayNote(), GeneralTab::wayNote(QStringLiteral("see"), false));
+    EXPECT_NE(tab->wayNote(), GeneralTab::wayNote(QStringLiteral("see"), true));
+}
+
 TEST_F(General, AFreshHomeShowsAutomaticAndSeeThrough) {
     const auto tab = make();
     EXPECT_EQ(tab->placementIndex(), 0);
     EXPECT_EQ(tab->wayIndex(), 0);
-    EXPECT_EQ(tab->wayNote(), GeneralTab::wayNote(QStringLiteral("see"), drawnSeeThrough()));
+    EXPECT_EQ(tab->wayNote(), GeneralTab::wayNote(QStringLiteral("see"), SeeThrough::drawnHere()));
     EXPECT_TRUE(tab->hoverOpen());
     EXPECT_FALSE(tab->atLogin());
     EXPECT_EQ(tab->loginError(), QString());
@@ -203,11 +213,11 @@ TEST_F(General, AGiveWayChoiceIsOnlyStored) {
     const auto tab = make();
     tab->chooseWay(2);
     EXPECT_EQ(defaults.string(QStringLiteral("prompter.giveWay")), "down");
-    EXPECT_EQ(tab->wayNote(), GeneralTab::wayNote(QStringLiteral("down"), drawnSeeThrough()));
+    EXPECT_EQ(tab->wayNote(), GeneralTab::wayNote(QStringLiteral("down"), SeeThrough::drawnHere()));
     EXPECT_EQ(placed, 0);
     defaults.set(QStringLiteral("prompter.giveWay"), QStringLiteral("upwards"));
     EXPECT_EQ(tab->wayIndex(), 0);
-    EXPECT_EQ(tab->wayNote(), GeneralTab::wayNote(QStringLiteral("see"), drawnSeeThrough()));
+    EXPECT_EQ(tab->wayNote(), GeneralTab::wayNote(QStringLiteral("see"), SeeThrough::drawnHere()));
 }
 
 TEST_F(General, OpenOnHoverWritesItsSetting) {
