@@ -6,7 +6,9 @@ import HelvaneUI
 // of its agents, the four tabs and the chosen tab's content: on Activity
 // its agents by environment, each group folded to three rows until the
 // user unfolds it. The host makes `page` and gives it the project, the
-// snapshot's state and the tab to open on.
+// snapshot's state and the tab to open on. A host that sizes the page gives
+// its height, and the column scrolls in it; shown without one, the page is
+// as tall as its whole column, so nothing is cut.
 Rectangle {
     id: root
 
@@ -15,17 +17,19 @@ Rectangle {
     readonly property var texts: page.texts
 
     objectName: "projectView"
+    implicitHeight: scroll.contentHeight
     color: Environment.palette.background
     clip: true
 
     AdaptiveScroll {
         id: scroll
+        objectName: "projectScroll"
         anchors.fill: parent
 
         Column {
             id: column
             x: 19
-            width: scroll.width - 38
+            width: Math.max(0, scroll.width - 38)
 
             Item {
                 width: column.width

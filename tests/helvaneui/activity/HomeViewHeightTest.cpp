@@ -6,6 +6,7 @@
 // window; the pictures are kept.
 
 #include "OffscreenWindow.h"
+#include "PageHeights.h"
 #include "RealWindow.h"
 
 #include "HelvaneKit/connect/Fixtures.h"
@@ -22,19 +23,11 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using pageheights::HeightCase;
+using pageheights::negativeSizes;
+using pageheights::sceneRect;
 
 namespace {
-
-// A load state of the page and the height its host gives it, if any.
-struct HeightCase {
-    const char* name;
-    const char* state;
-    std::optional<int> given;
-};
-
-void PrintTo(const HeightCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 constexpr int pageWidth = 420;
 constexpr int windowHeight = 1300;
@@ -42,24 +35,6 @@ constexpr int windowHeight = 1300;
 HomeModel::Snapshot stateNamed(const QString& name) {
     return name == u"loaded" ? HomeModel::Snapshot::loaded(Fixtures::snapshot(10, 4, 0))
                              : HomeModel::Snapshot::loading();
-}
-
-QRectF sceneRect(const QQuickItem* item) {
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
-// Every item under `item` whose width or height is below zero, by name.
-QStringList negativeSizes(QQuickItem* item) {
-    QStringList found;
-    if (item->width() < 0 || item->height() < 0) {
-        found << (item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
-                                               : item->objectName()) +
-                     u" %1 x %2"_s.arg(item->width()).arg(item->height());
-    }
-    for (QQuickItem* child : item->childItems()) {
-        found << negativeSizes(child);
-    }
-    return found;
 }
 
 // A host's page: the home's model with the store, the date line and the state.
@@ -77,9 +52,9 @@ TEST_P(HomeViewHeight, TakesTheHeightGivenOrItsContentsAndCutsNothing) {
     const std::optional<int> given = GetParam().given;
     const QString state = QString::fromLatin1(GetParam().state);
     const QByteArray sized = given ? "; height: " + QByteArray::number(*given) : QByteArray();
-    OffscreenWindow window("HomeView { objectName: \"home\"; width: " + QByteArray::number(pageWidth) + sized + " }",
+    OffscreenWindow window("HomeView { objectName: \"page\"; width: " + QByteArray::number(pageWidth) + sized + " }",
                            pageWidth, windowHeight, {true});
-    auto* view = qobject_cast<QQuickItem*>(window.find("home"));
+    auto* view = qobject_cast<QQuickItem*>(window.find("page"));
     ASSERT_TRUE(view);
     auto* home = qobject_cast<HomeModel*>(view->property("home").value<QObject*>());
     ASSERT_TRUE(home);
@@ -119,14 +94,7 @@ TEST_P(HomeViewHeight, TakesTheHeightGivenOrItsContentsAndCutsNothing) {
     EXPECT_LE(sceneRect(scroll).bottom(), typing.top() + 0.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, HomeViewHeight,
-                         ::testing::Values(HeightCase{"loadedSmall", "loaded", 320},
-                                           HeightCase{"loadedTall", "loaded", 1200},
-                                           HeightCase{"loadedUnsized", "loaded", std::nullopt},
-                                           HeightCase{"loadingSmall", "loading", 320},
-                                           HeightCase{"loadingTall", "loading", 1200},
-                                           HeightCase{"loadingUnsized", "loading", std::nullopt}),
-                         [](const ::testing::TestParamInfo<HeightCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Heights, HomeViewHeight, ::testing::ValuesIn(pageheights::cases()), pageheights::caseName);
 
 // The same in a real window drawn by OpenGL with the animations running:
 // the page placed with no height of its own, outlined, holds its whole
@@ -135,16 +103,8 @@ TEST(HomeViewHeightWindow, AnUnsizedPageHoldsItsWholeColumnAndTheComposer) {
     if (!realwindow::runsInARealWindow()) {
         GTEST_SKIP() << "runs on the test's own X server";
     }
-    realwindow::RealView window(R"(
-Rectangle { anchors.fill: parent; color: Environment.palette.background }
-Rectangle {
-    x: home.x - 1; y: home.y - 1; width: home.width + 2; height: home.height + 2
-    color: "transparent"; border.width: 1; border.color: "#5a5a64"
-}
-HomeView { id: home; objectName: "home"; x: 16; y: 16; width: parent.width - 32 }
-)",
-                                QSize(pageWidth + 32, 1000), u"Home"_s);
-    auto* view = qobject_cast<QQuickItem*>(window.find("home"));
+    realwindow::RealView window(pageheights::outlinedPage("HomeView"), QSize(pageWidth + 32, 1000), u"Home"_s);
+    auto* view = qobject_cast<QQuickItem*>(window.find("page"));
     ASSERT_TRUE(view);
     auto* home = qobject_cast<HomeModel*>(view->property("home").value<QObject*>());
     ASSERT_TRUE(home);
