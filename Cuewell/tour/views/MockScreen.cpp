@@ -25,37 +25,56 @@ double MockScreen::height() {
     return screenHeight + 8 + mockCaptionFont().height();
 }
 
-void MockScreen::draw(TourDrawing& drawing, const QString& name, QPointF topCentre, const QString& title, double open,
-                      bool pointer, double pointerTravel, double opacity) {
+void MockScreen::draw(TourDrawing& drawing, const QString& name, QPointF topCentre, const QString& title,
+                      std::optional<double> strip, bool pointer, double pointerTravel, double opacity) {
     const QRectF screen(topCentre.x() - screenWidth / 2, topCentre.y(), screenWidth, screenHeight);
     StageItem& desktop =
         drawing.box(name + QStringLiteral("Desktop"), screen, QColor(61, 79, 134), mockScreenRadius, opacity);
     desktop.kind = StageItem::Kind::Diagonal;
     desktop.stops = {StageStop{0, QColor(61, 79, 134)}, StageStop{1, QColor(29, 37, 71)}};
+
+    // The desktop's panel: a dark band along the top edge with the menu at
+    // its leading end and the clock and the tray at its trailing end.
+    // It takes the screen's rounded corners at the top: the rounded box
+    // reaches below the band and is cut there.
+    const QRectF panel(screen.left(), screen.top(), screenWidth, panelHeight);
+    drawing
+        .box(name + QStringLiteral("Panel"), panel.adjusted(0, 0, 0, mockScreenRadius), stagecolours::black(0.45),
+             mockScreenRadius, opacity)
+        .clip = panel;
+    const double mark = panel.center().y() - 1.5;
+    drawing.capsule(name + QStringLiteral("PanelMenu"), QRectF(panel.left() + 9, mark, 16, 3),
+                    stagecolours::white(0.55), opacity);
+    drawing.capsule(name + QStringLiteral("PanelClock"), QRectF(panel.right() - 27, mark, 18, 3),
+                    stagecolours::white(0.55), opacity);
+    drawing.capsule(name + QStringLiteral("PanelTray"), QRectF(panel.right() - 33, mark, 3, 3),
+                    stagecolours::white(0.4), opacity);
+
     drawing.box(name + QStringLiteral("Window"), QRectF(topCentre.x() - 60, screen.top() + 46, 120, 62),
                 stagecolours::white(0.14), 5, opacity);
 
-    // The notch: square at the top edge, its lower corners rounded; the
-    // rounded box reaches above the screen and the screen cuts it.
-    const QSizeF size = notch(open);
-    const double corner = 5 + 5 * open;
-    StageItem& notch = drawing.box(
-        name + QStringLiteral("Notch"),
-        QRectF(topCentre.x() - size.width() / 2, screen.top() - corner, size.width(), size.height() + corner),
-        Qt::black, corner, opacity);
-    notch.clip = screen;
-    const double lines = linesOpacity(open) * opacity;
-    const QPointF first(topCentre.x() - size.width() / 2 + 14, screen.top() + 13);
-    drawing.capsule(name + QStringLiteral("Line0"), QRectF(first, QSizeF(74, 4)), stagecolours::green(), lines).clip =
-        screen;
-    drawing
-        .capsule(name + QStringLiteral("Line1"), QRectF(first + QPointF(0, 8), QSizeF(96, 4)),
-                 stagecolours::white(0.85), lines)
-        .clip = screen;
-    drawing
-        .capsule(name + QStringLiteral("Line2"), QRectF(first + QPointF(0, 16), QSizeF(52, 4)),
-                 stagecolours::white(0.35), lines)
-        .clip = screen;
+    if (strip) {
+        // The strip: square at the top, its lower corners rounded; the
+        // rounded box reaches above its top and the screen cuts it, and
+        // whatever of it is still above the edge.
+        const QRectF frame = MockScreen::strip(*strip).translated(topCentre);
+        constexpr double corner = 10;
+        StageItem& body =
+            drawing.box(name + QStringLiteral("Strip"), frame.adjusted(0, -corner, 0, 0), Qt::black, corner, opacity);
+        body.clip = screen;
+        const double lines = linesOpacity(*strip) * opacity;
+        const QPointF first(frame.left() + 14, frame.top() + 13);
+        drawing.capsule(name + QStringLiteral("Line0"), QRectF(first, QSizeF(74, 4)), stagecolours::green(), lines)
+            .clip = screen;
+        drawing
+            .capsule(name + QStringLiteral("Line1"), QRectF(first + QPointF(0, 8), QSizeF(96, 4)),
+                     stagecolours::white(0.85), lines)
+            .clip = screen;
+        drawing
+            .capsule(name + QStringLiteral("Line2"), QRectF(first + QPointF(0, 16), QSizeF(52, 4)),
+                     stagecolours::white(0.35), lines)
+            .clip = screen;
+    }
 
     if (pointer) {
         const QPointF tip(topCentre.x() - mockPointerSize / 2 + (1 - pointerTravel) * 62 + 4,

@@ -28,5 +28,5 @@ void YoursPicture::draw(const TourStage& stage, TourDrawing& drawing) {
     const double shown = second(stage);
     MockScreen::draw(drawing, QStringLiteral("theirs"),
                      QPointF(left + MockScreen::screenWidth * 1.5 + gap + (1 - shown) * 12, top),
-                     stagetexts::theirScreen(), 0, false, 0, shown);
+                     stagetexts::theirScreen(), std::nullopt, false, 0, shown);
 }

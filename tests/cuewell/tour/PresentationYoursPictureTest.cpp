@@ -97,10 +97,13 @@ TEST(PresentationPicture, TheSlidesComeInAtTheirGroupsWords) {
     EXPECT_EQ(entry(drawn(TourScene::presentation, longTalk(), 6.45), "slide2Bar0").frame.height(), 0);
 }
 
-TEST(YoursPicture, TheNotchOpensIntoAStripWhoseLinesShowInTheSecondHalf) {
-    EXPECT_EQ(MockScreen::notch(0), QSizeF(40, 8));
-    EXPECT_EQ(MockScreen::notch(0.5), QSizeF(84, 25));
-    EXPECT_EQ(MockScreen::notch(1), QSizeF(128, 42));
+// The strip comes down from the top edge of "Your screen": closed it lies
+// wholly above the edge, open its top meets it; its lines show in the
+// second half of the way.
+TEST(YoursPicture, TheStripComesDownFromTheTopEdgeAndItsLinesShowInTheSecondHalf) {
+    EXPECT_EQ(MockScreen::strip(0), QRectF(-64, -42, 128, 42));
+    EXPECT_EQ(MockScreen::strip(0.5), QRectF(-64, -21, 128, 42));
+    EXPECT_EQ(MockScreen::strip(1), QRectF(-64, 0, 128, 42));
     EXPECT_EQ(MockScreen::linesOpacity(0.5), 0);
     EXPECT_DOUBLE_EQ(MockScreen::linesOpacity(0.75), 0.5);
     // The strip opens after the narrator's word "top", the pointer moves at
@@ -110,18 +113,40 @@ TEST(YoursPicture, TheNotchOpensIntoAStripWhoseLinesShowInTheSecondHalf) {
     EXPECT_NEAR(YoursPicture::open(TourStage(TourScene::yours, part, 3.1 + 0.225)), 0.5, 1e-9);
     EXPECT_EQ(YoursPicture::pointer(TourStage(TourScene::yours, part, 0.5)), 0);
     EXPECT_NEAR(YoursPicture::pointer(TourStage(TourScene::yours, part, 0.975)), 0.5, 1e-9);
+    // Closed, nothing of it shows under the desktop's panel: the screen
+    // cuts all of it.
+    const StageItems closed = drawn(TourScene::yours, part, 0.5);
+    const QRectF screen = entry(closed, "yoursDesktop").frame;
+    const StageItem hidden = entry(closed, "yoursStrip");
+    EXPECT_LE(hidden.frame.bottom(), screen.top() + 1e-9);
+    EXPECT_EQ(hidden.clip, screen);
     const StageItems open = drawn(TourScene::yours, part, 4);
-    EXPECT_DOUBLE_EQ(entry(open, "yoursNotch").frame.width(), 128);
+    const StageItem strip = entry(open, "yoursStrip");
+    EXPECT_DOUBLE_EQ(strip.frame.width(), 128);
+    EXPECT_DOUBLE_EQ(strip.frame.bottom(), screen.top() + 42);
+    EXPECT_DOUBLE_EQ(strip.frame.center().x(), screen.center().x());
     EXPECT_DOUBLE_EQ(entry(open, "yoursLine0").opacity, 1);
+    EXPECT_GT(entry(open, "yoursLine0").frame.top(), screen.top());
 }
 
-TEST(YoursPicture, TheScreenTheOthersSeeHasNoPointerAndNeverOpens) {
+// Both screens show the top of a Linux desktop: its panel along the whole
+// top edge, and no camera housing. The screen the others see has neither
+// the pointer nor the strip.
+TEST(YoursPicture, TheScreenTheOthersSeeShowsTheDesktopWithoutThePointerOrTheStrip) {
     for (const double t : {0.0, 2.0, 4.0, 5.2, 9.0}) {
         const StageItems items = drawn(TourScene::yours, yoursPart(), t);
         EXPECT_TRUE(has(items, "yoursPointer"));
         EXPECT_TRUE(entries(items, "theirsPointer").isEmpty());
-        EXPECT_DOUBLE_EQ(entry(items, "theirsNotch").frame.width(), 40);
-        EXPECT_EQ(entry(items, "theirsLine0").opacity, 0);
+        EXPECT_TRUE(entries(items, "theirsStrip").isEmpty());
+        EXPECT_TRUE(entries(items, "theirsLine").isEmpty());
+        for (const char* screen : {"yours", "theirs"}) {
+            const QString name = QString::fromLatin1(screen);
+            EXPECT_TRUE(entries(items, name + "Notch").isEmpty()) << screen;
+            const QRectF desktop = entry(items, name + "Desktop").frame;
+            const StageItem panel = entry(items, name + "Panel");
+            EXPECT_EQ(panel.clip, QRectF(desktop.topLeft(), QSizeF(desktop.width(), MockScreen::panelHeight)))
+                << screen;
+        }
     }
     const StageItems seen = drawn(TourScene::yours, yoursPart(), 9);
     EXPECT_EQ(entry(seen, "theirsCaption").text, "What they see in a shared window");

@@ -67,16 +67,28 @@ TEST_P(StageRender, EachSceneIsPaintedAtMomentsOfItsNarration) {
             }
         }
         EXPECT_TRUE(drawn || i == 0) << name.toStdString() << " at " << t;
-        // The yours picture: the desktop's blue beside its window, and the
-        // notch's black under the screen's top edge.
+        // The yours picture: the desktop's blue beside its window, its
+        // panel along the top edge darker than the blue, and under the top
+        // edge's middle the strip's black once it came down that far, the
+        // desktop's blue before.
         const StageItems& items = stage.stage().entries();
         if (GetParam() == TourScene::yours) {
             const StageItem* desktop = findEntry(items, "yoursDesktop");
-            ASSERT_TRUE(desktop);
+            const StageItem* stripEntry = findEntry(items, "yoursStrip");
+            ASSERT_TRUE(desktop && stripEntry);
             const QColor blue = pixelAt(picture, desktop->frame.topLeft() + QPointF(20, 30));
             EXPECT_GT(blue.blue(), blue.red() + 30) << qPrintable(blue.name());
-            const QColor notch = pixelAt(picture, desktop->frame.topLeft() + QPointF(100, 3));
-            EXPECT_LT(qGray(notch.rgb()), 20) << qPrintable(notch.name());
+            // Between the panel's menu and where the strip comes down.
+            const QColor panel = pixelAt(picture, desktop->frame.topLeft() + QPointF(30, 4));
+            EXPECT_LT(qGray(panel.rgb()), qGray(blue.rgb()) - 15) << qPrintable(panel.name());
+            EXPECT_GT(panel.blue(), 20) << "the panel is the desktop's, not a camera housing's black";
+            const QPointF underTheEdge = desktop->frame.topLeft() + QPointF(desktop->frame.width() / 2, 20);
+            const QColor middle = pixelAt(picture, underTheEdge);
+            if (stripEntry->frame.bottom() > underTheEdge.y() + 2) {
+                EXPECT_LT(qGray(middle.rgb()), 20) << qPrintable(middle.name());
+            } else if (stripEntry->frame.bottom() < underTheEdge.y() - 2) {
+                EXPECT_GT(middle.blue(), middle.red() + 30) << qPrintable(middle.name());
+            }
         }
         if (GetParam() == TourScene::screen) {
             const StageItem* slide = findEntry(items, "slide");
