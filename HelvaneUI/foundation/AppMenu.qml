@@ -7,11 +7,13 @@ import HelvaneUI
 // the pointer or by the keyboard (the arrow keys move, Return, Enter or
 // Space pick, Escape closes). Opened from a control the keyboard is on (a
 // click that gave it the focus does not count), it starts on its first item
-// and gives the keyboard back to that control when it closes.
+// that can be picked and gives the keyboard back to that control when it
+// closes. The control may be a plain item, which has the keyboard only
+// when the keyboard brought it there.
 Menu {
     id: root
 
-    property T.Control opener: null
+    property Item opener: null
     property bool fromKeyboard: false
     // Every item's symbol, empty where it has none.
     readonly property list<string> itemSymbols: Array.from({ length: root.count },
@@ -20,21 +22,31 @@ Menu {
     readonly property bool symbolColumn: ControlLooks.keepsSymbolColumn(root.itemSymbols)
 
     // Below `control`, its leading edge at the control's.
-    function openUnder(control: T.Control) {
+    function openUnder(control: Item) {
         root.openFrom(control, 0);
     }
 
     // Below `control`, its trailing edge at the control's.
-    function openUnderEnd(control: T.Control) {
+    function openUnderEnd(control: Item) {
         root.openFrom(control, control.width - root.width);
     }
 
-    function openFrom(control: T.Control, x: real) {
+    function openFrom(control: Item, x: real) {
         root.opener = control;
-        root.fromKeyboard = control.visualFocus;
+        root.fromKeyboard = (control as T.Control)?.visualFocus ?? control.activeFocus;
         root.popup(control, x, control.height);
         if (root.fromKeyboard)
-            root.currentIndex = 0;
+            root.currentIndex = root.firstPickable();
+    }
+
+    // The first item that can be picked: a menu may begin with a section's
+    // title.
+    function firstPickable(): int {
+        for (let index = 0; index < root.count; ++index) {
+            if (root.itemAt(index)?.enabled)
+                return index;
+        }
+        return -1;
     }
 
     onClosed: {

@@ -4,9 +4,11 @@ import HelvaneUI
 import Cuewell
 
 // A row of the deck card: its title, a gap, and the current value with the
-// chevron that opens its menu. A note, when given, stands in place of the
-// title, up to two lines in the warning's ink, and the row is as tall as
-// the card's note.
+// chevron that opens its menu. A click on the value opens it, and so do
+// Space, Return, the menu key or Shift+F10 once Tab brought the keyboard
+// to the row, which a ring round it shows. A note, when given, stands in
+// place of the title, up to two lines in the warning's ink, and the row is
+// as tall as the card's note.
 Item {
     id: root
 
@@ -20,7 +22,31 @@ Item {
 
     implicitHeight: root.note.length > 0 ? root.sizes.noteHeight : root.sizes.rowHeight
     implicitWidth: label.implicitWidth + 4 + shown.implicitWidth
+    activeFocusOnTab: true
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: root.title
+    Accessible.description: root.value
+    Accessible.focusable: true
+    Accessible.focused: root.activeFocus
+    Accessible.onPressAction: root.opened()
+    Keys.onSpacePressed: event => root.openedByKey(event)
+    Keys.onReturnPressed: event => root.openedByKey(event)
+    Keys.onEnterPressed: event => root.openedByKey(event)
+    Keys.onPressed: event => {
+        if (ControlLooks.opensContextMenu(event.key, event.modifiers))
+            root.openedByKey(event);
+    }
 
+    function openedByKey(event: KeyEvent) {
+        event.accepted = true;
+        if (!event.isAutoRepeat)
+            root.opened();
+    }
+
+    FocusRing {
+        visible: root.activeFocus
+        cornerRadius: 4
+    }
     AppText {
         id: label
         anchors.verticalCenter: parent.verticalCenter

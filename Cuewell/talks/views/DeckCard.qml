@@ -100,35 +100,37 @@ Item {
             }
         }
         CardValue {
+            id: placeRow
             objectName: "placeRow"
             Layout.fillWidth: true
             title: root.texts.slidesShownBy ?? ""
             value: root.model ? root.model.placeLabel : ""
             tooltip: root.model ? root.model.placeTip : ""
-            onOpened: placeMenu.popup()
-            menu: Menu {
+            onOpened: placeMenu.openUnderEnd(placeRow)
+            menu: AppMenu {
                 id: placeMenu
+                width: root.sizes.placeMenuWidth
 
                 Instantiator {
                     model: root.model ? root.model.places : []
 
-                    delegate: CardMenuItem {
+                    delegate: DeckMenuItem {
                         required property int index
                         required property var modelData
 
                         title: modelData.title
                         subtitle: modelData.subtitle
                         current: modelData.checked
-                        onTriggered: root.model.choosePlace(index)
+                        // Closed first: the choice makes the menu's items
+                        // anew, which takes this one out of the menu before
+                        // the menu could close on it.
+                        onTriggered: {
+                            placeMenu.close();
+                            root.model.choosePlace(index);
+                        }
                     }
                     onObjectAdded: (index, object) => placeMenu.insertItem(index, object)
                     onObjectRemoved: (index, object) => placeMenu.removeItem(object)
-                }
-                background: Rectangle {
-                    implicitWidth: 300
-                    color: Look.card
-                    border.color: Look.stroke
-                    radius: 6
                 }
             }
         }
@@ -183,6 +185,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
         }
         CardValue {
+            id: authorRow
             objectName: "authorRow"
             note: root.model && root.model.third === DeckCardModel.NotedAuthor ? root.model.note : ""
             Layout.fillWidth: true
@@ -190,20 +193,23 @@ Item {
                      && (root.model.third === DeckCardModel.Author || root.model.third === DeckCardModel.NotedAuthor)
             title: root.texts.writtenBy ?? ""
             value: root.model ? root.model.authorLabel : ""
-            onOpened: authorMenu.popup()
-            menu: Menu {
+            onOpened: authorMenu.openUnderEnd(authorRow)
+            menu: AppMenu {
                 id: authorMenu
+                width: root.sizes.authorMenuWidth
 
                 Instantiator {
                     model: root.model ? root.model.authorMenu : []
 
-                    delegate: CardMenuItem {
+                    delegate: DeckMenuItem {
                         required property var modelData
 
                         title: modelData.text
                         header: modelData.kind === "header"
                         current: modelData.checked === true
+                        // Closed first, as the place's menu is.
                         onTriggered: {
+                            authorMenu.close();
                             if (modelData.kind === "author")
                                 root.model.chooseAuthor(modelData.id);
                             else if (modelData.kind === "length")
@@ -212,12 +218,6 @@ Item {
                     }
                     onObjectAdded: (index, object) => authorMenu.insertItem(index, object)
                     onObjectRemoved: (index, object) => authorMenu.removeItem(object)
-                }
-                background: Rectangle {
-                    implicitWidth: 240
-                    color: Look.card
-                    border.color: Look.stroke
-                    radius: 6
                 }
             }
         }

@@ -51,6 +51,11 @@ QVariantMap FlowLook::deckSizes() {
         {QStringLiteral("buttonRadius"), 8.0},
         {QStringLiteral("buttonPadding"), 12.0},
         {QStringLiteral("makeAgainWidth"), 34.0},
+        // The menus of the place, with a line under each title, and of the
+        // author and length.
+        {QStringLiteral("placeMenuWidth"), 300.0},
+        {QStringLiteral("authorMenuWidth"), 240.0},
+        {QStringLiteral("subtitleSpacing"), 1.0},
     };
     return table;
 }
@@ -75,10 +80,6 @@ QVariantMap FlowLook::chipMark() {
     return {{QStringLiteral("extent"), chipMarkExtent},
             {QStringLiteral("box"), 2 * chipMarkExtent},
             {QStringLiteral("lineWidth"), chipMarkLineWidth}};
-}
-
-QColor FlowLook::menuHighlight() {
-    return white(0.1);
 }
 
 Motion FlowLook::chipMotion() {

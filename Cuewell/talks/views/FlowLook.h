@@ -26,7 +26,6 @@ class FlowLook : public QObject {
     Q_PROPERTY(QColor deckChipFill READ deckChipFill CONSTANT)
     Q_PROPERTY(QColor previewRim READ previewRim CONSTANT)
     Q_PROPERTY(QVariantMap chipMark READ chipMark CONSTANT)
-    Q_PROPERTY(QColor menuHighlight READ menuHighlight CONSTANT)
     Q_PROPERTY(Motion chipMotion READ chipMotion CONSTANT)
     Q_PROPERTY(double chipAwayScale READ chipAwayScale CONSTANT)
     Q_PROPERTY(Motion adviceMotion READ adviceMotion CONSTANT)
@@ -67,8 +66,6 @@ public:
     static constexpr double chipMarkExtent = 7;
     static constexpr double chipMarkLineWidth = 1.5;
     static QVariantMap chipMark();
-    // The item of a line's menu that the arrow keys or the pointer are on.
-    static QColor menuHighlight();
 
     // The deck chip comes and goes on this spring, growing from and
     // shrinking to this scale about its centre as it fades.

@@ -7,13 +7,15 @@ import Cuewell
 // with Space or Return once Tab brought the keyboard to it, or through a
 // screen reader. The press is the control's alone, never also a press on
 // the card it lies on; a ring round it shows it has the keyboard. Dimmed
-// and out of Tab's way while it is disabled.
+// and out of Tab's way while it is disabled. A control that opens a menu
+// (`opensMenu`) opens it on the menu key or Shift+F10 too.
 Item {
     id: root
 
     property string tooltip
     // The corners of the ring, round the control's own shape.
     property real ringRadius: 4
+    property bool opensMenu: false
     signal clicked()
 
     activeFocusOnTab: true
@@ -25,6 +27,10 @@ Item {
     Keys.onSpacePressed: event => root.pressedByKey(event)
     Keys.onReturnPressed: event => root.pressedByKey(event)
     Keys.onEnterPressed: event => root.pressedByKey(event)
+    Keys.onPressed: event => {
+        if (root.opensMenu && ControlLooks.opensContextMenu(event.key, event.modifiers))
+            root.pressedByKey(event);
+    }
 
     function pressedByKey(event) {
         event.accepted = true;

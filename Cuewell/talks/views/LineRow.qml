@@ -150,18 +150,17 @@ Rectangle {
                 Accessible.name: root.texts.bringInName
                 Accessible.role: Accessible.ButtonMenu
                 enabled: !root.look.bringInDisabled
-                onClicked: bringMenu.openUnder()
+                opensMenu: true
+                onClicked: bringMenu.openUnder(bringIn)
 
-                LineMenu {
+                AppMenu {
                     id: bringMenu
                     objectName: "bringMenu"
-                    control: bringIn
-                    onKeyboardBack: root.keyboardAfterBringing()
 
                     Instantiator {
                         model: root.look.missing
 
-                        delegate: LineMenuItem {
+                        delegate: AppMenuItem {
                             id: piece
 
                             required property var modelData

@@ -5,8 +5,9 @@ import QtQuick.Controls.Basic
 import HelvaneUI
 import Cuewell
 
-// A text that opens a menu of plain titles when pressed; tells which one
-// was chosen by its index. Opened from the keyboard, the menu starts on its
+// A text that opens the product's menu of plain titles when pressed, or on
+// the menu key or Shift+F10 while it has the keyboard; tells which one was
+// chosen by its index. Opened from the keyboard, the menu starts on its
 // first title and gives the keyboard back to the text when it closes.
 LineButton {
     id: root
@@ -21,7 +22,8 @@ LineButton {
     implicitHeight: shown.implicitHeight
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: root.label
-    onClicked: menu.openUnder()
+    opensMenu: true
+    onClicked: menu.openUnder(root)
 
     AppText {
         id: shown
@@ -30,16 +32,14 @@ LineButton {
         color: root.color
         maximumLineCount: 1
     }
-    LineMenu {
+    AppMenu {
         id: menu
         objectName: "choices"
-        control: root
-        onKeyboardBack: root.forceActiveFocus(Qt.TabFocusReason)
 
         Instantiator {
             model: root.items
 
-            delegate: LineMenuItem {
+            delegate: AppMenuItem {
                 id: entry
 
                 required property int index

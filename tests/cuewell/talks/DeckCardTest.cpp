@@ -10,18 +10,26 @@
 #include "Cuewell/talks/views/DeckLooks.h"
 #include "Cuewell/talks/views/DeckSourcesModel.h"
 #include "Cuewell/talks/views/DeckViews.h"
+#include "Desktop.h"
+#include "FlowEditorFixture.h"
 #include "FlowRunFixture.h"
+#include "MenuSteps.h"
 #include "ScriptedAI.h"
 #include "SetupScene.h"
+#include "support/Artefacts.h"
+#include "support/FrameCount.h"
 #include "support/SteppedAnimations.h"
 
 #include "Cuewell/settings/views/Look.h"
 #include "Cuewell/talks/views/FlowLook.h"
+#include "HelvaneUI/foundation/ControlLooks.h"
 
 #include <QAccessible>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace flowfixture;
 
@@ -56,15 +64,14 @@ protected:
         chip.reset();
         FlowRunFixture::TearDown();
     }
-    // The card alone, drawn in a real window.
-    void drawCard() {
+    // The card alone in a real window of that size.
+    void drawCardAlone(QSize size) {
         scene = std::make_unique<SetupScene>(QByteArray(R"(
-            Rectangle {
-                color: Look.card
-                DeckCard { objectName: "card"; x: 16; y: 16; width: 320; model: deckCard }
-            })"),
-                                             QVariantMap{{u"deckCard"_s, QVariant::fromValue(card.get())}},
-                                             QSize(352, 300));
+        Rectangle {
+            color: Look.card
+            DeckCard { objectName: "card"; x: 16; y: 16; width: 320; model: deckCard }
+        })"),
+                                             QVariantMap{{u"deckCard"_s, QVariant::fromValue(card.get())}}, size);
     }
     QStringList menuTexts() const {
         QStringList texts;
@@ -264,7 +271,7 @@ TEST_F(DeckCardTest, AfterAFlowCouldNotBeWrittenAnotherAIIsPickedAndTried) {
     };
     talk(enteredLines);
     const std::optional<Flow> before = show->flow();
-    drawCard();
+    drawCardAlone(QSize(352, 300));
     card->makeFlow();
     ASSERT_TRUE(testsupport::runUntil([this] { return !show->writing(); }));
     ASSERT_TRUE(card->note().startsWith(u"The flow couldn't be written"_s)) << card->note().toStdString();
@@ -396,20 +403,17 @@ TEST_F(DeckCardTest, TheCardChipAndSourcesDrawInEveryLook) {
 TEST_F(DeckCardTest, AScreenReaderReadsTheMenusItems) {
     talk(enteredLines);
     show->setMinutes(20);
-    drawCard();
+    drawCardAlone(QSize(352, 300));
     // Each menu's items as a reader meets them: name | description.
     const auto readOut = [&](const char* row) {
         QStringList items;
-        QQuickItem* holder = scene->find(row);
-        const QList<QObject*> menus = holder ? holder->findChildren<QObject*>() : QList<QObject*>();
-        const auto menu = std::ranges::find_if(menus, [](QObject* o) { return o->inherits("QQuickMenu"); });
-        if (menu == menus.end()) {
+        QObject* menu = menusteps::menuIn(scene->find(row));
+        if (!menu) {
             return items;
         }
-        const int count = (*menu)->property("count").toInt();
+        const int count = menu->property("count").toInt();
         for (int at = 0; at < count; ++at) {
-            QQuickItem* item = nullptr;
-            QMetaObject::invokeMethod(*menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, at));
+            QQuickItem* item = menusteps::itemOf(menu, at);
             QAccessibleInterface* reader = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
             items.append(reader ? reader->text(QAccessible::Name) + u" | "_s + reader->text(QAccessible::Description)
                                 : u"(nothing)"_s);
@@ -618,4 +622,117 @@ TEST_F(DeckCardTest, TheChipStandsInItsHostWhileTheTalkHasADeckOrReadsOne) {
     // looks again.
     show->remove();
     EXPECT_FALSE(made->isVisible());
+}
+
+namespace {
+
+// The card in its window on the test's own X server under a window manager
+// (openbox), drawn with OpenGL, worked with keys through XTest.
+class DeckCardDesktopTest : public DeckCardTest {
+protected:
+    void SetUp() override {
+        DeckCardTest::SetUp();
+        ASSERT_EQ(screen.startWindowManager(), QString());
+    }
+    QPoint onScreen(const QQuickItem* item, QPointF at) const {
+        return scene->window()->mapToGlobal(item->mapToScene(at).toPoint());
+    }
+    QString itemText(QObject* menu, int index) const {
+        QQuickItem* item = menusteps::itemOf(menu, index);
+        return item ? item->property("text").toString() : QString();
+    }
+    bool tabTo(const QString& name) {
+        return menusteps::tabTo(
+            *scene->window(), [this] { screen.key(u"Tab"_s); }, name);
+    }
+    void keep(const QString& name) {
+        EXPECT_TRUE(testsupport::drawFrames(*scene->window(), 2));
+        screen.picture().save(testsupport::artefactPath(u"deck-card-desktop"_s, name));
+    }
+
+    walk::Desktop screen;
+};
+
+}  // namespace
+
+// The menus of "Slides shown by" and "Written by" are the product's menus:
+// its dark card, opened under their row by Return, the menu key or
+// Shift+F10 once Tab brought the keyboard to the row, starting on the first
+// item that can be picked (past a section's title), lit by the arrows,
+// picked with Return, closed with Escape, the keyboard back on the row.
+TEST_F(DeckCardDesktopTest, TheRowsMenusAreTheProductsMenusAndTakeTheKeys) {
+    talk(enteredLines);
+    desktop.xtest = true;
+    show->setMinutes(20);
+    drawCardAlone(QSize(352, 440));
+    QQuickItem* name = scene->find("deckName");
+    ASSERT_TRUE(name && scene->find("placeRow") && scene->find("authorRow"));
+    QObject* places = menusteps::menuIn(scene->find("placeRow"));
+    QObject* authors = menusteps::menuIn(scene->find("authorRow"));
+    ASSERT_TRUE(places && authors);
+    using menusteps::closes;
+    using menusteps::current;
+    using menusteps::opens;
+    const auto keyboardOn = [&](const char* row) {
+        return testsupport::runUntil([&] { return scene->find(row)->hasActiveFocus(); });
+    };
+    // A click on the deck's name gives the window the keyboard.
+    screen.click(onScreen(name, QPointF(4, name->height() / 2)));
+    ASSERT_TRUE(testsupport::runUntil([&] { return scene->window()->isActive(); })) << "the window took no keyboard";
+
+    // Return on "Slides shown by": the product's card under the row, on
+    // the first place.
+    ASSERT_TRUE(tabTo(u"placeRow"_s));
+    QQuickItem* placeRow = scene->find("placeRow");
+    keep(u"0-keyboard-on-the-place-row"_s);
+    EXPECT_GT(ringPixels(screen.picture(), QRectF(onScreen(placeRow, {}), placeRow->size())), 20)
+        << "no ring round the row on the screen";
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(scene->find("placeRow"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->role(), QAccessible::ButtonMenu);
+    EXPECT_EQ(row->text(QAccessible::Name), card->texts().value(u"slidesShownBy"_s).toString());
+    screen.key(u"Return"_s);
+    ASSERT_TRUE(opens(places)) << "Return opened no menu";
+    EXPECT_EQ(current(places), 0);
+    keep(u"1-places-from-the-keyboard"_s);
+    auto* placesCard = places->findChild<QQuickItem*>(u"appMenuCard"_s);
+    ASSERT_TRUE(placesCard);
+    const QRectF rowOnScreen(onScreen(scene->find("placeRow"), {}), scene->find("placeRow")->size());
+    const QPoint cardTop = onScreen(placesCard, {});
+    EXPECT_GE(cardTop.y(), rowOnScreen.bottom() - 1) << "the menu does not open under its row";
+    EXPECT_NEAR(cardTop.x() + placesCard->width(), rowOnScreen.right(), 2) << "the menu's end is not the row's";
+    EXPECT_TRUE(nearColour(
+        screen.picture().pixelColor(onScreen(placesCard, QPointF(placesCard->width() / 2, placesCard->height() - 2))),
+        ControlLooks::menuFill(), 12))
+        << "the menu is not the product's dark card";
+    screen.key(u"Down"_s);
+    EXPECT_TRUE(testsupport::runUntil([&] { return current(places) == 1; })) << current(places);
+    screen.key(u"Return"_s);
+    EXPECT_TRUE(closes(places));
+    EXPECT_TRUE(testsupport::runUntil([&] { return show->place() == TalkShow::Place::there; }));
+    EXPECT_TRUE(keyboardOn("placeRow"));
+
+    // Shift+F10 on "Written by": past the provider's title, on its first
+    // author; the arrows pass over the next provider's title.
+    ASSERT_TRUE(tabTo(u"authorRow"_s));
+    screen.key(u"shift+F10"_s);
+    ASSERT_TRUE(opens(authors)) << "Shift+F10 opened no menu";
+    EXPECT_EQ(current(authors), 1);
+    EXPECT_EQ(itemText(authors, 1), u"Claude Opus"_s);
+    keep(u"2-authors-on-shift-f10"_s);
+    screen.key(u"Down"_s);
+    screen.key(u"Down"_s);
+    EXPECT_TRUE(testsupport::runUntil([&] { return current(authors) == 4; })) << current(authors);
+    EXPECT_EQ(itemText(authors, 4), u"Gemini Pro"_s);
+    screen.key(u"Return"_s);
+    EXPECT_TRUE(closes(authors));
+    EXPECT_TRUE(testsupport::runUntil([&] { return show->author() && show->author()->id == u"gemini-api:pro"_s; }));
+    EXPECT_TRUE(keyboardOn("authorRow"));
+    // The menu key opens it again; Escape picks nothing.
+    screen.key(u"Menu"_s);
+    ASSERT_TRUE(opens(authors)) << "the menu key opened no menu";
+    screen.key(u"Escape"_s);
+    EXPECT_TRUE(closes(authors));
+    EXPECT_EQ(show->author()->id, u"gemini-api:pro"_s);
+    EXPECT_TRUE(keyboardOn("authorRow"));
 }

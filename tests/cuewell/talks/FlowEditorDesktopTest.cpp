@@ -5,10 +5,13 @@
 #include "Cuewell/talks/views/FlowWindow.h"
 #include "Desktop.h"
 #include "FlowEditorFixture.h"
+#include "HelvaneUI/foundation/ControlLooks.h"
+#include "MenuSteps.h"
 
 #include "support/Artefacts.h"
 #include "support/FrameCount.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -51,6 +54,31 @@ protected:
     }
     // Waits until the window has laid out and drawn what it shows now.
     void drawn() { EXPECT_TRUE(testsupport::drawFrames(*scene->window(), 2)); }
+    // Once the keyboard is on the control of that name.
+    bool keyboardOn(const QString& name) {
+        return testsupport::runUntil([&] {
+            QQuickItem* focused = scene->window()->activeFocusItem();
+            return focused && focused->objectName() == name;
+        });
+    }
+    // Tab until the keyboard is on the control of that name, a few presses
+    // at most.
+    bool tabTo(const QString& name) {
+        return menusteps::tabTo(
+            *scene->window(), [this] { desktop.key(u"Tab"_s); }, name);
+    }
+    // The editor over three lines, two on the first slide, with the
+    // keyboard in the text of the second, which is the current line.
+    void typingInTheSecondLine() {
+        openEditor({beatLine(0, u"Good morning, everyone"_s), beatLine(0, u"This is the plan"_s, {1, 0}),
+                    beatLine(1, u"And here is the chart"_s, {}, Beat::Enter::push)});
+        QQuickItem* field = onLine(1, u"lineText"_s);
+        ASSERT_TRUE(field);
+        click(field);
+        ASSERT_TRUE(testsupport::runUntil([&] { return field->hasActiveFocus(); }))
+            << "the line's text took no keyboard";
+        ASSERT_EQ(flowRun().at(), 1);
+    }
     // The screen as the window draws it now.
     void keep(const QString& name) {
         drawn();
@@ -125,34 +153,7 @@ TEST_F(FlowEditorDesktopTest, ATooltipComesUpWhereThePointerRests) {
 // closes on Escape; the line "+" adds takes what is typed next. Keys through
 // XTest, in the editor's window as the program shows it.
 TEST_F(FlowEditorDesktopTest, TheKeyboardReachesAndPressesALinesControls) {
-    openEditor({beatLine(0, u"Good morning, everyone"_s), beatLine(0, u"This is the plan"_s, {1, 0}),
-                beatLine(1, u"And here is the chart"_s, {}, Beat::Enter::push)});
-    QQuickItem* field = onLine(1, u"lineText"_s);
-    ASSERT_TRUE(field);
-    click(field);
-    ASSERT_TRUE(testsupport::runUntil([&] { return field->hasActiveFocus(); })) << "the line's text took no keyboard";
-    ASSERT_EQ(flowRun().at(), 1);
-    const auto keyboardOn = [&](const QString& name) {
-        return testsupport::runUntil([&] {
-            QQuickItem* focused = scene->window()->activeFocusItem();
-            return focused && focused->objectName() == name;
-        });
-    };
-    // Tab until the keyboard is on the control of that name, a few presses
-    // at most.
-    const auto tabTo = [&](const QString& name) {
-        for (int presses = 0; presses < 8; ++presses) {
-            QQuickItem* was = scene->window()->activeFocusItem();
-            desktop.key(u"Tab"_s);
-            if (!testsupport::runUntil([&] { return scene->window()->activeFocusItem() != was; })) {
-                return false;
-            }
-            if (scene->window()->activeFocusItem()->objectName() == name) {
-                return true;
-            }
-        }
-        return false;
-    };
+    ASSERT_NO_FATAL_FAILURE(typingInTheSecondLine());
     // Tab: the line's first piece, with its ring on the screen.
     desktop.key(u"Tab"_s);
     ASSERT_TRUE(keyboardOn(u"shownPiece"_s));
@@ -208,4 +209,66 @@ TEST_F(FlowEditorDesktopTest, TheKeyboardReachesAndPressesALinesControls) {
     EXPECT_TRUE(testsupport::runUntil([&] { return flowRun().beats()[1].say == u"This is the plan!"_s; }))
         << flowRun().beats()[1].say.toStdString();
     keep(u"10-line-taken-out-from-the-keyboard"_s);
+}
+
+// The line's menus are the product's menus: its dark card, opened from the
+// keyboard with Space, the menu key or Shift+F10, lit by Up and Down,
+// picked with Return, closed with Escape, the keyboard back on the control
+// that opened it; a screen reader reads each item's name. Keys through
+// XTest, in the editor's window as the program shows it.
+TEST_F(FlowEditorDesktopTest, ALinesMenusAreTheProductsMenusAndTakeTheKeys) {
+    ASSERT_NO_FATAL_FAILURE(typingInTheSecondLine());
+    using menusteps::closes;
+    using menusteps::current;
+    using menusteps::opens;
+    // Tab to the control of that name, press that key on it: the menu it
+    // holds opens on its first item.
+    const auto openedWith = [&](const QString& control, const QString& key) -> QObject* {
+        if (!tabTo(control)) {
+            return nullptr;
+        }
+        QObject* menu = menusteps::menuIn(scene->window()->activeFocusItem());
+        if (!menu) {
+            return nullptr;
+        }
+        desktop.key(key);
+        EXPECT_TRUE(opens(menu)) << key.toStdString() << " opened no menu";
+        EXPECT_EQ(current(menu), 0);
+        return menu;
+    };
+    // Shift+F10 on "+ Bring in": the product's card, on the first piece.
+    QObject* bringMenu = openedWith(u"bringIn"_s, u"shift+F10"_s);
+    ASSERT_TRUE(bringMenu);
+    auto* card = bringMenu->findChild<QQuickItem*>(u"appMenuCard"_s);
+    ASSERT_TRUE(card);
+    keep(u"11-bring-in-menu-on-shift-f10"_s);
+    const QImage screen = desktop.picture();
+    const QPoint inCard =
+        scene->window()->mapToGlobal(card->mapToScene(QPointF(card->width() / 2, card->height() - 2)).toPoint());
+    EXPECT_TRUE(nearColour(screen.pixelColor(inCard), ControlLooks::menuFill(), 12))
+        << "the menu is not the product's dark card";
+    QQuickItem* first = menusteps::itemOf(bringMenu, 0);
+    ASSERT_TRUE(first);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(first);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->role(), QAccessible::MenuItem);
+    EXPECT_EQ(reader->text(QAccessible::Name), flowRun().name(2, 0));
+    desktop.key(u"Down"_s);
+    EXPECT_TRUE(testsupport::runUntil([&] { return current(bringMenu) == 1; })) << current(bringMenu);
+    desktop.key(u"Up"_s);
+    EXPECT_TRUE(testsupport::runUntil([&] { return current(bringMenu) == 0; })) << current(bringMenu);
+    desktop.key(u"Escape"_s);
+    EXPECT_TRUE(closes(bringMenu)) << "Escape left it open";
+    EXPECT_EQ(flowRun().beats()[1].show, (QList<int>{1, 0}));
+    EXPECT_TRUE(keyboardOn(u"bringIn"_s));
+    // The menu key on the how menu, Down and Return: the second way.
+    QObject* choices = openedWith(u"howMenu"_s, u"Menu"_s);
+    ASSERT_TRUE(choices);
+    desktop.key(u"Down"_s);
+    keep(u"12-how-menu-on-the-menu-key"_s);
+    desktop.key(u"Return"_s);
+    EXPECT_TRUE(closes(choices));
+    EXPECT_TRUE(testsupport::runUntil([&] { return flowRun().beats()[1].how == Beat::How::grow; }));
+    EXPECT_TRUE(keyboardOn(u"howMenu"_s));
+    EXPECT_EQ(flowRun().at(), 1);
 }

@@ -68,7 +68,6 @@ TEST(FlowLookColours, WhiteAtEachOpacity) {
     EXPECT_TRUE(white(FlowLook::sourceFill(true), 0.18));
     EXPECT_TRUE(white(FlowLook::sourceFill(false), 0.09));
     EXPECT_TRUE(white(FlowLook::previewRim(), 0.14));
-    EXPECT_TRUE(white(FlowLook::menuHighlight(), 0.1));
     EXPECT_DOUBLE_EQ(ControlLooks::ringOpacity(), 0.6);
 }
 

@@ -16,7 +16,7 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Des
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
 pkg_check_modules(TALKS_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::TALKS_X11)
-tavro_test_entry(${TEST_TARGET} desktop "StageDesktopTest.*:StageOpeningTest.*:FlowEditorDesktopTest.*")
+tavro_test_entry(${TEST_TARGET} desktop "StageDesktopTest.*:StageOpeningTest.*:FlowEditorDesktopTest.*:DeckCardDesktopTest.*")
 tavro_test_needs_display(${TEST_TARGET}_desktop)
 set_property(TEST ${TEST_TARGET}_desktop APPEND PROPERTY ENVIRONMENT TAVRO_QUICK_RENDERER=opengl QSG_RHI_BACKEND=opengl)
 # The stage beside the speaker's notes: an X server with the computer's own

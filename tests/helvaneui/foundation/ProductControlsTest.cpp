@@ -295,6 +295,44 @@ TEST(ProductMenu, TitlesLineUpWhetherOrNotTheirItemHasASymbol) {
         << "a menu with symbols leaves their room before every title; one without starts its titles at the edge";
 }
 
+// A menu that begins with a section's title, opened from the keyboard by a
+// plain item that takes the keyboard only from Tab, starts on the first
+// item that can be picked.
+TEST(ProductMenu, OpenedFromTheKeyboardItStartsOnTheFirstItemThatCanBePicked) {
+    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    OffscreenWindow scene(R"(
+        Item {
+            id: opener
+            objectName: "opener"
+            width: 60; height: 20
+            activeFocusOnTab: true
+            Keys.onSpacePressed: menu.openUnder(opener)
+        }
+        AppMenu {
+            id: menu
+            objectName: "menu"
+            AppMenuItem { text: "Claude"; enabled: false }
+            AppMenuItem { objectName: "opus"; text: "Claude Opus" }
+            AppMenuItem { text: "Claude Sonnet" }
+        }
+    )",
+                          300, 200, {});
+    QObject* menu = scene.find("menu");
+    auto* opener = qobject_cast<QQuickItem*>(scene.find("opener"));
+    ASSERT_TRUE(menu && opener);
+    scene.window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(scene.window()));
+    QTest::keyClick(scene.window(), Qt::Key_Tab);
+    ASSERT_TRUE(opener->hasActiveFocus());
+    QTest::keyClick(scene.window(), Qt::Key_Space);
+    ASSERT_TRUE(testsupport::runUntil([&] { return menu->property("opened").toBool(); }));
+    EXPECT_EQ(menu->property("currentIndex").toInt(), 1);
+    EXPECT_TRUE(menu->findChild<QQuickItem*>(u"opus"_s)->property("highlighted").toBool());
+    QTest::keyClick(scene.window(), Qt::Key_Escape);
+    ASSERT_TRUE(testsupport::runUntil([&] { return !menu->property("visible").toBool(); }));
+    EXPECT_TRUE(opener->hasActiveFocus()) << "the keyboard is back on the item that opened the menu";
+}
+
 TEST(ProductToolTip, EveryAttachedTipIsInTheProductsFontAndColours) {
     ASSERT_TRUE(Fonts::loadBundledFamily().ok());
     // A tip attached to a view (the form every view uses) and one a view
