@@ -632,8 +632,13 @@ void TalkModel::copyQuestion() {
 void TalkModel::open(const QString& address) {
     copyQuestion();
     const QUrl url(address, QUrl::StrictMode);
-    if (url.isValid() && !url.scheme().isEmpty() && desk_) {
-        desk_->openUrl(url);
+    if (!url.isValid() || url.scheme().isEmpty() || !desk_) {
+        return;
+    }
+    if (desk_->openUrl(url)) {
+        setNote({});
+    } else {
+        setNote(TalkTexts::noBrowser(url.host()));
     }
 }
 

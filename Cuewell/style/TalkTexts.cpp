@@ -52,6 +52,10 @@ QString TalkTexts::stillTheQuestion() {
     return u"That's still the question. Ask it, then copy the answer."_s;
 }
 
+QString TalkTexts::noBrowser(const QString& page) {
+    return u"No browser opened "_s + page + u". The question is copied: open your AI yourself and paste it there."_s;
+}
+
 QString TalkTexts::nothingToRead(const QString& fileName) {
     return u"There's no text to read in "_s + fileName + u"."_s;
 }

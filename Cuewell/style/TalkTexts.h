@@ -22,6 +22,8 @@ public:
     static QString aiSilent();
     static QString clipboardEmpty();
     static QString stillTheQuestion();
+    // No browser took the AI's page; the question is on the clipboard.
+    static QString noBrowser(const QString& page);
     static QString nothingToRead(const QString& fileName);
 
     // The user's own words kept as the example.

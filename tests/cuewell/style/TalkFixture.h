@@ -19,17 +19,21 @@
 
 namespace styletests {
 
-// A clipboard and a browser that only remember.
+// A clipboard and a browser that only remember; without a browser no
+// address is handed on.
 class FakeDesk final : public TalkDesk {
 public:
     std::optional<QString> clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
     bool openUrl(const QUrl& url) override {
-        opened.append(url);
-        return true;
+        if (browser) {
+            opened.append(url);
+        }
+        return browser;
     }
     std::optional<QString> clipboard;
     QList<QUrl> opened;
+    bool browser = true;
 };
 
 // An ear that keeps what it is given; the test speaks for it.

@@ -421,6 +421,22 @@ TEST_F(TalkFixture, TheQuestionIsCopiedAndTheAnswerPastedBack) {
     }
 }
 
+// Without a browser the page does not open: the note says so, and that
+// the question is on the clipboard all the same; a page that opens later
+// takes the note away.
+TEST_F(TalkFixture, AnAIPageNoBrowserOpensIsToldAndTheQuestionStaysCopied) {
+    desk->browser = false;
+    model->open(QStringLiteral("https://chatgpt.com/"));
+    EXPECT_EQ(desk->clipboard, model->question());
+    EXPECT_TRUE(model->copied());
+    EXPECT_EQ(model->note(), QStringLiteral("No browser opened chatgpt.com. The question is copied: open your AI "
+                                            "yourself and paste it there."));
+    desk->browser = true;
+    model->open(QStringLiteral("https://gemini.google.com/app"));
+    EXPECT_EQ(desk->opened, QList<QUrl>{QUrl(QStringLiteral("https://gemini.google.com/app"))});
+    EXPECT_EQ(model->note(), QString());
+}
+
 TEST_F(TalkFixture, ADroppedDocumentBecomesTheStyleText) {
     QFile text(folder.filePath(QStringLiteral("style.txt")));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
