@@ -304,7 +304,10 @@ std::optional<int> Aloud::place(const QStringList& heard, const QStringList& wor
                 break;
             }
         }
-        if (matched < fewest || !long_ || (at - end <= nearBefore && end - at <= nearAfter)) {
+        // Short words alone count only as five in a row, none left out or
+        // added: a line of numbers or of short words is found again too.
+        const bool telling = long_ || (matched == used && !gap);
+        if (matched < fewest || !telling || (at - end <= nearBefore && end - at <= nearAfter)) {
             continue;
         }
         if (!best || matched > bestMatched || (matched == bestMatched && std::abs(end - at) < std::abs(*best - at))) {

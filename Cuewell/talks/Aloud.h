@@ -117,7 +117,8 @@ public:
 
     // Where the heard words are found elsewhere in the text: the index just
     // after the best run of them, away from the read position `at`; none
-    // when no run counts.
+    // when no run counts. A run counts with four words and one longer than
+    // four letters, or with the last five heard one after the other.
     static std::optional<int> place(const QStringList& heard, const QStringList& words, int at);
 
 signals:

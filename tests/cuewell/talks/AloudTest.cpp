@@ -322,3 +322,41 @@ TEST_F(AloudTest, AfterStoppingNothingIsHeardOrTicks) {
     EXPECT_EQ(aloud->level(), 0);
     EXPECT_EQ(clock.pendingCount(), 0);
 }
+
+// A line of short words (numbers read as digits, "we did it for you") is
+// found again when the last five words heard run through it one after the
+// other; fewer, or five with one left out or added, are not.
+TEST_F(AloudTest, FiveShortWordsInARowAreFoundAgain) {
+    const QStringList words = ReadAlong::words(
+        u"One two three four five six seven. Then we did it for you and me. Thank you all for listening today."_s,
+        false);
+    ASSERT_EQ(words.mid(0, 3), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    const int end = int(words.size());
+    struct Case {
+        const char* what;
+        QString heard;
+        std::optional<int> found;
+    };
+    const Case cases[] = {
+        {"numbers read again", u"one two three four five six seven"_s, 7},
+        {"short words read again", u"then we did it for you"_s, 7 + 6},
+        {"four short words", u"we did it for"_s, std::nullopt},
+        {"one word added", u"three four apple five six"_s, std::nullopt},
+        {"one word left out", u"two three five six seven"_s, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Aloud::place(ReadAlong::words(c.heard, false), words, end), c.found) << c.what;
+    }
+
+    // In a rehearsal: back from the last line to the first, and on from there.
+    make(flowOf({u"One two three four five six seven."_s, u"Then we did it for you and me."_s,
+                 u"Thank you all for listening today."_s}));
+    start();
+    aloud->go(2);
+    say(u"one two three four five"_s);
+    EXPECT_EQ(aloud->shown(), 0);
+    EXPECT_EQ(aloud->follower().read(), 5);
+    EXPECT_FALSE(aloud->away());
+    aloud->stop();
+    EXPECT_TRUE(closing().value(0).contains(u"found again 1×"_s)) << closing().value(0).toStdString();
+}
