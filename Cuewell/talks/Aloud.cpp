@@ -381,7 +381,8 @@ void Aloud::tick() {
     setSaid(said);
     setVoice(std::max(said, PrompterText::saidTokens(tokens_, std::max(p.read, light_.lit()))));
     setSeconds(firstWord_ ? int(std::chrono::duration<double>(now - *firstWord_).count()) : 0);
-    setSilent(!firstWord_ && std::chrono::duration<double>(now - opened_) > silentAfter);
+    // Words heard that did not move the reader are heard all the same.
+    setSilent(!firstWord_ && sum_.words == 0 && std::chrono::duration<double>(now - opened_) > silentAfter);
     if (moved && *moved < 1.2 && stray_ <= 1 && follower_.hasNext() && p.count > 3 &&
         p.read >= std::max((p.count + 1) / 2, p.count - 4) && light_.atEnd()) {
         follower_.finishPart();

@@ -61,7 +61,8 @@ public:
 
     static constexpr platform::Seconds quiet{0.9};
     static constexpr std::chrono::milliseconds tickEvery{50};
-    // The silence after which the start counts as not heard.
+    // The silence after which the start counts as not heard, when no word
+    // was heard at all.
     static constexpr std::chrono::seconds silentAfter{8};
     // Words recognised this long after the level last counted as voice are
     // noise or echo.

@@ -360,3 +360,15 @@ TEST_F(AloudTest, FiveShortWordsInARowAreFoundAgain) {
     aloud->stop();
     EXPECT_TRUE(closing().value(0).contains(u"found again 1×"_s)) << closing().value(0).toStdString();
 }
+
+// Words heard that are not yet in the text are heard all the same: eight
+// seconds later the reader does not ask whether the microphone is on.
+TEST_F(AloudTest, WordsHeardThatDoNotFollowTheTextAreNotSilence) {
+    make(flowOf({first, second}));
+    start();
+    say(u"well so"_s);
+    pass(8100ms, false);
+    EXPECT_FALSE(aloud->silent());
+    EXPECT_EQ(aloud->follower().read(), 0);
+    EXPECT_EQ(aloud->seconds(), 0);
+}
