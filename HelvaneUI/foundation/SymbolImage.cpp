@@ -2,10 +2,14 @@
 
 #include "HelvaneUI/foundation/FoundationLogging.h"
 
+#include "HelvaneUI/foundation/SymbolInk.h"
 #include "HelvaneUI/foundation/SymbolRegistry.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 SymbolImage::SymbolImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
@@ -46,9 +50,15 @@ bool SymbolImage::known() const {
 }
 
 void SymbolImage::paint(QPainter* painter) {
-    const double leastLine = width() > 0 ? leastLineWidth_ / width() : 0;
-    QSvgRenderer renderer(SymbolRegistry::shared().tintedSvg(name_, color_, leastLine));
+    const SymbolRegistry& symbols = SymbolRegistry::shared();
+    const QRectF drawn = SymbolInk::placement(symbols.ink(name_), size());
+    if (drawn.isEmpty()) {
+        return;
+    }
+    const double pixel = 1 / (window() ? window()->effectiveDevicePixelRatio() : 1.0);
+    const double leastLine = std::max(leastLineWidth_, SymbolInk::leastLinePixels * pixel);
+    QSvgRenderer renderer(symbols.tintedSvg(name_, color_, leastLine / drawn.width()));
     if (renderer.isValid()) {
-        renderer.render(painter, QRectF(0, 0, width(), height()));
+        renderer.render(painter, drawn);
     }
 }

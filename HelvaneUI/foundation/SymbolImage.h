@@ -5,8 +5,9 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// A symbol of the registry drawn in a colour, filling the item; its lines at
-// least `leastLineWidth` wide (0 draws them as the icon set does).
+// A symbol of the registry drawn in a colour in the item's square, its ink
+// set as SymbolInk places it; its lines at least `leastLineWidth` wide, and
+// never thinner than a device pixel.
 class SymbolImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT

@@ -1,6 +1,7 @@
 #include "HelvaneUI/foundation/SymbolRegistry.h"
 
 #include "HelvaneUI/foundation/FoundationLogging.h"
+#include "HelvaneUI/foundation/SymbolInk.h"
 
 #include <QFile>
 #include <QPainter>
@@ -89,13 +90,28 @@ QByteArray SymbolRegistry::tintedSvg(const QString& name, const QColor& tint, do
     return svg;
 }
 
+QRectF SymbolRegistry::ink(const QString& name) const {
+    if (!hasIcon(name)) {
+        return {};
+    }
+    const QMutexLocker locker(&inkLock_);
+    const auto known = inks_.constFind(name);
+    if (known != inks_.cend()) {
+        return *known;
+    }
+    const QRectF measured = SymbolInk::measure(tintedSvg(name, Qt::black));
+    inks_.insert(name, measured);
+    return measured;
+}
+
 QImage SymbolRegistry::render(const QString& name, const QColor& tint, const QSize& size) const {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QSvgRenderer renderer(tintedSvg(name, tint));
+    const QRectF drawn = SymbolInk::placement(ink(name), QSizeF(size));
+    QSvgRenderer renderer(tintedSvg(name, tint, SymbolInk::leastLinePixels / drawn.width()));
     if (renderer.isValid()) {
         QPainter painter(&image);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        renderer.render(&painter, drawn);
     }
     return image;
 }

@@ -14,29 +14,21 @@ AppButton {
     property string label
     signal picked(string language)
 
-    readonly property var chevron: StyleSizes.chevronMark
-
     buttonStyle: AppButtonKinds.Secondary
     text: label
-    rightPadding: look.paddingH + root.chevron.size + StyleSizes.buttonSpacing
+    rightPadding: look.paddingH + StyleSizes.chevronSize + StyleSizes.buttonSpacing
     Accessible.name: label
     onClicked: popup.open()
 
-    Item {
+    Symbol {
         objectName: "chevron"
         anchors.right: parent.right
         anchors.rightMargin: root.look.paddingH
         anchors.verticalCenter: parent.verticalCenter
-        implicitWidth: root.chevron.size
-        implicitHeight: root.chevron.size
-
-        Symbol {
-            anchors.centerIn: parent
-            name: "chevron.up.chevron.down"
-            size: root.chevron.box
-            leastLineWidth: root.chevron.lineWidth
-            color: Look.faint
-        }
+        name: "chevron.up.chevron.down"
+        size: StyleSizes.chevronSize
+        leastLineWidth: StyleSizes.chevronLineWidth
+        color: Look.faint
     }
 
     // The list opens below the button, its arrow pointing up at the

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // The fixed sizes, tints and motions of the You page's speaking-style and
@@ -101,7 +100,8 @@ class StyleSizes : public QObject {
     Q_PROPERTY(double dictationText MEMBER dictationText CONSTANT)
     Q_PROPERTY(double dictationTop MEMBER dictationTop CONSTANT)
     Q_PROPERTY(double buttonSpacing MEMBER buttonSpacing CONSTANT)
-    Q_PROPERTY(QVariantMap chevronMark READ chevronMark CONSTANT)
+    Q_PROPERTY(double chevronSize MEMBER chevronSize CONSTANT)
+    Q_PROPERTY(double chevronLineWidth MEMBER chevronLineWidth CONSTANT)
     Q_PROPERTY(double listWidth MEMBER listWidth CONSTANT)
     Q_PROPERTY(double listHeight MEMBER listHeight CONSTANT)
     Q_PROPERTY(double arrowWidth MEMBER arrowWidth CONSTANT)
@@ -131,15 +131,11 @@ public:
     static QColor white(double opacity);
     QColor pathLitFill() const;
     QColor measuredFill() const;
-    // The up-down chevron at the end of a language button: "size", the
-    // square it stands in, as tall as its two chevrons, "width", how wide
-    // they are, and their "lineWidth", in points. The icon set draws them
-    // over the middle of its box, 8 of its 24 units wide and 14 high, so the
-    // "box" the symbol is drawn in is that much larger and is laid over the
-    // square.
-    static constexpr double chevronSize = 9;
+    // The up-down chevron at the end of a language button, in points: the
+    // symbol's size, and its lines drawn bolder than the icon set's, to read
+    // in the faint ink.
+    static constexpr double chevronSize = 12;
     static constexpr double chevronLineWidth = 1.5;
-    static QVariantMap chevronMark();
 
     double sectionSpacing = 12;
     double noteSize = 12.5;

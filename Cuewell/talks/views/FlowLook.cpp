@@ -76,12 +76,6 @@ QColor FlowLook::previewRim() {
     return white(0.14);
 }
 
-QVariantMap FlowLook::chipMark() {
-    return {{QStringLiteral("extent"), chipMarkExtent},
-            {QStringLiteral("box"), 2 * chipMarkExtent},
-            {QStringLiteral("lineWidth"), chipMarkLineWidth}};
-}
-
 Motion FlowLook::chipMotion() {
     static const Motion motion = Motion::spring(0.3, 0.825);
     return motion;

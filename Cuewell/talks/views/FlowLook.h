@@ -25,7 +25,8 @@ class FlowLook : public QObject {
     Q_PROPERTY(QColor makeAgainFill READ makeAgainFill CONSTANT)
     Q_PROPERTY(QColor deckChipFill READ deckChipFill CONSTANT)
     Q_PROPERTY(QColor previewRim READ previewRim CONSTANT)
-    Q_PROPERTY(QVariantMap chipMark READ chipMark CONSTANT)
+    Q_PROPERTY(double chipMarkSize MEMBER chipMarkSize CONSTANT)
+    Q_PROPERTY(double chipMarkLineWidth MEMBER chipMarkLineWidth CONSTANT)
     Q_PROPERTY(Motion chipMotion READ chipMotion CONSTANT)
     Q_PROPERTY(double chipAwayScale READ chipAwayScale CONSTANT)
     Q_PROPERTY(Motion adviceMotion READ adviceMotion CONSTANT)
@@ -59,13 +60,10 @@ public:
     Q_INVOKABLE static QColor sourceFill(bool chosen);
     // The line drawn round the editor's slide preview.
     static QColor previewRim();
-    // The cross on a shown piece's chip: "extent", the square the cross
-    // itself spans, and its "lineWidth", in points. The icon set draws its
-    // cross over the middle half of its box, so the "box" the symbol is
-    // drawn in is twice the extent, laid over the chip's row at the extent.
-    static constexpr double chipMarkExtent = 7;
+    // The cross on a shown piece's chip, in points: the symbol's size, and
+    // its lines drawn bolder than the icon set's, to read in the faint ink.
+    static constexpr double chipMarkSize = 9;
     static constexpr double chipMarkLineWidth = 1.5;
-    static QVariantMap chipMark();
 
     // The deck chip comes and goes on this spring, growing from and
     // shrinking to this scale about its centre as it fades.

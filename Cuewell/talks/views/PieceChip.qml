@@ -11,7 +11,6 @@ LineButton {
     property string label
     property string symbol
     readonly property var look: FlowLook.chip(root.strong)
-    readonly property var mark: FlowLook.chipMark
 
     implicitWidth: content.implicitWidth + 16
     implicitHeight: 22
@@ -37,20 +36,14 @@ LineButton {
             color: root.look.color
             maximumLineCount: 1
         }
-        Item {
+        Symbol {
             objectName: "mark"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.symbol.length > 0
-            implicitWidth: root.mark.extent
-            implicitHeight: root.mark.extent
-
-            Symbol {
-                anchors.centerIn: parent
-                name: root.symbol
-                size: root.mark.box
-                leastLineWidth: root.mark.lineWidth
-                color: Look.faint
-            }
+            name: root.symbol
+            size: FlowLook.chipMarkSize
+            leastLineWidth: FlowLook.chipMarkLineWidth
+            color: Look.faint
         }
     }
 }

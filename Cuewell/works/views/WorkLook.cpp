@@ -18,14 +18,6 @@ QColor WorkLook::addFill() {
     return hexColor(0xFFFFFF, 0.06);
 }
 
-QVariantMap WorkLook::litMark() {
-    const double box = litMarkWidth * 24 / 15;
-    return {{QStringLiteral("width"), litMarkWidth},
-            {QStringLiteral("height"), box * 10 / 24},
-            {QStringLiteral("box"), box},
-            {QStringLiteral("lineWidth"), litMarkLineWidth}};
-}
-
 Motion WorkLook::tap() {
     return Motion::easeOut(0.16);
 }

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // The measures of the work row and the work editor, in points, and the
@@ -27,7 +26,8 @@ class WorkLook : public QObject {
     Q_PROPERTY(double addSpacing MEMBER addSpacing CONSTANT)
     Q_PROPERTY(double chipFont MEMBER chipFont CONSTANT)
     Q_PROPERTY(double pencil MEMBER pencil CONSTANT)
-    Q_PROPERTY(QVariantMap litMark READ litMark CONSTANT)
+    Q_PROPERTY(double litMark MEMBER litMark CONSTANT)
+    Q_PROPERTY(double litMarkLineWidth MEMBER litMarkLineWidth CONSTANT)
     Q_PROPERTY(double plus MEMBER plus CONSTANT)
     // The editor's frame.
     Q_PROPERTY(double windowWidth MEMBER windowWidth CONSTANT)
@@ -93,13 +93,10 @@ public:
     static constexpr double chipFont = 11.5;
     static constexpr double pencil = 9.5;
     // The check mark that leads the lit chip's name, so the current work
-    // reads by more than its fill: "width" and "height", the frame the mark
-    // spans, and its "lineWidth", in points. The icon set draws the mark 15
-    // of its 24 units wide and 10 high, so the "box" the symbol is drawn in
-    // is that much larger and is laid over the frame.
-    static constexpr double litMarkWidth = 9;
+    // reads by more than its fill, in points: the symbol's size, and its
+    // lines drawn bolder than the icon set's.
+    static constexpr double litMark = 12;
     static constexpr double litMarkLineWidth = 1.5;
-    static QVariantMap litMark();
     static constexpr double plus = 9;
 
     static constexpr double windowWidth = 600;

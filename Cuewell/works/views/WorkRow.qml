@@ -12,7 +12,6 @@ Flickable {
     id: root
 
     required property WorkRowModel model
-    readonly property var litMark: WorkLook.litMark
 
     implicitHeight: WorkLook.chipHeight
     contentWidth: chips.implicitWidth
@@ -79,20 +78,14 @@ Flickable {
                     anchors.centerIn: parent
                     spacing: WorkLook.chipSpacing
 
-                    Item {
+                    Symbol {
                         objectName: "litMark"
                         visible: chip.modelData.lit
                         anchors.verticalCenter: parent.verticalCenter
-                        implicitWidth: root.litMark.width
-                        implicitHeight: root.litMark.height
-
-                        Symbol {
-                            anchors.centerIn: parent
-                            name: "checkmark"
-                            size: root.litMark.box
-                            leastLineWidth: root.litMark.lineWidth
-                            color: Look.window
-                        }
+                        name: "checkmark"
+                        size: WorkLook.litMark
+                        leastLineWidth: WorkLook.litMarkLineWidth
+                        color: Look.window
                     }
                     Text {
                         objectName: "chipLabel"

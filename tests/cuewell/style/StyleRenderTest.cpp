@@ -10,6 +10,7 @@
 #include "Cuewell/style/views/LanguagesModel.h"
 #include "Cuewell/style/views/StyleSizes.h"
 #include "Cuewell/style/views/TalkViewModel.h"
+#include "HelvaneUI/foundation/SymbolInk.h"
 
 #include <QFont>
 #include <QTest>
@@ -162,10 +163,10 @@ TEST_F(TalkFixture, TheLanguagesSectionDrawsAndItsListPicksWithReturn) {
 
 // The up-down chevron at the end of each language button reads as two
 // chevrons: the icon set draws them over a third of its box's width, so a
-// symbol drawn at the chevron's own size came out 3 px wide with lines under
-// a pixel, a faint smudge. Its ink now spans the chevron's frame, with one
-// gap between the two chevrons, in the faint ink, in the square the symbol
-// had, so the button keeps its width.
+// small symbol came out 3 px wide with lines under a pixel, a faint smudge.
+// Its ink is now as tall as a symbol's frame, the two chevrons as wide as
+// the icon's proportion keeps them (10 of its units across for 16 down),
+// with one gap between them, in the faint ink.
 TEST_F(TalkFixture, TheLanguageButtonsChevronSpansItsFrame) {
     LanguagesModel languages(prompter);
     SetupScene scene("LanguagesView { width: 560; languages: section }", {{"section", QVariant::fromValue(&languages)}},
@@ -178,7 +179,6 @@ TEST_F(TalkFixture, TheLanguageButtonsChevronSpansItsFrame) {
         ASSERT_TRUE(button);
         QQuickItem* chevron = button->findChild<QQuickItem*>(QStringLiteral("chevron"));
         ASSERT_TRUE(chevron);
-        const QVariantMap mark = StyleSizes::chevronMark();
         EXPECT_DOUBLE_EQ(chevron->width(), StyleSizes::chevronSize);
         EXPECT_DOUBLE_EQ(chevron->height(), StyleSizes::chevronSize);
         const QRectF frame = chevron->mapRectToScene(QRectF(0, 0, chevron->width(), chevron->height()));
@@ -210,8 +210,9 @@ TEST_F(TalkFixture, TheLanguageButtonsChevronSpansItsFrame) {
             }
         }
         ASSERT_GT(ink, 0) << "no chevron drawn";
-        EXPECT_GE((right - left + 1) / ratio, mark.value(QStringLiteral("width")).toDouble() - 1) << "too narrow";
-        EXPECT_GE((bottom - top + 1) / ratio, StyleSizes::chevronSize - 1) << "too short";
+        const double tall = StyleSizes::chevronSize * SymbolInk::frame;
+        EXPECT_GE((right - left + 1) / ratio, tall * 10 / 16 - 1) << "too narrow";
+        EXPECT_GE((bottom - top + 1) / ratio, tall - 1) << "too short";
         EXPECT_GE(ink / (ratio * ratio), 20) << "too faint to read";
         // The gap between the upper chevron and the lower one.
         const int middle = (top + bottom) / 2;

@@ -10,6 +10,7 @@
 #include "support/SteppedAnimations.h"
 
 #include "Cuewell/settings/views/Look.h"
+#include "HelvaneUI/foundation/SymbolInk.h"
 
 #include <QAccessible>
 #include <QKeySequence>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace flowfixture;
@@ -554,8 +556,8 @@ TEST_F(LineViewsTest, AMenuOpenedFromTheKeyboardTakesArrowsReturnAndEscape) {
 }
 
 // The cross on a shown piece's chip is drawn as a cross: both its strokes
-// reach the corners of its square, in the faint ink, and the chip keeps its
-// height and padding.
+// reach the corners of the frame a symbol's ink spans in its square, in the
+// faint ink, and the chip keeps its height and padding.
 TEST_F(LineViewsTest, AShownPiecesCrossReadsAsACross) {
     edit();
     draw(editorItems);
@@ -563,7 +565,7 @@ TEST_F(LineViewsTest, AShownPiecesCrossReadsAsACross) {
     ASSERT_TRUE(chip);
     QQuickItem* mark = chip->findChild<QQuickItem*>(u"mark"_s);
     ASSERT_TRUE(mark);
-    EXPECT_EQ(mark->width(), FlowLook::chipMarkExtent);
+    EXPECT_EQ(mark->width(), FlowLook::chipMarkSize);
     EXPECT_EQ(chip->height(), 22);
     const QRectF inChip = mark->mapRectToItem(chip, QRectF(0, 0, mark->width(), mark->height()));
     EXPECT_DOUBLE_EQ(chip->width() - inChip.right(), 8) << "the chip's trailing padding";
@@ -584,7 +586,10 @@ TEST_F(LineViewsTest, AShownPiecesCrossReadsAsACross) {
         }
     }
     EXPECT_GE(ink, 12) << "the cross reads as a dot";
-    const int last = square.width() - 2;
-    EXPECT_TRUE(inked(1, 1) && inked(last, last) && inked(1, last) && inked(last, 1)) << "a stroke misses a corner";
-    EXPECT_FALSE(inked(square.width() / 2, 0)) << "the cross is filled in";
+    // The frame's corner pixels, whole pixels in from the square's edge.
+    const int first = int(std::ceil(square.width() * (1 - SymbolInk::frame) / 2));
+    const int last = square.width() - 1 - first;
+    EXPECT_TRUE(inked(first, first) && inked(last, last) && inked(first, last) && inked(last, first))
+        << "a stroke misses a corner";
+    EXPECT_FALSE(inked(square.width() / 2, first)) << "the cross is filled in";
 }

@@ -13,6 +13,7 @@
 #include "FakeAI.h"
 #include "FakeWorkSession.h"
 #include "HelvaneUI/foundation/Fonts.h"
+#include "HelvaneUI/foundation/SymbolInk.h"
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "Platform/defaults/Defaults.h"
 #include "WorksFixture.h"
@@ -158,10 +159,11 @@ TEST_P(WorkViewsRenderTest, TheLitChipCarriesACheckMarkAndReadsAsChecked) {
     const QImage picture = scene.grab();
     EXPECT_TRUE(picture.save(testsupport::artefactPath(QStringLiteral("works"),
                                                        QStringLiteral("work-row-lit-mark-%1").arg(still() ? 1 : 0))));
-    // The mark's strokes in the dark ink of the lit chip, across its frame.
+    // The mark's strokes in the dark ink of the lit chip, across the frame a
+    // symbol's ink spans.
     const QRect frame =
         marks.at(0)->mapRectToScene(QRectF(0, 0, marks.at(0)->width(), marks.at(0)->height())).toAlignedRect();
-    EXPECT_GE(frame.width(), WorkLook::litMarkWidth);
+    EXPECT_GE(frame.width(), WorkLook::litMark);
     int inked = 0;
     int left = frame.right();
     int right = frame.left();
@@ -175,7 +177,7 @@ TEST_P(WorkViewsRenderTest, TheLitChipCarriesACheckMarkAndReadsAsChecked) {
         }
     }
     EXPECT_GE(inked, 10) << "the mark is too faint to read";
-    EXPECT_GE(right - left + 1, int(WorkLook::litMarkWidth) - 2) << "the mark is narrower than its frame";
+    EXPECT_GE(right - left + 1, int(WorkLook::litMark * SymbolInk::frame) - 2) << "the mark is narrower than its frame";
 
     for (int at = 0; at < chips.size(); ++at) {
         SCOPED_TRACE(at);
