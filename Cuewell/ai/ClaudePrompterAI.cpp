@@ -245,9 +245,12 @@ void ClaudePrompterAI::received(const QByteArray& line) {
             lost(text, text);
             return;
         }
+        // The agent answers its user turns one by one in the order they were
+        // written, each beginning with this line: the oldest turn waiting is
+        // the one begun. A newer turn sent meanwhile keeps waiting for its
+        // own answer, which never shows under an older question.
         if (!queued_.isEmpty()) {
-            active_ = queued_.last();
-            queued_.clear();
+            active_ = queued_.takeFirst();
         }
         text_.clear();
     } else if (type.toString() == QStringLiteral("stream_event")) {

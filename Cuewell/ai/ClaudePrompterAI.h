@@ -60,6 +60,7 @@ private:
     std::optional<QString> effort_;
     std::unique_ptr<AgentSandbox> sandbox_;
     std::unique_ptr<AgentProcess> proc_;
+    // Turns written to the agent and not yet begun by it, oldest first.
     QList<int> queued_;
     std::optional<int> active_;
     QString text_;

@@ -127,14 +127,29 @@ TEST_F(ClaudeAgent, StreamsTurnsAndEndsThem) {
     ASSERT_TRUE(runUntil([&] { return calls.fails.size() == 2; }));
     EXPECT_EQ(calls.fails, (QStringList{"Claude couldn't answer", "Overloaded"}));
 
-    // Two turns sent before the agent begins the next answer: only the later
-    // one is answered.
+    // Two turns sent before the agent begins the next answer: the agent
+    // answers them one after the other, each answer under its own turn.
     ai.send(5, "say:five", {});
     ai.send(6, "say:six", {});
-    ASSERT_TRUE(runUntil([&] { return calls.dones.size() == 3; }));
-    EXPECT_EQ(calls.dones.value(2).first, 6);
+    ASSERT_TRUE(runUntil([&] { return calls.dones.size() == 4; }));
+    EXPECT_EQ(calls.dones.mid(2), (QList<std::pair<int, QString>>{{5, "five"}, {6, "six"}}));
     testsupport::drainEvents();
-    EXPECT_EQ(calls.dones.size(), 3);
+    EXPECT_EQ(calls.dones.size(), 4);
+    EXPECT_FALSE(ai.busy());
+}
+
+// The check before the call is still waiting for the agent when the first
+// question goes out: the agent answers the check first, and that answer
+// stays the check's; the question's cue is the question's own answer.
+TEST_F(ClaudeAgent, AnAnswerBegunAfterANewerTurnWasSentStaysWithItsOwnTurn) {
+    startReady();
+    ai.send(-1, "later;say:rea|dy", {});
+    ai.send(1, "say:Our|pricing", {});
+    ASSERT_TRUE(runUntil([&] { return calls.dones.size() == 2; }));
+    EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{-1, "rea"}, {-1, "ready"}, {1, "Our"}, {1, "Ourpricing"}}));
+    EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{-1, "ready"}, {1, "Ourpricing"}}));
+    EXPECT_FALSE(ai.busy());
+    EXPECT_TRUE(calls.fails.isEmpty());
 }
 
 TEST_F(ClaudeAgent, DropsWhatComesOutsideATurnAndReadsResultsLeniently) {
