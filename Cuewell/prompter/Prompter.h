@@ -371,9 +371,11 @@ public:
     Q_INVOKABLE void stop();
     Q_INVOKABLE void hide();
     // Says on the panel what would keep the call from being heard. It asks
-    // the sound server when the panel opens; after a call it says again
-    // what the server last answered and asks it once more, off the GUI
-    // thread (`preflightAfterCall`).
+    // the sound server, off the GUI thread, when the panel opens, saying it
+    // is checking until the answer comes; after a call it says again what
+    // the server last answered and asks it once more (`preflightAfterCall`);
+    // a change of listening or of the call language asks again
+    // (`preflightAgain`).
     Q_INVOKABLE void preflight();
     // The start-up check: sends the new back-end a one-line message and
     // watches for its answer about three seconds; `checkAnswered` records
@@ -667,6 +669,8 @@ private:
     bool preflightWanted() const;
     std::optional<QString> preflightProblem(const PrompterPreflight::Sound& sound) const;
     void preflightAfterCall();
+    void preflightAgain();
+    void askSound();
     // The keychain answers asynchronously; the key's presence follows.
     QCoro::Task<> lookForElevenKey();
     QCoro::Task<> keepElevenKey(QString key);

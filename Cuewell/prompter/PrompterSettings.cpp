@@ -155,6 +155,7 @@ void Prompter::setListen(bool value) {
     assign(listen_, value, &Prompter::listenChanged);
     remember();
     if (!active_ || mode_ != PrompterMode::meeting) {
+        preflightAgain();
         return;
     }
     if (value) {
@@ -280,6 +281,8 @@ void Prompter::nextLanguage() {
         setSpoken(choice);
     }
     remember();
+    // Another language may lack what hearing it needs.
+    preflightAgain();
 }
 
 std::optional<QString> Prompter::scriptLanguage() const {

@@ -126,9 +126,27 @@ void Prompter::preflight() {
     if (!preflightWanted() || (status_ && status_ != preflightSaid_)) {
         return;
     }
-    sound_ = PrompterPreflight::sound();
-    preflightSaid_ = preflightProblem(*sound_);
+    // The sound server may take up to two seconds to answer: the panel says
+    // it is checking until it has, never what it found before.
+    preflightSaid_ = PrompterStatus::checkingSound();
     setStatus(preflightSaid_);
+    askSound();
+}
+
+void Prompter::preflightAgain() {
+    // Only the line a preflight put up on the open panel changes; a call, a
+    // start or any other line is left as it is.
+    if (!shown_ || active_ || starting_ || status_ != preflightSaid_) {
+        return;
+    }
+    if (!preflightWanted()) {
+        preflightSaid_.reset();
+        setStatus(std::nullopt);
+        return;
+    }
+    preflightSaid_ = PrompterStatus::checkingSound();
+    setStatus(preflightSaid_);
+    askSound();
 }
 
 void Prompter::preflightAfterCall() {
@@ -137,16 +155,22 @@ void Prompter::preflightAfterCall() {
         return;
     }
     // What the sound server last answered is said at once, so the line
-    // does not blink; its new answer, asked off the GUI thread, then
-    // replaces it, unless a call began or something else was said meanwhile.
+    // does not blink; its new answer then replaces it.
     preflightSaid_ = preflightProblem(*sound_);
     setStatus(preflightSaid_);
+    askSound();
+}
+
+void Prompter::askSound() {
+    // Asked off the GUI thread; the answer replaces the preflight's line
+    // unless a call began or something else was said meanwhile, and a
+    // check no longer wanted (listening turned off) takes its line away.
     soundAsk_->ask([this](const PrompterPreflight::Sound& now) {
         sound_ = now;
-        if (!preflightWanted() || status_ != preflightSaid_) {
+        if (status_ != preflightSaid_) {
             return;
         }
-        preflightSaid_ = preflightProblem(now);
+        preflightSaid_ = preflightWanted() ? preflightProblem(now) : std::nullopt;
         setStatus(preflightSaid_);
     });
 }

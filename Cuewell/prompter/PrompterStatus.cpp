@@ -81,6 +81,10 @@ QString PrompterStatus::noSoundServer(const QString& appName) {
     return appName + QStringLiteral(" can't hear: no sound server (PulseAudio or PipeWire) is running.");
 }
 
+QString PrompterStatus::checkingSound() {
+    return QStringLiteral("Checking the microphone…");
+}
+
 QString PrompterStatus::noMicrophone() {
     return QStringLiteral("No microphone is connected.");
 }

@@ -41,6 +41,8 @@ public:
     // Every spare back-end of a rescue failed.
     static QString nobodyAnswering();
 
+    // The sound server has not answered yet before a call.
+    static QString checkingSound();
     static QString noSoundServer(const QString& appName);
     static QString noMicrophone();
 
