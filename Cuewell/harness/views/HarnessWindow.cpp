@@ -1,8 +1,10 @@
 #include "Cuewell/harness/views/HarnessWindow.h"
 
 #include "Cuewell/harness/HarnessLogging.h"
+#include "Cuewell/harness/HarnessTexts.h"
 #include "Cuewell/harness/views/WindowShot.h"
 
+#include <QQmlEngine>
 #include <QQmlError>
 
 HarnessWindow::HarnessWindow(const QRect& place) {
@@ -10,6 +12,10 @@ HarnessWindow::HarnessWindow(const QRect& place) {
              Qt::WindowDoesNotAcceptFocus);
     setResizeMode(QQuickView::SizeRootObjectToView);
     setGeometry(place);
+    // The view's own engine finds the modules built into the program, the
+    // control style the product's views draw their menus and tooltips in
+    // among them, where the program's engine does.
+    engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
 }
 
 QString HarnessWindow::picturePath(const QString& folder, const QString& name) {
@@ -35,6 +41,12 @@ void HarnessWindow::present() {
 }
 
 void HarnessWindow::photograph(const QString& file) {
+    // A view that did not load leaves nothing to picture, and Qt's read-back
+    // of such an empty window read memory its render thread had freed.
+    if (!rootObject()) {
+        qCInfo(lcHarness).noquote() << harnesstexts::noPicture(title());
+        return;
+    }
     if (const auto taken = WindowShot::take(*this, file); !taken.ok()) {
         qCInfo(lcHarness).noquote() << taken.error().message;
     }
