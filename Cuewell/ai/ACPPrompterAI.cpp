@@ -171,6 +171,7 @@ QCoro::Task<> ACPPrompterAI::sending(int turn, QString session, QString text, QS
     const QJsonArray prompt = agentreplies::promptBlocks(text, images);
     const qint64 id = channel_.takeId();
     prompts_.insert(id, turn);
+    lastPrompt_ = id;
     active_ = turn;
     text_.clear();
     write(QJsonObject{{jsonRpcKey, jsonRpcVersion},
@@ -195,6 +196,11 @@ void ACPPrompterAI::received(const QByteArray& line) {
 
 void ACPPrompterAI::promptReplied(const QJsonObject& reply) {
     const qint64 id = static_cast<qint64>(reply.value(QStringLiteral("id")).toDouble());
+    // The answer to the stopped prompt, or to a later one: the agent is done
+    // with the stopped turn.
+    if (refused_ && id >= *refused_) {
+        refused_.reset();
+    }
     if (!prompts_.contains(id)) {
         return;
     }
@@ -251,7 +257,7 @@ void ACPPrompterAI::handle(const QJsonObject& message) {
         return;
     }
     const QJsonValue chunk = update.value(QStringLiteral("content")).toObject().value(QStringLiteral("text"));
-    if (!chunk.isString() || !active_) {
+    if (!chunk.isString() || !active_ || refused_) {
         return;
     }
     text_ += chunk.toString();
@@ -269,6 +275,7 @@ void ACPPrompterAI::refuseTool(const QJsonObject& call) {
         return;
     }
     active_.reset();
+    refused_ = lastPrompt_;
     text_.clear();
     write(QJsonObject{{jsonRpcKey, jsonRpcVersion},
                       {QStringLiteral("method"), QStringLiteral("session/cancel")},

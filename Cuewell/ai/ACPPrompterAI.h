@@ -44,4 +44,11 @@ private:
 
     std::optional<QString> model_;
     QHash<qint64, int> prompts_;
+    // The prompt last sent: the active turn's, while there is one.
+    qint64 lastPrompt_ = 0;
+    // The prompt of a turn stopped for a tool, until the agent ends it. The
+    // agent says all it says of a prompt before it answers the prompt, so
+    // until then what it says belongs to the stopped turn, even when the
+    // next turn was sent meanwhile.
+    std::optional<qint64> refused_;
 };

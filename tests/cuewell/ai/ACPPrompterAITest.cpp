@@ -304,6 +304,9 @@ TEST(ACPAgentAlone, SendBeforeASessionDoesNothingAndModelsArePreferredByRule) {
 
 // The agent reports each tool as it starts it: a turn that reaches for
 // files, a shell or the web is cancelled and not shown; thinking is fine.
+// The agent goes on saying what its tool found until the cancel reaches
+// it, which is after the next turn was already sent: none of that text
+// reaches the next turn.
 TEST_F(ACPAgent, ATurnThatStartsAToolIsCancelledAndNotShown) {
     EXPECT_EQ(ACPPrompterAI::toolRefusedText("read"),
               "Gemini tried to read files, which it isn't allowed, so Tavro stopped that answer.");
@@ -316,11 +319,11 @@ TEST_F(ACPAgent, ATurnThatStartsAToolIsCancelledAndNotShown) {
         ai.send(1, "tool:" + kind, {});
         ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }));
         EXPECT_EQ(calls.fails, QStringList{ACPPrompterAI::toolRefusedText(kind)});
-        EXPECT_TRUE(runUntil([&] { return fakes.received("session/cancel").size() == cancels + 1; }));
         ai.send(2, "say:fine", {});
         ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
         EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{2, "fine"}}));
         EXPECT_FALSE(std::any_of(calls.texts.begin(), calls.texts.end(),
-                                 [](const auto& text) { return text.second.contains("what the tool found"); }));
+                                 [](const auto& text) { return text.second.contains("found"); }));
+        EXPECT_EQ(fakes.received("session/cancel").size(), cancels + 1);
     }
 }
