@@ -14,6 +14,7 @@
 #include "HelvaneUI/shell/OrbGlide.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/FrameStepTiming.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -23,6 +24,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -74,7 +76,10 @@ HomePage { objectName: "page"; x: 16; y: 16; width: parent.width - 32; height: p
     ASSERT_TRUE(testsupport::runUntil(standsOnItsSlot));
     const QPointF resting = centreOf(button);
 
-    // Where the orb stands at each frame the window draws.
+    // Where the orb stands at each frame the window draws. The glide moves
+    // on by one frame's time at each frame, so how many frames show it on
+    // its way is the glide's doing, not the machine's speed.
+    std::optional<testsupport::FrameStepTiming> frameSteps(std::in_place);
     std::mutex mutex;
     QList<QPointF> drawn;
     QImage midway;
@@ -95,6 +100,7 @@ HomePage { objectName: "page"; x: 16; y: 16; width: parent.width - 32; height: p
         return standsOnItsSlot();
     }));
     QObject::disconnect(recorder);
+    frameSteps.reset();
     const QPointF answered = centreOf(button);
     EXPECT_GT(QLineF(resting, answered).length(), 40) << "the answer's place is elsewhere";
     EXPECT_EQ(glide->slotItem()->objectName(), u"assistantOrbSlot"_s);
