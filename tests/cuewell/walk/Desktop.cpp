@@ -298,15 +298,19 @@ QRect Desktop::showFiles(QProcess& source, const QString& program, const QString
 
 namespace {
 
-// Counts the drag events a window gets.
+// Counts the drag events a window gets, and its drops.
 class DragEvents : public QObject {
 public:
     int count = 0;
+    int drops = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             ++count;
+        }
+        if (event->type() == QEvent::Drop) {
+            ++drops;
         }
         return false;
     }
@@ -340,6 +344,13 @@ QString Desktop::dropFilesOnOwnWindow(QProcess& source, QRect files, QWindow& wi
     });
     for (const QByteArray& word : words) {
         if (told.contains(word)) {
+            // The file window is told as it sends the drop, and the window
+            // that takes it asks for the files' addresses as it handles the
+            // drop, from its event loop, later on a busy machine: until then
+            // the file window must stay.
+            if (word != "ignore" && !testsupport::runUntil([&] { return seen.drops > 0; })) {
+                return QStringLiteral("the window never had the drop");
+            }
             return QString::fromLatin1(word);
         }
     }

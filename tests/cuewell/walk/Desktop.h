@@ -79,7 +79,8 @@ public:
     // there was no drop. The file window waits for this program's answer to
     // each move before it sends the next, and this program answers from its
     // event loop: so the loop runs between the hand's steps until the window
-    // has seen each one.
+    // has seen each one. A drop taken returns once the window has handled
+    // it, so the file window may go then.
     QString dropFilesOnOwnWindow(QProcess& source, QRect files, QWindow& window, QPoint to) const;
 
     // The title of the window the window manager calls active
