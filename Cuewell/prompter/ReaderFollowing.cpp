@@ -49,7 +49,15 @@ bool ReaderFollowing::turkish() const {
 
 bool ReaderFollowing::voiceHeard() const {
     const std::optional<std::chrono::nanoseconds> at = facts_.userVoiceAt();
-    return at && platform::Clock::shared().uptime() - *at < voiceFresh;
+    if (!at) {
+        return false;
+    }
+    // Words come as long after their sound as the reading ear is behind it
+    // (a busy computer): the voice is judged as of when that sound came.
+    const std::shared_ptr<ReadEar> ear = facts_.readEar ? facts_.readEar() : nullptr;
+    const auto late =
+        ear ? std::chrono::duration_cast<std::chrono::nanoseconds>(ear->behind()) : std::chrono::nanoseconds{0};
+    return platform::Clock::shared().uptime() - late - *at < voiceFresh;
 }
 
 void ReaderFollowing::scriptStarted() {

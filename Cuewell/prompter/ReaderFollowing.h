@@ -28,7 +28,8 @@ class ScriptFollower;
 // the lit point has finished its line. Nothing of this is logged. GUI thread.
 class ReaderFollowing {
 public:
-    // Words count only while the user's own voice was heard this recently.
+    // Words count only while the user's own voice was heard this recently
+    // before their sound came.
     static constexpr std::chrono::seconds voiceFresh{4};
     // The microphone's level counts as voice this long.
     static constexpr std::chrono::milliseconds levelFresh{300};

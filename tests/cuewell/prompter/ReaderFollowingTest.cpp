@@ -1,5 +1,6 @@
 #include "Cuewell/prompter/ScriptMode.h"
 #include "ScriptSession.h"
+#include "fakes/SpokenAudio.h"
 
 #include <algorithm>
 
@@ -109,6 +110,26 @@ TEST_F(ScriptSession, WithoutTheUsersVoiceTheScriptStays) {
     prompter.reader().burn(QStringLiteral("good morning everyone and thank you"), 1, ReadingSource::apple);
     EXPECT_EQ(prompter.scriptMode().follower()->read(), 0);
     EXPECT_EQ(staged().read, 0);
+}
+
+// On a busy computer the recogniser gives its words long after their sound,
+// the voice long gone quiet by then: the voice counts as of when that sound
+// came, so the words still move the script.
+TEST_F(ScriptSession, WordsTheRecogniserGivesLateAreFollowedAsOfTheirSound) {
+    startWith(followingTalk);
+    ASSERT_FALSE(ears.readers.isEmpty());
+    ASSERT_FALSE(ears.recognitions.isEmpty());
+    voice();
+    // The reading and the quiet after it, fed as they sounded.
+    ears.readers.last()->append(testsupport::quietAudio(8.0));
+    clock.advance(6s);
+    // The recogniser is through the first two seconds only: six behind.
+    platform::SpeechResult late = saying(QStringLiteral("good morning everyone and thank you"));
+    late.end = 2.0;
+    ears.recognitions.last()->result(late);
+    testsupport::drainEvents();
+    EXPECT_EQ(prompter.scriptMode().follower()->read(), 6);
+    EXPECT_EQ(staged().read, 6);
 }
 
 // The next part waits for the lit point to finish the line on stage, for
