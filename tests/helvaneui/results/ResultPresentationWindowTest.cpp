@@ -217,7 +217,7 @@ TEST_F(ResultPresentationWindow, DecisionsReachTheHostOnlyWhereItListensAndTheCa
     const QPoint grip = onScreen(row, QPointF(row->width() * 0.8, row->height() / 2));
     desktop.press(grip);
     for (int step = 1; step <= 6; ++step) {
-        desktop.moveTo(grip - QPoint(step * 40, 0));
+        moveHeldTo(grip - QPoint(step * 40, 0));
     }
     desktop.release();
     ASSERT_TRUE(testsupport::runUntil([&] { return atRest() && row->property("contentX").toDouble() > 0; },
@@ -260,8 +260,8 @@ TEST_F(ResultPresentationWindow, DecisionsReachTheHostOnlyWhereItListensAndTheCa
     ASSERT_TRUE(text && text->isVisible());
     const QRect textPlace = placeOf(text);
     desktop.press(textPlace.topLeft() + QPoint(1, 4));
-    desktop.moveTo(textPlace.center());
-    desktop.moveTo(textPlace.bottomRight() - QPoint(1, 2));
+    moveHeldTo(textPlace.center());
+    moveHeldTo(textPlace.bottomRight() - QPoint(1, 2));
     desktop.release();
     ASSERT_TRUE(testsupport::runUntil([&] { return !text->property("selectedText").toString().isEmpty(); }));
     desktop.key(u"ctrl+c"_s);

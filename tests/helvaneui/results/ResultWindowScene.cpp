@@ -3,8 +3,12 @@
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "support/Artefacts.h"
+#include "support/EventLoop.h"
 
+#include <QMouseEvent>
 #include <QQmlComponent>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +48,32 @@ QRect ResultWindowScene::placeOf(QQuickItem* item) const {
 
 void ResultWindowScene::clickOn(QQuickItem* item) {
     desktop.click(placeOf(item).center());
+}
+
+namespace {
+
+// The pointer's place at the latest move a window got.
+class LatestMove : public QObject {
+public:
+    std::optional<QPoint> at;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void ResultWindowScene::moveHeldTo(QPoint at) {
+    LatestMove seen;
+    view->installEventFilter(&seen);
+    desktop.moveTo(at);
+    EXPECT_TRUE(testsupport::runUntil([&] { return seen.at == at; })) << "the window never had the move";
+    view->removeEventFilter(&seen);
 }
 
 bool ResultWindowScene::settle() {

@@ -35,6 +35,11 @@ protected:
     QPoint onScreen(QQuickItem* item, QPointF at) const;
     QRect placeOf(QQuickItem* item) const;
     void clickOn(QQuickItem* item);
+    // Moves the pointer, the button held, and waits until the window has the
+    // move: a drag reaches the items move by move, as a hand's does, where a
+    // busy program would find the moves waiting together and take them as
+    // one.
+    void moveHeldTo(QPoint at);
     // Waits until the window is at rest and has drawn its last change.
     bool settle();
     // The screen once settled, kept under the name.
