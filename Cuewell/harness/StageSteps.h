@@ -14,7 +14,8 @@ struct Step {
         // Feeds a recording, named by the second word, to the microphone.
         read,
         // Plays a recording, named by the second word, on the speakers as
-        // the other side of a call.
+        // the other side of a call, until the call's recogniser has heard
+        // it through.
         call,
         // Asks for an answer to the room.
         ask,

@@ -171,6 +171,17 @@ QCoro::Task<> StageRun::run(Parts parts, Choice choice, std::function<void(int)>
         case stagesteps::Step::Kind::call:
             if (file) {
                 co_await playCall(*file, held, parts.sounds);
+                // What the call said is heard through before the next step,
+                // as a recording read is.
+                if (*held) {
+                    QCoro::Task<> heard = catchup::heardThrough(
+                        [alive] {
+                            const std::shared_ptr<Hearing> them = alive ? alive->hearing().them() : nullptr;
+                            return them ? platform::Seconds(them->backlog()) : platform::Seconds(0);
+                        },
+                        parts.sounds.quiet, *held);
+                    co_await std::move(heard);
+                }
             }
             break;
         case stagesteps::Step::Kind::ask:
