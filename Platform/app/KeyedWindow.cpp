@@ -1,6 +1,7 @@
 #include "Platform/app/KeyedWindow.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <QQmlError>
 #include <QScreen>
@@ -19,6 +20,11 @@ KeyedWindow::KeyedWindow(QQmlEngine* engine, const QUrl& source, const QVariantM
     resize(look.size);
     setInitialProperties(properties);
     setSource(source);
+    addCommand(Qt::CTRL | Qt::Key_W, [this] { close(); });
+}
+
+void KeyedWindow::addCommand(QKeyCombination keys, std::function<void()> command) {
+    commands_.append({keys, std::move(command)});
 }
 
 void KeyedWindow::centre() {
@@ -63,7 +69,28 @@ bool KeyedWindow::event(QEvent* event) {
     if (event->type() == QEvent::Close) {
         emit aboutToClose();
     }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const QKeyCombination pressed(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
+        for (const auto& [keys, command] : std::as_const(commands_)) {
+            if (keys == pressed) {
+                event->accept();
+                // The command may close the window: a copy runs.
+                const std::function<void()> run = command;
+                run();
+                return true;
+            }
+        }
+    }
     return QQuickView::event(event);
+}
+
+void KeyedWindow::keyPressEvent(QKeyEvent* event) {
+    QQuickView::keyPressEvent(event);
+    if (!event->isAccepted() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+    }
 }
 
 }  // namespace platform

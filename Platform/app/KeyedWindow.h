@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QKeyCombination>
+#include <QList>
 #include <QQuickView>
 #include <QSize>
 #include <QString>
@@ -8,6 +10,8 @@
 #include <QVariantMap>
 
 #include <chrono>
+#include <functional>
+#include <utility>
 
 class QQmlEngine;
 
@@ -17,7 +21,8 @@ namespace platform {
 // a fixed-size QML view with a title, a background colour, a close button
 // and no maximise, opened centred on its screen and faded in. A desktop that
 // offers to minimise it anyway (openbox does) gets it back when the program
-// brings it forward.
+// brings it forward. Ctrl+W closes it, and so does an Escape that nothing in
+// the page took (an open menu, a field or a recorder that uses it).
 class KeyedWindow : public QQuickView {
     Q_OBJECT
 public:
@@ -42,6 +47,9 @@ public:
     void bringForward();
     // The QML errors of the view, empty when it loaded.
     QString loadErrors() const;
+    // Runs `command` when the combination is pressed in this window, before
+    // the page sees it (a recording of keys still takes it first).
+    void addCommand(QKeyCombination keys, std::function<void()> command);
 
 signals:
     // The window is about to close, whoever closes it.
@@ -49,6 +57,12 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The page's QShortcuts are not used for these: under a QApplication a
+    // shortcut on a window that holds no widget never matches.
+    QList<std::pair<QKeyCombination, std::function<void()>>> commands_;
 };
 
 }  // namespace platform

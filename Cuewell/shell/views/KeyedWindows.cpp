@@ -6,9 +6,7 @@
 #include "Platform/app/KeyedWindow.h"
 
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QScreen>
-#include <QShortcut>
 
 namespace {
 
@@ -152,20 +150,15 @@ void KeyedWindows::makeWay(platform::KeyedWindow& window) {
 }
 
 void KeyedWindows::addCommands(platform::KeyedWindow& window) {
-    const auto bind = [&window](const QKeySequence& keys, const std::function<void()>& command) {
-        auto* shortcut = new QShortcut(keys, &window);
-        connect(shortcut, &QShortcut::activated, &window, command);
-    };
-    bind(QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] {
+    window.addCommand(Qt::CTRL | Qt::Key_Comma, [this] {
         if (commands_.settings) {
             commands_.settings();
         }
     });
-    bind(QKeySequence(Qt::CTRL | Qt::Key_H), [this] { hideAll(); });
-    bind(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] {
+    window.addCommand(Qt::CTRL | Qt::Key_H, [this] { hideAll(); });
+    window.addCommand(Qt::CTRL | Qt::Key_Q, [this] {
         if (commands_.quit) {
             commands_.quit();
         }
     });
-    bind(QKeySequence(Qt::CTRL | Qt::Key_W), [&window] { window.close(); });
 }
