@@ -23,7 +23,7 @@ class NoDesk final : public TalkDesk {
 public:
     std::optional<QString> clipboardText() override { return std::nullopt; }
     void setClipboardText(const QString&) override {}
-    bool openUrl(const QUrl&) override { return false; }
+    void openUrl(const QUrl&, QObject*, std::function<void(bool opened)> done) override { done(false); }
 };
 
 // A learner over a fresh prompter in the language; both live until the

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
+
+class QObject;
 
 // What the speaking-style model reaches of the desktop: the clipboard's
 // plain text and the opening of a web address in the default browser. The
@@ -14,6 +17,7 @@ public:
     // The clipboard's text; none when it holds none.
     virtual std::optional<QString> clipboardText() = 0;
     virtual void setClipboardText(const QString& text) = 0;
-    // Whether the address was handed to a browser.
-    virtual bool openUrl(const QUrl& url) = 0;
+    // Hands the address to a browser and tells `done` whether one took it;
+    // `done` is not called once `receiver` is gone.
+    virtual void openUrl(const QUrl& url, QObject* receiver, std::function<void(bool opened)> done) = 0;
 };

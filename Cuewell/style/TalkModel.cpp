@@ -635,11 +635,9 @@ void TalkModel::open(const QString& address) {
     if (!url.isValid() || url.scheme().isEmpty() || !desk_) {
         return;
     }
-    if (desk_->openUrl(url)) {
-        setNote({});
-    } else {
-        setNote(TalkTexts::noBrowser(url.host()));
-    }
+    desk_->openUrl(url, this, [this, host = url.host()](bool opened) {
+        setNote(opened ? QString() : TalkTexts::noBrowser(host));
+    });
 }
 
 void TalkModel::paste() {

@@ -17,6 +17,46 @@ bool isMailAddress(const QUrl& address) {
            (!address.path().trimmed().isEmpty() || !address.query().isEmpty());
 }
 
+bool isWebAddress(const QUrl& address) {
+    return address.isValid() &&
+           (address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http"));
+}
+
+// Hands an address the caller checked to the desktop's opener and tells
+// `done` how the opener ended (see Workspace::openMail).
+void hearOpener(const QUrl& address, QObject* receiver, std::function<void(bool opened)> done) {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        done(false);
+        return;
+    }
+    // The opener belongs to the application, not to the asker: a view that
+    // goes away leaves the program it is starting alone.
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({address.toString(QUrl::FullyEncoded)});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    const QPointer<QObject> asker(receiver);
+    const auto answer = [process, asker, done = std::move(done)](bool opened) {
+        process->disconnect();
+        process->deleteLater();
+        if (asker) {
+            done(opened);
+        }
+    };
+    QObject::connect(process, &QProcess::finished, process, [answer](int code, QProcess::ExitStatus status) {
+        answer(status == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [answer](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            answer(false);
+        }
+    });
+    process->start();
+}
+
 // Types that run rather than show: programs, libraries, desktop entries
 // and scripts of the usual languages (the types below them inherit these).
 bool runsWhenOpened(const QMimeType& type) {
@@ -113,8 +153,7 @@ bool Workspace::launch(const QString& desktopEntry) {
 }
 
 bool Workspace::open(const QUrl& address) {
-    if (!address.isValid() ||
-        (address.scheme() != QLatin1String("https") && address.scheme() != QLatin1String("http"))) {
+    if (!isWebAddress(address)) {
         return false;
     }
     return start(QStringLiteral("xdg-open"), {address.toString(QUrl::FullyEncoded)});
@@ -128,36 +167,19 @@ bool Workspace::openMail(const QUrl& address) {
 }
 
 void Workspace::openMail(const QUrl& address, QObject* receiver, std::function<void(bool opened)> done) {
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!isMailAddress(address) || opener.isEmpty()) {
+    if (!isMailAddress(address)) {
         done(false);
         return;
     }
-    // The opener belongs to the application, not to the asker: a view that
-    // goes away leaves the mail program it is starting alone.
-    auto* process = new QProcess(QCoreApplication::instance());
-    process->setProgram(opener);
-    process->setArguments({address.toString(QUrl::FullyEncoded)});
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    const QPointer<QObject> asker(receiver);
-    const auto answer = [process, asker, done = std::move(done)](bool opened) {
-        process->disconnect();
-        process->deleteLater();
-        if (asker) {
-            done(opened);
-        }
-    };
-    QObject::connect(process, &QProcess::finished, process, [answer](int code, QProcess::ExitStatus status) {
-        answer(status == QProcess::NormalExit && code == 0);
-    });
-    QObject::connect(process, &QProcess::errorOccurred, process, [answer](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) {
-            answer(false);
-        }
-    });
-    process->start();
+    hearOpener(address, receiver, std::move(done));
+}
+
+void Workspace::open(const QUrl& address, QObject* receiver, std::function<void(bool opened)> done) {
+    if (!isWebAddress(address)) {
+        done(false);
+        return;
+    }
+    hearOpener(address, receiver, std::move(done));
 }
 
 }  // namespace platform

@@ -24,6 +24,11 @@ public:
     // Opens a web address in the user's browser. Only http and https
     // addresses are opened.
     static bool open(const QUrl& address);
+    // Opens a web address as open does and tells `done` once the desktop's
+    // opener has answered, as openMail does: false when the address is
+    // refused, the opener could not be started or it ended with a failure
+    // (xdg-open found no browser).
+    static void open(const QUrl& address, QObject* receiver, std::function<void(bool opened)> done);
     // Opens a mail address ("mailto:") in the user's mail program. Nothing
     // but a mailto address with a recipient or header fields (a subject, a
     // body) is opened.

@@ -1,8 +1,7 @@
 #include "Cuewell/style/views/DesktopTalkDesk.h"
 
 #include "Platform/app/Pasteboard.h"
-
-#include <QDesktopServices>
+#include "Platform/workspace/Workspace.h"
 
 std::optional<QString> DesktopTalkDesk::clipboardText() {
     return platform::Pasteboard::text();
@@ -12,6 +11,6 @@ void DesktopTalkDesk::setClipboardText(const QString& text) {
     platform::Pasteboard::setText(text);
 }
 
-bool DesktopTalkDesk::openUrl(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
+void DesktopTalkDesk::openUrl(const QUrl& url, QObject* receiver, std::function<void(bool opened)> done) {
+    platform::Workspace::open(url, receiver, std::move(done));
 }

@@ -25,11 +25,11 @@ class FakeDesk final : public TalkDesk {
 public:
     std::optional<QString> clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
-    bool openUrl(const QUrl& url) override {
+    void openUrl(const QUrl& url, QObject*, std::function<void(bool opened)> done) override {
         if (browser) {
             opened.append(url);
         }
-        return browser;
+        done(browser);
     }
     std::optional<QString> clipboard;
     QList<QUrl> opened;

@@ -6,6 +6,8 @@
 #include "TalkFixture.h"
 
 #include "Cuewell/style/TalkTexts.h"
+#include "Cuewell/style/views/DesktopTalkDesk.h"
+#include "support/FakeOpener.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -435,6 +437,23 @@ TEST_F(TalkFixture, AnAIPageNoBrowserOpensIsToldAndTheQuestionStaysCopied) {
     model->open(QStringLiteral("https://gemini.google.com/app"));
     EXPECT_EQ(desk->opened, QList<QUrl>{QUrl(QStringLiteral("https://gemini.google.com/app"))});
     EXPECT_EQ(model->note(), QString());
+}
+
+// On the desktop the page goes to xdg-open, which starts even where no
+// browser is installed and then ends with 3: that end brings the note, and
+// an opener that ends well takes it away.
+TEST_F(TalkFixture, AnAIPageTheDesktopsOpenerCannotOpenIsTold) {
+    model = std::make_unique<TalkModel>(prompter, std::make_shared<DesktopTalkDesk>());
+    const QString noBrowser = QStringLiteral(
+        "No browser opened chatgpt.com. The question is copied: open your AI yourself and paste it there.");
+    for (const auto& [exitCode, note] : {std::pair{3, noBrowser}, std::pair{0, QString()}}) {
+        SCOPED_TRACE(exitCode);
+        const testsupport::FakeOpener opener(exitCode);
+        model->open(QStringLiteral("https://chatgpt.com/"));
+        ASSERT_TRUE(testsupport::runUntil([&] { return QFile::exists(opener.calls); }));
+        ASSERT_TRUE(testsupport::runUntil([&] { return model->note() == note; })) << model->note().toStdString();
+        EXPECT_TRUE(model->copied());
+    }
 }
 
 TEST_F(TalkFixture, ADroppedDocumentBecomesTheStyleText) {

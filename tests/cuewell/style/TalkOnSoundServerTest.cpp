@@ -76,7 +76,7 @@ class NoDesk final : public TalkDesk {
 public:
     std::optional<QString> clipboardText() override { return std::nullopt; }
     void setClipboardText(const QString&) override {}
-    bool openUrl(const QUrl&) override { return false; }
+    void openUrl(const QUrl&, QObject*, std::function<void(bool opened)> done) override { done(false); }
 };
 
 class TalkRealEngines : public testing::Test {

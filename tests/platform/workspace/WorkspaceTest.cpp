@@ -1,13 +1,16 @@
 #include "Platform/workspace/Workspace.h"
 #include "support/EventLoop.h"
+#include "support/FakeOpener.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -28,25 +31,7 @@ TEST(Workspace, OpensOnlyMailAddressesAsMail) {
     }
 }
 
-// A fake xdg-open first on the search path, which writes how it was called
-// to "calls" and ends with `exitCode`; the search path is the test's own
-// while it lives.
-struct FakeOpener {
-    explicit FakeOpener(int exitCode = 0) : savedPath(qgetenv("PATH")) {
-        QFile script(tools.filePath(QStringLiteral("xdg-open")));
-        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\necho \"$*\" >> '" + QFile::encodeName(calls) + "'\nexit " +
-                     QByteArray::number(exitCode) + "\n");
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("PATH", QFile::encodeName(tools.path()) + ":" + savedPath);
-    }
-    ~FakeOpener() { qputenv("PATH", savedPath); }
-
-    QTemporaryDir tools;
-    const QString calls = tools.filePath(QStringLiteral("calls"));
-    const QByteArray savedPath;
-};
+using testsupport::FakeOpener;
 
 TEST(Workspace, HandsAMailAddressToTheDesktop) {
     const FakeOpener opener;
@@ -61,26 +46,61 @@ TEST(Workspace, HandsAMailAddressToTheDesktop) {
     EXPECT_EQ(written(), QStringLiteral("mailto:someone@example.com?subject=Hello%20there\n"));
 }
 
-TEST(Workspace, SaysWhetherTheOpenerTookAMailAddress) {
-    // An address without recipients but with a subject is a mail to write.
-    const QUrl address(QStringLiteral("mailto:?subject=Hello"));
-    for (const auto& [exitCode, opened] : {std::pair{0, true}, std::pair{3, false}, std::pair{4, false}}) {
-        SCOPED_TRACE(exitCode);
-        const FakeOpener opener(exitCode);
+// A mail or a web address handed to the desktop's opener, the words the
+// opener is given, and addresses of other kinds, which never reach it.
+struct Opening {
+    const char* kind;
+    std::function<void(const QUrl&, QObject*, std::function<void(bool)>)> open;
+    QUrl address;
+    QByteArray handed;
+    QStringList refused;
+};
+
+// The opener's end says whether the address was taken: where xdg-open finds
+// no program (no mail program, no browser) it ends with 3, though it
+// started.
+TEST(Workspace, SaysWhetherTheOpenerTookTheAddress) {
+    const QList<Opening> openings{
+        // An address without recipients but with a subject is a mail to write.
+        {"mail",
+         [](const QUrl& address, QObject* receiver, std::function<void(bool)> done) {
+             platform::Workspace::openMail(address, receiver, std::move(done));
+         },
+         QUrl(QStringLiteral("mailto:?subject=Hello")),
+         "mailto:?subject=Hello\n",
+         {QStringLiteral("https://example.com")}},
+        {"web",
+         [](const QUrl& address, QObject* receiver, std::function<void(bool)> done) {
+             platform::Workspace::open(address, receiver, std::move(done));
+         },
+         QUrl(QStringLiteral("https://chatgpt.com/?q=Hello there")),
+         "https://chatgpt.com/?q=Hello%20there\n",
+         {QStringLiteral("file:///etc/passwd"), QStringLiteral("javascript:alert(1)"), QStringLiteral("mailto:a@b.c"),
+          QString()}},
+    };
+    const auto answerOf = [](const Opening& opening, const QUrl& address) {
         std::optional<bool> answer;
         QObject receiver;
-        platform::Workspace::openMail(address, &receiver, [&](bool taken) { answer = taken; });
-        ASSERT_TRUE(testsupport::runUntil([&] { return answer.has_value(); }));
-        EXPECT_EQ(*answer, opened);
+        opening.open(address, &receiver, [&](bool taken) { answer = taken; });
+        EXPECT_TRUE(testsupport::runUntil([&] { return answer.has_value(); }));
+        return answer;
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.kind);
+        for (const auto& [exitCode, opened] : {std::pair{0, true}, std::pair{3, false}, std::pair{4, false}}) {
+            SCOPED_TRACE(exitCode);
+            const FakeOpener opener(exitCode);
+            EXPECT_EQ(answerOf(opening, opening.address), std::optional<bool>(opened));
+            QFile calls(opener.calls);
+            ASSERT_TRUE(calls.open(QIODevice::ReadOnly));
+            EXPECT_EQ(calls.readAll(), opening.handed);
+        }
+        const FakeOpener opener;
+        for (const QString& refused : opening.refused) {
+            EXPECT_EQ(answerOf(opening, QUrl(refused)), std::optional<bool>(false)) << refused.toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(opener.calls));
     }
-    // Refused addresses never reach the opener.
-    const FakeOpener opener;
-    std::optional<bool> answer;
-    QObject receiver;
-    platform::Workspace::openMail(QUrl(QStringLiteral("https://example.com")), &receiver,
-                                  [&](bool taken) { answer = taken; });
-    EXPECT_EQ(answer, std::optional<bool>(false));
-    EXPECT_FALSE(QFile::exists(opener.calls));
 }
 
 TEST(Workspace, AGoneReceiverHearsNothing) {
