@@ -2,9 +2,11 @@
 
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "support/EventLoop.h"
+#include "support/FrameCount.h"
 #include "support/QmlLoading.h"
 #include "support/SceneStill.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QQmlComponent>
 
@@ -25,6 +27,16 @@ class WindowDesktop : public ::testing::Environment {
 };
 
 [[maybe_unused]] ::testing::Environment* const windowDesktop = ::testing::AddGlobalTestEnvironment(new WindowDesktop);
+
+// Whether a spinner shows under the item: it turns as long as it shows.
+bool spinnerShowsUnder(const QQuickItem* item) {
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) {
+        return child->isVisible() &&
+               (QLatin1StringView(child->metaObject()->className()).startsWith(QLatin1StringView("Spinner_QMLTYPE")) ||
+                spinnerShowsUnder(child));
+    });
+}
 
 }  // namespace
 
@@ -58,6 +70,23 @@ int partlyCovered(const QImage& picture, QRect area, int background) {
     return partly;
 }
 
+// Counts the mouse buttons let go of over the window, as the window hears
+// them.
+class RealView::ButtonReleases : public QObject {
+public:
+    explicit ButtonReleases(QWindow& window) { window.installEventFilter(this); }
+
+    int count() const { return count_; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        count_ += event->type() == QEvent::MouseButtonRelease ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+
+    int count_ = 0;
+};
+
 RealView::RealView(const QByteArray& items, QSize size, const QString& title,
                    const std::function<void(QQuickItem& root)>& prepare,
                    platform::DesktopAppearance::ColorScheme scheme)
@@ -87,6 +116,7 @@ RealView::RealView(const QByteArray& items, QSize size, const QString& title,
             frames_.append(clock_.nsecsElapsed());
         },
         Qt::DirectConnection);
+    releases_ = std::make_unique<ButtonReleases>(*view_);
     clock_.start();
     view_->show();
     EXPECT_TRUE(testsupport::runUntil([&] { return view_->isExposed() && !frames().isEmpty(); }))
@@ -121,6 +151,16 @@ QList<qint64> RealView::watch(std::chrono::milliseconds span) {
 
 bool RealView::settle() {
     return testsupport::settle(*view_);
+}
+
+bool RealView::clickHeard(QPoint at) {
+    const int before = releases_->count();
+    desktop().click(at);
+    return testsupport::runUntil([&] { return releases_->count() > before; });
+}
+
+bool RealView::drawnAsItStands() {
+    return (breathes_ || spinnerShowsUnder(view_->contentItem())) ? testsupport::drawFrames(*view_, 2) : settle();
 }
 
 QPoint RealView::onScreen(QQuickItem* item, QPointF at) const {

@@ -57,15 +57,29 @@ public:
     // Runs the event loop until the scene is at rest and has drawn its
     // last change; false when it kept moving.
     bool settle();
+    // Runs the event loop until the window has drawn the scene as it stands
+    // now: once it is at rest, or, where it never rests (a spinner shows, or
+    // the scene was said to breathe), in two frames drawn since.
+    bool drawnAsItStands();
+    // Says the scene runs an animation that never ends (a working orb):
+    // waits for it to be drawn do not wait for it to rest.
+    void setBreathes(bool breathes) { breathes_ = breathes; }
     QPoint onScreen(QQuickItem* item, QPointF at) const;
+    // Clicks a point of the screen with the left button and returns once
+    // this window has heard the button go up; false when it never did.
+    bool clickHeard(QPoint at);
     QImage screen() const { return desktop().picture(); }
 
 private:
+    class ButtonReleases;
+
     std::unique_ptr<QQmlEngine> engine_;
     QElapsedTimer clock_;
     mutable std::mutex mutex_;
     QList<qint64> frames_;
     std::unique_ptr<QQuickView> view_;
+    std::unique_ptr<ButtonReleases> releases_;
+    bool breathes_ = false;
 };
 
 }  // namespace realwindow

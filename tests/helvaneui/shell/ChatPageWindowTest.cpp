@@ -24,12 +24,12 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -128,37 +128,39 @@ protected:
             chip = chipOf(itemOf(id));
             return chip && chip->isVisible() && chip->width() > 0;
         }));
-        window->watch(100ms);
+        // The list still moving would take the chip from under the pointer.
+        ASSERT_TRUE(window->settle());
         click(chip);
     }
     void click(QQuickItem* item) {
         realwindow::desktop().click(window->onScreen(item, QPointF(item->width() / 2, item->height() / 2)));
     }
     void picture(const QString& name) {
-        window->watch(200ms);
+        EXPECT_TRUE(window->drawnAsItStands());
         EXPECT_TRUE(window->screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"chat-window-"_s + name)));
     }
-    // From now on, every frame the window draws is read as it is
-    // synchronised (the GUI thread waits meanwhile): how far the bottom of
-    // the row `row()` gives stands from the list's foot.
+    // From now on, `read` looks at every frame the window draws as it is
+    // synchronised (the GUI thread waits meanwhile), until the next reader.
+    void readEveryFrame(std::function<void()> read) {
+        frameReader = std::make_unique<QObject>();
+        QObject::connect(window->view(), &QQuickWindow::beforeSynchronizing, frameReader.get(), std::move(read),
+                         Qt::DirectConnection);
+    }
+    // How far the bottom of the row `row()` gives stands from the list's
+    // foot, in every frame from now on.
     void watchTheFootOf(std::function<int()> row) {
-        footWatch = std::make_unique<QObject>();
-        QObject::connect(
-            window->view(), &QQuickWindow::beforeSynchronizing, footWatch.get(),
-            [this, row = std::move(row)] {
-                const int at = row();
-                QQuickItem* item = nullptr;
-                if (at >= 0) {
-                    QMetaObject::invokeMethod(list, "itemAtIndex", Qt::DirectConnection,
-                                              Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, at));
-                }
-                if (item) {
-                    const std::lock_guard lock(footMutex);
-                    footGaps.append(item->y() + item->height() - list->property("contentY").toDouble() -
-                                    list->height());
-                }
-            },
-            Qt::DirectConnection);
+        readEveryFrame([this, row = std::move(row)] {
+            const int at = row();
+            QQuickItem* item = nullptr;
+            if (at >= 0) {
+                QMetaObject::invokeMethod(list, "itemAtIndex", Qt::DirectConnection, Q_RETURN_ARG(QQuickItem*, item),
+                                          Q_ARG(int, at));
+            }
+            if (item) {
+                const std::lock_guard lock(footMutex);
+                footGaps.append(item->y() + item->height() - list->property("contentY").toDouble() - list->height());
+            }
+        });
     }
     // Every frame read since the last call showed the row's bottom at the
     // list's foot.
@@ -182,7 +184,7 @@ protected:
     ChatRows* rows = nullptr;
     std::mutex footMutex;
     QList<double> footGaps;
-    std::unique_ptr<QObject> footWatch;
+    std::unique_ptr<QObject> frameReader;
 };
 
 }  // namespace
@@ -202,12 +204,12 @@ TEST_F(ChatPageWindow, ShowingEarlierKeepsTheFirstMessageAtTheTop) {
         return earlier && earlier->isVisible() && chatscene::topInView(list, 0) >= -1;
     }));
     EXPECT_EQ(earlier->property("title").toString(), u"Show earlier messages (46)"_s);
-    window->watch(100ms);
+    ASSERT_TRUE(window->settle());
     const QString first = ids.at(ids.size() - 30);
     click(earlier);
     ASSERT_TRUE(testsupport::runUntil([&] { return rowOf(first) == 31; })) << "30 more and the button above them";
     ASSERT_TRUE(testsupport::runUntil([&] { return std::abs(chatscene::topInView(list, rowOf(first))) < 1; }));
-    window->watch(200ms);
+    ASSERT_TRUE(window->settle());
     EXPECT_LT(std::abs(chatscene::topInView(list, rowOf(first))), 1) << "it stays there";
     EXPECT_EQ(drawnItemsNamed(page, u"chatEarlier"_s).value(0)->property("title").toString(),
               u"Show earlier messages (16)"_s);
@@ -218,7 +220,7 @@ TEST_F(ChatPageWindow, TheNewestComesToTheBottomAndThePillBringsTheListDown) {
     chatscene::talk(home, 12);
     open();
     ASSERT_TRUE(testsupport::runUntil([&] { return home.view().chatAtBottom(); }));
-    window->watch(100ms);
+    ASSERT_TRUE(window->settle());
 
     // The user's own message with the live steps of its turn under it: at
     // the bottom at once, and still on the next turn.
@@ -252,7 +254,7 @@ TEST_F(ChatPageWindow, WhatTheAIDoesForTheNewestQuestionIsReadAtTheListsFoot) {
     chatscene::talk(home, 12);
     open();
     ASSERT_TRUE(testsupport::runUntil([&] { return home.view().chatAtBottom(); }));
-    window->watch(100ms);
+    ASSERT_TRUE(window->settle());
 
     // Every frame drawn from the question on: how far the steps row's bottom
     // stands from the list's foot. Its height settles only as its lines are
@@ -298,7 +300,7 @@ TEST_F(ChatPageWindow, AnAnswerBeingWrittenKeepsItsLastLineInViewInEveryFrame) {
     const QString mine = home.say(u"Walk me through the launch week."_s);
     ASSERT_TRUE(testsupport::runUntil(
         [&] { return std::abs(chatscene::bottomInView(list, rows->turnEndOf(mine)) - list->height()) < 1; }));
-    window->watch(100ms);
+    ASSERT_TRUE(window->drawnAsItStands());
 
     // The answer grows as it is written, a sentence onto its last paragraph
     // or a paragraph of its own at a time, until it is taller than the list;
@@ -316,7 +318,7 @@ TEST_F(ChatPageWindow, AnAnswerBeingWrittenKeepsItsLastLineInViewInEveryFrame) {
         home.stream(written, mine);
         ASSERT_TRUE(testsupport::runUntil([&] { return window->frames().size() > drawn; })) << piece;
     }
-    window->watch(100ms);
+    ASSERT_TRUE(window->drawnAsItStands());
     ASSERT_GT(chatscene::rowItem(list, rowOf(answer))->height(), list->height()) << "the answer stayed short";
     EXPECT_TRUE(home.view().chatAtBottom());
     expectEveryFrameAtTheFoot();
@@ -345,7 +347,7 @@ TEST_F(ChatPageWindow, CopyComesUnderAnAnswerOnlyOnceItIsWholeAndTakesAllOfIt) {
         return row && drawnItemsNamed(row, u"bubbleAssistant"_s).value(0) &&
                std::abs(chatscene::bottomInView(list, rows->turnEndOf(writing)) - list->height()) < 1;
     }));
-    window->watch(100ms);
+    ASSERT_TRUE(window->drawnAsItStands());
     EXPECT_EQ(copyOf(writing), nullptr) << "Copy under an answer still being written";
     picture(u"copy-writing"_s);
 
@@ -361,7 +363,7 @@ TEST_F(ChatPageWindow, CopyComesUnderAnAnswerOnlyOnceItIsWholeAndTakesAllOfIt) {
         return copy && copy->width() > 0 &&
                std::abs(chatscene::bottomInView(list, rows->turnEndOf(finished)) - list->height()) < 1;
     })) << "no Copy under the finished answer";
-    window->watch(100ms);
+    ASSERT_TRUE(window->drawnAsItStands());
     QGuiApplication::clipboard()->setText(u"something from before"_s);
     click(copy);
     ASSERT_TRUE(
@@ -423,11 +425,12 @@ TEST_F(ChatPageWindow, ACanvasMadeAgainShowsWholeAtOnceWithoutItsRevealAgain) {
         return rows->data(rows->index(answerRow), ChatRows::SeenRole).toMap().contains(u"week"_s);
     })) << "the rows heard the canvas was drawn whole";
 
+    const auto whole = [](const QQuickItem* block) {
+        return block->isVisible() && block->opacity() == 1 && block->scale() == 1;
+    };
     const auto everyBlockWhole = [&] {
         const QList<QQuickItem*> blocks = blockRows();
-        return blocks.size() == 3 && std::ranges::all_of(blocks, [](QQuickItem* block) {
-                   return block->isVisible() && block->opacity() == 1 && block->scale() == 1;
-               });
+        return blocks.size() == 3 && std::ranges::all_of(blocks, whole);
     };
     const auto howBlocksStand = [&] {
         QStringList blocks;
@@ -449,7 +452,14 @@ TEST_F(ChatPageWindow, ACanvasMadeAgainShowsWholeAtOnceWithoutItsRevealAgain) {
     EXPECT_TRUE(columnOf()->property("entered").toBool());
     EXPECT_EQ(columnOf()->property("shown").toInt(), 3);
     EXPECT_TRUE(everyBlockWhole()) << "a block entered anew: " << howBlocksStand();
-    window->watch(300ms);
+    // Every frame drawn until the page is at rest shows them whole: an
+    // entry played again would start from a faded or smaller block.
+    const QList<QQuickItem*> made = blockRows();
+    std::atomic<int> partlyShown = 0;
+    readEveryFrame([&] { partlyShown += std::ranges::all_of(made, whole) ? 0 : 1; });
+    ASSERT_TRUE(window->settle());
+    frameReader.reset();
+    EXPECT_EQ(partlyShown, 0) << "frames drawn with a block entering anew";
     EXPECT_TRUE(everyBlockWhole()) << howBlocksStand();
     picture(u"visual-made-again"_s);
 }
@@ -512,7 +522,7 @@ TEST_F(ChatPageWindow, BlocksDraggedIntoAnotherOrderStaySoWhenTheRowIsMadeAgain)
     EXPECT_EQ(displayed(), (QList<int>{2, 0, 1}));
     ASSERT_TRUE(testsupport::runUntil([&] { return standsAbove(2, 0) && standsAbove(0, 1); }))
         << "drawn in the canvas's own order";
-    window->watch(300ms);
+    ASSERT_TRUE(window->settle());
     EXPECT_TRUE(standsAbove(2, 0) && standsAbove(0, 1));
     picture(u"visual-arranged-kept"_s);
 }
@@ -551,7 +561,7 @@ TEST_F(ChatPageWindow, ARowKeptForAnotherMessageForgetsWhatWasDoneToTheFirst) {
         return summary && summary->isVisible() && summary->width() > 0 &&
                std::abs(chatscene::topInView(list, rowOf(first))) < 1;
     }));
-    window->watch(100ms);
+    ASSERT_TRUE(window->settle());
     click(drawnItemsNamed(row, u"copyReply"_s).value(0));
     ASSERT_TRUE(testsupport::runUntil([&] { return copiedIn(row); }));
     click(summary);

@@ -22,7 +22,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 using Scheme = platform::DesktopAppearance::ColorScheme;
 
 namespace {
@@ -62,9 +61,8 @@ Column {
     const auto item = [&](const QString& name) { return drawnItemsNamed(root, name).value(0); };
     const auto click = [&](QQuickItem* target) {
         ASSERT_TRUE(target && target->isVisible());
-        const qsizetype before = window.frames().size();
-        realwindow::desktop().click(window.onScreen(target, QPointF(target->width() / 2, target->height() / 2)));
-        testsupport::runUntil([&] { return window.frames().size() > before; }, 2s);
+        ASSERT_TRUE(window.settle()) << "still moving where it is clicked";
+        ASSERT_TRUE(window.clickHeard(window.onScreen(target, QPointF(target->width() / 2, target->height() / 2))));
     };
     auto* bubble = root->findChild<QObject*>(u"reply"_s)->property("model").value<ReplyBubbleModel*>();
     ASSERT_TRUE(bubble);
@@ -76,7 +74,7 @@ Column {
     ASSERT_TRUE(testsupport::runUntil([&] { return scene.view().wholeReply() == reply; }));
     ASSERT_TRUE(testsupport::runUntil([&] { return head->height() > folded * 1.3; }));
     EXPECT_EQ(bubble->foldLabel(), u"Show less"_s);
-    window.watch(300ms);
+    ASSERT_TRUE(window.settle());
     EXPECT_TRUE(window.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"home-answer-unfolded"_s)));
 
     click(item(u"replyFold"_s));
@@ -87,7 +85,7 @@ Column {
     ASSERT_TRUE(testsupport::runUntil([&] { return scene.view().openEarlier() == catering; }));
     QQuickItem* readAll = item(u"earlierReadAll"_s);
     ASSERT_TRUE(testsupport::runUntil([&] { return readAll->isVisible() && readAll->height() > 0; }));
-    window.watch(400ms);
+    ASSERT_TRUE(window.settle());
     EXPECT_TRUE(window.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"home-answer-earlier-open"_s)));
     click(readAll);
     ASSERT_TRUE(testsupport::runUntil([&] { return !scene.calls().isEmpty(); }));
@@ -103,19 +101,16 @@ TEST(HomeAnswerWindow, ThePutAwayControlStandsWholeOnTheAnswersCorner) {
                 root.findChild<QObject*>(u"shell"_s)->setProperty("model", QVariant::fromValue(&shells.model(0)));
             },
             scheme);
+        // Once the outline has opened and the control has faded in.
+        ASSERT_TRUE(window.settle());
         QQuickItem* root = window.view()->contentItem();
-        QQuickItem* putAway = nullptr;
-        QQuickItem* answer = nullptr;
-        QQuickItem* page = nullptr;
-        // Until the outline has opened and the control has faded in.
-        ASSERT_TRUE(testsupport::runUntil([&] {
-            putAway = drawnItemsNamed(root, u"homePutAway"_s).value(0);
-            answer = drawnItemsNamed(root, u"livingAnswer"_s).value(0);
-            page = drawnItemsNamed(root, u"routeContent"_s).value(0);
-            QQuickItem* outline = drawnItemsNamed(root, u"shellOutline"_s).value(0);
-            return putAway && answer && page && outline && putAway->opacity() == 1 &&
-                   homefixture::sceneRect(outline).contains(homefixture::sceneRect(page));
-        }));
+        QQuickItem* putAway = drawnItemsNamed(root, u"homePutAway"_s).value(0);
+        QQuickItem* answer = drawnItemsNamed(root, u"livingAnswer"_s).value(0);
+        QQuickItem* page = drawnItemsNamed(root, u"routeContent"_s).value(0);
+        QQuickItem* outline = drawnItemsNamed(root, u"shellOutline"_s).value(0);
+        ASSERT_TRUE(putAway && answer && page && outline);
+        EXPECT_EQ(putAway->opacity(), 1);
+        EXPECT_TRUE(homefixture::sceneRect(outline).contains(homefixture::sceneRect(page)));
         const QRectF control = homefixture::sceneRect(putAway);
         EXPECT_EQ(control.topLeft(), homefixture::sceneRect(answer).topLeft())
             << "on the corner of an answer at the page's top and leading edge";

@@ -27,7 +27,6 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -128,7 +127,7 @@ HomePage { objectName: "page"; x: 16; y: 16; width: parent.width - 32; height: p
     ASSERT_TRUE(testsupport::runUntil(standsOnItsSlot));
     EXPECT_EQ(glide->slotItem()->objectName(), u"talkOrbSlot"_s);
     EXPECT_DOUBLE_EQ(glide->scale(), 1.25);
-    window.watch(200ms);
+    ASSERT_TRUE(window.settle());
     EXPECT_TRUE(window.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"home-orb-talk"_s)));
     scene.store().setTalking(false);
     ASSERT_TRUE(testsupport::runUntil(standsOnItsSlot));

@@ -165,7 +165,7 @@ Loader {
                 return drawn && drawn->opacity() == 1 && drawn->height() > 0;
             });
         }));
-        window.watch(std::chrono::milliseconds(300));
+        ASSERT_TRUE(window.settle());
         EXPECT_GT(page->height(), 0);
         EXPECT_EQ(page->height(), page->implicitHeight());
         const QRectF bounds = homefixture::sceneRect(page);

@@ -129,11 +129,12 @@ QStringList clickOnce(realwindow::RealView& window, const QString& name, QString
         },
         5s);
     calls.clear();
-    realwindow::desktop().click(window.onScreen(control, clickPoint()));
+    EXPECT_TRUE(window.clickHeard(window.onScreen(control, clickPoint()))) << name.toStdString();
     if (callsHost) {
         EXPECT_TRUE(testsupport::runUntil([&] { return !calls.isEmpty(); })) << name.toStdString();
     }
-    window.watch(100ms);
+    // What the click set off has run, and been drawn.
+    EXPECT_TRUE(window.drawnAsItStands()) << name.toStdString();
     testsupport::drainEvents();
     return calls;
 }
@@ -304,7 +305,7 @@ Column {
     const qsizetype called = scene.calls().size();
     clickOnce(window, control, calls, false);
     EXPECT_TRUE(testsupport::runUntil([&] { return scene.calls().size() > called; })) << control.toStdString();
-    window.watch(100ms);
+    EXPECT_TRUE(window.drawnAsItStands());
     testsupport::drainEvents();
     EXPECT_TRUE(window.screen().save(testsupport::artefactPath(u"helvaneui-shell"_s, u"controls-home-"_s + control)));
     return scene.calls().mid(called);
@@ -357,6 +358,8 @@ TEST_F(ShellControlsWindow, YourAIAndACatalogueRowsView) {
                                 "  FixtureResultsView { width: 420\n"
                                 "    model: CatalogueResultsPage { objectName: \"catalogue\" } } }\n",
                                 QSize(900, 420), u"Activity and results"_s);
+    // The AI's orb on its row moves as long as it works.
+    window.setBreathes(true);
     auto* rows = window.view()->rootObject()->findChild<ActivityRows*>(u"activityRows"_s);
     auto* catalogue = window.view()->rootObject()->findChild<CatalogueResultsPage*>(u"catalogue"_s);
     ASSERT_TRUE(rows && catalogue);
