@@ -114,7 +114,7 @@ TEST(HomeViewHeightWindow, AnUnsizedPageHoldsItsWholeColumnAndTheComposer) {
     const auto item = [&](const QString& name) { return drawnItemsNamed(view, name).value(0); };
     const QString lastReady = u"homeReady:"_s + Fixtures::snapshot(10, 4, 0).ready.constLast().id;
     ASSERT_TRUE(testsupport::runUntil([&] { return item(lastReady) && item(lastReady)->height() > 0; }));
-    window.watch(std::chrono::milliseconds(300));
+    ASSERT_TRUE(window.settle());
     EXPECT_EQ(view->height(), view->implicitHeight());
     EXPECT_EQ(negativeSizes(view).join(u"; "_s).toStdString(), "") << "sizes below zero";
     const QRectF page = sceneRect(view);

@@ -126,7 +126,7 @@ TEST(MapWindow, NoFrameWithoutAFlowingEdgeOrUnderReduceMotion) {
     realwindow::desktop().moveTo(scene.onScreen(scene.view()->contentItem(), QPointF(-20, -20)));
     QObject* ticker = scene.find("mapTicker");
     ASSERT_TRUE(ticker);
-    scene.watch(300ms);
+    ASSERT_TRUE(scene.settle());
     const QList<qint64> still = scene.watch(2s);
     std::cout << "[ figure ] task map, no flowing edge: " << still.size() << " frames in 2 s\n";
     EXPECT_EQ(still.size(), 0);

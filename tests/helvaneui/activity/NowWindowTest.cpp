@@ -115,6 +115,8 @@ TEST(NowWindow, AWorkersDeskOpensItsProjectOnceTheAssistantsNothing) {
                                    root.findChild<QObject*>(u"desks"_s)
                                        ->setProperty("model", QVariant::fromValue(static_cast<QObject*>(&model)));
                                });
+    // The working desk moves as long as its worker works.
+    scene.setBreathes(true);
     QQuickItem* root = scene.view()->contentItem();
     auto click = [&](const QString& name) {
         QQuickItem* target = calendartest::findItem(root, name);
@@ -125,7 +127,7 @@ TEST(NowWindow, AWorkersDeskOpensItsProjectOnceTheAssistantsNothing) {
     click(u"desk-assistant"_s);
     click(u"desk-p1:w1"_s);
     ASSERT_TRUE(testsupport::runUntil([&] { return !opened.isEmpty(); }));
-    scene.watch(300ms);
+    ASSERT_TRUE(scene.drawnAsItStands());
     EXPECT_EQ(opened, QStringList{u"p1"_s}) << "once, for the worker; nothing for the assistant";
     EXPECT_TRUE(scene.screen().save(testsupport::artefactPath(u"helvaneui-activity"_s, u"desks-window"_s)));
 }

@@ -220,7 +220,9 @@ TEST(OrbWindow, MiniOrbsDrawAtMostThirtyFramesASecondOnePerTickAndNoneHidden) {
 
     scene.view()->hide();
     EXPECT_FALSE(timeline->isTicking());
-    EXPECT_TRUE(scene.watch(1s).isEmpty()) << "no frame once the window is hidden";
+    // The orbs tick every 34 ms while shown: a fifth of a second without a
+    // frame is some six ticks that drew nothing.
+    EXPECT_TRUE(scene.watch(200ms).isEmpty()) << "no frame once the window is hidden";
 }
 
 TEST(OrbWindow, TheTickAndStrikeDrawNothingOnceLanded) {

@@ -106,13 +106,14 @@ TEST(PagesWindow, HomeAndProjectPageUnderThePointer) {
     ASSERT_TRUE(testsupport::runUntil([&] { return !opened.isEmpty(); }));
     QQuickItem* more = item(scene, "homeMore");
     ASSERT_TRUE(more && more->isVisible());
-    realwindow::desktop().click(scene.onScreen(more, QPointF(20, more->height() / 2)));
+    ASSERT_TRUE(scene.clickHeard(scene.onScreen(more, QPointF(20, more->height() / 2))));
     // Nor does a ready row.
     QQuickItem* ready = item(scene, u"homeReady:"_s + sample.ready.first().id);
     ASSERT_TRUE(ready && ready->isVisible());
     EXPECT_TRUE(item(scene, "homeReadyHeader")->isVisible());
-    realwindow::desktop().click(scene.onScreen(ready, QPointF(ready->width() / 2, ready->height() / 2)));
-    scene.watch(300ms);
+    ASSERT_TRUE(scene.clickHeard(scene.onScreen(ready, QPointF(ready->width() / 2, ready->height() / 2))));
+    // What the clicks set off has run once the page is at rest.
+    ASSERT_TRUE(scene.settle());
     EXPECT_EQ(opened, QList<QString>{sample.projects.at(1).id});
 
     // The group of five shows three rows and unfolds, then folds, under the pointer.
@@ -142,6 +143,6 @@ TEST(PagesWindow, HomeAndProjectPageUnderThePointer) {
 
     // With nothing changing the window draws nothing.
     realwindow::desktop().moveTo(scene.onScreen(item(scene, "homeTitle"), QPointF(2, 2)));
-    scene.watch(800ms);
+    ASSERT_TRUE(scene.settle());
     EXPECT_EQ(scene.watch(2s).size(), 0) << "frames drawn while nothing changed";
 }
