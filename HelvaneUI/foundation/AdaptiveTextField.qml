@@ -6,6 +6,7 @@ import HelvaneUI
 // colour, or else the placeholder in the muted colour. A `controlled` field
 // leaves its text to its owner: typing only reports `edited`, and the field
 // then shows `text` as the owner has it (the edit taken, cut or refused).
+// Tab reaches the field, which then shows its caret and takes typing.
 Item {
     id: root
 
@@ -29,6 +30,7 @@ Item {
         id: input
         anchors.fill: parent
         visible: !Environment.isStaticRender
+        activeFocusOnTab: true
         verticalAlignment: TextInput.AlignVCenter
         text: root.text
         color: root.textColor

@@ -28,6 +28,14 @@ QImage onScreen(realwindow::RealView& shown) {
     return shown.screen().copy(QRect(corner, shown.view()->size()));
 }
 
+// The window's part of the screen as it shows now, for a view that may
+// never rest (a blinking caret, a spinner), once it drew a first frame.
+QImage shownNow(realwindow::RealView& shown) {
+    EXPECT_TRUE(testsupport::runUntil([&] { return !shown.frames().isEmpty(); }));
+    const QPoint corner = shown.view()->mapToGlobal(QPoint(0, 0));
+    return shown.screen().copy(QRect(corner, shown.view()->size()));
+}
+
 }  // namespace
 
 TEST_P(FocusRingsWindow, EveryButtonTabReachesShowsItsRingOnTheScreen) {
@@ -82,3 +90,31 @@ TEST(FocusRingsWindowClick, AClickedButtonShowsNoRing) {
         }
     }
 }
+
+namespace {
+
+class TextFieldsTabWindow : public ::testing::TestWithParam<focuswalk::TextFieldView> {};
+
+}  // namespace
+
+TEST_P(TextFieldsTabWindow, TabReachesTheFieldWhichShowsItsCaretOnTheScreenAndTakesTyping) {
+    ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    const focuswalk::TextFieldView& view = GetParam();
+    const QString title = u"Text field "_s + QString::fromLatin1(view.name);
+    realwindow::RealView shown(
+        "Rectangle { anchors.fill: parent; color: Environment.palette.background }\n" + view.items, view.size, title);
+    shown.view()->requestActivate();
+    ASSERT_TRUE(testsupport::runUntil([&] { return shown.view()->isActive(); }));
+    const QImage before = shownNow(shown);
+    QQuickItem* input = focuswalk::tabToField(
+        *shown.view(), [] { realwindow::desktop().key(u"Tab"_s); }, view.field);
+    ASSERT_TRUE(input) << "Tab never reaches the field";
+    EXPECT_TRUE(focuswalk::caretShown(
+        input, [&] { return shownNow(shown); }, before));
+    EXPECT_TRUE(focuswalk::takesTyping(input, [] { realwindow::desktop().type(u"Ada"_s); }));
+    shownNow(shown).save(
+        testsupport::artefactPath(u"helvaneui-foundation"_s, u"field-window-%1"_s.arg(QString::fromLatin1(view.name))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, TextFieldsTabWindow, ::testing::ValuesIn(focuswalk::textFieldViews()),
+                         [](const auto& info) { return std::string(info.param.name); });

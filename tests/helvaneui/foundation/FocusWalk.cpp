@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +77,16 @@ QString nameOf(const QQuickItem* item) {
     return item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName();
 }
 
+// The objectName of the item or of the nearest one round it that has one.
+QString namedAround(const QQuickItem* item) {
+    for (const QQuickItem* around = item; around; around = around->parentItem()) {
+        if (!around->objectName().isEmpty()) {
+            return around->objectName();
+        }
+    }
+    return nameOf(item);
+}
+
 QQuickItem* ringOf(const QQuickItem* button) {
     for (QQuickItem* child : button->childItems()) {
         if (child->objectName() == u"focusRing"_s) {
@@ -117,8 +129,8 @@ QList<Stop> walk(QQuickWindow& window, const std::function<void()>& pressTab, co
         }
         QQuickItem* button = ringedButtonOf(focused);
         Stop stop;
-        stop.name = nameOf(button ? button : focused);
         stop.isText = focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit");
+        stop.name = button ? nameOf(button) : stop.isText ? namedAround(focused) : nameOf(focused);
         stop.hasRing = button != nullptr;
         if (button) {
             QQuickItem* ring = ringOf(button);
@@ -148,8 +160,75 @@ void expectRingsAtEveryStop(const QList<Stop>& stops, const QList<QString>& reac
     }
 }
 
+QQuickItem* tabToField(QQuickWindow& window, const std::function<void()>& pressTab, const QString& field,
+                       int mostStops) {
+    TabsLetGo tabs(window);
+    for (int step = 0; step < mostStops; ++step) {
+        const int letGo = tabs.count();
+        pressTab();
+        if (!testsupport::runUntil([&] { return tabs.count() > letGo; })) {
+            return nullptr;
+        }
+        QQuickItem* focused = window.activeFocusItem();
+        if (focused && focused->inherits("QQuickTextInput") && namedAround(focused) == field) {
+            return focused;
+        }
+    }
+    return nullptr;
+}
+
+bool caretShown(QQuickItem* input, const std::function<QImage()>& picture, const QImage& before) {
+    if (!input->property("cursorVisible").toBool()) {
+        return false;
+    }
+    const QRect caret =
+        input->mapRectToScene(input->property("cursorRectangle").toRectF()).toAlignedRect().adjusted(-1, 0, 1, 0);
+    // At least half the caret's rows show it: a caret, not a stray pixel.
+    return testsupport::runUntil([&] {
+        const QImage now = picture();
+        int rowsShown = 0;
+        for (int y = caret.top(); y <= caret.bottom(); ++y) {
+            bool shown = false;
+            for (int x = caret.left(); x <= caret.right() && !shown; ++x) {
+                shown = now.rect().contains(x, y) && before.rect().contains(x, y) &&
+                        unlike(now.pixel(x, y), before.pixel(x, y));
+            }
+            rowsShown += shown;
+        }
+        return rowsShown * 2 >= caret.height();
+    });
+}
+
+bool takesTyping(QQuickItem* input, const std::function<void()>& typeAda) {
+    QQuickItem* field = input->parentItem();
+    std::unique_ptr<QSignalSpy> edits;
+    if (field && field->metaObject()->indexOfSignal("edited(QString)") >= 0) {
+        edits = std::make_unique<QSignalSpy>(field, SIGNAL(edited(QString)));
+    }
+    typeAda();
+    return testsupport::runUntil([&] {
+        if (input->property("text").toString().contains(u"Ada"_s)) {
+            return true;
+        }
+        if (!edits) {
+            return false;
+        }
+        // Each edit the field reports ends with the key just typed, whether
+        // the owner took the edits before it or not.
+        QString keys;
+        for (const QList<QVariant>& edit : std::as_const(*edits)) {
+            keys += edit.value(0).toString().right(1);
+        }
+        return keys.endsWith(u"Ada"_s);
+    });
+}
+
 void PrintTo(const ModuleView& view, std::ostream* out) {
     *out << view.module;
+}
+
+void PrintTo(const TextFieldView& view, std::ostream* out) {
+    *out << view.name;
 }
 
 const QList<ModuleView>& moduleViews() {
@@ -224,7 +303,28 @@ const QList<ModuleView>& moduleViews() {
         {"widgets",
          R"(NotesWidget { id: notes; x: 16; y: 16; width: 260; Component.onCompleted: notes.model.draft = "Call Ada" })",
          QSize(292, 200),
-         {u"notesAdd"_s}},
+         {u"notesAdd"_s, u"notesField"_s}},
+    };
+    return views;
+}
+
+const QList<TextFieldView>& textFieldViews() {
+    static const QList<TextFieldView> views{
+        {"notes", R"(NotesWidget { x: 16; y: 16; width: 260 })", QSize(292, 200), u"notesField"_s},
+        {"todo", R"(TodoView { x: 16; y: 16; width: 320 })", QSize(352, 260), u"todoField"_s},
+        {"scope", R"(ScopePopoverList { x: 16; y: 16; width: 260 })", QSize(292, 200), u"scopeSearch"_s},
+        {"history", R"(HistoryList { x: 16; y: 16; width: 320; height: 240 })", QSize(352, 272),
+         u"historySearchField"_s},
+        {"composer", R"(GlobalComposer { x: 16; y: 16; width: 420 })", QSize(452, 200), u"composerField"_s},
+        {"welcome",
+         R"(WelcomeField { id: welcome; objectName: "welcomeField"; x: 16; y: 16; width: 260; placeholder: "Your name"
+                           onEdited: typed => welcome.text = typed })",
+         QSize(292, 80), u"welcomeField"_s},
+        {"phoneComposer", R"(PhoneComposer { x: 16; y: 16; width: 340 })", QSize(372, 120), u"phoneComposerField"_s},
+        {"phoneTeam", R"(PhoneTeamScreen { width: 390; height: 600 })", QSize(390, 600), u"phoneTeamSearchField"_s},
+        {"workspace", R"(WorkspaceView { x: 16; y: 16; width: 420; height: 320 })", QSize(452, 352),
+         u"projectSearch"_s},
+        {"inbox", R"(ReadyInboxView { x: 16; y: 16; width: 420; height: 320 })", QSize(452, 352), u"inboxSearch"_s},
     };
     return views;
 }
