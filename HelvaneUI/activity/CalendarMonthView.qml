@@ -25,39 +25,57 @@ Item {
             width: parent.width
             spacing: 8
 
+            // The title takes the room the controls leave and gives way
+            // first: on a narrow view the month, the year and the line end
+            // in an ellipsis, and the controls keep their full size.
             Column {
+                id: title
+                objectName: "calendarTitle"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.preferredWidth: Math.max(monthRun.implicitWidth + yearRun.implicitWidth, headerLine.implicitWidth)
+                Layout.rightMargin: 6
+                // A text Qt cannot cut short enough is cut at the edge.
+                clip: true
                 spacing: 0
                 Row {
                     Text {
                         id: monthRun
                         objectName: "calendarMonth"
+                        width: Math.max(0, Math.min(implicitWidth, title.width - yearRun.width))
                         text: root.model.monthTitle
                         textFormat: Text.PlainText
                         font: CalendarLooks.monthFont
                         color: root.Environment.palette.primary
+                        elide: Text.ElideRight
                     }
                     Text {
+                        id: yearRun
                         objectName: "calendarYear"
+                        width: Math.min(implicitWidth, title.width)
                         anchors.baseline: monthRun.baseline
                         text: root.model.yearRun
                         textFormat: Text.PlainText
                         font: CalendarLooks.yearFont
                         color: root.Environment.palette.secondary
+                        elide: Text.ElideRight
                     }
                 }
                 Text {
+                    id: headerLine
                     objectName: "calendarHeaderLine"
+                    width: Math.min(implicitWidth, title.width)
                     text: root.model.headerLine
                     textFormat: Text.PlainText
                     font: CalendarLooks.headerLineFont
                     color: root.Environment.palette.secondary
+                    elide: Text.ElideRight
                 }
             }
 
-            Item { Layout.fillWidth: true; Layout.minimumWidth: 6 }
-
             Item {
                 objectName: "calendarModePicker"
+                Layout.minimumWidth: implicitWidth
                 implicitWidth: segments.implicitWidth + 4
                 implicitHeight: segments.implicitHeight + 4
                 Rectangle {
@@ -113,7 +131,9 @@ Item {
             }
 
             Row {
+                objectName: "calendarSteps"
                 spacing: 2
+                Layout.minimumWidth: implicitWidth
                 Layout.alignment: Qt.AlignVCenter
                 CalendarRoundButton {
                     objectName: "calendarPrevious"

@@ -238,3 +238,25 @@ TEST(CalendarWindow, ModesStepsTodayDaysAddAndRowsThroughRealClicks) {
     EXPECT_EQ(scene.host.added.size(), 1) << "Add called once";
     EXPECT_EQ(scene.host.opened.size(), 1) << "the row opened once";
 }
+
+TEST(CalendarWindow, TheHeaderFitsTheViewOnTheScreen) {
+    if (!realwindow::runsInARealWindow()) {
+        GTEST_SKIP() << "runs on the test's own X server";
+    }
+    CalendarWindowScene scene;
+    // The longest month and weekday names of the year.
+    scene.model().selectDay(QDate(2025, 9, 10));
+    ASSERT_TRUE(scene.settled());
+    QQuickItem* calendar = scene.item("calendar");
+    ASSERT_TRUE(calendar);
+    for (const char* name : {"calendarModePicker", "calendarPrevious", "calendarToday", "calendarNext"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* control = scene.item(name);
+        ASSERT_TRUE(control);
+        const QRectF at = control->mapRectToItem(calendar, QRectF(0, 0, control->width(), control->height()));
+        EXPECT_LE(at.right(), calendar->width()) << "runs past the view's right edge";
+        EXPECT_TRUE(scene.drawn(name));
+    }
+    EXPECT_TRUE(
+        scene.view().screen().save(testsupport::artefactPath(u"helvaneui-activity"_s, u"calendar-window-header"_s)));
+}
