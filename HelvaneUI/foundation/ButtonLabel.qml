@@ -31,6 +31,7 @@ Item {
         }
         Text {
             id: caption
+            objectName: "buttonCaption"
             visible: root.text.length > 0
             width: Math.max(0, Math.min(implicitWidth, root.width - (glyph.visible ? glyph.width + label.spacing : 0)))
             anchors.verticalCenter: parent.verticalCenter

@@ -8,6 +8,11 @@
 
 namespace {
 
+// The room a full-width button with a face keeps on each side of its
+// label: in a layout it fills the width anyway, and placed on its own (in
+// a plain row) its face still holds the label clear of the rounded ends.
+constexpr double fullWidthLabelInset = 16;
+
 ButtonLook fullWidth(double fontWeight, quint32 foreground) {
     ButtonLook look;
     look.fontSize = DesignTokens::TypeScale::body;
@@ -15,6 +20,7 @@ ButtonLook fullWidth(double fontWeight, quint32 foreground) {
     look.foreground = hexColor(foreground, 1);
     look.fullWidth = true;
     look.minHeight = DesignTokens::Size::hitTarget;
+    look.paddingH = fullWidthLabelInset;
     return look;
 }
 
@@ -46,6 +52,7 @@ ButtonLook phoneCapsule(quint32 foreground, quint32 fill, const ButtonStyles::St
     look.fontWeight = QFont::DemiBold;
     look.foreground = hexColor(foreground, 1);
     look.fullWidth = true;
+    look.paddingH = fullWidthLabelInset;
     look.minHeight = 52;
     look.background = ButtonKinds::Background::Solid;
     look.radius = -1;
@@ -110,6 +117,8 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
     }
     case Style::Ghost: {
         ButtonLook look = fullWidth(QFont::Normal, 0x929298);
+        // No face to hold the label: the text alone is the button.
+        look.paddingH = 0;
         // The ghost's grey is made for the dark palette; on a light window
         // it would be too faint to read, so there it takes the secondary
         // label colour.
