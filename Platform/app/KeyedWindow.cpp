@@ -85,12 +85,4 @@ bool KeyedWindow::event(QEvent* event) {
     return QQuickView::event(event);
 }
 
-void KeyedWindow::keyPressEvent(QKeyEvent* event) {
-    QQuickView::keyPressEvent(event);
-    if (!event->isAccepted() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        close();
-    }
-}
-
 }  // namespace platform

@@ -21,8 +21,8 @@ namespace platform {
 // a fixed-size QML view with a title, a background colour, a close button
 // and no maximise, opened centred on its screen and faded in. A desktop that
 // offers to minimise it anyway (openbox does) gets it back when the program
-// brings it forward. Ctrl+W closes it, and so does an Escape that nothing in
-// the page took (an open menu, a field or a recorder that uses it).
+// brings it forward. Ctrl+W closes it; Escape never does, as it closes an
+// open menu or ends a recording and a second press must not lose the page.
 class KeyedWindow : public QQuickView {
     Q_OBJECT
 public:
@@ -57,7 +57,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The page's QShortcuts are not used for these: under a QApplication a

@@ -1,5 +1,5 @@
-// How a keyed window is closed from the keyboard: Ctrl+W always, Escape only
-// when nothing in the page took it.
+// How a keyed window is closed from the keyboard: Ctrl+W always, Escape
+// never.
 
 #include "Platform/app/KeyedWindow.h"
 #include "support/EventLoop.h"
@@ -77,7 +77,7 @@ TEST_F(KeyedWindowKeys, CommandsRunOnTheirKeysAndCtrlWCloses) {
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(KeyedWindowKeys, EscapeClosesOnlyWhenNothingInThePageTookIt) {
+TEST_F(KeyedWindowKeys, EscapeClosesAMenuButNeverTheWindow) {
     // Keys the window has no use for close nothing.
     press(Qt::Key_W);
     press(Qt::Key_Escape, Qt::ShiftModifier);
@@ -95,8 +95,8 @@ TEST_F(KeyedWindowKeys, EscapeClosesOnlyWhenNothingInThePageTookIt) {
     EXPECT_EQ(closes->count(), 0) << "the first Escape closes the open menu only";
 
     press(Qt::Key_Escape);
-    EXPECT_EQ(closes->count(), 1);
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(closes->count(), 0) << "nor does an Escape nothing in the page took";
+    EXPECT_TRUE(window->isVisible());
 }
 
 }  // namespace
