@@ -48,14 +48,17 @@ QString SandboxPage::bridgeSource() {
 }
 
 QString SandboxPage::sizeSource() {
-    // The scroll height comes rounded to a whole pixel, down as often as
-    // up, and a page drawn at a fractional scale then overflows its view by
-    // a fraction and shows a scroll bar. The root's laid-out height keeps
-    // its fraction, so its next whole number holds the page.
+    // The root's scroll height is never less than the view it is drawn in,
+    // so a page measured by it could grow but never shrink to its content.
+    // The root's laid-out box and the body's own scroll height (which holds
+    // what overflows it) keep to the content; the box keeps its fraction,
+    // and its next whole number holds the page without a scroll bar, also
+    // where Chromium rounds a scroll height down.
     return QStringLiteral(
-        "(function(){var e=document.documentElement;var s=function(){window.webkit.messageHandlers.helvaneSize."
-        "postMessage(Math.ceil(Math.max(e.scrollHeight,e.getBoundingClientRect().height)))};"
-        "new ResizeObserver(s).observe(e);s();})();");
+        "(function(){var e=document.documentElement;var s=function(){var b=document.body;"
+        "var h=e.getBoundingClientRect().height;if(b){h=Math.max(h,b.getBoundingClientRect().top+window.scrollY+"
+        "b.scrollHeight)}window.webkit.messageHandlers.helvaneSize.postMessage(Math.ceil(h))};"
+        "var o=new ResizeObserver(s);o.observe(e);if(document.body){o.observe(document.body)}s();})();");
 }
 
 QString SandboxPage::bridgeObjectName() {

@@ -32,6 +32,7 @@
 
 namespace {
 
+using livepages::drawnOnce;
 using livepages::evaluate;
 using livepages::loaded;
 using livepages::pageSays;
@@ -55,7 +56,11 @@ TEST(HTMLBlockLive, SizeReportsSetTheHeightAndTextsBecomeDrafts) {
     LiveHTML block(QStringLiteral("<p>Hi</p>"), std::nullopt);
     EXPECT_EQ(block.contentHeight(), 160) << "before the page's first report";
     ASSERT_TRUE(loaded(block.sandbox()));
-    for (const auto& [report, height] : {std::pair{30, 80.0}, std::pair{400, 400.0}, std::pair{2000, 560.0}}) {
+    ASSERT_TRUE(drawnOnce(block.sandbox()));
+    EXPECT_TRUE(testsupport::runUntil([&] { return block.contentHeight() == 80; }, testsupport::realWork))
+        << "a page shorter than the least height takes the least, not the view it was drawn in: "
+        << block.contentHeight();
+    for (const auto& [report, height] : {std::pair{400, 400.0}, std::pair{2000, 560.0}, std::pair{30, 80.0}}) {
         block.sandbox()->web()->run(
             QStringLiteral("window.webkit.messageHandlers.helvaneSize.postMessage(%1)").arg(report));
         EXPECT_TRUE(testsupport::runUntil([&] { return block.contentHeight() == height; }, testsupport::realWork))

@@ -49,9 +49,10 @@ protected:
     // Pages whose heights fall between two pixels take the next whole one,
     // so nothing of them is left to scroll and no scroll bar takes their
     // right edge, also on a screen scaled by a fraction (where Chromium
-    // rounds the scroll height to its own pixels, down as often as up).
+    // rounds the scroll height to its own pixels, down as often as up). A
+    // page shorter than the view it was first drawn in shrinks to itself.
     void expectFractionalPagesWhole(const QString& picture) {
-        const QList<QByteArray> heights{"200.3", "200.45", "200.8"};
+        const QList<QByteArray> heights{"200.3", "200.45", "200.8", "120.5"};
         QByteArray blocks;
         for (int i = 0; i < heights.size(); ++i) {
             blocks += "HTMLBlock { objectName: \"page" + QByteArray::number(i) +
@@ -59,7 +60,7 @@ protected:
                       "<div style='height:" +
                       heights[i] + "px;background:#6ea8fe'></div>\" }\n";
         }
-        show(QStringLiteral("Fractional pages"), QSize(680, 300), "Row { x: 10; y: 10; spacing: 10\n" + blocks + "}");
+        show(QStringLiteral("Fractional pages"), QSize(890, 300), "Row { x: 10; y: 10; spacing: 10\n" + blocks + "}");
         std::vector<QQuickItem*> contents;
         for (int i = 0; i < heights.size(); ++i) {
             SCOPED_TRACE(heights[i].toStdString());

@@ -34,6 +34,15 @@ inline bool pageSays(SandboxCoordinator* sandbox, const QString& condition) {
     return testsupport::runUntil([&] { return evaluate(sandbox, condition).toBool(); }, testsupport::realWork);
 }
 
+// The page has been laid out and drawn once since the test asked: a
+// resize observer made now is told in the same drawing step as the page's
+// own, or a later one, so the page's first size report has been sent.
+inline bool drawnOnce(SandboxCoordinator* sandbox) {
+    evaluate(sandbox, QStringLiteral("window.drawnOnce=false;new ResizeObserver(function(){window.drawnOnce=true})"
+                                     ".observe(document.documentElement)"));
+    return pageSays(sandbox, QStringLiteral("window.drawnOnce"));
+}
+
 // The page is loaded with its bridge.
 inline bool loaded(SandboxCoordinator* sandbox) {
     return sandbox && sandbox->web() &&
