@@ -127,6 +127,16 @@ void ExpandedShellModel::refresh() {
     }
 }
 
+void ExpandedShellModel::voiceLevelMoved() {
+    const PresentationStore* store = shell_.store();
+    const auto level = home_.find(u"level"_s);
+    if (!store || level == home_.end() || level->toDouble() == store->voiceLevel()) {
+        return;
+    }
+    *level = store->voiceLevel();
+    emit homeChanged();
+}
+
 QVariantMap ExpandedShellModel::columnLook() const {
     const Column shown =
         expandedshellrules::column(routeOf(shell_.presentation()), shell_.host()->actions(), knownNotchHeight());

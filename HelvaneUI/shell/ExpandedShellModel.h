@@ -83,6 +83,8 @@ public:
     // Works every slice out again; the shell calls it on each change of
     // its inputs.
     void refresh();
+    // Only the voice level moved: the home page's orb follows it.
+    void voiceLevelMoved();
 
     // The cover's "Show": the requests show until their ids change.
     Q_INVOKABLE void reveal();

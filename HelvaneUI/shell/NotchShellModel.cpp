@@ -140,7 +140,7 @@ void NotchShellModel::setStore(PresentationStore* store) {
         storeConnections_ = {
             connect(store, &PresentationStore::messagesChanged, this, &NotchShellModel::refresh),
             connect(store, &PresentationStore::voiceListeningChanged, this, &NotchShellModel::refresh),
-            connect(store, &PresentationStore::voiceLevelChanged, this, &NotchShellModel::refresh),
+            connect(store, &PresentationStore::voiceLevelChanged, this, &NotchShellModel::voiceLevelMoved),
             connect(store->attention(), &AttentionCenter::needsYouCountChanged, this, &NotchShellModel::refresh)};
     }
     emit inputsChanged();
@@ -247,6 +247,19 @@ void NotchShellModel::refresh() {
                      {ShellRoute::todo, state_ ? int(state_->unplanned()) : 0}});
     if (expanded_) {
         expanded_->refresh();
+    }
+}
+
+// The voice level moves many times a second while the user speaks; of all
+// the looks only the compact orb and the home page's orb read it.
+void NotchShellModel::voiceLevelMoved() {
+    QVariantMap look = compactLook();
+    if (look != compact_) {
+        compact_ = std::move(look);
+        emit compactChanged();
+    }
+    if (expanded_) {
+        expanded_->voiceLevelMoved();
     }
 }
 

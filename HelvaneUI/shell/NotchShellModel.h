@@ -144,6 +144,7 @@ signals:
 
 private:
     void refresh();
+    void voiceLevelMoved();
     QVariantMap frameLook() const;
     QVariantMap compactLook() const;
     QVariantMap goalChipLook() const;

@@ -14,9 +14,14 @@
 
 #include "Platform/clock/ManualClock.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <cstdio>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -273,4 +278,57 @@ TEST_F(ExpandedShell, AFinishedAnswerLeavesTheStripAtTheFirstBuildAfterNinetySec
     model.setPinned(true);
     expanded().refresh();
     EXPECT_FALSE(expanded().turnStrip().value(u"visible"_s).toBool());
+}
+
+// The level moves many times a second while the user speaks: it moves the
+// compact orb and the home page's orb to what working every look out again
+// gives, and leaves every other look alone.
+TEST_F(ExpandedShell, TheVoiceLevelMovesOnlyTheTwoOrbs) {
+    conversationscript::say(store, u"What is next?"_s);
+    conversationscript::answer(store, u"The **review**."_s, store.messages().constLast().clientRequestId);
+    store.setVoiceListening(true);
+    std::vector<std::unique_ptr<QSignalSpy>> untouched;
+    for (const char* signal : {SIGNAL(frameChanged()), SIGNAL(goalChipChanged()), SIGNAL(glanceChanged())}) {
+        untouched.push_back(std::make_unique<QSignalSpy>(&model, signal));
+    }
+    for (auto signal : {&ExpandedShellModel::columnChanged, &ExpandedShellModel::headerChanged,
+                        &ExpandedShellModel::requestsChanged, &ExpandedShellModel::turnStripChanged,
+                        &ExpandedShellModel::prompterRowChanged, &ExpandedShellModel::pageChanged}) {
+        untouched.push_back(std::make_unique<QSignalSpy>(&expanded(), signal));
+    }
+    QSignalSpy compact(&model, SIGNAL(compactChanged()));
+    QSignalSpy home(&expanded(), &ExpandedShellModel::homeChanged);
+
+    store.setVoiceLevel(0.4);
+    EXPECT_EQ(compact.count(), 1);
+    EXPECT_EQ(home.count(), 1);
+    EXPECT_EQ(model.compact().value(u"level"_s).toDouble(), 0.4);
+    EXPECT_EQ(expanded().home().value(u"level"_s).toDouble(), 0.4);
+    for (const auto& spy : untouched) {
+        EXPECT_EQ(spy->count(), 0) << spy->signal().toStdString();
+    }
+    const QVariantMap compactMoved = model.compact();
+    const QVariantMap homeMoved = expanded().home();
+    model.setData(ShellData{});
+    EXPECT_EQ(model.compact(), compactMoved) << "as a full refresh gives it";
+    EXPECT_EQ(expanded().home(), homeMoved);
+}
+
+// What one move of the voice level costs in a conversation of 400 messages.
+TEST_F(ExpandedShell, Benchmark) {
+    for (int i = 0; i < 200; ++i) {
+        conversationscript::say(store, u"Question %1 with **some** words"_s.arg(i));
+        conversationscript::answer(store, u"Answer %1 with a list:\n- one\n- two"_s.arg(i),
+                                   store.messages().constLast().clientRequestId);
+    }
+    store.setVoiceListening(true);
+    constexpr int moves = 2000;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < moves; ++i) {
+        store.setVoiceLevel((i % 100) / 100.0 + 0.001);
+    }
+    std::printf("shell voice level: %.1f us a move in a conversation of %lld messages\n",
+                double(timer.nsecsElapsed()) / moves / 1000.0, static_cast<long long>(store.messages().size()));
+    EXPECT_EQ(expanded().home().value(u"level"_s).toDouble(), ((moves - 1) % 100) / 100.0 + 0.001);
 }
