@@ -7,6 +7,7 @@
 #include "Cuewell/harness/SignInCheck.h"
 #include "Cuewell/harness/SpeechPermissionCheck.h"
 #include "Cuewell/harness/StyleChecks.h"
+#include "Cuewell/hearing/ElevenLabsHost.h"
 #include "Platform/process/ProcessHygiene.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,7 @@ int ConsoleRun::run(const ModeTables::ConsoleChoice& choice, int argc, char* arg
         fillHooks();
     }
     LocalProviderHosts::apply(environment);
+    ElevenLabsHost::apply(environment);
     // The mode starts once the event loop turns, as work on the main thread.
     QTimer::singleShot(0, &application, [choice, environment] { start(choice, environment); });
     return QCoreApplication::exec();

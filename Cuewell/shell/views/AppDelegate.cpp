@@ -19,6 +19,7 @@
 #include "Cuewell/harness/views/Film.h"
 #include "Cuewell/harness/views/SeeThroughFilm.h"
 #include "Cuewell/harness/views/UpdateWalk.h"
+#include "Cuewell/hearing/ElevenLabsHost.h"
 #include "Cuewell/onboarding/IntroModel.h"
 #include "Cuewell/onboarding/Narrator.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
@@ -252,6 +253,7 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
     running = this;
     HookTarget::setShared(this);
     LocalProviderHosts::apply(environment);
+    ElevenLabsHost::apply(environment);
     installMenu();
     // Whether a provider is linked by key decides the migration and the
     // first screen, so the keys are read before either.

@@ -11,6 +11,7 @@
 #include "support/Await.h"
 #include "support/EventLoop.h"
 
+#include <QProcessEnvironment>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -114,6 +115,50 @@ TEST_F(ElevenLabsKeyTest, AKeyThatNeverReachedElevenLabsIsNotKeptAndStaysInTheFi
                              "firewall in the way? Try again in a moment.");
     EXPECT_EQ(key.draft(), typed) << "Save tries it again";
     EXPECT_TRUE(told.isEmpty());
+}
+
+// The address the app takes from TAVRO_ELEVENLABS_BASE_URL at its start,
+// as a user tries the key's card against a program on this computer that
+// answers ElevenLabs' account request: the refused key stays in the field
+// with the reason, and the next key, taken, is kept.
+TEST_F(ElevenLabsKeyTest, TheKeyIsTriedAtTheAddressOfTheVariable) {
+    for (const QString host : {"127.0.0.1", "localhost"}) {
+        SCOPED_TRACE(host.toStdString());
+        ElevenLabsHost::setBase({});
+        QProcessEnvironment environment;
+        environment.insert("TAVRO_ELEVENLABS_BASE_URL",
+                           QStringLiteral("http://%1:%2").arg(host).arg(server.base().port()));
+        ElevenLabsHost::apply(environment);
+        EXPECT_EQ(ElevenLabsHost::base(), QUrl(QStringLiteral("http://%1:%2").arg(host).arg(server.base().port())));
+
+        ElevenLabsKeyModel card;
+        const qsizetype asked = server.requests().size();
+        server.setUser(401, R"({"detail":{"status":"invalid_api_key","message":"Invalid API key"}})");
+        card.editDraft(typed);
+        card.paste(card.draft());
+        ASSERT_TRUE(runUntil([&] { return !card.trying(); }));
+        EXPECT_EQ(card.trouble(), "ElevenLabs refused this key. Copy it again, or make a new one.");
+        EXPECT_EQ(card.draft(), typed);
+        EXPECT_FALSE(card.saved());
+        EXPECT_EQ(card.status(), "For languages without a speech model here");
+        EXPECT_EQ(stored(), std::nullopt);
+
+        const QString other = QStringLiteral("sk_fedcba9876543210fedcba9876543210");
+        server.setUser(200, R"({"subscription":{"tier":"free"}})");
+        card.editDraft(other);
+        card.paste(card.draft());
+        ASSERT_TRUE(runUntil([&] { return !card.trying(); }));
+        EXPECT_TRUE(card.saved());
+        EXPECT_EQ(card.trouble(), QString());
+        EXPECT_EQ(card.status(), QStringLiteral("Works \u2014 ElevenLabs took the key"));
+        EXPECT_EQ(stored(), other);
+
+        ASSERT_EQ(server.requests().size(), asked + 2);
+        EXPECT_EQ(server.requests().at(asked).path, "/v1/user");
+        EXPECT_EQ(server.requests().at(asked).apiKey, typed.toUtf8());
+        EXPECT_EQ(server.requests().at(asked + 1).apiKey, other.toUtf8());
+        ASSERT_TRUE(testsupport::await(PrompterKeys::forget(ElevenLabsKeyModel::account())));
+    }
 }
 
 TEST_F(ElevenLabsKeyTest, WhatIsNoKeyIsNeverStoredOrSent) {
