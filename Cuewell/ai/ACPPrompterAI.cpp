@@ -152,32 +152,57 @@ QCoro::Task<platform::Outcome<AIFailure>> ACPPrompterAI::starting(QString rules,
 }
 
 QCoro::Task<> ACPPrompterAI::sending(int turn, QString session, QString text, QStringList images) {
-    const std::weak_ptr<bool> alive = life_;
-    if (active_) {
-        write(QJsonObject{{jsonRpcKey, jsonRpcVersion},
-                          {QStringLiteral("method"), QStringLiteral("session/cancel")},
-                          {QStringLiteral("params"), QJsonObject{{QStringLiteral("sessionId"), session}}}});
-        for (int look = 0; look < cancelLooks && active_; ++look) {
-            co_await platform::Clock::shared().sleep(cancelLookEvery);
-            if (alive.expired()) {
-                co_return;
-            }
-        }
-    }
-    // A back-end stopped meanwhile takes no new turn.
-    if (stopped_) {
+    Turn next{turn, agentreplies::promptBlocks(text, images)};
+    if (ending_) {
+        // An earlier waiting turn is replaced: the newest question goes.
+        waiting_ = std::move(next);
         co_return;
     }
-    const QJsonArray prompt = agentreplies::promptBlocks(text, images);
+    if (active_) {
+        cancelPrompt(session);
+        waiting_ = std::move(next);
+        co_return;
+    }
+    prompt(session, next);
+}
+
+bool ACPPrompterAI::busy() const {
+    return active_.has_value() || (waiting_.has_value() && running());
+}
+
+void ACPPrompterAI::prompt(const QString& session, const Turn& turn) {
     const qint64 id = channel_.takeId();
-    prompts_.insert(id, turn);
+    prompts_.insert(id, turn.number);
     lastPrompt_ = id;
-    active_ = turn;
+    active_ = turn.number;
     text_.clear();
     write(QJsonObject{{jsonRpcKey, jsonRpcVersion},
                       {QStringLiteral("id"), id},
                       {QStringLiteral("method"), QStringLiteral("session/prompt")},
-                      {QStringLiteral("params"), promptParams(session, prompt)}});
+                      {QStringLiteral("params"), promptParams(session, turn.prompt)}});
+}
+
+void ACPPrompterAI::cancelPrompt(const QString& session) {
+    active_.reset();
+    text_.clear();
+    const qint64 id = lastPrompt_;
+    ending_ = id;
+    write(QJsonObject{{jsonRpcKey, jsonRpcVersion},
+                      {QStringLiteral("method"), QStringLiteral("session/cancel")},
+                      {QStringLiteral("params"), QJsonObject{{QStringLiteral("sessionId"), session}}}});
+    endingLimit_.cancel();
+    endingLimit_ = platform::Clock::shared().after(cancelLimit, this, [this, id] { cancelOverdue(id); });
+}
+
+void ACPPrompterAI::cancelOverdue(qint64 id) {
+    if (ending_ != id || stopped_) {
+        return;
+    }
+    // Its words can no longer be told from those of any later prompt: the
+    // agent is ended, and the waiting turn goes with it.
+    ending_.reset();
+    waiting_.reset();
+    lost(cancelIgnoredText());
 }
 
 void ACPPrompterAI::received(const QByteArray& line) {
@@ -196,15 +221,21 @@ void ACPPrompterAI::received(const QByteArray& line) {
 
 void ACPPrompterAI::promptReplied(const QJsonObject& reply) {
     const qint64 id = static_cast<qint64>(reply.value(QStringLiteral("id")).toDouble());
-    // The answer to the stopped prompt, or to a later one: the agent is done
-    // with the stopped turn.
-    if (refused_ && id >= *refused_) {
-        refused_.reset();
-    }
     if (!prompts_.contains(id)) {
         return;
     }
     const int turn = prompts_.take(id);
+    if (ending_ == id) {
+        // The cancelled prompt ended, whatever its stop reason: nothing of
+        // it is reported, and the turn that waited goes now.
+        ending_.reset();
+        endingLimit_.cancel();
+        if (waiting_ && conversation_ && !stopped_) {
+            const Turn next = *std::exchange(waiting_, std::nullopt);
+            prompt(*conversation_, next);
+        }
+        return;
+    }
     const QJsonValue stopReason = reply.value(QStringLiteral("result")).toObject().value(QStringLiteral("stopReason"));
     if (active_ == turn) {
         active_.reset();
@@ -257,7 +288,7 @@ void ACPPrompterAI::handle(const QJsonObject& message) {
         return;
     }
     const QJsonValue chunk = update.value(QStringLiteral("content")).toObject().value(QStringLiteral("text"));
-    if (!chunk.isString() || !active_ || refused_) {
+    if (!chunk.isString() || !active_ || ending_) {
         return;
     }
     text_ += chunk.toString();
@@ -274,12 +305,7 @@ void ACPPrompterAI::refuseTool(const QJsonObject& call) {
     if (kind == QStringLiteral("think") || !active_ || !conversation_) {
         return;
     }
-    active_.reset();
-    refused_ = lastPrompt_;
-    text_.clear();
-    write(QJsonObject{{jsonRpcKey, jsonRpcVersion},
-                      {QStringLiteral("method"), QStringLiteral("session/cancel")},
-                      {QStringLiteral("params"), QJsonObject{{QStringLiteral("sessionId"), *conversation_}}}});
+    cancelPrompt(*conversation_);
     if (onFail) {
         onFail(toolRefusedText(kind.isEmpty() ? QStringLiteral("other") : kind));
     }
@@ -297,4 +323,9 @@ QString ACPPrompterAI::toolRefusedText(const QString& kind) {
     };
     return QStringLiteral("Gemini tried to %1, which it isn't allowed, so Tavro stopped that answer.")
         .arg(doing.value(kind, QStringLiteral("use a tool")));
+}
+
+QString ACPPrompterAI::cancelIgnoredText() {
+    return QStringLiteral("Gemini went on with an answer it was asked to stop, so Tavro ended it to keep that answer's "
+                          "words out of the next one.");
 }

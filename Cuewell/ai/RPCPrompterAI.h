@@ -34,6 +34,11 @@ protected:
     platform::Outcome<AIFailure> launch(AgentSandbox::Agent agent, const QString& executable,
                                         const QStringList& arguments, const QString& home);
     void write(const QJsonObject& message);
+    // The agent runs: launched, and neither lost nor stopped.
+    bool running() const { return proc_ != nullptr; }
+    // The agent is gone, or is ended for a reason of the protocol's: the
+    // open conversation hears it first, then every caller still waiting.
+    void lost(const QString& text);
 
     AgentChannel channel_;
     // The agent's id of the conversation (a session or a thread), once open.
@@ -46,9 +51,6 @@ protected:
 
 private:
     void ended(int status);
-    // The agent is gone: the open conversation hears it first, then every
-    // caller still waiting.
-    void lost(const QString& text);
 
     std::unique_ptr<AgentSandbox> sandbox_;
     std::unique_ptr<AgentProcess> proc_;

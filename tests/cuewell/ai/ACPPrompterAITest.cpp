@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 using agenttests::Calls;
 using agenttests::FakeAgents;
@@ -26,6 +30,16 @@ protected:
     void startReady() { agenttests::startReady(ai, calls, fakes); }
 
     int prompts() const { return fakes.received("session/prompt").size(); }
+
+    // Starts a session, runs turn 4 with the script and, once it speaks,
+    // sends turn 5, which cancels it.
+    void replaceARunningTurn(const QString& script) {
+        startReady();
+        ai.send(4, script, {});
+        ASSERT_TRUE(runUntil([&] { return !calls.texts.isEmpty(); }));
+        ai.send(5, "say:five", {});
+        ASSERT_TRUE(runUntil([&] { return fakes.received("session/cancel").size() == 1; }));
+    }
 
     testsupport::FakeClock clock;
     FakeAgents fakes;
@@ -203,40 +217,86 @@ TEST_F(ACPAgent, StreamsTurnsAndReportsTheirEnds) {
     EXPECT_EQ(calls.fails, (QStringList{"Rate limited", "Gemini error"}));
 }
 
-TEST_F(ACPAgent, ANewTurnCancelsTheRunningOneAndWaitsAtMostASecond) {
+// The agent's updates name no prompt: a new turn cancels the running one,
+// and its prompt goes only once the agent answered the cancelled prompt,
+// after the last words of it, which never reach the new turn.
+TEST_F(ACPAgent, ANewTurnGoesOnceTheCancelledPromptEndedAndGetsNoneOfItsWords) {
     startReady();
     ai.send(4, "hold", {});
     ASSERT_TRUE(runUntil([&] { return !calls.texts.isEmpty(); }));
     ai.send(5, "say:five", {});
-    // The cancelled turn answers at once; the new prompt follows at the next look.
-    ASSERT_TRUE(runUntil([&] { return !ai.busy(); }));
-    EXPECT_EQ(fakes.received("session/cancel").value(0).value("params"), QJsonObject({{"sessionId", "sess-1"}}));
-    clock.advance(50ms);
+    EXPECT_TRUE(ai.busy());
+    // No time passes on the clock: the prompt follows the agent's answer at once.
     ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
+    EXPECT_EQ(fakes.received("session/cancel").value(0).value("params"), QJsonObject({{"sessionId", "sess-1"}}));
+    EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{4, "partial"}, {5, "five"}}));
     EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{5, "five"}}));
+    EXPECT_TRUE(calls.fails.isEmpty());
+    EXPECT_FALSE(ai.busy());
 
-    // A turn that ignores the cancel: the new prompt goes after one second.
-    ai.send(6, "holdquiet", {});
+    // Two turns in a row while one runs: the newest question goes, once.
+    ai.send(6, "hold", {});
     ASSERT_TRUE(runUntil([&] { return calls.texts.last().first == 6; }));
     ai.send(7, "say:seven", {});
-    clock.advance(950ms);
-    testsupport::drainEvents();
-    EXPECT_EQ(prompts(), 4);
-    clock.advance(50ms);
+    ai.send(8, "say:eight", {});
     ASSERT_TRUE(runUntil([&] { return calls.dones.size() == 2; }));
-    EXPECT_EQ(calls.dones.last(), std::pair(7, QString("seven")));
-    EXPECT_TRUE(calls.fails.isEmpty());
+    EXPECT_EQ(calls.dones.last(), std::pair(8, QString("eight")));
+    EXPECT_EQ(prompts(), 5);
+    EXPECT_EQ(fakes.received("session/cancel").size(), 2);
+    EXPECT_FALSE(std::any_of(calls.texts.begin(), calls.texts.end(),
+                             [](const auto& text) { return text.first == 7 || text.second.contains("last word"); }));
 }
 
-TEST_F(ACPAgent, ALateEndOfAReplacedTurnIsReportedForThatTurn) {
-    startReady();
-    ai.send(4, "holdlate", {});
-    ASSERT_TRUE(runUntil([&] { return !calls.texts.isEmpty(); }));
-    ai.send(5, "chunk:five", {});
-    clock.advance(1s);
-    ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
-    EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{4, "five"}}));
+// An agent that goes on with the cancelled prompt and ends it late, long
+// after the second the next turn used to wait: the next prompt still waits
+// for that end, and the late words are not shown for either turn.
+TEST_F(ACPAgent, ACancelledPromptThatEndsLateKeepsItsWordsToItself) {
+    const QByteArray pipe = "late-answer";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(fakes.home()).filePath(pipe)).constData(), 0600), 0);
+    fakes.setEnv("FAKE_ACP_LATE", pipe);
+    ASSERT_NO_FATAL_FAILURE(replaceARunningTurn("holdlate"));
+    clock.advance(ACPPrompterAI::cancelLimit - 1s);
+    testsupport::drainEvents();
+    EXPECT_EQ(prompts(), 2);
     EXPECT_TRUE(ai.busy());
+
+    // The agent's answer to the cancelled prompt comes now.
+    int writer = -1;
+    ASSERT_TRUE(runUntil([&] {
+        writer = ::open(QFile::encodeName(QDir(fakes.home()).filePath(pipe)).constData(), O_WRONLY | O_NONBLOCK);
+        return writer >= 0;
+    }));
+    ::close(writer);
+    ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
+    EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{5, "five"}}));
+    EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{4, "partial"}, {5, "five"}}));
+    EXPECT_TRUE(calls.fails.isEmpty());
+    EXPECT_FALSE(ai.busy());
+    clock.advance(1s);
+    testsupport::drainEvents();
+    EXPECT_TRUE(calls.fails.isEmpty()) << "the limit of an ended prompt is off";
+}
+
+// An agent that never ends the cancelled prompt is ended at the limit and
+// says why; the waiting turn is not sent into a session whose words could
+// be either prompt's, and whoever asked hears of it at once.
+TEST_F(ACPAgent, AnAgentThatNeverEndsTheCancelledPromptIsEndedAtTheLimit) {
+    ASSERT_NO_FATAL_FAILURE(replaceARunningTurn("holdquiet"));
+    clock.advance(ACPPrompterAI::cancelLimit - 50ms);
+    testsupport::drainEvents();
+    EXPECT_TRUE(calls.fails.isEmpty());
+    EXPECT_TRUE(ai.busy());
+    clock.advance(50ms);
+    EXPECT_EQ(calls.fails, QStringList{ACPPrompterAI::cancelIgnoredText()});
+    EXPECT_EQ(ACPPrompterAI::cancelIgnoredText(),
+              "Gemini went on with an answer it was asked to stop, so Tavro ended it to keep that answer's words out "
+              "of the next one.");
+    EXPECT_FALSE(ai.busy());
+    EXPECT_TRUE(agenttests::allAgentsGone(fakes));
+    EXPECT_EQ(prompts(), 2);
+    EXPECT_TRUE(calls.dones.isEmpty());
+    testsupport::drainEvents();
+    EXPECT_EQ(calls.fails.size(), 1);
 }
 
 TEST_F(ACPAgent, RefusesEveryRequestOfTheAgent) {

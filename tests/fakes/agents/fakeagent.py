@@ -9,6 +9,7 @@ working folder (an agent's) or else in the home folder (a sign-in tool's)."""
 import json
 import os
 import sys
+import threading
 
 SETTINGS = ".fake-agent.json"
 
@@ -62,9 +63,14 @@ def start():
     log(entry)
 
 
+_sending = threading.Lock()
+
+
 def send(obj):
-    sys.stdout.write(json.dumps(obj) + "\n")
-    sys.stdout.flush()
+    # Whole lines, also when a fake answers from a thread of its own.
+    with _sending:
+        sys.stdout.write(json.dumps(obj) + "\n")
+        sys.stdout.flush()
 
 
 def lines():
