@@ -92,15 +92,20 @@ void Prompter::reportCheck(const std::optional<QString>& previous) {
         return;
     }
     // An answer other than the word asked for is said as such, never shown
-    // as the AI wrote it: the AI answers, but not as it was told to.
+    // as the AI wrote it: the AI answers, but not as it was told to. Each
+    // finding of the check is said, the silent microphone first, as the
+    // user can mend it now.
+    QStringList findings;
+    if (!microphoneOk) {
+        findings.append(PrompterStatus::silentMicrophone());
+    }
     if (!CheckAnswer::readsReady(checkText_, checkWhole_)) {
         qCInfo(lcPrompter).noquote()
             << QStringLiteral("prompter check: the answer wasn't \"ready\" (%1 chars)").arg(checkText_.size());
-        setStatus(PrompterStatus::checkNotKept(title));
-        return;
+        findings.append(PrompterStatus::checkNotKept(title));
     }
-    if (!microphoneOk) {
-        setStatus(PrompterStatus::silentMicrophone());
+    if (!findings.isEmpty()) {
+        setStatus(PrompterStatus::together(findings));
         return;
     }
     setStatus(PrompterStatus::ready(title, std::chrono::duration<double>(*checkTook_), listen_));

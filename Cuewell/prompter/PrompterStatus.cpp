@@ -73,6 +73,10 @@ QString PrompterStatus::silentMicrophone() {
     return QStringLiteral("No sound from your microphone. Answers still come; the words won't follow your voice.");
 }
 
+QString PrompterStatus::together(const QStringList& lines) {
+    return lines.join(u'\n');
+}
+
 QString PrompterStatus::nobodyAnswering() {
     return QStringLiteral("No AI is answering. Is the internet on? Trying again…");
 }

@@ -3,6 +3,7 @@
 #include "HelvaneKit/following/ProviderKind.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 
@@ -38,6 +39,8 @@ public:
     // the word it was asked for.
     static QString checkNotKept(const QString& title);
     static QString silentMicrophone();
+    // Several lines shown at once, one under the other, in the order given.
+    static QString together(const QStringList& lines);
     // Every spare back-end of a rescue failed.
     static QString nobodyAnswering();
 

@@ -131,7 +131,8 @@ Item {
 
                 Row {
                     width: parent.width
-                    height: PanelLook.focusBarHeight
+                    // Taller for a status of two lines.
+                    height: Math.max(PanelLook.focusBarHeight, statusSlot.implicitHeight)
                     spacing: PanelLook.statusSpacing
 
                     LevelMeter {
@@ -161,6 +162,7 @@ Item {
                         color: Environment.palette.muted
                     }
                     StatusSlot {
+                        id: statusSlot
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - x
                         model: root.model

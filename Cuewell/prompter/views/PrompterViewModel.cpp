@@ -76,12 +76,19 @@ QVariantMap statusSlotOf(const PrompterViewState& state) {
     } else if (state.next) {
         slot = PanelKinds::StatusSlot::NextButton;
     }
+    const QString status = striptexts::status(state);
+    const int lines = striptexts::statusLines(status);
     return {
         {QStringLiteral("slot"), int(slot)},
         {QStringLiteral("hint"), hint.value_or(QString())},
         {QStringLiteral("nextLabel"), striptexts::nextLabel(state.talkAnswer)},
         {QStringLiteral("nextText"), state.next ? state.next->text : QString()},
-        {QStringLiteral("status"), striptexts::status(state)},
+        {QStringLiteral("status"), status},
+        {QStringLiteral("statusLines"), lines},
+        // A line too long for the slot keeps its end, where what is heard
+        // now is; of a status of two lines each keeps its beginning, also
+        // when only the first has room.
+        {QStringLiteral("statusElide"), int(lines > 1 ? Qt::ElideRight : Qt::ElideLeft)},
     };
 }
 

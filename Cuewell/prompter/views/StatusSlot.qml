@@ -70,13 +70,15 @@ Item {
 
     PlainText {
         id: status
+        objectName: "statusText"
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         visible: root.strip.slot === PanelKinds.StatusText
         text: root.strip.status
-        maximumLineCount: 1
+        // A line on stage takes the room above: only the first line shows then.
+        maximumLineCount: root.strip.main === PanelKinds.StageLine ? 1 : root.strip.statusLines
         wrapMode: Text.NoWrap
-        elide: Text.ElideLeft
+        elide: root.strip.statusElide
         color: Environment.palette.muted
         font.family: Fonts.family
         font.pixelSize: Math.round(PanelLook.statusSize)

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -89,6 +90,11 @@ QString status(const PrompterViewState& state) {
         return *state.status;
     }
     return QStringLiteral("The call sees this only if you share your whole screen");
+}
+
+int statusLines(const QString& status) {
+    constexpr qsizetype mostLines = 2;
+    return int(std::min(status.count(u'\n') + 1, mostLines));
 }
 
 QString backNotice(int back) {

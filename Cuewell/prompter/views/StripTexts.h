@@ -21,6 +21,9 @@ std::optional<QString> hint(const PrompterViewState& state);
 // The status line: script progress, what is heard now, the session's
 // status, or the reminder of when the call can see the strip.
 QString status(const PrompterViewState& state);
+// The lines of a status line: a status can say two findings at once, one
+// under the other; at most two.
+int statusLines(const QString& status);
 // Above a line stepped back to: "↑ 2 earlier · move the pointer away for now".
 QString backNotice(int back);
 // Above the read-along rows: "↑ 2 earlier".

@@ -58,10 +58,10 @@ void FakeBackEnd::send(int turn, const QString& text, const QStringList&) {
     if (turn == -1 && behaviour_.checkAnswer) {
         platform::Clock::shared().after(*behaviour_.checkAnswer, this, [this] {
             if (onText) {
-                onText(-1, QStringLiteral("rea"));
+                onText(-1, behaviour_.checkReply.left(3));
             }
             if (onDone) {
-                onDone(-1, QStringLiteral("ready"));
+                onDone(-1, behaviour_.checkReply);
             }
         });
     }

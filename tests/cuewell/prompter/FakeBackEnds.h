@@ -22,6 +22,8 @@ struct FakeBehaviour {
     std::optional<AIFailure> failure;  // the start fails with it
     // When the check message is answered after it is sent; never when none.
     std::optional<std::chrono::milliseconds> checkAnswer{std::chrono::milliseconds(400)};
+    // What the check message is answered with.
+    QString checkReply = QStringLiteral("ready");
 };
 
 class FakeBackEnd;

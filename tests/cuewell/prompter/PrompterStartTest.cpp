@@ -101,7 +101,7 @@ TEST_F(PrompterStart, TheChosenModelStartsAndTheCheckReportsItsAnswerTime) {
     EXPECT_EQ(prompter.status(), QStringLiteral("Checking…"));
     clock.advance(100ms);
     EXPECT_EQ(prompter.status(), QStringLiteral("Ready: Claude Sonnet answers in 0.4 s") + heardBoth);
-    EXPECT_EQ(logged(QStringLiteral("prompter check:")),
+    EXPECT_EQ(logged(QStringLiteral("prompter check: AI ")),
               QStringList{QStringLiteral("prompter check: AI 0.4 s, microphone ok, call ok")});
 
     clock.advance(4900ms);
@@ -211,7 +211,7 @@ TEST_F(PrompterStart, ABackEndThatNeverAnswersTheCheckIsReportedAfterThreeSecond
     EXPECT_EQ(prompter.running(), PrompterModel::sonnet);
     clock.advance(50ms);
     EXPECT_EQ(prompter.status(), QStringLiteral("Claude Sonnet isn't answering; switching to another AI…"));
-    EXPECT_EQ(logged(QStringLiteral("prompter check:")),
+    EXPECT_EQ(logged(QStringLiteral("prompter check: AI ")),
               QStringList{QStringLiteral("prompter check: AI no answer, microphone ok, call ok")});
     // The silent back-end is not called running while the spares start.
     EXPECT_EQ(prompter.running(), std::nullopt);
@@ -224,6 +224,59 @@ TEST_F(PrompterStart, ABackEndThatNeverAnswersTheCheckIsReportedAfterThreeSecond
     EXPECT_EQ(fakes.alive(), 1);
     EXPECT_TRUE(prompter.running().has_value());
 }
+
+// What the check found is all said: a microphone without sound and an
+// answer that isn't the word asked for are both shown, the microphone first
+// as the user can mend it now, and neither hides the other. A warning stays
+// until something else is said; the ready line goes after 5 s.
+namespace {
+
+struct CheckFindings {
+    const char* what;
+    const char* reply;
+    bool microphoneHeard;
+    QString status;
+    QString later;
+    const char* logged;
+};
+
+const QString silentFinding =
+    QStringLiteral("No sound from your microphone. Answers still come; the words won't follow your voice.");
+const QString notKeptFinding = QStringLiteral(
+    "Claude Sonnet didn't answer the test before the call as asked. Its answers may not keep to the prompter's rules.");
+const QString answersInTime = QStringLiteral("Ready: Claude Sonnet answers in 0.4 s") + heardBoth;
+const char* const notReady = "Sure, I am ready to help with your call!";
+
+class PrompterCheckFindings : public PrompterStart, public testing::WithParamInterface<CheckFindings> {};
+
+}  // namespace
+
+TEST_P(PrompterCheckFindings, TheCheckSaysEachOfItsFindings) {
+    const CheckFindings& c = GetParam();
+    fakes.behaviour[PrompterModel::sonnet].checkReply = QString::fromUtf8(c.reply);
+    if (!c.microphoneHeard) {
+        room.cancel();
+    }
+    prompter.start();
+    clock.advance(0ms);
+    clock.advance(1550ms);
+    EXPECT_EQ(prompter.status(), c.status);
+    EXPECT_EQ(logged(QStringLiteral("prompter check: AI ")),
+              QStringList{QStringLiteral("prompter check: AI 0.4 s, %1, call ok").arg(QString::fromUtf8(c.logged))});
+    clock.advance(5s);
+    EXPECT_EQ(prompter.status(), c.later);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrompterStart, PrompterCheckFindings,
+    testing::Values(CheckFindings{"AllIsWell", "ready", true, answersInTime, QStringLiteral("Listening to the call"),
+                                  "microphone ok"},
+                    CheckFindings{"AnotherAnswer", notReady, true, notKeptFinding, notKeptFinding, "microphone ok"},
+                    CheckFindings{"ASilentMicrophone", "ready", false, silentFinding, silentFinding,
+                                  "microphone silent"},
+                    CheckFindings{"Both", notReady, false, silentFinding + u'\n' + notKeptFinding,
+                                  silentFinding + u'\n' + notKeptFinding, "microphone silent"}),
+    [](const testing::TestParamInfo<CheckFindings>& info) { return std::string(info.param.what); });
 
 TEST_F(PrompterStart, ALateCheckAnswerIsReportedAtTheLastTickWithItsOwnTime) {
     fakes.behaviour[PrompterModel::sonnet].checkAnswer = 2200ms;

@@ -3,6 +3,7 @@
 // test run's artefacts to be looked at; the checks read a few pixels.
 
 #include "PanelRender.h"
+#include "Cuewell/prompter/PrompterStatus.h"
 #include "Cuewell/prompter/views/PanelColours.h"
 #include "Cuewell/prompter/views/PanelControls.h"
 #include "Cuewell/prompter/views/PanelOutline.h"
@@ -42,6 +43,22 @@ PrompterViewState live() {
     state.micVoice = true;
     state.running = PrompterModel::sonnet;
     state.heard = QStringLiteral("and what would the first quarter cost us");
+    return state;
+}
+
+// Both findings of the start-up check in the status, with the waiting
+// sentence or under a line on stage of two lines.
+PrompterViewState twoFindings(bool underALine) {
+    PrompterViewState state = live();
+    state.heard.clear();
+    state.status = PrompterStatus::together(
+        {PrompterStatus::silentMicrophone(), PrompterStatus::checkNotKept(QStringLiteral("Claude Sonnet"))});
+    if (underALine) {
+        state.shownLine = lineOf(PrompterKind::say,
+                                 QStringLiteral("We can start in May and keep the first quarter at the pilot price, "
+                                                "then look at the second quarter together in April."),
+                                 4, 7);
+    }
     return state;
 }
 
@@ -102,6 +119,9 @@ QList<Scene> scenes() {
     under.explainsUnder = true;
     all.append({QStringLiteral("explanation-under"), under});
 
+    all.append({QStringLiteral("live-two-findings"), twoFindings(false)});
+    all.append({QStringLiteral("live-two-findings-under-a-line"), twoFindings(true)});
+
     PrompterViewState over = live();
     over.shownLine = lineOf(PrompterKind::note, QStringLiteral("Offer the May start"));
     over.explanation = explanation;
@@ -134,6 +154,34 @@ TEST_P(PanelLooks, EveryFaceDraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelRender, PanelLooks, testing::ValuesIn(PanelRender::everyLook()), PanelRender::testName);
+
+// A status of two findings shows both lines whole in a taller status row
+// while the waiting sentence shows; a line on stage keeps its room, and
+// the first finding shows under it.
+TEST(PanelRender, BothFindingsOfTheCheckShowWithoutCoveringTheLine) {
+    for (const bool underALine : {false, true}) {
+        SCOPED_TRACE(underALine ? "under a line" : "with the waiting sentence");
+        PrompterViewModel model;
+        model.script(twoFindings(underALine));
+        PanelRender render(model, {}, QSize(900, 260));
+        PanelRender::keep(render.grab(), underALine ? QStringLiteral("two-findings-under-a-line")
+                                                    : QStringLiteral("two-findings-waiting"));
+        QQuickItem* status = render.find("statusText");
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->property("lineCount").toInt(), underALine ? 1 : 2);
+        EXPECT_FALSE(status->property("truncated").toBool() && !underALine);
+        const QRectF statusBox = status->mapRectToScene(QRectF(0, 0, status->width(), status->height()));
+        QQuickItem* chips = render.find("statusAndChips");
+        ASSERT_NE(chips, nullptr);
+        EXPECT_LE(statusBox.bottom(), chips->mapRectToScene(QRectF(0, 0, chips->width(), chips->height())).bottom());
+        if (underALine) {
+            QQuickItem* stage = render.find("stageLine");
+            ASSERT_NE(stage, nullptr);
+            const QRectF stageBox = stage->mapRectToScene(QRectF(0, 0, stage->width(), stage->height()));
+            EXPECT_LE(stageBox.bottom(), statusBox.top() + 1);
+        }
+    }
+}
 
 TEST(PanelRender, ReadingColoursAndTheNextButtonShow) {
     // OpenGL draws small text from distance fields, whose thin strokes reach

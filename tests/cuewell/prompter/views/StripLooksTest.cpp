@@ -1,6 +1,7 @@
 // The texts, line styles, read-along rows, explanation rows, chips and
 // meter of the live strip, with the values the panel must show.
 
+#include "Cuewell/prompter/PrompterStatus.h"
 #include "Cuewell/prompter/views/ControlChips.h"
 #include "Cuewell/prompter/views/ExplanationLook.h"
 #include "Cuewell/prompter/views/FocusLook.h"
@@ -96,6 +97,13 @@ TEST(StripTexts, StatusLineTakesTheFirstThatApplies) {
     EXPECT_EQ(striptexts::status(state), u"The call sees this only if you share your whole screen");
     state.status = QString();
     EXPECT_EQ(striptexts::status(state), u"The call sees this only if you share your whole screen");
+}
+
+TEST(StripTexts, AStatusOfTwoFindingsTakesTwoLinesAndNoMore) {
+    EXPECT_EQ(striptexts::statusLines(QString()), 1);
+    EXPECT_EQ(striptexts::statusLines(QStringLiteral("Listening to the call")), 1);
+    EXPECT_EQ(striptexts::statusLines(PrompterStatus::together({QStringLiteral("One."), QStringLiteral("Two.")})), 2);
+    EXPECT_EQ(striptexts::statusLines(QStringLiteral("One.\nTwo.\nThree.")), 2);
 }
 
 TEST(StripTexts, SmallLabelsOfTheRows) {
