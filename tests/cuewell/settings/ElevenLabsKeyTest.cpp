@@ -2,15 +2,21 @@
 // its account on 127.0.0.1 and a real connection refused; the prompter
 // learns whether a key is there.
 
+#include "SettingsScene.h"
+
 #include "Cuewell/ai/PrompterKeys.h"
 #include "Cuewell/hearing/ElevenLabsHost.h"
 #include "Cuewell/settings/views/ElevenLabsKeyModel.h"
 #include "Platform/keychain/KeyStore.h"
 #include "Platform/keychain/MemoryKeyStore.h"
 #include "fakes/elevenlabs/FakeVoiceServer.h"
+#include "support/Artefacts.h"
 #include "support/Await.h"
 #include "support/EventLoop.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QProcessEnvironment>
 #include <QTcpServer>
 
@@ -159,6 +165,49 @@ TEST_F(ElevenLabsKeyTest, TheKeyIsTriedAtTheAddressOfTheVariable) {
         EXPECT_EQ(server.requests().at(asked + 1).apiKey, other.toUtf8());
         ASSERT_TRUE(testsupport::await(PrompterKeys::forget(ElevenLabsKeyModel::account())));
     }
+}
+
+// The same on the card in a real window: the key typed into the field and
+// saved with its button, refused by the program at the variable's address.
+TEST_F(ElevenLabsKeyTest, TheCardShowsTheRefusalAndKeepsTheTypedKey) {
+    QProcessEnvironment environment;
+    environment.insert("TAVRO_ELEVENLABS_BASE_URL", QStringLiteral("http://127.0.0.1:%1").arg(server.base().port()));
+    ElevenLabsHost::apply(environment);
+    server.setUser(401, R"({"detail":{"status":"invalid_api_key","message":"Invalid API key"}})");
+    SettingsScene scene(R"(
+        ElevenLabsKeyCard { objectName: "card"; width: 520; key: elevenLabs }
+    )",
+                        560, 360, {{"elevenLabs", QVariant::fromValue(&key)}});
+    QQuickItem* card = scene.find("card");
+    ASSERT_NE(card, nullptr);
+    QQuickItem* input = findItem(card, "input");
+    ASSERT_NE(input, nullptr);
+    input->forceActiveFocus();
+    for (const QChar letter : typed) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, 0, Qt::NoModifier, QString(letter));
+            QCoreApplication::sendEvent(scene.window(), &event);
+        }
+    }
+    EXPECT_EQ(key.draft(), typed);
+    QQuickItem* save = findItem(card, "pasteButton");
+    ASSERT_NE(save, nullptr);
+    const QPointF middle = save->mapToScene(QPointF(save->width() / 2, save->height() / 2));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, middle, scene.window()->mapToGlobal(middle), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(scene.window(), &event);
+    }
+    ASSERT_TRUE(runUntil([&] { return server.requests().size() == 1 && !key.trying(); }));
+    testsupport::drainEvents();
+    QQuickItem* trouble = findItem(card, "elevenLabsTrouble");
+    ASSERT_NE(trouble, nullptr);
+    EXPECT_TRUE(trouble->isVisible());
+    EXPECT_EQ(trouble->property("text").toString(), "ElevenLabs refused this key. Copy it again, or make a new one.");
+    EXPECT_TRUE(findItem(card, "elevenLabsField")->isVisible());
+    EXPECT_EQ(input->property("text").toString(), typed);
+    EXPECT_EQ(server.requests().first().apiKey, typed.toUtf8());
+    scene.grab().save(testsupport::artefactPath("elevenlabs-key", "refused-at-the-variables-address"));
 }
 
 TEST_F(ElevenLabsKeyTest, WhatIsNoKeyIsNeverStoredOrSent) {
