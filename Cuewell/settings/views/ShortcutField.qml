@@ -22,18 +22,43 @@ RowLayout {
     onWindowActiveChanged: if (!windowActive) root.field.left()
     Component.onDestruction: root.field.left()
 
-    AppButton {
+    // The way back to the default: a square as high as the field, on the
+    // field's own face, brighter under the pointer, with the ring while the
+    // keyboard is on it.
+    T.AbstractButton {
+        id: reset
         objectName: "resetShortcut"
         visible: root.field.showsReset
-        buttonStyle: AppButtonKinds.Link
+        hoverEnabled: true
+        focusPolicy: Qt.StrongFocus
+        implicitWidth: ShortcutSizes.height
+        implicitHeight: ShortcutSizes.height
+        Accessible.role: Accessible.Button
         Accessible.name: root.field.resetTip
-        ToolTip.visible: hovered
+        ToolTip.visible: hovered || visualFocus
         ToolTip.text: root.field.resetTip
         onClicked: root.field.reset()
-        contentItem: Symbol {
-            name: "arrow.counterclockwise"
-            size: ShortcutSizes.resetSize
-            color: Look.soft
+
+        FocusRing {
+            visible: reset.visualFocus
+            cornerRadius: ShortcutSizes.radius
+        }
+        contentItem: Item {
+            Symbol {
+                objectName: "resetSymbol"
+                anchors.centerIn: parent
+                name: "arrow.counterclockwise"
+                size: ShortcutSizes.resetSize
+                color: reset.hovered || reset.visualFocus ? Look.text : Look.soft
+            }
+        }
+        background: Rectangle {
+            objectName: "resetFill"
+            radius: ShortcutSizes.radius
+            color: reset.hovered || reset.down ? ShortcutSizes.overFill : ShortcutSizes.idleFill
+            Behavior on color {
+                ColorAnimation { duration: ShortcutSizes.overMilliseconds; easing.type: Easing.OutQuad }
+            }
         }
     }
 

@@ -42,7 +42,8 @@ class ShortcutSizes : public QObject {
 public:
     // The recorder field.
     double rowSpacing = 8;
-    double resetSize = 11;
+    // The reset's symbol; the button is a square as high as the field.
+    double resetSize = 16;
     double labelSpacing = 6;
     double textSize = 13;
     double pencilSize = 9.5;

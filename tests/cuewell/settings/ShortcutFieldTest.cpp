@@ -162,6 +162,60 @@ TEST_F(Field, AChangedCombinationOffersTheWayBack) {
     EXPECT_FALSE(reset->isVisible());
 }
 
+// The way back to the default is a control a user sees and reaches: a
+// square as high as the field on the field's face, its arrow drawn in the
+// soft ink at the size of the field's text, brighter under the pointer, a
+// stop of the Tab order with the focus ring, and pressed by Space.
+TEST_F(Field, TheWayBackIsAButtonAsLargeAsTheFieldThatTabAndThePointerReach) {
+    shortcuts.setKeys(Action::open, Shortcut{40, 2304, "K"});
+    testsupport::drainEvents();
+    QQuickItem* reset = in(0, "resetShortcut");
+    ASSERT_TRUE(reset->isVisible());
+    const QImage idle = scene->grab();
+    EXPECT_EQ(reset->width(), ShortcutSizes().height);
+    EXPECT_EQ(reset->height(), in(0, "shortcutField")->height());
+    EXPECT_TRUE(nearColour(in(0, "resetFill")->property("color").value<QColor>(), ShortcutSizes::idleFill()));
+    EXPECT_EQ(in(0, "resetSymbol")->property("color").value<QColor>(), Look::soft());
+    // The arrow's ink, light on the dark face, spans at least 11 pixels.
+    const QRect square = scene->place(reset).toAlignedRect();
+    QRect ink;
+    const QColor face = idle.pixelColor(square.topLeft() + QPoint(3, 3));
+    for (int y = square.top(); y <= square.bottom(); ++y) {
+        for (int x = square.left(); x <= square.right(); ++x) {
+            const QColor pixel = idle.pixelColor(x, y);
+            if (pixel.lightness() - face.lightness() > 60) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_GE(std::max(ink.width(), ink.height()), 11) << "the arrow is drawn too small to see";
+    keep("reset");
+
+    // From elsewhere: the toolkit drops a move to where the pointer already is.
+    QTest::mouseMove(scene->window(), QPoint(2, scene->window()->height() - 2));
+    QTest::mouseMove(scene->window(), scene->place(reset).center().toPoint());
+    ASSERT_TRUE(testsupport::runUntil([&] { return reset->property("hovered").toBool(); }));
+    EXPECT_TRUE(testsupport::runUntil(
+        [&] { return nearColour(in(0, "resetFill")->property("color").value<QColor>(), ShortcutSizes::overFill()); }));
+    EXPECT_EQ(in(0, "resetSymbol")->property("color").value<QColor>(), Look::text());
+    keep("reset-hovered");
+    QTest::mouseMove(scene->window(), QPoint(3, scene->window()->height() - 3));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !reset->property("hovered").toBool(); }));
+
+    // From the top of the page, Tab comes to it and shows the ring.
+    scene->window()->contentItem()->forceActiveFocus();
+    for (int press = 0; press < 12 && !reset->hasActiveFocus(); ++press) {
+        QTest::keyClick(scene->window(), Qt::Key_Tab);
+    }
+    ASSERT_TRUE(reset->hasActiveFocus()) << "Tab never reaches the way back";
+    EXPECT_TRUE(findItem(reset, "focusRing")->isVisible());
+    scene->grab();
+    keep("reset-focused");
+    QTest::keyClick(scene->window(), Qt::Key_Space);
+    EXPECT_EQ(shortcuts.keys(Action::open), Shortcuts::defaultOf(Action::open));
+    EXPECT_FALSE(reset->isVisible());
+}
+
 TEST_F(Field, OnAWaylandDesktopTheCardsSayWhereTheyWork) {
     platform::FakeKeyGrabs wayland;
     wayland.waylandDesktop = true;
