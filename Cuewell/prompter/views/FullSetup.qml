@@ -61,14 +61,31 @@ ColumnLayout {
                 }
             }
         }
-        // The choices of the header give way (clipped at their end) before
-        // the status, sign-in, Start and close do.
+        // The choices of the header give way before the status, sign-in,
+        // Start and close do: whole, from their end, never cut through a
+        // word.
         Item {
+            id: choicesRoom
+            objectName: "fullChoices"
             Layout.fillWidth: true
             Layout.minimumWidth: 0
-            Layout.preferredWidth: choicesRow.implicitWidth
+            Layout.preferredWidth: SetupLook.partsWidth(wanted, root.sizes.fullHeaderSpacing)
             implicitHeight: choicesRow.implicitHeight
+            // A choice that gives way stays in the row, so its width is still
+            // known, but is drawn and pressed nowhere; only choices that gave
+            // way reach past the end.
             clip: true
+
+            // Each choice's width, below 0 where the card does not ask for it.
+            readonly property var wanted: [
+                fullLanguage.implicitWidth,
+                root.full.scriptFocus ? scriptFocus.implicitWidth : -1,
+                root.full.cues ? cues.implicitWidth : -1,
+                fullHearing.implicitWidth,
+                root.full.voice ? fullVoice.implicitWidth : -1,
+                root.full.keyField ? fullKeyField.implicitWidth : -1
+            ]
+            readonly property var shown: SetupLook.wholeParts(wanted, root.sizes.fullHeaderSpacing, width)
 
             RowLayout {
                 id: choicesRow
@@ -76,43 +93,61 @@ ColumnLayout {
                 spacing: root.sizes.fullHeaderSpacing
 
                 StyledButton {
+                    id: fullLanguage
                     objectName: "fullLanguage"
+                    opacity: choicesRoom.shown[0] ? 1 : 0
+                    enabled: choicesRoom.shown[0]
                     buttonStyle: ButtonKinds.Quiet
                     text: root.full.languageTitle
                     onClicked: root.model.nextLanguage()
                 }
                 Chip {
+                    id: scriptFocus
                     objectName: "scriptFocus"
                     visible: root.full.scriptFocus
+                    opacity: choicesRoom.shown[1] ? 1 : 0
+                    enabled: choicesRoom.shown[1]
                     text: root.full.focus.title
                     symbol: root.full.focus.symbol
                     on: root.full.focus.on
                     onClicked: root.model.toggleFocus()
                 }
                 Chip {
+                    id: cues
                     objectName: "cues"
                     visible: root.full.cues
+                    opacity: choicesRoom.shown[2] ? 1 : 0
+                    enabled: choicesRoom.shown[2]
                     text: root.full.cuesChip.title
                     symbol: root.full.cuesChip.symbol
                     on: root.full.cuesChip.on
                     onClicked: root.model.toggleCues()
                 }
                 StyledButton {
+                    id: fullHearing
                     objectName: "fullHearing"
+                    opacity: choicesRoom.shown[3] ? 1 : 0
+                    enabled: choicesRoom.shown[3]
                     buttonStyle: ButtonKinds.Quiet
                     text: root.full.hearingTitle
                     onClicked: root.model.toggleHearing()
                 }
                 StyledButton {
+                    id: fullVoice
                     objectName: "fullVoice"
                     visible: root.full.voice
+                    opacity: choicesRoom.shown[4] ? 1 : 0
+                    enabled: choicesRoom.shown[4]
                     buttonStyle: ButtonKinds.Quiet
                     text: root.full.voiceTitle
                     onClicked: root.model.toggleSpeakAsMe()
                 }
                 KeyField {
+                    id: fullKeyField
                     objectName: "fullKeyField"
                     visible: root.full.keyField
+                    opacity: choicesRoom.shown[5] ? 1 : 0
+                    enabled: choicesRoom.shown[5]
                     model: root.model
                     placeholder: root.full.keyPlaceholder
                     fieldWidth: root.sizes.fullKeyWidth

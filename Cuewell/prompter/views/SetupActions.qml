@@ -23,9 +23,9 @@ RowLayout {
         font.family: Fonts.family
         font.pixelSize: Math.round(root.sizes.statusSize)
         horizontalAlignment: Text.AlignRight
+        // Read whole, never cut: a long status takes the lines it needs,
+        // and the header's choices give way to it.
         wrapMode: Text.Wrap
-        maximumLineCount: root.sizes.statusLines
-        elide: Text.ElideRight
     }
     Item {
         Layout.fillWidth: true

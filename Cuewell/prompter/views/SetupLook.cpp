@@ -12,7 +12,6 @@ QVariantMap SetupLook::sizes() {
         {QStringLiteral("headerSpacing"), 8.0},
         {QStringLiteral("fullHeaderSpacing"), 6.0},
         {QStringLiteral("statusSize"), 10.5},
-        {QStringLiteral("statusLines"), 2},
         {QStringLiteral("closeSize"), 10.0},
         // The tidy form.
         {QStringLiteral("tidySpacing"), 10.0},
@@ -152,4 +151,36 @@ QString SetupLook::roundedRect(double width, double height, double radius) {
     return QStringLiteral("M %1 %2 L %3 %2 Q %4 %2 %4 %5 L %4 %6 Q %4 %7 %3 %7 L %1 %7 Q %8 %7 %8 %6 L %8 %5 Q %8 %2 "
                           "%1 %2 Z")
         .arg(n(left + r), n(top), n(right - r), n(right), n(top + r), n(bottom - r), n(bottom), n(left));
+}
+
+QList<bool> SetupLook::wholeParts(const QList<double>& widths, double spacing, double room) {
+    QList<bool> shown;
+    double used = 0;
+    bool full = false;
+    for (const double width : widths) {
+        if (width < 0 || full) {
+            shown.append(false);
+            continue;
+        }
+        const double needs = used > 0 ? used + spacing + width : width;
+        // A hair of rounding in the layout's widths is not a lack of room.
+        full = needs > room + 0.5;
+        shown.append(!full);
+        if (!full) {
+            used = needs;
+        }
+    }
+    return shown;
+}
+
+double SetupLook::partsWidth(const QList<double>& widths, double spacing) {
+    double total = 0;
+    int parts = 0;
+    for (const double width : widths) {
+        if (width >= 0) {
+            total += width;
+            ++parts;
+        }
+    }
+    return parts > 0 ? total + spacing * (parts - 1) : 0;
 }

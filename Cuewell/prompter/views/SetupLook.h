@@ -3,6 +3,7 @@
 #include "HelvaneUI/foundation/Motion.h"
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -40,6 +41,14 @@ public:
     // The outline of a rounded rectangle of that size, as an SVG path, for
     // the dashed frame of the file row.
     Q_INVOKABLE static QString roundedRect(double width, double height, double radius);
+    // A row of parts that gives way whole, from its end, where the room is
+    // short, so no part is ever cut through a word: which parts show, given
+    // each part's width (below 0 for a part not asked for) and the spacing
+    // between shown parts. A part that does not fit takes every later one
+    // with it.
+    Q_INVOKABLE static QList<bool> wholeParts(const QList<double>& widths, double spacing, double room);
+    // How wide the row is with every part asked for.
+    Q_INVOKABLE static double partsWidth(const QList<double>& widths, double spacing);
     // Panes swap, the options open and close, the list of earlier briefs
     // opens: an ease-out of 0.15 s.
     static Motion paneMotion() { return Motion::easeOut(0.15); }

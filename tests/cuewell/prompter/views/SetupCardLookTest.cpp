@@ -160,6 +160,32 @@ TEST(SetupCardLook, EarlierBriefsShowOnOneLine) {
     EXPECT_EQ(entries.at(1).toMap().value("index").toInt(), 1);
 }
 
+// The header's choices give way whole, from their end: a choice that does
+// not fit hides with every one after it, so none is drawn cut through.
+TEST(SetupLook, ChoicesGiveWayWholeFromTheirEnd) {
+    struct Case {
+        const char* name;
+        QList<double> widths;
+        double room;
+        QList<bool> shown;
+    };
+    const Case cases[] = {
+        {"room for all", {60, 40, 120}, 232, {true, true, true}},
+        {"the last one short by a point", {60, 40, 120}, 231, {true, true, false}},
+        {"only the first", {60, 40, 120}, 60, {true, false, false}},
+        {"no room", {60, 40, 120}, 10, {false, false, false}},
+        {"a choice not asked for takes no room", {60, -1, 120}, 186, {true, false, true}},
+        {"a small one after a cut one stays hidden", {60, 200, 10}, 100, {true, false, false}},
+        {"rounding of the layout", {60, 40}, 105.7, {true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SetupLook::wholeParts(c.widths, 6, c.room), c.shown);
+    }
+    EXPECT_DOUBLE_EQ(SetupLook::partsWidth({60, -1, 40, 120}, 6), 232);
+    EXPECT_DOUBLE_EQ(SetupLook::partsWidth({-1}, 6), 0);
+}
+
 TEST(SetupChoices, TheNextModelWrapsAndAMissingModelGivesTheFirst) {
     const QList<PrompterModel> offered = models({PrompterModel::haiku, PrompterModel::sonnet, PrompterModel::codex});
     PrompterModel current = PrompterModel::sonnet;

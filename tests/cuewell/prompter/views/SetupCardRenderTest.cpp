@@ -194,6 +194,48 @@ TEST_P(SetupCardLooks, EveryFormModeAndPaneDraws) {
 INSTANTIATE_TEST_SUITE_P(SetupCardRender, SetupCardLooks, testing::ValuesIn(PanelRender::everyLook()),
                          PanelRender::testName);
 
+// However long the status beside them, the full form's header choices are
+// drawn whole or not at all: "Hearing: On-device · free" is never cut
+// through a word, and the status itself is read whole.
+TEST(SetupCardRender, TheHeadersChoicesGiveWayWholeToALongStatus) {
+    const QString sentence = QStringLiteral("Couldn't start the prompter's AI: Claude Code isn't signed in.");
+    const QStringList statuses{QString(), QStringLiteral("Starting…"), sentence, sentence + u' ' + sentence,
+                               sentence + u' ' + sentence + u' ' + sentence};
+    for (const QString& status : statuses) {
+        SCOPED_TRACE(status.toStdString());
+        SetupScene setup(false);
+        setup.prompter.setStatus(status);
+        PrompterViewModel model(setup.prompter);
+        PanelRender render(model, {}, windowSize);
+        const QImage picture = render.grab();
+        PanelRender::keep(picture, QStringLiteral("setup-full-status-%1").arg(status.size()));
+        QQuickItem* room = render.find("fullChoices");
+        ASSERT_TRUE(room);
+        const double end = room->mapToScene(QPointF(room->width(), 0)).x();
+        for (const char* name : {"fullLanguage", "scriptFocus", "cues", "fullHearing", "fullVoice", "fullKeyField"}) {
+            QQuickItem* choice = render.find(name);
+            ASSERT_TRUE(choice) << name;
+            if (!showing(choice)) {
+                continue;
+            }
+            EXPECT_LE(choice->mapToScene(QPointF(choice->width(), 0)).x(), end + 0.5) << name << " is cut";
+            EXPECT_GE(choice->width(), choice->implicitWidth() - 0.5) << name << " is squeezed";
+        }
+        if (status.size() < 20) {
+            EXPECT_TRUE(showing(render.find("fullHearing"))) << "a short status leaves the hearing choice room";
+        }
+        if (!status.isEmpty()) {
+            QQuickItem* said = nullptr;
+            for (QQuickItem* item : itemsNamed(render.find("fullSetup"), "status")) {
+                said = showing(item) ? item : said;
+            }
+            ASSERT_TRUE(said) << "the status shows";
+            EXPECT_FALSE(said->property("truncated").toBool()) << "the status is cut";
+            EXPECT_LE(said->property("contentWidth").toDouble(), said->width() + 0.5);
+        }
+    }
+}
+
 TEST(SetupCardRender, TheFocusNoteShowsWholeOnOneLine) {
     SetupScene setup(true);
     PrompterViewModel model(setup.prompter);
