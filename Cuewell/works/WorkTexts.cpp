@@ -139,6 +139,38 @@ QString WorkTexts::done() {
     return u"Done"_s;
 }
 
+QString WorkTexts::keptOnlyFilled() {
+    return u"Give it a name, notes or a file to keep it."_s;
+}
+
+QString WorkTexts::usedByCalls() {
+    return u"Your calls use this work."_s;
+}
+
+QString WorkTexts::usedByThisCall() {
+    return u"The call running now uses this work."_s;
+}
+
+QString WorkTexts::usedByNextCall() {
+    return u"Your next call will use this work."_s;
+}
+
+QString WorkTexts::doneForNextCall() {
+    return u"A call is running with its own work: Done makes this the work of your next call."_s;
+}
+
+QString WorkTexts::doneForCalls() {
+    return u"Done makes this the work of your calls; closing the window only keeps it."_s;
+}
+
+QString WorkTexts::briefStaysWith(const QString& work) {
+    return u"The brief you wrote stays with %1 and comes back with it."_s.arg(work);
+}
+
+QString WorkTexts::briefStaysPlain() {
+    return u"The brief you wrote is kept for calls without a work and comes back with them."_s;
+}
+
 QString WorkTexts::unpacked(const QString& archive, int documents, int others) {
     QString text = archive + u": "_s + QString::number(documents) + (documents == 1 ? u" document"_s : u" documents"_s);
     if (others > 0) {

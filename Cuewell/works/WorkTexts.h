@@ -50,6 +50,18 @@ public:
     static QString removeFile(const QString& name);
     static QString sure();
     static QString done();
+    // What Done does, beside it: for a work with nothing in it yet, for the
+    // current work outside a call and in one, for the work picked for the
+    // next call, during a call, and otherwise.
+    static QString keptOnlyFilled();
+    static QString usedByCalls();
+    static QString usedByThisCall();
+    static QString usedByNextCall();
+    static QString doneForNextCall();
+    static QString doneForCalls();
+    // Added to doneForCalls while a brief is written: where that brief goes.
+    static QString briefStaysWith(const QString& work);
+    static QString briefStaysPlain();
     // "Offers.zip: 12 documents, 3 others aren't documents"
     static QString unpacked(const QString& archive, int documents, int others);
 };

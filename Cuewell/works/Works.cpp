@@ -192,12 +192,19 @@ void Works::pick(const std::optional<QUuid>& id) {
     emit allChanged();
 }
 
+void Works::setNext(const std::optional<QUuid>& id) {
+    if (next_ != id) {
+        next_ = id;
+        emit nextChanged();
+    }
+}
+
 void Works::pickForNextCall(const QUuid& id) {
     if (session_.active()) {
-        next_ = id;
+        setNext(id);
         return;
     }
-    next_.reset();
+    setNext(std::nullopt);
     pick(id);
 }
 
@@ -205,10 +212,16 @@ void Works::callEnded() {
     if (!next_ || session_.active()) {
         return;
     }
-    const QUuid id = *std::exchange(next_, std::nullopt);
+    const QUuid id = *next_;
+    setNext(std::nullopt);
     if (find(id)) {
         pick(id);
     }
+}
+
+void Works::followCall() {
+    callEnded();
+    emit callChanged();
 }
 
 void Works::remove(const QUuid& id) {

@@ -48,6 +48,12 @@ public:
 
     const QList<Work>& all() const { return all_; }
     std::optional<QUuid> current() const { return current_; }
+    // The work picked during the running call for the call after it.
+    std::optional<QUuid> next() const { return next_; }
+    // A call is running, which keeps its work.
+    bool inCall() const { return session_.active(); }
+    // The brief being written for the coming call, which a pick swaps.
+    QString brief() const { return session_.brief(); }
     // The work with that id, or none.
     std::optional<Work> find(const QUuid& id) const;
 
@@ -72,6 +78,10 @@ public:
     // The running call ended: the work picked for the next call becomes
     // current, unless it was removed meanwhile.
     void callEnded();
+    // A call started or ended: tells those who show what a pick will do,
+    // and, once the call is over, makes the work picked for the next call
+    // current.
+    void followCall();
     // Deletes a work; when it was current, none is picked first.
     void remove(const QUuid& id);
     // Removes every work whose name, notes and files are all empty.
@@ -80,6 +90,9 @@ public:
 signals:
     void allChanged();
     void currentChanged();
+    void nextChanged();
+    // A call started or ended.
+    void callChanged();
 
 private:
     // Reads the stored works; gives how many did not read.
@@ -87,6 +100,7 @@ private:
     void save();
     void tell();
     void setCurrent(const std::optional<QUuid>& id);
+    void setNext(const std::optional<QUuid>& id);
 
     platform::Defaults& defaults_;
     WorkSession& session_;

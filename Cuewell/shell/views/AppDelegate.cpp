@@ -585,9 +585,9 @@ void AppDelegate::watchCalls() {
     const auto follow = [this] {
         shortcuts_.setInCall(prompter_.active());
         // A work made or picked in the editor during the call is the next
-        // call's.
-        if (!prompter_.active() && works_) {
-            works_->callEnded();
+        // call's; an open editor says what its Done will do now.
+        if (works_) {
+            works_->followCall();
         }
     };
     follow();

@@ -29,6 +29,9 @@ WorkEditorModel::WorkEditorModel(Works& works, QUuid id, std::function<void()> d
     connect(&works_, &Works::allChanged, this, &WorkEditorModel::rowsChanged);
     connect(documents_, &WorkDocuments::changed, this, &WorkEditorModel::documentsChanged);
     connect(documents_, &WorkDocuments::changed, this, &WorkEditorModel::rowsChanged);
+    for (const auto change : {&Works::allChanged, &Works::currentChanged, &Works::nextChanged, &Works::callChanged}) {
+        connect(&works_, change, this, &WorkEditorModel::doneNoteChanged);
+    }
 }
 
 WorkEditorModel::~WorkEditorModel() = default;
@@ -139,6 +142,38 @@ QString WorkEditorModel::fromFolder() {
 
 QString WorkEditorModel::doneLabel() {
     return WorkTexts::done();
+}
+
+QString WorkEditorModel::doneNote() const {
+    const Work edited = work();
+    if (edited.blank()) {
+        return WorkTexts::keptOnlyFilled();
+    }
+    const bool current = works_.current() == id_;
+    if (works_.inCall()) {
+        if (current) {
+            return WorkTexts::usedByThisCall();
+        }
+        return works_.next() == id_ ? WorkTexts::usedByNextCall() : WorkTexts::doneForNextCall();
+    }
+    if (current) {
+        return WorkTexts::usedByCalls();
+    }
+    // Picking this work puts its own brief on the card: say where the one
+    // written there goes, so it is not taken for lost.
+    if (works_.brief().trimmed().isEmpty() || works_.brief() == edited.brief) {
+        return WorkTexts::doneForCalls();
+    }
+    if (!works_.current()) {
+        return WorkTexts::doneForCalls() + u' ' + WorkTexts::briefStaysPlain();
+    }
+    // A current work deleted during a call keeps no brief.
+    const std::optional<Work> keeper = works_.find(*works_.current());
+    if (!keeper) {
+        return WorkTexts::doneForCalls();
+    }
+    return WorkTexts::doneForCalls() + u' ' +
+           WorkTexts::briefStaysWith(keeper->name.isEmpty() ? WorkTexts::untitled() : keeper->name);
 }
 
 void WorkEditorModel::add(const QList<QUrl>& urls) {

@@ -51,6 +51,9 @@ class WorkEditorModel : public QObject {
     Q_PROPERTY(QString addFiles READ addFiles CONSTANT)
     Q_PROPERTY(QString fromFolder READ fromFolder CONSTANT)
     Q_PROPERTY(QString doneLabel READ doneLabel CONSTANT)
+    // What Done will do (and what closing the window will not), said
+    // beside it before it is pressed.
+    Q_PROPERTY(QString doneNote READ doneNote NOTIFY doneNoteChanged)
 
 public:
     // How the editor asks for files and folders: the picker calls back
@@ -91,6 +94,7 @@ public:
     static QString addFiles();
     static QString fromFolder();
     static QString doneLabel();
+    QString doneNote() const;
 
     // Files dropped on the window or picked.
     Q_INVOKABLE void add(const QList<QUrl>& urls);
@@ -110,6 +114,7 @@ signals:
     void sureChanged();
     void overChanged();
     void documentsChanged();
+    void doneNoteChanged();
 
 private:
     // A row's note; it warns unless it only says the row is being worked on.

@@ -105,6 +105,17 @@ Rectangle {
             editor: root.editor
         }
 
+        // What Done will do, and what closing the window will not, before
+        // either happens.
+        AppText {
+            objectName: "doneNote"
+            Layout.fillWidth: true
+            text: root.editor.doneNote
+            size: WorkLook.smallFont
+            color: Look.soft
+            wraps: true
+        }
+
         RowLayout {
             Layout.fillWidth: true
 

@@ -174,6 +174,85 @@ TEST_F(WorkEditorTest, DoneDuringACallMakesTheWorkTheNextCallsOnce) {
     EXPECT_EQ(session.work()->files, QList<QUrl>{file("contract.docx")});
 }
 
+// Beside Done the editor says what it will do before it is pressed: that
+// a blank work is not kept, that closing the window picks nothing, that
+// during a call the pick waits for the next call, and where the brief
+// written for the coming call goes when another work's brief takes its
+// place. The line follows a call starting and ending while it shows.
+TEST_F(WorkEditorTest, BesideDoneItSaysWhatDoneWillDoAndWhereTheWrittenBriefGoes) {
+    const QUuid ferlo = works.make();
+    works.change(ferlo, [](Work& work) { work.name = "Ferlo"; });
+    const QUuid harborstead = works.make();
+    works.change(harborstead, [](Work& work) { work.name = "Harborstead"; });
+    const QUuid blank = works.make();
+    const QString forCalls = WorkTexts::doneForCalls();
+
+    struct Case {
+        const char* name;
+        std::optional<QUuid> current;
+        bool inCall;
+        QString brief;
+        QUuid edited;
+        QString note;
+    };
+    const Case cases[] = {
+        {"a blank work", std::nullopt, false, "plain", blank, WorkTexts::keptOnlyFilled()},
+        {"no brief written", std::nullopt, false, "", ferlo, forCalls},
+        {"a brief of only spaces", std::nullopt, false, "  ", ferlo, forCalls},
+        {"a brief written with no work picked", std::nullopt, false, "plain", ferlo,
+         forCalls + " " + WorkTexts::briefStaysPlain()},
+        {"a brief written for another work", harborstead, false, "Close the pilot", ferlo,
+         forCalls + " " + WorkTexts::briefStaysWith("Harborstead")},
+        {"the current work", ferlo, false, "Close the pilot", ferlo, WorkTexts::usedByCalls()},
+        {"another work during a call", harborstead, true, "Close the pilot", ferlo, WorkTexts::doneForNextCall()},
+        {"the call's own work", ferlo, true, "", ferlo, WorkTexts::usedByThisCall()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.running = false;
+        works.pick(c.current);
+        session.said = c.brief;
+        session.running = c.inCall;
+        EXPECT_EQ(editorFor(c.edited)->doneNote(), c.note);
+    }
+
+    // During a call: Done keeps the pick for the next call and says so when
+    // the editor opens again; the line changes as the call ends.
+    session.running = false;
+    works.pick(harborstead);
+    session.running = true;
+    works.followCall();
+    auto during = editorFor(ferlo);
+    QSignalSpy told(during.get(), &WorkEditorModel::doneNoteChanged);
+    during->pressDone();
+    EXPECT_EQ(works.current(), harborstead) << "the running call keeps its work";
+    EXPECT_EQ(during->doneNote(), WorkTexts::usedByNextCall());
+    EXPECT_EQ(editorFor(ferlo)->doneNote(), WorkTexts::usedByNextCall());
+    EXPECT_GE(told.size(), 1);
+    told.clear();
+    session.running = false;
+    works.followCall();
+    EXPECT_EQ(works.current(), ferlo);
+    EXPECT_EQ(during->doneNote(), WorkTexts::usedByCalls());
+    EXPECT_GE(told.size(), 1);
+}
+
+// Closing the window, whichever way, picks nothing: only Done does. What
+// was typed stays in the work.
+TEST_F(WorkEditorTest, ClosingWithoutDonePicksNothingAndKeepsWhatWasTyped) {
+    session.said = "plain";
+    const QUuid id = works.make();
+    auto editor = editorFor(id);
+    editor->setName("Acme");
+    editor->setNotes("Sells anvils.");
+    editor->closed();
+    EXPECT_EQ(works.current(), std::nullopt);
+    EXPECT_EQ(session.said, "plain") << "the brief being written stays on the card";
+    ASSERT_TRUE(works.find(id));
+    EXPECT_EQ(works.find(id)->name, "Acme");
+    EXPECT_EQ(works.find(id)->notes, "Sells anvils.");
+}
+
 TEST_F(WorkEditorTest, DroppedFilesAreListedWithTheirMarks) {
     const QUuid id = works.make();
     auto editor = editorFor(id);

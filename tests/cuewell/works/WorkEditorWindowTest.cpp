@@ -9,6 +9,7 @@
 // disk.
 
 #include "Cuewell/settings/views/Look.h"
+#include "Cuewell/works/WorkTexts.h"
 #include "Cuewell/works/Works.h"
 #include "Cuewell/works/views/FileIcon.h"
 #include "Cuewell/works/views/WorkEditorModel.h"
@@ -39,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -82,8 +84,14 @@ struct Frame {
 class WorkEditorWindow : public ::testing::Test {
 protected:
     // Before the first window of the run: the render tests linked here ask
-    // for the software renderer at the start of the run.
-    static void SetUpTestSuite() { testsupport::drawWithOpenGL(TAVRO_MESA_SWRAST); }
+    // for the software renderer at the start of the run. Once, for the
+    // first of the suites that start here.
+    static void SetUpTestSuite() {
+        static bool chosen = false;
+        if (!std::exchange(chosen, true)) {
+            testsupport::drawWithOpenGL(TAVRO_MESA_SWRAST);
+        }
+    }
 
     // A work named Ferlo that lists these files, written into the folder.
     QUuid ferloWith(const QString& folder, const QStringList& names) {
@@ -371,4 +379,149 @@ TEST_F(WorkEditorWindow, AReImportedDocumentShowsWhatItHoldsNow) {
     worksfixture::write(contract, kept);
     editor.add({QUrl::fromLocalFile(contract)});
     EXPECT_TRUE(testsupport::runUntil([&] { return note().isEmpty(); }, 10s)) << note().toStdString();
+}
+
+namespace {
+
+// The editor in its window as the program opens it for a work: closing the
+// window, whichever way, runs the editor's closing, and its Done closes the
+// window. The user's hand is played through XTest.
+class WorkWindowByHand : public WorkEditorWindow {
+protected:
+    void SetUp() override {
+        const QString managed = desktop.startWindowManager();
+        ASSERT_TRUE(managed.isEmpty()) << managed.toStdString();
+        ASSERT_TRUE(Fonts::loadBundledFamily().ok());
+    }
+    // Opens the editor of that work and waits until the window is drawn.
+    void open(QUuid id) {
+        editor = std::make_unique<WorkEditorModel>(works, id, [this] {
+            if (window) {
+                window->close();
+            }
+        });
+        window = openedWindowOf(*editor);
+        QObject::connect(window.get(), &platform::KeyedWindow::aboutToClose, editor.get(), &WorkEditorModel::closed);
+        ASSERT_TRUE(testsupport::runUntil([&] { return window->isExposed() && window->isActive(); }, 20s));
+        drawnTwice();
+    }
+    QQuickItem* named(const char* name) const {
+        QList<QQuickItem*> found;
+        collect(window->contentItem(), QString::fromLatin1(name), found);
+        return found.isEmpty() ? nullptr : found.constFirst();
+    }
+    // Two frames drawn since now, so the screen shows the last change.
+    void drawnTwice() {
+        int swapped = 0;
+        QObject context;
+        QObject::connect(
+            window.get(), &QQuickWindow::frameSwapped, &context, [&] { ++swapped; }, Qt::QueuedConnection);
+        window->update();
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            if (swapped == 1) {
+                window->update();
+            }
+            return swapped >= 2;
+        }));
+    }
+    void keep(const char* name) {
+        drawnTwice();
+        EXPECT_TRUE(
+            desktop.picture().save(testsupport::artefactPath(QStringLiteral("works"), QString::fromLatin1(name))));
+    }
+    // The line beside Done says this, and shows it on the screen.
+    void says(const QString& note) {
+        QQuickItem* line = named("doneNote");
+        ASSERT_TRUE(line);
+        ASSERT_TRUE(testsupport::runUntil([&] { return line->property("text").toString() == note; }))
+            << line->property("text").toString().toStdString();
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_LE(line->property("contentWidth").toDouble(), line->width() + 0.5);
+        drawnTwice();
+        EXPECT_TRUE(walk::drawnIn(desktop.picture(), onScreen(line)));
+    }
+    void clickOn(const char* name) { desktop.click(onScreen(named(name)).center()); }
+    bool closed() const { return !window->isVisible(); }
+
+    walk::Desktop desktop;
+    std::unique_ptr<WorkEditorModel> editor;
+    std::unique_ptr<platform::KeyedWindow> window;
+};
+
+}  // namespace
+
+// A new work typed in and closed with the title bar's ✕: the window said
+// beforehand that only Done picks it, and closing picks nothing. The name
+// typed stays in the work and the brief being written stays on the card.
+TEST_F(WorkWindowByHand, ClosedWithTheCrossItKeepsWhatWasTypedAndPicksNothing) {
+    session.said = "Ask about the May start";
+    const QUuid id = works.make();
+    open(id);
+    says(WorkTexts::keptOnlyFilled());
+    desktop.type(QStringLiteral("Acme"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return works.find(id) && works.find(id)->name == "Acme"; }));
+    says(WorkTexts::doneForCalls() + " " + WorkTexts::briefStaysPlain());
+    keep("editor-before-closing");
+
+    // openbox's title bar ends in its close button, in the middle of the
+    // bar's height.
+    const QRect client = window->geometry();
+    const QMargins frame = window->frameMargins();
+    ASSERT_GT(frame.top(), 10) << "the window manager gave the window a title bar";
+    desktop.click(QPoint(client.right() - 8, client.top() - frame.top() / 2));
+    ASSERT_TRUE(testsupport::runUntil([&] { return closed(); })) << "the cross closes the window";
+    EXPECT_EQ(works.current(), std::nullopt) << "closing picks nothing";
+    ASSERT_TRUE(works.find(id)) << "a work with a name stays when its window closes";
+    EXPECT_EQ(works.find(id)->name, "Acme");
+    EXPECT_EQ(session.said, "Ask about the May start");
+}
+
+// Done pressed during a call: the window says that the call keeps its work
+// and Done picks this one for the next call; the press closes the window,
+// and the work becomes current as the call ends.
+TEST_F(WorkWindowByHand, DoneDuringACallSaysAndPicksTheWorkForTheNextCall) {
+    const QUuid harborstead = works.make();
+    works.change(harborstead, [](Work& work) { work.name = "Harborstead"; });
+    works.pick(harborstead);
+    const QUuid ferlo = works.make();
+    works.change(ferlo, [](Work& work) { work.name = "Ferlo"; });
+    session.running = true;
+    works.followCall();
+    open(ferlo);
+    says(WorkTexts::doneForNextCall());
+    keep("editor-done-during-a-call");
+    clickOn("doneButton");
+    ASSERT_TRUE(testsupport::runUntil([&] { return closed(); })) << "Done closes the window";
+    EXPECT_EQ(works.current(), harborstead) << "the running call keeps its work";
+    EXPECT_EQ(works.next(), ferlo);
+
+    // Opened again during the same call, it says the pick is waiting.
+    window.reset();
+    open(ferlo);
+    says(WorkTexts::usedByNextCall());
+    keep("editor-picked-for-the-next-call");
+    session.running = false;
+    works.followCall();
+    EXPECT_EQ(works.current(), ferlo);
+    says(WorkTexts::usedByCalls());
+}
+
+// A brief written with no work picked, then a work picked with Done: the
+// window said where the brief goes; the card then holds the work's own brief
+// and the one written comes back when no work is picked.
+TEST_F(WorkWindowByHand, ABriefWrittenBeforeAWorkIsPickedIsKeptAndComesBack) {
+    const QUuid ferlo = works.make();
+    works.change(ferlo, [](Work& work) {
+        work.name = "Ferlo";
+        work.brief = "Close the pilot";
+    });
+    session.said = "Ask about the May start";
+    open(ferlo);
+    says(WorkTexts::doneForCalls() + " " + WorkTexts::briefStaysPlain());
+    clickOn("doneButton");
+    ASSERT_TRUE(testsupport::runUntil([&] { return closed(); }));
+    EXPECT_EQ(works.current(), ferlo);
+    EXPECT_EQ(session.said, "Close the pilot") << "the work's own brief is on the card";
+    works.pick(std::nullopt);
+    EXPECT_EQ(session.said, "Ask about the May start") << "the brief written comes back";
 }
