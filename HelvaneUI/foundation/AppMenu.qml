@@ -15,10 +15,11 @@ Menu {
 
     property Item opener: null
     property bool fromKeyboard: false
-    // Every item's symbol, empty where it has none.
+    // The symbol each item keeps room for, empty where it has none.
     readonly property list<string> itemSymbols: Array.from({ length: root.count },
-                                                           (_, index) => (root.itemAt(index) as AppMenuItem)?.symbol ?? "")
-    // Where any item has a symbol, every title starts after a symbol's room.
+                                                           (_, index) => (root.itemAt(index) as AppMenuItem)?.columnSymbol ?? "")
+    // Where any item has a symbol or is a choice, every title starts after a
+    // symbol's room.
     readonly property bool symbolColumn: ControlLooks.keepsSymbolColumn(root.itemSymbols)
 
     // Below `control`, its leading edge at the control's.

@@ -4,17 +4,26 @@ import HelvaneUI
 
 // An item of the product's menus: its title, which a screen reader reads
 // as the item's name, after an optional symbol (the titles of a menu line
-// up whether or not each item has one), lit while the pointer or
-// the arrow keys are on it. A `destructive` item's title is red; an item
-// that cannot be picked (a section's title) is muted.
+// up whether or not each item has one), maybe a line under the title that
+// a reader reads as its description, lit while the pointer or the arrow
+// keys are on it. A `choice` is one of a set the menu picks from: a
+// checkmark stands in its symbol's place while it is `checked`, which the
+// item's own pick does not change (the owner of the choice sets it). A
+// `destructive` item's title is red; an item that cannot be picked (a
+// section's title) is muted.
 MenuItem {
     id: root
 
     property string symbol
+    property string subtitle
+    property bool choice: false
     property bool destructive: false
+    // The symbol the item keeps room for, and the one it draws.
+    readonly property string columnSymbol: ControlLooks.columnSymbol(root.symbol, root.choice)
+    readonly property string shownSymbol: ControlLooks.shownSymbol(root.symbol, root.choice, root.checked)
     // The menu keeps a symbol's room before every title when any of its
-    // items has a symbol; an item alone keeps it for its own.
-    readonly property bool symbolColumn: (root.menu as AppMenu)?.symbolColumn ?? symbol.length > 0
+    // items has a symbol or is a choice; an item alone keeps it for its own.
+    readonly property bool symbolColumn: (root.menu as AppMenu)?.symbolColumn ?? columnSymbol.length > 0
     readonly property color ink: !enabled ? ControlLooks.menuMuted
                                : destructive ? ControlLooks.menuDestructive : ControlLooks.menuText
 
@@ -26,6 +35,9 @@ MenuItem {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.name: root.text
+    Accessible.description: root.subtitle
+    Accessible.checkable: root.choice
+    Accessible.checked: root.choice && root.checked
 
     Keys.onReturnPressed: event => root.pickedByKey(event)
     Keys.onEnterPressed: event => root.pickedByKey(event)
@@ -48,19 +60,34 @@ MenuItem {
             Symbol {
                 objectName: "appMenuItemSymbol"
                 anchors.fill: parent
-                visible: root.symbol.length > 0
-                name: root.symbol
+                visible: root.shownSymbol.length > 0
+                name: root.shownSymbol
                 size: root.font.pixelSize
                 color: root.ink
             }
         }
-        Text {
-            objectName: "appMenuItemTitle"
+        Column {
             anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
-            text: root.text
-            font: root.font
-            color: root.ink
+            spacing: ControlLooks.menuSubtitleSpacing
+
+            Text {
+                objectName: "appMenuItemTitle"
+                textFormat: Text.PlainText
+                text: root.text
+                font: root.font
+                color: root.ink
+            }
+            Text {
+                objectName: "appMenuItemSubtitle"
+                visible: root.subtitle.length > 0
+                width: Math.min(implicitWidth, root.availableWidth - (root.symbolColumn ? root.font.pixelSize
+                                                                                         + ControlLooks.menuItemSpacing : 0))
+                textFormat: Text.PlainText
+                text: root.subtitle
+                font: ControlLooks.menuSubtitleFont
+                color: ControlLooks.menuSubtitle
+                wrapMode: Text.Wrap
+            }
         }
     }
     background: Rectangle {

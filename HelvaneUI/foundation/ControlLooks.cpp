@@ -2,6 +2,7 @@
 
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/LookColour.h"
+#include "HelvaneUI/foundation/SymbolName.h"
 
 #include <algorithm>
 
@@ -12,6 +13,17 @@ bool ControlLooks::opensContextMenu(int key, int modifiers) {
 
 bool ControlLooks::keepsSymbolColumn(const QStringList& symbols) {
     return std::any_of(symbols.begin(), symbols.end(), [](const QString& symbol) { return !symbol.isEmpty(); });
+}
+
+QString ControlLooks::columnSymbol(const QString& symbol, bool choice) {
+    return choice ? symbolName("checkmark") : symbol;
+}
+
+QString ControlLooks::shownSymbol(const QString& symbol, bool choice, bool checked) {
+    if (!choice) {
+        return symbol;
+    }
+    return checked ? symbolName("checkmark") : QString();
 }
 
 QColor ControlLooks::menuFill() {
@@ -32,6 +44,14 @@ QColor ControlLooks::menuText() {
 
 QColor ControlLooks::menuMuted() {
     return lookcolour::white(0.45);
+}
+
+QFont ControlLooks::menuSubtitleFont() {
+    return Fonts::font(11);
+}
+
+QColor ControlLooks::menuSubtitle() {
+    return lookcolour::white(0.62);
 }
 
 QColor ControlLooks::menuDestructive() {

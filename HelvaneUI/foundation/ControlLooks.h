@@ -30,6 +30,10 @@ class ControlLooks : public QObject {
     Q_PROPERTY(double menuItemPaddingH READ menuItemPaddingH CONSTANT)
     Q_PROPERTY(double menuItemPaddingV READ menuItemPaddingV CONSTANT)
     Q_PROPERTY(double menuItemSpacing READ menuItemSpacing CONSTANT)
+    // The line under an item's title.
+    Q_PROPERTY(QFont menuSubtitleFont READ menuSubtitleFont CONSTANT)
+    Q_PROPERTY(QColor menuSubtitle READ menuSubtitle CONSTANT)
+    Q_PROPERTY(double menuSubtitleSpacing READ menuSubtitleSpacing CONSTANT)
     // The tooltip.
     Q_PROPERTY(QColor tipFill READ tipFill CONSTANT)
     Q_PROPERTY(QColor tipStroke READ tipStroke CONSTANT)
@@ -53,6 +57,12 @@ public:
     // item without) keeps a symbol's room before every title, as desktop
     // menus do: when any item has one, so the titles line up.
     Q_INVOKABLE static bool keepsSymbolColumn(const QStringList& symbols);
+    // The symbol an item keeps room for in that column: a choice's
+    // checkmark, whether or not it is the checked one, else its own symbol.
+    Q_INVOKABLE static QString columnSymbol(const QString& symbol, bool choice);
+    // The symbol an item draws in its column: a choice's checkmark only
+    // while it is checked.
+    Q_INVOKABLE static QString shownSymbol(const QString& symbol, bool choice, bool checked);
 
     static QColor menuFill();
     static QColor menuStroke();
@@ -68,6 +78,11 @@ public:
     static double menuItemPaddingH() { return 9; }
     static double menuItemPaddingV() { return 6; }
     static double menuItemSpacing() { return 8; }
+    // Lighter than an item that cannot be picked, so the two never read
+    // alike, and legible at its size on the dark card.
+    static QFont menuSubtitleFont();
+    static QColor menuSubtitle();
+    static double menuSubtitleSpacing() { return 1; }
 
     static QColor tipFill();
     static QColor tipStroke();

@@ -55,7 +55,6 @@ QVariantMap FlowLook::deckSizes() {
         // author and length.
         {QStringLiteral("placeMenuWidth"), 300.0},
         {QStringLiteral("authorMenuWidth"), 240.0},
-        {QStringLiteral("subtitleSpacing"), 1.0},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 // keyboard; every tooltip a view attaches in the product's font and colours;
 // the ring round a button reached with Tab and none round one clicked.
 
+#include "ColourContrast.h"
 #include "OffscreenWindow.h"
 
 #include "HelvaneUI/foundation/ControlLooks.h"
@@ -233,6 +234,46 @@ TEST(ProductMenu, KeepsTheSymbolColumnWhenAnyItemHasASymbol) {
     for (const auto& menu : cases) {
         EXPECT_EQ(ControlLooks::keepsSymbolColumn(menu.symbols), menu.keeps) << menu.symbols.join(u'|').toStdString();
     }
+}
+
+// A choice keeps the checkmark's room before its title, checked or not, so
+// a menu of choices lines its titles up; it draws the mark only while it
+// is the checked one, and draws no symbol of its own.
+TEST(ProductMenu, AChoiceKeepsTheCheckmarksRoomAndDrawsItWhileChecked) {
+    const struct {
+        const char* name;
+        QString symbol;
+        bool choice;
+        bool checked;
+        QString room;
+        QString drawn;
+    } cases[]{
+        {"a plain item", u""_s, false, false, u""_s, u""_s},
+        {"an item with a symbol", u"folder"_s, false, false, u"folder"_s, u"folder"_s},
+        {"a checked item that is no choice", u""_s, false, true, u""_s, u""_s},
+        {"a choice", u""_s, true, false, u"checkmark"_s, u""_s},
+        {"the checked choice", u""_s, true, true, u"checkmark"_s, u"checkmark"_s},
+        {"a choice given a symbol", u"folder"_s, true, false, u"checkmark"_s, u""_s},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        EXPECT_EQ(ControlLooks::columnSymbol(item.symbol, item.choice), item.room);
+        EXPECT_EQ(ControlLooks::shownSymbol(item.symbol, item.choice, item.checked), item.drawn);
+    }
+    EXPECT_TRUE(ControlLooks::keepsSymbolColumn({ControlLooks::columnSymbol({}, true), {}}));
+}
+
+// The line under a title reads on the dark card as body text must (4.5 to
+// 1), and never as dim as an item that cannot be picked.
+TEST(ProductMenu, TheLineUnderATitleIsLegibleAndApartFromAMutedItem) {
+    using colourcontrast::contrast;
+    using colourcontrast::over;
+    const QColor card = ControlLooks::menuFill();
+    const QColor line = over(ControlLooks::menuSubtitle(), card);
+    EXPECT_GE(contrast(line, card), 4.5);
+    EXPECT_GT(contrast(line, card), contrast(over(ControlLooks::menuMuted(), card), card) + 1);
+    EXPECT_LT(contrast(line, card), contrast(over(ControlLooks::menuText(), card), card));
+    EXPECT_LT(ControlLooks::menuSubtitleFont().pixelSize(), ControlLooks::menuFont().pixelSize());
 }
 
 TEST(ProductMenu, TitlesLineUpWhetherOrNotTheirItemHasASymbol) {
