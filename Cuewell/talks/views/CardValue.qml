@@ -89,16 +89,18 @@ Item {
 
         AppText {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, root.width - label.implicitWidth - 4 - 13)
+            width: Math.min(implicitWidth, root.width - label.implicitWidth - 4 - root.sizes.chevronSize - shown.spacing)
             text: root.value
             size: 11.5
             font.weight: Font.DemiBold
             elide: Text.ElideRight
         }
         Symbol {
+            objectName: "valueChevron"
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron.up.chevron.down"
-            size: 8
+            size: root.sizes.chevronSize
+            leastLineWidth: root.sizes.markLineWidth
             color: Look.faint
         }
         HoverHandler {

@@ -89,9 +89,11 @@ Item {
                 implicitHeight: root.sizes.removeSize
 
                 Symbol {
+                    objectName: "deckRemoveMark"
                     anchors.centerIn: parent
                     name: "xmark"
-                    size: 8.5
+                    size: root.sizes.removeMark
+                    leastLineWidth: root.sizes.markLineWidth
                     color: Look.faint
                 }
                 TapHandler {
@@ -145,9 +147,10 @@ Item {
                 spacing: 5
 
                 Symbol {
+                    objectName: "keysMark"
                     anchors.verticalCenter: parent.verticalCenter
                     name: "hand.raised.fill"
-                    size: 9.5
+                    size: root.sizes.keysMark
                     color: Look.warn
                 }
                 AppText {

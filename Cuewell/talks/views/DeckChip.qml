@@ -11,6 +11,7 @@ Rectangle {
     id: root
 
     property DeckChipModel model: null
+    readonly property var sizes: FlowLook.deckSizes
     readonly property bool shown: root.model !== null && root.model.shown
 
     visible: root.shown || leaving.running
@@ -86,13 +87,15 @@ Rectangle {
             objectName: "chipRemove"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.model !== null && root.model.removable
-            implicitWidth: 12
-            implicitHeight: 12
+            implicitWidth: root.sizes.chipRemoveSize
+            implicitHeight: root.sizes.chipRemoveSize
 
             Symbol {
+                objectName: "chipRemoveMark"
                 anchors.centerIn: parent
                 name: "xmark"
-                size: 7.5
+                size: root.sizes.chipRemoveMark
+                leastLineWidth: root.sizes.markLineWidth
                 color: Look.faint
             }
             TapHandler {

@@ -41,6 +41,19 @@ QVariantMap FlowLook::deckSizes() {
         // The deck's name row and its remove button.
         {QStringLiteral("nameSpacing"), 6.0},
         {QStringLiteral("removeSize"), 14.0},
+        // The card's small marks: the chevron of a row's value, the remove
+        // cross and the hand of the XTest row. Below about 10 points a mark
+        // of the icon set spans too few pixels to read: the chevron's two
+        // strokes ran into a blur of six by four.
+        {QStringLiteral("chevronSize"), 12.0},
+        {QStringLiteral("removeMark"), 10.0},
+        {QStringLiteral("keysMark"), 11.0},
+        // The chevron and the crosses are drawn semibold to bold: at one
+        // pixel their slanted strokes stay a grey haze in the faint ink.
+        {QStringLiteral("markLineWidth"), 1.5},
+        // The chip's remove cross, in its 12 by 12 target.
+        {QStringLiteral("chipRemoveMark"), 10.0},
+        {QStringLiteral("chipRemoveSize"), 12.0},
         // A row with a title and a value, and the XTest row.
         {QStringLiteral("rowHeight"), 20.0},
         // The note in place of the third row: up to two lines.

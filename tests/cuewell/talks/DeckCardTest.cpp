@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace flowfixture;
 
@@ -520,6 +521,117 @@ TEST_F(DeckCardTest, EveryRowLiesInsideTheTalksColumnOfTheSetup) {
                 EXPECT_TRUE(clip.contains(drawn)) << described(drawn) << " cut by the body " << described(clip);
             }
             setup.reset();
+        }
+    }
+}
+
+namespace {
+
+// The ink of a small mark on its plain ground: the box of the pixels that
+// stand out of the ground, and how many carry nearly the mark's whole ink,
+// which a mark drawn too small to read has few of (its strokes thinner
+// than a pixel blur into the ground).
+struct MarkInk {
+    QRect box;
+    int solid = 0;
+};
+
+int apart(QColor one, QColor other) {
+    return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
+                     std::abs(one.blue() - other.blue())});
+}
+
+MarkInk markInk(const QImage& picture, QRect area, QColor ink) {
+    // The square's corner lies outside the ink, which spans three quarters
+    // of it about its centre.
+    const QColor ground = picture.pixelColor(area.topLeft());
+    const int whole = apart(ink, ground);
+    MarkInk found;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int away = apart(picture.pixelColor(x, y), ground);
+            if (away * 4 >= whole) {
+                found.box |= QRect(x, y, 1, 1);
+            }
+            if (away * 5 >= whole * 4) {
+                ++found.solid;
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+// The card's small marks span enough pixels to read at the card's size:
+// the chevrons of its menus' rows, the remove crosses of the card and the
+// chip, and the hand of the XTest row, each as large as its point size
+// asks (three quarters of its square) and with strokes of whole pixels.
+TEST_F(DeckCardTest, TheSmallMarksOfTheCardAndTheChipAreLargeEnoughToRead) {
+    const QByteArray items = R"(
+        Rectangle {
+            color: Look.card
+            DeckCard { objectName: "card"; x: 16; y: 16; width: 320; model: deckCard }
+            DeckChip { objectName: "chip"; x: 16; y: 200; model: deckChip }
+        })";
+    const QVariantMap context{{u"deckCard"_s, QVariant::fromValue(card.get())},
+                              {u"deckChip"_s, QVariant::fromValue(chip.get())}};
+    const QVariantMap sizes = FlowLook::deckSizes();
+    struct Mark {
+        const char* row;
+        const char* mark;
+        QColor ink;
+        double size;
+        // The least pixels at nearly the whole ink.
+        int solid;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> state;
+        std::vector<Mark> marks;
+    };
+    const Case cases[] = {
+        {"loaded",
+         [this] { talk(enteredLines); },
+         {{"placeRow", "valueChevron", Look::faint(), sizes.value(u"chevronSize"_s).toDouble(), 8},
+          {"authorRow", "valueChevron", Look::faint(), sizes.value(u"chevronSize"_s).toDouble(), 8},
+          {"deckRemove", "deckRemoveMark", Look::faint(), sizes.value(u"removeMark"_s).toDouble(), 6},
+          {"chipRemove", "chipRemoveMark", Look::faint(), sizes.value(u"chipRemoveMark"_s).toDouble(), 6}}},
+        {"keys",
+         [this] {
+             desktop.xtest = false;
+             card->choosePlace(1);
+         },
+         {{"keysRow", "keysMark", Look::warn(), sizes.value(u"keysMark"_s).toDouble(), 12}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.state();
+        // Drawn still, and measured once the chip stands at its size.
+        scene = std::make_unique<SetupScene>(items, context, QSize(352, 260),
+                                             SceneLook{platform::DesktopAppearance::ColorScheme::dark, true});
+        QQuickItem* shownChip = scene->find("chip");
+        ASSERT_TRUE(shownChip);
+        ASSERT_TRUE(testsupport::runUntil([&] { return shownChip->opacity() == 1 && shownChip->scale() == 1; }))
+            << "the chip never came to its size";
+        const QImage picture = scene->grab();
+        SetupScene::keep(picture, u"deck-card-marks-%1"_s.arg(QString::fromLatin1(c.name)));
+        for (const Mark& mark : c.marks) {
+            SCOPED_TRACE(std::string(mark.row) + " " + mark.mark);
+            QQuickItem* row = scene->find(mark.row);
+            ASSERT_TRUE(row && row->isVisible());
+            auto* symbol = row->findChild<QQuickItem*>(QString::fromLatin1(mark.mark));
+            ASSERT_TRUE(symbol && symbol->isVisible());
+            EXPECT_GE(mark.size, 10) << "a mark of the icon set this small does not read";
+            EXPECT_EQ(symbol->width(), mark.size);
+            const MarkInk ink = markInk(picture, inScene(*symbol).toAlignedRect(), mark.ink);
+            // The longer side of the ink spans three quarters of the square,
+            // give or take a pixel of smoothing on each edge.
+            const int longer = std::max(ink.box.width(), ink.box.height());
+            EXPECT_GE(longer, int(mark.size * 0.75) - 1) << described(QRectF(ink.box));
+            EXPECT_LE(longer, int(std::ceil(mark.size * 0.75)) + 2) << described(QRectF(ink.box));
+            EXPECT_GE(std::min(ink.box.width(), ink.box.height()), 4) << described(QRectF(ink.box));
+            EXPECT_GE(ink.solid, mark.solid) << "the mark's strokes blur into the ground";
         }
     }
 }
