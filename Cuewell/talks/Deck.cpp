@@ -65,7 +65,8 @@ QString Deck::Trouble::description() const {
     case Kind::unreadable:
         return name + QStringLiteral(" couldn't be read.");
     case Kind::keynote:
-        return QStringLiteral("Keynote files can't be read. Export it: File → Export To → PowerPoint or PDF.");
+        return QStringLiteral(
+            "Keynote files can't be read. Ask whoever made it for a PowerPoint or PDF export, then drop that.");
     }
     return name + QStringLiteral(" couldn't be read.");
 }

@@ -166,7 +166,9 @@ const QList<App>& apps() {
         {QStringLiteral("PowerPoint"),
          QStringLiteral("Drop the .pptx. To show the slides from here, add its PDF too: File → Export → PDF.")},
         {QStringLiteral("Keynote"),
-         QStringLiteral("In Keynote: File → Export To → PowerPoint (your notes come along) or PDF, then drop it.")},
+         QStringLiteral(
+             "Keynote isn't made for Linux: ask whoever made the deck for a PowerPoint export (its notes "
+             "come along) or a PDF, or export one yourself on a Mac (File → Export To). Then drop it here.")},
         {QStringLiteral("Google Slides"),
          QStringLiteral("In Google Slides: File → Download → PowerPoint or PDF, then drop it.")},
         {QStringLiteral("Canva"), QStringLiteral("In Canva: Share → Download → PDF or PPTX, then drop it.")},

@@ -338,6 +338,31 @@ TEST(DeckSources, PickingAnApplicationShowsItsAdviceAndPickingItAgainClosesIt) {
     EXPECT_EQ(sources.chosen(), std::nullopt);
 }
 
+// Keynote does not run on Linux: its advice is what a user given a .key
+// file can do there, ask for a PowerPoint or PDF export of it or make one
+// where Keynote runs, not a step in Keynote as if it were at hand. A click
+// on the chip shows it whole under the row of applications.
+TEST_F(DeckCardTest, KeynotesAdviceIsWhatALinuxUserCanDo) {
+    DeckSourcesModel sources;
+    ASSERT_EQ(sources.names().value(1), u"Keynote"_s);
+    scene = std::make_unique<SetupScene>(
+        "Rectangle { color: Look.card\n DeckSources { x: 16; y: 16; width: 320; model: deckSources } }",
+        QVariantMap{{u"deckSources"_s, QVariant::fromValue(&sources)}}, QSize(352, 140),
+        SceneLook{platform::DesktopAppearance::ColorScheme::dark, true});
+    scene->click(scene->find("source1"));
+    EXPECT_EQ(sources.advice(), u"Keynote isn't made for Linux: ask whoever made the deck for a PowerPoint export (its "
+                                u"notes come along) or a PDF, or export one yourself on a Mac (File → Export To). Then "
+                                u"drop it here."_s);
+    EXPECT_FALSE(sources.advice().startsWith(u"In Keynote"_s));
+    auto* advice = qobject_cast<QQuickItem*>(scene->find("sourceAdvice"));
+    ASSERT_TRUE(advice);
+    ASSERT_TRUE(testsupport::runUntil([&] { return advice->isVisible() && advice->opacity() == 1; }));
+    EXPECT_EQ(advice->property("text").toString(), sources.advice());
+    EXPECT_FALSE(advice->property("truncated").toBool()) << "the advice is cut short";
+    SetupScene::keep(scene->grab(), u"deck-sources-keynote"_s);
+    scene.reset();
+}
+
 TEST_F(DeckCardTest, TheCardChipAndSourcesDrawInEveryLook) {
     DeckSourcesModel sources;
     sources.pick(0);

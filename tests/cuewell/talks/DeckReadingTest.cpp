@@ -105,11 +105,10 @@ TEST_F(DeckReadingTest, WhatIsRefusedSaysWhyInTheUsersWords) {
     } cases[] = {
         {"a Keynote file refuses the whole drop",
          {pptx, file(QStringLiteral("Plan.key"))},
-         "Keynote files can't be read. Export it: File → Export To → PowerPoint or PDF."},
+         "Keynote files can't be read. Ask whoever made it for a PowerPoint or PDF export, then drop that."},
         {"a Keynote file in capitals",
          {file(QStringLiteral("Talk.KEY"))},
-         "Keynote files can't be read. Export it: "
-         "File → Export To → PowerPoint or PDF."},
+         "Keynote files can't be read. Ask whoever made it for a PowerPoint or PDF export, then drop that."},
         {"an empty drop", {}, "The file couldn't be read."},
         {"a text file", {file(QStringLiteral("notes.txt"), "Some notes")}, "notes.txt couldn't be read."},
         {"a PDF without pages", {emptyPdf}, "Empty.pdf couldn't be read."},

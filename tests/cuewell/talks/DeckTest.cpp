@@ -74,7 +74,8 @@ TEST(Deck, KindsAndTroubles) {
     EXPECT_EQ(Deck::Trouble::unreadable(QStringLiteral("Q3.pptx")).description(),
               QStringLiteral("Q3.pptx couldn't be read."));
     EXPECT_EQ(Deck::Trouble::keynote().description(),
-              QStringLiteral("Keynote files can't be read. Export it: File → Export To → PowerPoint or PDF."));
+              QStringLiteral(
+                  "Keynote files can't be read. Ask whoever made it for a PowerPoint or PDF export, then drop that."));
 }
 
 TEST(DeckBlock, AnAbsentBoxEqualsOnlyAnAbsentOne) {
