@@ -54,38 +54,62 @@ PulsePlaybackStream::~PulsePlaybackStream() {
 }
 
 void PulsePlaybackStream::stop() {
-    if (!stream_) {
+    PulseConnection::Lock lock(*connection_);
+    close();
+}
+
+void PulsePlaybackStream::close() {
+    if (draining_) {
+        pa_operation_cancel(draining_);
+        pa_operation_unref(draining_);
+        draining_ = nullptr;
+    }
+    if (stream_) {
+        PulseConnection::release(stream_);
+        stream_ = nullptr;
+    }
+}
+
+void PulsePlaybackStream::endWhenPlayed() {
+    if (ending_ || !stream_) {
         return;
     }
-    PulseConnection::Lock lock(*connection_);
-    PulseConnection::release(stream_);
-    stream_ = nullptr;
+    ending_ = true;
+    draining_ = pa_stream_drain(stream_, &PulsePlaybackStream::drained, this);
+    if (!draining_) {
+        close();
+    }
+}
+
+void PulsePlaybackStream::drained(pa_stream*, int, void* self) {
+    // Played out, or the stream failed on its way there: either way it
+    // has nothing more to play. The wait ends here, so it is not called off.
+    auto* playback = static_cast<PulsePlaybackStream*>(self);
+    pa_operation_unref(playback->draining_);
+    playback->draining_ = nullptr;
+    playback->close();
 }
 
 void PulsePlaybackStream::setCorked(bool corked) {
+    PulseConnection::Lock lock(*connection_);
     if (!stream_) {
         return;
     }
-    PulseConnection::Lock lock(*connection_);
     if (pa_operation* operation = pa_stream_cork(stream_, corked ? 1 : 0, nullptr, nullptr)) {
         pa_operation_unref(operation);
     }
 }
 
 void PulsePlaybackStream::whileHeld(const std::function<void()>& change) {
-    if (!stream_) {
-        change();
-        return;
-    }
     PulseConnection::Lock lock(*connection_);
     change();
 }
 
 void PulsePlaybackStream::flush() {
+    PulseConnection::Lock lock(*connection_);
     if (!stream_) {
         return;
     }
-    PulseConnection::Lock lock(*connection_);
     if (pa_operation* operation = pa_stream_flush(stream_, nullptr, nullptr)) {
         pa_operation_unref(operation);
     }
@@ -98,6 +122,9 @@ void PulsePlaybackStream::stateChanged(pa_stream*, void* self) {
 
 void PulsePlaybackStream::writable(pa_stream* stream, size_t bytes, void* self) {
     auto* playback = static_cast<PulsePlaybackStream*>(self);
+    if (playback->ending_) {
+        return;
+    }
     const size_t frameBytes = sizeof(float) * size_t(playback->format_.channels);
     while (bytes >= frameBytes) {
         void* data = nullptr;
@@ -116,6 +143,9 @@ void PulsePlaybackStream::writable(pa_stream* stream, size_t bytes, void* self) 
             return;
         }
         bytes -= std::min(bytes, frames * frameBytes);
+        if (playback->ending_) {
+            return;
+        }
     }
 }
 

@@ -41,6 +41,11 @@ public:
 
     // Ends playback; once it returns, the render function is not called again.
     void stop();
+    // Called by the render function, on the event thread, when what it gave
+    // holds the sound's end: it is not asked for more, and once the server
+    // has played what it holds the stream is closed, so the server keeps no
+    // stream that only plays silence. The other operations then do nothing.
+    void endWhenPlayed();
     // Holds playback where it is, or lets it go on; returns at once (the
     // server carries it out a moment later).
     void setCorked(bool corked);
@@ -57,9 +62,17 @@ private:
     PulsePlaybackStream() = default;
     static void writable(pa_stream* stream, size_t bytes, void* self);
     static void stateChanged(pa_stream* stream, void* self);
+    static void drained(pa_stream* stream, int success, void* self);
+    // Closes the stream; with the connection's lock held.
+    void close();
 
     std::shared_ptr<PulseConnection> connection_;
+    // Read and changed with the connection's lock held, once opened: the
+    // event thread closes a stream played to its end.
     pa_stream* stream_ = nullptr;
+    // The wait until the server has played the end, while it runs.
+    pa_operation* draining_ = nullptr;
+    bool ending_ = false;
     Format format_;
     Render render_;
     QString sinkName_;

@@ -31,6 +31,9 @@ struct Playhead {
     bool started = false;
     double bufferedGain = 0;
     std::atomic<bool> ended{false};
+    // The stream it plays into, once opened: a clip played to its end
+    // closes it, so the server keeps no stream for the silence after.
+    PulsePlaybackStream* stream = nullptr;
 
     void render(float* out, size_t frames) {
         const size_t total = samples.size() / size_t(channels);
@@ -48,6 +51,9 @@ struct Playhead {
         }
         if (frame >= total) {
             ended = true;
+            if (started && stream) {
+                stream->endWhenPlayed();
+            }
         }
     }
 };
@@ -55,7 +61,9 @@ struct Playhead {
 class PulseClip final : public SoundClip {
 public:
     PulseClip(std::unique_ptr<Playhead> playhead, std::unique_ptr<PulsePlaybackStream> stream)
-        : playhead_(std::move(playhead)), stream_(std::move(stream)) {}
+        : playhead_(std::move(playhead)), stream_(std::move(stream)) {
+        stream_->whileHeld([this] { playhead_->stream = stream_.get(); });
+    }
     ~PulseClip() override { PulseClip::stop(); }
 
     void play() override {

@@ -11,7 +11,7 @@ class PulseConnection;
 
 // Clips played into the sound server's default output, one stream each,
 // opened held (corked) with a short latency so that `play` is heard at
-// once. Each clip is decoded whole when it is opened; the gain and its ramp
+// once, and closed once the clip has played to its end. Each clip is decoded whole when it is opened; the gain and its ramp
 // are applied sample by sample as the server pulls the sound.
 class PulseSoundClips final : public SoundClips {
 public:

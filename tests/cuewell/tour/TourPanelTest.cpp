@@ -3,9 +3,10 @@
 // wide and 32 high, that it shows without taking the focus, that a click
 // gives it the keyboard and its five keys act while others pass, refused
 // and handed-over showings, the record of scenes seen, and a scene whose
-// clip cannot be played. Two runs use a sound server of the test's own on
+// clip cannot be played. Three runs use a sound server of the test's own on
 // the real clock: one plays all six scenes with the narration the build
-// speaks and hears them, one meets a damaged clip.
+// speaks and hears them, one meets a damaged clip, and one looks at the
+// streams the narration holds on the server once its last clip ended.
 
 #include "BuiltNarration.h"
 #include "Desktop.h"
@@ -29,7 +30,11 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QQuickItem>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -121,6 +126,24 @@ PanelScreen screenOf(QRectF frame, double housing, double bar, bool main) {
         screen.auxiliaryTopRight = QRectF(frame.center().x() + 100, frame.top(), frame.width() / 2 - 100, housing);
     }
     return screen;
+}
+
+// The streams a client of that name plays into the sound server: for each,
+// whether it is held (corked).
+QList<bool> streamsOf(const QString& client) {
+    QProcess tool;
+    tool.start(QStringLiteral("pactl"), {"--format=json", "list", "sink-inputs"});
+    if (!tool.waitForFinished(10000) || tool.exitCode() != 0) {
+        ADD_FAILURE() << "pactl could not list the streams";
+        return {};
+    }
+    QList<bool> held;
+    for (const QJsonValue input : QJsonDocument::fromJson(tool.readAllStandardOutput()).array()) {
+        if (input[QStringLiteral("properties")][QStringLiteral("application.name")].toString() == client) {
+            held.append(input[QStringLiteral("corked")].toBool());
+        }
+    }
+    return held;
 }
 
 // The corner's note that the scene's voice cannot be played, and its tip.
@@ -402,4 +425,53 @@ TEST(TourSound, AllSixScenesPlayAloudIntoTheSoundServerAndTheTourEnds) {
     tour.model().next();
     ASSERT_TRUE(testsupport::runUntil([&] { return ended; }));
     EXPECT_FALSE(tour.showing());
+}
+
+TEST(TourSound, ANarrationThatEndedLeavesNoStreamAndTheNextClipPlaysInANewOne) {
+    SoundDesktop stage;
+    const QString ready = stage.start(80);
+    ASSERT_TRUE(ready.isEmpty()) << ready.toStdString();
+    MonitorRecording monitor;
+    ASSERT_TRUE(monitor.start(QStringLiteral("speakers.monitor")));
+
+    QTemporaryDir folder;
+    platform::Defaults defaults(folder.filePath("defaults.conf"));
+    const QString client = QStringLiteral("tour test");
+    platform::PulseSoundClips clips(client);
+    platform::PulseOutputLevel output;
+    const QMap<QString, NarrationPart> index = builtNarration();
+    // The shortest scene, played alone: it is the last, so the tour waits
+    // at its end.
+    TourScene shortest = tourscene::allCases.front();
+    for (const TourScene scene : tourscene::allCases) {
+        if (index.value(tourscene::rawValue(scene)).length < index.value(tourscene::rawValue(shortest)).length) {
+            shortest = scene;
+        }
+    }
+    ASSERT_TRUE(index.contains(tourscene::rawValue(shortest)));
+    Narrator narrator(defaults, index, TAVRO_VOICE_FOLDER, clips, output, platform::Clock::shared());
+    Tour tour(defaults, narrator, nullptr, platform::Clock::shared());
+    tour.placement = [] { return QStringLiteral("notch"); };
+    bool ended = false;
+    tour.play({shortest}, false, true, std::nullopt, [&](std::optional<QSizeF>) { ended = true; });
+    const double length = index.value(tourscene::rawValue(shortest)).length;
+    const auto within = std::chrono::milliseconds(std::llround((length + 20) * 1000));
+
+    // While the clip plays, its stream plays.
+    ASSERT_TRUE(testsupport::runUntil([&] { return streamsOf(client) == QList<bool>{false}; }, within));
+    EXPECT_TRUE(testsupport::runUntil([&] { return monitor.firstLoud(0, 0.05F).has_value(); }, within));
+    // Once it has played to its end the tour waits, and the sound server
+    // holds nothing of ours: no stream that goes on playing silence.
+    ASSERT_TRUE(testsupport::runUntil([&] { return tour.model().pausedAt().has_value(); }, within));
+    EXPECT_TRUE(testsupport::runUntil([&] { return streamsOf(client).isEmpty(); }, testsupport::realWork))
+        << "streams of ours left: " << streamsOf(client).size();
+
+    // The scene played again opens a stream of its own, which is heard.
+    const size_t before = monitor.size();
+    tour.model().back();
+    EXPECT_TRUE(testsupport::runUntil([&] { return streamsOf(client) == QList<bool>{false}; }, within));
+    EXPECT_TRUE(testsupport::runUntil([&] { return monitor.firstLoud(before, 0.05F).has_value(); }, within))
+        << "the scene played again was heard";
+    tour.model().close();
+    ASSERT_TRUE(testsupport::runUntil([&] { return ended; }));
 }
