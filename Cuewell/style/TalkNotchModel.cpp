@@ -42,7 +42,7 @@ double TalkNotchModel::tallest() const {
 
 QSizeF TalkNotchModel::rest() const {
     return screen_.island ? QSizeF(islandRestWidth, islandRestHeight)
-                          : QSizeF(screen_.notchWidth + notchShoulders, screen_.top);
+                          : QSizeF(screen_.notchWidth + notchShoulders, screen_.housed ? screen_.top : 0);
 }
 
 QSizeF TalkNotchModel::foldedShape() const {

@@ -49,6 +49,9 @@ public:
         double notchWidth = 190;
         // The screen frame's height.
         double height = 900;
+        // A camera housing stands where the panel hangs and hides its
+        // resting shape; without one the resting panel draws nothing.
+        bool housed = false;
     };
 
     static constexpr platform::Milliseconds arriveAfter{60};

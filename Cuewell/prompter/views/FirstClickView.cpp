@@ -39,6 +39,9 @@ QQuickItem* FirstClickView::host(const QUrl& qml, const QVariantMap& properties)
     if (auto* outline = root_->findChild<PanelOutline*>(QStringLiteral("outline"))) {
         QObject::connect(outline, &PanelOutline::polygonChanged, root_.get(),
                          [this, outline] { window_.setDrawnOutline(outline, outline->polygon()); });
+        // From the first frame on: a resting panel's outline may be empty
+        // from the start and never change before the window shows.
+        window_.setDrawnOutline(outline, outline->polygon());
     }
     return root_.get();
 }

@@ -112,7 +112,9 @@ void TalkNotch::open(TalkModel& talk, std::optional<QSizeF> from, std::function<
     auto showing = std::make_shared<Showing>();
     showing->talk = &talk;
     showing->model = std::make_unique<TalkNotchModel>(
-        talk, TalkNotchModel::Screen{chosen->top, chosen->island, chosen->notchWidth, chosen->screen.frame.height()},
+        talk,
+        TalkNotchModel::Screen{chosen->top, chosen->island, chosen->notchWidth, chosen->screen.frame.height(),
+                               chosen->screen.safeAreaTop > 0},
         clock_);
     TalkNotchModel& model = *showing->model;
     model.reduceMotion = reduceMotion();
@@ -173,8 +175,12 @@ void TalkNotch::followShape() {
         return;
     }
     // Only the outline takes the pointer; the part above the window's top
-    // edge is off the window.
-    showing_->window->setPanelFrame(reach().intersected(frame_));
+    // edge is off the window. A resting panel with no height keeps a point
+    // of it where it stands, so the window does not move and the view
+    // shrinks in place.
+    const QRectF reached = reach();
+    showing_->window->setPanelFrame(
+        QRectF(reached.left(), frame_.top(), reached.width(), std::max(1.0, reached.bottom() - frame_.top())));
 }
 
 QRectF TalkNotch::reach() const {

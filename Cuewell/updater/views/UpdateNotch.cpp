@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -71,6 +72,7 @@ std::optional<UpdateNotch::Place> UpdateNotch::place(const platform::Defaults& d
     const QString choice = PrompterHost::placement ? PrompterHost::placement() : QString();
     Place place;
     place.screen.island = PrompterPlacement::choose(choice, placed) == PrompterPlacement::island;
+    place.screen.housed = placed.safeAreaTop > 0;
     place.screen.notchWidth = chosen.simulatedNotchWidth > 0 ? chosen.simulatedNotchWidth : 190;
     place.screen.top = chosen.simulatedNotchHeight > 0 ? chosen.simulatedNotchHeight
                        : chosen.topBar > 0             ? chosen.topBar
@@ -130,6 +132,9 @@ void UpdateNotch::open(const Place& place, const Page& page) {
         platform::NotchPanelWindow& panel = window_->panel;
         connect(outline, &UpdateNotchOutline::polygonChanged, root,
                 [&panel, outline] { panel.setDrawnOutline(outline, outline->polygon()); });
+        // From the first frame on: a closed panel's outline may be empty
+        // from the start and never change before the window shows.
+        panel.setDrawnOutline(outline, outline->polygon());
     }
     connect(model_.get(), &UpdateNotchModel::shapeChanged, this, &UpdateNotch::followShape);
     followShape();
@@ -152,8 +157,12 @@ void UpdateNotch::followShape() {
         return;
     }
     // The pointer reaches the windows beneath everywhere but on the
-    // outline; the part above the panel's top edge is off the window.
-    window_->panel.setPanelFrame(black().intersected(frame_));
+    // outline; the part above the panel's top edge is off the window. A
+    // closed panel with no height keeps a point of it where it stands, so
+    // the window does not move and the view shrinks in place.
+    const QRectF reach = black();
+    window_->panel.setPanelFrame(
+        QRectF(reach.left(), frame_.top(), reach.width(), std::max(1.0, reach.bottom() - frame_.top())));
 }
 
 void UpdateNotch::stay(std::optional<platform::Seconds> hold) {

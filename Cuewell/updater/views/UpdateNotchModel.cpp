@@ -48,7 +48,7 @@ QVariantList UpdateNotchModel::notes() const {
 }
 
 QSizeF UpdateNotchModel::closedSize() const {
-    return screen_.island ? closedIsland : QSizeF(screen_.notchWidth + shoulders, screen_.top);
+    return screen_.island ? closedIsland : QSizeF(screen_.notchWidth + shoulders, screen_.housed ? screen_.top : 0);
 }
 
 double UpdateNotchModel::height(Page::Kind kind, double fallback) const {

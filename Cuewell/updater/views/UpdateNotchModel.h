@@ -45,6 +45,9 @@ public:
         double top = 24;
         double notchWidth = 190;
         bool island = false;
+        // A camera housing stands where the panel hangs and hides its
+        // closed shape; without one the closed panel draws nothing.
+        bool housed = false;
     };
 
     // The outline's height budget of the notes page.

@@ -53,8 +53,10 @@ TEST_F(TalkNotchModelTest, TheOutlinesAtTheHousingAndOnTheIsland) {
     const Case cases[] = {
         // At the housing: the content 44 below the top, 300 high before any
         // measurement, and 28 points of shoulders beside the page.
-        {{32, false, 185, 900}, {213, 32}, {290, 64}, {628, 362}, {488, 362}, 760},
-        {{32, false, 300, 700}, {328, 32}, {328, 64}, {628, 362}, {488, 362}, 580},
+        {{32, false, 185, 900, true}, {213, 32}, {290, 64}, {628, 362}, {488, 362}, 760},
+        {{32, false, 300, 700, true}, {328, 32}, {328, 64}, {628, 362}, {488, 362}, 580},
+        // Where no housing hides it, the resting outline has no height.
+        {{32, false, 185, 900}, {213, 0}, {290, 64}, {628, 362}, {488, 362}, 760},
         {{36, true, 185, 900}, {180, 36}, {250, 36}, {600, 338}, {460, 338}, 760},
         {{5, true, 190, 700}, {180, 36}, {250, 36}, {600, 338}, {460, 338}, 580},
     };
@@ -201,7 +203,7 @@ TEST_F(TalkNotchModelTest, UnderReducedMotionEveryOpeningMoveIsTheSizeSpring) {
     EXPECT_EQ(made.moved(), Move::Size);
     made.leave();
     EXPECT_EQ(made.moved(), Move::Close);
-    EXPECT_EQ(made.shape(), QSizeF(213, 32));
+    EXPECT_EQ(made.shape(), QSizeF(213, 0));
     EXPECT_FALSE(made.opened());
 }
 

@@ -137,7 +137,8 @@ TEST_F(TalkNotchPanelTest, TheStateLineFromArrivalToTheEndAndTheContinuationRuns
     notch->goOn();
     advance(100ms);
     notch->goOn();
-    EXPECT_EQ(notch->state(), "place say folded false (213.0, 32.0) through true") << "shrinking into the housing";
+    EXPECT_EQ(notch->state(), "place say folded false (213.0, 0.0) through true")
+        << "shrinking into the top edge, with no housing to hide a resting band";
     advance(319ms);
     EXPECT_EQ(closed, 0);
     advance(1ms);

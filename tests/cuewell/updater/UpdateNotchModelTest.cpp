@@ -32,8 +32,13 @@ TEST(UpdateNotchModel, SizesOfEveryPageOnTheNotchAndTheIsland) {
     const Page ready = Page::ready(readyRelease("1.4"));
     const Page installing = Page::installing("1.4");
     const Page notes = Page::whatsNew({{"1.4", {"One"}}});
+    UpdateNotchModel::Screen housedScreen = notchScreen;
+    housedScreen.housed = true;
     const Case cases[] = {
-        {notchScreen, std::nullopt, std::nullopt, {218, 32}},
+        // Closed, it draws nothing where no housing hides it.
+        {notchScreen, std::nullopt, std::nullopt, {218, 0}},
+        {housedScreen, std::nullopt, std::nullopt, {218, 32}},
+        {housedScreen, ready, std::nullopt, {458, 40 + 90 + 16}},
         {islandScreen, std::nullopt, std::nullopt, {180, 36}},
         {notchScreen, Page::back(), std::nullopt, {402, 32}},
         {islandScreen, Page::back(), std::nullopt, {190, 36}},

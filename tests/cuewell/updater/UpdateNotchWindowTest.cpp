@@ -1,20 +1,24 @@
 // The update notch's real window under an X server of the test's own: the
 // hints that keep it above, on every workspace and out of taskbars, an
 // input shape equal to the black outline (following it as the page
-// changes), a click beside the outline reaching the window beneath, and a
-// click on "Update" reaching the notch's action. A second X client plays
-// the user with XTest.
+// changes), a click beside the outline reaching the window beneath, a
+// click on "Update" reaching the notch's action, and the pictures of the
+// screen as the panel grows and shrinks under openbox. A second X client
+// plays the user with XTest and reads the screen back.
 
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/updater/views/UpdateNotch.h"
+#include "Desktop.h"
 #include "Platform/app/NotchPanelWindow.h"
 #include "Platform/defaults/Defaults.h"
 #include "SecondClient.h"
+#include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QScreen>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +46,20 @@ QQuickItem* itemNamed(QQuickItem* under, const QString& name) {
         }
     }
     return nullptr;
+}
+
+// The smallest rectangle round the dark pixels of a picture: what the panel
+// draws on a white screen.
+QRect darkIn(const QImage& picture) {
+    QRect dark;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 60) {
+                dark |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return dark;
 }
 
 }  // namespace
@@ -96,4 +114,66 @@ TEST(UpdateNotchWindow, OnlyTheBlackOutlineTakesThePointerAndUpdateReachesTheAct
     notch.show(Page::installing("1.4"));
     EXPECT_TRUE(testsupport::runUntil([&] { return user.inputShape(id) == QList<QRect>{blackInWindow(notch)}; }));
     EXPECT_EQ(blackInWindow(notch).width(), 358);
+}
+
+// Without a camera housing to hide it, the panel comes out of the screen's
+// top edge and goes back into it: no picture of the screen, from the first
+// frame to the last, shows the closed outline as a black band the width of
+// the simulated housing. Under openbox, drawn with OpenGL, on a white screen
+// read back from the X server as the panel grows and shrinks.
+TEST(UpdateNotchWindow, GrowsOutOfTheTopEdgeAndShrinksIntoItWithNoBandLeft) {
+    walk::Desktop desktop;
+    ASSERT_EQ(desktop.startWindowManager(), QString());
+    SecondClient user;
+    ASSERT_TRUE(user.connected());
+    const xcb_screen_t* x = xcb_setup_roots_iterator(xcb_get_setup(user.connection())).data;
+    const uint32_t white[] = {x->white_pixel};
+    xcb_change_window_attributes(user.connection(), user.root(), XCB_CW_BACK_PIXEL, white);
+    xcb_clear_area(user.connection(), 0, user.root(), 0, 0, 0, 0);
+    xcb_flush(user.connection());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect area(screen.center().x() - 280, 0, 560, 240);
+
+    UpdateNotch notch(platform::Defaults::standard());
+    QList<QImage> pictures;
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] { pictures.append(user.picture(area)); });
+    look.start();
+    notch.show(Page::ready({"1.4", {}, {}, QStringList{"Faster answers"}, {}}));
+    ASSERT_TRUE(notch.panel());
+    platform::NotchPanelWindow& panel = *notch.panel();
+    const QSizeF closed = notch.model()->closedSize();
+    EXPECT_EQ(closed.height(), 0) << "no housing on this screen";
+    // The housing's band: as wide as the closed outline and as high as the
+    // simulated housing, drawn before the panel grows or after it shrank.
+    const double band = notch.model()->size(Page::back()).height();
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        return !pictures.isEmpty() && darkIn(pictures.constLast()).height() > 100;
+    })) << "the page never grew";
+    const qsizetype grown = pictures.size();
+    notch.close();
+    ASSERT_TRUE(testsupport::runUntil([&] { return !panel.isVisible(); }));
+    // Once the window is hidden, a picture of what is left.
+    const qsizetype hidden = pictures.size();
+    ASSERT_TRUE(testsupport::runUntil([&] { return pictures.size() > hidden; }));
+    look.stop();
+
+    int onTheWay = 0;
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        const QRect dark = darkIn(pictures[i]);
+        if (dark.height() > 0 && dark.height() < 100) {
+            ++onTheWay;
+        }
+        const bool isBand = !dark.isEmpty() && dark.width() <= closed.width() + 4 && dark.height() >= band - 4;
+        if (isBand) {
+            const QString kept =
+                testsupport::artefactPath(QStringLiteral("update-notch"), QStringLiteral("band-%1").arg(i));
+            pictures[i].save(kept);
+            ADD_FAILURE() << "picture " << i << (i < grown ? " while growing" : " while shrinking") << " shows a band "
+                          << dark.width() << " x " << dark.height() << ": " << kept.toStdString();
+        }
+    }
+    EXPECT_GT(onTheWay, 0) << "no picture on the way in or out";
+    EXPECT_TRUE(darkIn(pictures.constLast()).isEmpty()) << "the hidden panel left a picture behind";
 }

@@ -37,3 +37,6 @@ pkg_check_modules(UPDATE_NOTCH_X11 REQUIRED IMPORTED_TARGET xcb-shape xcb-xtest)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::UPDATE_NOTCH_X11)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/platform/panelwindow/SecondClient.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/platform/panelwindow)
+# The panel's frames under the walk's window manager (openbox).
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -43,6 +44,8 @@ public:
     QList<QRect> boundingShape(xcb_window_t window);
     // The colour the screen shows at a point, read back from the server.
     QColor pixel(QPoint at);
+    // What the screen shows in an area, read back from the server.
+    QImage picture(const QRect& area);
     // Takes the first screen's compositing manager selection, as a
     // compositing manager starting would.
     void claimCompositing();
