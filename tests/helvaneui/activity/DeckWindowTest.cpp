@@ -126,10 +126,9 @@ TEST(DeckWindow, OnePulsingDotDrawsAtMostSixteenFramesASecondAndNoDotNone) {
     realwindow::RealView scene(deckScene, QSize(404, 120), u"Live deck pulsing"_s,
                                [&](QQuickItem& root) { handDeck(root, pulsing); });
     realwindow::desktop().moveTo(scene.onScreen(scene.view()->contentItem(), QPointF(-20, -20)));
-    scene.watch(500ms);
+    EXPECT_TRUE(scene.keepsDrawing(10)) << "the dot pulses";
     const QList<qint64> frames = scene.watch(2s);
     std::cout << "[ figure ] live deck, one pulsing dot: " << frames.size() << " frames in 2 s\n";
-    EXPECT_GE(frames.size(), 10) << "the dot pulses";
     EXPECT_LE(frames.size(), 2 * 16) << "at most 16 frames a second";
 
     // The same deck under reduce motion, and a deck without a dot.

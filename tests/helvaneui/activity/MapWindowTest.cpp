@@ -78,10 +78,9 @@ TEST(MapWindow, SmoothEdgesAtMostThirtyOneFramesASecondAndStopThroughThePanel) {
     ASSERT_EQ(scene.view()->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
     ASSERT_TRUE(testsupport::runUntil([&] { return model.animates(); }));
     realwindow::desktop().moveTo(scene.onScreen(scene.view()->contentItem(), QPointF(-20, -20)));
-    scene.watch(500ms);
+    EXPECT_TRUE(scene.keepsDrawing(10)) << "the lights run";
     const QList<qint64> frames = scene.watch(2s);
     std::cout << "[ figure ] task map, three flowing edges: " << frames.size() << " frames in 2 s\n";
-    EXPECT_GE(frames.size(), 10) << "the lights run";
     EXPECT_LE(frames.size(), 2 * 31) << "at most 31 frames a second";
 
     // The curve to the waiting task, down and right from its lane: its

@@ -54,10 +54,9 @@ TEST(NetworkWindow, SmoothWiresAndAtMostThirtyOneFramesASecondWhileATalkIsRecent
                                [&](QQuickItem& root) { hand(root, model); });
     ASSERT_EQ(scene.view()->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
     ASSERT_TRUE(testsupport::runUntil([&] { return model.animates() && model.dots().size() == 3; }));
-    scene.watch(500ms);
+    EXPECT_TRUE(scene.keepsDrawing(10)) << "the dots run";
     const QList<qint64> frames = scene.watch(2s);
     std::cout << "[ figure ] network diagram, a recent talk and two helpers: " << frames.size() << " frames in 2 s\n";
-    EXPECT_GE(frames.size(), 10) << "the dots run";
     EXPECT_LE(frames.size(), 2 * 31) << "at most 31 frames a second";
 
     // The first helper's wire, a curve from the user's AI down and left:

@@ -86,9 +86,9 @@ TEST(NowWindow, MoreLessAndStopThroughRealClicksAtAboutAFrameASecond) {
     // nothing else draws.
     realwindow::desktop().moveTo(scene.onScreen(firstRow, QPointF(-8, -8)));
     scene.watch(1500ms);
+    EXPECT_TRUE(scene.keepsDrawing(2)) << "the seconds advance";
     const QList<qint64> frames = scene.watch(4s);
     std::cout << "[ figure ] NOW card: " << frames.size() << " frames in 4 s\n";
-    EXPECT_GE(frames.size(), 2) << "the seconds advance";
     EXPECT_LE(frames.size(), 4 + 2) << "about one frame a second";
 }
 

@@ -109,44 +109,18 @@ RealView::RealView(const QByteArray& items, QSize size, const QString& title,
         prepare(*root);
     }
     view_->setContent(QUrl(), &component, root);
-    QObject::connect(
-        view_.get(), &QQuickWindow::frameSwapped, view_.get(),
-        [this] {
-            const std::lock_guard lock(mutex_);
-            frames_.append(clock_.nsecsElapsed());
-        },
-        Qt::DirectConnection);
+    frameTimes_ = std::make_unique<testsupport::FrameTimes>(*view_);
     releases_ = std::make_unique<ButtonReleases>(*view_);
-    clock_.start();
     view_->show();
     EXPECT_TRUE(testsupport::runUntil([&] { return view_->isExposed() && !frames().isEmpty(); }))
         << "the window was never drawn";
     EXPECT_TRUE(testsupport::runUntil([&] { return desktop().windowPlace(title).isValid(); }));
 }
 
-// The window goes first: its render thread counts into frames_ until then.
-RealView::~RealView() {
-    view_.reset();
-}
+RealView::~RealView() = default;
 
 QObject* RealView::find(const char* name) const {
     return view_->rootObject()->findChild<QObject*>(QString::fromLatin1(name));
-}
-
-QList<qint64> RealView::frames() const {
-    const std::lock_guard lock(mutex_);
-    return frames_;
-}
-
-QList<qint64> RealView::watch(std::chrono::milliseconds span) {
-    const qint64 from = now();
-    const qsizetype before = frames().size();
-    QElapsedTimer waited;
-    waited.start();
-    testsupport::runUntil([&] { return waited.elapsed() >= span.count(); }, span + 1s);
-    QList<qint64> during = frames().mid(before);
-    during.erase(std::remove_if(during.begin(), during.end(), [&](qint64 t) { return t < from; }), during.end());
-    return during;
 }
 
 bool RealView::settle() {

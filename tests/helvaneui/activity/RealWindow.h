@@ -3,8 +3,8 @@
 #include "Desktop.h"
 
 #include "Platform/app/DesktopAppearance.h"
+#include "support/FrameTimes.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -15,7 +15,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 // The activity views as the app shows them: real windows on the test's own
 // X server under the walk's window manager (openbox), drawn by Qt Quick's
@@ -49,11 +48,13 @@ public:
     QObject* find(const char* name) const;
     // The times of the frames swapped so far, in nanoseconds since the
     // window was made.
-    QList<qint64> frames() const;
-    qint64 now() const { return clock_.nsecsElapsed(); }
+    QList<qint64> frames() const { return frameTimes_->all(); }
+    qint64 now() const { return frameTimes_->now(); }
     // Runs the event loop for a span of real time and gives the frames
-    // swapped meanwhile.
-    QList<qint64> watch(std::chrono::milliseconds span);
+    // swapped within it, by the times the render thread stamped them.
+    QList<qint64> watch(std::chrono::milliseconds span) const { return frameTimes_->during(span); }
+    // Waits for `count` more frames drawn of the window's own accord.
+    bool keepsDrawing(int count) const { return frameTimes_->keepsDrawing(count); }
     // Runs the event loop until the scene is at rest and has drawn its
     // last change; false when it kept moving.
     bool settle();
@@ -74,10 +75,8 @@ private:
     class ButtonReleases;
 
     std::unique_ptr<QQmlEngine> engine_;
-    QElapsedTimer clock_;
-    mutable std::mutex mutex_;
-    QList<qint64> frames_;
     std::unique_ptr<QQuickView> view_;
+    std::unique_ptr<testsupport::FrameTimes> frameTimes_;
     std::unique_ptr<ButtonReleases> releases_;
     bool breathes_ = false;
 };

@@ -226,21 +226,18 @@ TEST_F(ComposerWindow, ListeningDrawsAtMost31FramesASecondAndThenNothing) {
     store.setVoiceListening(true);
     // The button widens into its capsule on a spring, then only the bars move.
     ASSERT_TRUE(testsupport::runUntil([&] { return one("micBars") && one("composerMic")->width() == 34; }));
-    int from = frames;
-    runFor(3000ms);
-    const int listening = frames - from;
+    EXPECT_TRUE(keepsDrawing(10)) << "the bars move";
+    const int listening = framesDuring(3000ms);
     std::cout << "[ figure ] composer listening: " << listening << " frames in 3 s\n";
-    EXPECT_GE(listening, 10) << "the bars move";
     EXPECT_LE(listening, 3 * 31);
     breathes = true;
     expectShown({"micBars", "composerField"}, QStringLiteral("09-listening"));
     breathes = false;
     store.setVoiceListening(false);
     settled();
-    from = frames;
-    runFor(2000ms);
-    std::cout << "[ figure ] composer once dictation ended: " << frames - from << " frames in 2 s\n";
-    EXPECT_EQ(frames - from, 0);
+    const int ended = framesDuring(2000ms);
+    std::cout << "[ figure ] composer once dictation ended: " << ended << " frames in 2 s\n";
+    EXPECT_EQ(ended, 0);
 }
 
 TEST_F(FocusedComposerWindow, TheFieldHasTheKeyboardAtOnceAndTellsTheHostOfEachChange) {

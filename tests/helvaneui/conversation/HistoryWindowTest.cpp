@@ -334,9 +334,7 @@ TEST_F(HistoryWindow, AtRestTheWindowDrawsOnlyForItsOrbs) {
     // Groups without a folder show the small orb.
     show(QStringLiteral("History rest"));
     runFor(1500ms);
-    int from = frames;
-    runFor(2000ms);
-    const int withOrbs = frames - from;
+    const int withOrbs = framesDuring(2000ms);
     EXPECT_LE(withOrbs, 62) << withOrbs << " frames in 2 s";
     view.reset();
     page.reset();
@@ -347,10 +345,9 @@ TEST_F(HistoryWindow, AtRestTheWindowDrawsOnlyForItsOrbs) {
     frames = 0;
     show(QStringLiteral("History still"));
     runFor(1500ms);
-    from = frames;
-    runFor(2000ms);
-    EXPECT_EQ(frames - from, 0);
-    std::printf("frames in 2 s at rest: %d with orbs, %d without\n", withOrbs, int(frames - from));
+    const int without = framesDuring(2000ms);
+    EXPECT_EQ(without, 0);
+    std::printf("frames in 2 s at rest: %d with orbs, %d without\n", withOrbs, without);
 }
 
 }  // namespace historywindow

@@ -81,9 +81,7 @@ TEST_F(KeyShareWindow, AClickedChipIsPickedAndGiveGivesItOnce) {
 TEST_F(KeyShareWindow, TheEntranceSettlesAndThenNothingIsDrawn) {
     ASSERT_TRUE(testsupport::runUntil([&] { return one("keyShareCard") && one("keyShareCard")->opacity() == 1; }));
     settled();
-    const int from = frames;
-    runFor(2000ms);
-    EXPECT_EQ(frames - from, 0);
+    EXPECT_EQ(framesDuring(2000ms), 0);
 }
 
 }  // namespace keysharewindow

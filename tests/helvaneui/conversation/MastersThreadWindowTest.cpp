@@ -119,9 +119,7 @@ TEST_F(MastersThreadWindow, AFoldSettlesAndThenNothingIsDrawn) {
     settled();
     thread.toggleFold(QStringLiteral("p-1"));
     settled();
-    const int from = frames;
-    runFor(2000ms);
-    EXPECT_EQ(frames - from, 0);
+    EXPECT_EQ(framesDuring(2000ms), 0);
 }
 
 }  // namespace mastersthreadwindow

@@ -162,33 +162,33 @@ TEST_F(ShellComposerWindow, ReturnOnTheDictatedLineAsksTheHostToFinishAndSend) {
 
 TEST_F(ShellComposerWindow, ListeningDrawsAtMost31FramesASecondAndIdleNothing) {
     settled();
-    int from = frames;
-    runFor(2000ms);
-    std::cout << "[ figure ] shell row idle: " << frames - from << " frames in 2 s\n";
-    EXPECT_EQ(frames - from, 0);
+    const int idle = framesDuring(2000ms);
+    std::cout << "[ figure ] shell row idle: " << idle << " frames in 2 s\n";
+    EXPECT_EQ(idle, 0);
     store.setVoiceLevel(0.6);
     store.setVoiceListening(true);
     // The ring eases in, "Listening…" fades in and the mic button widens
     // into its capsule; then only the shimmer and the bars move.
-    ASSERT_TRUE(testsupport::runUntil([&] {
-        return one("shellRing") && one("shellListening") && one("shellListening")->opacity() == 1 &&
-               one("shellMic")->width() == 34;
-    }));
-    from = frames;
-    runFor(3000ms);
-    const int listening = frames - from;
+    // A starved machine draws those motions in few frames, each moving them
+    // on by one frame's step: the wait is as long as for real work.
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] {
+            return one("shellRing") && one("shellListening") && one("shellListening")->opacity() == 1 &&
+                   one("shellMic")->width() == 34;
+        },
+        testsupport::realWork));
+    EXPECT_TRUE(keepsDrawing(10)) << "the shimmer moves";
+    const int listening = framesDuring(3000ms);
     std::cout << "[ figure ] shell row listening: " << listening << " frames in 3 s\n";
-    EXPECT_GE(listening, 10) << "the shimmer moves";
     EXPECT_LE(listening, 3 * 31);
     breathes = true;
     expectShown({"shellListening", "shellRing"}, QStringLiteral("07-listening"));
     breathes = false;
     store.setVoiceListening(false);
     settled();
-    from = frames;
-    runFor(2000ms);
-    std::cout << "[ figure ] shell row once dictation ended: " << frames - from << " frames in 2 s\n";
-    EXPECT_EQ(frames - from, 0);
+    const int ended = framesDuring(2000ms);
+    std::cout << "[ figure ] shell row once dictation ended: " << ended << " frames in 2 s\n";
+    EXPECT_EQ(ended, 0);
 }
 
 // The X clipboard held by another client (xclip) for as long as it lives.

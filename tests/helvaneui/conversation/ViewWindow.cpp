@@ -51,6 +51,7 @@ void ViewWindow::open(const QString& title, QSize size, const QByteArray& items,
     view->setContent(QUrl(), &component, root);
     QObject::connect(
         view.get(), &QQuickWindow::frameSwapped, view.get(), [this] { ++frames; }, Qt::DirectConnection);
+    frameTimes = std::make_unique<testsupport::FrameTimes>(*view);
     view->show();
     ASSERT_TRUE(testsupport::runUntil([&] { return view->isExposed() && frames > 0; }));
     ASSERT_TRUE(testsupport::runUntil([&] { return desktop().windowPlace(view->title()).isValid(); }));
@@ -82,9 +83,26 @@ QRect ViewWindow::windowRect() const {
 }
 
 void ViewWindow::click(const char* name) const {
-    QQuickItem* item = one(name);
-    ASSERT_TRUE(item) << name;
-    desktop().click(onScreen(item).center());
+    // A button still carried by a spring or a growing page would be missed
+    // where it was: the click waits until its place held over two frames
+    // drawn since (asked for, as a view at rest draws none by itself).
+    QRect place;
+    qsizetype heldSince = 0;
+    const bool held = testsupport::runUntil(
+        [&] {
+            QQuickItem* item = one(name);
+            const qsizetype drawn = frameTimes->all().size();
+            const QRect now = item ? onScreen(item) : QRect();
+            if (!item || now != place) {
+                place = now;
+                heldSince = drawn;
+            }
+            view->update();
+            return item && drawn >= heldSince + 2;
+        },
+        testsupport::realWork);
+    ASSERT_TRUE(held) << name << " never held its place";
+    desktop().click(place.center());
 }
 
 void ViewWindow::runFor(std::chrono::milliseconds span) {

@@ -3,6 +3,7 @@
 #include "ConversationDesktop.h"
 
 #include "HelvaneUI/conversation/ConversationHooks.h"
+#include "support/FrameTimes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -46,9 +47,15 @@ protected:
     QList<QQuickItem*> every(const QString& name) const;
     QRect onScreen(QQuickItem* item) const;
     QRect windowRect() const;
-    // Clicks the middle of the visible item of that name.
+    // Clicks the middle of the visible item of that name, once it has
+    // stopped moving.
     void click(const char* name) const;
     static void runFor(std::chrono::milliseconds span);
+    // Runs the event loop for a span of real time and gives the number of
+    // frames swapped within it, by the times the render thread stamped them.
+    int framesDuring(std::chrono::milliseconds span) const { return int(frameTimes->during(span).size()); }
+    // Waits for `count` more frames drawn of the window's own accord.
+    bool keepsDrawing(int count) const { return frameTimes->keepsDrawing(count); }
     // The view has settled: at rest, and drawn since it came to rest.
     void settled();
     // Once settled (unless the view breathes), each named item lies inside
@@ -62,4 +69,5 @@ protected:
     std::atomic<int> frames = 0;
     // Goes first: its render thread counts into `frames`.
     std::unique_ptr<QQuickView> view;
+    std::unique_ptr<testsupport::FrameTimes> frameTimes;
 };
