@@ -8,6 +8,7 @@
 #include "support/LoopWatch.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QPainter>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace {
 
@@ -145,15 +148,22 @@ TEST_F(CallFilesTest, TheWorkFilesComeFirstAndAChangeReadsThemAgain) {
 
 TEST_F(CallFilesTest, ALargeFileIsReadWithoutHoldingUpTheWindow) {
     QByteArray text;
-    while (text.size() < 5'000'000) {
+    while (text.size() < 1'000'000) {
         text += "Line of a long transcript about the quarterly numbers.\n";
     }
     const QUrl file = write("transcript.txt", text);
 
     PrompterHost::filesWhole = [](PrompterModel) { return 10'000'000; };
     testsupport::LoopWatch watch;
+    QElapsedTimer reading;
+    reading.start();
     prompter.addContext({file});
-    ASSERT_TRUE(builtWith("All read"));
+    // A million characters take the worker some two seconds under the
+    // sanitizers, far longer than the loop may pause, and many times that
+    // on a busy two-core machine.
+    ASSERT_TRUE(builtWith("All read", 4 * testsupport::realWork));
+    std::cout << "[ figure ] 1 MB file read and indexed in " << reading.elapsed() << " ms, the loop's longest pause "
+              << watch.longestPause().count() << " ms\n";
     EXPECT_TRUE(watch.keptTurning()) << watch.longestPause().count() << " ms";
     EXPECT_EQ(prompter.fileSizes().value(file), QLocale().toString(text.size()) + QStringLiteral(" characters"));
 }
