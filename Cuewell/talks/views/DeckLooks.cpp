@@ -164,7 +164,8 @@ QString stop() {
 const QList<App>& apps() {
     static const QList<App> all = {
         {QStringLiteral("PowerPoint"),
-         QStringLiteral("Drop the .pptx. To show the slides from here, add its PDF too: File → Export → PDF.")},
+         QStringLiteral("Drop the .pptx. Its slides show from here when LibreOffice is installed; without it, "
+                        "add the deck's PDF too (in PowerPoint: File → Export → PDF).")},
         {QStringLiteral("Keynote"),
          QStringLiteral(
              "Keynote isn't made for Linux: ask whoever made the deck for a PowerPoint export (its notes "

@@ -342,25 +342,39 @@ TEST(DeckSources, PickingAnApplicationShowsItsAdviceAndPickingItAgainClosesIt) {
 // file can do there, ask for a PowerPoint or PDF export of it or make one
 // where Keynote runs, not a step in Keynote as if it were at hand. A click
 // on the chip shows it whole under the row of applications.
-TEST_F(DeckCardTest, KeynotesAdviceIsWhatALinuxUserCanDo) {
-    DeckSourcesModel sources;
-    ASSERT_EQ(sources.names().value(1), u"Keynote"_s);
-    scene = std::make_unique<SetupScene>(
-        "Rectangle { color: Look.card\n DeckSources { x: 16; y: 16; width: 320; model: deckSources } }",
-        QVariantMap{{u"deckSources"_s, QVariant::fromValue(&sources)}}, QSize(352, 140),
-        SceneLook{platform::DesktopAppearance::ColorScheme::dark, true});
-    scene->click(scene->find("source1"));
-    EXPECT_EQ(sources.advice(), u"Keynote isn't made for Linux: ask whoever made the deck for a PowerPoint export (its "
-                                u"notes come along) or a PDF, or export one yourself on a Mac (File → Export To). Then "
-                                u"drop it here."_s);
-    EXPECT_FALSE(sources.advice().startsWith(u"In Keynote"_s));
-    auto* advice = qobject_cast<QQuickItem*>(scene->find("sourceAdvice"));
-    ASSERT_TRUE(advice);
-    ASSERT_TRUE(testsupport::runUntil([&] { return advice->isVisible() && advice->opacity() == 1; }));
-    EXPECT_EQ(advice->property("text").toString(), sources.advice());
-    EXPECT_FALSE(advice->property("truncated").toBool()) << "the advice is cut short";
-    SetupScene::keep(scene->grab(), u"deck-sources-keynote"_s);
-    scene.reset();
+// The advice of the slide applications that don't run here says what a
+// Linux user can do with their files, and shows whole.
+TEST_F(DeckCardTest, TheAdviceOfPowerPointAndKeynoteIsWhatALinuxUserCanDo) {
+    const struct {
+        int source;
+        QString name;
+        QString advice;
+    } cases[] = {
+        {0, u"PowerPoint"_s,
+         u"Drop the .pptx. Its slides show from here when LibreOffice is installed; without it, add the deck's PDF "
+         u"too (in PowerPoint: File → Export → PDF)."_s},
+        {1, u"Keynote"_s,
+         u"Keynote isn't made for Linux: ask whoever made the deck for a PowerPoint export (its notes come along) or a "
+         u"PDF, or export one yourself on a Mac (File → Export To). Then drop it here."_s},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name.toStdString());
+        DeckSourcesModel sources;
+        ASSERT_EQ(sources.names().value(one.source), one.name);
+        scene = std::make_unique<SetupScene>(
+            "Rectangle { color: Look.card\n DeckSources { x: 16; y: 16; width: 320; model: deckSources } }",
+            QVariantMap{{u"deckSources"_s, QVariant::fromValue(&sources)}}, QSize(352, 140),
+            SceneLook{platform::DesktopAppearance::ColorScheme::dark, true});
+        scene->click(scene->find(("source" + QByteArray::number(one.source)).constData()));
+        EXPECT_EQ(sources.advice(), one.advice);
+        auto* advice = qobject_cast<QQuickItem*>(scene->find("sourceAdvice"));
+        ASSERT_TRUE(advice);
+        ASSERT_TRUE(testsupport::runUntil([&] { return advice->isVisible() && advice->opacity() == 1; }));
+        EXPECT_EQ(advice->property("text").toString(), sources.advice());
+        EXPECT_FALSE(advice->property("truncated").toBool()) << "the advice is cut short";
+        SetupScene::keep(scene->grab(), u"deck-sources-"_s + one.name.toLower());
+        scene.reset();
+    }
 }
 
 TEST_F(DeckCardTest, TheCardChipAndSourcesDrawInEveryLook) {
