@@ -41,6 +41,25 @@ inline const QString acceptedKey = QStringLiteral("sk-ant-api03-walk-accepted-ke
 
 // The program under its sanitizers is slow to start and to draw.
 constexpr std::chrono::seconds onScreen{40};
+// The keyring answers a write at once; one that does not has hung.
+constexpr std::chrono::seconds keyringAnswers{20};
+
+// Keeps the key the fake provider takes as Claude's in the keyring, as the
+// setup does; why not, or empty when it is kept.
+inline QString keepClaudeKey() {
+    platform::SecretServiceKeyStore keychain;
+    std::optional<platform::KeyringOutcome> written;
+    const auto write = [&]() -> QCoro::Task<> {
+        written = co_await keychain.write(QStringLiteral("app.cuewell.keys"), QStringLiteral("claude"),
+                                          acceptedKey.toUtf8(), QStringLiteral("Claude API key"));
+    };
+    auto writing = write();
+    if (!testsupport::runUntil([&] { return written.has_value(); }, keyringAnswers)) {
+        return QStringLiteral("the keyring did not answer the write of Claude's key in %1 s")
+            .arg(keyringAnswers.count());
+    }
+    return written->ok() ? QString() : QStringLiteral("the keyring refused Claude's key: ") + written->error().message;
+}
 
 struct Expected {
     QString role;
@@ -108,9 +127,18 @@ protected:
         menu.emplace(watcher.registeredItems().constLast());
     }
 
-    void choose(const QString& item) { ASSERT_TRUE(menu->click(item)) << qPrintable(menu->failure()); }
+    void choose(const QString& item) {
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(menu) << "the program's tray item never came";
+        ASSERT_TRUE(menu->click(item)) << qPrintable(menu->failure());
+    }
 
     void quit() {
+        if (HasFatalFailure()) {
+            return;
+        }
         choose(QStringLiteral("Quit Tavro"));
         ASSERT_TRUE(testsupport::runUntil([&] { return program.state() == QProcess::NotRunning; }, onScreen));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -134,10 +162,7 @@ protected:
                      QStringList{"answers", "reading", "explain", "screen", "presentation", "yours"});
         settings.set(QStringLiteral("cuewell.link.claude"), QStringLiteral("key"));
         ASSERT_TRUE(settings.stored());
-        platform::SecretServiceKeyStore keychain;
-        const auto written = QCoro::waitFor(keychain.write(QStringLiteral("app.cuewell.keys"), QStringLiteral("claude"),
-                                                           acceptedKey.toUtf8(), QStringLiteral("Claude API key")));
-        ASSERT_TRUE(written.ok());
+        ASSERT_EQ(keepClaudeKey(), QString());
     }
 
     QList<AccessibleNode> tree() { return accessibility.read(QStringLiteral("Tavro")); }
@@ -149,10 +174,15 @@ protected:
 
     // Waits until every expected object is showing, inside the screen, and
     // drawn; keeps the picture of the screen as the step's artefact and
-    // returns the tree it was seen in.
+    // returns the tree it was seen in. A step never seen ends the walk: the
+    // steps after it (seen, clicked, revealed or chosen) wait for nothing,
+    // so the walk fails at once with the step that went wrong.
     QList<AccessibleNode> see(const QString& step, const QList<Expected>& expected,
                               const std::function<bool(const QList<AccessibleNode>&)>& also = {}) {
         QList<AccessibleNode> nodes;
+        if (HasFatalFailure()) {
+            return nodes;
+        }
         QImage picture;
         QStringList missing;
         // Where each expected object was at the last look: a page that
@@ -209,10 +239,25 @@ protected:
             QStringLiteral("walk/") + test, QStringLiteral("%1-%2").arg(steps, 2, 10, QLatin1Char('0')).arg(step));
         picture.save(file);
         std::printf("walk: %s: %s\n", qPrintable(step), qPrintable(file));
-        EXPECT_TRUE(seen) << qPrintable(step) << ": " << qPrintable(missing.join(QStringLiteral("; ")))
-                          << "\nshowing: " << qPrintable(walk::showingNames(nodes))
-                          << "\npicture: " << qPrintable(file);
+        [&] {
+            ASSERT_TRUE(seen) << qPrintable(step) << ": " << qPrintable(missing.join(QStringLiteral("; ")))
+                              << "\nshowing: " << qPrintable(walk::showingNames(nodes))
+                              << "\npicture: " << qPrintable(file);
+        }();
         return nodes;
+    }
+
+    // The middle of a showing object of a tree a step saw; a step that saw
+    // none ends the walk.
+    QPoint middleOf(const QList<AccessibleNode>& nodes, const QString& role, const QString& name) {
+        const auto node = walk::findShowing(nodes, role, name);
+        if (!node) {
+            if (!HasFatalFailure()) {
+                [&] { FAIL() << qPrintable(role + QStringLiteral(" \"") + name + QStringLiteral("\" not showing")); }();
+            }
+            return {};
+        }
+        return node->extents.center();
     }
 
     // Clicks the middle of what the finder finds once it stays in place
@@ -220,6 +265,9 @@ protected:
     void clickSteady(const QString& what,
                      const std::function<std::optional<AccessibleNode>(const QList<AccessibleNode>&)>& find,
                      QPoint offset = {}) {
+        if (HasFatalFailure()) {
+            return;
+        }
         std::optional<AccessibleNode> last;
         std::optional<AccessibleNode> now;
         const bool steady = lookUntil(
@@ -235,6 +283,9 @@ protected:
     // Turns the wheel over a point of a scrolling page until the object is
     // showing; the scene is then looked at again by `see`.
     void reveal(const QString& role, const QString& name, QPoint over, bool down = true) {
+        if (HasFatalFailure()) {
+            return;
+        }
         const bool shown = lookUntil(
             [&] {
                 const auto node = walk::findShowing(tree(), role, name);
@@ -275,6 +326,9 @@ protected:
 // Waits until the text field starting with that name holds the text.
 #define EXPECT_FIELD_HOLDS(field, typed)                                                                               \
     do {                                                                                                               \
+        if (HasFatalFailure()) {                                                                                       \
+            break;                                                                                                     \
+        }                                                                                                              \
         QString heldText;                                                                                              \
         const bool holds = walk::lookUntil(                                                                            \
             [&] {                                                                                                      \

@@ -110,10 +110,8 @@ TEST_F(ScreenPicturesWalk, TheConnectPageAndTheGeneralTabMatchTheRealWindows) {
         QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Tavro dev/Tavro dev.conf")));
     settings.set(QStringLiteral("cuewell.link.claude"), QStringLiteral("key"));
     ASSERT_TRUE(settings.stored());
+    ASSERT_EQ(walk::keepClaudeKey(), QString());
     platform::SecretServiceKeyStore keychain;
-    ASSERT_TRUE(QCoro::waitFor(keychain.write(QStringLiteral("app.cuewell.keys"), QStringLiteral("claude"),
-                                              walk::acceptedKey.toUtf8(), QStringLiteral("Claude API key")))
-                    .ok());
     // The keyring outlives the test's home: the key goes with the test.
     const auto keyGone = qScopeGuard([&keychain] {
         EXPECT_TRUE(

@@ -290,8 +290,7 @@ TEST_F(Walk, ANewOpenShortcutIsRecordedInTheSettingsAndOpensThePrompterFromAnoth
     click(label, QStringLiteral("General"));
     // The shortcuts' cards lie further down the page.
     const auto top = see(QStringLiteral("general-top"), {{label, QStringLiteral("Where the prompter sits")}});
-    reveal(button, QStringLiteral("Ctrl Alt E"),
-           walk::findShowing(top, label, QStringLiteral("Where the prompter sits"))->extents.center());
+    reveal(button, QStringLiteral("Ctrl Alt E"), middleOf(top, label, QStringLiteral("Where the prompter sits")));
     see(QStringLiteral("general"), {{label, QStringLiteral("Shortcut")},
                                     {label, QStringLiteral("Opens or hides the prompter from anywhere.")},
                                     {button, QStringLiteral("Ctrl Alt P")},
@@ -355,7 +354,7 @@ TEST_F(Walk, TheYouPageLearnsHowYouTalkAndKeepsYourLanguages) {
     click(label, QStringLiteral("You"));
     const auto profile = see(QStringLiteral("you"), {{label, QStringLiteral("Your languages")}});
     // The page scrolls under the pointer at its profile's title.
-    const QPoint page = walk::findShowing(profile, label, QStringLiteral("Your name"))->extents.center();
+    const QPoint page = middleOf(profile, label, QStringLiteral("Your name"));
     reveal(label, QStringLiteral("Your speech is turned into words on this computer."), page);
     see(QStringLiteral("you-languages"),
         {{label, QStringLiteral("I mostly speak")},
@@ -621,7 +620,7 @@ TEST_F(Walk, CtrlVPastesIntoAKeyFieldAndIntoTheTalkEditor) {
 
     click(label, QStringLiteral("You"));
     const auto profile = see(QStringLiteral("you"), {{label, QStringLiteral("Your languages")}});
-    const QPoint page = walk::findShowing(profile, label, QStringLiteral("Your name"))->extents.center();
+    const QPoint page = middleOf(profile, label, QStringLiteral("Your name"));
     reveal(button, QStringLiteral("Start talking"), page);
     click(label, QStringLiteral("Write it"));
     const QString editor = QStringLiteral("I talk in short sentences.");
