@@ -4,16 +4,13 @@
 
 namespace catchup {
 
-QCoro::Task<> heardThrough(std::function<platform::Seconds()> backlog, decltype(SoundFeeds::quiet) quiet,
+QCoro::Task<> heardThrough(std::function<bool(platform::Seconds newest)> heard, decltype(SoundFeeds::quiet) quiet,
                            SoundFeeds::Feed feed) {
-    // Everything older than the near-silence just fed is heard through once
-    // no more than that is left.
     platform::Seconds fed{0};
     do {
         co_await quiet(catchUpStep, feed);
         fed += catchUpStep;
-    } while (backlog() > catchUpStep && fed < Hearing::longestCatchUp);
-    co_await quiet(catchUpStep, feed);
+    } while (!heard(catchUpStep) && fed < Hearing::longestCatchUp);
 }
 
 }  // namespace catchup

@@ -7,17 +7,17 @@
 #include <functional>
 
 // After a recording fed to a listener, near-silence (`quiet`, as the sound
-// feeds give it) goes on while the listener's recogniser is still behind the
-// sound (a busy computer), at most `Hearing::longestCatchUp`, then for one
-// step more so the results on their way reach the listener: what a step
-// reports next is what was heard of the recording, not how busy the
-// computer was. `backlog` gives the seconds of sound the recogniser has not
-// heard through; it is read on the GUI thread.
+// feeds give it) goes on, a step at a time as a microphone would give it,
+// until the listener has heard through everything but the newest step and
+// its words have reached whoever follows them (`heard`, given the newest
+// step's length; read on the GUI thread), at most for
+// `Hearing::longestCatchUp`: what a step reports next is what was heard of
+// the recording, not how busy the computer was.
 namespace catchup {
 
 inline constexpr platform::Seconds catchUpStep{0.1};
 
-QCoro::Task<> heardThrough(std::function<platform::Seconds()> backlog, decltype(SoundFeeds::quiet) quiet,
+QCoro::Task<> heardThrough(std::function<bool(platform::Seconds newest)> heard, decltype(SoundFeeds::quiet) quiet,
                            SoundFeeds::Feed feed);
 
 }  // namespace catchup

@@ -80,10 +80,10 @@ Figures figures(const Reading& reading, const QList<Sample>& samples) {
         if (!result.nextLine && sample.partMoved) {
             result.nextLine = sample.at - end;
         }
-        if (sample.at >= end || result.nextLine || !sample.line) {
+        if (result.nextLine || !sample.line) {
             continue;
         }
-        const double speaker = said(sample.at, reading);
+        // A word recognised after the speech ended is as late as it came.
         const int read = sample.line->read;
         if (read > lastRead) {
             lastRead = read;
@@ -94,6 +94,10 @@ Figures figures(const Reading& reading, const QList<Sample>& samples) {
                 }
             }
         }
+        if (sample.at >= end) {
+            continue;
+        }
+        const double speaker = said(sample.at, reading);
         green.append(perWord * (speaker - read));
         const int heard = sample.line->heardTo;
         if (lastHeard + 1 < heard) {

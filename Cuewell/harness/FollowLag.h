@@ -25,7 +25,7 @@ struct Reading {
     QStringList words;
 };
 
-// One look at the prompter during the recording.
+// One look at the prompter during the recording or the quiet after it.
 struct Sample {
     // The line's said and heard points, in words.
     struct Points {
@@ -41,7 +41,9 @@ struct Sample {
 };
 
 struct Figures {
-    // The median delay of the said point, the upper middle for an even count.
+    // The median delay of the said point, the upper middle for an even
+    // count; the heard and said points' places below are of the samples
+    // while the speech lasts.
     double late = 0;
     // The mean distance of the heard point from the speaker, the distance
     // nine in ten stay under, and the share (percent) on the word.

@@ -93,7 +93,9 @@ QCoro::Task<> feed(QString path, QStringList pair, double wait, std::shared_ptr<
             return quietFor(silence, seconds, std::move(given));
         };
         // Named tasks: GCC 12 destroys a temporary in a co_await operand twice.
-        QCoro::Task<> heard = catchup::heardThrough([engine] { return engine->backlog(); }, quiet, toEngine);
+        QCoro::Task<> heard = catchup::heardThrough(
+            [engine](platform::Seconds newest) { return platform::Seconds(engine->backlog()) <= newest; }, quiet,
+            toEngine);
         co_await std::move(heard);
         QCoro::Task<> lastQuiet = quietFor(silence, quietAfterFile, toEngine);
         co_await std::move(lastQuiet);

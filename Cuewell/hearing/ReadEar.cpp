@@ -118,8 +118,15 @@ void ReadEar::begin() {
                          onResult = std::move(handlers.onResult)](const platform::SpeechResult& result) {
         if (auto self = weak.lock()) {
             self->decoded(result.end, generation);
+            ++self->reported_;
         }
         onResult(result);
+    };
+    handlers.onEnd = [weak, onEnd = std::move(handlers.onEnd)](const std::optional<HearingError>& error) {
+        if (auto self = weak.lock()) {
+            ++self->reported_;
+        }
+        onEnd(error);
     };
     auto request = source_.start(Recognition::Request{locale_, hints, {}, sound_}, std::move(handlers));
     std::shared_ptr<Recognition> previous;
@@ -183,6 +190,17 @@ platform::Seconds ReadEar::backlog() const {
     return request_ ? request_->backlog() : platform::Seconds(0);
 }
 
+bool ReadEar::heardThrough(platform::Seconds newest) const {
+    // Read before the backlog: a result reported after this count was read
+    // belongs to sound the backlog still counts.
+    const long reported = reported_;
+    return backlog() <= newest && handed_ == reported;
+}
+
+void ReadEar::handedOver() {
+    ++handed_;
+}
+
 void ReadEar::takeOver(int generation) {
     {
         std::lock_guard guard(mutex_);
@@ -202,6 +220,7 @@ void ReadEar::result(const QString& text, bool final, int generation) {
     {
         std::lock_guard guard(mutex_);
         if (generation < hearing_ || stopped_) {
+            handedOver();
             return;
         }
         first = generation > hearing_;
@@ -222,8 +241,11 @@ void ReadEar::result(const QString& text, bool final, int generation) {
     QMetaObject::invokeMethod(
         context_.get(),
         [weak, text, generation] {
-            if (auto self = weak.lock(); self && self->transcript_) {
-                self->transcript_(text, generation);
+            if (auto self = weak.lock()) {
+                if (self->transcript_) {
+                    self->transcript_(text, generation);
+                }
+                self->handedOver();
             }
         },
         Qt::QueuedConnection);
@@ -246,6 +268,7 @@ void ReadEar::result(const QString& text, bool final, int generation) {
 }
 
 void ReadEar::failure(const HearingError& error, int generation) {
+    handedOver();
     {
         std::lock_guard guard(mutex_);
         if (generation != generation_ || stopped_) {

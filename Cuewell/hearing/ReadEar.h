@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -51,6 +52,11 @@ public:
     // busy computer gives words this long after they were spoken.
     platform::Seconds behind() const;
     platform::Seconds backlog() const override;
+    // Whether all the sound given but its newest `newest` seconds is heard
+    // through and every result the recogniser gave of it has reached the
+    // transcript handler: a result is reported on the recogniser's thread
+    // and handed over on this one a moment later, longer on a busy computer.
+    bool heardThrough(platform::Seconds newest) const;
 
     void setOnError(ErrorHandler handler) override { errors_.set(std::move(handler)); }
     void append(const platform::AudioBuffer& buffer) override;
@@ -64,6 +70,7 @@ private:
     void decoded(double through, int generation);
     void result(const QString& text, bool final, int generation);
     void failure(const HearingError& error, int generation);
+    void handedOver();
     void commit();
     void restart();
 
@@ -91,6 +98,10 @@ private:
     double given_ = 0;   // seconds of audio the newest task was given
     double behind_ = 0;  // of which it had not decoded at its latest result
     bool stopped_ = false;
+    // Results the recognitions reported, and of them those handed over to
+    // the transcript handler or left out as stale.
+    std::atomic<long> reported_ = 0;
+    std::atomic<long> handed_ = 0;
 
     // Main thread only.
     int errorsInARow_ = 0;

@@ -113,8 +113,8 @@ std::optional<QString> Aloud::start(int beat, Sound sound) {
     return std::nullopt;
 }
 
-platform::Seconds Aloud::backlog() const {
-    return ear_ ? ear_->backlog() : platform::Seconds(0);
+bool Aloud::heardThrough(platform::Seconds newest) const {
+    return !ear_ || ear_->heardThrough(newest);
 }
 
 std::optional<QString> Aloud::listen() {

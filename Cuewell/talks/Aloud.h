@@ -98,8 +98,9 @@ public:
     bool silent() const { return silent_; }
     bool away() const { return away_; }
     bool listening() const { return ear_ != nullptr; }
-    // The seconds of sound given that the recogniser has not heard through.
-    platform::Seconds backlog() const;
+    // Whether the recogniser heard through the sound given but its newest
+    // seconds, and its words of it reached the reader.
+    bool heardThrough(platform::Seconds newest) const;
     const ScriptFollower& follower() const { return follower_; }
     const QList<int>& beatOf() const { return beatOf_; }
     const QString& language() const { return language_; }

@@ -53,9 +53,9 @@ QCoro::Task<> EditorRehearsal::run(FlowRun& run, QString folder, SoundFeeds soun
                 co_await sounds.speak(folder + u'/' + *step.file, *held);
                 // A named task: GCC 12 destroys a temporary in a co_await operand twice.
                 QCoro::Task<> heard = catchup::heardThrough(
-                    [alive] {
+                    [alive](platform::Seconds newest) {
                         const Aloud* aloud = alive ? alive->aloud() : nullptr;
-                        return aloud ? aloud->backlog() : platform::Seconds(0);
+                        return !aloud || aloud->heardThrough(newest);
                     },
                     sounds.quiet, *held);
                 co_await std::move(heard);

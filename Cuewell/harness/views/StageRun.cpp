@@ -60,8 +60,19 @@ QCoro::Task<> playCall(QString file, std::shared_ptr<SoundFeeds::Feed> held, Sou
     }
 }
 
-// A recording fed while the line on stage is sampled every 20 ms, then
-// its figures logged.
+// Whether the reading ear heard through the sound fed to it but the newest
+// seconds, and its words reached the prompter; none to hear is none behind.
+std::function<bool(platform::Seconds)> readerHeard(const QPointer<Prompter>& alive) {
+    return [alive](platform::Seconds newest) {
+        const std::shared_ptr<ReadEar> ear = alive ? alive->hearing().readEar() : nullptr;
+        return !ear || ear->heardThrough(newest);
+    };
+}
+
+// A recording fed, and near-silence after it until the reading ear caught
+// up, while the line on stage is sampled every 20 ms, then its figures
+// logged: words a busy computer recognises after the recording ended count
+// as late as they came.
 QCoro::Task<> measuredReading(Prompter& prompter, QString file, SoundFeeds::Feed feed, SoundFeeds sounds,
                               const TimingLog& log) {
     const QPointer<Prompter> alive(&prompter);
@@ -94,7 +105,10 @@ QCoro::Task<> measuredReading(Prompter& prompter, QString file, SoundFeeds::Feed
         samples.append(sample);
     });
     sampler.start();
-    co_await sounds.speak(file, std::move(feed));
+    co_await sounds.speak(file, feed);
+    // A named task: GCC 12 destroys a temporary in a co_await operand twice.
+    QCoro::Task<> heard = catchup::heardThrough(readerHeard(alive), sounds.quiet, feed);
+    co_await std::move(heard);
     sampler.stop();
     log.log(followlag::report(followlag::figures(reading, samples)));
 }
@@ -158,12 +172,7 @@ QCoro::Task<> StageRun::run(Parts parts, Choice choice, std::function<void(int)>
                 } else {
                     co_await parts.sounds.speak(*file, *held);
                     // A named task: GCC 12 destroys a temporary in a co_await operand twice.
-                    QCoro::Task<> heard = catchup::heardThrough(
-                        [alive] {
-                            const std::shared_ptr<ReadEar> ear = alive ? alive->hearing().readEar() : nullptr;
-                            return ear ? ear->backlog() : platform::Seconds(0);
-                        },
-                        parts.sounds.quiet, *held);
+                    QCoro::Task<> heard = catchup::heardThrough(readerHeard(alive), parts.sounds.quiet, *held);
                     co_await std::move(heard);
                 }
             }
@@ -175,9 +184,9 @@ QCoro::Task<> StageRun::run(Parts parts, Choice choice, std::function<void(int)>
                 // as a recording read is.
                 if (*held) {
                     QCoro::Task<> heard = catchup::heardThrough(
-                        [alive] {
+                        [alive](platform::Seconds newest) {
                             const std::shared_ptr<Hearing> them = alive ? alive->hearing().them() : nullptr;
-                            return them ? platform::Seconds(them->backlog()) : platform::Seconds(0);
+                            return !them || platform::Seconds(them->backlog()) <= newest;
                         },
                         parts.sounds.quiet, *held);
                     co_await std::move(heard);

@@ -77,6 +77,11 @@ TEST(FollowLag, TheFiguresComeFromTheSamplesAsTheyWereTaken) {
         {"part change during the recording",
          {{0.04, false, Points{0, 1}}, {0.06, true, Points{1, 1}}, {0.08, true, Points{2, 2}}},
          {0, 0.009, 0.009, 100, 0, 0.054, -0.12}},
+        // Recognised only after the speech ended (a busy computer): as late
+        // as it came, while the places are of the sample during the speech.
+        {"recognised after the speech",
+         {{0.1, false, Points{0, 0}}, {0.3, false, Points{2, 2}}},
+         {0.12, 0.153, 0.153, 100, 0, 0.108, std::nullopt}},
         // Never recognised, and samples after the speech's end are left out.
         {"never recognised",
          {{0.02, false, Points{0, 0}}, {0.1, false, Points{0, 0}}, {0.3, false, Points{0, 0}}},

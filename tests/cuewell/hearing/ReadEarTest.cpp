@@ -396,3 +396,51 @@ TEST_F(ReadEarTest, ItTellsHowFarTheRecogniserIsBehindTheSound) {
     hear(speech({{QStringLiteral("there"), 0.1, 0.2, 0.9}}, false, 0, 0.25));
     EXPECT_DOUBLE_EQ(ear->behind().count(), 0.75);
 }
+
+TEST_F(ReadEarTest, ItHasHeardThroughOnceTheSoundIsDecodedAndItsWordsReachedTheHandler) {
+    make();
+    EXPECT_TRUE(ear->heardThrough(platform::Seconds(0)));
+    const auto task = recognitions.last();
+    for (int piece = 0; piece < 3; ++piece) {
+        ear->append(testsupport::quietAudio(0.1));
+    }
+    task->undecoded = 3;
+    // Behind by 0.3 s: heard through but for a newest 0.35 s, not but for
+    // the newest 0.1 s.
+    EXPECT_FALSE(ear->heardThrough(platform::Seconds(0.1)));
+    EXPECT_TRUE(ear->heardThrough(platform::Seconds(0.35)));
+    task->undecoded = 0;
+
+    // Words the recogniser reports on its own thread, a final result, a
+    // stale result of a replaced task and a failure: each is on its way
+    // until the handler had it (or it was left out).
+    struct Case {
+        const char* name;
+        std::function<void()> report;
+        std::function<bool()> arrived;
+    };
+    const QList<Case> cases{
+        {"words", [&] { std::thread([&] { task->result(saying(QStringLiteral("once upon"))); }).join(); },
+         [&] { return transcripts.size() == 1 && transcripts.last().first == QStringLiteral("once upon"); }},
+        {"a final result", [&] { std::thread([&] { task->end(); }).join(); }, [&] { return transcripts.size() == 2; }},
+        {"a stale result",
+         [&] {
+             const auto replaced = recognitions.last();
+             ear->expect({QStringLiteral("hello"), QStringLiteral("world")});
+             replaced->handlers.onResult(saying(QStringLiteral("stale words")));
+         },
+         [&] { return transcripts.size() == 2; }},
+        {"a failure",
+         [&] {
+             recognitions.last()->end(HearingError{QStringLiteral("test"), 102, QStringLiteral("unusable")});
+         },
+         [&] { return errors.size() == 1; }},
+    };
+    for (const Case& each : cases) {
+        each.report();
+        EXPECT_FALSE(ear->heardThrough(platform::Seconds(0))) << each.name;
+        ASSERT_TRUE(testsupport::runUntil([&] { return ear->heardThrough(platform::Seconds(0)); }, realWork))
+            << each.name;
+        EXPECT_TRUE(each.arrived()) << each.name;
+    }
+}
