@@ -218,8 +218,13 @@ void Aloud::metered(float rms) {
 }
 
 void Aloud::heard(const QString& text, int task) {
+    if (!ear_) {
+        return;
+    }
+    // Words come as long after their sound as the recogniser is behind it
+    // (a busy computer): the voice is judged as of when that sound came.
     const std::optional<double> voiced = since(voiceAt_);
-    if (!ear_ || !voiced || *voiced >= std::chrono::duration<double>(voiceKept).count()) {
+    if (!voiced || *voiced - ear_->behind().count() >= std::chrono::duration<double>(voiceKept).count()) {
         return;
     }
     const QStringList words = ReadAlong::words(text, turkish());

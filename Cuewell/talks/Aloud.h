@@ -64,8 +64,8 @@ public:
     // The silence after which the start counts as not heard, when no word
     // was heard at all.
     static constexpr std::chrono::seconds silentAfter{8};
-    // Words recognised this long after the level last counted as voice are
-    // noise or echo.
+    // Words whose sound came this long after the level last counted as
+    // voice are noise or echo.
     static constexpr std::chrono::seconds voiceKept{4};
     // The name under which the follower remembers the recogniser's tasks.
     static inline const QString source = QStringLiteral("on-device");

@@ -162,11 +162,43 @@ TEST_F(AloudTest, WordsHeardWithoutVoiceForFourSecondsDoNotMoveTheText) {
     EXPECT_EQ(aloud->follower().read(), 0) << "no voice yet";
     level(-20);
     pass(4s, false);
-    recognitions.last()->result(saying(u"our garden grows"_s));
+    // From a recogniser that has heard all the sound it was given.
+    platform::SpeechResult caughtUp = saying(u"our garden grows"_s);
+    caughtUp.end = double(loudness(-20).frameCount()) / 16000;
+    recognitions.last()->result(caughtUp);
     testsupport::drainEvents();
     EXPECT_EQ(aloud->follower().read(), 0) << "the voice is 4 s old";
     say(u"our garden grows"_s);
     EXPECT_EQ(aloud->follower().read(), 3);
+}
+
+TEST_F(AloudTest, WordsARecogniserBehindTheSoundGivesLateCountAsOfWhenTheirSoundCame) {
+    // The voice, then 5 s of quiet the recogniser was given; the words of
+    // the voice come as late as the recogniser is behind the sound (a busy
+    // computer), or from a recogniser that heard all the quiet too.
+    struct Case {
+        const char* name;
+        bool behind;
+        int read;
+    };
+    for (const Case& each : {Case{"behind the sound", true, 3}, Case{"caught up", false, 0}}) {
+        make(flowOf({first}));
+        start();
+        level(-20);
+        const double voice = double(loudness(-20).frameCount()) / 16000;
+        double given = voice;
+        while (given < voice + 5) {
+            tap(loudness(-90));
+            clock.advance(64ms);
+            given += double(loudness(-90).frameCount()) / 16000;
+        }
+        testsupport::drainEvents();
+        recognitions.last()->result(
+            speech({{u"our"_s, 0, 0.02, 0.9}, {u"garden"_s, 0.02, 0.04, 0.9}, {u"grows"_s, 0.04, voice, 0.9}}, false, 0,
+                   each.behind ? voice : given));
+        testsupport::drainEvents();
+        EXPECT_EQ(aloud->follower().read(), each.read) << each.name;
+    }
 }
 
 TEST_F(AloudTest, TheLastWordStopsTheReaderAndTellsTheEndOnce) {
