@@ -8,6 +8,10 @@ FocusableButton {
 
     // {day, number, inMonth, today, bold, ring, dots, accessibleLabel}.
     property var cell: null
+    // Where the day's disc stands in the cell, for the ring the grid draws
+    // round the day the keyboard is on.
+    readonly property rect discArea: Qt.rect(content.x + dayDisc.x, content.y + dayDisc.y, dayDisc.width,
+                                             dayDisc.height)
     // The cell's day, "yyyy-MM-dd".
     signal picked(string day)
 
@@ -23,6 +27,7 @@ FocusableButton {
         width: root.width
         spacing: 2
         Item {
+            id: dayDisc
             anchors.horizontalCenter: parent.horizontalCenter
             width: 26
             height: 26

@@ -1,5 +1,6 @@
 #include "HelvaneUI/activity/CalendarLooks.h"
 
+#include "HelvaneUI/activity/CalendarHeaderLayout.h"
 #include "HelvaneUI/foundation/Fonts.h"
 
 #include <QVariantMap>
@@ -209,4 +210,9 @@ QColor CalendarLooks::dayNumberColour(bool today, bool inMonth, const Palette& p
 
 QColor CalendarLooks::segmentLabelColour(bool current, const Palette& palette) {
     return current ? segmentText() : palette.secondary;
+}
+
+QVariantMap CalendarLooks::headerFit(double width, double pickerWidth, double stepsWidth, const QStringList& monthNames,
+                                     const QString& month, const QString& yearRun) {
+    return CalendarHeaderLayout::measured(width, pickerWidth, stepsWidth, monthNames, month, yearRun).toMap();
 }

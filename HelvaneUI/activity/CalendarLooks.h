@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -133,4 +134,9 @@ public:
     // A day number: black today, primary in the month, else muted at 60 %.
     Q_INVOKABLE static QColor dayNumberColour(bool today, bool inMonth, const Palette& palette);
     Q_INVOKABLE static QColor segmentLabelColour(bool current, const Palette& palette);
+    // Where the header puts its title, the picker and the steps on a view
+    // of that width (`CalendarHeaderLayout`, as a map).
+    Q_INVOKABLE static QVariantMap headerFit(double width, double pickerWidth, double stepsWidth,
+                                             const QStringList& monthNames, const QString& month,
+                                             const QString& yearRun);
 };

@@ -40,7 +40,7 @@ CalendarModel::CalendarModel(QObject* parent)
     : CalendarModel(platform::Clock::shared().now(), CalendarMode::month, parent) {}
 
 CalendarModel::CalendarModel(const QDateTime& selected, CalendarMode mode, QObject* parent)
-    : QObject(parent), selected_(selected), anchor_(selected), mode_(mode) {
+    : QObject(parent), selected_(selected), anchor_(selected), keyDay_(dayOf(selected)), mode_(mode) {
     connect(&context_, &CalendarContext::changed, this, [this] {
         bucket();
         refresh();
@@ -53,6 +53,7 @@ void CalendarModel::setSelected(const QDateTime& selected) {
         return;
     }
     selected_ = selected;
+    keyDay_ = dayOf(selected_);
     emit selectedChanged();
     if (!sameMonth(selected_, anchor_)) {
         setAnchor(selected_);
@@ -92,6 +93,10 @@ void CalendarModel::setAnchor(const QDateTime& anchor) {
         return;
     }
     anchor_ = anchor;
+    const QDate shown = dayOf(anchor_);
+    if (keyDay_.year() != shown.year() || keyDay_.month() != shown.month()) {
+        keyDay_ = sameMonth(selected_, anchor_) ? dayOf(selected_) : QDate(shown.year(), shown.month(), 1);
+    }
     emit anchorChanged();
 }
 
@@ -206,10 +211,14 @@ void CalendarModel::step(int direction) {
         return;
     }
     case CalendarMode::month: {
+        // Where the keyboard turned the grid away from the selected day's
+        // month, the controls turn the grid from the month shown and leave
+        // the selection where it is.
+        const bool selectionShown = sameMonth(selected_, anchor_);
         const QDateTime anchor = anchor_.toLocalTime().addMonths(d);
         setAnchor(anchor.isValid() ? anchor : anchor_);
         const QDateTime moved = local.addMonths(d);
-        if (moved.isValid()) {
+        if (selectionShown && moved.isValid()) {
             setSelected(moved);
         }
         refresh();
@@ -232,6 +241,46 @@ void CalendarModel::selectDay(QDate day) {
 
 void CalendarModel::selectDayNamed(const QString& day) {
     selectDay(QDate::fromString(day, Qt::ISODate));
+}
+
+void CalendarModel::moveKeyDay(int days) {
+    const QDate moved = keyDay_.addDays(days);
+    if (!moved.isValid()) {
+        return;
+    }
+    keyDay_ = moved;
+    const QDate shown = dayOf(anchor_);
+    if (moved.year() != shown.year() || moved.month() != shown.month()) {
+        setAnchor(moved.startOfDay());
+    }
+    refresh();
+}
+
+bool CalendarModel::pressKey(int key, int modifiers) {
+    if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    switch (key) {
+    case Qt::Key_Left:
+        moveKeyDay(-1);
+        return true;
+    case Qt::Key_Right:
+        moveKeyDay(1);
+        return true;
+    case Qt::Key_Up:
+        moveKeyDay(-7);
+        return true;
+    case Qt::Key_Down:
+        moveKeyDay(7);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        selectDay(keyDay_);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CalendarModel::selectMode(const QString& name) {
@@ -286,6 +335,10 @@ int CalendarModel::gridKey() const {
     return shown_.gridKey;
 }
 
+QStringList CalendarModel::monthNames() const {
+    return shown_.monthNames;
+}
+
 QStringList CalendarModel::weekdayHeadings() const {
     return shown_.headings;
 }
@@ -301,6 +354,18 @@ QVariantList CalendarModel::gridRows() const {
         rows.append(QVariant(cells));
     }
     return rows;
+}
+
+int CalendarModel::keyRow() const {
+    return shown_.keyIndex < 0 ? -1 : int(shown_.keyIndex / 7);
+}
+
+int CalendarModel::keyColumn() const {
+    return shown_.keyIndex < 0 ? -1 : int(shown_.keyIndex % 7);
+}
+
+QString CalendarModel::keyDayLabel() const {
+    return shown_.keyIndex < 0 ? QString() : shown_.grid[shown_.keyIndex].accessibleLabel;
 }
 
 QVariantList CalendarModel::weekDays() const {
@@ -395,22 +460,38 @@ void CalendarModel::refresh() {
     now.monthTitle = calendartexts::monthName(anchor_, locale);
     now.yearTitle = calendartexts::year(anchor_, locale);
     now.headerLine = calendartexts::headerLine(selected_, headerParts_, locale);
+    for (int month = 1; month <= 12; ++month) {
+        now.monthNames.append(calendartexts::monthName(QDate(dayOf(anchor_).year(), month, 1).startOfDay(), locale));
+    }
     now.gridKey = dayOf(anchor_).month();
     for (const QString& symbol : CalendarGrid::weekdaySymbols(calendar())) {
         now.headings.append(symbol.toUpper());
     }
     now.grid = monthCells();
+    now.keyIndex = std::find_if(now.grid.cbegin(), now.grid.cend(),
+                                [this](const DayCell& cell) { return cell.day == keyDay_ && cell.inMonth; }) -
+                   now.grid.cbegin();
+    if (now.keyIndex == now.grid.size()) {
+        now.keyIndex = -1;
+    }
     now.week = weekCells();
     now.dayTitle = calendartexts::dayTitle(selected_, locale);
     now.day = itemsOn(selected_);
     now.loadLine = loadLine(now.day);
     const Shown before = std::exchange(shown_, now);
     if (now.monthTitle != before.monthTitle || now.yearTitle != before.yearTitle ||
-        now.headerLine != before.headerLine) {
+        now.headerLine != before.headerLine || now.monthNames != before.monthNames) {
         emit headerChanged();
     }
     if (now.gridKey != before.gridKey || now.headings != before.headings || now.grid != before.grid) {
         emit gridChanged();
+    }
+    if (now.gridKey != before.gridKey) {
+        emit gridKeyChanged();
+    }
+    if (now.keyIndex != before.keyIndex || (now.keyIndex >= 0 && now.grid[now.keyIndex].accessibleLabel !=
+                                                                     before.grid.value(now.keyIndex).accessibleLabel)) {
+        emit keyDayChanged();
     }
     if (now.week != before.week || now.headings != before.headings) {
         emit weekChanged();

@@ -40,11 +40,18 @@ class CalendarModel : public QObject {
     Q_PROPERTY(QString yearRun READ yearRun NOTIFY headerChanged)
     Q_PROPERTY(QString headerLine READ headerLine NOTIFY headerChanged)
     // The month number of `anchor`: the grid's identity.
-    Q_PROPERTY(int gridKey READ gridKey NOTIFY gridChanged)
+    Q_PROPERTY(int gridKey READ gridKey NOTIFY gridKeyChanged)
+    // The stand-alone names of the twelve months, for the header's room.
+    Q_PROPERTY(QStringList monthNames READ monthNames NOTIFY headerChanged)
     Q_PROPERTY(QStringList weekdayHeadings READ weekdayHeadings NOTIFY gridChanged)
     // Six rows of seven cells: {day ("yyyy-MM-dd"), number, inMonth, today, selected,
     // bold, ring, dots: [colour], accessibleLabel}.
     Q_PROPERTY(QVariantList gridRows READ gridRows NOTIFY gridChanged)
+    // Where in the grid the keyboard's day stands (row 0 to 5, column 0 to
+    // 6), and its complete date.
+    Q_PROPERTY(int keyRow READ keyRow NOTIFY keyDayChanged)
+    Q_PROPERTY(int keyColumn READ keyColumn NOTIFY keyDayChanged)
+    Q_PROPERTY(QString keyDayLabel READ keyDayLabel NOTIFY keyDayChanged)
     // Seven {heading, cell}.
     Q_PROPERTY(QVariantList weekDays READ weekDays NOTIFY weekChanged)
     Q_PROPERTY(QString dayTitle READ dayTitle NOTIFY agendaChanged)
@@ -100,13 +107,26 @@ public:
     QList<DayCell> monthCells() const;
     QList<DayCell> weekCells() const;
 
-    // Moves the dates one day, week or month back (-1) or on (+1).
+    // Moves the dates one day, week or month back (-1) or on (+1). In
+    // month mode the grid turns a month, and the selected day with it while
+    // it lies in the month shown.
     Q_INVOKABLE void step(int direction);
     Q_INVOKABLE void showToday();
     void selectDay(QDate day);
     // The day written "yyyy-MM-dd", as a cell names it.
     Q_INVOKABLE void selectDayNamed(const QString& day);
     Q_INVOKABLE void selectMode(const QString& name);
+    // The day the keyboard is on in the month grid: the selected day, until
+    // the arrow keys move it; always a day of the anchor's month.
+    QDate keyDay() const { return keyDay_; }
+    // Moves the keyboard's day; the grid turns to its month when it leaves
+    // the one shown.
+    void moveKeyDay(int days);
+    // A key pressed while the grid has the keyboard: Left and Right move
+    // its day by a day, Up and Down by a week, and Return, Enter or Space
+    // select it as a click does. False for any other key, or with Ctrl,
+    // Alt, Shift or Meta held, which the grid leaves to others.
+    Q_INVOKABLE bool pressKey(int key, int modifiers);
     Q_INVOKABLE void add();
     // The row of the selected day at that position.
     Q_INVOKABLE void open(int row);
@@ -120,8 +140,12 @@ public:
     QString yearRun() const;
     QString headerLine() const;
     int gridKey() const;
+    QStringList monthNames() const;
     QStringList weekdayHeadings() const;
     QVariantList gridRows() const;
+    int keyRow() const;
+    int keyColumn() const;
+    QString keyDayLabel() const;
     QVariantList weekDays() const;
     QString dayTitle() const;
     QString loadLineText() const;
@@ -144,6 +168,8 @@ signals:
     void actionsChanged();
     void headerChanged();
     void gridChanged();
+    void gridKeyChanged();
+    void keyDayChanged();
     void weekChanged();
     void agendaChanged();
 
@@ -157,6 +183,7 @@ private:
 
     QDateTime selected_;
     QDateTime anchor_;
+    QDate keyDay_;
     CalendarMode mode_ = CalendarMode::month;
     QStringList headerParts_;
     QList<CalendarItem> items_;
@@ -168,7 +195,10 @@ private:
 
     struct Shown {
         QString monthTitle, yearTitle, headerLine;
+        QStringList monthNames;
         int gridKey = 0;
+        // The keyboard's day's place in `grid`, -1 where it has none.
+        qsizetype keyIndex = -1;
         QStringList headings;
         QList<DayCell> grid, week;
         QString dayTitle;

@@ -2,7 +2,10 @@ import QtQuick
 import HelvaneUI
 
 // The month grid: the weekday headings over six rows of seven day cells of
-// the anchor's month. A new month fades in.
+// the anchor's month. A new month fades in. The grid is one stop of the
+// Tab order: while it has the keyboard a ring marks the day the keyboard
+// is on, the arrow keys move it by a day or a week (the grid turning to
+// its month), and Return, Enter or Space select it as a click does.
 Item {
     id: root
 
@@ -10,6 +13,12 @@ Item {
 
     implicitWidth: 320
     implicitHeight: grid.implicitHeight + 16
+    activeFocusOnTab: !Environment.isStaticRender
+    Accessible.role: Accessible.Table
+    Accessible.name: root.model.keyDayLabel
+    Keys.onPressed: event => {
+        event.accepted = root.model.pressKey(event.key, event.modifiers)
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -45,6 +54,7 @@ Item {
         }
 
         Repeater {
+            id: rows
             model: 6
             // Qt 6.4's linter does not see the ids of the enclosing file inside an
             // inline delegate; they resolve at run time.
@@ -58,12 +68,42 @@ Item {
                         id: gridCell
                         required property int index
                         width: grid.width / 7
+                        // The grid takes the keyboard for all its days.
+                        focusPolicy: Qt.NoFocus
                         cell: root.model.gridRows[gridRow.index][gridCell.index]
                         onPicked: day => root.model.selectDayNamed(day)
+                        // The grid's ring stands round this day's disc while
+                        // the keyboard is on it.
+                        Binding {
+                            target: keyDisc
+                            property: "area"
+                            value: Qt.rect(grid.x + gridCell.x + gridCell.discArea.x,
+                                           grid.y + gridRow.y + gridCell.discArea.y, gridCell.discArea.width,
+                                           gridCell.discArea.height)
+                            when: gridRow.index === root.model.keyRow && gridCell.index === root.model.keyColumn
+                            restoreMode: Binding.RestoreNone
+                        }
                     }
                 }
             }
         }
+    }
+
+    // Round the disc of the day the keyboard is on, while the grid has the
+    // keyboard; only Tab gives it, a click on a day does not.
+    Item {
+        id: keyDisc
+        objectName: "calendarKeyDay"
+        property rect area
+        x: area.x
+        y: area.y
+        width: area.width
+        height: area.height
+    }
+    FocusRing {
+        anchors.fill: keyDisc
+        visible: root.activeFocus && root.model.keyRow >= 0
+        cornerRadius: keyDisc.width / 2
     }
 
     NumberAnimation {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import HelvaneUI
 
 // The planning calendar: the month and year looked at, a line naming the
@@ -20,21 +19,27 @@ Item {
         width: root.width
         spacing: 10
 
-        RowLayout {
+        // The title beside the mode picker and the previous, Today and
+        // next controls, or on a row of its own over them where the room
+        // beside them is short (`CalendarHeaderLayout`): the month is drawn
+        // whole, the year beside it or not at all, and only the selected
+        // day's line may end in an ellipsis.
+        Item {
+            id: header
             objectName: "calendarHeader"
+            readonly property var fit: CalendarLooks.headerFit(width, picker.implicitWidth, steps.implicitWidth,
+                                                               root.model.monthNames, root.model.monthTitle,
+                                                               root.model.yearRun)
+            readonly property real controlsHeight: Math.max(picker.implicitHeight, steps.implicitHeight)
             width: parent.width
-            spacing: 8
+            height: fit.controlsBelow ? title.implicitHeight + fit.spacing + controlsHeight
+                                      : Math.max(title.implicitHeight, controlsHeight)
 
-            // The title takes the room the controls leave and gives way
-            // first: on a narrow view the month, the year and the line end
-            // in an ellipsis, and the controls keep their full size.
             Column {
                 id: title
                 objectName: "calendarTitle"
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                Layout.preferredWidth: Math.max(monthRun.implicitWidth + yearRun.implicitWidth, headerLine.implicitWidth)
-                Layout.rightMargin: 6
+                width: header.fit.titleWidth
+                y: header.fit.controlsBelow ? 0 : (header.height - implicitHeight) / 2
                 // A text Qt cannot cut short enough is cut at the edge.
                 clip: true
                 spacing: 0
@@ -42,7 +47,7 @@ Item {
                     Text {
                         id: monthRun
                         objectName: "calendarMonth"
-                        width: Math.max(0, Math.min(implicitWidth, title.width - yearRun.width))
+                        width: Math.min(implicitWidth, title.width)
                         text: root.model.monthTitle
                         textFormat: Text.PlainText
                         font: CalendarLooks.monthFont
@@ -52,13 +57,12 @@ Item {
                     Text {
                         id: yearRun
                         objectName: "calendarYear"
-                        width: Math.min(implicitWidth, title.width)
+                        visible: header.fit.showsYear
                         anchors.baseline: monthRun.baseline
                         text: root.model.yearRun
                         textFormat: Text.PlainText
                         font: CalendarLooks.yearFont
                         color: root.Environment.palette.secondary
-                        elide: Text.ElideRight
                     }
                 }
                 Text {
@@ -74,8 +78,13 @@ Item {
             }
 
             Item {
+                id: picker
                 objectName: "calendarModePicker"
-                Layout.minimumWidth: implicitWidth
+                x: header.fit.pickerX
+                y: header.fit.controlsBelow ? header.height - (header.controlsHeight + height) / 2
+                                            : (header.height - height) / 2
+                width: implicitWidth
+                height: implicitHeight
                 implicitWidth: segments.implicitWidth + 4
                 implicitHeight: segments.implicitHeight + 4
                 Rectangle {
@@ -131,10 +140,12 @@ Item {
             }
 
             Row {
+                id: steps
                 objectName: "calendarSteps"
+                x: header.fit.stepsX
+                y: header.fit.controlsBelow ? header.height - (header.controlsHeight + height) / 2
+                                            : (header.height - height) / 2
                 spacing: 2
-                Layout.minimumWidth: implicitWidth
-                Layout.alignment: Qt.AlignVCenter
                 CalendarRoundButton {
                     objectName: "calendarPrevious"
                     anchors.verticalCenter: parent.verticalCenter

@@ -1,8 +1,8 @@
 // The planning calendar's header at every width the view is placed at,
 // drawn offscreen: the mode picker and the previous, Today and next
 // controls keep their full size inside the view, and the month, the year
-// and the selected day's line give way with an ellipsis where the room is
-// short (the pictures are kept).
+// and the selected day's line show whole, beside the controls or on a row
+// of their own over them (the pictures are kept).
 
 #include "OffscreenWindow.h"
 
@@ -40,7 +40,7 @@ protected:
 
 }  // namespace
 
-TEST_P(CalendarHeaderFit, TheControlsKeepTheirSizeInsideTheViewAndTheTitleGivesWay) {
+TEST_P(CalendarHeaderFit, TheControlsKeepTheirSizeInsideTheViewAndTheTitleShowsWhole) {
     ASSERT_TRUE(Fonts::loadBundledFamily().ok());
     const int width = GetParam();
     // The longest month and weekday names of the year.
@@ -78,22 +78,24 @@ TEST_P(CalendarHeaderFit, TheControlsKeepTheirSizeInsideTheViewAndTheTitleGivesW
     }
     const QRectF title = placed(titleItem);
     EXPECT_GE(title.left(), 0);
-    EXPECT_LE(title.right(), placed(item("calendarModePicker")).left());
+    // Beside the controls, or on a row of its own over them.
+    const QRectF picker = placed(item("calendarModePicker"));
+    EXPECT_TRUE(title.right() <= picker.left() || title.bottom() <= picker.top())
+        << "the title runs into the mode picker";
     for (const char* name : {"calendarMonth", "calendarYear", "calendarHeaderLine"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(item(name));
         EXPECT_LE(placed(item(name)).right(), title.right() + 0.5) << "the title runs into the controls";
         EXPECT_GE(item(name)->width(), 0);
     }
-    // Where there is room, the title shows whole.
-    if (width >= 520) {
-        for (const char* name : {"calendarMonth", "calendarYear", "calendarHeaderLine"}) {
-            EXPECT_FALSE(item(name)->property("truncated").toBool()) << name;
-        }
+    // The title shows whole at every width the calendar takes.
+    for (const char* name : {"calendarMonth", "calendarYear", "calendarHeaderLine"}) {
+        EXPECT_TRUE(item(name)->isVisible()) << name;
+        EXPECT_FALSE(item(name)->property("truncated").toBool()) << name;
     }
     EXPECT_TRUE(scene.grab().save(testsupport::artefactPath(
         u"helvaneui-activity"_s, u"calendar-header-%1-%2"_s.arg(width).arg(OffscreenWindow::rendererName()))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, CalendarHeaderFit, ::testing::Values(360, 400, 420, 520),
+INSTANTIATE_TEST_SUITE_P(Widths, CalendarHeaderFit, ::testing::Values(320, 360, 400, 420, 520),
                          [](const auto& info) { return std::to_string(info.param); });

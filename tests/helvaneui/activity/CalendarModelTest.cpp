@@ -131,6 +131,126 @@ TEST_F(Calendar, TheHostMovingTheSelectionToAnotherMonthMovesTheAnchor) {
     EXPECT_EQ(model.yearRun(), u" 2026"_s);
 }
 
+TEST_F(Calendar, TheGridsIdentityTellsOnlyOfANewMonth) {
+    CalendarModel model(local(2025, 3, 14), CalendarMode::month);
+    QSignalSpy identity(&model, &CalendarModel::gridKeyChanged);
+    QSignalSpy grid(&model, &CalendarModel::gridChanged);
+    // A day of the month shown, new entries, a new year: the grid redraws
+    // in place.
+    model.selectDay(QDate(2025, 3, 20));
+    model.setItems({entry("a", local(2025, 3, 21, 9, 0))});
+    model.setSelected(local(2026, 3, 2));
+    EXPECT_EQ(grid.count(), 3);
+    EXPECT_EQ(identity.count(), 0);
+    model.selectDay(QDate(2026, 4, 2));
+    EXPECT_EQ(identity.count(), 1);
+}
+
+namespace {
+
+struct KeyCase {
+    const char* name;
+    QDate from;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool taken;
+    QDate keyDay;
+    // The month the grid then shows, and the day then selected.
+    int gridMonth;
+    QDate selected;
+};
+
+}  // namespace
+
+TEST_F(Calendar, ArrowKeysMoveTheKeyboardsDayAcrossMonthsAndReturnEnterOrSpaceSelectIt) {
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const KeyCase cases[] = {
+        {"right a day", QDate(2025, 3, 14), Qt::Key_Right, none, true, QDate(2025, 3, 15), 3, QDate(2025, 3, 14)},
+        {"left a day", QDate(2025, 3, 14), Qt::Key_Left, none, true, QDate(2025, 3, 13), 3, QDate(2025, 3, 14)},
+        {"down a week", QDate(2025, 3, 14), Qt::Key_Down, none, true, QDate(2025, 3, 21), 3, QDate(2025, 3, 14)},
+        {"up a week", QDate(2025, 3, 14), Qt::Key_Up, none, true, QDate(2025, 3, 7), 3, QDate(2025, 3, 14)},
+        {"left off the first", QDate(2025, 3, 1), Qt::Key_Left, none, true, QDate(2025, 2, 28), 2, QDate(2025, 3, 1)},
+        {"right off the last", QDate(2025, 3, 31), Qt::Key_Right, none, true, QDate(2025, 4, 1), 4, QDate(2025, 3, 31)},
+        {"down into the next month", QDate(2025, 3, 28), Qt::Key_Down, none, true, QDate(2025, 4, 4), 4,
+         QDate(2025, 3, 28)},
+        {"up into the last year", QDate(2025, 1, 5), Qt::Key_Up, none, true, QDate(2024, 12, 29), 12,
+         QDate(2025, 1, 5)},
+        {"the keypad's arrow", QDate(2025, 3, 14), Qt::Key_Right, Qt::KeypadModifier, true, QDate(2025, 3, 15), 3,
+         QDate(2025, 3, 14)},
+        {"return selects", QDate(2025, 3, 14), Qt::Key_Return, none, true, QDate(2025, 3, 14), 3, QDate(2025, 3, 14)},
+        {"ctrl+right is left to others", QDate(2025, 3, 14), Qt::Key_Right, Qt::ControlModifier, false,
+         QDate(2025, 3, 14), 3, QDate(2025, 3, 14)},
+        {"shift+down is left to others", QDate(2025, 3, 14), Qt::Key_Down, Qt::ShiftModifier, false, QDate(2025, 3, 14),
+         3, QDate(2025, 3, 14)},
+        {"a letter is left to others", QDate(2025, 3, 14), Qt::Key_A, none, false, QDate(2025, 3, 14), 3,
+         QDate(2025, 3, 14)},
+        {"home is left to others", QDate(2025, 3, 14), Qt::Key_Home, none, false, QDate(2025, 3, 14), 3,
+         QDate(2025, 3, 14)},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalendarModel model(c.from.startOfDay(), CalendarMode::month);
+        QSignalSpy selected(&model, &CalendarModel::selectedChanged);
+        EXPECT_EQ(model.pressKey(c.key, int(c.modifiers)), c.taken);
+        EXPECT_EQ(model.keyDay(), c.keyDay);
+        EXPECT_EQ(model.gridKey(), c.gridMonth);
+        EXPECT_EQ(model.selected(), c.selected.startOfDay());
+        EXPECT_EQ(selected.count(), 0) << "only a chosen day is selected";
+        // The keyboard's day stands in the grid shown, in its month.
+        ASSERT_GE(model.keyRow(), 0);
+        const CalendarModel::DayCell cell = model.monthCells()[model.keyRow() * 7 + model.keyColumn()];
+        EXPECT_EQ(cell.day, c.keyDay);
+        EXPECT_TRUE(cell.inMonth);
+        EXPECT_EQ(model.keyDayLabel(), cell.accessibleLabel);
+    }
+
+    // Return, Enter and Space each select the keyboard's day as a click
+    // does, and the host hears it.
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)}) {
+        SCOPED_TRACE(key);
+        CalendarModel model(local(2025, 3, 31, 15, 0), CalendarMode::month);
+        QSignalSpy selected(&model, &CalendarModel::selectedChanged);
+        model.pressKey(Qt::Key_Right, Qt::NoModifier);
+        model.pressKey(Qt::Key_Down, Qt::NoModifier);
+        EXPECT_TRUE(model.pressKey(key, Qt::NoModifier));
+        EXPECT_EQ(model.selected(), QDate(2025, 4, 8).startOfDay());
+        EXPECT_EQ(model.gridKey(), 4);
+        EXPECT_EQ(selected.count(), 1);
+    }
+}
+
+TEST_F(Calendar, TheKeyboardsDayFollowsTheSelectionAndStaysInTheMonthShown) {
+    CalendarModel model(local(2025, 3, 14), CalendarMode::month);
+    // Friday 14 March 2025 in a grid that starts on Sunday 23 February.
+    EXPECT_EQ(model.keyDay(), QDate(2025, 3, 14));
+    EXPECT_EQ(model.keyRow(), 2);
+    EXPECT_EQ(model.keyColumn(), 5);
+    QSignalSpy key(&model, &CalendarModel::keyDayChanged);
+    model.pressKey(Qt::Key_Right, Qt::NoModifier);
+    EXPECT_EQ(key.count(), 1);
+    EXPECT_EQ(model.keyColumn(), 6);
+    // A click or the host selecting a day puts the keyboard on it.
+    model.selectDay(QDate(2025, 3, 3));
+    EXPECT_EQ(model.keyDay(), QDate(2025, 3, 3));
+    // The next control turns both to April; so does the keyboard's day.
+    model.step(1);
+    EXPECT_EQ(model.keyDay(), QDate(2025, 4, 3));
+    // The keyboard in another month, then the selection's month again: the
+    // keyboard's day comes to the selected day.
+    model.pressKey(Qt::Key_Up, Qt::NoModifier);
+    EXPECT_EQ(model.gridKey(), 3);
+    EXPECT_EQ(model.keyDay(), QDate(2025, 3, 27));
+    // The next control turns the grid from the month shown back to the
+    // selection's month, and leaves the selection there.
+    model.step(1);
+    EXPECT_EQ(model.gridKey(), 4);
+    EXPECT_EQ(model.selected(), QDate(2025, 4, 3).startOfDay());
+    EXPECT_EQ(model.keyDay(), QDate(2025, 4, 3));
+    // Today.
+    model.showToday();
+    EXPECT_EQ(model.keyDay(), QDate(2025, 3, 14));
+}
+
 TEST_F(Calendar, TodaySetsBothDatesToNowEvenInTheMonthShown) {
     CalendarModel model(local(2025, 3, 2), CalendarMode::month);
     model.showToday();

@@ -7,6 +7,7 @@
 // the host; and once every spring and fade has ended the window draws no
 // frame at all.
 
+#include "FocusWalk.h"
 #include "RealWindow.h"
 
 #include "HelvaneUI/activity/CalendarModel.h"
@@ -17,11 +18,13 @@
 
 #include <QLocale>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include "CalendarTestSupport.h"
 
+#include <cstdlib>
 #include <iostream>
 
 using namespace std::chrono_literals;
@@ -64,7 +67,7 @@ struct Host {
 
 class CalendarWindowScene {
 public:
-    CalendarWindowScene() {
+    explicit CalendarWindowScene(int width = 420) {
         QLocale::setDefault(QLocale(u"en_US"_s));
         clock_.setNow(local(2025, 3, 12, 15, 0).toUTC());
         model_ = std::make_unique<CalendarModel>(local(2025, 3, 12, 15, 0), CalendarMode::month);
@@ -77,8 +80,8 @@ public:
         QObject::connect(model_.get(), &CalendarModel::modeChanged, model_.get(),
                          [this] { host.mode = model_->modeName(); });
         view_ = std::make_unique<RealView>(
-            R"(CalendarMonthView { objectName: "calendar"; x: 12; y: 12; width: 420 })", QSize(444, 560),
-            u"Planning calendar"_s, [this](QQuickItem& root) {
+            "CalendarMonthView { objectName: \"calendar\"; x: 12; y: 12; width: " + QByteArray::number(width) + " }",
+            QSize(width + 24, 600), u"Planning calendar"_s, [this](QQuickItem& root) {
                 root.findChild<QObject*>(u"calendar"_s)
                     ->setProperty("model", QVariant::fromValue(static_cast<QObject*>(model_.get())));
             });
@@ -239,24 +242,194 @@ TEST(CalendarWindow, ModesStepsTodayDaysAddAndRowsThroughRealClicks) {
     EXPECT_EQ(scene.host.opened.size(), 1) << "the row opened once";
 }
 
-TEST(CalendarWindow, TheHeaderFitsTheViewOnTheScreen) {
+// The month grid from the keyboard: Tab stops on the grid once, not on
+// each of its days, and its ring is drawn round the selected day; the
+// arrow keys move the ring a day or a week, into the next month and back,
+// the grid turning to the month of the day the keyboard is on; Return and
+// Space select that day as a click does, and a day of the month shown is
+// selected in place, without the grid fading.
+TEST(CalendarWindow, TheMonthGridIsOneTabStopWorkedByTheArrowKeys) {
     if (!realwindow::runsInARealWindow()) {
         GTEST_SKIP() << "runs on the test's own X server";
     }
     CalendarWindowScene scene;
-    // The longest month and weekday names of the year.
+    ASSERT_TRUE(scene.settled());
+    RealView& view = scene.view();
+    view.view()->requestActivate();
+    ASSERT_TRUE(testsupport::runUntil([&] { return view.view()->isActive(); }));
+    QQuickItem* grid = scene.item("calendarMonthGrid");
+    ASSERT_TRUE(grid);
+    QObject* fade = view.find("calendarGridFade");
+    ASSERT_TRUE(fade);
+    auto picture = [&] {
+        EXPECT_TRUE(scene.settled());
+        EXPECT_TRUE(view.settle());
+        const QPoint corner = view.view()->mapToGlobal(QPoint(0, 0));
+        return view.screen().copy(QRect(corner, view.view()->size()));
+    };
+    auto key = [&](const char* name) {
+        const qsizetype before = view.frames().size();
+        realwindow::desktop().key(QString::fromLatin1(name));
+        testsupport::runUntil([&] { return view.frames().size() > before; }, 2s);
+    };
+    const QImage start = picture();
+
+    const QList<focuswalk::Stop> stops = focuswalk::walk(
+        *view.view(), [] { realwindow::desktop().key(u"Tab"_s); }, picture);
+    QStringList names;
+    for (const focuswalk::Stop& stop : stops) {
+        names << stop.name;
+    }
+    EXPECT_EQ(names.count(u"calendarMonthGrid"_s), 1) << names.join(u", "_s).toStdString();
+    EXPECT_EQ(names.filter(u"CalendarDayCell"_s).size(), 0) << "a day is a Tab stop of its own";
+    // The grid comes after the controls and before the agenda's Add.
+    EXPECT_EQ(names.indexOf(u"calendarMonthGrid"_s), names.indexOf(u"calendarNext"_s) + 1);
+    EXPECT_EQ(names.indexOf(u"calendarAdd"_s), names.indexOf(u"calendarMonthGrid"_s) + 1);
+    focuswalk::expectRingsAtEveryStop(stops, {u"calendarMonthGrid"_s});
+
+    // Tab on to the grid.
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        if (grid->hasActiveFocus()) {
+            return true;
+        }
+        realwindow::desktop().key(u"Tab"_s);
+        return false;
+    }));
+    // The grid's own ring (each day, a button, carries one too).
+    QQuickItem* ring = nullptr;
+    for (QQuickItem* child : grid->childItems()) {
+        ring = child->objectName() == u"focusRing"_s ? child : ring;
+    }
+    ASSERT_TRUE(ring);
+    // Where the ring stands: round the disc of the day the keyboard is on.
+    auto ringedDay = [&]() -> QString {
+        if (!ring->isVisible()) {
+            return {};
+        }
+        const QPointF centre = ring->mapToItem(grid, QPointF(ring->width() / 2, ring->height() / 2));
+        for (QQuickItem* cell : scene.cells()) {
+            const QRectF place = cell->mapRectToItem(grid, QRectF(0, 0, cell->width(), cell->height()));
+            if (place.contains(centre)) {
+                return cell->property("cell").toMap().value(u"day"_s).toString();
+            }
+        }
+        return {};
+    };
+    // Whether the screen shows the ring's top and bottom unlike the picture
+    // before the keyboard came.
+    auto ringShown = [&] {
+        const QImage now = picture();
+        const QRect area = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height())).toAlignedRect();
+        int unlike = 0;
+        for (const int y : {area.top() + 1, area.bottom() - 1}) {
+            const QRgb a = now.pixel(area.center().x(), y);
+            const QRgb b = start.pixel(area.center().x(), y);
+            unlike +=
+                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) >= 36;
+        }
+        return unlike == 2;
+    };
+    EXPECT_EQ(ringedDay(), u"2025-03-12"_s) << "the keyboard starts on the selected day";
+    EXPECT_TRUE(ringShown());
+
+    struct Press {
+        const char* key;
+        const char* day;
+        int month;
+    };
+    const Press presses[] = {{"Right", "2025-03-13", 3}, {"Down", "2025-03-20", 3}, {"Left", "2025-03-19", 3},
+                             {"Down", "2025-03-26", 3},  {"Down", "2025-04-02", 4}, {"Up", "2025-03-26", 3},
+                             {"Up", "2025-03-19", 3}};
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.key);
+        key(press.key);
+        ASSERT_TRUE(testsupport::runUntil(
+            [&] { return scene.model().keyDay().toString(Qt::ISODate) == QLatin1String(press.day); }));
+        EXPECT_EQ(scene.model().gridKey(), press.month);
+        ASSERT_TRUE(scene.settled());
+        EXPECT_EQ(ringedDay(), QLatin1String(press.day));
+        EXPECT_TRUE(ringShown());
+        EXPECT_TRUE(scene.drawn("calendarMonthGrid"));
+        EXPECT_EQ(scene.host.selected, QDateTime()) << "only a chosen day is selected";
+        if (press.month == 4) {
+            EXPECT_TRUE(view.screen().save(
+                testsupport::artefactPath(u"helvaneui-activity"_s, u"calendar-window-keys-april"_s)));
+        }
+    }
+    EXPECT_TRUE(
+        view.screen().save(testsupport::artefactPath(u"helvaneui-activity"_s, u"calendar-window-keys-march"_s)));
+
+    // Return and Space choose the day; the grid stays, drawn in place.
+    QSignalSpy fades(fade, SIGNAL(started()));
+    key("Return");
+    ASSERT_TRUE(testsupport::runUntil([&] { return scene.host.selected == QDate(2025, 3, 19).startOfDay(); }));
+    key("Left");
+    key("space");
+    ASSERT_TRUE(testsupport::runUntil([&] { return scene.host.selected == QDate(2025, 3, 18).startOfDay(); }));
+    ASSERT_TRUE(scene.settled());
+    EXPECT_EQ(fades.count(), 0) << "the grid faded in again for a day of its own month";
+    EXPECT_EQ(ringedDay(), u"2025-03-18"_s);
+    EXPECT_TRUE(grid->hasActiveFocus()) << "the keyboard stays on the grid";
+
+    // Tab leaves the grid for the agenda, and the ring goes.
+    realwindow::desktop().key(u"Tab"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return !grid->hasActiveFocus(); }));
+    EXPECT_FALSE(ring->isVisible());
+}
+
+namespace {
+
+class CalendarHeaderWindow : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+// At every width the calendar takes, with the year's longest month and
+// weekday names: the controls stay inside the view and are drawn, and the
+// month is drawn whole, with the year beside it, never over it.
+TEST_P(CalendarHeaderWindow, TheMonthAndYearNeverOverlapOrCutAndTheControlsFitTheView) {
+    if (!realwindow::runsInARealWindow()) {
+        GTEST_SKIP() << "runs on the test's own X server";
+    }
+    const int width = GetParam();
+    CalendarWindowScene scene(width);
     scene.model().selectDay(QDate(2025, 9, 10));
     ASSERT_TRUE(scene.settled());
     QQuickItem* calendar = scene.item("calendar");
     ASSERT_TRUE(calendar);
+    auto placed = [&](QQuickItem* shown) {
+        return shown->mapRectToItem(calendar, QRectF(0, 0, shown->width(), shown->height()));
+    };
     for (const char* name : {"calendarModePicker", "calendarPrevious", "calendarToday", "calendarNext"}) {
         SCOPED_TRACE(name);
         QQuickItem* control = scene.item(name);
         ASSERT_TRUE(control);
-        const QRectF at = control->mapRectToItem(calendar, QRectF(0, 0, control->width(), control->height()));
+        const QRectF at = placed(control);
+        EXPECT_GE(at.left(), 0);
         EXPECT_LE(at.right(), calendar->width()) << "runs past the view's right edge";
         EXPECT_TRUE(scene.drawn(name));
     }
-    EXPECT_TRUE(
-        scene.view().screen().save(testsupport::artefactPath(u"helvaneui-activity"_s, u"calendar-window-header"_s)));
+    QQuickItem* month = scene.item("calendarMonth");
+    QQuickItem* year = scene.item("calendarYear");
+    ASSERT_TRUE(month && year);
+    EXPECT_TRUE(scene.drawn("calendarMonth"));
+    EXPECT_FALSE(month->property("truncated").toBool()) << "the month is cut";
+    EXPECT_GE(month->width(), month->implicitWidth()) << "the month is cut";
+    EXPECT_LE(placed(month).right(), calendar->width());
+    if (year->isVisible()) {
+        EXPECT_FALSE(year->property("truncated").toBool()) << "the year is cut";
+        EXPECT_GE(placed(year).left(), placed(month).right()) << "the year is drawn over the month";
+        EXPECT_LE(placed(year).right(), calendar->width());
+        for (const char* name : {"calendarModePicker", "calendarPrevious"}) {
+            const QRectF control = placed(scene.item(name));
+            EXPECT_FALSE(control.intersects(placed(year))) << "the year runs into " << name;
+        }
+    }
+    for (const char* name : {"calendarModePicker", "calendarPrevious"}) {
+        EXPECT_FALSE(placed(scene.item(name)).intersects(placed(month))) << "the month runs into " << name;
+    }
+    EXPECT_TRUE(scene.view().screen().save(
+        testsupport::artefactPath(u"helvaneui-activity"_s, u"calendar-window-header-%1"_s.arg(width))));
 }
+
+INSTANTIATE_TEST_SUITE_P(Widths, CalendarHeaderWindow, ::testing::Values(320, 360, 400, 420, 520),
+                         [](const auto& info) { return std::to_string(info.param); });

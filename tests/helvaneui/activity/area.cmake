@@ -1,6 +1,8 @@
 # The views are drawn with the foundation's offscreen window, by the
 # software renderer and again by the hardware one.
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation/OffscreenWindow.cpp)
+# The calendar's Tab order is walked with the foundation's focus walk.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation/FocusWalk.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation)
 include(${CMAKE_CURRENT_LIST_DIR}/../hardware_renderer.cmake)
 # The orbs and marks in real windows on the test's own X server under the
@@ -13,8 +15,8 @@ pkg_check_modules(ACTIVITY_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::ACTIVITY_TEST_X11)
 # The task map's benchmark asks Qt Quick which items wait to be repainted.
 target_link_libraries(${TEST_TARGET} PRIVATE Qt6::QuickPrivate)
-set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-OrbWindow.*:CalendarWindow.*:NowWindow.*:NetworkWindow.*:DeckWindow.*:MapWindow.*:PagesWindow.*:HomeViewHeightWindow.*:ProjectViewHeightWindow.*")
-tavro_test_entry(${TEST_TARGET} window "OrbWindow.*:CalendarWindow.*:NowWindow.*:NetworkWindow.*:DeckWindow.*:MapWindow.*:PagesWindow.*:HomeViewHeightWindow.*:ProjectViewHeightWindow.*")
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-OrbWindow.*:CalendarWindow.*:Widths/CalendarHeaderWindow.*:NowWindow.*:NetworkWindow.*:DeckWindow.*:MapWindow.*:PagesWindow.*:HomeViewHeightWindow.*:ProjectViewHeightWindow.*")
+tavro_test_entry(${TEST_TARGET} window "OrbWindow.*:CalendarWindow.*:Widths/CalendarHeaderWindow.*:NowWindow.*:NetworkWindow.*:DeckWindow.*:MapWindow.*:PagesWindow.*:HomeViewHeightWindow.*:ProjectViewHeightWindow.*")
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
     TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
 set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
