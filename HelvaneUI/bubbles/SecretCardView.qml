@@ -94,6 +94,8 @@ Item {
                     echoMode: TextInput.Password
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhHiddenText | Qt.ImhNoPredictiveText
                     readOnly: root.Environment.isStaticRender
+                    // Tab reaches the field, which then shows its caret.
+                    activeFocusOnTab: !root.Environment.isStaticRender
                     font: SecretCardLooks.fieldFont
                     color: root.Environment.palette.primary
                     selectionColor: root.Environment.palette.connector

@@ -5,6 +5,7 @@
 // typed value that reaches the host and never the log.
 
 #include "Desktop.h"
+#include "FocusWalk.h"
 #include "OffscreenWindow.h"
 
 #include "HelvaneUI/bubbles/SecretCard.h"
@@ -283,6 +284,65 @@ TEST_F(SecretCardWindow, ATypedValueReachesTheHostAndNeverTheLog) {
     const QByteArray written = log.readAll();
     EXPECT_TRUE(written.contains("a line the log must hold")) << "the log was written";
     EXPECT_FALSE(written.contains(secret.toUtf8()));
+}
+
+// The card worked from the keyboard alone: Tab reaches the field, the zone
+// and "Cancel" in order, and "Save" once a value is typed; each button the
+// keyboard is on shows its ring on the screen, the field its caret, and
+// Space on "Save" hands the value over.
+TEST_F(SecretCardWindow, TabReachesTheFieldSaveTheZoneAndCancelInOrderAndSaveTakesSpace) {
+    waitDrawn();
+    view->requestActivate();
+    ASSERT_TRUE(testsupport::runUntil([&] { return view->isActive(); }));
+    const QRect window(view->mapToGlobal(QPoint(0, 0)), view->size());
+    // The window as drawn once it shows the last key's change; a caret
+    // that blinks is caught between two blinks.
+    int shot = 0;
+    auto picture = [&] {
+        QImage before;
+        QImage now;
+        EXPECT_TRUE(testsupport::runUntil([&] {
+            now = desktop.picture().copy(window);
+            const bool same = !before.isNull() && now == before;
+            before = now;
+            return same;
+        }));
+        now.save(testsupport::artefactPath(u"helvaneui-bubbles"_s, u"secret-tab-%1"_s.arg(shot++)));
+        return now;
+    };
+    auto pressTab = [&] { desktop.key(u"Tab"_s); };
+    auto names = [](const QList<focuswalk::Stop>& stops) {
+        QStringList reached;
+        for (const focuswalk::Stop& stop : stops) {
+            reached << stop.name;
+        }
+        return reached;
+    };
+
+    const QImage start = picture();
+    // "Save" takes no keyboard while there is nothing to save.
+    const QList<focuswalk::Stop> empty = focuswalk::walk(*view, pressTab, picture);
+    EXPECT_EQ(names(empty), (QStringList{u"secretField"_s, u"secretDrop"_s, u"secretCancel"_s}));
+    focuswalk::expectRingsAtEveryStop(empty, {});
+
+    QQuickItem* input = focuswalk::tabToField(*view, pressTab, u"secretField"_s);
+    ASSERT_TRUE(input) << "Tab never reaches the field";
+    EXPECT_TRUE(focuswalk::caretShown(
+        input, [&] { return desktop.picture().copy(window); }, start));
+    const QString secret = u"sk-live-7Qx93Vb"_s;
+    desktop.type(secret);
+    ASSERT_TRUE(testsupport::runUntil([&] { return input->property("text").toString() == secret; }));
+
+    // From the field on: "Save", the zone, "Cancel" and the field again;
+    // the walk ends on "Save", the first it reached.
+    const QList<focuswalk::Stop> typed = focuswalk::walk(*view, pressTab, picture);
+    EXPECT_EQ(names(typed), (QStringList{u"secretSave"_s, u"secretDrop"_s, u"secretCancel"_s, u"secretField"_s}));
+    focuswalk::expectRingsAtEveryStop(typed, {});
+    ASSERT_EQ(view->activeFocusItem(), item("secretSave"));
+    desktop.key(u"space"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return !handed.values.isEmpty(); }));
+    EXPECT_EQ(handed.values, QStringList{secret});
+    EXPECT_EQ(handed.chosen, 0) << "no key chose a file";
 }
 
 #include "SecretCardTest.moc"

@@ -5,10 +5,12 @@
 // properties, the page shows and hides inside the card on its spring, and
 // every button reaches the host once per click.
 
+#include "FocusWalk.h"
 #include "ViewWindow.h"
 
 #include "HelvaneUI/conversation/HandoffCardModel.h"
 #include "Platform/log/AppLog.h"
+#include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
 #include <QFile>
@@ -166,6 +168,83 @@ TEST_F(HandoffWindow, ThePageHidesAndShowsOnItsSpringAndEachButtonCallsOnce) {
     EXPECT_EQ(done, 2);
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(approved, 1);
+}
+
+namespace {
+
+QStringList stopNames(const QList<focuswalk::Stop>& stops) {
+    QStringList names;
+    for (const focuswalk::Stop& stop : stops) {
+        names << stop.name;
+    }
+    return names;
+}
+
+}  // namespace
+
+// The card worked from the keyboard alone: Tab reaches the code field and
+// then every button shown, in the order they stand, each button showing
+// its ring on the screen and the field its caret; "Enter" joins the order
+// once a code is typed and takes it with Space. A sign-in card's buttons
+// are reached in their order too.
+TEST_F(HandoffWindow, TabReachesTheFieldAndEveryButtonInOrderAndSpaceEntersTheCode) {
+    QQuickItem* mirror = one("handoffMirror");
+    ASSERT_TRUE(mirror);
+    ASSERT_TRUE(testsupport::runUntil([&] { return mirror->opacity() == 1 && mirror->scale() == 1; }));
+    view->requestActivate();
+    ASSERT_TRUE(testsupport::runUntil([&] { return view->isActive(); }));
+    // The halo breathes: a picture is taken once two frames were drawn
+    // since the key.
+    int shot = 0;
+    auto picture = [&] {
+        const int from = frames;
+        EXPECT_TRUE(testsupport::runUntil([&] { return frames >= from + 2; }));
+        const QImage now = desktop().picture().copy(windowRect());
+        now.save(testsupport::artefactPath(QStringLiteral("handoff-window"), QStringLiteral("tab-%1").arg(shot++)));
+        return now;
+    };
+    auto pressTab = [] { desktop().key(QStringLiteral("Tab")); };
+    const QImage start = picture();
+
+    // "Enter" takes no keyboard while there is no code to enter.
+    const QList<focuswalk::Stop> empty = focuswalk::walk(*view, pressTab, picture);
+    EXPECT_EQ(stopNames(empty), (QStringList{QStringLiteral("handoffSecret"), QStringLiteral("handoffHere"),
+                                             QStringLiteral("handoffOpen"), QStringLiteral("handoffCancel")}));
+    focuswalk::expectRingsAtEveryStop(empty, {});
+
+    QQuickItem* input = focuswalk::tabToField(*view, pressTab, QStringLiteral("handoffSecret"));
+    ASSERT_TRUE(input) << "Tab never reaches the code field";
+    EXPECT_TRUE(focuswalk::caretShown(
+        input, [&] { return desktop().picture().copy(windowRect()); }, start));
+    desktop().type(typedCode);
+    ASSERT_TRUE(testsupport::runUntil([&] { return input->property("length").toInt() == typedCode.size(); }));
+
+    const QList<focuswalk::Stop> typed = focuswalk::walk(*view, pressTab, picture);
+    EXPECT_EQ(stopNames(typed),
+              (QStringList{QStringLiteral("handoffMain"), QStringLiteral("handoffHere"), QStringLiteral("handoffOpen"),
+                           QStringLiteral("handoffCancel"), QStringLiteral("handoffSecret")}));
+    focuswalk::expectRingsAtEveryStop(typed, {});
+    ASSERT_EQ(view->activeFocusItem(), one("handoffMain"));
+    desktop().key(QStringLiteral("space"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !submitted.isEmpty(); }));
+    EXPECT_EQ(submitted, QStringList{typedCode});
+    ASSERT_TRUE(testsupport::runUntil([&] { return input->property("length").toInt() == 0; }));
+
+    model.setPrompt(prompt(QStringLiteral("login")));
+    ASSERT_TRUE(testsupport::runUntil([&] { return one("handoffApprove") != nullptr; }));
+    const QList<focuswalk::Stop> login = focuswalk::walk(*view, pressTab, picture);
+    QStringList order = stopNames(login);
+    // The walk starts wherever the keyboard was left; the order runs round.
+    const qsizetype field = order.indexOf(QStringLiteral("handoffSecret"));
+    ASSERT_GE(field, 0) << order.join(QStringLiteral(", ")).toStdString();
+    order = order.mid(field) + order.first(field);
+    EXPECT_EQ(order, (QStringList{QStringLiteral("handoffSecret"), QStringLiteral("handoffMain"),
+                                  QStringLiteral("handoffApprove"), QStringLiteral("handoffHere"),
+                                  QStringLiteral("handoffOpen"), QStringLiteral("handoffCancel")}));
+    focuswalk::expectRingsAtEveryStop(login, {});
+    EXPECT_EQ(opened, 0) << "no key opened the page";
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(approved, 0);
 }
 
 }  // namespace handoffwindow

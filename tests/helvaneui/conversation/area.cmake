@@ -4,6 +4,8 @@ target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Concurrent)
 # software renderer and again by the hardware one.
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation/OffscreenWindow.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation)
+# The cards' Tab order is walked with the foundation's focus walk.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../foundation/FocusWalk.cpp)
 include(${CMAKE_CURRENT_LIST_DIR}/../hardware_renderer.cmake)
 # The page and the cards in real windows (every test suite whose name ends
 # in "Window") on an X server of the entry's own under the
