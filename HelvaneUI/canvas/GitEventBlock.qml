@@ -26,16 +26,20 @@ Item {
         color: GitEventLooks.cardFill
     }
 
-    // Stopped while the block is hidden; shown again, it plays from the start.
-    FrameAnimation {
-        id: frames
+    // How far the picture has played, in seconds.
+    property real played: 0
+
+    // On the animation clock the program's other animations share. Stopped
+    // while the block is hidden; shown again, it plays from the start.
+    NumberAnimation {
         objectName: "gitEventFrames"
+        target: root
+        property: "played"
+        from: 0
+        to: GitEventLooks.playSeconds
+        duration: GitEventLooks.playSeconds * 1000
         running: !root.settled && !root.Environment.isStaticRender && root.visible
-        onTriggered: {
-            if (elapsedTime >= GitEventLooks.playSeconds) {
-                root.settled = true
-            }
-        }
+        onFinished: root.settled = true
     }
 
     RowLayout {
@@ -49,7 +53,7 @@ Item {
             id: picture
             objectName: "gitEventPicture"
             action: root.event.action
-            progress: root.settled || root.Environment.isStaticRender ? 1 : GitEventLooks.progressAt(frames.elapsedTime)
+            progress: root.settled || root.Environment.isStaticRender ? 1 : GitEventLooks.progressAt(root.played)
         }
 
         ColumnLayout {

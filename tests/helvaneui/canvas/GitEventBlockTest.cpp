@@ -13,6 +13,7 @@
 #include "HelvaneUI/foundation/LookColour.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/SteppedAnimations.h"
 
 #include <QPainter>
 #include <QQmlContext>
@@ -304,6 +305,35 @@ TEST_P(GitEventRender, ThePicturePlaysOnceAndRestsOnItsLastFrame) {
         << image.pixelColor((dot * ratio).toPoint()).name().toStdString();
     EXPECT_TRUE(image.save(testsupport::artefactPath(
         QStringLiteral("helvaneui-canvas"), QStringLiteral("git-event-%1").arg(QString::fromLatin1(GetParam().name)))));
+}
+
+// The picture plays on the animation clock: stepped by the test, it stands
+// midway after 0.6 s; hidden there it stops, and shown again it plays from
+// its start to its last frame.
+TEST(GitEventPlay, ItFollowsTheAnimationClockAndShownAgainPlaysFromTheStart) {
+    testsupport::SteppedAnimations clock;
+    GitEvent event = eventOf("merge", "helvane/fix-login", "main", 3, QStringLiteral("https://github.com/acme/p/7"));
+    GitEventScene view(event, {true, platform::DesktopAppearance::ColorScheme::dark, false, false});
+    QQuickItem* block = view.item();
+    QQuickItem* picture = blockscene::itemUnder(block, QStringLiteral("gitEventPicture"));
+    QObject* frames = view.scene.find("gitEventFrames");
+    ASSERT_TRUE(picture && frames);
+    const auto progress = [&] { return picture->property("progress").toDouble(); };
+    clock.step(std::chrono::milliseconds(600));
+    const double midway = progress();
+    EXPECT_NEAR(midway, GitEventLooks::progressAt(0.6), 0.02);
+    block->setVisible(false);
+    EXPECT_FALSE(frames->property("running").toBool()) << "a hidden block draws no frames";
+    clock.step(std::chrono::milliseconds(600));
+    EXPECT_EQ(progress(), midway) << "it stands still while hidden";
+    EXPECT_FALSE(block->property("settled").toBool());
+    block->setVisible(true);
+    clock.step(std::chrono::milliseconds(300));
+    EXPECT_NEAR(progress(), GitEventLooks::progressAt(0.3), 0.02) << "it plays again from the start";
+    clock.step(std::chrono::milliseconds(1400));
+    EXPECT_TRUE(block->property("settled").toBool());
+    EXPECT_EQ(progress(), 1);
+    EXPECT_FALSE(frames->property("running").toBool());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, GitEventRender, ::testing::ValuesIn(blockscene::fourLooks()), blockscene::lookName);
