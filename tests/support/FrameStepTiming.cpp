@@ -3,13 +3,24 @@
 #include <QtCore/private/qabstractanimation_p.h>
 
 namespace testsupport {
+namespace {
+
+// Holders alive at once (a fixture's and a test's): the animation clock
+// takes the real time back when the last one goes.
+int frameStepHolders = 0;
+
+}  // namespace
 
 FrameStepTiming::FrameStepTiming() {
-    QUnifiedTimer::instance(true)->setConsistentTiming(true);
+    if (frameStepHolders++ == 0) {
+        QUnifiedTimer::instance(true)->setConsistentTiming(true);
+    }
 }
 
 FrameStepTiming::~FrameStepTiming() {
-    QUnifiedTimer::instance(true)->setConsistentTiming(false);
+    if (--frameStepHolders == 0) {
+        QUnifiedTimer::instance(true)->setConsistentTiming(false);
+    }
 }
 
 }  // namespace testsupport

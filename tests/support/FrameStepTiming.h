@@ -7,6 +7,7 @@ namespace testsupport {
 // with Qt Quick's render loop ticking once a frame, an animation is drawn in
 // as many frames as its length holds steps, on a fast machine and on a
 // loaded one alike. The animations still run as the window draws them.
+// Holders may overlap; the real time comes back when the last one goes.
 class FrameStepTiming {
 public:
     FrameStepTiming();

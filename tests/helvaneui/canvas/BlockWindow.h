@@ -8,6 +8,7 @@
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 #include "support/FrameCount.h"
+#include "support/FrameStepTiming.h"
 #include "support/QmlLoading.h"
 
 #include <QQmlComponent>
@@ -21,8 +22,9 @@
 #include <memory>
 
 // A canvas block in a real window on the test's own X server under
-// openbox, drawn by OpenGL on Qt's render thread with animations on the
-// real clock; pictures of the screen are kept as artefacts.
+// openbox, drawn by OpenGL on Qt's render thread, every animation moving
+// on by one frame's step at each frame; pictures of the screen are kept as
+// artefacts.
 class BlockWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -78,6 +80,9 @@ protected:
         return screen;
     }
 
+    // Every animation moves on by one step a frame, so the frames that show
+    // one on its way are its own count, not the machine's speed.
+    testsupport::FrameStepTiming frameSteps;
     std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
     QQuickWindow window;
     // The scene, gone before the window.

@@ -1,11 +1,11 @@
 // The canvas column as a user meets it: a real window on the test's own X
 // server under a window manager (openbox), drawn by Qt Quick's OpenGL
-// renderer on its render thread with the animations on the real clock,
-// the pointer played through XTest. The blocks come in one after another;
-// the handle shows under the pointer; pressing on a block, holding and
-// dragging moves it, and the others spring to their slots; a quick click
-// on a button in a row presses the button and drags nothing. Pictures of
-// the screen are kept as artefacts.
+// renderer on its render thread, every animation moving on by one frame's
+// step at each frame, the pointer played through XTest. The blocks come in
+// one after another; the handle shows under the pointer; pressing on a
+// block, holding and dragging moves it, and the others spring to their
+// slots; a quick click on a button in a row presses the button and drags
+// nothing. Pictures of the screen are kept as artefacts.
 
 #include "CanvasDesktop.h"
 #include "CanvasProjects.h"
@@ -18,6 +18,7 @@
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/FrameStepTiming.h"
 #include "support/QmlLoading.h"
 
 #include <QPointer>
@@ -99,7 +100,7 @@ protected:
         return picture;
     }
 
-    // The canvas shown in the scene's column, revealed on the real clock to
+    // The canvas shown in the scene's column, revealed frame by frame to
     // its end, every row come fully in; null when it did not.
     CanvasColumnModel* reveal(QQuickItem* scene, const CanvasView& canvas) {
         QQuickItem* column = canvasscene::find(scene, QStringLiteral("column"));
@@ -110,13 +111,15 @@ protected:
         }
         const auto count = qsizetype(canvas.blocks().size());
         column->setProperty("view", QVariant::fromValue(CanvasViewValue(canvas)));
-        const bool revealed = testsupport::runUntil([&] {
-            const QList<QQuickItem*> entering = canvasscene::all(scene, QStringLiteral("rowContent"));
-            return model->entered() && model->heights().size() == count && entering.size() == count &&
-                   std::all_of(entering.begin(), entering.end(),
-                               [](QQuickItem* item) { return item->isVisible() && item->opacity() == 1; });
-        });
-        EXPECT_TRUE(revealed) << "the reveal ends";
+        const bool revealed = testsupport::runUntil(
+            [&] {
+                const QList<QQuickItem*> entering = canvasscene::all(scene, QStringLiteral("rowContent"));
+                return model->entered() && model->heights().size() == count && entering.size() == count &&
+                       std::all_of(entering.begin(), entering.end(),
+                                   [](QQuickItem* item) { return item->isVisible() && item->opacity() == 1; });
+            },
+            testsupport::realWork);
+        EXPECT_TRUE(revealed) << "the reveal ends (" << frames << " frames)";
         return revealed ? model : nullptr;
     }
     CanvasColumnModel* revealThree(QQuickItem* scene) { return reveal(scene, threeBlocks()); }
@@ -145,6 +148,9 @@ protected:
         }
     }
 
+    // Every animation moves on by one step a frame, so the frames that show
+    // one on its way are its own count, not the machine's speed.
+    testsupport::FrameStepTiming frameSteps;
     std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
     QQuickWindow window;
     // The scene, gone before the window.
@@ -344,8 +350,8 @@ TEST_F(CanvasColumnWindow, EveryViewPlaysInTheColumnAndItsCornersAreSmooth) {
             rolled << roll->property("progress").toDouble();
         }
     });
-    ASSERT_TRUE(testsupport::runUntil([&] { return dots[0]->y() > 5; }));
-    ASSERT_TRUE(testsupport::runUntil([&] { return dots[0]->y() < 2; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return dots[0]->y() > 5; }, testsupport::realWork));
+    ASSERT_TRUE(testsupport::runUntil([&] { return dots[0]->y() < 2; }, testsupport::realWork));
     EXPECT_GT(std::count_if(dotPlaces.begin(), dotPlaces.end(), [](double y) { return y > 0.5 && y < 9.5; }), 2)
         << "the dot travels through frames between";
 
@@ -355,7 +361,7 @@ TEST_F(CanvasColumnWindow, EveryViewPlaysInTheColumnAndItsCornersAreSmooth) {
     canvasscene::find(scene, QStringLiteral("column"))
         ->setProperty("view", QVariant::fromValue(CanvasViewValue(everyView(2, QStringLiteral("131")))));
     ASSERT_TRUE(roll) << "the same tile shows the new value";
-    ASSERT_TRUE(testsupport::runUntil([&] { return !rolled.isEmpty() && rolled.last() == 1; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !rolled.isEmpty() && rolled.last() == 1; }, testsupport::realWork));
     EXPECT_TRUE(std::any_of(rolled.begin(), rolled.end(), [](double progress) { return progress > 0 && progress < 1; }))
         << "frames came while the digits rolled";
     EXPECT_EQ(roll->property("value").toString(), QStringLiteral("131"));

@@ -1,27 +1,23 @@
 // The card, steps, chart and table blocks as a user sees them: a real
 // window on the test's own X server under a window manager (openbox),
-// drawn by Qt Quick's OpenGL renderer on its render thread, with
-// animations on the real clock. Pictures of the screen are kept as
-// artefacts: the chart risen to its values after its spring, and the
-// rounded corners of the card and the table smooth.
+// drawn by Qt Quick's OpenGL renderer on its render thread, every
+// animation moving on by one frame's step at each frame. Pictures of the
+// screen are kept as artefacts: the chart risen to its values after its
+// spring, and the rounded corners of the card and the table smooth.
 
 #include "BlockScene.h"
+#include "BlockWindow.h"
 #include "CanvasDesktop.h"
 
 #include "HelvaneUI/canvas/CanvasBlockValue.h"
 #include "HelvaneUI/canvas/CanvasContext.h"
-#include "HelvaneUI/canvas/ChartTableLooks.h"
-#include "HelvaneUI/foundation/Fonts.h"
-#include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
-#include "support/QmlLoading.h"
+#include "support/FrameStepClock.h"
 
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -35,10 +31,6 @@
 namespace {
 
 const QByteArray blocks = R"(
-import QtQuick
-import HelvaneUI
-Item {
-    anchors.fill: parent
     Column {
         x: 20; y: 20; width: 320; spacing: 14
         CanvasCard { objectName: "card"; width: parent.width
@@ -53,7 +45,6 @@ Item {
         CanvasTable { objectName: "table"; width: parent.width; columns: ["Service", "State", "Cost"]
                       rows: [["api", "**up**", "12"], ["web", "`degraded`", "7.50"], ["db", "up"]] }
     }
-}
 )";
 
 // Pixels of the area between the outside's grey and the inside's: a curve
@@ -72,41 +63,13 @@ int partlyCoveredBetween(const QImage& picture, QRect area, int outside, int ins
     return partly;
 }
 
-class CanvasWindow : public ::testing::Test {
+class CanvasWindow : public BlockWindow {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(qEnvironmentVariable("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        ASSERT_EQ(canvasdesktop::start(), QString());
-        ASSERT_TRUE(Fonts::loadBundledFamily().ok());
-    }
-
-    QRect onScreen(QQuickItem* item) const {
-        const QPointF origin = item->mapToScene(QPointF(0, 0));
-        return QRect(window.mapToGlobal(origin.toPoint()), item->size().toSize());
-    }
-    QQuickItem* named(const char* name) const {
-        auto* item = root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-        EXPECT_TRUE(item) << name;
-        return item;
-    }
-
-    std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
-    QQuickWindow window;
-    // The scene, gone before the window.
-    std::unique_ptr<QObject> root;
+    using BlockWindow::named;
+    QQuickItem* named(const char* name) const { return named(QString::fromLatin1(name)); }
 };
 
 TEST_F(CanvasWindow, TheBlocksDrawAndTheChartRisesToItsValues) {
-    window.setTitle(QStringLiteral("Canvas blocks"));
-    window.resize(360, 720);
-    window.setColor(Qt::black);
-    WindowEnvironment::of(&window)->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
-    QQmlComponent component(engine.get());
-    component.setData(blocks, QUrl());
-    root.reset(component.create());
-    ASSERT_TRUE(root) << component.errorString().toStdString();
-    auto* rootItem = qobject_cast<QQuickItem*>(root.get());
-    rootItem->setParentItem(window.contentItem());
     // Each frame drawn: on which thread, and how far the chart had risen.
     std::atomic<bool> renderThread = false;
     QObject::connect(
@@ -120,21 +83,16 @@ TEST_F(CanvasWindow, TheBlocksDrawAndTheChartRisesToItsValues) {
             rises << chart->property("rise").toDouble();
         }
     });
-    window.show();
+    show(QStringLiteral("Canvas blocks"), QSize(360, 720), blocks);
+    ASSERT_FALSE(HasFatalFailure());
     chart = named("chart");
     ASSERT_TRUE(chart);
-    ASSERT_TRUE(testsupport::runUntil([&] { return !canvasdesktop::desktop().windowPlace(window.title()).isEmpty(); }));
-    ASSERT_TRUE(window.rendererInterface());
-    EXPECT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
-    // The rise runs on the real clock to its end (1 once the spring has
-    // settled), through frames between.
-    QElapsedTimer shown;
-    shown.start();
-    const qint64 riseMs = ChartTableLooks::chartRise().delayMs + ChartTableLooks::chartRise().durationMs;
-    ASSERT_TRUE(testsupport::runUntil([&] { return shown.elapsed() > riseMs && !rises.isEmpty() && rises.last() == 1; },
-                                      std::chrono::milliseconds(10000)));
+    // The rise runs to its end (1 once the spring has settled) through
+    // frames between.
+    ASSERT_TRUE(testsupport::runUntil([&] { return !rises.isEmpty() && rises.last() == 1; }, testsupport::realWork))
+        << rises.size() << " frames";
     EXPECT_TRUE(renderThread) << "drawn on Qt's render thread";
-    EXPECT_TRUE(std::any_of(rises.begin(), rises.end(), [](double rise) { return rise > 0 && rise < 1; }))
+    EXPECT_GE(std::count_if(rises.begin(), rises.end(), [](double rise) { return rise > 0 && rise < 1; }), 2)
         << "frames came while the values rose";
     // Two more frames, so that the last one shows the end of the rise.
     const qsizetype frames = rises.size();
@@ -180,10 +138,6 @@ TEST_F(CanvasWindow, TheBlocksDrawAndTheChartRisesToItsValues) {
 }
 
 const QByteArray conversation = R"(
-import QtQuick
-import HelvaneUI
-Item {
-    anchors.fill: parent
     Column {
         x: 20; y: 20; width: 440; spacing: 18
         BubbleBlock { objectName: "bubbleBlock"; width: parent.width; context: canvasContext; tone: "idea"
@@ -191,11 +145,10 @@ Item {
                       chips: ["Split it", "Ship everything Friday"] }
         IdeasBlock { objectName: "ideas"; width: parent.width; context: canvasContext; block: ideasBlock }
     }
-}
 )";
 
 // The speech bubble and the ideas wall in a real window: the reveal, the
-// pop-in, the chips' and the notes' entrances play on the real clock and
+// pop-in, the chips' and the notes' entrances play frame by frame and
 // settle; clicks through the X server's test extension reach the host.
 TEST_F(CanvasWindow, TheBubbleAndTheIdeasPlayAndAnswerClicks) {
     auto sent = std::make_shared<QStringList>();
@@ -210,31 +163,29 @@ TEST_F(CanvasWindow, TheBubbleAndTheIdeasPlayAndAnswerClicks) {
     engine->rootContext()->setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(context));
     engine->rootContext()->setContextProperty(QStringLiteral("ideasBlock"),
                                               QVariant::fromValue(CanvasBlockValue(CanvasBlock(ideas))));
-    window.setTitle(QStringLiteral("Conversation blocks"));
-    window.resize(480, 520);
-    window.setColor(Qt::black);
-    WindowEnvironment::of(&window)->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
-    QQmlComponent component(engine.get());
-    component.setData(conversation, QUrl());
-    root.reset(component.create());
-    ASSERT_TRUE(root) << component.errorString().toStdString();
-    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
-    QQuickItem* bubble = named("bubbleBlock");
-    QQuickItem* wall = named("ideas");
-    QQuickItem* text = named("bubbleText");
-    ASSERT_TRUE(bubble && wall && text);
+    // The text is written out and the notes come in on the program's clock,
+    // which moves with the animations' here.
+    const testsupport::FrameStepClock clock;
     // What each frame showed of the pop-in, the reveal and the entrances.
     QList<double> pops;
     QList<int> revealed;
     QList<int> notes;
+    QQuickItem* bubble = nullptr;
+    QQuickItem* wall = nullptr;
+    QQuickItem* text = nullptr;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
-        pops << bubble->property("popOpacity").toDouble();
-        revealed << int(text->property("visibleText").toString().size());
-        notes << wall->property("shownNotes").toInt();
+        if (bubble && wall && text) {
+            pops << bubble->property("popOpacity").toDouble();
+            revealed << int(text->property("visibleText").toString().size());
+            notes << wall->property("shownNotes").toInt();
+        }
     });
-    window.show();
-    ASSERT_TRUE(testsupport::runUntil([&] { return !canvasdesktop::desktop().windowPlace(window.title()).isEmpty(); }));
-    EXPECT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    show(QStringLiteral("Conversation blocks"), QSize(480, 520), conversation);
+    ASSERT_FALSE(HasFatalFailure());
+    bubble = named("bubbleBlock");
+    wall = named("ideas");
+    text = named("bubbleText");
+    ASSERT_TRUE(bubble && wall && text);
     QQuickItem* chips = named("bubbleChips");
     QQuickItem* lastChip = blockscene::itemUnder(chips, QStringLiteral("replyChip1"));
     QQuickItem* lastNote = blockscene::itemUnder(wall, QStringLiteral("ideaNote2"));
@@ -245,7 +196,8 @@ TEST_F(CanvasWindow, TheBubbleAndTheIdeasPlayAndAnswerClicks) {
             return !pops.isEmpty() && pops.last() == 1 && revealed.last() == whole && lastChip->opacity() == 1 &&
                    lastNote->opacity() == 1 && lastNote->scale() == 1;
         },
-        std::chrono::milliseconds(10000)));
+        testsupport::realWork))
+        << pops.size() << " frames";
     EXPECT_TRUE(std::any_of(pops.begin(), pops.end(), [](double pop) { return pop > 0 && pop < 1; }))
         << "frames came while the bubble popped in";
     EXPECT_TRUE(std::any_of(revealed.begin(), revealed.end(), [&](int shown) { return shown > 0 && shown < whole; }))
@@ -282,13 +234,8 @@ TEST_F(CanvasWindow, TheBubbleAndTheIdeasPlayAndAnswerClicks) {
 }
 
 const QByteArray repository = R"(
-import QtQuick
-import HelvaneUI
-Item {
-    anchors.fill: parent
     RepositoryTreeBlock { objectName: "repository"; x: 20; y: 20; width: 400
                           context: canvasContext; folder: canvasFolder; highlight: "login" }
-}
 )";
 
 QCoro::Task<std::optional<RepoGraph>> windowGraph(RepoGraph graph) {
@@ -321,21 +268,17 @@ TEST_F(CanvasWindow, TheRepositoryTreeLoadsAndItsLitBranchPulses) {
     const CanvasContext context(provider, {}, {roots.path()});
     engine->rootContext()->setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(context));
     engine->rootContext()->setContextProperty(QStringLiteral("canvasFolder"), roots.filePath(QStringLiteral("site")));
-    window.setTitle(QStringLiteral("Repository block"));
-    window.resize(440, 360);
-    window.setColor(Qt::black);
-    WindowEnvironment::of(&window)->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
-    QQmlComponent component(engine.get());
-    component.setData(repository, QUrl());
-    root.reset(component.create());
-    ASSERT_TRUE(root) << component.errorString().toStdString();
-    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
-    QQuickItem* block = named("repository");
-    ASSERT_TRUE(block);
+    // The lit row beats on the program's clock, which moves with the
+    // animations' here.
+    const testsupport::FrameStepClock clock;
     // The lit row's scale in each frame drawn once the tree is in.
     QList<double> scales;
+    QQuickItem* block = nullptr;
     QQuickItem* lit = nullptr;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        if (!block) {
+            return;
+        }
         if (!lit) {
             for (QQuickItem* row : blockscene::namedUnder(block, QStringLiteral("branchRow"))) {
                 if (row->property("on").toBool() && row->isVisible()) {
@@ -347,16 +290,18 @@ TEST_F(CanvasWindow, TheRepositoryTreeLoadsAndItsLitBranchPulses) {
             scales << lit->property("pulseScale").toDouble();
         }
     });
-    window.show();
-    ASSERT_TRUE(testsupport::runUntil([&] { return !canvasdesktop::desktop().windowPlace(window.title()).isEmpty(); }));
-    EXPECT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    show(QStringLiteral("Repository block"), QSize(440, 360), repository);
+    ASSERT_FALSE(HasFatalFailure());
+    block = named("repository");
+    ASSERT_TRUE(block);
     ASSERT_TRUE(testsupport::runUntil(
         [&] {
             window.update();
             return scales.size() > 10 && std::any_of(scales.begin(), scales.end(), [](double s) { return s > 1.01; }) &&
                    scales.last() == 1;
         },
-        std::chrono::milliseconds(10000)));
+        testsupport::realWork))
+        << scales.size() << " frames";
     EXPECT_TRUE(std::any_of(scales.begin(), scales.end(), [](double s) { return s > 1 && s < 1.02; }))
         << "frames came while the row swelled";
     const qsizetype frames = scales.size();
@@ -381,10 +326,6 @@ TEST_F(CanvasWindow, TheRepositoryTreeLoadsAndItsLitBranchPulses) {
 }
 
 const QByteArray liveBlocks = R"(
-import QtQuick
-import HelvaneUI
-Item {
-    anchors.fill: parent
     Column {
         x: 20; y: 20; width: 400; spacing: 16
         CostsBlock { objectName: "costs"; width: parent.width; context: canvasContext; project: "site" }
@@ -395,7 +336,6 @@ Item {
             HomePin { objectName: "clockPin"; pin: "clock" }
         }
     }
-}
 )";
 
 QCoro::Task<QString> windowLedger() {
@@ -425,30 +365,25 @@ TEST_F(CanvasWindow, TheLiveBlocksLoadTheBarsRiseAndTheClockTurnsOnTheMinute) {
     provider.mastersThread = windowThread;
     const CanvasContext context(provider, {}, {});
     engine->rootContext()->setContextProperty(QStringLiteral("canvasContext"), QVariant::fromValue(context));
-    window.setTitle(QStringLiteral("Live blocks"));
-    window.resize(440, 640);
-    window.setColor(Qt::black);
-    WindowEnvironment::of(&window)->setColorScheme(platform::DesktopAppearance::ColorScheme::dark);
-    QQmlComponent component(engine.get());
-    component.setData(liveBlocks, QUrl());
-    root.reset(component.create());
-    ASSERT_TRUE(root) << component.errorString().toStdString();
-    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
-    QQuickItem* costs = named("costs");
-    ASSERT_TRUE(costs);
     QList<double> rises;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
-                     [&] { rises << costs->property("rise").toDouble(); });
-    window.show();
-    ASSERT_TRUE(testsupport::runUntil([&] { return !canvasdesktop::desktop().windowPlace(window.title()).isEmpty(); }));
-    EXPECT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    QQuickItem* costs = nullptr;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        if (costs) {
+            rises << costs->property("rise").toDouble();
+        }
+    });
+    show(QStringLiteral("Live blocks"), QSize(440, 640), liveBlocks);
+    ASSERT_FALSE(HasFatalFailure());
+    costs = named("costs");
+    ASSERT_TRUE(costs);
     ASSERT_TRUE(testsupport::runUntil(
         [&] {
             window.update();
             return !rises.isEmpty() && rises.last() == 1 &&
                    blockscene::namedUnder(named("masters"), QStringLiteral("mastersBubble")).size() == 2;
         },
-        std::chrono::milliseconds(10000)));
+        testsupport::realWork))
+        << rises.size() << " frames";
     EXPECT_TRUE(std::any_of(rises.begin(), rises.end(), [](double rise) { return rise > 0 && rise < 1; }))
         << "frames came while the bars rose";
     const qsizetype frames = rises.size();

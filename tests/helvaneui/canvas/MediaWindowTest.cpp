@@ -1,9 +1,9 @@
 // The media block as a user meets it: a picture, a looping video and a
 // sound in a real window on the test's own X server under openbox, drawn by
-// OpenGL on Qt's render thread with animations on the real clock; the play
-// button pressed through the X server's test extension, the sound heard at
-// the output of a sound server of the test's own. Pictures of the screen
-// are kept as artefacts.
+// OpenGL on Qt's render thread with animations moving on by a frame's step
+// at each frame; the play button pressed through the X server's test
+// extension, the sound heard at the output of a sound server of the test's
+// own. Pictures of the screen are kept as artefacts.
 
 #include "BlockScene.h"
 #include "BlockWindow.h"

@@ -1,8 +1,8 @@
 // The mail, compare, timeline and code blocks, and the workspace blocks
 // (the worktree diff, the git event, the skills, activity and health
-// blocks), as a user meets them: a real
-// window on the test's own X server under openbox, drawn by OpenGL on Qt's
-// render thread with animations on the real clock, clicked through the X
+// blocks), as a user meets them: a real window on the test's own X server
+// under openbox, drawn by OpenGL on Qt's render thread, every animation
+// moving on by one frame's step at each frame, clicked through the X
 // server's test extension. Pictures of the screen are kept as artefacts.
 
 #include "BlockScene.h"
@@ -18,6 +18,7 @@
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/FrameStepClock.h"
 #include "support/QmlLoading.h"
 #include "support/XClipboard.h"
 
@@ -81,7 +82,7 @@ TEST_F(RichBlockWindow, TheMailSendsCopiesToTheClipboardAndSaysWhenNoMailAppTook
     QQuickItem* body = named(QStringLiteral("mailBody"));
     ASSERT_TRUE(body);
     ASSERT_TRUE(testsupport::runUntil([&] { return body->property("visibleText").toString() == mail.body; },
-                                      std::chrono::milliseconds(10000)));
+                                      testsupport::realWork));
     settledPicture(QStringLiteral("mail"));
 
     clickOn(named(QStringLiteral("mailButton_send")));
@@ -147,7 +148,8 @@ TEST_F(RichBlockWindow, TheDecisionTimelineAndCodePlaySettleAndAnswer) {
         growths << timelineView->property("drawn").toDouble();
     });
     ASSERT_TRUE(testsupport::runUntil([&] { return !glows.isEmpty() && glows.last() == 1 && growths.last() == 1; },
-                                      std::chrono::milliseconds(10000)));
+                                      testsupport::realWork))
+        << glows.size() << " frames";
     EXPECT_TRUE(std::any_of(glows.begin(), glows.end(), [](double glow) { return glow > 0 && glow < 1; }))
         << "frames came while the pick lit up";
     EXPECT_TRUE(std::any_of(growths.begin(), growths.end(), [](double drawn) { return drawn > 0 && drawn < 1; }))
@@ -203,6 +205,10 @@ TEST_F(RichBlockWindow, ADiffRowOpensAndDiscardWithUncommittedEditsTakesTwoPress
     diff.uncommitted = true;
     CanvasProvider provider;
     provider.worktreeDiff = [diff](const QString&) { return givenDiff(diff); };
+    // The press-again window runs on the program's clock, which moves with
+    // the frames here: a busy machine's slow picture between the two presses
+    // takes none of it.
+    const testsupport::FrameStepClock clock;
     engine->rootContext()->setContextProperty(QStringLiteral("worktree"), roots.filePath(QStringLiteral("fix-login")));
     show(QStringLiteral("Diff block"), QSize(520, 420),
          R"(DiffBlock { objectName: "diff"; x: 20; y: 20; width: 480; context: canvasContext; path: worktree })",
@@ -252,10 +258,11 @@ TEST_F(RichBlockWindow, TheGitEventPlaysOnceAndRestsOnItsFinalFrame) {
     QObject::connect(&window, &QQuickWindow::afterAnimating, &window,
                      [&] { progress << picture->property("progress").toDouble(); });
     QQuickItem* block = named(QStringLiteral("gitEvent"));
-    ASSERT_TRUE(testsupport::runUntil([&] { return block->property("settled").toBool(); }));
-    // However few frames a busy machine draws in its 1.6 s, one came while
-    // the curve grew: it played rather than jumped to its end.
-    EXPECT_GE(std::count_if(progress.begin(), progress.end(), [](double at) { return at > 0.05 && at < 0.95; }), 1)
+    ASSERT_TRUE(testsupport::runUntil([&] { return block->property("settled").toBool(); }, testsupport::realWork))
+        << progress.size() << " frames";
+    // It plays on the animation clock, one step a frame here: the frames of
+    // its 1.6 s show the curve growing rather than jumping to its end.
+    EXPECT_GE(std::count_if(progress.begin(), progress.end(), [](double at) { return at > 0.05 && at < 0.95; }), 2)
         << "frames came while the curve grew";
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     QObject* frames = root->findChild<QObject*>(QStringLiteral("gitEventFrames"));
