@@ -22,48 +22,67 @@ ColumnLayout {
     readonly property bool meeting: full.pane !== SetupKinds.Script
 
     spacing: sizes.fullSpacing
+    // A status that does not fit on one line beside every choice of the
+    // header takes a line of its own under it, so no choice gives way to it.
+    readonly property bool statusBeside: header.status.length === 0 || SetupLook.fitsBeside(
+        headerRow.width, [modes.implicitWidth, SetupLook.partsWidth(choicesRoom.wanted, sizes.fullHeaderSpacing),
+                          full.keyForget ? keyForget.implicitWidth : -1, actions.buttonsWidth,
+                          statusMetrics.advanceWidth + sizes.headerSpacing], sizes.fullHeaderSpacing)
+
+    TextMetrics {
+        id: statusMetrics
+        font.family: Fonts.family
+        font.pixelSize: Math.round(root.sizes.statusSize)
+        text: root.header.status
+    }
 
     RowLayout {
+        id: headerRow
         Layout.fillWidth: true
         spacing: root.sizes.fullHeaderSpacing
 
-        Repeater {
-            model: root.header.modes
-            // Qt 6.4's linter does not see the ids of the enclosing file inside an
-            // inline delegate; they resolve at run time.
-            // qmllint disable unqualified
-            delegate: T.AbstractButton {
-                id: modeButton
-                required property var modelData
-                objectName: modelData.name
-                hoverEnabled: !Environment.isStaticRender
-                leftPadding: root.sizes.modePaddingH
-                rightPadding: root.sizes.modePaddingH
-                topPadding: root.sizes.modePaddingV
-                bottomPadding: root.sizes.modePaddingV
-                implicitWidth: implicitContentWidth + leftPadding + rightPadding
-                implicitHeight: implicitContentHeight + topPadding + bottomPadding
-                text: modelData.title
-                font.family: Fonts.family
-                font.pixelSize: Math.round(root.sizes.modeTitleSize)
-                font.weight: Font.DemiBold
-                Accessible.name: text
-                onClicked: root.model.chooseMode(modelData.mode)
-                contentItem: Text {
-                    textFormat: Text.PlainText
-                    text: modeButton.modelData.title
-                    color: modeButton.modelData.colour
-                    font: modeButton.font
-                }
-                background: Rectangle {
-                    radius: height / 2
-                    color: modeButton.modelData.fill
+        Row {
+            id: modes
+            spacing: root.sizes.fullHeaderSpacing
+
+            Repeater {
+                model: root.header.modes
+                // Qt 6.4's linter does not see the ids of the enclosing file inside an
+                // inline delegate; they resolve at run time.
+                // qmllint disable unqualified
+                delegate: T.AbstractButton {
+                    id: modeButton
+                    required property var modelData
+                    objectName: modelData.name
+                    hoverEnabled: !Environment.isStaticRender
+                    leftPadding: root.sizes.modePaddingH
+                    rightPadding: root.sizes.modePaddingH
+                    topPadding: root.sizes.modePaddingV
+                    bottomPadding: root.sizes.modePaddingV
+                    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                    text: modelData.title
+                    font.family: Fonts.family
+                    font.pixelSize: Math.round(root.sizes.modeTitleSize)
+                    font.weight: Font.DemiBold
+                    Accessible.name: text
+                    onClicked: root.model.chooseMode(modelData.mode)
+                    contentItem: Text {
+                        textFormat: Text.PlainText
+                        text: modeButton.modelData.title
+                        color: modeButton.modelData.colour
+                        font: modeButton.font
+                    }
+                    background: Rectangle {
+                        radius: height / 2
+                        color: modeButton.modelData.fill
+                    }
                 }
             }
         }
-        // The choices of the header give way before the status, sign-in,
-        // Start and close do: whole, from their end, never cut through a
-        // word.
+        // On a card too narrow for every choice, the choices give way
+        // before sign-in, Start and close do: whole, from their end, never
+        // cut through a word.
         Item {
             id: choicesRoom
             objectName: "fullChoices"
@@ -158,6 +177,7 @@ ColumnLayout {
         // The saved key's button is never cut: it is a whole action, not a
         // choice that can give way.
         StyledButton {
+            id: keyForget
             objectName: "fullKeyForget"
             visible: root.full.keyForget
             buttonStyle: ButtonKinds.Quiet
@@ -165,10 +185,20 @@ ColumnLayout {
             onClicked: root.model.forgetKey()
         }
         SetupActions {
+            id: actions
             Layout.fillWidth: true
             spacing: root.sizes.fullHeaderSpacing
             model: root.model
+            statusBeside: root.statusBeside
+            statusWraps: false
         }
+    }
+
+    SetupStatus {
+        objectName: "status"
+        Layout.fillWidth: true
+        visible: !root.statusBeside
+        model: root.model
     }
 
     SetupEditor {

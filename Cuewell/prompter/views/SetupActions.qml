@@ -12,26 +12,29 @@ RowLayout {
     readonly property var header: model.header
     readonly property var sizes: SetupLook.sizes
 
-    Text {
+    // False where the card draws the status on a line of its own.
+    property bool statusBeside: true
+    // False where the card puts the status here only when it fits on one
+    // line.
+    property bool statusWraps: true
+    // The width of the buttons, without the status.
+    readonly property real buttonsWidth: SetupLook.partsWidth(
+        [root.header.signIn.length > 0 ? signIn.implicitWidth : -1, start.implicitWidth, close.implicitWidth], spacing)
+
+    SetupStatus {
         objectName: "status"
         Layout.fillWidth: true
         Layout.leftMargin: root.sizes.headerSpacing
-        visible: root.header.status.length > 0
-        textFormat: Text.PlainText
-        text: root.header.status
-        color: root.header.statusColour
-        font.family: Fonts.family
-        font.pixelSize: Math.round(root.sizes.statusSize)
-        horizontalAlignment: Text.AlignRight
-        // Read whole, never cut: a long status takes the lines it needs,
-        // and the header's choices give way to it.
-        wrapMode: Text.Wrap
+        visible: root.statusBeside && root.header.status.length > 0
+        wrapMode: root.statusWraps ? Text.Wrap : Text.NoWrap
+        model: root.model
     }
     Item {
         Layout.fillWidth: true
-        visible: root.header.status.length === 0
+        visible: !root.statusBeside || root.header.status.length === 0
     }
     StyledButton {
+        id: signIn
         objectName: "signIn"
         Layout.minimumWidth: implicitWidth
         visible: root.header.signIn.length > 0
@@ -40,6 +43,7 @@ RowLayout {
         onClicked: root.model.signIn()
     }
     StyledButton {
+        id: start
         objectName: "start"
         Layout.minimumWidth: implicitWidth
         buttonStyle: ButtonKinds.Pearl
@@ -48,6 +52,7 @@ RowLayout {
         onClicked: root.model.start()
     }
     StyledButton {
+        id: close
         objectName: "close"
         Layout.minimumWidth: implicitWidth
         buttonStyle: ButtonKinds.Quiet

@@ -184,3 +184,8 @@ double SetupLook::partsWidth(const QList<double>& widths, double spacing) {
     }
     return parts > 0 ? total + spacing * (parts - 1) : 0;
 }
+
+bool SetupLook::fitsBeside(double room, const QList<double>& widths, double spacing) {
+    // A hair of rounding in the layout's widths is not a lack of room.
+    return partsWidth(widths, spacing) <= room + 0.5;
+}

@@ -49,6 +49,9 @@ public:
     Q_INVOKABLE static QList<bool> wholeParts(const QList<double>& widths, double spacing, double room);
     // How wide the row is with every part asked for.
     Q_INVOKABLE static double partsWidth(const QList<double>& widths, double spacing);
+    // Whether a row of parts (below 0 for a part not asked for) fits in
+    // that room, with the spacing between shown parts.
+    Q_INVOKABLE static bool fitsBeside(double room, const QList<double>& widths, double spacing);
     // Panes swap, the options open and close, the list of earlier briefs
     // opens: an ease-out of 0.15 s.
     static Motion paneMotion() { return Motion::easeOut(0.15); }

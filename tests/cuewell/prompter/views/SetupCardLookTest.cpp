@@ -186,6 +186,15 @@ TEST(SetupLook, ChoicesGiveWayWholeFromTheirEnd) {
     EXPECT_DOUBLE_EQ(SetupLook::partsWidth({-1}, 6), 0);
 }
 
+// A status goes beside the header's parts only where all of them and it
+// fit on one line.
+TEST(SetupLook, AStatusFitsBesideWhereEveryPartAndItHaveRoom) {
+    EXPECT_TRUE(SetupLook::fitsBeside(232, {60, 40, 120}, 6));
+    EXPECT_TRUE(SetupLook::fitsBeside(231.6, {60, 40, 120}, 6)) << "rounding of the layout";
+    EXPECT_FALSE(SetupLook::fitsBeside(231, {60, 40, 120}, 6));
+    EXPECT_TRUE(SetupLook::fitsBeside(186, {60, -1, 120}, 6)) << "a part not asked for takes no room";
+}
+
 TEST(SetupChoices, TheNextModelWrapsAndAMissingModelGivesTheFirst) {
     const QList<PrompterModel> offered = models({PrompterModel::haiku, PrompterModel::sonnet, PrompterModel::codex});
     PrompterModel current = PrompterModel::sonnet;

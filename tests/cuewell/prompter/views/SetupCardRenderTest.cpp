@@ -194,10 +194,11 @@ TEST_P(SetupCardLooks, EveryFormModeAndPaneDraws) {
 INSTANTIATE_TEST_SUITE_P(SetupCardRender, SetupCardLooks, testing::ValuesIn(PanelRender::everyLook()),
                          PanelRender::testName);
 
-// However long the status beside them, the full form's header choices are
-// drawn whole or not at all: "Hearing: On-device · free" is never cut
-// through a word, and the status itself is read whole.
-TEST(SetupCardRender, TheHeadersChoicesGiveWayWholeToALongStatus) {
+// However long the status, the full form's header keeps every choice
+// whole and pressable ("Hearing: On-device · free" and the key field
+// included): a status that does not fit on one line beside them takes a
+// line of its own under the header, and is read whole.
+TEST(SetupCardRender, TheHeadersChoicesStayWholeBesideOrAboveALongStatus) {
     const QString sentence = QStringLiteral("Couldn't start the prompter's AI: Claude Code isn't signed in.");
     const QStringList statuses{QString(), QStringLiteral("Starting…"), sentence, sentence + u' ' + sentence,
                                sentence + u' ' + sentence + u' ' + sentence};
@@ -215,15 +216,16 @@ TEST(SetupCardRender, TheHeadersChoicesGiveWayWholeToALongStatus) {
         for (const char* name : {"fullLanguage", "scriptFocus", "cues", "fullHearing", "fullVoice", "fullKeyField"}) {
             QQuickItem* choice = render.find(name);
             ASSERT_TRUE(choice) << name;
-            if (!showing(choice)) {
+            if (!choice->isVisible()) {
                 continue;
             }
+            EXPECT_TRUE(showing(choice) && choice->isEnabled()) << name << " gave way";
             EXPECT_LE(choice->mapToScene(QPointF(choice->width(), 0)).x(), end + 0.5) << name << " is cut";
             EXPECT_GE(choice->width(), choice->implicitWidth() - 0.5) << name << " is squeezed";
         }
-        if (status.size() < 20) {
-            EXPECT_TRUE(showing(render.find("fullHearing"))) << "a short status leaves the hearing choice room";
-        }
+        const auto middle = [](QQuickItem* item) { return item->mapToScene(QPointF(0, item->height() / 2)).y(); };
+        EXPECT_NEAR(middle(render.find("start")), middle(render.find("fullLanguage")), 3)
+            << "Start stays on the line of the choices";
         if (!status.isEmpty()) {
             QQuickItem* said = nullptr;
             for (QQuickItem* item : itemsNamed(render.find("fullSetup"), "status")) {
