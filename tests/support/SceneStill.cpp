@@ -30,6 +30,8 @@ bool loadsUnder(const QQuickItem* item) {
     return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) { return loadsUnder(child); });
 }
 
+}  // namespace
+
 bool animationsRun() {
     // The clock of every running animation, the declarative ones (Behavior,
     // Transition, the Animation types, the flicking of views) and the C++
@@ -42,8 +44,6 @@ bool animationsRun() {
     QQmlAnimationTimer* declarative = QQmlAnimationTimer::instance(false);
     return declarative && declarative->hasStartAnimationPending();
 }
-
-}  // namespace
 
 bool sceneStill(QQuickWindow& window) {
     if (animationsRun()) {

@@ -6,6 +6,9 @@ class QQuickWindow;
 
 namespace testsupport {
 
+// Whether an animation, behaviour or transition runs or is about to start
+// on the GUI thread's animation clock, in any window.
+bool animationsRun();
 // Whether nothing in the window is about to change what it draws: no
 // animation, behaviour or transition running or about to start on the GUI
 // thread's animation clock, no item waiting to be polished or handed to the

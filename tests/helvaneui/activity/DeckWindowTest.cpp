@@ -12,6 +12,7 @@
 
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/SceneStill.h"
 
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
@@ -127,6 +128,10 @@ TEST(DeckWindow, OnePulsingDotDrawsAtMostSixteenFramesASecondAndNoDotNone) {
                                [&](QQuickItem& root) { handDeck(root, pulsing); });
     realwindow::desktop().moveTo(scene.onScreen(scene.view()->contentItem(), QPointF(-20, -20)));
     EXPECT_TRUE(scene.keepsDrawing(10)) << "the dot pulses";
+    // The deck opens with its list folding in and its stages fading in, a
+    // frame for every step, which a busy machine draws out past the ten
+    // frames above; the frames counted are the dot's once they have ended.
+    ASSERT_TRUE(testsupport::runUntil([] { return !testsupport::animationsRun(); })) << "the deck has opened";
     const QList<qint64> frames = scene.watch(2s);
     std::cout << "[ figure ] live deck, one pulsing dot: " << frames.size() << " frames in 2 s\n";
     EXPECT_LE(frames.size(), 2 * 16) << "at most 16 frames a second";
