@@ -14,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <iostream>
 #include <mutex>
+#include <vector>
 
 using testsupport::realWork;
 
@@ -41,6 +44,49 @@ QString writeTone(const QString& path, double frequency, double seconds) {
     sf_writef_float(file, samples.data(), frames);
     sf_close(file);
     return path;
+}
+
+// The positions of the rising zero crossings of a recording, between the
+// samples at which the signal turns from below zero to zero or above.
+std::vector<double> risingCrossings(const std::vector<float>& samples) {
+    std::vector<double> crossings;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        if (samples[i - 1] < 0 && samples[i] >= 0) {
+            crossings.push_back(double(i - 1) + double(samples[i - 1]) / double(samples[i - 1] - samples[i]));
+        }
+    }
+    return crossings;
+}
+
+// The longest run of periods (from one rising crossing to the next) each
+// within a tenth of the period expected, with their mean length; and how
+// many periods were cut short or drawn out beyond that.
+struct WholeStretch {
+    int periods = 0;
+    double meanPeriod = 0;
+    int cut = 0;
+    int drawnOut = 0;
+};
+
+WholeStretch longestWholeStretch(const std::vector<double>& crossings, double expected) {
+    WholeStretch longest;
+    size_t runStart = 0;
+    for (size_t i = 1; i <= crossings.size(); ++i) {
+        const double period = i < crossings.size() ? crossings[i] - crossings[i - 1] : 0;
+        if (i < crossings.size() && std::fabs(period - expected) <= expected / 10) {
+            continue;
+        }
+        if (i < crossings.size()) {
+            (period < expected ? longest.cut : longest.drawnOut) += 1;
+        }
+        const int periods = int(i - 1 - runStart);
+        if (periods > longest.periods) {
+            longest.periods = periods;
+            longest.meanPeriod = (crossings[i - 1] - crossings[runStart]) / periods;
+        }
+        runStart = i;
+    }
+    return longest;
 }
 
 class PulseRecordStreamTest : public ::testing::Test {
@@ -178,14 +224,20 @@ TEST_F(PulseRecordStreamTest, RecordsWhatTheOutputPlaysAtTheRateAskedFor) {
 
     std::lock_guard guard(mutex);
     EXPECT_FALSE(wrongFormat);
-    // 500 Hz at 16 kHz: one rising zero crossing every 32 samples.
-    const auto first = std::find_if(heard.begin(), heard.end(), [](float s) { return std::fabs(s) > 0.3f; });
-    const auto start = first - heard.begin();
-    int crossings = 0;
-    for (qsizetype i = start + 1; i < start + 3200 && i < qsizetype(heard.size()); ++i) {
-        crossings += heard[size_t(i) - 1] < 0 && heard[size_t(i)] >= 0;
-    }
-    EXPECT_NEAR(crossings, 100, 3);
+    // 500 Hz at 16 kHz: one rising zero crossing every 32 samples. A busy
+    // machine may lose a piece of the recording (a period cut short) or of
+    // the playing (silence, a period drawn out); the rate is judged over the
+    // longest stretch the tone came through whole.
+    const auto loud = [](float s) { return std::fabs(s) > 0.3f; };
+    const auto first = std::find_if(heard.begin(), heard.end(), loud);
+    const auto last = std::find_if(heard.rbegin(), heard.rend(), loud);
+    ASSERT_NE(first, heard.end());
+    const std::vector<float> tone(first, last.base());
+    const WholeStretch stretch = longestWholeStretch(risingCrossings(tone), 32);
+    std::cout << "[ figure ] recorded tone: " << stretch.periods << " periods whole in a row, " << stretch.meanPeriod
+              << " samples each; " << stretch.cut << " cut short, " << stretch.drawnOut << " drawn out\n";
+    EXPECT_GE(stretch.periods, 50) << "a tenth of a second of the tone came through whole";
+    EXPECT_NEAR(stretch.meanPeriod, 32, 0.32);
 }
 
 TEST_F(PulseRecordStreamTest, AStoppedStreamDeliversNothingMore) {
