@@ -3,9 +3,9 @@
 #include "HelvaneUI/activity/LiveDeck.h"
 #include "HelvaneUI/activity/MindMapModel.h"
 #include "HelvaneUI/shell/NowItem.h"
+#include "support/ThreadTime.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
@@ -61,22 +61,23 @@ inline QList<NowItem> largestMap(const QDateTime& since) {
     return items;
 }
 
-// The edge layer's time a frame on the GUI thread, in milliseconds: the
-// best of five runs of 40 frames at 60 a second, each moving the lights
-// and every binding that follows them; `between` runs after each frame,
-// outside the time taken, and `afterRun` after each run.
+// The edge layer's time a frame on the GUI thread, in milliseconds of the
+// thread's processor time (a busy machine that takes the core away in the
+// middle of a frame does not add to it): the best of five runs of 40
+// frames at 60 a second, each moving the lights and every binding that
+// follows them; `between` runs after each frame, outside the time taken,
+// and `afterRun` after each run.
 inline double edgeFrameMilliseconds(MindMapModel& model, const std::function<void()>& between,
                                     const std::function<void()>& afterRun = {}) {
     double seconds = model.seconds();
     double best = 1e9;
     for (int run = 0; run < 5; ++run) {
-        QElapsedTimer clock;
         qint64 spent = 0;
         for (int frame = 0; frame < 40; ++frame) {
             seconds += 1.0 / 60;
-            clock.start();
+            const qint64 started = testsupport::threadTime();
             model.advanceTo(seconds);
-            spent += clock.nsecsElapsed();
+            spent += testsupport::threadTime() - started;
             between();
         }
         best = std::min(best, double(spent) / 40 / 1e6);

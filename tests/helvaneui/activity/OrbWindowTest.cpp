@@ -14,6 +14,7 @@
 #include "HelvaneUI/activity/MiniOrbTimeline.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/ThreadTime.h"
 
 #include <QProcess>
 #include <QQuickItem>
@@ -21,8 +22,6 @@
 #include <chrono>
 
 #include <gtest/gtest.h>
-
-#include <time.h>
 
 #include <algorithm>
 #include <iostream>
@@ -33,13 +32,6 @@ namespace {
 
 using realwindow::RealView;
 using realwindow::runsInARealWindow;
-
-// The processor time of the calling thread, in nanoseconds.
-qint64 threadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 void movePointer(QPoint to) {
     QProcess tool;
@@ -208,9 +200,9 @@ TEST(OrbWindow, MiniOrbsDrawAtMostThirtyFramesASecondOnePerTickAndNoneHidden) {
     ASSERT_TRUE(timeline->isTicking());
     scene.watch(300ms);
     const int ticksBefore = timeline->ticks();
-    const qint64 guiBefore = threadTime();
+    const qint64 guiBefore = testsupport::threadTime();
     const QList<qint64> frames = scene.watch(2s);
-    const double guiMs = double(threadTime() - guiBefore) / 1e6;
+    const double guiMs = double(testsupport::threadTime() - guiBefore) / 1e6;
     const int ticks = timeline->ticks() - ticksBefore;
     std::cout << "[ figure ] 32 mini orbs: " << frames.size() << " frames and " << ticks
               << " ticks in 2 s; the GUI thread spent " << guiMs / std::max(ticks, 1) << " ms a tick\n";
