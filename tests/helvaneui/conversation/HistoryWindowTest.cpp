@@ -16,7 +16,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -89,6 +91,9 @@ protected:
     }
 
     void show(const QString& title) {
+        // The window opens where the one before it stood: the pointer an
+        // earlier test left over it would hover a row of the new one.
+        desktop().moveTo(QGuiApplication::primaryScreen()->geometry().bottomRight());
         page = std::make_unique<HistoryPageModel>(source());
         open(title, QSize(900, 560), "HistoryPage { anchors.fill: parent; model: pageModel }",
              {{QStringLiteral("pageModel"), page.get()}});
@@ -344,7 +349,8 @@ TEST_F(HistoryWindow, AtRestTheWindowDrawsOnlyForItsOrbs) {
     }
     frames = 0;
     show(QStringLiteral("History still"));
-    runFor(1500ms);
+    // A busy machine may still be drawing the page's opening after 1.5 s.
+    settled();
     const int without = framesDuring(2000ms);
     EXPECT_EQ(without, 0);
     std::printf("frames in 2 s at rest: %d with orbs, %d without\n", withOrbs, without);
