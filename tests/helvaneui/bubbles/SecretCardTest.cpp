@@ -13,6 +13,7 @@
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
+#include "support/SceneStill.h"
 #include "support/WarningGuard.h"
 
 #include <QFile>
@@ -295,10 +296,12 @@ TEST_F(SecretCardWindow, TabReachesTheFieldSaveTheZoneAndCancelInOrderAndSaveTak
     view->requestActivate();
     ASSERT_TRUE(testsupport::runUntil([&] { return view->isActive(); }));
     const QRect window(view->mapToGlobal(QPoint(0, 0)), view->size());
-    // The window as drawn once it shows the last key's change; a caret
-    // that blinks is caught between two blinks.
+    // The window as drawn once it shows the last key's change (a frame
+    // drawn after it came to rest, so a busy machine's late frame is not
+    // missed); a caret that blinks is caught between two blinks.
     int shot = 0;
     auto picture = [&] {
+        EXPECT_TRUE(testsupport::settle(*view));
         QImage before;
         QImage now;
         EXPECT_TRUE(testsupport::runUntil([&] {
