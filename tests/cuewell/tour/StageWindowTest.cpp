@@ -15,6 +15,7 @@
 #include "Desktop.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/ThreadTime.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
-#include <time.h>
 
 #include <atomic>
 #include <mutex>
@@ -70,13 +70,6 @@ class StageWindowGl : public ::testing::Environment {
 constexpr double runFor = 6;
 constexpr std::chrono::milliseconds frameBudget{16};
 
-// The processor time of the calling thread, in nanoseconds.
-qint64 threadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
 struct Grabbed {
     double t = 0;
     QImage picture;
@@ -97,14 +90,14 @@ public:
             if (!running_) {
                 return;
             }
-            const qint64 began = threadTime();
+            const qint64 began = testsupport::threadTime();
             stage_.stage().setT(replay_.isEmpty() ? from_ + double(clock_.nsecsElapsed()) / 1e9
                                                   : replay_.at(replayed_++ % replay_.size()));
             frameT_ = stage_.stage().t();
-            worked_ = threadTime() - began;
+            worked_ = testsupport::threadTime() - began;
         });
         QObject::connect(
-            window, &QQuickWindow::beforeSynchronizing, &context_, [this] { syncBegan_ = threadTime(); },
+            window, &QQuickWindow::beforeSynchronizing, &context_, [this] { syncBegan_ = testsupport::threadTime(); },
             Qt::DirectConnection);
         QObject::connect(
             window, &QQuickWindow::afterSynchronizing, &context_,
@@ -112,7 +105,7 @@ public:
                 const qint64 worked = worked_.exchange(-1);
                 if (worked >= 0) {
                     const std::lock_guard lock(mutex_);
-                    const double synced = double(threadTime() - syncBegan_) / 1e6;
+                    const double synced = double(testsupport::threadTime() - syncBegan_) / 1e6;
                     prepared_.append(double(worked) / 1e6 + synced);
                     synced_.append(synced);
                     times_.append(frameT_);

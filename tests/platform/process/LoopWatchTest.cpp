@@ -1,11 +1,10 @@
 #include "support/LoopWatch.h"
 #include "support/EventLoop.h"
+#include "support/ThreadTime.h"
 
 #include <QProcess>
 
 #include <gtest/gtest.h>
-
-#include <ctime>
 
 namespace {
 
@@ -39,18 +38,16 @@ TEST(LoopWatch, ABlockingWaitIsSeen) {
 }
 
 // Milliseconds of processor time this thread has used.
-qint64 threadTime() {
-    timespec used{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return qint64(used.tv_sec) * 1000 + used.tv_nsec / 1'000'000;
+qint64 threadMilliseconds() {
+    return testsupport::threadTime() / 1'000'000;
 }
 
 // Work done on the thread counts in full, however busy the machine: only a
 // wait for a processor is left out of a pause.
 TEST(LoopWatch, WorkOnTheThreadIsSeen) {
     testsupport::LoopWatch watch;
-    const qint64 start = threadTime();
-    while (threadTime() - start < 700) {
+    const qint64 start = threadMilliseconds();
+    while (threadMilliseconds() - start < 700) {
     }
     testsupport::drainEvents();
     EXPECT_FALSE(watch.keptTurning());
