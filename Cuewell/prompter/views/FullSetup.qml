@@ -27,14 +27,7 @@ ColumnLayout {
     readonly property bool statusBeside: header.status.length === 0 || SetupLook.fitsBeside(
         headerRow.width, [modes.implicitWidth, SetupLook.partsWidth(choicesRoom.wanted, sizes.fullHeaderSpacing),
                           full.keyForget ? keyForget.implicitWidth : -1, actions.buttonsWidth,
-                          statusMetrics.advanceWidth + sizes.headerSpacing], sizes.fullHeaderSpacing)
-
-    TextMetrics {
-        id: statusMetrics
-        font.family: Fonts.family
-        font.pixelSize: Math.round(root.sizes.statusSize)
-        text: root.header.status
-    }
+                          statusBelow.implicitWidth + sizes.headerSpacing], sizes.fullHeaderSpacing)
 
     RowLayout {
         id: headerRow
@@ -194,7 +187,9 @@ ColumnLayout {
         }
     }
 
+    // Its natural width, one line long, is the status's wherever it shows.
     SetupStatus {
+        id: statusBelow
         objectName: "status"
         Layout.fillWidth: true
         visible: !root.statusBeside
