@@ -8,8 +8,12 @@
 namespace {
 
 std::mutex hostLock;
+const QUrl& ownBase() {
+    static const QUrl base(QStringLiteral("https://api.elevenlabs.io"));
+    return base;
+}
 QUrl& storedBase() {
-    static QUrl base(QStringLiteral("https://api.elevenlabs.io"));
+    static QUrl base = ownBase();
     return base;
 }
 
@@ -22,7 +26,7 @@ QUrl ElevenLabsHost::base() {
 
 void ElevenLabsHost::setBase(const QUrl& base) {
     std::lock_guard guard(hostLock);
-    storedBase() = base.isValid() ? base : QUrl(QStringLiteral("https://api.elevenlabs.io"));
+    storedBase() = base.isValid() ? base : ownBase();
 }
 
 QUrl ElevenLabsHost::address(const QString& path, bool webSocket) {
