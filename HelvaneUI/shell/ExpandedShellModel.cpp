@@ -6,6 +6,7 @@
 #include "HelvaneUI/foundation/SymbolName.h"
 #include "HelvaneUI/shell/ApprovalPromptLook.h"
 #include "HelvaneUI/shell/ExpandedShellRules.h"
+#include "HelvaneUI/shell/HeldLooks.h"
 #include "HelvaneUI/shell/HomeAnswer.h"
 #include "HelvaneUI/shell/NotchShellModel.h"
 #include "HelvaneUI/shell/ShellControlActions.h"
@@ -109,22 +110,14 @@ void ExpandedShellModel::refresh() {
     }
     seenRequests_ = true;
     requestIds_ = ids;
-    const std::pair<QVariantMap (ExpandedShellModel::*)() const,
-                    std::pair<QVariantMap*, void (ExpandedShellModel::*)()>>
-        parts[] = {{&ExpandedShellModel::columnLook, {&column_, &ExpandedShellModel::columnChanged}},
-                   {&ExpandedShellModel::headerLook, {&header_, &ExpandedShellModel::headerChanged}},
-                   {&ExpandedShellModel::requestsLook, {&requests_, &ExpandedShellModel::requestsChanged}},
-                   {&ExpandedShellModel::turnStripLook, {&turnStrip_, &ExpandedShellModel::turnStripChanged}},
-                   {&ExpandedShellModel::prompterRowLook, {&prompterRow_, &ExpandedShellModel::prompterRowChanged}},
-                   {&ExpandedShellModel::pageLook, {&page_, &ExpandedShellModel::pageChanged}},
-                   {&ExpandedShellModel::homeLook, {&home_, &ExpandedShellModel::homeChanged}}};
-    for (const auto& [make, target] : parts) {
-        QVariantMap look = (this->*make)();
-        if (look != *target.first) {
-            *target.first = std::move(look);
-            (this->*target.second)();
-        }
-    }
+    heldlooks::refresh(*this,
+                       {{&ExpandedShellModel::columnLook, &column_, &ExpandedShellModel::columnChanged},
+                        {&ExpandedShellModel::headerLook, &header_, &ExpandedShellModel::headerChanged},
+                        {&ExpandedShellModel::requestsLook, &requests_, &ExpandedShellModel::requestsChanged},
+                        {&ExpandedShellModel::turnStripLook, &turnStrip_, &ExpandedShellModel::turnStripChanged},
+                        {&ExpandedShellModel::prompterRowLook, &prompterRow_, &ExpandedShellModel::prompterRowChanged},
+                        {&ExpandedShellModel::pageLook, &page_, &ExpandedShellModel::pageChanged},
+                        {&ExpandedShellModel::homeLook, &home_, &ExpandedShellModel::homeChanged}});
 }
 
 void ExpandedShellModel::voiceLevelMoved() {

@@ -7,6 +7,7 @@
 #include "HelvaneUI/foundation/Connections.h"
 #include "HelvaneUI/foundation/ShellMetrics.h"
 #include "HelvaneUI/shell/ExpandedShellModel.h"
+#include "HelvaneUI/shell/HeldLooks.h"
 #include "HelvaneUI/shell/ShellControlActions.h"
 #include "HelvaneUI/shell/ShellState.h"
 #include "HelvaneUI/shell/ShellTexts.h"
@@ -227,18 +228,10 @@ void NotchShellModel::refresh() {
         move_ = move;
         emit moveChanged();
     }
-    const std::pair<QVariantMap (NotchShellModel::*)() const, std::pair<QVariantMap*, void (NotchShellModel::*)()>>
-        parts[] = {{&NotchShellModel::frameLook, {&frame_, &NotchShellModel::frameChanged}},
-                   {&NotchShellModel::compactLook, {&compact_, &NotchShellModel::compactChanged}},
-                   {&NotchShellModel::goalChipLook, {&goalChip_, &NotchShellModel::goalChipChanged}},
-                   {&NotchShellModel::glanceLook, {&glance_, &NotchShellModel::glanceChanged}}};
-    for (const auto& [make, target] : parts) {
-        QVariantMap look = (this->*make)();
-        if (look != *target.first) {
-            *target.first = std::move(look);
-            (this->*target.second)();
-        }
-    }
+    heldlooks::refresh(*this, {{&NotchShellModel::frameLook, &frame_, &NotchShellModel::frameChanged},
+                               {&NotchShellModel::compactLook, &compact_, &NotchShellModel::compactChanged},
+                               {&NotchShellModel::goalChipLook, &goalChip_, &NotchShellModel::goalChipChanged},
+                               {&NotchShellModel::glanceLook, &glance_, &NotchShellModel::glanceChanged}});
     // The dock keeps the last page while no page is open, as it fades out.
     if (presentation_.kind() == ShellPresentation::Kind::expanded) {
         dock_.setSelected(*presentation_.route());
@@ -253,11 +246,7 @@ void NotchShellModel::refresh() {
 // The voice level moves many times a second while the user speaks; of all
 // the looks only the compact orb and the home page's orb read it.
 void NotchShellModel::voiceLevelMoved() {
-    QVariantMap look = compactLook();
-    if (look != compact_) {
-        compact_ = std::move(look);
-        emit compactChanged();
-    }
+    heldlooks::refresh(*this, {{&NotchShellModel::compactLook, &compact_, &NotchShellModel::compactChanged}});
     if (expanded_) {
         expanded_->voiceLevelMoved();
     }
