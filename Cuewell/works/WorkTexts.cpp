@@ -18,6 +18,14 @@ QString WorkTexts::editTip() {
     return u"Change what it knows and its files"_s;
 }
 
+QString WorkTexts::briefKeptPlain(const QString& litWork) {
+    return u"Your brief is kept: click %1 again to bring it back."_s.arg(litWork);
+}
+
+QString WorkTexts::briefKeptWith(const QString& work) {
+    return u"Your brief is kept with %1: click it to bring it back."_s.arg(work);
+}
+
 QString WorkTexts::thisComputer() {
     return u"This computer"_s;
 }

@@ -12,6 +12,11 @@ public:
     static QString addFirst();
     static QString addTip();
     static QString editTip();
+    // Under the row, once a pick took a written brief off the card: that it
+    // is kept, and the click that brings it back (the lit chip's, for the
+    // brief of calls without a work).
+    static QString briefKeptPlain(const QString& litWork);
+    static QString briefKeptWith(const QString& work);
 
     // The folder look.
     static QString thisComputer();

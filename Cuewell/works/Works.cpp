@@ -171,25 +171,44 @@ void Works::pick(const std::optional<QUuid>& id) {
         return;
     }
     const QString outgoing = session_.brief();
+    bool outgoingKept = true;
     if (!current_) {
         defaults_.set(plainBriefKey(), outgoing);
     } else {
         // A current id whose work was deleted during a call keeps nothing:
         // the brief on screen was that work's, not the plain one.
+        outgoingKept = false;
         for (Work& work : all_) {
             if (work.id == *current_) {
                 work.brief = outgoing;
+                outgoingKept = true;
                 break;
             }
         }
     }
+    const std::optional<QUuid> outgoingWork = current_;
     setCurrent(id);
     const std::optional<Work> incoming = id ? find(*id) : std::nullopt;
-    session_.setBrief(incoming ? incoming->brief : defaults_.string(plainBriefKey()));
+    const QString incomingBrief = incoming ? incoming->brief : defaults_.string(plainBriefKey());
+    session_.setBrief(incomingBrief);
+    // A written brief the card no longer shows is said to be kept, and
+    // where; it is back once the pick is of the place it waits in.
+    if (outgoingKept && !outgoing.trimmed().isEmpty() && outgoing != incomingBrief) {
+        setKept(KeptBrief{outgoingWork});
+    } else if (kept_ && kept_->work == id) {
+        setKept(std::nullopt);
+    }
     session_.remember();
     tell();
     save();
     emit allChanged();
+}
+
+void Works::setKept(const std::optional<KeptBrief>& kept) {
+    if (kept_ != kept) {
+        kept_ = kept;
+        emit keptBriefChanged();
+    }
 }
 
 void Works::setNext(const std::optional<QUuid>& id) {
@@ -229,6 +248,10 @@ void Works::remove(const QUuid& id) {
         pick(std::nullopt);
     }
     const qsizetype removed = all_.removeIf([&id](const Work& work) { return work.id == id; });
+    // A brief kept with the work goes with it.
+    if (kept_ && kept_->work == id) {
+        setKept(std::nullopt);
+    }
     save();
     if (removed > 0) {
         emit allChanged();

@@ -32,6 +32,13 @@ public:
     // Where stored works that did not read are kept, untouched.
     static QString unreadableKey();
 
+    // Where the brief that a pick took off the card waits: with the work
+    // it was written for, or, with no work, for calls without a work.
+    struct KeptBrief {
+        std::optional<QUuid> work;
+        bool operator==(const KeptBrief&) const = default;
+    };
+
     using Edit = std::function<void(Work&)>;
     // Starts the clean-up of the unpacked archives, keeping the given paths;
     // the store does not wait for it.
@@ -50,6 +57,11 @@ public:
     std::optional<QUuid> current() const { return current_; }
     // The work picked during the running call for the call after it.
     std::optional<QUuid> next() const { return next_; }
+    // The brief the last swap took off the card, while it is not back and
+    // its work (if it has one) is kept: a pick puts a written brief away
+    // where the incoming one differs from it, and a pick of the work it
+    // waits with brings it back. None when no written brief is put away.
+    std::optional<KeptBrief> keptBrief() const { return kept_; }
     // A call is running, which keeps its work.
     bool inCall() const { return session_.active(); }
     // The brief being written for the coming call, which a pick swaps.
@@ -91,6 +103,7 @@ signals:
     void allChanged();
     void currentChanged();
     void nextChanged();
+    void keptBriefChanged();
     // A call started or ended.
     void callChanged();
 
@@ -101,6 +114,7 @@ private:
     void tell();
     void setCurrent(const std::optional<QUuid>& id);
     void setNext(const std::optional<QUuid>& id);
+    void setKept(const std::optional<KeptBrief>& kept);
 
     platform::Defaults& defaults_;
     WorkSession& session_;
@@ -108,4 +122,5 @@ private:
     std::optional<QUuid> current_;
     // Picked while a call ran, for the call after it.
     std::optional<QUuid> next_;
+    std::optional<KeptBrief> kept_;
 };

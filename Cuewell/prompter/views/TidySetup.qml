@@ -74,10 +74,12 @@ ColumnLayout {
                 Layout.fillHeight: true
                 spacing: root.sizes.leftSpacing
 
+                // A row 24 high, or as high as the host's row asks for (its
+                // chips with a line under them).
                 HostView {
                     objectName: "workRow"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: root.sizes.workRowHeight
+                    Layout.preferredHeight: Math.max(root.sizes.workRowHeight, implicitHeight)
                     visible: shown
                     view: root.card.workRow
                 }

@@ -8,9 +8,20 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QString workRowLabel(const Work& work) {
+    return work.name.isEmpty() ? WorkTexts::untitled() : work.name;
+}
+
+}  // namespace
+
 WorkRowModel::WorkRowModel(Works& works, QObject* parent) : QObject(parent), works_(works) {
     connect(&works_, &Works::allChanged, this, &WorkRowModel::chipsChanged);
     connect(&works_, &Works::currentChanged, this, &WorkRowModel::chipsChanged);
+    for (const auto change : {&Works::allChanged, &Works::currentChanged, &Works::keptBriefChanged}) {
+        connect(&works_, change, this, &WorkRowModel::noteChanged);
+    }
 }
 
 QVariantList WorkRowModel::chips() const {
@@ -19,7 +30,7 @@ QVariantList WorkRowModel::chips() const {
         const bool lit = works_.current() == work.id;
         chips.append(QVariantMap{
             {u"id"_s, work.id.toString(QUuid::WithoutBraces)},
-            {u"label"_s, work.name.isEmpty() ? WorkTexts::untitled() : work.name},
+            {u"label"_s, workRowLabel(work)},
             {u"lit"_s, lit},
         });
     }
@@ -28,6 +39,21 @@ QVariantList WorkRowModel::chips() const {
 
 QString WorkRowModel::addLabel() const {
     return works_.all().isEmpty() ? WorkTexts::addFirst() : QString();
+}
+
+QString WorkRowModel::note() const {
+    const std::optional<Works::KeptBrief> kept = works_.keptBrief();
+    if (!kept) {
+        return {};
+    }
+    if (kept->work) {
+        const std::optional<Work> keeper = works_.find(*kept->work);
+        return keeper ? WorkTexts::briefKeptWith(workRowLabel(*keeper)) : QString();
+    }
+    // The brief of calls without a work comes back with the lit chip's
+    // click; with no chip lit there is no click to name.
+    const std::optional<Work> lit = works_.current() ? works_.find(*works_.current()) : std::nullopt;
+    return lit ? WorkTexts::briefKeptPlain(workRowLabel(*lit)) : QString();
 }
 
 QString WorkRowModel::addTip() {

@@ -10,8 +10,9 @@ class Works;
 
 // The row of work chips in the prompter's setup card: one chip per work in
 // the store's order, the current one lit and carrying the edit pencil, then
-// the add chip, which names what a work is while there is none. It keeps
-// nothing of its own and redraws when the store changes. GUI thread only.
+// the add chip, which names what a work is while there is none; under them
+// a note while a pick has put a written brief away. It keeps nothing of its
+// own and redraws when the store changes. GUI thread only.
 class WorkRowModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +22,9 @@ class WorkRowModel : public QObject {
     // The add chip's words; empty once there is a work.
     Q_PROPERTY(QString addLabel READ addLabel NOTIFY chipsChanged)
     Q_PROPERTY(QString addTip READ addTip CONSTANT)
+    // Where the brief a pick took off the card is kept and how it comes
+    // back; empty while no written brief is put away.
+    Q_PROPERTY(QString note READ note NOTIFY noteChanged)
     Q_PROPERTY(QString editTip READ editTip CONSTANT)
 
 public:
@@ -28,6 +32,7 @@ public:
 
     QVariantList chips() const;
     QString addLabel() const;
+    QString note() const;
     static QString addTip();
     static QString editTip();
 
@@ -41,6 +46,7 @@ public:
 
 signals:
     void chipsChanged();
+    void noteChanged();
 
 private:
     Works& works_;

@@ -19,11 +19,11 @@
 #include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/app/KeyedWindow.h"
 #include "Platform/defaults/Defaults.h"
+#include "WindowFrames.h"
 #include "WorksFixture.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
-#include "support/QuickRendererChoice.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -40,9 +40,9 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <utility>
 
 using namespace std::chrono_literals;
+using windowframes::onScreen;
 
 namespace {
 
@@ -54,12 +54,6 @@ void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
     for (QQuickItem* child : item->childItems()) {
         collect(child, name, found);
     }
-}
-
-// Where an item lies on the screen.
-QRect onScreen(const QQuickItem* item) {
-    const QPointF topLeft = item->window()->mapToGlobal(item->mapToScene(QPointF(0, 0)));
-    return QRectF(topLeft, item->size()).toAlignedRect();
 }
 
 // How many pixels inside the rectangle stand out from the colour.
@@ -86,12 +80,7 @@ protected:
     // Before the first window of the run: the render tests linked here ask
     // for the software renderer at the start of the run. Once, for the
     // first of the suites that start here.
-    static void SetUpTestSuite() {
-        static bool chosen = false;
-        if (!std::exchange(chosen, true)) {
-            testsupport::drawWithOpenGL(TAVRO_MESA_SWRAST);
-        }
-    }
+    static void SetUpTestSuite() { windowframes::drawWithOpenGL(); }
 
     // A work named Ferlo that lists these files, written into the folder.
     QUuid ferloWith(const QString& folder, const QStringList& names) {
@@ -237,18 +226,7 @@ TEST_F(WorkEditorWindow, AnImportKeepsTheRowsDrawnAndTheHoverOnThem) {
     EXPECT_EQ(named("fileRow").at(0), firstRow.data());
     ASSERT_TRUE(remove);
     EXPECT_TRUE(remove->property("containsMouse").toBool()) << "the hover was lost";
-    // Two frames after the last change, the screen shows it.
-    int swapped = 0;
-    QObject context;
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &context, [&] { ++swapped; }, Qt::QueuedConnection);
-    window.update();
-    ASSERT_TRUE(testsupport::runUntil([&] {
-        if (swapped == 1) {
-            window.update();
-        }
-        return swapped >= 2;
-    }));
+    windowframes::drawnTwice(window);
     EXPECT_TRUE(
         desktop.picture().save(testsupport::artefactPath(QStringLiteral("works"), QStringLiteral("editor-imported"))));
 }
@@ -410,20 +388,7 @@ protected:
         collect(window->contentItem(), QString::fromLatin1(name), found);
         return found.isEmpty() ? nullptr : found.constFirst();
     }
-    // Two frames drawn since now, so the screen shows the last change.
-    void drawnTwice() {
-        int swapped = 0;
-        QObject context;
-        QObject::connect(
-            window.get(), &QQuickWindow::frameSwapped, &context, [&] { ++swapped; }, Qt::QueuedConnection);
-        window->update();
-        ASSERT_TRUE(testsupport::runUntil([&] {
-            if (swapped == 1) {
-                window->update();
-            }
-            return swapped >= 2;
-        }));
-    }
+    void drawnTwice() { windowframes::drawnTwice(*window); }
     void keep(const char* name) {
         drawnTwice();
         EXPECT_TRUE(

@@ -1,4 +1,5 @@
 #include "Cuewell/works/Works.h"
+#include "Cuewell/works/views/WorkRowModel.h"
 #include "FakeWorkSession.h"
 #include "Platform/defaults/Defaults.h"
 #include "WorksFixture.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -171,6 +174,100 @@ TEST_F(WorksStoreTest, ADeletedWorksBriefNeverBecomesThePlainBrief) {
     EXPECT_EQ(defaults.string(Works::plainBriefKey()), "plain");
     works->pick(std::nullopt);
     EXPECT_EQ(session.said, "plain");
+}
+
+// A pick that takes a written brief off the card says, under the work
+// row, where it is kept and which click brings it back, until that click
+// (or the removal of the work it waits with); a pick that takes no written
+// brief away, or gives the same one back, says nothing new. A work picked
+// during a call for the next one is picked when the call ends, and the
+// brief of the call's work is said to be kept with it.
+TEST_F(WorksStoreTest, ThePickThatPutsAWrittenBriefAwaySaysWhereItIsKept) {
+    auto works = open();
+    WorkRowModel row(*works);
+    const QUuid ferlo = works->make();
+    works->change(ferlo, [](Work& work) { work.name = "Ferlo"; });
+    const QUuid harborstead = works->make();
+    works->change(harborstead, [](Work& work) { work.name = "Harborstead"; });
+    const QUuid brackwell = works->make();
+    works->change(brackwell, [](Work& work) { work.name = "Brackwell"; });
+    int told = 0;
+    QObject::connect(&row, &WorkRowModel::noteChanged, [&told] { ++told; });
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        // The brief on the card afterwards, and the note under the row.
+        QString brief;
+        QString note;
+    };
+    const std::vector<Step> steps = {
+        {"a brief is typed with no work picked", [&] { session.said = "Pricing call, hold the price"; },
+         "Pricing call, hold the price", ""},
+        {"a work is picked", [&] { works->pick(ferlo); }, "",
+         "Your brief is kept: click Ferlo again to bring it back."},
+        {"the lit chip's work is renamed", [&] { works->change(ferlo, [](Work& work) { work.name = "Ferlo AG"; }); },
+         "", "Your brief is kept: click Ferlo AG again to bring it back."},
+        {"another work with no brief of its own", [&] { works->pick(harborstead); }, "",
+         "Your brief is kept: click Harborstead again to bring it back."},
+        {"no work: the brief is back word for word", [&] { works->pick(std::nullopt); }, "Pricing call, hold the price",
+         ""},
+        {"a work picked and its own brief written",
+         [&] {
+             works->pick(ferlo);
+             session.said = "Close the pilot";
+         },
+         "Close the pilot", "Your brief is kept: click Ferlo AG again to bring it back."},
+        {"a move to another work keeps that brief with its work", [&] { works->pick(brackwell); }, "",
+         "Your brief is kept with Ferlo AG: click it to bring it back."},
+        {"its work picked again brings it back", [&] { works->pick(ferlo); }, "Close the pilot", ""},
+        {"the same brief both ways puts nothing away",
+         [&] {
+             works->change(brackwell, [](Work& work) { work.brief = "Close the pilot"; });
+             works->pick(brackwell);
+         },
+         "Close the pilot", ""},
+        {"a blank brief is nothing to keep",
+         [&] {
+             session.said = "  \n";
+             works->pick(harborstead);
+         },
+         "", ""},
+        {"a brief kept with a work goes with the work",
+         [&] {
+             session.said = "Harbour tour";
+             works->pick(ferlo);
+             EXPECT_EQ(row.note(), "Your brief is kept with Harborstead: click it to bring it back.");
+             works->remove(harborstead);
+         },
+         "Close the pilot", ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(session.said, step.brief);
+        EXPECT_EQ(row.note(), step.note);
+    }
+    EXPECT_GT(told, 0);
+
+    // During a call the card is the live strip's: a work finished there for
+    // the next call changes nothing until the call ends, when it is picked
+    // and the call's brief is said to be kept with the call's work.
+    works->change(brackwell, [](Work& work) { work.brief = "Brackwell kickoff"; });
+    session.said = "Ferlo renewal";
+    session.running = true;
+    works->pickForNextCall(brackwell);
+    EXPECT_EQ(works->current(), ferlo);
+    EXPECT_EQ(works->next(), brackwell);
+    EXPECT_EQ(row.note(), "");
+    session.running = false;
+    works->followCall();
+    EXPECT_EQ(works->current(), brackwell);
+    EXPECT_EQ(session.said, "Brackwell kickoff");
+    EXPECT_EQ(row.note(), "Your brief is kept with Ferlo AG: click it to bring it back.");
+    works->pick(ferlo);
+    EXPECT_EQ(session.said, "Ferlo renewal");
+    EXPECT_EQ(row.note(), "Your brief is kept with Brackwell: click it to bring it back.");
 }
 
 TEST_F(WorksStoreTest, StoresFiveKeysAndReadsThemStrictlyInAnyOrder) {

@@ -11,8 +11,9 @@ target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::WORKS_TEST_X11)
 find_file(TAVRO_MESA_SWRAST swrast_dri.so
     PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TAVRO_MESA_SWRAST}")
-# The file dialogs, toolkit widgets, open as real windows.
-tavro_test_entry(${TEST_TARGET} window "WorkEditorWindow.*:WorkWindowByHand.*:DocumentPickersWindow.*")
+# The file dialogs, toolkit widgets, and the setup card with the work row open
+# as real windows.
+tavro_test_entry(${TEST_TARGET} window "WorkEditorWindow.*:WorkWindowByHand.*:DocumentPickersWindow.*:SetupCardByHand.*")
 tavro_test_needs_display(${TEST_TARGET}_window)
 # The unpacking and scanning limits are tested on thousands of files: the
 # program's tests run in two entries side by side.
