@@ -4,9 +4,10 @@ import HelvaneUI
 import Cuewell
 
 // The tidy setup card: the header row (the Meeting/Presentation switch, the
-// status, sign-in, Start, close) over the body: the left column with the
-// host's work row and the brief, the script, the talk editor, the earlier
-// briefs or the options, and the choices column at the right.
+// status, sign-in, Start, close) over the body: the left column with a
+// status too long for the header, the host's work row and the brief, the
+// script, the talk editor, the earlier briefs or the options, and the
+// choices column at the right.
 ColumnLayout {
     id: root
 
@@ -16,12 +17,21 @@ ColumnLayout {
     readonly property var sizes: SetupLook.sizes
 
     spacing: sizes.tidySpacing
+    // A status that does not fit on one line beside the switch, Start and
+    // close is read whole at the top of the left column instead: beside
+    // Start it would make the header taller and push the choices column
+    // past the card's end.
+    readonly property bool statusBeside: header.status.length === 0 || SetupLook.fitsBeside(
+        headerRow.width, [modeSwitch.implicitWidth, actions.buttonsWidth,
+                          statusAbove.implicitWidth + sizes.headerSpacing], sizes.headerSpacing)
 
     RowLayout {
+        id: headerRow
         Layout.fillWidth: true
         spacing: root.sizes.headerSpacing
 
         Segmented {
+            id: modeSwitch
             objectName: "modeSwitch"
             leftTitle: root.header.meetingTitle
             leftSymbol: root.header.meetingSymbol
@@ -31,9 +41,12 @@ ColumnLayout {
             onPick: (right) => root.model.pickMode(right)
         }
         SetupActions {
+            id: actions
             Layout.fillWidth: true
             spacing: root.sizes.headerSpacing
             model: root.model
+            statusBeside: root.statusBeside
+            statusWraps: false
         }
     }
 
@@ -74,6 +87,14 @@ ColumnLayout {
                 Layout.fillHeight: true
                 spacing: root.sizes.leftSpacing
 
+                SetupStatus {
+                    id: statusAbove
+                    objectName: "status"
+                    Layout.fillWidth: true
+                    visible: !root.statusBeside
+                    horizontalAlignment: Text.AlignLeft
+                    model: root.model
+                }
                 // A row 24 high, or as high as the host's row asks for (its
                 // chips with a line under them).
                 HostView {

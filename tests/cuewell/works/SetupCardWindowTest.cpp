@@ -3,7 +3,8 @@
 // under the walk's window manager (openbox), drawn by Qt Quick's OpenGL
 // renderer with its animations running; the user's hand is played through
 // XTest and the screen is read back. A brief typed on the card and swapped
-// out by a chip is said to be kept and comes back whole.
+// out by a chip is said to be kept and comes back whole; the header keeps
+// its line with no status, a short and a long one.
 
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/Prompter.h"
@@ -47,6 +48,10 @@ QQuickItem* firstNamed(QQuickItem* under, const QString& name) {
         }
     }
     return nullptr;
+}
+
+double middleOf(const QQuickItem* item) {
+    return item->mapToScene(QPointF(0, item->height() / 2)).y();
 }
 
 class SetupCardByHand : public ::testing::Test {
@@ -210,4 +215,73 @@ TEST_F(SetupCardByHand, ABriefSwappedOutByAChipIsSaidToBeKeptAndComesBackWhole) 
     ASSERT_TRUE(testsupport::runUntil([&] { return editor->property("text").toString() == typed; }))
         << editor->property("text").toString().toStdString();
     keep(QStringLiteral("setup-card-brief-back"));
+}
+
+// The tidy card's header with no status, a short one and one to three
+// sentences: Start and close keep their size and their line, the header
+// never grows, so the choices column keeps its place and "More settings"
+// stays whole inside the card, and every status is read whole: on Start's
+// line where it fits on one, else at the top of the left column.
+TEST_F(SetupCardByHand, AStatusNeverStretchesTheHeaderOrPushesTheChoicesPastTheCard) {
+    const QUuid ferlo = works.make();
+    works.change(ferlo, [](Work& work) { work.name = "Ferlo"; });
+    open();
+    const QString sentence = QStringLiteral("Couldn't start the prompter's AI: Claude Code isn't signed in.");
+    const struct {
+        const char* name;
+        QString status;
+        bool beside;
+    } cases[] = {
+        {"none", QString(), true},
+        {"short", QStringLiteral("Starting…"), true},
+        {"one-sentence", sentence, true},
+        {"two-sentences", sentence + u' ' + sentence, false},
+        {"three-sentences", sentence + u' ' + sentence + u' ' + sentence, false},
+    };
+    std::optional<double> startAt;
+    std::optional<double> bodyAt;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.setStatus(c.status.isEmpty() ? std::nullopt : std::optional<QString>(c.status));
+        keep(QStringLiteral("setup-card-status-%1").arg(QString::fromLatin1(c.name)));
+        QQuickItem* start = named("start");
+        QQuickItem* close = named("close");
+        QQuickItem* body = named("setupBody");
+        QQuickItem* more = named("moreSettings");
+        ASSERT_TRUE(start && close && body && more);
+        EXPECT_GE(start->width(), start->implicitWidth() - 0.5) << "Start is squeezed";
+        EXPECT_GE(close->width(), close->implicitWidth() - 0.5) << "close is squeezed";
+        EXPECT_LE(onScreen(close).right(), window->geometry().right());
+        const double bodyTop = body->mapToScene(QPointF(0, 0)).y();
+        std::cout << c.name << ": Start's middle " << middleOf(start) << ", the body's top " << bodyTop << std::endl;
+        if (!startAt) {
+            startAt = middleOf(start);
+            bodyAt = bodyTop;
+        }
+        EXPECT_NEAR(middleOf(start), *startAt, 0.5) << "the status moved Start";
+        EXPECT_NEAR(bodyTop, *bodyAt, 0.5) << "the status stretched the header";
+        EXPECT_LE(more->mapToScene(QPointF(0, more->height())).y(), bodyTop + body->height() + 0.5)
+            << "More settings is cut by the card's end";
+        if (!c.status.isEmpty()) {
+            QQuickItem* said = named("status");
+            ASSERT_TRUE(said);
+            EXPECT_EQ(said->property("text").toString(), c.status);
+            EXPECT_FALSE(said->property("truncated").toBool()) << "the status is cut";
+            EXPECT_LE(said->property("contentWidth").toDouble(), said->width() + 0.5);
+            EXPECT_LE(said->property("contentHeight").toDouble(), said->height() + 0.5);
+            EXPECT_TRUE(walk::drawnIn(desktop.picture(), onScreen(said)));
+            const int lines = said->property("lineCount").toInt();
+            std::cout << c.name << ": the status in " << lines << " line(s), " << said->width() << " wide" << std::endl;
+            if (c.beside) {
+                EXPECT_EQ(lines, 1);
+                EXPECT_NEAR(middleOf(said), middleOf(start), 1.5) << "a status that fits stays on Start's line";
+            } else {
+                QQuickItem* workRow = named("workRow");
+                ASSERT_TRUE(workRow);
+                EXPECT_GE(said->mapToScene(QPointF(0, 0)).y(), bodyTop - 0.5);
+                EXPECT_LE(said->mapToScene(QPointF(0, said->height())).y(), workRow->mapToScene(QPointF(0, 0)).y())
+                    << "the status lies over the work row";
+            }
+        }
+    }
 }

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -144,6 +145,25 @@ bool showing(const QQuickItem* item) {
     return true;
 }
 
+// No status, a short one, and one to three sentences.
+QStringList statusesShortToLong() {
+    const QString sentence = QStringLiteral("Couldn't start the prompter's AI: Claude Code isn't signed in.");
+    return {QString(), QStringLiteral("Starting…"), sentence, sentence + u' ' + sentence,
+            sentence + u' ' + sentence + u' ' + sentence};
+}
+
+// The form's status shows, and is read whole.
+void expectStatusReadWhole(const PanelRender& render, const char* form) {
+    QQuickItem* said = nullptr;
+    for (QQuickItem* item : itemsNamed(render.find(form), "status")) {
+        said = showing(item) ? item : said;
+    }
+    ASSERT_TRUE(said) << "the status shows";
+    EXPECT_FALSE(said->property("truncated").toBool()) << "the status is cut";
+    EXPECT_LE(said->property("contentWidth").toDouble(), said->width() + 0.5);
+    EXPECT_LE(said->property("contentHeight").toDouble(), said->height() + 0.5);
+}
+
 void click(QQuickItem* item) {
     ASSERT_TRUE(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -199,10 +219,7 @@ INSTANTIATE_TEST_SUITE_P(SetupCardRender, SetupCardLooks, testing::ValuesIn(Pane
 // included): a status that does not fit on one line beside them takes a
 // line of its own under the header, and is read whole.
 TEST(SetupCardRender, TheHeadersChoicesStayWholeBesideOrAboveALongStatus) {
-    const QString sentence = QStringLiteral("Couldn't start the prompter's AI: Claude Code isn't signed in.");
-    const QStringList statuses{QString(), QStringLiteral("Starting…"), sentence, sentence + u' ' + sentence,
-                               sentence + u' ' + sentence + u' ' + sentence};
-    for (const QString& status : statuses) {
+    for (const QString& status : statusesShortToLong()) {
         SCOPED_TRACE(status.toStdString());
         SetupScene setup(false);
         setup.prompter.setStatus(status);
@@ -227,13 +244,36 @@ TEST(SetupCardRender, TheHeadersChoicesStayWholeBesideOrAboveALongStatus) {
         EXPECT_NEAR(middle(render.find("start")), middle(render.find("fullLanguage")), 3)
             << "Start stays on the line of the choices";
         if (!status.isEmpty()) {
-            QQuickItem* said = nullptr;
-            for (QQuickItem* item : itemsNamed(render.find("fullSetup"), "status")) {
-                said = showing(item) ? item : said;
-            }
-            ASSERT_TRUE(said) << "the status shows";
-            EXPECT_FALSE(said->property("truncated").toBool()) << "the status is cut";
-            EXPECT_LE(said->property("contentWidth").toDouble(), said->width() + 0.5);
+            expectStatusReadWhole(render, "fullSetup");
+        }
+    }
+}
+
+// However long the status, the tidy form's header keeps its height: a
+// status that fits on one line beside Start stays there, a longer one is
+// read whole at the top of the left column, so the choices column keeps
+// its place and "More settings" is never cut by the card's end.
+TEST(SetupCardRender, TheTidyHeaderKeepsItsLineAndTheChoicesTheirPlaceWithALongStatus) {
+    std::optional<double> choicesAt;
+    for (const QString& status : statusesShortToLong()) {
+        SCOPED_TRACE(status.toStdString());
+        SetupScene setup(true);
+        setup.prompter.setStatus(status);
+        PrompterViewModel model(setup.prompter);
+        PanelRender render(model, {}, windowSize);
+        PanelRender::keep(render.grab(), QStringLiteral("setup-tidy-status-%1").arg(status.size()));
+        QQuickItem* choices = render.find("choices");
+        QQuickItem* more = render.find("moreSettings");
+        QQuickItem* body = render.find("setupBody");
+        ASSERT_TRUE(choices && more && body);
+        const double top = choices->mapToScene(QPointF(0, 0)).y();
+        choicesAt = choicesAt.value_or(top);
+        EXPECT_NEAR(top, *choicesAt, 0.5) << "the status pushed the choices down";
+        EXPECT_LE(more->mapToScene(QPointF(0, more->height())).y(),
+                  body->mapToScene(QPointF(0, body->height())).y() + 0.5)
+            << "More settings is cut";
+        if (!status.isEmpty()) {
+            expectStatusReadWhole(render, "tidySetup");
         }
     }
 }
