@@ -159,6 +159,10 @@ QString WorkTexts::usedByThisCall() {
     return u"The call running now uses this work."_s;
 }
 
+QString WorkTexts::usedByThisCallNextBy(const QString& next) {
+    return u"The call running now uses this work; your next call will use %1."_s.arg(next);
+}
+
 QString WorkTexts::usedByNextCall() {
     return u"Your next call will use this work."_s;
 }

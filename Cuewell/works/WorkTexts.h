@@ -61,6 +61,8 @@ public:
     static QString keptOnlyFilled();
     static QString usedByCalls();
     static QString usedByThisCall();
+    // The running call's work while another waits for the next call.
+    static QString usedByThisCallNextBy(const QString& next);
     static QString usedByNextCall();
     static QString doneForNextCall();
     static QString doneForCalls();

@@ -152,6 +152,12 @@ QString WorkEditorModel::doneNote() const {
     const bool current = works_.current() == id_;
     if (works_.inCall()) {
         if (current) {
+            // The tray's "Work…" opens the call's work: it also names the
+            // one picked for the next call, which nothing else shows now.
+            const std::optional<Work> next = works_.next() ? works_.find(*works_.next()) : std::nullopt;
+            if (next && next->id != id_) {
+                return WorkTexts::usedByThisCallNextBy(next->name.isEmpty() ? WorkTexts::untitled() : next->name);
+            }
             return WorkTexts::usedByThisCall();
         }
         return works_.next() == id_ ? WorkTexts::usedByNextCall() : WorkTexts::doneForNextCall();

@@ -178,7 +178,8 @@ TEST_F(WorkEditorTest, DoneDuringACallMakesTheWorkTheNextCallsOnce) {
 // a blank work is not kept, that closing the window picks nothing, that
 // during a call the pick waits for the next call, and where the brief
 // written for the coming call goes when another work's brief takes its
-// place. The line follows a call starting and ending while it shows.
+// place; the running call's work names the one waiting for the next call.
+// The line follows a call starting and ending while it shows.
 TEST_F(WorkEditorTest, BesideDoneItSaysWhatDoneWillDoAndWhereTheWrittenBriefGoes) {
     const QUuid ferlo = works.make();
     works.change(ferlo, [](Work& work) { work.name = "Ferlo"; });
@@ -228,6 +229,8 @@ TEST_F(WorkEditorTest, BesideDoneItSaysWhatDoneWillDoAndWhereTheWrittenBriefGoes
     EXPECT_EQ(works.current(), harborstead) << "the running call keeps its work";
     EXPECT_EQ(during->doneNote(), WorkTexts::usedByNextCall());
     EXPECT_EQ(editorFor(ferlo)->doneNote(), WorkTexts::usedByNextCall());
+    EXPECT_EQ(editorFor(harborstead)->doneNote(), "The call running now uses this work; your next call will use Ferlo.")
+        << "the call's work, as the tray's Work… opens it, names the work waiting";
     EXPECT_GE(told.size(), 1);
     told.clear();
     session.running = false;

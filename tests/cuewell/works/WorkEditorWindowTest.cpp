@@ -443,7 +443,8 @@ TEST_F(WorkWindowByHand, ClosedWithTheCrossItKeepsWhatWasTypedAndPicksNothing) {
 
 // Done pressed during a call: the window says that the call keeps its work
 // and Done picks this one for the next call; the press closes the window,
-// and the work becomes current as the call ends.
+// the call's own work then names the one waiting, and that one becomes
+// current as the call ends.
 TEST_F(WorkWindowByHand, DoneDuringACallSaysAndPicksTheWorkForTheNextCall) {
     const QUuid harborstead = works.make();
     works.change(harborstead, [](Work& work) { work.name = "Harborstead"; });
@@ -465,6 +466,14 @@ TEST_F(WorkWindowByHand, DoneDuringACallSaysAndPicksTheWorkForTheNextCall) {
     open(ferlo);
     says(WorkTexts::usedByNextCall());
     keep("editor-picked-for-the-next-call");
+    // The call's own work, as the tray's "Work…" opens it during the call,
+    // names the work that waits.
+    window.reset();
+    open(harborstead);
+    says(WorkTexts::usedByThisCallNextBy("Ferlo"));
+    keep("editor-call-work-with-the-next-waiting");
+    window.reset();
+    open(ferlo);
     session.running = false;
     works.followCall();
     EXPECT_EQ(works.current(), ferlo);
