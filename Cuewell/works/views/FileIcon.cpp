@@ -1,5 +1,7 @@
 #include "Cuewell/works/views/FileIcon.h"
 
+#include "Platform/files/WatchedFiles.h"
+
 #include <QFileInfo>
 #include <QIcon>
 #include <QMimeDatabase>
@@ -7,10 +9,26 @@
 
 using namespace Qt::StringLiterals;
 
-FileIcon::FileIcon(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+FileIcon::FileIcon(QQuickItem* parent) : QQuickPaintedItem(parent), watch_(platform::WatchedFiles::shared()) {
+    connect(watch_, &platform::WatchedFiles::changed, this, [this](const QString& path) {
+        if (path == path_) {
+            lookUpSoon();
+        }
+    });
+}
+
+FileIcon::~FileIcon() {
+    if (watch_) {
+        watch_->unwatch(path_);
+    }
+}
 
 void FileIcon::setPath(const QString& path) {
     if (path_ != path) {
+        if (watch_) {
+            watch_->unwatch(path_);
+            watch_->watch(path);
+        }
         path_ = path;
         lookUp();
         emit pathChanged();
@@ -39,6 +57,20 @@ void FileIcon::lookUp() {
     }
     icon_ = path_.isEmpty() ? QIcon() : of(path_);
     update();
+}
+
+void FileIcon::lookUpSoon() {
+    if (lookUpDue_) {
+        return;
+    }
+    lookUpDue_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            lookUpDue_ = false;
+            lookUp();
+        },
+        Qt::QueuedConnection);
 }
 
 QStringList FileIcon::iconNames(const QString& path) {

@@ -2,16 +2,23 @@
 
 #include <QDateTime>
 #include <QIcon>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+namespace platform {
+class WatchedFiles;
+}
+
 // The icon of a file as the desktop shows it: its type from the MIME
 // database (by content and name), drawn from the icon theme, with the
 // type's generic icon when the theme has no specific one. The type and the
-// icon are looked up when the path is set and again when the file changed
-// on the disk since (`modified`, its last modification as the list read it);
-// painting only draws.
+// icon are looked up when the path is set, and again when the file changes
+// on the disk: the file is watched while the icon shows it, so one
+// rewritten in place, saved over or made anew is drawn by what it holds
+// now, and a list that reads the disk again tells its new modification
+// (`modified`). Painting only draws.
 class FileIcon : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +28,7 @@ class FileIcon : public QQuickPaintedItem {
 
 public:
     explicit FileIcon(QQuickItem* parent = nullptr);
+    ~FileIcon() override;
 
     const QString& path() const { return path_; }
     void setPath(const QString& path);
@@ -49,7 +57,12 @@ signals:
 
 private:
     void lookUp();
+    // Looks the type up at the next turn of the event loop, once for every
+    // change heard until then: a file being written is heard of often.
+    void lookUpSoon();
 
+    QPointer<platform::WatchedFiles> watch_;
+    bool lookUpDue_ = false;
     QString path_;
     QDateTime modified_;
     QIcon icon_;

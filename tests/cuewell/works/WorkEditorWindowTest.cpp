@@ -5,8 +5,8 @@
 // that is drawn is drawn with its file's icon, and with its whole name. An
 // import that lists documents one after another keeps the rows already
 // drawn, and the pointer's hover on one of them. A file's icon is looked
-// up once per path, and again when a document dropped anew changed on the
-// disk.
+// up once per path, and again when the file changes on the disk while its
+// row shows it or a document dropped anew changed there.
 
 #include "Cuewell/settings/views/Look.h"
 #include "Cuewell/works/WorkTexts.h"
@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSGRendererInterface>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -498,4 +499,47 @@ TEST_F(WorkWindowByHand, ABriefWrittenBeforeAWorkIsPickedIsKeptAndComesBack) {
     EXPECT_EQ(session.said, "Close the pilot") << "the work's own brief is on the card";
     works.pick(std::nullopt);
     EXPECT_EQ(session.said, "Ask about the May start") << "the brief written comes back";
+}
+
+// A document changed on the disk while the window shows it is drawn by what
+// it holds now, without being dropped again: written in place as a PDF, its
+// row shows the PDF icon; saved over as text by an editor (a new file moved
+// over it), the text icon again.
+TEST_F(WorkWindowByHand, ADocumentChangedOnTheDiskShowsWhatItHoldsNow) {
+    const QString folder = worksfixture::freshFolder("editor-changed-on-disk");
+    const QString offer = folder + "/offer";
+    const QUuid ferlo = ferloWith(folder, {"offer"});
+    const QByteArray plain = "Plain words, nothing more.\n";
+    worksfixture::write(offer, plain);
+    const QString plainIcon = FileIcon::of(offer).name();
+    open(ferlo);
+    auto* icon = qobject_cast<FileIcon*>(named("fileIcon"));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_EQ(icon->icon().name(), plainIcon);
+    const QRect place = onScreen(icon);
+    const auto screenNow = [&](const char* name) {
+        drawnTwice();
+        const QImage screen = desktop.picture();
+        EXPECT_TRUE(screen.save(testsupport::artefactPath(QStringLiteral("works"), QString::fromLatin1(name))));
+        return screen.copy(place);
+    };
+    const QImage asPlain = screenNow("editor-document-as-text");
+    ASSERT_TRUE(walk::drawnIn(asPlain, asPlain.rect())) << "the text icon is not drawn";
+
+    worksfixture::write(offer, "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
+    const QString pdfIcon = FileIcon::of(offer).name();
+    ASSERT_NE(pdfIcon, plainIcon) << "the theme names the two types apart";
+    EXPECT_TRUE(testsupport::runUntil([&] { return icon->icon().name() == pdfIcon; }, 20s))
+        << "written in place, the row still shows " << icon->icon().name().toStdString();
+    const QImage asPdf = screenNow("editor-document-written-as-pdf");
+    EXPECT_TRUE(asPdf != asPlain) << "the screen still shows the text icon";
+    EXPECT_TRUE(walk::drawnIn(asPdf, asPdf.rect())) << "the PDF icon is not drawn";
+
+    QSaveFile saved(offer);
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    ASSERT_EQ(saved.write(plain), plain.size());
+    ASSERT_TRUE(saved.commit());
+    EXPECT_TRUE(testsupport::runUntil([&] { return icon->icon().name() == plainIcon; }, 20s))
+        << "saved over, the row still shows " << icon->icon().name().toStdString();
+    EXPECT_TRUE(screenNow("editor-document-saved-over-as-text") == asPlain) << "the screen does not show the text icon";
 }
