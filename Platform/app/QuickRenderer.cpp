@@ -52,7 +52,20 @@ QuickRenderer::Choice QuickRenderer::forDriver(const QString& driver) {
     return Choice::openGL;
 }
 
+bool QuickRenderer::namesSoftware(const QByteArray& backend) {
+    return backend == "software" || backend == "softwarecontext";
+}
+
+QByteArray QuickRenderer::renderLoopFor(bool software, const QByteArray& asked) {
+    return software && asked == "threaded" ? QByteArrayLiteral("basic") : asked;
+}
+
 QString QuickRenderer::logLine(const Decision& decision) {
+    if (decision.threadedLoopRefused) {
+        return logLine({decision.choice, decision.driver}) +
+               QStringLiteral(", drawn on the GUI thread: Qt's threaded loop of the software renderer leaves a window "
+                              "shown again black");
+    }
     switch (decision.choice) {
     case Choice::fromEnvironment:
         return QStringLiteral("renderer: as the environment names it");
@@ -98,6 +111,15 @@ QuickRenderer::Decision QuickRenderer::choose(bool openGLOnly) {
         decision.choice = openGLOnly ? Choice::openGL : forDriver(decision.driver);
         QQuickWindow::setGraphicsApi(decision.choice == Choice::software ? QSGRendererInterface::Software
                                                                          : QSGRendererInterface::OpenGL);
+    }
+    // Qt reads the loop once, as the first window is made.
+    constexpr char loopVariable[] = "QSG_RENDER_LOOP";
+    const QByteArray asked = qgetenv(loopVariable);
+    const QByteArray loop =
+        renderLoopFor(decision.choice == Choice::software || namesSoftware(qgetenv("QT_QUICK_BACKEND")), asked);
+    if (loop != asked) {
+        qputenv(loopVariable, loop);
+        decision.threadedLoopRefused = true;
     }
     qCInfo(lcApp).noquote() << logLine(decision);
     return decision;

@@ -15,7 +15,11 @@ namespace platform {
 // on the processor at several times the cost. A renderer named by the
 // environment (QT_QUICK_BACKEND, QSG_RHI_BACKEND) is kept as it is. Text
 // is antialiased in grey, never per subpixel: the panels are transparent,
-// and coloured fringes show on them. The driver is asked in a child
+// and coloured fringes show on them. The software renderer, chosen or named
+// by the environment, draws on the GUI thread even where QSG_RENDER_LOOP
+// asks for Qt's threaded loop: that loop draws a window shown again (after
+// it was minimised or unmapped) only where something changed since, and
+// leaves the rest of it black. The driver is asked in a child
 // process (the program itself, started with `probeArgument`), so a program
 // that draws in software never loads the OpenGL driver and its memory.
 class QuickRenderer {
@@ -29,6 +33,9 @@ public:
         Choice choice = Choice::openGL;
         // What the OpenGL driver calls itself; empty when it was not asked.
         QString driver;
+        // The threaded render loop the environment asked for was refused
+        // to the software renderer.
+        bool threadedLoopRefused = false;
         bool operator==(const Decision&) const = default;
     };
 
@@ -53,6 +60,11 @@ public:
     // The choice for a driver of that GL_RENDERER name; an empty name (no
     // OpenGL at all) gives the software renderer.
     static Choice forDriver(const QString& driver);
+    // Whether QT_QUICK_BACKEND of that value names the software renderer.
+    static bool namesSoftware(const QByteArray& backend);
+    // The render loop to ask Qt for (QSG_RENDER_LOOP) where the environment
+    // asks for `asked`, by whether the software renderer draws.
+    static QByteArray renderLoopFor(bool software, const QByteArray& asked);
     // The line the log keeps of a decision.
     static QString logLine(const Decision& decision);
 };

@@ -94,11 +94,7 @@ bool Desktop::windowsGetMapped() const {
     const xcb_window_t probe = xcb_generate_id(connection_);
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       screen->root_visual, 0, nullptr);
-    const auto mapped = [&] {
-        const auto reply =
-            own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, probe), nullptr));
-        return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-    };
+    const auto mapped = [&] { return viewable(probe); };
     bool shown = false;
     for (int ask = 0; ask < 20 && !shown; ++ask) {
         xcb_map_window(connection_, probe);
@@ -214,30 +210,61 @@ bool Desktop::drag(QPoint from, QPoint to) const {
     return began;
 }
 
-QRect Desktop::windowPlace(const QString& title) const {
+xcb_window_t Desktop::windowTitled(const QString& title) const {
     const auto list = own(xcb_get_property_reply(connection_,
                                                  xcb_get_property(connection_, 0, root_,
                                                                   platform::xcb::atom(connection_, "_NET_CLIENT_LIST"),
                                                                   XCB_ATOM_WINDOW, 0, 1024),
                                                  nullptr));
     if (!list) {
-        return {};
+        return XCB_NONE;
     }
     const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
     const int count = xcb_get_property_value_length(list.get()) / 4;
     for (int i = 0; i < count; ++i) {
-        if (titleOf(connection_, windows[i]) != title) {
-            continue;
-        }
-        const auto geometry =
-            own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, windows[i]), nullptr));
-        const auto place = own(xcb_translate_coordinates_reply(
-            connection_, xcb_translate_coordinates(connection_, windows[i], root_, 0, 0), nullptr));
-        if (geometry && place) {
-            return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
+        if (titleOf(connection_, windows[i]) == title) {
+            return windows[i];
         }
     }
+    return XCB_NONE;
+}
+
+QRect Desktop::windowPlace(const QString& title) const {
+    const xcb_window_t window = windowTitled(title);
+    if (window == XCB_NONE) {
+        return {};
+    }
+    const auto geometry = own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    const auto place = own(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
+    if (geometry && place) {
+        return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
+    }
     return {};
+}
+
+bool Desktop::viewable(xcb_window_t window) const {
+    const auto reply =
+        own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+bool Desktop::minimise(const QString& title) const {
+    const xcb_window_t window = windowTitled(title);
+    if (window == XCB_NONE) {
+        return false;
+    }
+    run({QStringLiteral("windowminimize"), QString::number(window)});
+    return testsupport::runUntil([&] { return !viewable(window); });
+}
+
+bool Desktop::restore(const QString& title) const {
+    const xcb_window_t window = windowTitled(title);
+    if (window == XCB_NONE) {
+        return false;
+    }
+    run({QStringLiteral("windowactivate"), QString::number(window)});
+    return testsupport::runUntil([&] { return viewable(window); });
 }
 
 bool Desktop::openOtherApp(const QString& title, QRect place) {
@@ -255,11 +282,7 @@ bool Desktop::openOtherApp(const QString& title, QRect place) {
     xcb_map_window(connection_, window);
     xcb_flush(connection_);
     // Once the window manager has mapped it, it is made the active window.
-    testsupport::runUntil([&] {
-        const auto reply =
-            own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
-        return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-    });
+    testsupport::runUntil([&] { return viewable(window); });
     // Where the window manager placed it by its own rule, it is moved to
     // where it was asked for.
     run({QStringLiteral("windowmove"), QString::number(window), QString::number(place.x()),

@@ -64,6 +64,13 @@ public:
     // Where the window of that title lies on the screen, once the window
     // manager shows it; empty while none does.
     QRect windowPlace(const QString& title) const;
+    // Minimises the window of that title, as its title bar's button does,
+    // and waits until it is off the screen; false when it never went.
+    bool minimise(const QString& title) const;
+    // Brings the window of that title back, as a click on it in a taskbar
+    // does (the window manager is asked to make it the active window), and
+    // waits until it is on the screen again; false when it never came.
+    bool restore(const QString& title) const;
 
     // Opens a window of another application with that title, where asked,
     // and waits until the window manager makes it the active one.
@@ -92,6 +99,11 @@ private:
     // Moves the pointer there and waits until a window takes it.
     void pointAt(QPoint at) const;
     bool windowsGetMapped() const;
+    // The managed window of that title; none when the window manager
+    // manages no such window.
+    xcb_window_t windowTitled(const QString& title) const;
+    // Whether the window and all its parents are mapped.
+    bool viewable(xcb_window_t window) const;
 
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;

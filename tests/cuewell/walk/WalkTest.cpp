@@ -155,6 +155,38 @@ TEST_F(Walk, AFirstRunGoesThroughTheSetupPageByPage) {
     see(QStringLiteral("prompter"), {{button, QStringLiteral("Meeting")}, {button, QStringLiteral("Start")}});
 }
 
+// A window minimised and brought back shows its page whole again, as it was.
+// Drawn by Qt Quick's software renderer with the threaded render loop asked
+// for (QSG_RENDER_LOOP), as on a desktop without a graphics driver that asks
+// for it: that loop drew only what changed since, and left the rest black.
+TEST_F(Walk, AWindowMinimisedAndBroughtBackShowsItsPageWhole) {
+    testsupport::TempHome home;
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QSG_RENDER_LOOP", "threaded");
+    start();
+    qunsetenv("QT_QUICK_BACKEND");
+    qunsetenv("QSG_RENDER_LOOP");
+    const QString label = QStringLiteral("label");
+    const QList<Expected> page{{label, QStringLiteral("Listens to the call")},
+                               {label, QStringLiteral("Writes what to say")},
+                               {label, QStringLiteral("Not in your video")},
+                               {label, QStringLiteral("Your own AI")},
+                               {QStringLiteral("push button"), QStringLiteral("Get started")}};
+    see(QStringLiteral("welcome"), page);
+    const QImage before = desktop.picture();
+    const QString title = QStringLiteral("Welcome to Tavro");
+    ASSERT_TRUE(desktop.minimise(title)) << "the window never went off the screen";
+    ASSERT_TRUE(desktop.restore(title)) << "the window never came back";
+    const QList<AccessibleNode> again = see(QStringLiteral("welcome-brought-back"), page);
+    const QImage after = desktop.picture();
+    for (const Expected& e : page) {
+        const auto node = walk::findShowing(again, e.role, e.name);
+        ASSERT_TRUE(node) << qPrintable(e.name);
+        EXPECT_TRUE(after.copy(node->extents) == before.copy(node->extents))
+            << qPrintable(e.name) << " is not drawn as it was before the window was minimised";
+    }
+}
+
 TEST_F(Walk, ThePrompterAndTheWorkWindowTakeWhatIsTyped) {
     testsupport::TempHome home;
     linkedHome();

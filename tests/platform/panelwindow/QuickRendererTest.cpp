@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using platform::QuickRenderer;
@@ -37,6 +39,34 @@ TEST(QuickRenderer, TheLogSaysWhatWasChosenAndWhy) {
     EXPECT_EQ(QuickRenderer::logLine({Choice::openGL, QStringLiteral("Mesa Intel(R) UHD Graphics 620")}),
               u"renderer: OpenGL (\"Mesa Intel(R) UHD Graphics 620\")");
     EXPECT_EQ(QuickRenderer::logLine({Choice::fromEnvironment, {}}), u"renderer: as the environment names it");
+    EXPECT_EQ(QuickRenderer::logLine({Choice::software, {}, true}),
+              u"renderer: Qt Quick's software renderer (no OpenGL driver), drawn on the GUI thread: Qt's threaded "
+              u"loop of the software renderer leaves a window shown again black");
+}
+
+TEST(QuickRenderer, TheSoftwareRendererDrawsOnTheGuiThreadWhateverLoopIsAsked) {
+    const struct {
+        const char* backend;
+        bool software;
+    } backends[] = {
+        {"software", true}, {"softwarecontext", true}, {"", false}, {"rhi", false}, {"openvg", false},
+    };
+    for (const auto& b : backends) {
+        SCOPED_TRACE(b.backend);
+        EXPECT_EQ(QuickRenderer::namesSoftware(b.backend), b.software);
+    }
+    const struct {
+        bool software;
+        const char* asked;
+        const char* loop;
+    } loops[] = {
+        {true, "threaded", "basic"},     {true, "basic", "basic"},  {true, "", ""},
+        {false, "threaded", "threaded"}, {false, "basic", "basic"}, {false, "", ""},
+    };
+    for (const auto& l : loops) {
+        SCOPED_TRACE(std::string(l.software ? "software, " : "OpenGL, ") + l.asked);
+        EXPECT_EQ(QuickRenderer::renderLoopFor(l.software, l.asked), QByteArray(l.loop));
+    }
 }
 
 }  // namespace
