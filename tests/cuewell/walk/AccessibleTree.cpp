@@ -228,6 +228,21 @@ std::optional<AccessibleNode> findField(const QList<AccessibleNode>& tree, const
     return std::nullopt;
 }
 
+QRect windowOf(const QList<AccessibleNode>& tree, const AccessibleNode& node) {
+    const auto found = std::find_if(tree.cbegin(), tree.cend(), [&](const AccessibleNode& in) {
+        return in.service == node.service && in.path == node.path;
+    });
+    if (found == tree.cend()) {
+        return {};
+    }
+    // The application is the tree's first node.
+    qsizetype at = found - tree.cbegin();
+    while (at > 0 && tree.at(at).parent > 0) {
+        at = tree.at(at).parent;
+    }
+    return at > 0 ? tree.at(at).extents : QRect();
+}
+
 namespace {
 
 bool descendsFrom(const QList<AccessibleNode>& tree, qsizetype index, qsizetype ancestor) {

@@ -60,6 +60,11 @@ std::optional<AccessibleNode> findShowing(const QList<AccessibleNode>& tree, con
 // text.
 std::optional<AccessibleNode> findField(const QList<AccessibleNode>& tree, const QString& nameStart);
 
+// Where the window lies that holds the node (the application's child it
+// descends from, or is); empty for the application, or a node not in the
+// tree.
+QRect windowOf(const QList<AccessibleNode>& tree, const AccessibleNode& node);
+
 // Two showing texts, buttons or fields drawn over each other (neither one
 // inside the other in the tree), as "a" over "b"; empty when there are none.
 QString overlapping(const QList<AccessibleNode>& tree);

@@ -210,30 +210,49 @@ bool Desktop::drag(QPoint from, QPoint to) const {
     return began;
 }
 
-xcb_window_t Desktop::windowTitled(const QString& title) const {
+QList<xcb_window_t> Desktop::managedWindows() const {
     const auto list = own(xcb_get_property_reply(connection_,
                                                  xcb_get_property(connection_, 0, root_,
                                                                   platform::xcb::atom(connection_, "_NET_CLIENT_LIST"),
                                                                   XCB_ATOM_WINDOW, 0, 1024),
                                                  nullptr));
     if (!list) {
-        return XCB_NONE;
+        return {};
     }
     const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
-    const int count = xcb_get_property_value_length(list.get()) / 4;
-    for (int i = 0; i < count; ++i) {
-        if (titleOf(connection_, windows[i]) == title) {
-            return windows[i];
+    return QList<xcb_window_t>(windows, windows + xcb_get_property_value_length(list.get()) / 4);
+}
+
+xcb_window_t Desktop::windowTitled(const QString& title) const {
+    const QList<xcb_window_t> windows = managedWindows();
+    const auto found = std::find_if(windows.cbegin(), windows.cend(),
+                                    [&](xcb_window_t window) { return titleOf(connection_, window) == title; });
+    return found == windows.cend() ? XCB_NONE : *found;
+}
+
+QList<QRect> Desktop::fadedWindows() const {
+    const xcb_atom_t opacity = platform::xcb::atom(connection_, "_NET_WM_WINDOW_OPACITY");
+    QList<QRect> faded;
+    for (const xcb_window_t window : managedWindows()) {
+        const auto reply = own(xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, opacity, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) {
+            continue;
+        }
+        // Fully opaque is the largest value a 32-bit cardinal holds.
+        if (*static_cast<const uint32_t*>(xcb_get_property_value(reply.get())) < 0xffffffffu && viewable(window)) {
+            faded.append(placeOf(window));
         }
     }
-    return XCB_NONE;
+    return faded;
 }
 
 QRect Desktop::windowPlace(const QString& title) const {
     const xcb_window_t window = windowTitled(title);
-    if (window == XCB_NONE) {
-        return {};
-    }
+    return window == XCB_NONE ? QRect() : placeOf(window);
+}
+
+QRect Desktop::placeOf(xcb_window_t window) const {
     const auto geometry = own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
     const auto place = own(xcb_translate_coordinates_reply(
         connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -64,6 +65,11 @@ public:
     // Where the window of that title lies on the screen, once the window
     // manager shows it; empty while none does.
     QRect windowPlace(const QString& title) const;
+    // Where the windows lie that the window manager shows less than fully
+    // opaque (_NET_WM_WINDOW_OPACITY): a compositing desktop draws them
+    // faded, or not at all, where this one, without a compositor, draws
+    // them whole.
+    QList<QRect> fadedWindows() const;
     // Minimises the window of that title, as its title bar's button does,
     // and waits until it is off the screen; false when it never went.
     bool minimise(const QString& title) const;
@@ -99,9 +105,13 @@ private:
     // Moves the pointer there and waits until a window takes it.
     void pointAt(QPoint at) const;
     bool windowsGetMapped() const;
+    // The windows the window manager manages (_NET_CLIENT_LIST).
+    QList<xcb_window_t> managedWindows() const;
     // The managed window of that title; none when the window manager
     // manages no such window.
     xcb_window_t windowTitled(const QString& title) const;
+    // Where a window lies on the screen; empty when it cannot be asked.
+    QRect placeOf(xcb_window_t window) const;
     // Whether the window and all its parents are mapped.
     bool viewable(xcb_window_t window) const;
 

@@ -5,7 +5,11 @@
 // tray host, with Claude's API served by a local fake, clicks and types
 // with XTest, and checks every step as a user would see it: read over the
 // accessibility bus, on the screen and drawn in a picture of the screen,
-// which is kept beside the test program.
+// which is kept beside the test program. An object counts as shown only in a
+// window at its full opacity: a compositing desktop does not draw a window
+// faded to nothing, which this one, without a compositor, draws whole. An
+// object gone is one the program no longer shows: a window faded out but
+// still mapped is drawn here, as on any desktop without a compositor.
 
 #include "AccessibleTree.h"
 #include "Desktop.h"
@@ -193,9 +197,11 @@ protected:
                 nodes = tree();
                 missing.clear();
                 QList<QRect> now;
+                QList<QRect> windows;
                 for (const Expected& e : expected) {
                     const auto node = walk::findShowing(nodes, e.role, e.name);
                     now.append(node ? node->extents : QRect());
+                    windows.append(node ? walk::windowOf(nodes, *node) : QRect());
                     if (!node) {
                         missing.append(e.role + QStringLiteral(" \"") + e.name + QStringLiteral("\" not showing"));
                     }
@@ -211,6 +217,17 @@ protected:
                 }
                 if (missing.isEmpty() && moving) {
                     missing.append(QStringLiteral("still moving"));
+                }
+                // A window faded to nothing, or fading, is drawn whole on
+                // this desktop without a compositor, and not on a user's
+                // that has one.
+                if (missing.isEmpty()) {
+                    const QList<QRect> faded = desktop.fadedWindows();
+                    for (qsizetype index = 0; index < expected.size(); ++index) {
+                        if (!windows[index].isEmpty() && faded.contains(windows[index])) {
+                            missing.append(expected[index].name + QStringLiteral(" in a window not fully opaque"));
+                        }
+                    }
                 }
                 // The screen is looked at once everything expected shows in
                 // its place: a picture of the whole screen is the dearest
