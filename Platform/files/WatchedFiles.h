@@ -29,7 +29,9 @@ public:
     void unwatch(const QString& path);
 
 signals:
-    // The file at the path may hold something else than before.
+    // The file at the path may hold something else than before: told once
+    // for the changes the system reports together, however many writes
+    // they were.
     void changed(const QString& path);
 
 private:

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 FileIcon::FileIcon(QQuickItem* parent) : QQuickPaintedItem(parent), watch_(platform::WatchedFiles::shared()) {
     connect(watch_, &platform::WatchedFiles::changed, this, [this](const QString& path) {
         if (path == path_) {
-            lookUpSoon();
+            lookUp();
         }
     });
 }
@@ -57,20 +57,6 @@ void FileIcon::lookUp() {
     }
     icon_ = path_.isEmpty() ? QIcon() : of(path_);
     update();
-}
-
-void FileIcon::lookUpSoon() {
-    if (lookUpDue_) {
-        return;
-    }
-    lookUpDue_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            lookUpDue_ = false;
-            lookUp();
-        },
-        Qt::QueuedConnection);
 }
 
 QStringList FileIcon::iconNames(const QString& path) {

@@ -57,12 +57,8 @@ signals:
 
 private:
     void lookUp();
-    // Looks the type up at the next turn of the event loop, once for every
-    // change heard until then: a file being written is heard of often.
-    void lookUpSoon();
 
     QPointer<platform::WatchedFiles> watch_;
-    bool lookUpDue_ = false;
     QString path_;
     QDateTime modified_;
     QIcon icon_;

@@ -6,6 +6,7 @@
 #include "Cuewell/works/Works.h"
 #include "Cuewell/works/views/DocumentPickers.h"
 #include "Cuewell/works/views/FolderSectionsModel.h"
+#include "Platform/files/WatchedFiles.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -24,7 +25,15 @@ WorkEditorModel::WorkEditorModel(Works& works, QUuid id, std::function<void()> d
       documents_(new WorkDocuments(works, id, *look_, this)),
       folders_(new FolderSectionsModel(
           *look_, works, id, [this] { return name(); }, this)),
-      naming_(work().name.isEmpty()) {
+      naming_(work().name.isEmpty()),
+      watch_(platform::WatchedFiles::shared()) {
+    connect(watch_, &platform::WatchedFiles::changed, this, [this](const QString& path) {
+        if (watched_.contains(path)) {
+            emit rowsChanged();
+        }
+    });
+    connect(&works_, &Works::allChanged, this, &WorkEditorModel::watchFiles);
+    watchFiles();
     connect(&works_, &Works::allChanged, this, &WorkEditorModel::workChanged);
     connect(&works_, &Works::allChanged, this, &WorkEditorModel::rowsChanged);
     connect(documents_, &WorkDocuments::changed, this, &WorkEditorModel::documentsChanged);
@@ -34,7 +43,32 @@ WorkEditorModel::WorkEditorModel(Works& works, QUuid id, std::function<void()> d
     }
 }
 
-WorkEditorModel::~WorkEditorModel() = default;
+WorkEditorModel::~WorkEditorModel() {
+    if (watch_) {
+        for (const QString& path : std::as_const(watched_)) {
+            watch_->unwatch(path);
+        }
+    }
+}
+
+void WorkEditorModel::watchFiles() {
+    if (!watch_) {
+        return;
+    }
+    const QStringList listed = work().files;
+    const QSet<QString> files(listed.cbegin(), listed.cend());
+    for (const QString& path : std::as_const(watched_)) {
+        if (!files.contains(path)) {
+            watch_->unwatch(path);
+        }
+    }
+    for (const QString& path : files) {
+        if (!watched_.contains(path)) {
+            watch_->watch(path);
+        }
+    }
+    watched_ = files;
+}
 
 Work WorkEditorModel::work() const {
     return works_.find(id_).value_or(Work::fresh());

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <QUuid>
@@ -14,6 +16,9 @@
 
 class FolderLook;
 class FolderSectionsModel;
+namespace platform {
+class WatchedFiles;
+}
 class WorkDocuments;
 class Works;
 
@@ -34,7 +39,8 @@ class WorkEditorModel : public QObject {
     Q_PROPERTY(bool over READ over WRITE setOver NOTIFY overChanged)
     // Each row: path, name, its last modification on the disk (modified),
     // readable, note (empty for none) and whether the note warns (it does
-    // unless the row's archive is being opened).
+    // unless the row's archive is being opened). The rows are read again
+    // when a listed file changes on the disk.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(bool hasFiles READ hasFiles NOTIFY workChanged)
     Q_PROPERTY(QString hint READ hint NOTIFY overChanged)
@@ -124,6 +130,8 @@ private:
     };
     // The note of a listed file that can be read from the disk.
     Note noteOn(const QString& readablePath) const;
+    // Watches the files the work lists now, and no others.
+    void watchFiles();
 
     Works& works_;
     QUuid id_;
@@ -135,4 +143,6 @@ private:
     bool sure_ = false;
     bool over_ = false;
     bool closed_ = false;
+    QPointer<platform::WatchedFiles> watch_;
+    QSet<QString> watched_;
 };

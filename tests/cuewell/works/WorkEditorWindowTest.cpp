@@ -543,3 +543,28 @@ TEST_F(WorkWindowByHand, ADocumentChangedOnTheDiskShowsWhatItHoldsNow) {
         << "saved over, the row still shows " << icon->icon().name().toStdString();
     EXPECT_TRUE(screenNow("editor-document-saved-over-as-text") == asPlain) << "the screen does not show the text icon";
 }
+
+// A document taken off the disk while the window shows it is marked at once,
+// without being dropped again, and the mark goes when the file is put back.
+TEST_F(WorkWindowByHand, ADocumentTakenOffTheDiskIsMarkedWhileTheWindowShowsIt) {
+    const QString folder = worksfixture::freshFolder("editor-taken-off-disk");
+    const QString notes = folder + "/Notes.txt";
+    const QUuid ferlo = ferloWith(folder, {"Notes.txt"});
+    open(ferlo);
+    QQuickItem* note = named("fileNote");
+    ASSERT_NE(note, nullptr);
+    ASSERT_FALSE(note->isVisible()) << note->property("text").toString().toStdString();
+
+    ASSERT_TRUE(QFile::remove(notes));
+    EXPECT_TRUE(testsupport::runUntil([&] { return note->property("text").toString() == WorkTexts::gone(); }, 20s))
+        << "the row says \"" << note->property("text").toString().toStdString() << "\"";
+    drawnTwice();
+    const QImage screen = desktop.picture();
+    EXPECT_TRUE(screen.save(testsupport::artefactPath(QStringLiteral("works"), "editor-document-taken-off-disk")));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(walk::drawnIn(screen, onScreen(note))) << "the mark is not drawn";
+
+    worksfixture::write(notes, "Back on the disk.\n");
+    EXPECT_TRUE(testsupport::runUntil([&] { return !note->isVisible(); }, 20s))
+        << "put back, the row still says \"" << note->property("text").toString().toStdString() << "\"";
+}
