@@ -54,7 +54,7 @@ ClaudePrompterAI::~ClaudePrompterAI() {
 }
 
 bool ClaudePrompterAI::busy() const {
-    return active_.has_value() || !queued_.isEmpty();
+    return !queued_.isEmpty();
 }
 
 QStringList ClaudePrompterAI::arguments(const QString& model, const std::optional<QString>& effort,
@@ -243,16 +243,7 @@ void ClaudePrompterAI::received(const QByteArray& line) {
             !refused.isEmpty()) {
             const QString text = toolsRefusedText(refused);
             lost(text, text);
-            return;
         }
-        // The agent answers its user turns one by one in the order they were
-        // written, each beginning with this line: the oldest turn waiting is
-        // the one begun. A newer turn sent meanwhile keeps waiting for its
-        // own answer, which never shows under an older question.
-        if (!queued_.isEmpty()) {
-            active_ = queued_.takeFirst();
-        }
-        text_.clear();
     } else if (type.toString() == QStringLiteral("stream_event")) {
         const QJsonObject event = object.value(QStringLiteral("event")).toObject();
         if (event.value(QStringLiteral("type")).toString() != QStringLiteral("content_block_delta")) {
@@ -263,24 +254,30 @@ void ClaudePrompterAI::received(const QByteArray& line) {
         if (delta.value(QStringLiteral("type")).toString() != QStringLiteral("text_delta") || !piece.isString()) {
             return;
         }
-        if (!active_) {
+        // The agent answers its user turns one by one in the order they were
+        // written, each ending with its result: what it streams belongs to
+        // the oldest turn not yet ended. A newer turn sent meanwhile keeps
+        // waiting for its own answer, which never shows under an older
+        // question.
+        if (queued_.isEmpty()) {
             return;
         }
         text_ += piece.toString();
-        if (*active_ != 0 && onText) {
-            onText(*active_, text_);
+        if (queued_.first() != 0 && onText) {
+            onText(queued_.first(), text_);
         }
     } else if (type.toString() == QStringLiteral("result")) {
-        const std::optional<int> turn = std::exchange(active_, std::nullopt);
-        const QJsonValue resultValue = object.value(QStringLiteral("result"));
-        const QString result = resultValue.isString() ? resultValue.toString() : text_;
-        if (!turn) {
+        if (queued_.isEmpty()) {
             return;
         }
+        const int turn = queued_.takeFirst();
+        const QJsonValue resultValue = object.value(QStringLiteral("result"));
+        const QString result = resultValue.isString() ? resultValue.toString() : text_;
+        text_.clear();
         const QJsonValue isErrorValue = object.value(QStringLiteral("is_error"));
         const bool isError = isErrorValue.isBool() && isErrorValue.toBool();
         const bool success = object.value(QStringLiteral("subtype")).toString() == QStringLiteral("success");
-        if (*turn == 0 && ready_) {
+        if (turn == 0 && ready_) {
             const auto ready = *std::exchange(ready_, std::nullopt);
             if (isError) {
                 ready.complete(AIFailure(PrompterAIError::failed(result)));
@@ -291,7 +288,7 @@ void ClaudePrompterAI::received(const QByteArray& line) {
         }
         if (!isError) {
             if (success && onDone) {
-                onDone(*turn, result);
+                onDone(turn, result);
             }
         } else if (queued_.isEmpty() && success && onFail) {
             onFail(result.isEmpty() ? QStringLiteral("Claude couldn't answer") : result);
@@ -321,7 +318,7 @@ void ClaudePrompterAI::stop() {
     proc_.reset();
     removeRules();
     queued_.clear();
-    active_.reset();
+    text_.clear();
     if (ready_) {
         std::exchange(ready_, std::nullopt)->complete(AIFailure(Cancelled{}));
     }

@@ -60,9 +60,10 @@ private:
     std::optional<QString> effort_;
     std::unique_ptr<AgentSandbox> sandbox_;
     std::unique_ptr<AgentProcess> proc_;
-    // Turns written to the agent and not yet begun by it, oldest first.
+    // Turns written to the agent and not yet ended by its result, oldest
+    // first: the first is the one it answers.
     QList<int> queued_;
-    std::optional<int> active_;
+    // What the agent streamed of the first turn so far.
     QString text_;
     std::optional<Completion<platform::Outcome<AIFailure>>> ready_;
     int nextRequest_ = 0;

@@ -46,6 +46,24 @@ protected:
     Calls calls;
 };
 
+// The stream-json documentation begins the conversation with one
+// system/init line and ends every turn with its result; the Claude Code of
+// the day writes a system/init line at the start of every turn as well.
+// The turns are told apart the same way with either.
+class ClaudeTurns : public ClaudeAgent, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ClaudeAgent::SetUp();
+        fakes.setEnv("FAKE_CLAUDE_INIT", GetParam());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(InitLines, ClaudeTurns, testing::Values("each", "once"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "once" ? "OneInitForTheConversation"
+                                                                      : "AnInitForEveryTurn";
+                         });
+
 }  // namespace
 
 // The real child sees none of the program's secrets: no session bus, SSH
@@ -109,7 +127,7 @@ TEST_F(ClaudeAgent, PassesTheRulesThroughAPrivateFileAndRemovesItAtStop) {
     EXPECT_TRUE(calls.fails.isEmpty());
 }
 
-TEST_F(ClaudeAgent, StreamsTurnsAndEndsThem) {
+TEST_P(ClaudeTurns, StreamsTurnsAndEndsThem) {
     startReady();
     ai.send(1, "say:Hel|lo", {});
     EXPECT_TRUE(ai.busy());
@@ -141,7 +159,7 @@ TEST_F(ClaudeAgent, StreamsTurnsAndEndsThem) {
 // The check before the call is still waiting for the agent when the first
 // question goes out: the agent answers the check first, and that answer
 // stays the check's; the question's cue is the question's own answer.
-TEST_F(ClaudeAgent, AnAnswerBegunAfterANewerTurnWasSentStaysWithItsOwnTurn) {
+TEST_P(ClaudeTurns, AnAnswerBegunAfterANewerTurnWasSentStaysWithItsOwnTurn) {
     startReady();
     ai.send(-1, "later;say:rea|dy", {});
     ai.send(1, "say:Our|pricing", {});
@@ -152,27 +170,28 @@ TEST_F(ClaudeAgent, AnAnswerBegunAfterANewerTurnWasSentStaysWithItsOwnTurn) {
     EXPECT_TRUE(calls.fails.isEmpty());
 }
 
-TEST_F(ClaudeAgent, DropsWhatComesOutsideATurnAndReadsResultsLeniently) {
+TEST_P(ClaudeTurns, DropsWhatComesOutsideATurnAndReadsResultsLeniently) {
     startReady();
-    // A delta before the turn begins is dropped; a line that is no JSON
-    // object is ignored; an "is_error" that is no Boolean is no error.
+    // A line that is no JSON object is ignored; an "is_error" that is no
+    // Boolean is no error; a delta after the turn's result, with no other
+    // turn waiting, belongs to no turn and is dropped.
     ai.send(
         1,
-        R"(stray:early;raw:not json;raw:[1];init;stray:kept;raw:{"type":"result","subtype":"success","is_error":"yes"})",
+        R"(raw:not json;raw:[1];init;stray:kept;raw:{"type":"result","subtype":"success","is_error":"yes"};stray:late)",
         {});
     ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
-    EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{1, "kept"}}));
-    EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{1, "kept"}}));
     // A result of another kind ends the turn without a word.
     ai.send(2, R"(init;stray:x;raw:{"type":"result","subtype":"error_max_turns","is_error":true})", {});
     ASSERT_TRUE(runUntil([&] { return calls.texts.size() == 2; }));
     ai.send(3, "say:next", {});
     ASSERT_TRUE(runUntil([&] { return calls.dones.size() == 2; }));
-    EXPECT_EQ(calls.dones.last(), std::pair(3, QString("next")));
+    EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{1, "kept"}, {2, "x"}, {3, "next"}}));
+    EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{1, "kept"}, {3, "next"}}));
     EXPECT_TRUE(calls.fails.isEmpty());
+    EXPECT_FALSE(ai.busy());
 }
 
-TEST_F(ClaudeAgent, ANewTurnInterruptsTheRunningOne) {
+TEST_P(ClaudeTurns, ANewTurnInterruptsTheRunningOne) {
     startReady();
     ai.send(1, "hold", {});
     ASSERT_TRUE(runUntil([&] { return !calls.texts.isEmpty(); }));
