@@ -56,7 +56,7 @@ public:
     // through and every result the recogniser gave of it has reached the
     // transcript handler: a result is reported on the recogniser's thread
     // and handed over on this one a moment later, longer on a busy computer.
-    bool heardThrough(platform::Seconds newest) const;
+    bool heardThrough(platform::Seconds newest) const override;
 
     void setOnError(ErrorHandler handler) override { errors_.set(std::move(handler)); }
     void append(const platform::AudioBuffer& buffer) override;

@@ -5,6 +5,7 @@
 #include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/hearing/PrompterLanguage.h"
 #include "Cuewell/hearing/ReadEar.h"
+#include "Cuewell/hearing/Recognition.h"
 #include "Cuewell/hearing/SoundLevel.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/style/StyleLogging.h"
@@ -71,7 +72,9 @@ TalkModel::TalkModel(Prompter& prompter, std::shared_ptr<TalkDesk> desk, QObject
         return std::move(started).value();
     };
     makeEar = [](const QString& locale, TranscriptHandler transcript) -> std::shared_ptr<Hearing> {
-        return ReadEar::make(locale, lastWords, std::move(transcript));
+        // The sample takes the ear's whole transcript, never its segments:
+        // the pause that would end one does not matter.
+        return ReadEar::make(locale, Hearing::longestCatchUp, std::move(transcript));
     };
     hasModel = [](const QString& locale) { return PrompterLanguage::onDevice(locale); };
     choices = [] { return Connections::choices(); };
@@ -414,19 +417,42 @@ void TalkModel::finish() {
     silence();
     setPhase(Phase::Writing);
     ++job_;
-    awaitLastWords(platform::Seconds(0));
+    awaitLastWords(platform::Milliseconds(0));
 }
 
-void TalkModel::awaitLastWords(platform::Seconds waited) {
-    // The ear hears the sample to its end, however far behind it a busy
-    // computer keeps it (within reason), then has a moment to deliver the
-    // last words.
-    if (ear_ && ear_->backlog() > platform::Seconds(0) && waited < Hearing::longestCatchUp) {
-        checking_ = platform::Clock::shared().after(catchUpEvery, this,
-                                                    [this, waited] { awaitLastWords(waited + catchUpEvery); });
+void TalkModel::awaitLastWords(platform::Milliseconds waited) {
+    // Quiet goes on after the sample a step at a time, as from a microphone
+    // left open: on it the recogniser ends the sample's last phrase. The
+    // sample is judged once the ear has heard everything but the newest
+    // step and its words have reached this model, however far behind the
+    // sound a busy computer keeps it (within reason).
+    if (!ear_ || (waited > platform::Milliseconds(0) && ear_->heardThrough(catchUpEvery))) {
+        // The ear hands its words over through the event queue: the check
+        // comes after the last of them.
+        QMetaObject::invokeMethod(
+            this,
+            [this, job = job_] {
+                if (job == job_ && phase_ == Phase::Writing) {
+                    check();
+                }
+            },
+            Qt::QueuedConnection);
         return;
     }
-    checking_ = platform::Clock::shared().after(lastWords, this, [this] { check(); });
+    if (waited >= Hearing::longestCatchUp) {
+        const int seconds = static_cast<int>(std::chrono::duration<double>(Hearing::longestCatchUp).count());
+        qCInfo(lcStyle).noquote() << u"how you talk: the last words didn't come in %1 s after the sample ended"_s.arg(
+            seconds);
+        stopEar();
+        setNote(TalkTexts::lastWordsMissing(seconds));
+        setPhase(Phase::Idle);
+        return;
+    }
+    const auto frames =
+        static_cast<qsizetype>(Recognition::sampleRate * std::chrono::duration<double>(catchUpEvery).count());
+    ear_->append(platform::AudioBuffer::silence(Recognition::sampleRate, 1, frames));
+    checking_ =
+        platform::Clock::shared().after(catchUpEvery, this, [this, waited] { awaitLastWords(waited + catchUpEvery); });
 }
 
 void TalkModel::check() {

@@ -74,10 +74,9 @@ public:
     static constexpr std::chrono::seconds tick{1};
     static constexpr int longest = 120;
     static constexpr int fewestWords = 25;
-    static constexpr platform::Milliseconds lastWords{900};
-    // At the end of a sample, an ear still behind the sound (a busy
-    // computer) is looked at this often, for at most
-    // `Hearing::longestCatchUp`.
+    // At the end of a sample the ear is given this much quiet at a time,
+    // and looked at after each, until its last words are in (a busy
+    // computer gives them late), for at most `Hearing::longestCatchUp`.
     static constexpr platform::Milliseconds catchUpEvery{100};
     static constexpr std::chrono::seconds answerLimit{60};
     static constexpr platform::Milliseconds copiedFor{2500};
@@ -192,7 +191,7 @@ private:
     void failed(const HearingError& error);
     void silence();
     void stopEar();
-    void awaitLastWords(platform::Seconds waited);
+    void awaitLastWords(platform::Milliseconds waited);
     void check();
     QString why() const;
     QCoro::Task<> describing(QString transcript, int job);

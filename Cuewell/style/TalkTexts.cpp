@@ -40,6 +40,12 @@ QString TalkTexts::noWords(const QString& microphone, const QString& languageNam
            languageName + u", a little closer to the microphone."_s;
 }
 
+QString TalkTexts::lastWordsMissing(int seconds) {
+    return u"This computer was too busy to finish turning your sample into words: its last words still hadn't come "_s
+           u"in "_s +
+           QString::number(seconds) + u" seconds after it ended. Try once more when less is running."_s;
+}
+
 QString TalkTexts::aiSilent() {
     return u"Your AI didn't answer, so your own words are kept as the example. That works too."_s;
 }

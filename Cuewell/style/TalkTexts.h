@@ -18,6 +18,9 @@ public:
     static QString noSound(const QString& microphone);
     static QString tooShort(int words);
     static QString noWords(const QString& microphone, const QString& languageName);
+    // The recogniser had not given the sample's last words `seconds` after
+    // it ended.
+    static QString lastWordsMissing(int seconds);
 
     static QString aiSilent();
     static QString clipboardEmpty();

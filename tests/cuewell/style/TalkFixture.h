@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,10 +44,16 @@ public:
     void append(const platform::AudioBuffer& buffer) override { seconds += buffer.duration(); }
     void stop() override { stopped = true; }
     std::chrono::duration<double> backlog() const override { return behind; }
+    bool heardThrough(std::chrono::duration<double> newest) const override {
+        return behind <= newest && !late.has_value();
+    }
     ErrorHandler onError;
     double seconds = 0;
     // The sound the test says the ear has not heard through.
     std::chrono::duration<double> behind{0};
+    // Words the ear has heard through and not handed over yet, as a busy
+    // computer hands them over late.
+    std::optional<QString> late;
     bool stopped = false;
 };
 
@@ -129,6 +136,20 @@ public:
     void hears(const QString& text, int generation = 0) {
         transcript(text, generation);
         testsupport::drainEvents();
+    }
+    // A sample spoken aloud whose words the ear heard, and what then keeps
+    // its last words from coming in at once.
+    void spokenWith(const QString& words, const std::function<void(FakeEar&)>& late) {
+        recording();
+        plays(0.1F, 3);
+        hears(words);
+        late(*ear);
+    }
+    // The ear hands over the words it held back.
+    void deliversLate() {
+        const QString text = ear->late.value_or(QString());
+        ear->late.reset();
+        hears(text);
     }
     // One buffer of the microphone at a level, and a virtual moment after.
     void plays(float level, int buffers = 1) {

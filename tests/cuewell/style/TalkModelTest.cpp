@@ -28,17 +28,25 @@ TEST_F(TalkFixture, ThePhasesOfARecording) {
         {"idle, finish does nothing", {}, [](TalkModel& m) { m.finish(); }, Phase::Idle},
         {"recording, record does nothing", [](TalkFixture& f) { f.recording(); }, [](TalkModel& m) { m.record(); },
          Phase::Recording},
-        {"recording, finish", [](TalkFixture& f) { f.recording(); }, [](TalkModel& m) { m.finish(); }, Phase::Writing},
+        // The ear's last words have not come in yet: it writes until they do.
+        {"recording, finish",
+         [](TalkFixture& f) {
+             f.recording();
+             f.ear->late = QStringLiteral("last words");
+         },
+         [](TalkModel& m) { m.finish(); }, Phase::Writing},
         {"recording, cancel", [](TalkFixture& f) { f.recording(); }, [](TalkModel& m) { m.cancel(); }, Phase::Idle},
         {"writing, record does nothing",
          [](TalkFixture& f) {
              f.recording();
+             f.ear->late = QStringLiteral("last words");
              f.model->finish();
          },
          [](TalkModel& m) { m.record(); }, Phase::Writing},
         {"writing, cancel",
          [](TalkFixture& f) {
              f.recording();
+             f.ear->late = QStringLiteral("last words");
              f.model->finish();
          },
          [](TalkModel& m) { m.cancel(); }, Phase::Idle},
@@ -133,6 +141,7 @@ TEST_F(TalkFixture, ANoteGoesWhenAnotherWayIsPicked) {
 
 TEST_F(TalkFixture, ARecordingEndsByItselfAtTwoMinutes) {
     recording();
+    ear->late = QStringLiteral("last words");
     EXPECT_EQ(model->microphone(), "Desk Microphone");
     advance(119s);
     EXPECT_EQ(model->seconds(), 119);
@@ -187,7 +196,8 @@ TEST_F(TalkFixture, TheCheckOfASample) {
             testsupport::drainEvents();
         }
         model->finish();
-        advance(899ms);
+        // A step of quiet goes to the ear before the sample is judged.
+        advance(TalkModel::catchUpEvery - 1ms);
         EXPECT_EQ(model->phase(), Phase::Writing);
         advance(1ms);
         EXPECT_EQ(model->phase(), Phase::Idle);
@@ -203,50 +213,84 @@ TEST_F(TalkFixture, TwentyFiveWordsGoToTheAIWhateverTheSound) {
     plays(0.0001F, 3);
     hears(wordsOf(25));
     model->finish();
-    advance(900ms);
+    advance(TalkModel::catchUpEvery);
     EXPECT_EQ(model->phase(), Phase::Writing);
     ASSERT_TRUE(writer);
     ASSERT_EQ(writer->sent.size(), 1);
     EXPECT_EQ(writer->sent.first().second, "TRANSCRIPT\n" + wordsOf(25) + "\n\nNow write how they talk.");
 }
 
-TEST_F(TalkFixture, AnEarBehindTheSoundIsWaitedForToTheSamplesEnd) {
+// The sample is judged once the ear's last words are in, however late a
+// busy computer hands them over: an ear still behind the sound, and one that
+// has heard it through but not given its words yet.
+TEST_F(TalkFixture, TheLastWordsAreWaitedForToTheSamplesEnd) {
+    struct Case {
+        const char* name;
+        std::function<void(styletests::FakeEar&)> late;
+        std::function<void(TalkFixture&)> caughtUp;
+    };
+    const Case cases[] = {
+        {"behind the sound", [](styletests::FakeEar& ear) { ear.behind = std::chrono::duration<double>(2.5); },
+         [](TalkFixture& f) {
+             f.hears(wordsOf(26));
+             f.ear->behind = std::chrono::duration<double>(0);
+         }},
+        {"heard through, the words not handed over", [](styletests::FakeEar& ear) { ear.late = wordsOf(26); },
+         [](TalkFixture& f) { f.deliversLate(); }},
+    };
     linked = {PrompterModel::haiku};
-    recording();
-    plays(0.1F, 3);
-    hears(wordsOf(20));
-    // A busy computer: the recogniser has seconds of the sample still to hear.
-    ear->behind = std::chrono::duration<double>(2.5);
-    model->finish();
-    advance(5s);
-    EXPECT_EQ(model->phase(), Phase::Writing);
-    EXPECT_FALSE(ear->stopped) << "the ear is not stopped while it still hears";
-    EXPECT_FALSE(writer);
-    hears(wordsOf(26));
-    ear->behind = std::chrono::duration<double>(0);
-    advance(TalkModel::catchUpEvery);
-    advance(TalkModel::lastWords);
-    EXPECT_TRUE(ear->stopped);
-    ASSERT_TRUE(writer);
-    ASSERT_EQ(writer->sent.size(), 1);
-    EXPECT_EQ(writer->sent.first().second, "TRANSCRIPT\n" + wordsOf(26) + "\n\nNow write how they talk.")
-        << "the words heard late are in";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spokenWith(wordsOf(20), c.late);
+        const double heardBefore = ear->seconds;
+        model->finish();
+        advance(5s);
+        EXPECT_EQ(model->phase(), Phase::Writing);
+        EXPECT_FALSE(ear->stopped) << "the ear is not stopped while its words are still coming";
+        EXPECT_NEAR(ear->seconds - heardBefore, 5.0, 0.15) << "the quiet after the sample is fed as it goes";
+        EXPECT_FALSE(writer);
+        c.caughtUp(*this);
+        EXPECT_FALSE(writer) << "judged before the ear was looked at again";
+        advance(TalkModel::catchUpEvery);
+        EXPECT_TRUE(ear->stopped);
+        ASSERT_TRUE(writer);
+        ASSERT_EQ(writer->sent.size(), 1);
+        EXPECT_EQ(writer->sent.first().second, "TRANSCRIPT\n" + wordsOf(26) + "\n\nNow write how they talk.")
+            << "the words heard late are in";
+        model->cancel();
+        testsupport::drainEvents();
+    }
 }
 
-TEST_F(TalkFixture, AnEarThatNeverCatchesUpIsWaitedForTwentySeconds) {
-    recording();
-    plays(0.1F, 3);
-    hears(wordsOf(24));
-    ear->behind = std::chrono::duration<double>(30);
-    model->finish();
-    advance(std::chrono::duration_cast<platform::Milliseconds>(Hearing::longestCatchUp) - 1ms);
-    EXPECT_EQ(model->phase(), Phase::Writing);
-    advance(1ms);
-    advance(TalkModel::lastWords);
-    EXPECT_EQ(model->phase(), Phase::Idle);
-    EXPECT_TRUE(ear->stopped);
-    EXPECT_EQ(model->note(),
-              "That was a little short to learn from (24 words). Half a minute is plenty; try once more.");
+// Words that never come are waited for twenty seconds; then the sample
+// ends with the reason, and the words heard until then stay shown.
+TEST_F(TalkFixture, LastWordsThatNeverComeAreWaitedForTwentySeconds) {
+    struct Case {
+        const char* name;
+        std::function<void(styletests::FakeEar&)> late;
+    };
+    const Case cases[] = {
+        {"behind the sound", [](styletests::FakeEar& ear) { ear.behind = std::chrono::duration<double>(30); }},
+        {"heard through, the words never handed over",
+         [](styletests::FakeEar& ear) { ear.late = QStringLiteral("never"); }},
+    };
+    linked = {PrompterModel::haiku};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spokenWith(wordsOf(30), c.late);
+        model->finish();
+        advance(std::chrono::duration_cast<platform::Milliseconds>(Hearing::longestCatchUp) - 1ms);
+        EXPECT_EQ(model->phase(), Phase::Writing);
+        EXPECT_FALSE(ear->stopped);
+        advance(1ms);
+        EXPECT_EQ(model->phase(), Phase::Idle);
+        EXPECT_TRUE(ear->stopped);
+        EXPECT_EQ(model->note(),
+                  "This computer was too busy to finish turning your sample into words: its last words still hadn't "
+                  "come in 20 seconds after it ended. Try once more when less is running.");
+        EXPECT_EQ(model->heard(), wordsOf(30));
+        EXPECT_FALSE(writer) << "a sample without its last words went to the AI";
+    }
 }
 
 TEST_F(TalkFixture, GenerationsAreJoinedInOrderAndLateOnesIgnored) {

@@ -5,6 +5,7 @@
 
 #include "Cuewell/ai/Connections.h"
 #include "Cuewell/ai/PrompterHost.h"
+#include "Cuewell/hearing/ReadEar.h"
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/style/TalkDesk.h"
 #include "Cuewell/style/TalkModel.h"
@@ -36,6 +37,12 @@ namespace {
 const QString talkSpeech = QStringLiteral(
     "One two three four five six seven eight nine ten. Eleven twelve thirteen fourteen fifteen sixteen seventeen "
     "eighteen nineteen twenty. Thirty forty fifty sixty seventy eighty ninety hundred.");
+
+// The words the recogniser hears best in that voice, ending on the last
+// of them.
+const QString endsOnAWord = QStringLiteral(
+    "One two three four five six seven eight nine ten. Eleven twelve thirteen fourteen fifteen sixteen seventeen "
+    "eighteen nineteen twenty. Thirty forty fifty sixty seventy");
 
 platform::AudioBuffer halfAMinute() {
     QList<platform::AudioBuffer> parts;
@@ -148,6 +155,33 @@ TEST_F(TalkRealEngines, HalfAMinuteFromAFileIsHeardMeasuredAndDescribed) {
     Connections::anthropicHost = savedHost;
     platform::KeyStore::setShared(nullptr);
     QCoro::waitFor(Connections::load());
+}
+
+// A sample that ends on its last word, with no quiet after it: the sample
+// is judged on every word the recogniser gave, the last of them too, however
+// long after the sound ended a busy computer decodes and hands them over.
+TEST_F(TalkRealEngines, TheLastWordsOfASampleAreInWhenItIsJudged) {
+    // The recogniser's newest transcript of each of its tasks.
+    const auto given = std::make_shared<QMap<int, QString>>();
+    model->makeEar = [given](const QString& locale, TalkModel::TranscriptHandler transcript) {
+        return std::static_pointer_cast<Hearing>(
+            ReadEar::make(locale, Hearing::longestCatchUp, [given, transcript](const QString& text, int generation) {
+                if (!text.isEmpty()) {
+                    given->insert(generation, text);
+                }
+                transcript(text, generation);
+            }));
+    };
+    const QString wave = folder.filePath(QStringLiteral("ends-on-a-word.wav"));
+    ASSERT_TRUE(writeWave(testsupport::spokenAudio(endsOnAWord), wave));
+    model->record(wave);
+    ASSERT_TRUE(testsupport::runUntil([&] { return model->phase() == TalkModel::Phase::Idle; }, 60s))
+        << "the sample never finished; heard: " << model->heard().toStdString();
+
+    const QStringList heard = numberWords(model->heard());
+    EXPECT_GE(heard.size(), 18) << model->heard().toStdString();
+    EXPECT_EQ(heard.mid(heard.size() - 2), (QStringList{"sixty", "seventy"})) << model->heard().toStdString();
+    EXPECT_EQ(model->heard(), given->values().join(u' ')) << "judged before the recogniser's last words were in";
 }
 
 TEST_F(TalkRealEngines, SpeechIntoTheDefaultMicrophoneIsHeardWordForWord) {
