@@ -22,11 +22,16 @@ double seconds(std::chrono::milliseconds span) {
 }  // namespace
 
 void TurnTaking::callPartial(const QString& text) {
+    const bool differs = text != lastFinal_;
+    // An engine may give the phrase just finished once more as unfinished
+    // words: the phrase stays over, and the status line keeps the status.
+    if (!differs && facts_.heard().isEmpty()) {
+        return;
+    }
     if (text != facts_.heard()) {
         partialAt_ = platform::Clock::shared().uptime();
     }
     calls_.setHeard(text);
-    const bool differs = text != lastFinal_;
     constexpr qsizetype talkingOver = 2;
     if (facts_.voiceSpeaking() && differs && ReadAlong::plainWords(text).size() >= talkingOver) {
         calls_.hushVoice();
@@ -103,6 +108,9 @@ void TurnTaking::wakeAfter(std::chrono::nanoseconds span) {
 void TurnTaking::closeTurn(const QString& text) {
     turnOpen_ = false;
     lastFinal_ = text;
+    // Nothing is being heard once the phrase is over: the status line shows
+    // the session's status again, a warning the words covered among them.
+    calls_.setHeard(QString());
 }
 
 bool TurnTaking::askedAlready(const QString& text) {

@@ -46,7 +46,8 @@ public:
         std::function<bool()> active;
         std::function<bool()> listening;
         std::function<PrompterMode()> mode;
-        // The other side's unfinished words shown now.
+        // The other side's unfinished words shown now; empty once their
+        // phrase is over.
         std::function<QString()> heard;
         std::function<bool()> instant;
         // The language the call is spoken in.
@@ -85,7 +86,8 @@ public:
     // Builds the call instruction and sends it.
     void askCall();
 
-    // A finished phrase of the other side closes its turn.
+    // A finished phrase of the other side closes its turn; nothing is heard
+    // after it until the next words.
     void closeTurn(const QString& text);
     // Whether a finished phrase repeats what an early end asked about
     // already (it is then dropped); clears the early text either way.

@@ -232,7 +232,7 @@ TEST_F(TurnTakingTest, AnUnfinishedTextEqualToTheLastPhraseDoesNotReopenTheTurn)
     EXPECT_FALSE(prompter.turnTaking().turnOpen());
     partial(QStringLiteral("We can ship in May."));
     EXPECT_FALSE(prompter.turnTaking().turnOpen());
-    EXPECT_EQ(prompter.heard(), QStringLiteral("We can ship in May."));
+    EXPECT_EQ(prompter.heard(), QString()) << "the phrase over is heard again";
     partial(QString());
     EXPECT_FALSE(prompter.turnTaking().turnOpen());
     partial(QStringLiteral("and"));
