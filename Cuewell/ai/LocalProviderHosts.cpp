@@ -1,7 +1,10 @@
 #include "Cuewell/ai/LocalProviderHosts.h"
 
 #include "Cuewell/ai/AILogging.h"
+#include "Cuewell/ai/AnthropicPrompterAI.h"
 #include "Cuewell/ai/Connections.h"
+#include "Cuewell/ai/GeminiPrompterAI.h"
+#include "Cuewell/ai/OpenAIResponsesPrompterAI.h"
 
 #include <QHostAddress>
 
@@ -19,7 +22,27 @@ QUrl& hostOf(Provider provider) {
     return Connections::geminiHost;
 }
 
+QUrl ownHostOf(Provider provider) {
+    switch (provider) {
+    case Provider::claude:
+        return AnthropicPrompterAI::defaultHost();
+    case Provider::openai:
+        return OpenAIResponsesPrompterAI::defaultHost();
+    case Provider::gemini:
+        break;
+    }
+    return GeminiPrompterAI::defaultHost();
+}
+
 }  // namespace
+
+std::optional<QUrl> LocalProviderHosts::standIn(Provider provider) {
+    const QUrl& asked = hostOf(provider);
+    if (asked == ownHostOf(provider)) {
+        return std::nullopt;
+    }
+    return asked;
+}
 
 QString LocalProviderHosts::variable(Provider provider) {
     return QStringLiteral("TAVRO_") + provider.rawValue().toUpper() + QStringLiteral("_BASE_URL");

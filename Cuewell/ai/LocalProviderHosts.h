@@ -22,6 +22,11 @@ public:
     // loopback address; none for anything else.
     static std::optional<QUrl> loopback(const QString& address);
 
+    // The base address the provider's API is asked at when a program on
+    // this computer stands in for the provider (its variable, or a test);
+    // none while the provider's own host is asked.
+    static std::optional<QUrl> standIn(Provider provider);
+
     // Points each provider whose variable is set at its address when that is
     // a loopback address, and logs every variable used or refused.
     static void apply(const QProcessEnvironment& environment);

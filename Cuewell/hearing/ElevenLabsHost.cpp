@@ -29,6 +29,14 @@ void ElevenLabsHost::setBase(const QUrl& base) {
     storedBase() = base.isValid() ? base : ownBase();
 }
 
+std::optional<QUrl> ElevenLabsHost::standIn() {
+    const QUrl asked = base();
+    if (asked == ownBase()) {
+        return std::nullopt;
+    }
+    return asked;
+}
+
 QUrl ElevenLabsHost::address(const QString& path, bool webSocket) {
     QUrl url = base();
     if (webSocket) {

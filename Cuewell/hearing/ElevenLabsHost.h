@@ -16,6 +16,10 @@ public:
     // "https://api.elevenlabs.io" unless set.
     static QUrl base();
     static void setBase(const QUrl& base);
+    // The base address when a program on this computer stands in for
+    // ElevenLabs (the variable, or a test); none while ElevenLabs itself is
+    // asked.
+    static std::optional<QUrl> standIn();
     // The address of a path on the host; for a web socket the scheme becomes
     // "wss" (or "ws" on a plain-HTTP test host).
     static QUrl address(const QString& path, bool webSocket = false);

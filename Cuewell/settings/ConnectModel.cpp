@@ -7,6 +7,7 @@
 #include "Cuewell/ai/PrompterAI.h"
 #include "Cuewell/ai/PrompterModel.h"
 #include "Cuewell/ai/Subscription.h"
+#include "Cuewell/settings/KeyAnswerer.h"
 #include "Cuewell/settings/KeyShape.h"
 #include "Cuewell/settings/ProviderWords.h"
 #include "Cuewell/settings/SettingsLogging.h"
@@ -194,7 +195,10 @@ QCoro::Task<ConnectModel::Verdict> ConnectModel::run(Provider provider) {
 
     const QString head = u"test "_s + provider.rawValue() + u" ("_s + linkWord(provider) + u"): "_s;
     if (started) {
-        setCheck(provider, Check::ok(QString::asprintf("Works \u2014 answered in %.1f s", seconds)));
+        // An agent signed in to its plan is asked through its own app,
+        // never a stand-in's address.
+        const std::optional<QUrl> standIn = byApp ? std::nullopt : KeyAnswerer::standIn(provider);
+        setCheck(provider, Check::ok(KeyAnswerer::answered(std::chrono::duration<double>(seconds), standIn)));
         qCInfo(lcSettings).noquote() << head + QString::asprintf("ok in %.1f s", seconds);
         co_return Verdict::works;
     }

@@ -2,6 +2,7 @@
 
 #include "Cuewell/ai/PrompterKeys.h"
 #include "Cuewell/hearing/ElevenLabsKeyCheck.h"
+#include "Cuewell/settings/KeyAnswerer.h"
 #include "Cuewell/settings/KeyShape.h"
 #include "Cuewell/settings/SettingsLogging.h"
 
@@ -28,10 +29,12 @@ QCoro::Task<> ElevenLabsKeyModel::load() {
 }
 
 QString ElevenLabsKeyModel::status() const {
+    const QString service = title();
+    const std::optional<QUrl> standIn = KeyAnswerer::elevenLabsStandIn();
     if (trying_) {
-        return u"Asking ElevenLabs\u2026"_s;
+        return u"Asking "_s + KeyAnswerer::name(service, standIn) + u"\u2026"_s;
     }
-    return stored_ ? u"Works \u2014 ElevenLabs took the key"_s : u"For languages without a speech model here"_s;
+    return stored_ ? KeyAnswerer::tookTheKey(service, standIn) : u"For languages without a speech model here"_s;
 }
 
 QString ElevenLabsKeyModel::title() {

@@ -93,7 +93,10 @@ TEST_F(ConsoleChecks, TheConnectionCheckAsksEveryLinkedProvider) {
     EXPECT_EQ(ran.status, QProcess::NormalExit);
     EXPECT_EQ(ran.code, 0) << ran.err.constData();
     ASSERT_EQ(ran.lines().size(), 1) << ran.out.constData();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^claude key ok\("Works — answered in \d+\.\d s"\)$)"))
+    // The variable's program took the key, and the line says so.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^claude key ok\("Works — the program at )") +
+                                   QRegularExpression::escape(api_url()) +
+                                   QStringLiteral(R"( took the key and answered in \d+\.\d s"\)$)"))
                     .match(ran.lines().first())
                     .hasMatch())
         << ran.out.constData();

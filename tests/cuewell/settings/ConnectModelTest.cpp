@@ -86,7 +86,11 @@ TEST_F(ConnectModelTest, AKeyIsKeptInTheSecretServiceAndTriedAtOnce) {
     model.paste(key, Provider::openai);
     ASSERT_TRUE(settled(Provider::openai, 1));
 
-    EXPECT_EQ(model.check(Provider::openai), Check::ok(QStringLiteral("Works \u2014 answered in 1.3 s")));
+    // The fake of OpenAI on 127.0.0.1 answered: the card names it, not OpenAI.
+    EXPECT_EQ(model.check(Provider::openai),
+              Check::ok(QStringLiteral("Works \u2014 the program at http://127.0.0.1:%1 took the key and answered in "
+                                       "1.3 s")
+                            .arg(server.url().port())));
     EXPECT_EQ(testsupport::await(PrompterKeys::get(QStringLiteral("openai"))), key);
     EXPECT_EQ(Connections::link(Provider::openai), LinkKind::key);
     EXPECT_EQ(platform::Defaults::standard().string("cuewell.link.openai"), "key");

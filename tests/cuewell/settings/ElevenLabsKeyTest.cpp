@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using testsupport::runUntil;
 
 namespace {
@@ -42,6 +44,21 @@ protected:
     void settle() {
         ASSERT_TRUE(runUntil([&] { return !key.trying(); }));
     }
+    // ElevenLabs is asked at the fake's address, as the app takes it from
+    // TAVRO_ELEVENLABS_BASE_URL at its start.
+    void useTheVariable() {
+        QProcessEnvironment environment;
+        environment.insert("TAVRO_ELEVENLABS_BASE_URL",
+                           QStringLiteral("http://127.0.0.1:%1").arg(server.base().port()));
+        ElevenLabsHost::apply(environment);
+    }
+    // The key's card in a real window.
+    std::unique_ptr<SettingsScene> cardWindow() {
+        return std::make_unique<SettingsScene>(R"(
+            ElevenLabsKeyCard { objectName: "card"; width: 520; key: elevenLabs }
+        )",
+                                               560, 360, QVariantMap{{"elevenLabs", QVariant::fromValue(&key)}});
+    }
 
     platform::MemoryKeyStore store;
     fakes::FakeVoiceServer server;
@@ -58,10 +75,12 @@ TEST_F(ElevenLabsKeyTest, AKeyElevenLabsTakesIsKeptAndTheSavedRowShows) {
     key.paste("  " + typed + "\n");
     EXPECT_TRUE(key.trying());
     EXPECT_FALSE(key.saved());
-    EXPECT_EQ(key.status(), QStringLiteral("Asking ElevenLabs\u2026"));
+    // The fake of ElevenLabs on 127.0.0.1 is asked and takes the key: the
+    // card names it, not ElevenLabs.
+    EXPECT_EQ(key.status(), "Asking the program at " + server.base().toString() + "\u2026");
     settle();
     EXPECT_TRUE(key.saved());
-    EXPECT_EQ(key.status(), QStringLiteral("Works \u2014 ElevenLabs took the key"));
+    EXPECT_EQ(key.status(), "Works \u2014 the program at " + server.base().toString() + " took the key");
     EXPECT_EQ(stored(), typed);
     EXPECT_EQ(told, QList<bool>{true});
     ASSERT_EQ(server.requests().size(), 1);
@@ -156,7 +175,9 @@ TEST_F(ElevenLabsKeyTest, TheKeyIsTriedAtTheAddressOfTheVariable) {
         ASSERT_TRUE(runUntil([&] { return !card.trying(); }));
         EXPECT_TRUE(card.saved());
         EXPECT_EQ(card.trouble(), QString());
-        EXPECT_EQ(card.status(), QStringLiteral("Works \u2014 ElevenLabs took the key"));
+        EXPECT_EQ(card.status(), QStringLiteral("Works \u2014 the program at http://%1:%2 took the key")
+                                     .arg(host)
+                                     .arg(server.base().port()));
         EXPECT_EQ(stored(), other);
 
         ASSERT_EQ(server.requests().size(), asked + 2);
@@ -170,14 +191,10 @@ TEST_F(ElevenLabsKeyTest, TheKeyIsTriedAtTheAddressOfTheVariable) {
 // The same on the card in a real window: the key typed into the field and
 // saved with its button, refused by the program at the variable's address.
 TEST_F(ElevenLabsKeyTest, TheCardShowsTheRefusalAndKeepsTheTypedKey) {
-    QProcessEnvironment environment;
-    environment.insert("TAVRO_ELEVENLABS_BASE_URL", QStringLiteral("http://127.0.0.1:%1").arg(server.base().port()));
-    ElevenLabsHost::apply(environment);
+    useTheVariable();
     server.setUser(401, R"({"detail":{"status":"invalid_api_key","message":"Invalid API key"}})");
-    SettingsScene scene(R"(
-        ElevenLabsKeyCard { objectName: "card"; width: 520; key: elevenLabs }
-    )",
-                        560, 360, {{"elevenLabs", QVariant::fromValue(&key)}});
+    const std::unique_ptr<SettingsScene> window = cardWindow();
+    SettingsScene& scene = *window;
     QQuickItem* card = scene.find("card");
     ASSERT_NE(card, nullptr);
     QQuickItem* input = findItem(card, "input");
@@ -208,6 +225,32 @@ TEST_F(ElevenLabsKeyTest, TheCardShowsTheRefusalAndKeepsTheTypedKey) {
     EXPECT_EQ(input->property("text").toString(), typed);
     EXPECT_EQ(server.requests().first().apiKey, typed.toUtf8());
     scene.grab().save(testsupport::artefactPath("elevenlabs-key", "refused-at-the-variables-address"));
+}
+
+// The card in a real window once the program at the variable's address took
+// the key: its status names that program, whole on its line, not
+// ElevenLabs.
+TEST_F(ElevenLabsKeyTest, TheCardSaysTheProgramAtTheVariablesAddressTookTheKey) {
+    useTheVariable();
+    const std::unique_ptr<SettingsScene> window = cardWindow();
+    SettingsScene& scene = *window;
+    QQuickItem* card = scene.find("card");
+    ASSERT_NE(card, nullptr);
+    key.paste(typed);
+    settle();
+    testsupport::drainEvents();
+    ASSERT_TRUE(key.saved());
+    QQuickItem* status = findItem(card, "elevenLabsStatus");
+    ASSERT_NE(status, nullptr);
+    const QString expected =
+        QStringLiteral("Works \u2014 the program at http://127.0.0.1:%1 took the key").arg(server.base().port());
+    EXPECT_EQ(status->property("text").toString(), expected);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_FALSE(status->property("truncated").toBool());
+    EXPECT_TRUE(findItem(card, "elevenLabsSaved")->isVisible());
+    EXPECT_EQ(stored(), typed);
+    scene.grab().save(testsupport::artefactPath("elevenlabs-key", "taken-at-the-variables-address"));
+    ASSERT_TRUE(testsupport::await(PrompterKeys::forget(ElevenLabsKeyModel::account())));
 }
 
 TEST_F(ElevenLabsKeyTest, WhatIsNoKeyIsNeverStoredOrSent) {

@@ -12,6 +12,7 @@
 #include "Cuewell/settings/views/ProviderCardFace.h"
 #include "Cuewell/settings/views/ProviderCardModel.h"
 #include "Platform/app/Pasteboard.h"
+#include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
 #include <QKeyEvent>
@@ -427,7 +428,12 @@ TEST_F(ProviderCardTest, PasteTakesTheClipboardWithoutShowingItAndSaveRefusesWha
     EXPECT_TRUE(scene.find("keySaved")->isVisible());
     EXPECT_FALSE(scene.find("keyField")->isVisible());
     EXPECT_TRUE(scene.find("pill")->isVisible());
-    EXPECT_EQ(scene.find("checkText")->property("text").toString(), QStringLiteral("Works \u2014 answered in 0.0 s"));
+    EXPECT_EQ(scene.find("checkText")->property("text").toString(),
+              QStringLiteral("Works \u2014 the program at http://127.0.0.1:%1 took the key and answered in 0.0 s")
+                  .arg(server.url().port()));
+    EXPECT_TRUE(scene.find("checkText")->isVisible());
+    testsupport::drainEvents();
+    scene.grab().save(testsupport::artefactPath("provider-card", "key-taken-by-a-program-on-this-computer"));
 
     // Typing shows the caller's title on the button.
     view.card(Provider::openai)->remove();

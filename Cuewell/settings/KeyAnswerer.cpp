@@ -1,0 +1,42 @@
+#include "Cuewell/settings/KeyAnswerer.h"
+
+#include "Cuewell/ai/LocalProviderHosts.h"
+#include "Cuewell/hearing/ElevenLabsHost.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString programAt(const QUrl& address) {
+    QString written = address.toString();
+    if (written.endsWith(u'/')) {
+        written.chop(1);
+    }
+    return u"the program at "_s + written;
+}
+
+}  // namespace
+
+std::optional<QUrl> KeyAnswerer::standIn(Provider provider) {
+    return LocalProviderHosts::standIn(provider);
+}
+
+std::optional<QUrl> KeyAnswerer::elevenLabsStandIn() {
+    return ElevenLabsHost::standIn();
+}
+
+QString KeyAnswerer::name(const QString& service, const std::optional<QUrl>& standIn) {
+    return standIn ? programAt(*standIn) : service;
+}
+
+QString KeyAnswerer::tookTheKey(const QString& service, const std::optional<QUrl>& standIn) {
+    return u"Works \u2014 "_s + name(service, standIn) + u" took the key"_s;
+}
+
+QString KeyAnswerer::answered(std::chrono::duration<double> took, const std::optional<QUrl>& standIn) {
+    const QString seconds = QString::number(took.count(), 'f', 1);
+    if (!standIn) {
+        return u"Works \u2014 answered in "_s + seconds + u" s"_s;
+    }
+    return u"Works \u2014 "_s + programAt(*standIn) + u" took the key and answered in "_s + seconds + u" s"_s;
+}
