@@ -61,9 +61,10 @@ QString ElevenLabsKeyModel::removeText() {
     return u"Remove"_s;
 }
 
-QString ElevenLabsKeyModel::keyNote() {
+QString ElevenLabsKeyModel::keyNote() const {
     return u"Make a key on ElevenLabs under your profile's API keys. It stays in this computer's keyring and goes "
-           u"only to ElevenLabs."_s;
+           u"only to "_s +
+           KeyAnswerer::name(title(), KeyAnswerer::elevenLabsStandIn()) + u"."_s;
 }
 
 void ElevenLabsKeyModel::set(bool stored, bool trying, const QString& draft, const QString& trouble) {

@@ -29,7 +29,7 @@ class ElevenLabsKeyModel : public QObject {
     Q_PROPERTY(QString saveText READ saveText CONSTANT)
     Q_PROPERTY(QString savedText READ savedText CONSTANT)
     Q_PROPERTY(QString removeText READ removeText CONSTANT)
-    Q_PROPERTY(QString keyNote READ keyNote CONSTANT)
+    Q_PROPERTY(QString keyNote READ keyNote NOTIFY changed)
 
 public:
     // The keychain's account of the key.
@@ -56,7 +56,8 @@ public:
     static QString saveText();
     static QString savedText();
     static QString removeText();
-    static QString keyNote();
+    // Where the key goes: ElevenLabs, or the program standing in for it.
+    QString keyNote() const;
 
     Q_INVOKABLE void editDraft(const QString& text);
     // Checks the pasted text and, when it is shaped like a key, keeps and

@@ -1,5 +1,6 @@
 #include "Cuewell/settings/views/ProviderCardFace.h"
 
+#include "Cuewell/settings/KeyAnswerer.h"
 #include "Cuewell/settings/ProviderWords.h"
 
 using namespace Qt::StringLiterals;
@@ -92,8 +93,8 @@ void keySection(const ProviderCardFace::Inputs& in, const ProviderWords& words, 
         {3, u"Paste it here. It's tried at once."_s, {}},
     };
     face.keyHint = u"Your "_s + words.keyWord + u" key"_s;
-    face.keyNote =
-        words.creditNote + u" The key stays in this computer's keyring and goes only to "_s + words.maker + u"."_s;
+    face.keyNote = words.creditNote + u" The key stays in this computer's keyring and goes only to "_s +
+                   KeyAnswerer::name(words.maker, in.standIn) + u"."_s;
 }
 
 QString switchLinkFor(const ProviderCardFace::Inputs& in, const ProviderWords& words, LinkKind shown) {
@@ -117,7 +118,10 @@ void fillTestRow(const ProviderCardFace::Inputs& in, const ProviderWords& words,
         break;
     case ConnectModel::Check::Kind::running:
         face.checkShown = ProviderCardFace::CheckShown::running;
-        face.checkText = u"Asking "_s + words.keyWord + u"\u2026"_s;
+        // A plan's app is asked through the app, never a stand-in.
+        face.checkText = u"Asking "_s +
+                         KeyAnswerer::name(words.keyWord, in.link == LinkKind::key ? in.standIn : std::nullopt) +
+                         u"\u2026"_s;
         face.testEnabled = false;
         break;
     case ConnectModel::Check::Kind::ok:

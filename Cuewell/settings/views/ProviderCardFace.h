@@ -33,6 +33,9 @@ struct ProviderCardFace {
         std::optional<QString> trouble;
         // A saved key is being tried.
         bool trying = false;
+        // The program on this computer the provider's API key goes to in
+        // its place; none while the provider's own host is asked.
+        std::optional<QUrl> standIn;
         bool operator==(const Inputs&) const = default;
     };
 

@@ -4,6 +4,7 @@
 #include "Cuewell/ai/StoredKeys.h"
 #include "Cuewell/ai/Subscription.h"
 #include "Cuewell/settings/ConnectModel.h"
+#include "Cuewell/settings/KeyAnswerer.h"
 #include "Cuewell/settings/ProviderSignIn.h"
 
 #include <QClipboard>
@@ -51,6 +52,7 @@ void ProviderCardModel::readLinks() {
     inputs_.app = Connections::app(provider_).has_value();
     inputs_.chosen = Connections::chosen(provider_);
     inputs_.keyStored = Connections::key(provider_).has_value();
+    inputs_.standIn = KeyAnswerer::standIn(provider_);
 }
 
 void ProviderCardModel::refresh() {

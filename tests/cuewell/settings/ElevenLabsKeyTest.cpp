@@ -249,6 +249,9 @@ TEST_F(ElevenLabsKeyTest, TheCardSaysTheProgramAtTheVariablesAddressTookTheKey) 
     EXPECT_FALSE(status->property("truncated").toBool());
     EXPECT_TRUE(findItem(card, "elevenLabsSaved")->isVisible());
     EXPECT_EQ(stored(), typed);
+    EXPECT_EQ(key.keyNote(), QStringLiteral("Make a key on ElevenLabs under your profile's API keys. It stays in this "
+                                            "computer's keyring and goes only to the program at http://127.0.0.1:%1.")
+                                 .arg(server.base().port()));
     scene.grab().save(testsupport::artefactPath("elevenlabs-key", "taken-at-the-variables-address"));
     ASSERT_TRUE(testsupport::await(PrompterKeys::forget(ElevenLabsKeyModel::account())));
 }

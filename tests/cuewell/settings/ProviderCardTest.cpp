@@ -246,6 +246,29 @@ TEST(ProviderCardFace, TheTestRowShowsTheLatestTest) {
     }
 }
 
+// A program on this computer stands in for the provider: the key's card
+// says the key goes to it and that it is asked, while a plan's app is asked
+// as ever.
+TEST(ProviderCardFace, AStandInForTheProviderIsNamedWhereTheKeyGoes) {
+    const QUrl program(QStringLiteral("http://127.0.0.1:8080"));
+    Inputs key = plan(Provider::claude, Kind::idle, false);
+    key.link = LinkKind::key;
+    key.keyStored = true;
+    key.standIn = program;
+    key.check = ConnectModel::Check::running();
+    EXPECT_EQ(Face::of(key).checkText, QStringLiteral("Asking the program at http://127.0.0.1:8080\u2026"));
+    key.keyStored = false;
+    EXPECT_EQ(Face::of(key).keyNote, "You add credit on that page; a Claude subscription doesn't include it. The key "
+                                     "stays in this computer's keyring and goes only to the program at "
+                                     "http://127.0.0.1:8080.");
+
+    Inputs app = plan(Provider::claude, Kind::idle, true, true);
+    app.link = LinkKind::app;
+    app.standIn = program;
+    app.check = ConnectModel::Check::running();
+    EXPECT_EQ(Face::of(app).checkText, QStringLiteral("Asking Claude\u2026"));
+}
+
 TEST(ProviderCardFace, ConnectedShowsOnlyOnceTheProviderTookTheKeyOrThePlanIsSignedIn) {
     // Signing in: whatever the app and the link, "Signing in…" and no pill.
     for (Kind phase : {Kind::installing, Kind::opening, Kind::waiting}) {
