@@ -1,5 +1,6 @@
 #include "HelvaneUI/activity/CalendarModel.h"
 
+#include "HelvaneUI/activity/CalendarDayKeys.h"
 #include "HelvaneUI/activity/CalendarLooks.h"
 #include "HelvaneUI/activity/CalendarTexts.h"
 #include "Platform/clock/Clock.h"
@@ -40,7 +41,12 @@ CalendarModel::CalendarModel(QObject* parent)
     : CalendarModel(platform::Clock::shared().now(), CalendarMode::month, parent) {}
 
 CalendarModel::CalendarModel(const QDateTime& selected, CalendarMode mode, QObject* parent)
-    : QObject(parent), selected_(selected), anchor_(selected), keyDay_(dayOf(selected)), mode_(mode) {
+    : QObject(parent),
+      selected_(selected),
+      anchor_(selected),
+      keyDay_(dayOf(selected)),
+      stripKeyDay_(keyDay_),
+      mode_(mode) {
     connect(&context_, &CalendarContext::changed, this, [this] {
         bucket();
         refresh();
@@ -54,6 +60,7 @@ void CalendarModel::setSelected(const QDateTime& selected) {
     }
     selected_ = selected;
     keyDay_ = dayOf(selected_);
+    stripKeyDay_ = keyDay_;
     emit selectedChanged();
     if (!sameMonth(selected_, anchor_)) {
         setAnchor(selected_);
@@ -257,30 +264,75 @@ void CalendarModel::moveKeyDay(int days) {
 }
 
 bool CalendarModel::pressKey(int key, int modifiers) {
-    if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    using calendardaykeys::Move;
+    // The first and last day of the keyboard's day's week, in the grid's
+    // order of weekdays.
+    auto toWeeksEnd = [this](bool first) {
+        const QList<QDate> week = CalendarGrid::week(keyDay_, calendar());
+        if (!week.isEmpty()) {
+            moveKeyDay(int(keyDay_.daysTo(first ? week.first() : week.last())));
+        }
+    };
+    switch (calendardaykeys::of(key, modifiers)) {
+    case Move::none:
         return false;
-    }
-    switch (key) {
-    case Qt::Key_Left:
+    case Move::dayBack:
         moveKeyDay(-1);
         return true;
-    case Qt::Key_Right:
+    case Move::dayOn:
         moveKeyDay(1);
         return true;
-    case Qt::Key_Up:
+    case Move::weekBack:
         moveKeyDay(-7);
         return true;
-    case Qt::Key_Down:
+    case Move::weekOn:
         moveKeyDay(7);
         return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
+    case Move::weekStart:
+        toWeeksEnd(true);
+        return true;
+    case Move::weekEnd:
+        toWeeksEnd(false);
+        return true;
+    case Move::pick:
         selectDay(keyDay_);
         return true;
-    default:
-        return false;
     }
+    return false;
+}
+
+bool CalendarModel::pressStripKey(int key, int modifiers) {
+    using calendardaykeys::Move;
+    const qsizetype last = shown_.week.size() - 1;
+    const qsizetype at = shown_.stripKeyIndex;
+    auto moveTo = [this, last](qsizetype index) {
+        if (last >= 0) {
+            stripKeyDay_ = shown_.week[std::clamp<qsizetype>(index, 0, last)].day;
+            refresh();
+        }
+    };
+    switch (calendardaykeys::of(key, modifiers)) {
+    case Move::none:
+    case Move::weekBack:
+    case Move::weekOn:
+        return false;
+    case Move::dayBack:
+        moveTo(at - 1);
+        return true;
+    case Move::dayOn:
+        moveTo(at + 1);
+        return true;
+    case Move::weekStart:
+        moveTo(0);
+        return true;
+    case Move::weekEnd:
+        moveTo(last);
+        return true;
+    case Move::pick:
+        selectDay(stripKeyDay_);
+        return true;
+    }
+    return false;
 }
 
 void CalendarModel::selectMode(const QString& name) {
@@ -366,6 +418,14 @@ int CalendarModel::keyColumn() const {
 
 QString CalendarModel::keyDayLabel() const {
     return shown_.keyIndex < 0 ? QString() : shown_.grid[shown_.keyIndex].accessibleLabel;
+}
+
+int CalendarModel::stripKeyColumn() const {
+    return int(shown_.stripKeyIndex);
+}
+
+QString CalendarModel::stripKeyDayLabel() const {
+    return shown_.stripKeyIndex < 0 ? QString() : shown_.week[shown_.stripKeyIndex].accessibleLabel;
 }
 
 QVariantList CalendarModel::weekDays() const {
@@ -475,6 +535,18 @@ void CalendarModel::refresh() {
         now.keyIndex = -1;
     }
     now.week = weekCells();
+    auto stripKey = [&now, this] {
+        return std::find_if(now.week.cbegin(), now.week.cend(),
+                            [this](const DayCell& cell) { return cell.day == stripKeyDay_; }) -
+               now.week.cbegin();
+    };
+    if (stripKey() == now.week.size()) {
+        // A calendar that now starts its weeks on another day can leave the
+        // keyboard's day out of the selected week: it comes back to the
+        // selected day.
+        stripKeyDay_ = dayOf(selected_);
+    }
+    now.stripKeyIndex = stripKey() == now.week.size() ? -1 : stripKey();
     now.dayTitle = calendartexts::dayTitle(selected_, locale);
     now.day = itemsOn(selected_);
     now.loadLine = loadLine(now.day);
@@ -492,6 +564,11 @@ void CalendarModel::refresh() {
     if (now.keyIndex != before.keyIndex || (now.keyIndex >= 0 && now.grid[now.keyIndex].accessibleLabel !=
                                                                      before.grid.value(now.keyIndex).accessibleLabel)) {
         emit keyDayChanged();
+    }
+    if (now.stripKeyIndex != before.stripKeyIndex ||
+        (now.stripKeyIndex >= 0 &&
+         now.week[now.stripKeyIndex].accessibleLabel != before.week.value(now.stripKeyIndex).accessibleLabel)) {
+        emit stripKeyDayChanged();
     }
     if (now.week != before.week || now.headings != before.headings) {
         emit weekChanged();

@@ -52,6 +52,10 @@ class CalendarModel : public QObject {
     Q_PROPERTY(int keyRow READ keyRow NOTIFY keyDayChanged)
     Q_PROPERTY(int keyColumn READ keyColumn NOTIFY keyDayChanged)
     Q_PROPERTY(QString keyDayLabel READ keyDayLabel NOTIFY keyDayChanged)
+    // Where in the week strip the keyboard's day stands (column 0 to 6, -1
+    // for none), and its complete date.
+    Q_PROPERTY(int stripKeyColumn READ stripKeyColumn NOTIFY stripKeyDayChanged)
+    Q_PROPERTY(QString stripKeyDayLabel READ stripKeyDayLabel NOTIFY stripKeyDayChanged)
     // Seven {heading, cell}.
     Q_PROPERTY(QVariantList weekDays READ weekDays NOTIFY weekChanged)
     Q_PROPERTY(QString dayTitle READ dayTitle NOTIFY agendaChanged)
@@ -123,10 +127,19 @@ public:
     // the one shown.
     void moveKeyDay(int days);
     // A key pressed while the grid has the keyboard: Left and Right move
-    // its day by a day, Up and Down by a week, and Return, Enter or Space
-    // select it as a click does. False for any other key, or with Ctrl,
-    // Alt, Shift or Meta held, which the grid leaves to others.
+    // its day by a day, Up and Down by a week, Home and End to the first
+    // and last day of its week, and Return, Enter or Space select it as a
+    // click does. False for any other key, or with Ctrl, Alt, Shift or Meta
+    // held, which the grid leaves to others (`calendardaykeys`).
     Q_INVOKABLE bool pressKey(int key, int modifiers);
+    // The day the keyboard is on in the week strip: the selected day until
+    // the keys move it, always a day of the selected week.
+    QDate stripKeyDay() const { return stripKeyDay_; }
+    // A key pressed while the strip has the keyboard: Left and Right move
+    // its day by a day within the week, Home and End to the week's first
+    // and last day, and Return, Enter or Space select it as a click does.
+    // False for Up, Down and the keys the grid leaves to others too.
+    Q_INVOKABLE bool pressStripKey(int key, int modifiers);
     Q_INVOKABLE void add();
     // The row of the selected day at that position.
     Q_INVOKABLE void open(int row);
@@ -146,6 +159,8 @@ public:
     int keyRow() const;
     int keyColumn() const;
     QString keyDayLabel() const;
+    int stripKeyColumn() const;
+    QString stripKeyDayLabel() const;
     QVariantList weekDays() const;
     QString dayTitle() const;
     QString loadLineText() const;
@@ -170,6 +185,7 @@ signals:
     void gridChanged();
     void gridKeyChanged();
     void keyDayChanged();
+    void stripKeyDayChanged();
     void weekChanged();
     void agendaChanged();
 
@@ -184,6 +200,7 @@ private:
     QDateTime selected_;
     QDateTime anchor_;
     QDate keyDay_;
+    QDate stripKeyDay_;
     CalendarMode mode_ = CalendarMode::month;
     QStringList headerParts_;
     QList<CalendarItem> items_;
@@ -201,6 +218,8 @@ private:
         qsizetype keyIndex = -1;
         QStringList headings;
         QList<DayCell> grid, week;
+        // The strip's keyboard day's place in `week`, -1 where it has none.
+        qsizetype stripKeyIndex = -1;
         QString dayTitle;
         std::optional<QString> loadLine;
         QList<CalendarItem> day;

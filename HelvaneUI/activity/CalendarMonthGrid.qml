@@ -5,7 +5,8 @@ import HelvaneUI
 // the anchor's month. A new month fades in. The grid is one stop of the
 // Tab order: while it has the keyboard a ring marks the day the keyboard
 // is on, the arrow keys move it by a day or a week (the grid turning to
-// its month), and Return, Enter or Space select it as a click does.
+// its month), Home and End to the ends of its week, and Return, Enter or
+// Space select it as a click does.
 Item {
     id: root
 
@@ -89,21 +90,9 @@ Item {
         }
     }
 
-    // Round the disc of the day the keyboard is on, while the grid has the
-    // keyboard; only Tab gives it, a click on a day does not.
-    Item {
+    CalendarKeyRing {
         id: keyDisc
-        objectName: "calendarKeyDay"
-        property rect area
-        x: area.x
-        y: area.y
-        width: area.width
-        height: area.height
-    }
-    FocusRing {
-        anchors.fill: keyDisc
         visible: root.activeFocus && root.model.keyRow >= 0
-        cornerRadius: keyDisc.width / 2
     }
 
     NumberAnimation {

@@ -2,7 +2,11 @@ import QtQuick
 import HelvaneUI
 
 // The week strip: the seven days of the selected day's week, each under
-// its abbreviated weekday, none dimmed.
+// its abbreviated weekday, none dimmed. The strip is one stop of the Tab
+// order: while it has the keyboard a ring marks the day the keyboard is
+// on, Left and Right move it by a day within the week, Home and End to the
+// week's first and last day, and Return, Enter or Space select it as a
+// click does.
 Item {
     id: root
 
@@ -10,6 +14,12 @@ Item {
 
     implicitWidth: 320
     implicitHeight: strip.implicitHeight + 16
+    activeFocusOnTab: !Environment.isStaticRender
+    Accessible.role: Accessible.List
+    Accessible.name: root.model.stripKeyDayLabel
+    Keys.onPressed: event => {
+        event.accepted = root.model.pressStripKey(event.key, event.modifiers)
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -19,6 +29,7 @@ Item {
 
     Row {
         id: strip
+        objectName: "calendarStripBody"
         x: 8
         y: 8
         width: root.width - 16
@@ -44,11 +55,30 @@ Item {
                     color: root.Environment.palette.muted
                 }
                 CalendarDayCell {
+                    id: stripCell
                     width: parent.width
+                    // The strip takes the keyboard for all its days.
+                    focusPolicy: Qt.NoFocus
                     cell: column.day ? column.day.cell : null
                     onPicked: day => root.model.selectDayNamed(day)
+                    // The strip's ring stands round this day's disc while
+                    // the keyboard is on it.
+                    Binding {
+                        target: keyDisc
+                        property: "area"
+                        value: Qt.rect(strip.x + column.x + stripCell.x + stripCell.discArea.x,
+                                       strip.y + column.y + stripCell.y + stripCell.discArea.y,
+                                       stripCell.discArea.width, stripCell.discArea.height)
+                        when: column.index === root.model.stripKeyColumn
+                        restoreMode: Binding.RestoreNone
+                    }
                 }
             }
         }
+    }
+
+    CalendarKeyRing {
+        id: keyDisc
+        visible: root.activeFocus && root.model.stripKeyColumn >= 0
     }
 }

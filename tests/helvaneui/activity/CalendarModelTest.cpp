@@ -184,7 +184,13 @@ TEST_F(Calendar, ArrowKeysMoveTheKeyboardsDayAcrossMonthsAndReturnEnterOrSpaceSe
          3, QDate(2025, 3, 14)},
         {"a letter is left to others", QDate(2025, 3, 14), Qt::Key_A, none, false, QDate(2025, 3, 14), 3,
          QDate(2025, 3, 14)},
-        {"home is left to others", QDate(2025, 3, 14), Qt::Key_Home, none, false, QDate(2025, 3, 14), 3,
+        {"home to the week's first day", QDate(2025, 3, 14), Qt::Key_Home, none, true, QDate(2025, 3, 9), 3,
+         QDate(2025, 3, 14)},
+        {"end to the week's last day", QDate(2025, 3, 14), Qt::Key_End, none, true, QDate(2025, 3, 15), 3,
+         QDate(2025, 3, 14)},
+        {"home into the last month", QDate(2025, 3, 1), Qt::Key_Home, none, true, QDate(2025, 2, 23), 2,
+         QDate(2025, 3, 1)},
+        {"page up is left to others", QDate(2025, 3, 14), Qt::Key_PageUp, none, false, QDate(2025, 3, 14), 3,
          QDate(2025, 3, 14)},
     };
     for (const KeyCase& c : cases) {
@@ -217,6 +223,81 @@ TEST_F(Calendar, ArrowKeysMoveTheKeyboardsDayAcrossMonthsAndReturnEnterOrSpaceSe
         EXPECT_EQ(model.gridKey(), 4);
         EXPECT_EQ(selected.count(), 1);
     }
+}
+
+namespace {
+
+struct StripKeyCase {
+    const char* name;
+    QDate from;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool taken;
+    QDate keyDay;
+};
+
+}  // namespace
+
+// The week strip takes the month grid's keys within its seven days: the
+// keyboard's day never leaves the week shown, Up and Down are left to
+// others, and only a chosen day is selected.
+TEST_F(Calendar, TheWeekStripsKeysMoveItsDayWithinTheWeekAndChooseIt) {
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    // The week of Friday 14 March 2025 runs from Sunday 9 to Saturday 15.
+    const StripKeyCase cases[] = {
+        {"right a day", QDate(2025, 3, 14), Qt::Key_Right, none, true, QDate(2025, 3, 15)},
+        {"left a day", QDate(2025, 3, 14), Qt::Key_Left, none, true, QDate(2025, 3, 13)},
+        {"right stays on the week's last day", QDate(2025, 3, 15), Qt::Key_Right, none, true, QDate(2025, 3, 15)},
+        {"left stays on the week's first day", QDate(2025, 3, 9), Qt::Key_Left, none, true, QDate(2025, 3, 9)},
+        {"home", QDate(2025, 3, 12), Qt::Key_Home, none, true, QDate(2025, 3, 9)},
+        {"end", QDate(2025, 3, 12), Qt::Key_End, none, true, QDate(2025, 3, 15)},
+        {"end across a month's end", QDate(2025, 3, 30), Qt::Key_End, none, true, QDate(2025, 4, 5)},
+        {"the keypad's arrow", QDate(2025, 3, 14), Qt::Key_Left, Qt::KeypadModifier, true, QDate(2025, 3, 13)},
+        {"up is left to others", QDate(2025, 3, 14), Qt::Key_Up, none, false, QDate(2025, 3, 14)},
+        {"down is left to others", QDate(2025, 3, 14), Qt::Key_Down, none, false, QDate(2025, 3, 14)},
+        {"shift+end is left to others", QDate(2025, 3, 14), Qt::Key_End, Qt::ShiftModifier, false, QDate(2025, 3, 14)},
+        {"a letter is left to others", QDate(2025, 3, 14), Qt::Key_A, none, false, QDate(2025, 3, 14)},
+    };
+    for (const StripKeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalendarModel model(c.from.startOfDay(), CalendarMode::week);
+        QSignalSpy selected(&model, &CalendarModel::selectedChanged);
+        EXPECT_EQ(model.pressStripKey(c.key, int(c.modifiers)), c.taken);
+        EXPECT_EQ(model.stripKeyDay(), c.keyDay);
+        EXPECT_EQ(selected.count(), 0) << "only a chosen day is selected";
+        ASSERT_GE(model.stripKeyColumn(), 0);
+        const CalendarModel::DayCell cell = model.weekCells()[model.stripKeyColumn()];
+        EXPECT_EQ(cell.day, c.keyDay);
+        EXPECT_EQ(model.stripKeyDayLabel(), cell.accessibleLabel);
+        EXPECT_EQ(model.keyDay(), c.from) << "the grid's keyboard day stays";
+    }
+
+    // Return, Enter and Space each select the strip's day, and the host
+    // hears it; the strip then stands on the new selection's week.
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)}) {
+        SCOPED_TRACE(key);
+        CalendarModel model(local(2025, 3, 30, 15, 0), CalendarMode::week);
+        QSignalSpy selected(&model, &CalendarModel::selectedChanged);
+        QSignalSpy strip(&model, &CalendarModel::stripKeyDayChanged);
+        model.pressStripKey(Qt::Key_Right, Qt::NoModifier);
+        model.pressStripKey(Qt::Key_Right, Qt::NoModifier);
+        EXPECT_EQ(strip.count(), 2);
+        EXPECT_TRUE(model.pressStripKey(key, Qt::NoModifier));
+        EXPECT_EQ(model.selected(), QDate(2025, 4, 1).startOfDay());
+        EXPECT_EQ(model.stripKeyDay(), QDate(2025, 4, 1));
+        EXPECT_EQ(selected.count(), 1);
+    }
+
+    // A click, the host or the previous and next controls put the strip's
+    // keyboard on the selected day.
+    CalendarModel model(local(2025, 3, 14), CalendarMode::week);
+    model.pressStripKey(Qt::Key_Home, Qt::NoModifier);
+    model.selectDay(QDate(2025, 3, 11));
+    EXPECT_EQ(model.stripKeyDay(), QDate(2025, 3, 11));
+    model.pressStripKey(Qt::Key_End, Qt::NoModifier);
+    model.step(1);
+    EXPECT_EQ(model.stripKeyDay(), QDate(2025, 3, 18));
+    EXPECT_EQ(model.stripKeyColumn(), 2);
 }
 
 TEST_F(Calendar, TheKeyboardsDayFollowsTheSelectionAndStaysInTheMonthShown) {

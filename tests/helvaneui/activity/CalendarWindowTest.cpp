@@ -123,13 +123,108 @@ public:
         return found;
     }
 
+    // The day cells of the week strip, from the week's first day.
+    QList<QQuickItem*> stripCells() const {
+        QList<QQuickItem*> found;
+        for (QQuickItem* column : item("calendarStripBody")->childItems()) {
+            for (QQuickItem* cell : column->childItems()) {
+                if (cell->property("cell").isValid()) {
+                    found.append(cell);
+                }
+            }
+        }
+        return found;
+    }
+
+    // The window as the screen shows it once everything has settled.
+    QImage picture() {
+        EXPECT_TRUE(settled());
+        EXPECT_TRUE(view_->settle());
+        const QPoint corner = view_->view()->mapToGlobal(QPoint(0, 0));
+        return view_->screen().copy(QRect(corner, view_->view()->size()));
+    }
+
+    // A key through X; returns once a frame drawn after it has been swapped.
+    void key(const char* name) {
+        const qsizetype before = view_->frames().size();
+        realwindow::desktop().key(QString::fromLatin1(name));
+        testsupport::runUntil([&] { return view_->frames().size() > before; }, 2s);
+    }
+
+    // Walks the Tab order once through X, each stop checked for its ring on
+    // the screen: the days' surface is one stop of it, after the controls
+    // and before the agenda's Add, and no day is a stop of its own.
+    void expectOneTabStop(const QString& surface) {
+        const QList<focuswalk::Stop> stops = focuswalk::walk(
+            *view_->view(), [] { realwindow::desktop().key(u"Tab"_s); }, [&] { return picture(); });
+        QStringList names;
+        for (const focuswalk::Stop& stop : stops) {
+            names << stop.name;
+        }
+        EXPECT_EQ(names.count(surface), 1) << names.join(u", "_s).toStdString();
+        EXPECT_EQ(names.filter(u"CalendarDayCell"_s).size(), 0) << "a day is a Tab stop of its own";
+        EXPECT_EQ(names.indexOf(surface), names.indexOf(u"calendarNext"_s) + 1);
+        EXPECT_EQ(names.indexOf(u"calendarAdd"_s), names.indexOf(surface) + 1);
+        focuswalk::expectRingsAtEveryStop(stops, {surface});
+    }
+    // Tabs on until the item has the keyboard.
+    static bool tabOnTo(QQuickItem* surface) {
+        return testsupport::runUntil([&] {
+            if (surface->hasActiveFocus()) {
+                return true;
+            }
+            realwindow::desktop().key(u"Tab"_s);
+            return false;
+        });
+    }
+
+    // The keyboard's ring the days of `surface` share: a direct child of
+    // the item Tab stops on (each day, a button, carries a ring of its own).
+    static QQuickItem* keyRing(QQuickItem* surface) {
+        QQuickItem* ring = nullptr;
+        for (QQuickItem* child : surface->childItems()) {
+            ring = child->objectName() == u"focusRing"_s ? child : ring;
+        }
+        return ring;
+    }
+
+    // The day of the cell the ring stands round, none while it is hidden.
+    static QString ringedDay(QQuickItem* ring, QQuickItem* surface, const QList<QQuickItem*>& days) {
+        if (!ring->isVisible()) {
+            return {};
+        }
+        const QPointF centre = ring->mapToItem(surface, QPointF(ring->width() / 2, ring->height() / 2));
+        for (QQuickItem* cell : days) {
+            const QRectF place = cell->mapRectToItem(surface, QRectF(0, 0, cell->width(), cell->height()));
+            if (place.contains(centre)) {
+                return cell->property("cell").toMap().value(u"day"_s).toString();
+            }
+        }
+        return {};
+    }
+
+    // Whether the screen shows the ring's top and bottom unlike the picture
+    // before the keyboard came.
+    bool ringShown(QQuickItem* ring, const QImage& before) {
+        const QImage now = picture();
+        const QRect area = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height())).toAlignedRect();
+        int unlike = 0;
+        for (const int y : {area.top() + 1, area.bottom() - 1}) {
+            const QRgb a = now.pixel(area.center().x(), y);
+            const QRgb b = before.pixel(area.center().x(), y);
+            unlike +=
+                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) >= 36;
+        }
+        return unlike == 2;
+    }
+
     // Waits until the grid's fade and every selection ring have ended and
     // the window has drawn its last frame (none for a tenth of a second).
     bool settled() {
         QObject* fade = view_->find("calendarGridFade");
         return testsupport::runUntil([&] {
             bool running = fade->property("running").toBool();
-            for (QQuickItem* cell : cells()) {
+            for (QQuickItem* cell : cells() + stripCells()) {
                 const QQuickItem* ring = calendartest::findItem(cell, u"calendarDayRing"_s);
                 running = running || (ring && ring->opacity() > 0 && ring->opacity() < 1);
             }
@@ -261,74 +356,17 @@ TEST(CalendarWindow, TheMonthGridIsOneTabStopWorkedByTheArrowKeys) {
     ASSERT_TRUE(grid);
     QObject* fade = view.find("calendarGridFade");
     ASSERT_TRUE(fade);
-    auto picture = [&] {
-        EXPECT_TRUE(scene.settled());
-        EXPECT_TRUE(view.settle());
-        const QPoint corner = view.view()->mapToGlobal(QPoint(0, 0));
-        return view.screen().copy(QRect(corner, view.view()->size()));
-    };
-    auto key = [&](const char* name) {
-        const qsizetype before = view.frames().size();
-        realwindow::desktop().key(QString::fromLatin1(name));
-        testsupport::runUntil([&] { return view.frames().size() > before; }, 2s);
-    };
-    const QImage start = picture();
+    auto key = [&](const char* name) { scene.key(name); };
+    const QImage start = scene.picture();
 
-    const QList<focuswalk::Stop> stops = focuswalk::walk(
-        *view.view(), [] { realwindow::desktop().key(u"Tab"_s); }, picture);
-    QStringList names;
-    for (const focuswalk::Stop& stop : stops) {
-        names << stop.name;
-    }
-    EXPECT_EQ(names.count(u"calendarMonthGrid"_s), 1) << names.join(u", "_s).toStdString();
-    EXPECT_EQ(names.filter(u"CalendarDayCell"_s).size(), 0) << "a day is a Tab stop of its own";
-    // The grid comes after the controls and before the agenda's Add.
-    EXPECT_EQ(names.indexOf(u"calendarMonthGrid"_s), names.indexOf(u"calendarNext"_s) + 1);
-    EXPECT_EQ(names.indexOf(u"calendarAdd"_s), names.indexOf(u"calendarMonthGrid"_s) + 1);
-    focuswalk::expectRingsAtEveryStop(stops, {u"calendarMonthGrid"_s});
+    scene.expectOneTabStop(u"calendarMonthGrid"_s);
 
     // Tab on to the grid.
-    ASSERT_TRUE(testsupport::runUntil([&] {
-        if (grid->hasActiveFocus()) {
-            return true;
-        }
-        realwindow::desktop().key(u"Tab"_s);
-        return false;
-    }));
-    // The grid's own ring (each day, a button, carries one too).
-    QQuickItem* ring = nullptr;
-    for (QQuickItem* child : grid->childItems()) {
-        ring = child->objectName() == u"focusRing"_s ? child : ring;
-    }
+    ASSERT_TRUE(CalendarWindowScene::tabOnTo(grid));
+    QQuickItem* ring = CalendarWindowScene::keyRing(grid);
     ASSERT_TRUE(ring);
-    // Where the ring stands: round the disc of the day the keyboard is on.
-    auto ringedDay = [&]() -> QString {
-        if (!ring->isVisible()) {
-            return {};
-        }
-        const QPointF centre = ring->mapToItem(grid, QPointF(ring->width() / 2, ring->height() / 2));
-        for (QQuickItem* cell : scene.cells()) {
-            const QRectF place = cell->mapRectToItem(grid, QRectF(0, 0, cell->width(), cell->height()));
-            if (place.contains(centre)) {
-                return cell->property("cell").toMap().value(u"day"_s).toString();
-            }
-        }
-        return {};
-    };
-    // Whether the screen shows the ring's top and bottom unlike the picture
-    // before the keyboard came.
-    auto ringShown = [&] {
-        const QImage now = picture();
-        const QRect area = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height())).toAlignedRect();
-        int unlike = 0;
-        for (const int y : {area.top() + 1, area.bottom() - 1}) {
-            const QRgb a = now.pixel(area.center().x(), y);
-            const QRgb b = start.pixel(area.center().x(), y);
-            unlike +=
-                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) >= 36;
-        }
-        return unlike == 2;
-    };
+    auto ringedDay = [&] { return CalendarWindowScene::ringedDay(ring, grid, scene.cells()); };
+    auto ringShown = [&] { return scene.ringShown(ring, start); };
     EXPECT_EQ(ringedDay(), u"2025-03-12"_s) << "the keyboard starts on the selected day";
     EXPECT_TRUE(ringShown());
 
@@ -374,6 +412,70 @@ TEST(CalendarWindow, TheMonthGridIsOneTabStopWorkedByTheArrowKeys) {
     // Tab leaves the grid for the agenda, and the ring goes.
     realwindow::desktop().key(u"Tab"_s);
     ASSERT_TRUE(testsupport::runUntil([&] { return !grid->hasActiveFocus(); }));
+    EXPECT_FALSE(ring->isVisible());
+}
+
+// The week strip from the keyboard, as the month grid: Tab stops on the
+// strip once, not on each of its days, its ring round the selected day;
+// Left and Right move the ring a day within the week, Home and End to its
+// first and last day, and Return and Space select that day as a click
+// does.
+TEST(CalendarWindow, TheWeekStripIsOneTabStopWorkedByTheArrowKeys) {
+    if (!realwindow::runsInARealWindow()) {
+        GTEST_SKIP() << "runs on the test's own X server";
+    }
+    CalendarWindowScene scene;
+    scene.click("calendarSegment-week");
+    ASSERT_TRUE(testsupport::runUntil([&] { return scene.host.mode == u"week"_s; }));
+    RealView& view = scene.view();
+    view.view()->requestActivate();
+    ASSERT_TRUE(testsupport::runUntil([&] { return view.view()->isActive(); }));
+    QQuickItem* strip = scene.item("calendarWeekStrip");
+    ASSERT_TRUE(strip);
+    const QImage start = scene.picture();
+
+    scene.expectOneTabStop(u"calendarWeekStrip"_s);
+    ASSERT_TRUE(CalendarWindowScene::tabOnTo(strip));
+    QQuickItem* ring = CalendarWindowScene::keyRing(strip);
+    ASSERT_TRUE(ring);
+    auto ringedDay = [&] { return CalendarWindowScene::ringedDay(ring, strip, scene.stripCells()); };
+    EXPECT_EQ(ringedDay(), u"2025-03-12"_s) << "the keyboard starts on the selected day";
+    EXPECT_TRUE(scene.ringShown(ring, start));
+
+    // The week of Wednesday 12 March 2025 runs from Sunday 9 to Saturday 15.
+    struct Press {
+        const char* key;
+        const char* day;
+    };
+    const Press presses[] = {{"Right", "2025-03-13"}, {"Home", "2025-03-09"},  {"Left", "2025-03-09"},
+                             {"End", "2025-03-15"},   {"Right", "2025-03-15"}, {"Left", "2025-03-14"}};
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.key);
+        scene.key(press.key);
+        ASSERT_TRUE(testsupport::runUntil(
+            [&] { return scene.model().stripKeyDay().toString(Qt::ISODate) == QLatin1String(press.day); }));
+        ASSERT_TRUE(scene.settled());
+        EXPECT_EQ(ringedDay(), QLatin1String(press.day));
+        EXPECT_TRUE(scene.ringShown(ring, start));
+        EXPECT_TRUE(scene.drawn("calendarWeekStrip"));
+        EXPECT_EQ(scene.host.selected, QDateTime()) << "only a chosen day is selected";
+    }
+    EXPECT_TRUE(
+        view.screen().save(testsupport::artefactPath(u"helvaneui-activity"_s, u"calendar-window-strip-keys"_s)));
+
+    // Return and Space choose the day, and the keyboard stays on the strip.
+    scene.key("Return");
+    ASSERT_TRUE(testsupport::runUntil([&] { return scene.host.selected == QDate(2025, 3, 14).startOfDay(); }));
+    scene.key("Home");
+    scene.key("space");
+    ASSERT_TRUE(testsupport::runUntil([&] { return scene.host.selected == QDate(2025, 3, 9).startOfDay(); }));
+    ASSERT_TRUE(scene.settled());
+    EXPECT_EQ(ringedDay(), u"2025-03-09"_s);
+    EXPECT_TRUE(strip->hasActiveFocus()) << "the keyboard stays on the strip";
+
+    // Tab leaves the strip for the agenda, and the ring goes.
+    realwindow::desktop().key(u"Tab"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return !strip->hasActiveFocus(); }));
     EXPECT_FALSE(ring->isVisible());
 }
 
