@@ -13,6 +13,10 @@ namespace {
 // a plain row) its face still holds the label clear of the rounded ends.
 constexpr double fullWidthLabelInset = 16;
 
+// How far a button that cannot be pressed fades, ink, face and shadow
+// alike.
+constexpr double disabledOpacity = 0.42;
+
 ButtonLook fullWidth(double fontWeight, quint32 foreground) {
     ButtonLook look;
     look.fontSize = DesignTokens::TypeScale::body;
@@ -36,7 +40,7 @@ ButtonLook glassFace(ButtonLook look, const ButtonStyles::State& state) {
     look.background = ButtonKinds::Background::LitSurface;
     look.litStrength = state.pressed ? 1.8 : state.hovered ? 1.5 : 1.0;
     look.strokeOpacity = state.hovered && state.enabled ? 0.24 : 0.08;
-    look.opacity = state.enabled ? 1 : 0.42;
+    look.opacity = state.enabled ? 1 : disabledOpacity;
     look.scale = state.pressed && !state.reduceMotion ? 0.97 : 1;
     look.hoverMotion = state.reduceMotion ? Motion::none() : Motion::easeOut(0.14);
     look.pressMotion = state.reduceMotion ? Motion::none() : Motion::easeOut(0.12);
@@ -104,7 +108,7 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
         look.shadowY = 3;
         look.scale = state.pressed ? 0.98 : 1;
         // A button that cannot be pressed must not look as if it could.
-        look.opacity = state.enabled ? 1 : 0.42;
+        look.opacity = state.enabled ? 1 : disabledOpacity;
         return look;
     }
     case Style::Secondary: {
@@ -112,7 +116,7 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
         look.background = ButtonKinds::Background::Solid;
         look.radius = 11;
         look.fill = hexColor(0x19191B, 1);
-        look.opacity = !state.enabled ? 0.42 : state.pressed ? 0.8 : 1;
+        look.opacity = !state.enabled ? disabledOpacity : state.pressed ? 0.8 : 1;
         return look;
     }
     case Style::Ghost: {
@@ -152,7 +156,10 @@ ButtonLook ButtonStyles::look(Style style, const State& state, const Palette& pa
         look.radius = -1;
         look.shadowColor = hexColor(0xC8D8F6, state.pressed ? 0.2 : 0.45);
         look.shadowRadius = 5;
-        look.scale = state.pressed ? 0.96 : 1;
+        look.scale = state.pressed && state.enabled ? 0.96 : 1;
+        // Faded as the other disabled buttons are, so an "Enter" with
+        // nothing to enter does not look as if it could be pressed.
+        look.opacity = state.enabled ? 1 : disabledOpacity;
         look.pressMotion = Motion::spring(0.2, 0.7);
         return look;
     }

@@ -5,6 +5,7 @@
 // properties, the page shows and hides inside the card on its spring, and
 // every button reaches the host once per click.
 
+#include "ColourContrast.h"
 #include "FocusWalk.h"
 #include "ViewWindow.h"
 
@@ -14,10 +15,14 @@
 #include "support/EventLoop.h"
 
 #include <QFile>
+#include <QImage>
 #include <QMetaProperty>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
 
 namespace handoffwindow {
 
@@ -125,6 +130,78 @@ TEST_F(HandoffWindow, ACodeTypedAndEnteredReachesTheHostOnceAndIsKeptNowhere) {
     for (const QString& value : propertiesOf(&model) + propertiesOf(view->contentItem())) {
         EXPECT_FALSE(value.contains(typedCode)) << value.toStdString();
     }
+}
+
+namespace {
+
+// How a button reads on the screen: its label's ink on its face, and its
+// face on the card round it, as contrast ratios.
+struct ButtonContrast {
+    double inkOnFace = 0;
+    double faceOnCard = 0;
+};
+
+ButtonContrast contrastOf(const QImage& screen, const QRect& button) {
+    // The face is most of the button; the label's ink is its darkest point.
+    QList<QRgb> inside;
+    for (int y = button.top() + button.height() / 4; y <= button.bottom() - button.height() / 4; ++y) {
+        for (int x = button.left() + button.height() / 2; x <= button.right() - button.height() / 2; ++x) {
+            inside.append(screen.pixel(x, y));
+        }
+    }
+    const auto lighter = [](QRgb a, QRgb b) {
+        return colourcontrast::luminance(QColor(a)) < colourcontrast::luminance(QColor(b));
+    };
+    std::sort(inside.begin(), inside.end(), lighter);
+    const QColor face(inside[inside.size() * 3 / 4]);
+    const QColor ink(inside.first());
+    const QColor card(screen.pixel(button.center().x(), button.top() - 3));
+    return {colourcontrast::contrast(ink, face), colourcontrast::contrast(face, card)};
+}
+
+}  // namespace
+
+// With nothing typed, "Enter" is drawn faded as the app's other disabled
+// buttons are (its ink and face dimmed towards the card) and a press on it
+// neither shrinks it nor reaches the host; with a code typed it is drawn
+// whole again.
+TEST_F(HandoffWindow, AnEmptyCodesEnterLooksDisabledAndAPressDoesNothing) {
+    QQuickItem* mirror = one("handoffMirror");
+    ASSERT_TRUE(mirror);
+    ASSERT_TRUE(testsupport::runUntil([&] { return mirror->opacity() == 1 && mirror->scale() == 1; }));
+    QQuickItem* enter = one("handoffMain");
+    ASSERT_TRUE(enter);
+    EXPECT_FALSE(model.mainEnabled());
+    ASSERT_TRUE(testsupport::runUntil([&] { return enter->opacity() < 0.5; })) << "drawn as if it could be pressed";
+    expectShown({"handoffMain"}, QStringLiteral("handoff-window"), QStringLiteral("07-enter-disabled"));
+    const ButtonContrast disabled = contrastOf(desktop().picture(), onScreen(enter));
+
+    // A press and hold on it: no shrink, nothing for the host.
+    desktop().press(onScreen(enter).center());
+    const int pressedFrame = frames;
+    ASSERT_TRUE(testsupport::runUntil([&] { return frames > pressedFrame + 2; }));
+    EXPECT_FALSE(enter->property("pressed").toBool());
+    EXPECT_EQ(enter->scale(), 1);
+    desktop().release();
+
+    // A code typed: "Enter" is whole, and the same press gives the code,
+    // the first and only one the host heard.
+    click("handoffSecret");
+    ASSERT_TRUE(testsupport::runUntil([&] { return one("handoffSecret")->hasActiveFocus(); }));
+    desktop().type(typedCode);
+    ASSERT_TRUE(testsupport::runUntil([&] { return model.mainEnabled() && enter->opacity() == 1; }));
+    expectShown({"handoffMain"}, QStringLiteral("handoff-window"), QStringLiteral("08-enter-enabled"));
+    const ButtonContrast enabled = contrastOf(desktop().picture(), onScreen(enter));
+    std::cout << "Enter's ink on its face: " << enabled.inkOnFace << ":1 enabled, " << disabled.inkOnFace
+              << ":1 disabled; its face on the card: " << enabled.faceOnCard << ":1 enabled, " << disabled.faceOnCard
+              << ":1 disabled\n";
+    EXPECT_GE(enabled.inkOnFace, 4.5) << "the label reads on the pearl";
+    EXPECT_LT(disabled.inkOnFace, enabled.inkOnFace / 2) << "the disabled label is not dimmed";
+    EXPECT_LT(disabled.faceOnCard, enabled.faceOnCard / 2) << "the disabled face stands out as the enabled one does";
+    EXPECT_TRUE(submitted.isEmpty());
+    click("handoffMain");
+    ASSERT_TRUE(testsupport::runUntil([&] { return !submitted.isEmpty(); }));
+    EXPECT_EQ(submitted, QStringList{typedCode});
 }
 
 TEST_F(HandoffWindow, ThePageHidesAndShowsOnItsSpringAndEachButtonCallsOnce) {

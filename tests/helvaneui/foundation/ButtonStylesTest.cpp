@@ -80,6 +80,18 @@ TEST(ButtonStyles, FullWidthButtonsFadeWhenDisabled) {
     EXPECT_EQ(lookOf(Style::Secondary, disabled).opacity, 0.42);
 }
 
+// The pearl face fades as the other disabled buttons do, and does not
+// shrink under a press it does not take.
+TEST(ButtonStyles, ThePearlFadesWhenDisabledAndDoesNotShrink) {
+    State disabled;
+    disabled.enabled = false;
+    EXPECT_EQ(lookOf(Style::Pearl).opacity, 1);
+    EXPECT_EQ(lookOf(Style::Pearl, disabled).opacity, lookOf(Style::Primary, disabled).opacity);
+    disabled.pressed = true;
+    EXPECT_EQ(lookOf(Style::Pearl, disabled).scale, 1);
+    EXPECT_EQ(lookOf(Style::Pearl, pressed()).scale, 0.96);
+}
+
 TEST(ButtonStyles, GlassControls) {
     State disabledHovered;
     disabledHovered.enabled = false;
