@@ -15,15 +15,19 @@ bool ControlLooks::keepsSymbolColumn(const QStringList& symbols) {
     return std::any_of(symbols.begin(), symbols.end(), [](const QString& symbol) { return !symbol.isEmpty(); });
 }
 
+QString ControlLooks::checkmark() {
+    return symbolName("checkmark");
+}
+
 QString ControlLooks::columnSymbol(const QString& symbol, bool choice) {
-    return choice ? symbolName("checkmark") : symbol;
+    return choice ? checkmark() : symbol;
 }
 
 QString ControlLooks::shownSymbol(const QString& symbol, bool choice, bool checked) {
     if (!choice) {
         return symbol;
     }
-    return checked ? symbolName("checkmark") : QString();
+    return checked ? checkmark() : QString();
 }
 
 QColor ControlLooks::menuFill() {

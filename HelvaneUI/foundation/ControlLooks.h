@@ -57,6 +57,8 @@ public:
     // item without) keeps a symbol's room before every title, as desktop
     // menus do: when any item has one, so the titles line up.
     Q_INVOKABLE static bool keepsSymbolColumn(const QStringList& symbols);
+    // The one mark of a chosen item, in a menu or among a page's chips.
+    static QString checkmark();
     // The symbol an item keeps room for in that column: a choice's
     // checkmark, whether or not it is the checked one, else its own symbol.
     Q_INVOKABLE static QString columnSymbol(const QString& symbol, bool choice);

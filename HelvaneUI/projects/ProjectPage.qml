@@ -160,7 +160,7 @@ ColumnLayout {
                     required property var modelData
                     objectName: "blockChip:" + modelData.name
                     label: modelData.title
-                    symbol: modelData.chosen ? "checkmark" : "plus"
+                    symbol: modelData.symbol
                     marked: modelData.chosen
                     verticalPadding: ProjectPageLooks.blockChipPaddingV
                     onClicked: root.page.toggleBlock(modelData.name)

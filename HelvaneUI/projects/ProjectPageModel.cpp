@@ -1,5 +1,7 @@
 #include "HelvaneUI/projects/ProjectPageModel.h"
 
+#include "HelvaneUI/foundation/ControlLooks.h"
+#include "HelvaneUI/foundation/SymbolName.h"
 #include "HelvaneUI/projects/ProjectAvatarModel.h"
 #include "HelvaneUI/projects/ProjectsTexts.h"
 
@@ -310,9 +312,11 @@ void ProjectPageModel::refresh() {
                       {u"issue"_s, folderIssue_.value_or(QString())}};
         hasInvite = d.canInvite && actions_.invite.has_value();
         for (const ProjectBlock block : projectblock::allCases()) {
+            const bool chosen = blocks_.contains(block);
             chips.append(QVariantMap{{u"name"_s, projectblock::rawValue(block)},
                                      {u"title"_s, projectblock::title(block)},
-                                     {u"chosen"_s, blocks_.contains(block)}});
+                                     {u"chosen"_s, chosen},
+                                     {u"symbol"_s, chosen ? ControlLooks::checkmark() : symbolName("plus")}});
         }
         body = bodyOf(d, shellData_.has_value());
         QVariantList members;

@@ -118,7 +118,8 @@ public:
     // "shown", "sentence", "button" and "issue" (empty without one).
     QVariantMap folderLink() const { return folderLink_; }
     bool hasInvite() const { return hasInvite_; }
-    // Each block's "name", "title" and "chosen", in block order.
+    // Each block's "name", "title", "chosen" and "symbol" (the menus'
+    // checkmark while chosen, else a plus), in block order.
     QVariantList chips() const { return chips_; }
     static QString personalNote();
     Body body() const { return body_; }

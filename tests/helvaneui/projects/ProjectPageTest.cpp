@@ -5,6 +5,8 @@
 
 #include "ProjectPageFixtures.h"
 
+#include "HelvaneUI/foundation/ControlLooks.h"
+#include "HelvaneUI/foundation/SymbolName.h"
 #include "HelvaneUI/projects/ProjectPageModel.h"
 #include "HelvaneUI/projects/ProjectsRouteModel.h"
 #include "HelvaneUI/shell/ShellState.h"
@@ -234,8 +236,12 @@ TEST(ProjectPage, ChipsWriteTheBlocksThroughTheBinding) {
     EXPECT_EQ(titles, (QStringList{u"Now"_s, u"Files"_s, u"Repository"_s, u"Plans"_s, u"Log"_s, u"Connections"_s,
                                    u"Results"_s}));
     EXPECT_FALSE(page.chips().at(5).toMap().value(u"chosen"_s).toBool());
+    EXPECT_EQ(page.chips().at(5).toMap().value(u"symbol"_s).toString(), symbolName("plus"));
     page.toggleBlock(u"connections"_s);
     EXPECT_TRUE(page.chips().at(5).toMap().value(u"chosen"_s).toBool());
+    // A chosen block's chip shows the menus' own checkmark.
+    EXPECT_EQ(page.chips().at(5).toMap().value(u"symbol"_s).toString(), ControlLooks::checkmark());
+    EXPECT_EQ(ControlLooks::shownSymbol(QString(), true, true), ControlLooks::checkmark());
     EXPECT_EQ(page.standardBlocks(), QStringList{u"connections"_s});
     page.toggleBlock(u"connections"_s);
     page.toggleBlock(u"Connections"_s);
