@@ -63,7 +63,8 @@ QFont DeckLooks::chevronFont() {
 }
 
 Motion DeckLooks::fold() {
-    return ShellMotion::canvas();
+    static const Motion motion = Motion::springStoppingAtTarget(ShellMotion::canvas(), 0.5 / 255);
+    return motion;
 }
 
 Motion DeckLooks::stageFade() {

@@ -68,6 +68,11 @@ public:
     static QFont ringFont();
     static QFont chevronFont();
     // The canvas spring of the notch shell: folding, unfolding and hiding.
+    // Everything it moves fades with it and cannot pass its end (the
+    // list's and a leaving row's opacity, which the list's shift and the
+    // row's height follow), so it ends once the rest of its way is less
+    // than half of one of the 255 steps of an opacity: no frame is drawn
+    // that changes nothing.
     static Motion fold();
     // A new stage text fading in.
     static Motion stageFade();

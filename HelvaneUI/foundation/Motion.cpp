@@ -42,6 +42,14 @@ Motion Motion::spring(double response, double damping) {
     return motion;
 }
 
+Motion Motion::springStoppingAtTarget(const Motion& spring, double drawnStep) {
+    const SpringCurve curve = SpringCurve::stoppingAtTarget(spring.response, spring.damping, drawnStep);
+    Motion motion = spring;
+    motion.easing = curve.easing;
+    motion.durationMs = curve.durationMs;
+    return motion;
+}
+
 Motion Motion::easeOut(double seconds) {
     return eased(QEasingCurve(QEasingCurve::OutCubic), seconds);
 }

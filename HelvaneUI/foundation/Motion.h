@@ -31,6 +31,10 @@ public:
     // A cubic Bezier timing curve with control points (x1, y1) and (x2, y2).
     static Motion curve(double x1, double y1, double x2, double y2, double seconds, double delaySeconds = 0);
     static Motion spring(double response, double damping);
+    // The same spring driving a value that cannot pass its target, ended
+    // once it stays less than `drawnStep` of the way short of it
+    // (`SpringCurve::stoppingAtTarget`).
+    static Motion springStoppingAtTarget(const Motion& spring, double drawnStep);
     static Motion easeOut(double seconds);
     static Motion easeInOut(double seconds);
 

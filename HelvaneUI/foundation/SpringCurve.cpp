@@ -54,6 +54,19 @@ double settleSeconds(double response, double damping) {
     return high;
 }
 
+// The time after which a spring whose overshoot is not drawn stays less
+// than `drawnStep` short of its target: the last moment it is that far
+// short, found on a step of a tenth of a millisecond (a frame is 16 ms),
+// and rounded up to the animation's whole milliseconds.
+double shortfallSeconds(double response, double damping, double drawnStep) {
+    constexpr double step = 0.0001;
+    double t = settleSeconds(response, damping);
+    while (t > 0 && 1 - springProgress(t, response, damping) < drawnStep) {
+        t -= step;
+    }
+    return std::ceil((t + step) * 1000) / 1000;
+}
+
 // Qt's easing curves take a plain function for custom shapes, without any
 // parameters. Each distinct spring gets one of a fixed set of functions,
 // each reading its own slot of this table; a program uses a few dozen
@@ -82,18 +95,18 @@ constexpr std::array<QEasingCurve::EasingFunction, slotCount> slotFunctions(std:
     return {&slotEasing<Slot>...};
 }
 
-}  // namespace
-
-SpringCurve SpringCurve::of(double response, double damping) {
+// The curve of a spring run for `seconds`, in the slot of that spring and
+// length, or a new one.
+SpringCurve springOver(double response, double damping, double seconds) {
     static const auto functions = slotFunctions(std::make_integer_sequence<int, slotCount>());
     static std::mutex guard;
     static int used = 0;
-    const double seconds = settleSeconds(response, damping);
     const int durationMs = std::max(1, int(std::lround(seconds * 1000)));
 
     std::lock_guard lock(guard);
     for (int slot = 0; slot < used; ++slot) {
-        if (springSlots()[slot].response == response && springSlots()[slot].damping == damping) {
+        const SpringSlot& known = springSlots()[slot];
+        if (known.response == response && known.damping == damping && known.seconds == seconds) {
             QEasingCurve easing;
             easing.setCustomType(functions[slot]);
             return {easing, durationMs};
@@ -110,4 +123,14 @@ SpringCurve SpringCurve::of(double response, double damping) {
     easing.setCustomType(functions[used]);
     ++used;
     return {easing, durationMs};
+}
+
+}  // namespace
+
+SpringCurve SpringCurve::of(double response, double damping) {
+    return springOver(response, damping, settleSeconds(response, damping));
+}
+
+SpringCurve SpringCurve::stoppingAtTarget(double response, double damping, double drawnStep) {
+    return springOver(response, damping, shortfallSeconds(response, damping, drawnStep));
 }

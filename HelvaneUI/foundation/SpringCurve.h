@@ -16,4 +16,10 @@ struct SpringCurve {
     int durationMs = 0;
 
     static SpringCurve of(double response, double damping);
+    // A spring that drives a value which cannot pass its target (an
+    // opacity fading to 1 or to 0): what it overshoots is never drawn, so
+    // it ends once it stays less than `drawnStep` (the least change of the
+    // value that shows, as a share of the way) short of the target, and
+    // draws no frame that changes nothing.
+    static SpringCurve stoppingAtTarget(double response, double damping, double drawnStep);
 };

@@ -3,10 +3,12 @@
 // unfolds it, the pointer on a row offers its Stop or Hide, a click on
 // Stop asks the host once and leaves the row; a deck with one pulsing dot
 // draws at most 16 frames a second, and one without a dot, or under
-// reduce motion, draws none.
+// reduce motion, draws none; the list folding in draws a frame for each
+// step of its spring that shows, and none once the rest is not drawn.
 
 #include "RealWindow.h"
 
+#include "HelvaneUI/activity/DeckLooks.h"
 #include "HelvaneUI/activity/LiveDeckModel.h"
 #include "Platform/defaults/Defaults.h"
 
@@ -16,6 +18,9 @@
 
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -44,14 +49,22 @@ QPoint deckMiddle(const realwindow::RealView& scene, QQuickItem* item) {
     return scene.onScreen(item, QPointF(item->width() / 2, item->height() / 2));
 }
 
+// Each deck keeps the rows it hides in user defaults of its own.
+class DeckWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!realwindow::runsInARealWindow()) {
+            GTEST_SKIP() << "runs on the test's own X server";
+        }
+    }
+
+    QTemporaryDir folder;
+    platform::Defaults defaults{folder.filePath(u"Tavro.conf"_s)};
+};
+
 }  // namespace
 
-TEST(DeckWindow, ThePillUnfoldsAndStopAsksOnceLeavingTheRow) {
-    if (!realwindow::runsInARealWindow()) {
-        GTEST_SKIP() << "runs on the test's own X server";
-    }
-    QTemporaryDir folder;
-    platform::Defaults defaults(folder.filePath(u"Tavro.conf"_s));
+TEST_F(DeckWindow, ThePillUnfoldsAndStopAsksOnceLeavingTheRow) {
     LiveDeckModel model(defaults);
     LiveDeck::Row working = windowRow(u"agent-1"_s, Kind::work());
     working.provider = ProviderKind::claude;
@@ -116,12 +129,7 @@ TEST(DeckWindow, ThePillUnfoldsAndStopAsksOnceLeavingTheRow) {
     EXPECT_TRUE(scene.screen().save(testsupport::artefactPath(u"helvaneui-activity"_s, u"deck-window-list"_s)));
 }
 
-TEST(DeckWindow, OnePulsingDotDrawsAtMostSixteenFramesASecondAndNoDotNone) {
-    if (!realwindow::runsInARealWindow()) {
-        GTEST_SKIP() << "runs on the test's own X server";
-    }
-    QTemporaryDir folder;
-    platform::Defaults defaults(folder.filePath(u"Tavro.conf"_s));
+TEST_F(DeckWindow, OnePulsingDotDrawsAtMostSixteenFramesASecondAndNoDotNone) {
     LiveDeckModel pulsing(defaults);
     pulsing.setRows({windowRow(u"agent-1"_s, Kind::work()), windowRow(u"result-2"_s, Kind::back())});
     realwindow::RealView scene(deckScene, QSize(404, 120), u"Live deck pulsing"_s,
@@ -148,4 +156,58 @@ TEST(DeckWindow, OnePulsingDotDrawsAtMostSixteenFramesASecondAndNoDotNone) {
     const QList<qint64> still = scene.watch(2s);
     std::cout << "[ figure ] live deck without a dot: " << still.size() << " frames in 2 s\n";
     EXPECT_EQ(still.size(), 0);
+}
+
+// The list folds in on the canvas spring: its opacity (which its shift
+// follows) cannot pass 1, so the spring's overshoot and its tail are never
+// drawn. Every frame swapped while it folds in moves the list by at least
+// half a step of its opacity, and the window draws none once it stands
+// whole.
+TEST_F(DeckWindow, TheListFoldingInDrawsNoFrameThatChangesNothing) {
+    LiveDeckModel model(defaults);
+    model.setFolded(true);
+    // No running work: no dot pulses, and the fold is all that moves.
+    model.setRows({windowRow(u"watch-1"_s, Kind::ended(true)), windowRow(u"result-2"_s, Kind::back())});
+    realwindow::RealView scene(deckScene, QSize(404, 120), u"Live deck folding"_s,
+                               [&](QQuickItem& root) { handDeck(root, model); });
+    ASSERT_EQ(scene.view()->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    realwindow::desktop().moveTo(scene.onScreen(scene.view()->contentItem(), QPointF(-20, -20)));
+    ASSERT_TRUE(scene.settle());
+    QQuickItem* list = calendartest::findItem(scene.view()->contentItem(), u"deckList"_s);
+    ASSERT_TRUE(list);
+
+    // The list's opacity as each frame carries it, read once the frame's
+    // animations have stepped.
+    QList<double> carried;
+    QObject::connect(scene.view(), &QQuickWindow::afterAnimating, list,
+                     [&] { carried.append(std::clamp(list->opacity(), 0.0, 1.0)); });
+    const qsizetype before = scene.frames().size();
+    model.unfold();
+    ASSERT_TRUE(testsupport::runUntil([&] { return list->opacity() == 1 && !testsupport::animationsRun(); }));
+    ASSERT_TRUE(scene.settle());
+    const QList<qint64> frames = scene.frames().mid(before);
+    const QList<qint64> after = scene.watch(500ms);
+    EXPECT_TRUE(after.isEmpty()) << after.size() << " frames drawn once the list stood whole";
+
+    // From the first step the list shows (the pill goes at once, before
+    // the spring has moved) to the one that draws it whole; Qt's render
+    // loop draws one more frame once the last animation has ended.
+    const qsizetype shown =
+        std::find_if(carried.cbegin(), carried.cend(), [](double opacity) { return opacity > 0; }) - carried.cbegin();
+    const qsizetype whole = carried.indexOf(1.0);
+    ASSERT_GE(whole, shown);
+    int unchanged = 0;
+    for (qsizetype index = std::max<qsizetype>(shown, 1); index <= whole; ++index) {
+        unchanged += std::abs(carried[index] - carried[index - 1]) < 0.5 / 255;
+    }
+    const int springFrames = int(std::ceil(DeckLooks::fold().durationMs / (1000.0 / 60)));
+    std::cout << "[ figure ] live deck folding in: " << frames.size() << " frames swapped, " << whole - shown + 1
+              << " of them while the spring moved, " << unchanged << " changing nothing, " << carried.size() - 1 - whole
+              << " after it stood whole; the spring runs " << DeckLooks::fold().durationMs << " ms (" << springFrames
+              << " frames at 60 a second)\n";
+    EXPECT_EQ(unchanged, 0) << "frames drawn that change nothing";
+    EXPECT_LE(carried.size() - 1 - whole, 1) << "frames drawn after the list stood whole";
+    // The pill's going, the spring's steps and the loop's last frame.
+    EXPECT_LE(frames.size(), springFrames + 2);
+    EXPECT_EQ(carried.last(), 1) << "the list ends whole";
 }

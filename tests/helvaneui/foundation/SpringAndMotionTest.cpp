@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <limits>
 
 TEST(SpringProgress, KnownPositions) {
@@ -50,6 +52,49 @@ TEST(SpringCurve, EasingFollowsTheSpringOverItsSettlingTime) {
         highest = std::max(highest, bouncy.easing.valueForProgress(i / 100.0));
     }
     EXPECT_GT(highest, 1.0) << "an underdamped spring overshoots";
+}
+
+// A spring whose overshoot is never drawn (an opacity cannot pass 1 or 0)
+// ends once it stays less than a drawn step short of its target: the same
+// way to the same end, without the frames of the overshoot and the tail
+// that change nothing on the screen. Its last drawn change comes within a
+// frame of the full spring's.
+TEST(SpringCurve, ASpringStoppingAtItsTargetEndsWhenTheRestIsNoLongerDrawn) {
+    const double drawnStep = 0.5 / 255;
+    for (const auto& [response, damping] :
+         {std::pair{0.38, 0.86}, std::pair{0.42, 0.82}, std::pair{0.38, 1.0}, std::pair{0.2, 0.7}}) {
+        SCOPED_TRACE(testing::Message() << response << "/" << damping);
+        const SpringCurve full = SpringCurve::of(response, damping);
+        const SpringCurve stopped = SpringCurve::stoppingAtTarget(response, damping, drawnStep);
+        ASSERT_GT(stopped.durationMs, 0);
+        EXPECT_LE(stopped.durationMs, full.durationMs);
+        const double seconds = stopped.durationMs / 1000.0;
+        for (double progress : {0.05, 0.1, 0.25, 0.5, 0.75, 0.95}) {
+            EXPECT_NEAR(stopped.easing.valueForProgress(progress),
+                        springProgress(progress * seconds, response, damping), 0.005)
+                << "the same way at " << progress;
+        }
+        EXPECT_EQ(stopped.easing.valueForProgress(1), 1) << "the same end";
+        // After its end the spring would never again be a drawn step short.
+        for (double t = seconds; t <= full.durationMs / 1000.0; t += 0.001) {
+            ASSERT_LT(1 - springProgress(t, response, damping), drawnStep) << "cut while still moving at " << t;
+        }
+        // The full spring's last drawn change: its value held to the target,
+        // as an opacity's 255 steps.
+        const auto drawn = [&](double t) {
+            return std::lround(std::min(1.0, full.easing.valueForProgress(t * 1000 / full.durationMs)) * 255);
+        };
+        double lastChange = 0;
+        for (double t = 0.001; t <= full.durationMs / 1000.0; t += 0.001) {
+            lastChange = drawn(t) != drawn(t - 0.001) ? t : lastChange;
+        }
+        std::cout << "[ figure ] spring " << response << "/" << damping << ": " << full.durationMs << " ms run, "
+                  << stopped.durationMs << " ms stopping at its target, last drawn change at "
+                  << std::lround(lastChange * 1000) << " ms\n";
+        EXPECT_NEAR(seconds, lastChange, 1.0 / 60) << "the drawn motion lasts as long, within a frame";
+    }
+    EXPECT_NE(SpringCurve::stoppingAtTarget(0.38, 0.86, drawnStep).easing, SpringCurve::of(0.38, 0.86).easing)
+        << "a curve of its own";
 }
 
 TEST(ShellMotion, NamedAnimations) {
