@@ -176,15 +176,15 @@ Item {
                     hoverEnabled: !root.still
                     Accessible.name: row.title ?? ""
                     ToolTip.delay: DeckLooks.tooltipDelay
-                    ToolTip.visible: rowHover.hovered && (row.tooltip ?? "").length > 0
+                    ToolTip.visible: rowHover.pointed && (row.tooltip ?? "").length > 0
                     ToolTip.text: row.tooltip ?? ""
                     onClicked: root.model.open(deckRow.row.key)
 
-                    HoverHandler {
+                    RowHover {
                         id: rowHover
                         enabled: !root.still
-                        onHoveredChanged: {
-                            if (hovered)
+                        onPointedChanged: {
+                            if (pointed)
                                 root.model.enter(deckRow.row.key);
                             else
                                 root.model.leave(deckRow.row.key);

@@ -146,8 +146,8 @@ Item {
         duration: row.column.removalMotion.duration; easing: row.column.removalMotion.easing
     }
 
-    HoverHandler {
-        onHoveredChanged: hovered ? row.column.hoverEntered(row.position) : row.column.hoverLeft(row.position)
+    RowHover {
+        onPointedChanged: pointed ? row.column.hoverEntered(row.position) : row.column.hoverLeft(row.position)
     }
 
     Rectangle {

@@ -236,7 +236,7 @@ Item {
                                     }
                                 }
 
-                                HoverHandler { onHoveredChanged: slot.hover = hovered }
+                                RowHover { onPointedChanged: slot.hover = pointed }
                                 onClicked: root.context.send(slot.note.developText)
                             }
                         }

@@ -15,7 +15,7 @@ Item {
     property string page
     readonly property var row: rows.rows[page] ?? ({})
     readonly property bool dragging: dragStart >= 0
-    readonly property bool hovering: hover.hovered
+    readonly property bool hovering: hover.pointed
     // The page's index in the order when the current drag began, -1 while
     // no drag runs.
     property int dragStart: -1
@@ -65,7 +65,7 @@ Item {
 
     transform: Translate { y: root.dragY }
 
-    HoverHandler { id: hover }
+    RowHover { id: hover }
 
     SoftShadow {
         anchors.fill: parent

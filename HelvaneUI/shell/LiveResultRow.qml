@@ -25,13 +25,17 @@ FocusableButton {
     Accessible.role: Accessible.Button
     Accessible.name: modelData.title
     onClicked: page.open(modelData.id)
-    onHoveredChanged: {
-        if (hovered)
-            page.hoverEnter(modelData.id)
-        else
-            page.hoverLeave(modelData.id)
-    }
     background: Item {}
+
+    RowHover {
+        enabled: !root.Environment.isStaticRender
+        onPointedChanged: {
+            if (pointed)
+                root.page.hoverEnter(root.modelData.id)
+            else
+                root.page.hoverLeave(root.modelData.id)
+        }
+    }
 
     Keys.onPressed: event => {
         if (root.removable && ControlLooks.opensContextMenu(event.key, event.modifiers)) {

@@ -4,7 +4,9 @@
 // Stop asks the host once and leaves the row; a deck with one pulsing dot
 // draws at most 16 frames a second, and one without a dot, or under
 // reduce motion, draws none; the list folding in draws a frame for each
-// step of its spring that shows, and none once the rest is not drawn.
+// step of its spring that shows, and none once the rest is not drawn; and
+// the row that unfolds under the click's still pointer is not hovered until
+// the pointer moves.
 
 #include "RealWindow.h"
 
@@ -49,6 +51,19 @@ QPoint deckMiddle(const realwindow::RealView& scene, QQuickItem* item) {
     return scene.onScreen(item, QPointF(item->width() / 2, item->height() / 2));
 }
 
+// Clicks the folded deck's pill through X and waits until the list stands
+// whole; `clicked` is where the pointer was left.
+void unfoldByClick(const realwindow::RealView& scene, const LiveDeckModel& model, QPoint& clicked) {
+    QQuickItem* root = scene.view()->contentItem();
+    QQuickItem* pill = calendartest::findItem(root, u"deckPill"_s);
+    ASSERT_TRUE(pill && pill->isVisible());
+    clicked = deckMiddle(scene, pill);
+    realwindow::desktop().click(clicked);
+    ASSERT_TRUE(testsupport::runUntil([&] { return model.showsList(); })) << "the click unfolds the deck";
+    QQuickItem* list = calendartest::findItem(root, u"deckList"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return list->opacity() == 1; }));
+}
+
 // Each deck keeps the rows it hides in user defaults of its own.
 class DeckWindow : public ::testing::Test {
 protected:
@@ -87,13 +102,9 @@ TEST_F(DeckWindow, ThePillUnfoldsAndStopAsksOnceLeavingTheRow) {
         ASSERT_GT(button->x(), button->parentItem()->width() / 2) << "at the row's trailing end";
     };
 
-    QQuickItem* pill = calendartest::findItem(root, u"deckPill"_s);
-    ASSERT_TRUE(pill && pill->isVisible());
     EXPECT_TRUE(scene.screen().save(testsupport::artefactPath(u"helvaneui-activity"_s, u"deck-window-pill"_s)));
-    realwindow::desktop().click(deckMiddle(scene, pill));
-    ASSERT_TRUE(testsupport::runUntil([&] { return model.showsList(); })) << "the click unfolds the deck";
-    QQuickItem* list = calendartest::findItem(root, u"deckList"_s);
-    ASSERT_TRUE(testsupport::runUntil([&] { return list->opacity() == 1; }));
+    QPoint clicked;
+    ASSERT_NO_FATAL_FAILURE(unfoldByClick(scene, model, clicked));
 
     const QString firstKey = model.rows()[0].toMap()[u"key"_s].toString();
     QQuickItem* first = calendartest::findItem(root, u"deckRow-"_s + firstKey);
@@ -210,4 +221,37 @@ TEST_F(DeckWindow, TheListFoldingInDrawsNoFrameThatChangesNothing) {
     // The pill's going, the spring's steps and the loop's last frame.
     EXPECT_LE(frames.size(), springFrames + 2);
     EXPECT_EQ(carried.last(), 1) << "the list ends whole";
+}
+
+// A click on the pill leaves the pointer where the list's first row comes:
+// the row does not offer its Stop in place of the worker's name until the
+// pointer moves, as the pointer has not come to it.
+TEST_F(DeckWindow, TheRowThatUnfoldsUnderTheClickWaitsForThePointerToMove) {
+    LiveDeckModel model(defaults);
+    LiveDeck::Row working = windowRow(u"agent-1"_s, Kind::work());
+    working.canStop = true;
+    model.setFolded(true);
+    model.setRows({working, windowRow(u"result-2"_s, Kind::back())});
+    realwindow::RealView scene(deckScene, QSize(404, 160), u"Live deck under the pointer"_s,
+                               [&](QQuickItem& root) { handDeck(root, model); });
+    QQuickItem* root = scene.view()->contentItem();
+    QPoint clicked;
+    ASSERT_NO_FATAL_FAILURE(unfoldByClick(scene, model, clicked));
+    const QString firstKey = model.rows()[0].toMap()[u"key"_s].toString();
+    QQuickItem* first = calendartest::findItem(root, u"deckRow-"_s + firstKey);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->contains(first->mapFromScene(scene.view()->mapFromGlobal(clicked).toPointF())))
+        << "the first row comes under the pointer";
+    // The time labels tick on: the deck at rest but for its dot.
+    ASSERT_TRUE(testsupport::runUntil([] { return !testsupport::animationsRun(); }));
+    EXPECT_TRUE(scene.keepsDrawing(2)) << "the dot pulses";
+    EXPECT_TRUE(model.hover().isEmpty()) << "hovered before the pointer moved";
+    EXPECT_FALSE(calendartest::findItem(first, u"deckAction"_s)->isVisible());
+    EXPECT_TRUE(calendartest::findItem(first, u"deckWho"_s)->isVisible());
+    EXPECT_TRUE(scene.screen().save(
+        testsupport::artefactPath(u"helvaneui-activity"_s, u"deck-window-unfolded-under-pointer"_s)));
+
+    realwindow::desktop().moveTo(clicked + QPoint(4, 0));
+    ASSERT_TRUE(testsupport::runUntil([&] { return model.hover() == firstKey; })) << "the pointer moved on the row";
+    ASSERT_TRUE(testsupport::runUntil([&] { return calendartest::findItem(first, u"deckAction"_s)->isVisible(); }));
 }
