@@ -22,42 +22,26 @@ target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_DRAG_SOURCE="$<TARGET_FI
 add_dependencies(${TEST_TARGET} tavro_drag_source)
 foreach(walk TalkNotchCheck FileDropped GiveWayWalk PlacementWalk SetupWalk Demonstration PanelReadout
         WindowWalk SeeThroughFilm ConnectShots BasicInputChecks)
-    tavro_test_entry(${TEST_TARGET} desktop_${walk} "WalksOnDesktop.*${walk}*")
-    set_property(TEST ${TEST_TARGET}_desktop_${walk} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb
-        TAVRO_OWN_DISPLAY=1)
-    set_property(TEST ${TEST_TARGET}_desktop_${walk} APPEND PROPERTY LABELS display)
     # The program draws with OpenGL through Mesa's software renderer.
-    set_property(TEST ${TEST_TARGET}_desktop_${walk} PROPERTY PROCESSORS 2)
+    tavro_test_window_entry(${TEST_TARGET} desktop_${walk} "WalksOnDesktop.*${walk}*" PROCESSORS 2)
 endforeach()
 # The screen film runs the real program on an X server of its own, drawing
 # with OpenGL, with a short narration spoken by the program's voice tool,
 # and reads the film back with ffprobe.
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MAKE_VOICE="$<TARGET_FILE:make-voice>")
 add_dependencies(${TEST_TARGET} make-voice)
-tavro_test_entry(${TEST_TARGET} desktop_ScreenFilm "ScreenFilmOnDesktop.*")
-set_property(TEST ${TEST_TARGET}_desktop_ScreenFilm APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb
-    TAVRO_OWN_DISPLAY=1)
-set_property(TEST ${TEST_TARGET}_desktop_ScreenFilm APPEND PROPERTY LABELS display)
 # The program draws and reads back every frame while ffmpeg encodes them.
-set_property(TEST ${TEST_TARGET}_desktop_ScreenFilm PROPERTY PROCESSORS 2)
+tavro_test_window_entry(${TEST_TARGET} desktop_ScreenFilm "ScreenFilmOnDesktop.*" PROCESSORS 2)
 # The film's recorder draws a busy scene with OpenGL through Mesa on an X
 # server of its own, on a render thread beside the GUI thread and the writer.
 find_file(TAVRO_MESA_SWRAST swrast_dri.so
     PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TAVRO_MESA_SWRAST}")
 target_link_libraries(${TEST_TARGET} PRIVATE ${CMAKE_DL_LIBS})
-tavro_test_entry(${TEST_TARGET} desktop_FilmRecorder "FilmRecorder.*")
-set_property(TEST ${TEST_TARGET}_desktop_FilmRecorder APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb
-    TAVRO_OWN_DISPLAY=1)
-set_property(TEST ${TEST_TARGET}_desktop_FilmRecorder APPEND PROPERTY LABELS display)
-set_property(TEST ${TEST_TARGET}_desktop_FilmRecorder PROPERTY PROCESSORS 3)
+tavro_test_window_entry(${TEST_TARGET} desktop_FilmRecorder "FilmRecorder.*" PROCESSORS 3)
 # The deck-to-talk scenario runs the real program on an X server of its own
 # with a deck of two slides and the stage on the screen.
-tavro_test_entry(${TEST_TARGET} desktop_DeckToTalk "DeckToTalkOnDesktop.*")
-set_property(TEST ${TEST_TARGET}_desktop_DeckToTalk APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb
-    TAVRO_OWN_DISPLAY=1)
-set_property(TEST ${TEST_TARGET}_desktop_DeckToTalk APPEND PROPERTY LABELS display)
-set_property(TEST ${TEST_TARGET}_desktop_DeckToTalk PROPERTY PROCESSORS 2)
+tavro_test_window_entry(${TEST_TARGET} desktop_DeckToTalk "DeckToTalkOnDesktop.*" PROCESSORS 2)
 # Its card branch pictures the talk's and the works' views and reads a
 # folder of documents made with the works tests' helpers; the intake reads
 # a presentation the deck tests' helper has LibreOffice save.
@@ -65,18 +49,10 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/talks/De
     ${CMAKE_SOURCE_DIR}/tests/cuewell/works/WorksFixture.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/talks
     ${CMAKE_SOURCE_DIR}/tests/cuewell/works)
-tavro_test_entry(${TEST_TARGET} desktop_DeckCard "DeckCardOnDesktop.*")
-set_property(TEST ${TEST_TARGET}_desktop_DeckCard APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb
-    TAVRO_OWN_DISPLAY=1)
-set_property(TEST ${TEST_TARGET}_desktop_DeckCard APPEND PROPERTY LABELS display)
-set_property(TEST ${TEST_TARGET}_desktop_DeckCard PROPERTY PROCESSORS 2)
+tavro_test_window_entry(${TEST_TARGET} desktop_DeckCard "DeckCardOnDesktop.*" PROCESSORS 2)
 # The flow editor's checks and its rehearsal out loud, whose recordings the
 # real recogniser hears as they are fed.
-tavro_test_entry(${TEST_TARGET} desktop_Editor "EditorOnDesktop.*")
-set_property(TEST ${TEST_TARGET}_desktop_Editor APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb
-    TAVRO_OWN_DISPLAY=1)
-set_property(TEST ${TEST_TARGET}_desktop_Editor APPEND PROPERTY LABELS display)
-set_property(TEST ${TEST_TARGET}_desktop_Editor PROPERTY PROCESSORS 3)
+tavro_test_window_entry(${TEST_TARGET} desktop_Editor "EditorOnDesktop.*" PROCESSORS 3)
 # The stage run reads a talk against the real prompter: the recogniser hears
 # the recordings fed to it in real time, and the program hears the other
 # side of the call that paplay plays into the test run's null sink, the

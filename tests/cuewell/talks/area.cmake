@@ -16,9 +16,8 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Des
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
 pkg_check_modules(TALKS_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::TALKS_X11)
-tavro_test_entry(${TEST_TARGET} desktop "StageDesktopTest.*:StageOpeningTest.*:FlowEditorDesktopTest.*:DeckCardDesktopTest.*")
-tavro_test_needs_display(${TEST_TARGET}_desktop)
-set_property(TEST ${TEST_TARGET}_desktop APPEND PROPERTY ENVIRONMENT TAVRO_QUICK_RENDERER=opengl QSG_RHI_BACKEND=opengl)
+tavro_test_window_entry(${TEST_TARGET} desktop "StageDesktopTest.*:StageOpeningTest.*:FlowEditorDesktopTest.*:DeckCardDesktopTest.*"
+    OPENGL ENVIRONMENT QSG_RHI_BACKEND=opengl)
 # The stage beside the speaker's notes: an X server with the computer's own
 # panel and an external display.
 tavro_test_entry(${TEST_TARGET} two_monitors "StageTwoMonitorsTest.*")
@@ -37,8 +36,7 @@ set_property(TEST ${TEST_TARGET}_fade APPEND PROPERTY LABELS display)
 # The slide keys press the right arrow through XTest on an X server of the
 # program's own, into windows of a second client that plays the window
 # manager's part.
-tavro_test_entry(${TEST_TARGET} keys "SlideKeysDisplay.*")
-tavro_test_needs_display(${TEST_TARGET}_keys)
+tavro_test_window_entry(${TEST_TARGET} keys "SlideKeysDisplay.*")
 # The talk's road test writes a flow through Claude's API client, served by
 # the fake streaming server on 127.0.0.1.
 target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes)

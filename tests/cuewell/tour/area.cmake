@@ -14,20 +14,15 @@ target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::TOUR_TEST_X11 ${CMAKE_DL
 find_file(TAVRO_MESA_SWRAST swrast_dri.so
     PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TAVRO_MESA_SWRAST}")
-tavro_test_entry(${TEST_TARGET} window "*StageWindow*")
 # Its shards take the filter from the environment.
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
-    "GTEST_FILTER=*StageWindow*")
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
+tavro_test_window_entry(${TEST_TARGET} window "*StageWindow*" ENVIRONMENT "GTEST_FILTER=*StageWindow*")
 tavro_test_shards(${TEST_TARGET}_window 2 PROGRAM ${TEST_TARGET})
 # The tour view drawn in a window by the setup's scene helpers.
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/onboarding/SetupScene.cpp)
 # The tour's panel on an X server of its own under the walk's window
 # manager, its keys and clicks played through XTest; one run plays the
 # narration into a sound server of the test's own and hears it.
-tavro_test_entry(${TEST_TARGET} panel "TourPanel*")
-set_property(TEST ${TEST_TARGET}_panel APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1)
-set_property(TEST ${TEST_TARGET}_panel APPEND PROPERTY LABELS display)
+tavro_test_window_entry(${TEST_TARGET} panel "TourPanel*")
 tavro_test_real_sound(${TEST_TARGET} "TourSound.*" WAITING)
 set_property(TEST ${TEST_TARGET}_real_sound APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1)
 # The picture modes run as the real program, started without a display, in

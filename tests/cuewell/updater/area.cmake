@@ -16,14 +16,9 @@ target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::UPDATER_X11 tavro_fakes 
 # the rest; the one that runs the installed program through its update
 # gives it an X server and a session bus (with the tray host) of its own.
 tavro_test_entry(${TEST_TARGET} install "BadReleases.*")
-tavro_test_entry(${TEST_TARGET} restart "UpdateEndToEnd.*")
-set_property(TEST ${TEST_TARGET}_restart APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
-    TAVRO_OWN_BUS=1)
-set_property(TEST ${TEST_TARGET}_restart APPEND PROPERTY LABELS display)
+tavro_test_window_entry(${TEST_TARGET} restart "UpdateEndToEnd.*" ENVIRONMENT TAVRO_OWN_BUS=1)
 # The update notch's panel is a real window of the test's own X server.
-tavro_test_entry(${TEST_TARGET} notch "UpdateNotchController.*:UpdateNotchWindow.*")
-set_property(TEST ${TEST_TARGET}_notch APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1)
-set_property(TEST ${TEST_TARGET}_notch APPEND PROPERTY LABELS display)
+tavro_test_window_entry(${TEST_TARGET} notch "UpdateNotchController.*:UpdateNotchWindow.*")
 # The panel draws through Mesa's software driver, kept loaded until the leak
 # check as in the panel's tests.
 find_file(TAVRO_MESA_SWRAST swrast_dri.so

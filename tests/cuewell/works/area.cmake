@@ -13,8 +13,7 @@ find_file(TAVRO_MESA_SWRAST swrast_dri.so
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_MESA_SWRAST="${TAVRO_MESA_SWRAST}")
 # The file dialogs, toolkit widgets, and the setup card with the work row open
 # as real windows.
-tavro_test_entry(${TEST_TARGET} window "WorkEditorWindow.*:WorkWindowByHand.*:DocumentPickersWindow.*:SetupCardByHand.*")
-tavro_test_needs_display(${TEST_TARGET}_window)
+tavro_test_window_entry(${TEST_TARGET} window "WorkEditorWindow.*:WorkWindowByHand.*:DocumentPickersWindow.*:SetupCardByHand.*")
 # The unpacking and scanning limits are tested on thousands of files: the
 # program's tests run in two entries side by side.
 tavro_test_shards(${TEST_TARGET} 2)

@@ -16,9 +16,6 @@ target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::ACTIVITY_TEST_X11)
 # The task map's benchmark asks Qt Quick which items wait to be repainted.
 target_link_libraries(${TEST_TARGET} PRIVATE Qt6::QuickPrivate)
 set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-OrbWindow.*:CalendarWindow.*:Widths/CalendarHeaderWindow.*:NowWindow.*:NetworkWindow.*:DeckWindow.*:MapWindow.*:PagesWindow.*:HomeViewHeightWindow.*:ProjectViewHeightWindow.*")
-tavro_test_entry(${TEST_TARGET} window "OrbWindow.*:CalendarWindow.*:Widths/CalendarHeaderWindow.*:NowWindow.*:NetworkWindow.*:DeckWindow.*:MapWindow.*:PagesWindow.*:HomeViewHeightWindow.*:ProjectViewHeightWindow.*")
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
-    TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
+tavro_test_window_entry(${TEST_TARGET} window "OrbWindow.*:CalendarWindow.*:Widths/CalendarHeaderWindow.*:NowWindow.*:NetworkWindow.*:DeckWindow.*:MapWindow.*:PagesWindow.*:HomeViewHeightWindow.*:ProjectViewHeightWindow.*" OPENGL THREADED)
 # The agenda fixtures, one small file per rule.
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_AGENDA_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/agenda")

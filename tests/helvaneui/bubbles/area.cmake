@@ -25,13 +25,5 @@ add_dependencies(${TEST_TARGET} tavro_drag_source)
 set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-SecretCardWindow.*:TrayDropWindow.*:BubbleWindow.*")
 # The two kinds of real window each start the window manager their own
 # way, so each has an entry and an X server of its own.
-foreach(entry window drops)
-    if(entry STREQUAL "window")
-        tavro_test_entry(${TEST_TARGET} ${entry} "SecretCardWindow.*")
-    else()
-        tavro_test_entry(${TEST_TARGET} ${entry} "TrayDropWindow.*:BubbleWindow.*")
-    endif()
-    set_property(TEST ${TEST_TARGET}_${entry} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
-        TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
-    set_property(TEST ${TEST_TARGET}_${entry} APPEND PROPERTY LABELS display)
-endforeach()
+tavro_test_window_entry(${TEST_TARGET} window "SecretCardWindow.*" OPENGL THREADED)
+tavro_test_window_entry(${TEST_TARGET} drops "TrayDropWindow.*:BubbleWindow.*" OPENGL THREADED)

@@ -16,10 +16,7 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Des
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
 pkg_check_modules(CANVAS_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::CANVAS_TEST_X11)
-tavro_test_entry(${TEST_TARGET} window "CanvasWindow.*:CanvasColumnWindow.*:RichBlockWindow.*:MediaWindow.*")
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
-    TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
+tavro_test_window_entry(${TEST_TARGET} window "CanvasWindow.*:CanvasColumnWindow.*:RichBlockWindow.*:MediaWindow.*" OPENGL THREADED)
 # The HTML block over the real web sandbox: the web engine starts once, for
 # this entry only, on an X server of its own with OpenGL.
 include(${CMAKE_SOURCE_DIR}/tests/webengine.cmake)

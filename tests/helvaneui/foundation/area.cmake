@@ -12,9 +12,6 @@ target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::FOUNDATION_TEST_X11)
 set(foundation_window_tests
     "Modules/FocusRingsWindow.*:FocusRingsWindowClick.*:Views/TextFieldsTabWindow.*:ButtonLabelRoomWindow.*:AppMenuItemWindow.*:RowHoverWindow.*")
 set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${foundation_window_tests}")
-tavro_test_entry(${TEST_TARGET} window "${foundation_window_tests}")
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
-    TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
+tavro_test_window_entry(${TEST_TARGET} window "${foundation_window_tests}" OPENGL THREADED)
 # The hardware renderer's run is the program's longest.
 tavro_test_shards(${TEST_TARGET}_opengl 2 PROGRAM ${TEST_TARGET})

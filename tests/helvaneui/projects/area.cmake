@@ -15,7 +15,4 @@ target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::PROJECTS_TEST_X11)
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_DRAG_SOURCE="$<TARGET_FILE:tavro_drag_source>")
 add_dependencies(${TEST_TARGET} tavro_drag_source)
 set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-*Window.*")
-tavro_test_entry(${TEST_TARGET} window "*Window.*")
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
-    TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
+tavro_test_window_entry(${TEST_TARGET} window "*Window.*" OPENGL THREADED)

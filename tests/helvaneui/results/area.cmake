@@ -11,10 +11,7 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Des
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
 pkg_check_modules(RESULTS_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::RESULTS_TEST_X11)
-tavro_test_entry(${TEST_TARGET} window "ResultGalleryWindow.*:ResultViewsWindow.*:ResultPresentationWindow.*:ResultSurfacesWindow.*:WorkspaceWindow.*:SceneStillWindow.*")
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
-    TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
+tavro_test_window_entry(${TEST_TARGET} window "ResultGalleryWindow.*:ResultViewsWindow.*:ResultPresentationWindow.*:ResultSurfacesWindow.*:WorkspaceWindow.*:SceneStillWindow.*" OPENGL THREADED)
 # The hardware renderer's run of the offscreen views draws on the GUI thread,
 # so that the tests' stepped clock drives the chevron's turn.
 set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-ResultGalleryWindow.*:ResultViewsWindow.*:ResultPresentationWindow.*:ResultSurfacesWindow.*:WorkspaceWindow.*:SceneStillWindow.*

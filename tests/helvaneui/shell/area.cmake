@@ -13,7 +13,4 @@ pkg_check_modules(SHELL_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::SHELL_TEST_X11)
 set(shell_window_tests "NotchContentWindow.*:PanelMenuWindow.*:NotchShellWindow.*:ShellDockWindow.*:CustomizeWindow.*:ApprovalWindow.*:HomeAnswerWindow.*:RoutePagesWindow.*:ShellControlsWindow.*:ChatPageWindow.*:HomeOrbWindow.*:LightShellWindow.*:HomePageHeightWindow.*")
 set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${shell_window_tests}")
-tavro_test_entry(${TEST_TARGET} window "${shell_window_tests}")
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
-    TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
+tavro_test_window_entry(${TEST_TARGET} window "${shell_window_tests}" OPENGL THREADED)

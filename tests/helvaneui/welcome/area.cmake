@@ -9,7 +9,4 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Des
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
 pkg_check_modules(WELCOME_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::WELCOME_TEST_X11)
-tavro_test_entry(${TEST_TARGET} window "MacWelcomeWindow*:OnboardingWindow*")
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
-    TAVRO_QUICK_RENDERER=opengl)
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
+tavro_test_window_entry(${TEST_TARGET} window "MacWelcomeWindow*:OnboardingWindow*" OPENGL)

@@ -13,10 +13,7 @@ target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuew
 pkg_check_modules(WIDGETS_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::WIDGETS_TEST_X11)
 set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-NowPlayingWindow.*:NotesWindow.*:BoardWindow.*:WidgetsWindow.*")
-tavro_test_entry(${TEST_TARGET} window "NowPlayingWindow.*:NotesWindow.*:BoardWindow.*:WidgetsWindow.*")
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb TAVRO_OWN_DISPLAY=1
-    TAVRO_QUICK_RENDERER=opengl QSG_RENDER_LOOP=threaded)
-set_property(TEST ${TEST_TARGET}_window APPEND PROPERTY LABELS display)
+tavro_test_window_entry(${TEST_TARGET} window "NowPlayingWindow.*:NotesWindow.*:BoardWindow.*:WidgetsWindow.*" OPENGL THREADED)
 # The battery widget reads UPower as python-dbusmock's template serves it,
 # on a bus of the test's own, and power-supply folders of files.
 target_link_libraries(${TEST_TARGET} PRIVATE tavro_fakes)
