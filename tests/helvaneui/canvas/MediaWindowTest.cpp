@@ -18,6 +18,8 @@
 #include "support/EventLoop.h"
 #include "support/OwnSoundServer.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -56,10 +58,18 @@ protected:
 };
 
 TEST_F(MediaWindow, TheVideoMovesAndRestsOutOfSightThePictureFadesInAndTheSoundPlays) {
+    // Qt keeps one list of sound outputs for the whole program, made on the
+    // sound server it first meets (the test run's, as the program starts),
+    // and a player plays to that list's default output by name, on the
+    // server the program talks to when it plays. The test's own server
+    // names its speakers so: a server of a test before, gone since, leaves
+    // no name behind that the next one lacks.
+    const QString speakers = QString::fromUtf8(QMediaDevices::defaultAudioOutput().id());
+    ASSERT_FALSE(speakers.isEmpty()) << "the program lists no sound output";
     OwnSoundServer server;
     ASSERT_TRUE(server.started()) << "pulseaudio did not start";
-    ASSERT_TRUE(server.speakers(QStringLiteral("media_window"), 100));
-    mediatools::MonitorRecording heard(QStringLiteral("media_window"));
+    ASSERT_TRUE(server.speakers(speakers, 100));
+    mediatools::MonitorRecording heard(speakers);
     ASSERT_TRUE(heard.started());
 
     QTemporaryDir home;
