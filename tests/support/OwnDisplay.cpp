@@ -27,21 +27,13 @@ OwnDisplay::OwnDisplay() {
         return;
     }
     const bool twoScreens = std::strcmp(asked, "two-monitors") == 0;
-    // Xvfb writes the display number it takes on file 3 once it listens.
-    // The server keeps the monitors only while it does not reset, which it
-    // does when its last client goes: the program connects after the
-    // monitors are made.
-    failure_ = server_.start({"Xvfb", "-displayfd", "3", "-screen", "0",
-                              twoScreens ? twoMonitorsScreen : "1920x1080x24", "-nolisten", "tcp", "-noreset"});
+    // The monitors made below stay as long as the server, which never
+    // resets (see XServer).
+    failure_ = server_.start(twoScreens ? twoMonitorsScreen : "1920x1080x24");
     if (!failure_.empty()) {
         return;
     }
-    const std::string number = server_.readLine();
-    if (number.empty()) {
-        failure_ = "Xvfb gave no display number";
-        return;
-    }
-    ::setenv("DISPLAY", (":" + number).c_str(), 1);
+    ::setenv("DISPLAY", server_.display().c_str(), 1);
     if (twoScreens) {
         for (const auto& monitor : twoMonitors) {
             if (!runsToSuccess(monitor)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/ServerProcess.h"
+#include "support/XServer.h"
 
 #include <string>
 
@@ -22,7 +22,7 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
-    ServerProcess server_;
+    XServer server_;
     std::string failure_;
 };
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,20 +25,21 @@ std::vector<char*> argumentsOf(const std::vector<std::string>& command) {
     return arguments;
 }
 
-// Starts `command` with its output and errors dropped, reading `input` on
-// its standard input and writing on `line` as its file 3 (either may be
-// -1). It dies with the test program, also when that is killed.
-pid_t launch(const std::vector<std::string>& command, int input, int line) {
+// Starts `command` reading `input` on its standard input, writing on `line`
+// as its file 3 and its output and errors into `said` (each may be -1: no
+// input, no file 3, output and errors dropped). It dies with the test
+// program, also when that is killed.
+pid_t launch(const std::vector<std::string>& command, int input, int line, int said) {
     std::vector<char*> arguments = argumentsOf(command);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        const int quiet = ::open("/dev/null", O_WRONLY);
+        const int output = said >= 0 ? said : ::open("/dev/null", O_WRONLY);
         if (input >= 0) {
             ::dup2(input, 0);
         }
-        ::dup2(quiet, 1);
-        ::dup2(quiet, 2);
+        ::dup2(output, 1);
+        ::dup2(output, 2);
         // The write end stays open across exec as file 3.
         if (line >= 0) {
             ::dup2(line, 3);
@@ -60,6 +62,9 @@ ServerProcess::~ServerProcess() {
         ::close(lineFd_);
     }
     stop(SIGTERM);
+    if (saidFd_ >= 0) {
+        ::close(saidFd_);
+    }
 }
 
 void ServerProcess::stop(int signalNumber) {
@@ -84,7 +89,10 @@ std::string ServerProcess::start(const std::vector<std::string>& command, const 
         ::close(linePipe[1]);
         return "no pipe for " + command.front() + ": " + why;
     }
-    pid_ = launch(command, inputPipe[0], linePipe[1]);
+    // A file in memory, gone with its last descriptor; a server that
+    // writes much never blocks on it as on a pipe no one reads.
+    saidFd_ = ::memfd_create("server output", MFD_CLOEXEC);
+    pid_ = launch(command, inputPipe[0], linePipe[1], saidFd_);
     const int launchError = errno;
     ::close(linePipe[1]);
     ::close(inputPipe[0]);
@@ -119,8 +127,21 @@ std::string ServerProcess::readLine() {
     }
 }
 
+std::string ServerProcess::said() const {
+    std::string text;
+    char buffer[4096];
+    for (off_t at = 0;;) {
+        const ssize_t read = saidFd_ >= 0 ? ::pread(saidFd_, buffer, sizeof buffer, at) : 0;
+        if (read <= 0) {
+            return text;
+        }
+        text.append(buffer, size_t(read));
+        at += read;
+    }
+}
+
 bool runsToSuccess(const std::vector<std::string>& command) {
-    const pid_t pid = launch(command, -1, -1);
+    const pid_t pid = launch(command, -1, -1, -1);
     if (pid < 0) {
         return false;
     }

@@ -4,8 +4,8 @@
 
 #include "fakes/statusnotifier/FakeStatusNotifierWatcher.h"
 #include "support/EventLoop.h"
-#include "support/ServerProcess.h"
 #include "support/TempHome.h"
+#include "support/XServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,21 +14,17 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 namespace {
 
 TEST(DisplayGone, TheProgramQuitsWithALogLineWhenItsXServerIsKilled) {
     const testsupport::TempHome home;
     fakes::FakeStatusNotifierWatcher watcher;
     ASSERT_TRUE(watcher.isServing()) << "the test run's session bus is needed";
-    testsupport::ServerProcess display;
-    ASSERT_EQ(display.start({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}), "");
-    const std::string number = display.readLine();
-    ASSERT_FALSE(number.empty()) << "the X server gave no display number";
+    testsupport::XServer display;
+    ASSERT_EQ(display.start("1280x800x24"), "");
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromStdString(number));
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(display.display()));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // The program keeps its log, as for a user, and draws as for a user.
     environment.remove(QStringLiteral("TAVRO_UNDER_TEST"));
@@ -40,9 +36,9 @@ TEST(DisplayGone, TheProgramQuitsWithALogLineWhenItsXServerIsKilled) {
     // The tray item is in the tray once the program has started and opened
     // its first window (the setup, in a fresh home).
     ASSERT_TRUE(testsupport::runUntil([&] { return !watcher.registeredItems().isEmpty(); }, testsupport::realWork))
-        << program.readAllStandardError().constData();
+        << program.readAllStandardError().constData() << "\nthe X server said: " << display.said();
 
-    display.stop(SIGKILL);
+    display.kill();
     ASSERT_TRUE(testsupport::runUntil([&] { return program.state() == QProcess::NotRunning; }, testsupport::realWork));
     const QByteArray said = program.readAllStandardError();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << said.constData();
