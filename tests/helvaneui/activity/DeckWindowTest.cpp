@@ -12,21 +12,25 @@
 
 #include "HelvaneUI/activity/DeckLooks.h"
 #include "HelvaneUI/activity/LiveDeckModel.h"
+#include "HelvaneUI/activity/MiniOrbTicker.h"
 #include "Platform/defaults/Defaults.h"
 
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 #include "support/SceneStill.h"
 
+#include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <cmath>
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <memory>
+#include <mutex>
+#include <optional>
 
 #include "CalendarTestSupport.h"
 #include "LiveWorkTestSupport.h"
@@ -50,6 +54,67 @@ void handDeck(QQuickItem& root, LiveDeckModel& model) {
 QPoint deckMiddle(const realwindow::RealView& scene, QQuickItem* item) {
     return scene.onScreen(item, QPointF(item->width() / 2, item->height() / 2));
 }
+
+// The time on the pulsing dot's own clock that each frame a window swaps
+// shows: its ticker's time as the frame's scene is synchronised, read on
+// the render thread while the GUI thread waits. A busy machine draws the
+// dot's steps late, and a step held back from before a span of the wall
+// clock is swapped within it; on the dot's clock each frame counts where
+// its step falls, and a frame that draws no new step counts all the same.
+class DotTimes {
+public:
+    DotTimes(QQuickWindow& window, const MiniOrbTicker& ticker) : stamps_(std::make_shared<Stamps>()) {
+        synced_ = QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window,
+            [stamps = stamps_, &ticker] {
+                const std::lock_guard lock(stamps->mutex);
+                stamps->synced = ticker.seconds();
+            },
+            Qt::DirectConnection);
+        swapped_ = QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [stamps = stamps_] {
+                const std::lock_guard lock(stamps->mutex);
+                stamps->shown.append(stamps->synced);
+            },
+            Qt::DirectConnection);
+    }
+    // The ticker is read no more once this goes, before the window does.
+    ~DotTimes() {
+        QObject::disconnect(synced_);
+        QObject::disconnect(swapped_);
+    }
+    DotTimes(const DotTimes&) = delete;
+    DotTimes& operator=(const DotTimes&) = delete;
+
+    // The frames swapped so far.
+    qsizetype size() const {
+        const std::lock_guard lock(stamps_->mutex);
+        return stamps_->shown.size();
+    }
+    // How many of the frames swapped since the `from`-th show a time within
+    // `span` of the first of them, once a frame shows a time past the span;
+    // nothing until then.
+    std::optional<qsizetype> within(qsizetype from, double span) const {
+        const std::lock_guard lock(stamps_->mutex);
+        const QList<double> frames = stamps_->shown.mid(from);
+        if (frames.isEmpty() || frames.constLast() < frames.constFirst() + span) {
+            return std::nullopt;
+        }
+        return std::count_if(frames.begin(), frames.end(),
+                             [&](double shown) { return shown < frames.constFirst() + span; });
+    }
+
+private:
+    struct Stamps {
+        std::mutex mutex;
+        double synced = 0;
+        QList<double> shown;
+    };
+    std::shared_ptr<Stamps> stamps_;
+    QMetaObject::Connection synced_;
+    QMetaObject::Connection swapped_;
+};
 
 // Clicks the folded deck's pill through X and waits until the list stands
 // whole; `clicked` is where the pointer was left.
@@ -145,15 +210,23 @@ TEST_F(DeckWindow, OnePulsingDotDrawsAtMostSixteenFramesASecondAndNoDotNone) {
     pulsing.setRows({windowRow(u"agent-1"_s, Kind::work()), windowRow(u"result-2"_s, Kind::back())});
     realwindow::RealView scene(deckScene, QSize(404, 120), u"Live deck pulsing"_s,
                                [&](QQuickItem& root) { handDeck(root, pulsing); });
+    QQuickItem* row = calendartest::findItem(scene.view()->contentItem(), u"deckRowPulse"_s);
+    ASSERT_TRUE(row && row->isVisible()) << "the working row shows its dot";
+    const auto* ticker = qobject_cast<MiniOrbTicker*>(calendartest::findItem(row, u"pulseTicker"_s));
+    ASSERT_TRUE(ticker);
+    const DotTimes dotTimes(*scene.view(), *ticker);
     realwindow::desktop().moveTo(scene.onScreen(scene.view()->contentItem(), QPointF(-20, -20)));
     EXPECT_TRUE(scene.keepsDrawing(10)) << "the dot pulses";
     // The deck opens with its list folding in and its stages fading in, a
     // frame for every step, which a busy machine draws out past the ten
     // frames above; the frames counted are the dot's once they have ended.
     ASSERT_TRUE(testsupport::runUntil([] { return !testsupport::animationsRun(); })) << "the deck has opened";
-    const QList<qint64> frames = scene.watch(2s);
-    std::cout << "[ figure ] live deck, one pulsing dot: " << frames.size() << " frames in 2 s\n";
-    EXPECT_LE(frames.size(), 2 * 16) << "at most 16 frames a second";
+    const qsizetype from = dotTimes.size();
+    std::optional<qsizetype> frames;
+    ASSERT_TRUE(testsupport::runUntil([&] { return (frames = dotTimes.within(from, 2)).has_value(); }))
+        << "the dot's clock went on for 2 s";
+    std::cout << "[ figure ] live deck, one pulsing dot: " << *frames << " frames in 2 s of its clock\n";
+    EXPECT_LE(*frames, 2 * 16) << "at most 16 frames a second";
 
     // The same deck under reduce motion, and a deck without a dot.
     WindowEnvironment::of(scene.view())->setReduceMotion(true);
