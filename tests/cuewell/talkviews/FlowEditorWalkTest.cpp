@@ -27,7 +27,6 @@ namespace {
 
 using walk::AccessibleNode;
 using walk::Expected;
-using walk::onScreen;
 
 const QString button = QStringLiteral("push button");
 const QString label = QStringLiteral("label");
@@ -218,8 +217,7 @@ TEST_F(FlowEditorWalk, TheSlidesBecomeATalkThatIsEditedRehearsedAndShownOnTheExt
             return field && here && here->extents.top() >= field->extents.bottom() &&
                    here->extents.top() - field->extents.bottom() < 80;
         });
-    EXPECT_TRUE(testsupport::runUntil([&] { return keptTalk().contains(edited[1]); }, onScreen))
-        << "talk.json holds " << qPrintable(keptTalk());
+    EXPECT_SOON([&] { return keptTalk().contains(edited[1]); }) << "talk.json holds " << qPrintable(keptTalk());
 
     // From the keyboard: Tab goes on from the line's text past its piece to
     // "+ Bring in", whose menu Space opens with the slide's other piece
@@ -272,20 +270,17 @@ TEST_F(FlowEditorWalk, TheSlidesBecomeATalkThatIsEditedRehearsedAndShownOnTheExt
     // Full screen: the editor closes and the talk starts in the prompter,
     // the slides on the external display.
     click(button, QStringLiteral("Full screen"));
-    EXPECT_TRUE(testsupport::runUntil([&] { return desktop.windowPlace(title).isEmpty(); }, onScreen))
-        << "the editor stays open";
+    EXPECT_SOON([&] { return desktop.windowPlace(title).isEmpty(); }) << "the editor stays open";
     const auto slideAt = [](int slide) {
         const QRectF box = slideBoxes[slide];
         return externalScreen.topLeft() + QPoint(int(box.center().x() / 800 * externalScreen.width()),
                                                  int(box.center().y() / 450 * externalScreen.height()));
     };
     QImage stage;
-    EXPECT_TRUE(walk::lookUntil(
-        [&] {
-            stage = desktop.picture();
-            return greyAt(stage, slideAt(0)) && !greyAt(stage, slideAt(1));
-        },
-        onScreen));
+    EXPECT_SOON([&] {
+        stage = desktop.picture();
+        return greyAt(stage, slideAt(0)) && !greyAt(stage, slideAt(1));
+    });
     const QString kept = testsupport::artefactPath(
         QStringLiteral("walk/") + QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()),
         QStringLiteral("stage"));

@@ -340,6 +340,23 @@ protected:
 
 }  // namespace walk
 
+// Expects what the program shows, keeps or prints to come true within the
+// time a step may take to show, looked at once every `betweenLooks`; a
+// message may be streamed after it as after EXPECT_TRUE. After a step that
+// ended the walk it neither waits nor fails again, as the walk's own steps
+// do, so a walk that went wrong fails at once with the step's reason.
+#define EXPECT_SOON(...) WALK_SOON(EXPECT_TRUE, __VA_ARGS__)
+// The same, ending the walk when it does not come true.
+#define ASSERT_SOON(...) WALK_SOON(ASSERT_TRUE, __VA_ARGS__)
+// The switch keeps an `else` written after the macro from taking its `if`.
+#define WALK_SOON(check, ...)                                                                                          \
+    switch (0)                                                                                                         \
+    case 0:                                                                                                            \
+    default:                                                                                                           \
+        if (HasFatalFailure()) {                                                                                       \
+        } else                                                                                                         \
+            check(walk::lookUntil(__VA_ARGS__, walk::onScreen))
+
 // Waits until the text field starting with that name holds the text.
 #define EXPECT_FIELD_HOLDS(field, typed)                                                                               \
     do {                                                                                                               \

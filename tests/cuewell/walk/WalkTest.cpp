@@ -27,7 +27,6 @@ using walk::AccessibleNode;
 
 using walk::acceptedKey;
 using walk::Expected;
-using walk::onScreen;
 using walk::refusedKey;
 
 class Walk : public walk::ProgramWalk {};
@@ -131,7 +130,7 @@ TEST_F(Walk, AFirstRunGoesThroughTheSetupPageByPage) {
     ASSERT_TRUE(desktop.openOtherApp(QStringLiteral("Calendar")));
     see(QStringLiteral("talk-notch-folded-again"), {{button, QStringLiteral("Go on")}});
     desktop.click(beneath.topLeft() + QPoint(30, 30));
-    EXPECT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == QStringLiteral("Notes"); }, onScreen))
+    EXPECT_SOON([&] { return desktop.activeTitle() == QStringLiteral("Notes"); })
         << "the click went to " << qPrintable(desktop.activeTitle());
     click(button, QStringLiteral("Go on"));
     see(QStringLiteral("talk-notch-again"), {{label, offer}});
@@ -144,7 +143,7 @@ TEST_F(Walk, AFirstRunGoesThroughTheSetupPageByPage) {
     clickField(editor, QPoint(40, 14));
     const QString line = QStringLiteral("I keep it short and I say look a lot");
     desktop.type(line);
-    EXPECT_TRUE(testsupport::runUntil([&] { return saved(QStringLiteral("prompter.talk")) == line; }, onScreen))
+    EXPECT_SOON([&] { return saved(QStringLiteral("prompter.talk")) == line; })
         << "prompter.talk holds \"" << qPrintable(saved(QStringLiteral("prompter.talk"))) << "\"";
     see(QStringLiteral("talk-notch-written"), {{button, QStringLiteral("That's me")}});
     click(button, QStringLiteral("That's me"));
@@ -244,17 +243,14 @@ TEST_F(Walk, ThePrompterAndTheWorkWindowTakeWhatIsTyped) {
     EXPECT_FIELD_HOLDS(askPrompt, question);
     see(QStringLiteral("question-typed"), {});
     desktop.key(QStringLiteral("Return"));
-    EXPECT_TRUE(testsupport::runUntil(
-        [&] {
-            for (const auto& request : provider.requests()) {
-                if (request.body.contains(question.toUtf8())) {
-                    return true;
-                }
+    EXPECT_SOON([&] {
+        for (const auto& request : provider.requests()) {
+            if (request.body.contains(question.toUtf8())) {
+                return true;
             }
-            return false;
-        },
-        onScreen))
-        << "the question never reached the AI";
+        }
+        return false;
+    }) << "the question never reached the AI";
     see(QStringLiteral("question-asked"), {});
 }
 
@@ -266,8 +262,7 @@ TEST_F(Walk, ThePanelGivesTheKeyboardBackToTheWindowItTookItFrom) {
     choose(QStringLiteral("Settings…"));
     const QString settings = QStringLiteral("Tavro Settings");
     see(QStringLiteral("settings"), {{QStringLiteral("label"), QStringLiteral("Claude")}});
-    ASSERT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == settings; }, onScreen))
-        << "active: " << qPrintable(desktop.activeTitle());
+    ASSERT_SOON([&] { return desktop.activeTitle() == settings; }) << "active: " << qPrintable(desktop.activeTitle());
     choose(QStringLiteral("Open Prompter"));
     see(QStringLiteral("prompter-over-settings"), {{QStringLiteral("push button"), QStringLiteral("Meeting")}});
 
@@ -275,11 +270,10 @@ TEST_F(Walk, ThePanelGivesTheKeyboardBackToTheWindowItTookItFrom) {
     clickField(QStringLiteral("Brief it"), QPoint(40, 12));
     desktop.type(QStringLiteral("Board meeting"));
     EXPECT_FIELD_HOLDS(QStringLiteral("Brief it"), QStringLiteral("Board meeting"));
-    EXPECT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() != settings; }, onScreen));
+    EXPECT_SOON([&] { return desktop.activeTitle() != settings; });
     // ...and a press elsewhere on the panel gives it back.
     click(QStringLiteral("push button"), QStringLiteral("Meeting"));
-    EXPECT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == settings; }, onScreen))
-        << "active: " << qPrintable(desktop.activeTitle());
+    EXPECT_SOON([&] { return desktop.activeTitle() == settings; }) << "active: " << qPrintable(desktop.activeTitle());
     see(QStringLiteral("keyboard-given-back"), {{QStringLiteral("push button"), QStringLiteral("Meeting")}});
 }
 
@@ -352,13 +346,11 @@ TEST_F(Walk, ANewOpenShortcutIsRecordedInTheSettingsAndOpensThePrompterFromAnoth
     const bool before = startShowing();
     desktop.key(QStringLiteral("ctrl+alt+p"));
     desktop.key(QStringLiteral("ctrl+alt+k"));
-    EXPECT_TRUE(walk::lookUntil([&] { return startShowing() != before; }, onScreen))
-        << "Ctrl+Alt+K did not toggle the prompter";
+    EXPECT_SOON([&] { return startShowing() != before; }) << "Ctrl+Alt+K did not toggle the prompter";
     see(QStringLiteral("toggled-by-the-key"), {});
     EXPECT_EQ(desktop.activeTitle(), QStringLiteral("Another app"));
     desktop.key(QStringLiteral("ctrl+alt+k"));
-    EXPECT_TRUE(walk::lookUntil([&] { return startShowing() == before; }, onScreen))
-        << "Ctrl+Alt+K did not toggle the prompter back";
+    EXPECT_SOON([&] { return startShowing() == before; }) << "Ctrl+Alt+K did not toggle the prompter back";
     see(QStringLiteral("toggled-back"), {});
 }
 
@@ -411,7 +403,7 @@ TEST_F(Walk, TheYouPageLearnsHowYouTalkAndKeepsYourLanguages) {
     clickField(editor, QPoint(40, 14));
     const QString line = QStringLiteral("I keep it short and I say look a lot");
     desktop.type(line);
-    EXPECT_TRUE(testsupport::runUntil([&] { return saved(QStringLiteral("prompter.talk")) == line; }))
+    EXPECT_SOON([&] { return saved(QStringLiteral("prompter.talk")) == line; })
         << "prompter.talk holds \"" << qPrintable(saved(QStringLiteral("prompter.talk"))) << "\"";
     see(QStringLiteral("write-typed"), {});
 
@@ -456,13 +448,13 @@ TEST_F(Walk, TheYouPageLearnsHowYouTalkAndKeepsYourLanguages) {
     ASSERT_TRUE(target);
     see(QStringLiteral("drag-source"), {{button, QStringLiteral("Start talking")}});
     ASSERT_TRUE(desktop.drag(sourcePlace.center(), target->extents.center())) << "no drag began";
-    EXPECT_TRUE(testsupport::runUntil([&] { return saved(QStringLiteral("prompter.talk")) == written; }))
+    EXPECT_SOON([&] { return saved(QStringLiteral("prompter.talk")) == written; })
         << "prompter.talk holds \"" << qPrintable(saved(QStringLiteral("prompter.talk"))) << "\"";
     QByteArray told;
-    EXPECT_TRUE(testsupport::runUntil([&] {
+    EXPECT_SOON([&] {
         told += source.readAllStandardOutput();
         return told.count('\n') >= 2;
-    }));
+    });
     EXPECT_EQ(told, "shown\ncopy\n") << "the page did not take the file";
     source.terminate();
     source.waitForFinished();
@@ -488,7 +480,7 @@ TEST_F(Walk, TheYouPageLearnsHowYouTalkAndKeepsYourLanguages) {
     });
     desktop.type(QStringLiteral("Turk"));
     desktop.key(QStringLiteral("Return"));
-    EXPECT_TRUE(testsupport::runUntil([&] { return saved(QStringLiteral("prompter.mine")) == "tr-TR"; }))
+    EXPECT_SOON([&] { return saved(QStringLiteral("prompter.mine")) == "tr-TR"; })
         << "prompter.mine holds " << qPrintable(saved(QStringLiteral("prompter.mine")));
     see(QStringLiteral("language-picked"), {{button, QStringLiteral("Türkçe")}});
 }
@@ -530,7 +522,7 @@ TEST_F(Walk, TheGeneralPagePlacesThePrompterAndOpensAtLoginOnlyOnceTheEntryIsWri
     // The placement is stored and the prompter shows where it now sits,
     // at the top of the screen.
     click(segment, QStringLiteral("From the top edge"));
-    EXPECT_TRUE(testsupport::runUntil([&] { return saved(QStringLiteral("prompter.placement")) == "notch"; }));
+    EXPECT_SOON([&] { return saved(QStringLiteral("prompter.placement")) == "notch"; });
     see(QStringLiteral("placed"), {{button, QStringLiteral("Start")}}, [&](const QList<AccessibleNode>& nodes) {
         const auto start = walk::findShowing(nodes, button, QStringLiteral("Start"));
         return start && start->extents.top() < desktop.screen().height() / 4;
@@ -540,7 +532,7 @@ TEST_F(Walk, TheGeneralPagePlacesThePrompterAndOpensAtLoginOnlyOnceTheEntryIsWri
     // the desktop's validator takes the entry.
     EXPECT_FALSE(QFileInfo::exists(entry));
     click(toggle, QStringLiteral("Open at login"));
-    EXPECT_TRUE(testsupport::runUntil([&] { return QFileInfo::exists(entry); }, onScreen));
+    EXPECT_SOON([&] { return QFileInfo::exists(entry); });
     QProcess validator;
     validator.setProcessChannelMode(QProcess::MergedChannels);
     validator.start(QStringLiteral("desktop-file-validate"), {entry});
@@ -646,8 +638,7 @@ TEST_F(Walk, CtrlVPastesIntoAKeyFieldAndIntoTheTalkEditor) {
     see(QStringLiteral("key-pasted"), {{button, QStringLiteral("Save")}});
     EXPECT_EQ(storedGemini(), std::nullopt) << "a pasted key is not stored before Save";
     click(button, QStringLiteral("Save"));
-    EXPECT_TRUE(testsupport::runUntil([&] { return storedGemini() == key.toUtf8(); }, onScreen))
-        << "the saved key never reached the keyring";
+    EXPECT_SOON([&] { return storedGemini() == key.toUtf8(); }) << "the saved key never reached the keyring";
     see(QStringLiteral("key-saved"), {{label, QStringLiteral("Connected")}});
 
     click(label, QStringLiteral("You"));
@@ -663,7 +654,7 @@ TEST_F(Walk, CtrlVPastesIntoAKeyFieldAndIntoTheTalkEditor) {
     testsupport::putOnClipboardFromAnotherClient(line);
     clickField(editor, QPoint(40, 14));
     desktop.key(QStringLiteral("ctrl+v"));
-    EXPECT_TRUE(testsupport::runUntil([&] { return saved(QStringLiteral("prompter.talk")) == line; }, onScreen))
+    EXPECT_SOON([&] { return saved(QStringLiteral("prompter.talk")) == line; })
         << "prompter.talk holds \"" << qPrintable(saved(QStringLiteral("prompter.talk"))) << "\"";
     see(QStringLiteral("write-pasted"), {});
 }
@@ -710,7 +701,7 @@ TEST_F(Walk, TheUpdateWalkShowsEveryPageOfTheUpdateNotch) {
          {button, QStringLiteral("Later")}},
         settled);
     click(button, QStringLiteral("Update"));
-    EXPECT_TRUE(testsupport::runUntil([&] { return printed().contains(QStringLiteral("update pressed")); }, onScreen));
+    EXPECT_SOON([&] { return printed().contains(QStringLiteral("update pressed")); });
     EXPECT_EQ(desktop.activeTitle(), QStringLiteral("The call")) << "the notch never takes the focus";
 
     see(QStringLiteral("update-installing"),
@@ -727,7 +718,7 @@ TEST_F(Walk, TheUpdateWalkShowsEveryPageOfTheUpdateNotch) {
         });
     EXPECT_EQ(desktop.activeTitle(), QStringLiteral("The call"));
 
-    ASSERT_TRUE(testsupport::runUntil([&] { return program.state() == QProcess::NotRunning; }, onScreen));
+    ASSERT_SOON([&] { return program.state() == QProcess::NotRunning; });
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(printed(), QStringList{QStringLiteral("update pressed")});
