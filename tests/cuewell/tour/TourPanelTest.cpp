@@ -42,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace std::chrono_literals;
 using panelpicture::drawnLeftOf;
 using panelpicture::tipText;
@@ -343,26 +345,48 @@ TEST_F(TourPanelFixture, AClipThatCannotBePlayedIsWrittenOutAndTheCornerSaysWhy)
     ASSERT_TRUE(testsupport::runUntil([&] { return !note->isVisible(); }));
 }
 
-TEST(TourSound, ADamagedClipIsWrittenOutAndTheCornerSaysWhy) {
-    SoundDesktop stage;
-    const QString ready = stage.start(80);
-    ASSERT_TRUE(ready.isEmpty()) << ready.toStdString();
+// A tour on the real clock whose narration plays into the speakers of a
+// sound server of the test's own, their monitor recorded from the start.
+class TourSound : public testing::Test {
+protected:
+    void SetUp() override {
+        const QString ready = stage.start(80);
+        ASSERT_TRUE(ready.isEmpty()) << ready.toStdString();
+        ASSERT_TRUE(monitor.start(QStringLiteral("speakers.monitor")));
+        // The narration's clips and level reach the test's own server.
+        clips.emplace(client);
+        output.emplace();
+    }
 
-    // The first scene's clip is damaged: its file holds no sound.
+    // The tour whose narration plays the clips of the folder `voices`.
+    Tour& tourOf(const QString& voices) {
+        narrator.emplace(defaults, index, voices, *clips, *output, platform::Clock::shared());
+        tour.emplace(defaults, *narrator, nullptr, platform::Clock::shared());
+        tour->placement = [] { return QStringLiteral("notch"); };
+        return *tour;
+    }
+
+    const QString client = QStringLiteral("tour test");
+    const QMap<QString, NarrationPart> index = builtNarration();
+    SoundDesktop stage;
+    MonitorRecording monitor;
     QTemporaryDir folder;
+    platform::Defaults defaults{folder.filePath("defaults.conf")};
+    std::optional<platform::PulseSoundClips> clips;
+    std::optional<platform::PulseOutputLevel> output;
+    std::optional<Narrator> narrator;
+    std::optional<Tour> tour;
+};
+
+TEST_F(TourSound, ADamagedClipIsWrittenOutAndTheCornerSaysWhy) {
+    // The first scene's clip is damaged: its file holds no sound.
     QFile damaged(folder.filePath("answers.flac"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     ASSERT_GT(damaged.write(QByteArray(4096, 'x')), 0);
     damaged.close();
-    platform::Defaults defaults(folder.filePath("defaults.conf"));
-    platform::PulseSoundClips clips(QStringLiteral("tour test"));
-    platform::PulseOutputLevel output;
-    const QMap<QString, NarrationPart> index = builtNarration();
     ASSERT_TRUE(index.contains("answers"));
-    Narrator narrator(defaults, index, folder.path(), clips, output, platform::Clock::shared());
-    ASSERT_FALSE(narrator.macSilent());
-    Tour tour(defaults, narrator, nullptr, platform::Clock::shared());
-    tour.placement = [] { return QStringLiteral("notch"); };
+    Tour& tour = tourOf(folder.path());
+    ASSERT_FALSE(narrator->macSilent());
 
     bool ended = false;
     tour.play({TourScene::answers}, false, true, std::nullopt, [&](std::optional<QSizeF>) { ended = true; });
@@ -382,23 +406,10 @@ TEST(TourSound, ADamagedClipIsWrittenOutAndTheCornerSaysWhy) {
     ASSERT_TRUE(testsupport::runUntil([&] { return ended; }));
 }
 
-TEST(TourSound, AllSixScenesPlayAloudIntoTheSoundServerAndTheTourEnds) {
-    SoundDesktop stage;
-    const QString ready = stage.start(80);
-    ASSERT_TRUE(ready.isEmpty()) << ready.toStdString();
-    MonitorRecording monitor;
-    ASSERT_TRUE(monitor.start(QStringLiteral("speakers.monitor")));
-
-    QTemporaryDir folder;
-    platform::Defaults defaults(folder.filePath("defaults.conf"));
-    platform::PulseSoundClips clips(QStringLiteral("tour test"));
-    platform::PulseOutputLevel output;
-    const QMap<QString, NarrationPart> index = builtNarration();
+TEST_F(TourSound, AllSixScenesPlayAloudIntoTheSoundServerAndTheTourEnds) {
     ASSERT_GE(index.size(), 6);
-    Narrator narrator(defaults, index, TAVRO_VOICE_FOLDER, clips, output, platform::Clock::shared());
-    ASSERT_FALSE(narrator.macSilent());
-    Tour tour(defaults, narrator, nullptr, platform::Clock::shared());
-    tour.placement = [] { return QStringLiteral("notch"); };
+    Tour& tour = tourOf(TAVRO_VOICE_FOLDER);
+    ASSERT_FALSE(narrator->macSilent());
 
     double expected = 0;
     for (const TourScene scene : tourscene::allCases) {
@@ -427,19 +438,7 @@ TEST(TourSound, AllSixScenesPlayAloudIntoTheSoundServerAndTheTourEnds) {
     EXPECT_FALSE(tour.showing());
 }
 
-TEST(TourSound, ANarrationThatEndedLeavesNoStreamAndTheNextClipPlaysInANewOne) {
-    SoundDesktop stage;
-    const QString ready = stage.start(80);
-    ASSERT_TRUE(ready.isEmpty()) << ready.toStdString();
-    MonitorRecording monitor;
-    ASSERT_TRUE(monitor.start(QStringLiteral("speakers.monitor")));
-
-    QTemporaryDir folder;
-    platform::Defaults defaults(folder.filePath("defaults.conf"));
-    const QString client = QStringLiteral("tour test");
-    platform::PulseSoundClips clips(client);
-    platform::PulseOutputLevel output;
-    const QMap<QString, NarrationPart> index = builtNarration();
+TEST_F(TourSound, ANarrationThatEndedLeavesNoStreamAndTheNextClipPlaysInANewOne) {
     // The shortest scene, played alone: it is the last, so the tour waits
     // at its end.
     TourScene shortest = tourscene::allCases.front();
@@ -449,9 +448,7 @@ TEST(TourSound, ANarrationThatEndedLeavesNoStreamAndTheNextClipPlaysInANewOne) {
         }
     }
     ASSERT_TRUE(index.contains(tourscene::rawValue(shortest)));
-    Narrator narrator(defaults, index, TAVRO_VOICE_FOLDER, clips, output, platform::Clock::shared());
-    Tour tour(defaults, narrator, nullptr, platform::Clock::shared());
-    tour.placement = [] { return QStringLiteral("notch"); };
+    Tour& tour = tourOf(TAVRO_VOICE_FOLDER);
     bool ended = false;
     tour.play({shortest}, false, true, std::nullopt, [&](std::optional<QSizeF>) { ended = true; });
     const double length = index.value(tourscene::rawValue(shortest)).length;
