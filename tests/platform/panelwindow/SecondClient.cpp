@@ -104,6 +104,52 @@ std::optional<std::uint32_t> SecondClient::cardinal(xcb_window_t window, const c
     return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
 }
 
+QList<std::uint32_t> SecondClient::cardinals(xcb_window_t window, const char* property) {
+    const auto reply = own(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, atom(property), XCB_ATOM_CARDINAL, 0, 64), nullptr));
+    QList<std::uint32_t> found;
+    if (reply && reply->format == 32) {
+        const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+        for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i) {
+            found.append(values[i]);
+        }
+    }
+    return found;
+}
+
+void SecondClient::askToMaximise(xcb_window_t window) {
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = window;
+    ask.type = atom("_NET_WM_STATE");
+    constexpr std::uint32_t add = 1;
+    constexpr std::uint32_t fromATaskbar = 2;
+    ask.data.data32[0] = add;
+    ask.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    ask.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    ask.data.data32[3] = fromATaskbar;
+    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ask));
+    xcb_flush(connection_);
+}
+
+QRect SecondClient::framePlace(xcb_window_t window) {
+    const auto geometry = own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    const auto onRoot = own(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
+    if (!geometry || !onRoot) {
+        return {};
+    }
+    QRect place(onRoot->dst_x, onRoot->dst_y, geometry->width, geometry->height);
+    // left, right, top, bottom
+    const QList<std::uint32_t> frame = cardinals(window, "_NET_FRAME_EXTENTS");
+    if (frame.size() == 4) {
+        place.adjust(-int(frame[0]), -int(frame[2]), int(frame[1]), int(frame[3]));
+    }
+    return place;
+}
+
 std::optional<bool> SecondClient::takesInput(xcb_window_t window) {
     const auto reply = own(xcb_get_property_reply(
         connection_, xcb_get_property(connection_, 0, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr));

@@ -38,6 +38,12 @@ public:
     // Whether the window has the property, of whatever type.
     bool hasProperty(xcb_window_t window, const char* property);
     std::optional<std::uint32_t> cardinal(xcb_window_t window, const char* property);
+    QList<std::uint32_t> cardinals(xcb_window_t window, const char* property);
+    // Asks the window manager to maximise a window, as a taskbar does.
+    void askToMaximise(xcb_window_t window);
+    // Where a window lies on the screen with the frame the window manager
+    // puts round it (its _NET_FRAME_EXTENTS).
+    QRect framePlace(xcb_window_t window);
     // The WM_HINTS input field: whether the window takes the keyboard.
     std::optional<bool> takesInput(xcb_window_t window);
     QList<QRect> inputShape(xcb_window_t window);
