@@ -36,6 +36,10 @@ public:
     // Sets the frame at once, or moves it there over `animation` with an
     // ease-in-ease-out curve.
     virtual void setFrame(const QRectF& frame, std::chrono::milliseconds animation = {}) = 0;
+    // The panel's frame as it rests at the top of a screen, whose strip the
+    // desktop keeps maximised and new windows out of while the panel shows;
+    // empty when it rests elsewhere.
+    virtual void setRestingFrame(const QRectF& frame) = 0;
     // The panel is on screen.
     virtual bool isVisible() const = 0;
     // Puts the panel on screen above other windows without activating it,

@@ -12,9 +12,17 @@
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// The height of the live strip's body during a call, before the focus rows
+// or an explanation make it taller.
+constexpr double liveBody = 142;
+
+}  // namespace
+
 double Prompter::body() const {
     if (active_) {
-        double height = focus_ ? 196 : 142;
+        double height = focus_ ? 196 : liveBody;
         if (explanation_ && !explanation_->isEmpty()) {
             height += explainsUnder_ ? 96 : 40;
         }
@@ -150,6 +158,10 @@ void Prompter::positionPanel(bool animated) {
     }
     const QRectF frame = place(QSizeF(openWidth(), strip()), onScreen->frame);
     mover_->move(*panel_, frame, animated, docked_, shown_);
+    // At rest the panel shows the live strip or the setup card; what it grows
+    // by lies over the windows beneath for a moment and reserves nothing.
+    const double resting = strip() - body() + (active_ ? liveBody : body());
+    panel_->setRestingFrame(docked_ ? QRectF() : place(QSizeF(openWidth(), resting), onScreen->frame));
 }
 
 void Prompter::makeRoom() {

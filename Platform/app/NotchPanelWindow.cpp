@@ -165,6 +165,21 @@ void NotchPanelWindow::setDrawnOutline(QQuickItem* item, const QPolygonF& outlin
     drawnShape_.follow(item, outline);
 }
 
+void NotchPanelWindow::setRestingFrame(const QRectF& frame) {
+    if (frame == restingFrame_) {
+        return;
+    }
+    restingFrame_ = frame;
+    const QRect resting = frame.toAlignedRect();
+    const QScreen* on = resting.isEmpty() ? nullptr : QGuiApplication::screenAt(resting.center());
+    QRect strip;
+    if (on) {
+        const int top = on->geometry().top();
+        strip = QRect(resting.left(), top, resting.width(), resting.bottom() + 1 - top);
+    }
+    X11Desktop::setTopStrut(winId(), strip, devicePixelRatio());
+}
+
 void NotchPanelWindow::setClickThrough(bool through) {
     if (clickThrough_ == through) {
         return;

@@ -56,6 +56,14 @@ public:
     // rest of the window covers nothing beneath.
     void setDrawnOutline(QQuickItem* item, const QPolygonF& outline);
 
+    // The panel's frame as it rests at the top of a screen (global
+    // coordinates): while the panel shows, the window manager keeps
+    // maximised and new windows below it, from the screen's top edge to the
+    // frame's bottom across its span; not below the size the panel grows to.
+    // An empty frame reserves nothing, as for a panel docked elsewhere.
+    QRectF restingFrame() const { return restingFrame_; }
+    void setRestingFrame(const QRectF& frame);
+
     // Shows the window above the others without activating it.
     void present();
 
@@ -101,6 +109,7 @@ private:
     QQuickItem* panelItem_;
     QRectF target_;
     QRect canvas_;
+    QRectF restingFrame_;
     bool clickThrough_ = false;
     bool keyboardOnPress_ = false;
     // The keyboard was taken because a menu opened.

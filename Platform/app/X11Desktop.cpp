@@ -8,6 +8,7 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -64,6 +65,33 @@ void X11Desktop::setEveryWorkspace(WId window) {
     const uint32_t allDesktops = 0xFFFFFFFF;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
                         &allDesktops);
+    xcb_flush(c);
+}
+
+void X11Desktop::setTopStrut(WId window, const QRect& strip, qreal devicePixelRatio) {
+    xcb_connection_t* c = connection();
+    if (!c) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window);
+    const xcb_atom_t partial = atom(c, "_NET_WM_STRUT_PARTIAL");
+    const xcb_atom_t whole = atom(c, "_NET_WM_STRUT");
+    if (strip.isEmpty()) {
+        xcb_delete_property(c, id, partial);
+        xcb_delete_property(c, id, whole);
+        xcb_flush(c);
+        return;
+    }
+    // The top edge's reservation is measured from the root window's top, and
+    // spans the strip's columns, the last one included.
+    const auto top = static_cast<uint32_t>(std::max(0, qRound((strip.y() + strip.height()) * devicePixelRatio)));
+    const auto first = static_cast<uint32_t>(std::max(0, qRound(strip.x() * devicePixelRatio)));
+    const auto last = static_cast<uint32_t>(std::max(0, qRound((strip.x() + strip.width()) * devicePixelRatio) - 1));
+    // left, right, top, bottom; the left, right, top and bottom edges' spans.
+    const uint32_t partialValues[12] = {0, 0, top, 0, 0, 0, 0, 0, first, last, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, partial, XCB_ATOM_CARDINAL, 32, 12, partialValues);
+    // The older form, for a window manager that reads only the whole edge.
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, whole, XCB_ATOM_CARDINAL, 32, 4, partialValues);
     xcb_flush(c);
 }
 

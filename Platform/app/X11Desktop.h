@@ -27,6 +27,11 @@ public:
     // adds the full-screen and above (or below) states of its own flags
     // when it maps the window. Call before the window is first shown.
     static void setEveryWorkspace(WId window);
+    // Reserves a strip hanging from the top edge of the screen (global
+    // coordinates) for the window while it shows: the window manager keeps
+    // maximised and newly placed windows below it across the strip's span.
+    // An empty strip reserves nothing.
+    static void setTopStrut(WId window, const QRect& strip, qreal devicePixelRatio);
     // Makes `window` a transient of `parent` (none: of nothing), so the
     // window manager keeps it over the parent in the parent's layer, even
     // when the parent is full screen.

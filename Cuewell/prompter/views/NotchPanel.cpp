@@ -51,6 +51,10 @@ void NotchPanel::setFrame(const QRectF& frame, std::chrono::milliseconds animati
     window_.setPanelFrame(frame, animation);
 }
 
+void NotchPanel::setRestingFrame(const QRectF& frame) {
+    window_.setRestingFrame(frame);
+}
+
 bool NotchPanel::isVisible() const {
     return window_.isVisible();
 }

@@ -31,6 +31,7 @@ public:
 
     QRectF frame() const override;
     void setFrame(const QRectF& frame, std::chrono::milliseconds animation) override;
+    void setRestingFrame(const QRectF& frame) override;
     bool isVisible() const override;
     void orderFront() override;
     void orderOut() override;

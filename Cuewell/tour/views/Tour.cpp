@@ -94,6 +94,9 @@ void Tour::play(const QList<TourScene>& scenes, bool goesOn, bool aloud, std::op
     showing->window = std::make_unique<platform::NotchPanelWindow>(placed->frame.size().toSize());
     showing->window->setKeyboardOnPress(true);
     showing->window->setPanelFrame(placed->frame);
+    // The tour's panel keeps one size, whose strip at the top of the screen
+    // other windows keep out of while it shows.
+    showing->window->setRestingFrame(placed->frame);
     showing->viewModel = std::make_unique<TourViewModel>(model_, &narrator_, shortcuts_);
     showing->view = std::make_unique<FirstClickView>(*showing->window);
     showing->view->host(tourViewSource, {{QStringLiteral("model"), QVariant::fromValue(showing->viewModel.get())}});

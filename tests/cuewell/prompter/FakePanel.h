@@ -30,6 +30,7 @@ public:
         current = frame;
         moves.append({frame, animation});
     }
+    void setRestingFrame(const QRectF& frame) override { resting = frame; }
     bool isVisible() const override { return visible; }
     void orderFront() override {
         visible = true;
@@ -51,6 +52,7 @@ public:
 
     QRectF current;
     QList<Move> moves;
+    QRectF resting;
     QList<std::pair<double, std::chrono::milliseconds>> opacities;
     bool visible = false;
     int frontCount = 0;

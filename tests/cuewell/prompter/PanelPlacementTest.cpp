@@ -115,7 +115,32 @@ TEST_F(PanelPlacement, FramesSitAtTheTopCentreTheBottomOrUnderTheEdge) {
             clock.advance(PanelMover::shrinkDelay);
         }
         EXPECT_EQ(panel->frame(), row.expected);
+        // The setup card rests at its frame; a docked panel reserves nothing.
+        EXPECT_EQ(panel->resting, row.docked ? QRectF() : row.expected);
     }
+}
+
+// During a call the panel rests at the live strip: the focus rows and an
+// explanation grow it below that, and the strip the desktop keeps other
+// windows out of stays the same.
+TEST_F(PanelPlacement, ACallRestsAtTheLiveStripHoweverTallItGrows) {
+    const PanelScreen screen = plainScreen(QRectF(0, 0, 1920, 1080), 27, true);
+    desktop = {screen};
+    PrompterHost::placement = [] { return QStringLiteral("notch"); };
+    showPanel();
+    prompter->setActive(true);
+    prompter->positionPanel(false);
+    // The panel shrinks from the setup card once its content has.
+    clock.advance(PanelMover::shrinkDelay);
+    const QRectF live(550, 0, 820, 27 + 142);
+    EXPECT_EQ(panel->frame(), live);
+    EXPECT_EQ(panel->resting, live);
+
+    prompter->setExplanation(QStringLiteral("WANT: a date"));
+    prompter->setExplainsUnder(true);
+    prompter->positionPanel(false);
+    EXPECT_EQ(panel->frame().height(), 27 + 142 + 96);
+    EXPECT_EQ(panel->resting, live);
 }
 
 TEST_F(PanelPlacement, ANotchOnAScreenWithoutAHousingUsesTheTopBarAndTheSimulatedWidth) {

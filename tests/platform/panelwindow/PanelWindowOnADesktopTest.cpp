@@ -5,6 +5,7 @@
 #include "Desktop.h"
 #include "Platform/app/NotchPanelWindow.h"
 #include "SecondClient.h"
+#include "support/Artefacts.h"
 #include "support/EventLoop.h"
 
 #include <QGuiApplication>
@@ -79,6 +80,40 @@ TEST_F(PanelWindowOnADesktop, APanelShownAgainStaysOutOfTheTaskbarAndOnEveryWork
         ASSERT_TRUE(testsupport::runUntil([&] { return !managed(); }));
         EXPECT_TRUE(other.atoms(id(), "_NET_WM_STATE").isEmpty());
     }
+}
+
+// A panel resting at the top edge reserves the strip down to its resting
+// frame's bottom, and not the size its window keeps for growing: a window
+// maximised beside it, and one opened after it, lie below the strip, and the
+// panel keeps its place.
+TEST_F(PanelWindowOnADesktop, APanelRestingAtTheTopKeepsOtherWindowsBelowItsStrip) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // An island floating a little under the top edge reserves from the edge.
+    const QRectF strip(screen.center().x() - 300, screen.top(), 600, 48);
+    window.setRestingFrame(strip.adjusted(0, 8, 0, 0));
+    present();
+    const QList<std::uint32_t> partial = other.cardinals(id(), "_NET_WM_STRUT_PARTIAL");
+    ASSERT_EQ(partial.size(), 12);
+    EXPECT_EQ(partial[2], 48u) << "the top edge, to the strip's bottom";
+    EXPECT_EQ(partial[8], std::uint32_t(strip.left()));
+    EXPECT_EQ(partial[9], std::uint32_t(strip.right()) - 1);
+    EXPECT_EQ(partial[0] + partial[1] + partial[3], 0u) << "no other edge";
+
+    const xcb_window_t beside = other.openWindow(QRect(40, 300, 400, 300));
+    ASSERT_TRUE(testsupport::runUntil([&] { return other.hasProperty(beside, "WM_STATE"); }));
+    other.askToMaximise(beside);
+    EXPECT_TRUE(testsupport::runUntil([&] { return other.framePlace(beside).width() == screen.width(); }))
+        << "maximised";
+    EXPECT_EQ(other.framePlace(beside).top(), 48);
+    desktop.picture().save(testsupport::artefactPath("panelwindow", "maximised-below-the-strip"));
+    EXPECT_EQ(window.geometry().top(), screen.top()) << "the panel stays at the top edge";
+
+    const xcb_window_t opened = other.openWindow(QRect(0, 0, 300, 200));
+    ASSERT_TRUE(testsupport::runUntil([&] { return other.hasProperty(opened, "WM_STATE"); }));
+    EXPECT_GE(other.framePlace(opened).top(), 48);
+
+    window.setRestingFrame({});
+    EXPECT_TRUE(testsupport::runUntil([&] { return other.cardinals(id(), "_NET_WM_STRUT_PARTIAL").isEmpty(); }));
 }
 
 }  // namespace
