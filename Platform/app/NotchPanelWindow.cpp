@@ -100,6 +100,19 @@ void NotchPanelWindow::watchPopups() {
     followMenus();
 }
 
+void NotchPanelWindow::closeTooltips() {
+    const QQuickItem* overlay = overlayOf(contentItem());
+    if (!overlay) {
+        return;
+    }
+    const QList<QQuickItem*> popups = overlay->childItems();
+    for (QQuickItem* popup : popups) {
+        if (popup->isVisible() && popup->parent() && popup->parent()->inherits("QQuickToolTip")) {
+            QMetaObject::invokeMethod(popup->parent(), "close");
+        }
+    }
+}
+
 bool NotchPanelWindow::showsMenu() const {
     if (!overlay_) {
         return false;

@@ -64,6 +64,13 @@ public:
     QRectF restingFrame() const { return restingFrame_; }
     void setRestingFrame(const QRectF& frame);
 
+    // Closes the panel's open tooltips: for a view that closes while its
+    // window stays (its content fades into the closed outline), whose
+    // controls keep the pointer, so a tooltip would stand over nothing and
+    // come back with the view. A control shows its tooltip again once the
+    // pointer comes to it anew.
+    void closeTooltips();
+
     // Shows the window above the others without activating it.
     void present();
 

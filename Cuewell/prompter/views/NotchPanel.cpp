@@ -1,5 +1,6 @@
 #include "Cuewell/prompter/views/NotchPanel.h"
 
+#include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/views/PrompterViewModel.h"
 #include "Cuewell/prompter/views/SeeThrough.h"
 #include "Platform/app/ScreenInfo.h"
@@ -36,6 +37,13 @@ std::unique_ptr<PrompterPanel> NotchPanel::make(Prompter& prompter) {
 }
 
 void NotchPanel::host(Prompter& prompter) {
+    // The view closes into its outline before the window goes, under a
+    // pointer that may rest on one of its controls.
+    QObject::connect(&prompter, &Prompter::shownChanged, &window_, [this, &prompter] {
+        if (!prompter.shown()) {
+            window_.closeTooltips();
+        }
+    });
     auto model = std::make_unique<PrompterViewModel>(prompter);
     view_.host(QUrl(QStringLiteral("qrc:/qt/qml/Cuewell/prompter/views/PrompterView.qml")),
                {{QStringLiteral("model"), QVariant::fromValue(model.get())}});

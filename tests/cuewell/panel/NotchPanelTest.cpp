@@ -7,6 +7,9 @@
 #include "support/EventLoop.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -78,6 +81,36 @@ TEST_F(PrompterPanelWindow, AutomaticPlacementFloatsAnIslandUnderTheTopEdge) {
     EXPECT_EQ(prompter.placement(), PrompterPlacement::island);
     EXPECT_EQ(prompter.panel()->frame(), QRectF(screen.center().x() + 1 - 410, screen.top() + 5, 820, 240));
     EXPECT_TRUE(testsupport::runUntil([&] { return window->opacity() == 1.0; }));
+}
+
+// The view closes into its outline as the prompter hides, before the window
+// goes: a tooltip open over it closes at once, and is not there when the
+// prompter comes back before the window went.
+TEST_F(PrompterPanelWindow, HidingThePrompterClosesItsTooltipAtOnce) {
+    showPanel();
+    // A control of the prompter's own view, on the view's engine.
+    QQmlEngine* viewEngine = qmlEngine(window->panelItem()->childItems().value(0));
+    ASSERT_NE(viewEngine, nullptr);
+    QQmlComponent control(viewEngine);
+    control.setData("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                    "Item { width: 40; height: 40; readonly property bool tipShown: ToolTip.toolTip.visible\n"
+                    "    property bool hovered: false\n"
+                    "    ToolTip.visible: hovered; ToolTip.text: \"Help\"; ToolTip.delay: 0 }",
+                    QUrl());
+    std::unique_ptr<QObject> made(control.create());
+    auto* item = qobject_cast<QQuickItem*>(made.get());
+    ASSERT_NE(item, nullptr) << control.errorString().toStdString();
+    item->setParentItem(window->panelItem());
+    // The pointer comes to the control and stays.
+    item->setProperty("hovered", true);
+    ASSERT_TRUE(testsupport::runUntil([&] { return item->property("tipShown").toBool(); }));
+
+    prompter.hide();
+    EXPECT_FALSE(item->property("tipShown").toBool());
+    EXPECT_TRUE(window->isVisible()) << "the window goes later, once the view has closed";
+    prompter.show();
+    ASSERT_TRUE(testsupport::runUntil([&] { return prompter.shown(); }));
+    EXPECT_FALSE(item->property("tipShown").toBool());
 }
 
 }  // namespace

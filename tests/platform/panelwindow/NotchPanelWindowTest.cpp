@@ -180,6 +180,81 @@ TEST_F(PanelWindow, ThePanelTakesTheKeyboardOnlyForAPressOnATextField) {
     EXPECT_EQ(other.takesInput(id), true);
 }
 
+// A page of the panel with one control whose tooltip shows at once, with
+// the pointer resting on the control and its tooltip up.
+class PanelTooltip : public PanelWindow {
+protected:
+    void SetUp() override {
+        PanelWindow::SetUp();
+        page.setData("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                     "Item {\n"
+                     "    readonly property bool tipShown: help.ToolTip.toolTip.visible\n"
+                     "    readonly property bool hovering: help.hovered\n"
+                     "    property int tipDelay: 0\n"
+                     "    property alias contentOpacity: face.opacity\n"
+                     "    width: 600; height: 150\n"
+                     "    Item { id: face; anchors.fill: parent\n"
+                     "    Button { id: help; x: 20; y: 20; width: 100; height: 40\n"
+                     "        ToolTip.visible: hovered; ToolTip.text: \"Help\"; ToolTip.delay: tipDelay } }\n"
+                     "}",
+                     QUrl());
+        made.reset(page.create());
+        content = qobject_cast<QQuickItem*>(made.get());
+        ASSERT_NE(content, nullptr) << page.errorString().toStdString();
+        content->setParentItem(window.panelItem());
+        showOverAWindow();
+        other.moveTo((frame.topLeft() + QPointF(70, 40)).toPoint());
+        ASSERT_TRUE(testsupport::runUntil([&] { return tipShown(); }));
+    }
+
+    bool tipShown() const { return content->property("tipShown").toBool(); }
+    // Once the panel has drawn twice more under the still pointer.
+    void drawTwice() {
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        for (int drawn = 1; drawn <= 2; ++drawn) {
+            content->update();
+            window.update();
+            ASSERT_TRUE(testsupport::runUntil([&] { return frames.count() >= drawn; }));
+        }
+    }
+
+    QQmlEngine engine;
+    QQmlComponent page{&engine};
+    std::unique_ptr<QObject> made;
+    QQuickItem* content = nullptr;
+};
+
+// A panel hidden with the pointer resting on a control takes the control's
+// tooltip down with it: the pointer leaves the control as the panel goes.
+// Shown again under the still pointer, the panel brings no tooltip back; the
+// pointer comes to the control anew, and its tooltip waits its delay again.
+TEST_F(PanelTooltip, NoTooltipOutlivesThePanelBeingHidden) {
+    // From now on a tooltip shows only a minute after the pointer came to
+    // its control: one that shows in the test was left up.
+    content->setProperty("tipDelay", 60000);
+    window.hide();
+    ASSERT_TRUE(testsupport::runUntil([&] { return !window.isExposed(); }));
+    EXPECT_FALSE(content->property("hovering").toBool()) << "the pointer left the control with the panel";
+    EXPECT_FALSE(tipShown()) << "the tooltip went with the panel";
+    window.present();
+    ASSERT_TRUE(testsupport::runUntil([&] { return window.isExposed(); }));
+    drawTwice();
+    EXPECT_FALSE(tipShown()) << "no tooltip came back with the panel";
+}
+
+// A view that closes into its outline while its window stays fades its
+// controls out under a pointer that keeps resting on one: the panel closes
+// the control's tooltip, which then waits for the pointer to come anew.
+TEST_F(PanelTooltip, ClosingTheTooltipsLeavesNoneOverAClosedView) {
+    content->setProperty("contentOpacity", 0.0);
+    window.closeTooltips();
+    EXPECT_TRUE(testsupport::runUntil([&] { return !tipShown(); }));
+    // The view opens again under the still pointer: no tooltip comes back.
+    content->setProperty("contentOpacity", 1.0);
+    drawTwice();
+    EXPECT_FALSE(tipShown());
+}
+
 TEST_F(PanelWindow, DraggingDownWithTheButtonHeldIsReportedAndCanBeTaken) {
     QList<NotchPanelWindow::Button> seen;
     window.onButton = [&](NotchPanelWindow::Button button, QPointF, bool) {
