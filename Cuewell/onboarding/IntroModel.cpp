@@ -51,14 +51,16 @@ void IntroModel::set(Value& field, Value value) {
     }
 }
 
-void IntroModel::place(double top, bool island, double notchWidth) {
+void IntroModel::place(double top, bool island, double notchWidth, bool housed) {
+    set(housed_, housed);
     set(top_, top);
     set(island_, island);
     set(notchWidth_, notchWidth);
 }
 
 QSizeF IntroModel::closed() const {
-    return island_ ? QSizeF(introIslandWidth, introIslandHeight) : QSizeF(notchWidth_ + introShoulders, top_);
+    return island_ ? QSizeF(introIslandWidth, introIslandHeight)
+                   : QSizeF(notchWidth_ + introShoulders, housed_ ? top_ : 0);
 }
 
 QSizeF IntroModel::openSize() const {

@@ -44,8 +44,10 @@ public:
     ~IntroModel() override;
 
     // Where the shape grows from: the housing's height and width, or an
-    // island under the top of the screen. Set before `run`.
-    void place(double top, bool island, double notchWidth);
+    // island under the top of the screen; `housed` when a camera housing
+    // stands there and hides the closed shape, which has no height without
+    // one. Set before `run`.
+    void place(double top, bool island, double notchWidth, bool housed);
     double top() const { return top_; }
     bool island() const { return island_; }
     double notchWidth() const { return notchWidth_; }
@@ -126,6 +128,7 @@ private:
     // Delayed steps look at it before they touch the model.
     std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
     QList<QStringList> rows_;
+    bool housed_ = false;
     double top_ = 32;
     bool island_ = false;
     double notchWidth_ = 190;

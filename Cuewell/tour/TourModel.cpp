@@ -59,6 +59,12 @@ void TourModel::setNotchWidth(double width) {
     }
 }
 
+void TourModel::setHoused(bool housed) {
+    if (changeTourValue(housed_, housed)) {
+        emit changed();
+    }
+}
+
 void TourModel::setOpen(bool open) {
     if (changeTourValue(open_, open)) {
         emit changed();
@@ -150,7 +156,7 @@ TourScene TourModel::scene() const {
 }
 
 QSizeF TourModel::closed() const {
-    return island_ ? QSizeF(180, 36) : QSizeF(notchWidth_ + 28, top_);
+    return island_ ? QSizeF(180, 36) : QSizeF(notchWidth_ + 28, housed_ ? top_ : 0);
 }
 
 QSizeF TourModel::openSize() const {

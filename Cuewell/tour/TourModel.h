@@ -46,6 +46,9 @@ public:
     void setIsland(bool island);
     double notchWidth() const { return notchWidth_; }
     void setNotchWidth(double width);
+    // A camera housing stands where the panel hangs and hides its closed
+    // shape; without one the closed panel has no height.
+    void setHoused(bool housed);
 
     bool open() const { return open_; }
     void setOpen(bool open);
@@ -133,6 +136,7 @@ private:
     platform::Clock& clock_;
     double top_ = 32;
     bool island_ = false;
+    bool housed_ = false;
     double notchWidth_ = 190;
     bool open_ = false;
     bool lit_ = false;

@@ -143,9 +143,10 @@ QCoro::Task<platform::Outcome<>> Film::shoot(QString file, Say say) {
     if (!QGuiApplication::primaryScreen()) {
         co_return platform::Outcome<>();
     }
-    intro_.place(housingTop, false, housingWidth);
+    intro_.place(housingTop, false, housingWidth, true);
     tour_.setTop(housingTop);
     tour_.setNotchWidth(housingWidth);
+    tour_.setHoused(true);
     const platform::Outcome<> shown = put(introSource, std::make_unique<IntroViewModel>(intro_, &narrator_));
     if (!shown.ok()) {
         co_return shown;

@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 const QUrl introViewSource(QStringLiteral("qrc:/qt/qml/Cuewell/onboarding/views/IntroView.qml"));
@@ -60,7 +62,7 @@ void Intro::play(bool goesOn, Then then) {
     IntroModel& model = *showing->model;
     model.calm = reduceMotion();
     model.answersItself = answersItself;
-    model.place(chosen->top, chosen->island, chosen->notchWidth);
+    model.place(chosen->top, chosen->island, chosen->notchWidth, chosen->screen.safeAreaTop > 0);
     const QSizeF open = model.openSize();
     frame_ = chosen->frame(open.width(), open.height(), chosen->top > 0 ? chosen->top + islandGap : islandDrop);
 
@@ -88,10 +90,12 @@ void Intro::followShape() {
         return;
     }
     // Only the drawn shape takes the pointer; clicks beside it reach the
-    // windows beneath.
+    // windows beneath. A closed shape with no height keeps a point of it
+    // where it stands, so the window does not move and the view grows in
+    // place.
     const QSizeF shape = showing_->viewModel->shapeSize();
     showing_->window->setPanelFrame(
-        QRectF(frame_.center().x() - shape.width() / 2, frame_.top(), shape.width(), shape.height()));
+        QRectF(frame_.center().x() - shape.width() / 2, frame_.top(), shape.width(), std::max(1.0, shape.height())));
 }
 
 void Intro::handOver(bool goesOn, const Then& then) {

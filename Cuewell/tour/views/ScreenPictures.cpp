@@ -167,7 +167,7 @@ QCoro::Task<> introPictures(Writer& writer, ScreenApp& app) {
     for (const bool asking : askings) {
         QObject* owner = writer.owner();
         auto* intro = new IntroModel(app.narrator, platform::Clock::shared(), owner);
-        intro->place(samples::top, false, samples::notchWidth);
+        intro->place(samples::top, false, samples::notchWidth, false);
         intro->pose(asking);
         View view{introView,
                   {{u"model"_s, handed(new IntroViewModel(*intro, &app.narrator, owner))}},

@@ -65,6 +65,7 @@ std::optional<Tour::Placement> Tour::place(const QList<PanelScreen>& screens, co
     placed.top = chosen->top;
     placed.notchWidth = chosen->notchWidth;
     placed.island = chosen->island;
+    placed.housed = chosen->screen.safeAreaTop > 0;
     const double height = placed.island ? tourOpenHeight : placed.top + tourOpenHeight;
     const double drop = placed.top > 0 ? placed.top + tourIslandGap : tourIslandDrop;
     placed.frame = chosen->frame(tourPanelWidth, height, drop);
@@ -89,6 +90,7 @@ void Tour::play(const QList<TourScene>& scenes, bool goesOn, bool aloud, std::op
     model_.setTop(placed->top);
     model_.setIsland(placed->island);
     model_.setNotchWidth(placed->notchWidth);
+    model_.setHoused(placed->housed);
 
     auto showing = std::make_shared<Showing>();
     showing->window = std::make_unique<platform::NotchPanelWindow>(placed->frame.size().toSize());

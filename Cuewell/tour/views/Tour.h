@@ -42,6 +42,8 @@ public:
         double top = 0;
         double notchWidth = 0;
         bool island = false;
+        // A camera housing stands where the panel hangs.
+        bool housed = false;
         bool operator==(const Placement&) const = default;
     };
 

@@ -262,10 +262,14 @@ TEST_F(IntroModelFixture, ASkipAtEveryStageEndsTheIntroduction) {
 }
 
 TEST_F(IntroModelFixture, TheClosedAndOpenSizesAtTheHousingAndOnTheIsland) {
-    model->place(32, false, 185);
+    model->place(32, false, 185, true);
     EXPECT_EQ(model->closed(), QSizeF(213, 32));
     EXPECT_EQ(model->openSize(), QSizeF(540, 308));
-    model->place(32, true, 185);
+    // Where no housing hides it, the closed shape has no height.
+    model->place(32, false, 185, false);
+    EXPECT_EQ(model->closed(), QSizeF(213, 0));
+    EXPECT_EQ(model->openSize(), QSizeF(540, 308));
+    model->place(32, true, 185, false);
     EXPECT_EQ(model->closed(), QSizeF(180, 36));
     EXPECT_EQ(model->openSize(), QSizeF(540, 276));
 }

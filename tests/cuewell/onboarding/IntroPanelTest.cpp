@@ -3,6 +3,8 @@
 // caller is handed when the introduction ends, a skip before it opened, a
 // second playing while one shows, and no screen at all.
 
+#include "Desktop.h"
+#include "PanelPicture.h"
 #include "SilentNarration.h"
 
 #include "Cuewell/onboarding/IntroModel.h"
@@ -10,6 +12,9 @@
 #include "Cuewell/prompter/PanelScreen.h"
 #include "Platform/app/NotchPanelWindow.h"
 #include "support/FakeClock.h"
+#include "support/FrameTimes.h"
+
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -52,7 +57,9 @@ TEST_F(IntroPanelFixture, StandsAtTheTopCentreAndTakesThePointerOnlyOnTheShape) 
     ASSERT_TRUE(intro->showing());
     EXPECT_EQ(intro->frame(), QRectF(370, 0, 540, 308));
     EXPECT_TRUE(intro->panel()->isVisible());
-    EXPECT_EQ(intro->panel()->panelFrame(), QRectF(533.5, 0, 213, 32)) << "the closed shape hugs the housing";
+    // Without a housing the closed shape has no height: the panel keeps a
+    // point of it at the top edge.
+    EXPECT_EQ(intro->panel()->panelFrame(), QRectF(533.5, 0, 213, 1));
     clock.advance(200ms);
     EXPECT_EQ(intro->panel()->panelFrame(), QRectF(370, 0, 540, 308));
 
@@ -62,6 +69,27 @@ TEST_F(IntroPanelFixture, StandsAtTheTopCentreAndTakesThePointerOnlyOnTheShape) 
     play(false);
     EXPECT_EQ(intro->frame(), QRectF(370, 36, 540, 276)) << "the island floats 4 points under the top bar";
     EXPECT_EQ(intro->panel()->panelFrame(), QRectF(550, 36, 180, 36));
+}
+
+// Without a camera housing to hide it, the introduction grows out of the
+// screen's top edge: its first frames, before it opens, draw no band the
+// size of the simulated housing. On a white screen, read back from the X
+// server.
+TEST_F(IntroPanelFixture, TheFirstFramesDrawNoClosedBandWithoutAHousing) {
+    walk::Desktop desktop;
+    ASSERT_EQ(QProcess::execute("xsetroot", {"-solid", "white"}), 0);
+    const QRect area(370, 0, 540, 308);
+    ASSERT_TRUE(panelpicture::darkIn(desktop.picture().copy(area)).isEmpty()) << "the screen is white";
+    play(true);
+    ASSERT_TRUE(intro->showing());
+    platform::NotchPanelWindow& panel = *intro->panel();
+    const testsupport::FrameTimes frames(panel);
+    ASSERT_NO_FATAL_FAILURE(
+        panelpicture::expectNothingDarkInFrames(desktop, panel, frames, area, 3, QStringLiteral("intro-panel")));
+    // The introduction opens: the pictures see it grow.
+    clock.advance(200ms);
+    EXPECT_TRUE(
+        testsupport::runUntil([&] { return panelpicture::darkIn(desktop.picture().copy(area)).height() > 100; }));
 }
 
 TEST_F(IntroPanelFixture, HandsTheOpenSizeOnWhenTheTourFollowsAndNoneWhenItDoesNot) {

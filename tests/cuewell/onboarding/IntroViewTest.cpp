@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         model = std::make_unique<IntroModel>(*narrator, clock);
         model->log = [](const QString&) {};
-        model->place(32, false, 185);
+        model->place(32, false, 185, true);
         viewModel = std::make_unique<IntroViewModel>(*model, narrator);
     }
     void TearDown() override {
@@ -146,7 +146,7 @@ TEST_F(IntroViewFixture, DerivesTheShapeTheContentAndTheVoiceButtonFromTheModel)
     EXPECT_DOUBLE_EQ(viewModel->rowsOffset(), -10);
     EXPECT_TRUE(viewModel->barsActive());
 
-    model->place(32, true, 185);
+    model->place(32, true, 185, false);
     EXPECT_DOUBLE_EQ(viewModel->contentTop(), 14);
     EXPECT_DOUBLE_EQ(viewModel->voiceTop(), 8);
     EXPECT_DOUBLE_EQ(viewModel->outlineRound(), 28);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Desktop.h"
+#include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/FrameTimes.h"
 
 #include <QImage>
 #include <QObject>
@@ -45,6 +47,40 @@ inline int litPixels(const QImage& picture, QRect rect) {
         }
     }
     return lit;
+}
+
+// Where a black panel's dark pixels lie in a picture of a white screen;
+// empty where nothing dark is drawn.
+inline QRect darkIn(const QImage& picture) {
+    QRect dark;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 60) {
+                dark |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return dark;
+}
+
+// Looks at an area of the screen as each of the window's next `count`
+// frames is swapped: a picture that shows anything dark there is kept
+// beside the test program and named in a failure.
+inline void expectNothingDarkInFrames(const walk::Desktop& desktop, QQuickWindow& window,
+                                      const testsupport::FrameTimes& frames, const QRect& area, int count,
+                                      const QString& group) {
+    for (int frame = 1; frame <= count; ++frame) {
+        ASSERT_TRUE(testsupport::runUntil([&] { return frames.all().size() >= frame; }));
+        const QImage picture = desktop.picture().copy(area);
+        const QRect dark = darkIn(picture);
+        if (!dark.isEmpty()) {
+            const QString kept = testsupport::artefactPath(group, QStringLiteral("frame-%1").arg(frame));
+            picture.save(kept);
+            ADD_FAILURE() << "frame " << frame << " draws " << dark.width() << " x " << dark.height() << ": "
+                          << kept.toStdString();
+        }
+        window.update();
+    }
 }
 
 // The text of the item's tooltip; empty when it has none.

@@ -87,6 +87,31 @@ const QList<TourScene> allScenes{tourscene::allCases.begin(), tourscene::allCase
 
 }  // namespace
 
+// The closed panel the tour grows out of: the housing's size where a
+// housing hides it, no height where none stands, and the island's pill.
+TEST_F(TourModelFixture, TheClosedSizeAtAHousingWithoutOneAndOnTheIsland) {
+    struct Row {
+        const char* name;
+        bool housed;
+        bool island;
+        QSizeF closed;
+    };
+    const Row rows[] = {
+        {"at a housing", true, false, {213, 32}},
+        {"no housing", false, false, {213, 0}},
+        {"the island", false, true, {180, 36}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        model->setTop(32);
+        model->setNotchWidth(185);
+        model->setHoused(row.housed);
+        model->setIsland(row.island);
+        EXPECT_EQ(model->closed(), row.closed);
+        EXPECT_EQ(model->openSize(), QSizeF(600, row.island ? 282 : 314));
+    }
+}
+
 TEST_F(TourModelFixture, OpensAndLightsAfterAMomentAndStartsTheFirstClipLaterOutOfTheHousing) {
     struct Row {
         std::optional<QSizeF> from;

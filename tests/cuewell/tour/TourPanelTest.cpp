@@ -27,6 +27,7 @@
 #include "Platform/defaults/Defaults.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include "support/FrameTimes.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -45,6 +46,7 @@
 #include <optional>
 
 using namespace std::chrono_literals;
+using panelpicture::darkIn;
 using panelpicture::drawnLeftOf;
 using panelpicture::tipText;
 
@@ -171,7 +173,7 @@ TEST(TourPanelPlace, OnTheScreenWithAHousingElseThePrimaryOneAtItsTopCentre) {
         // Linux screens have no housing: the automatic choice floats.
         {{plain}, "auto", Tour::Placement{QRectF(340, 36, 600, 282), 32, 185, true}},
         {{side, plain}, "notch", Tour::Placement{QRectF(340, 0, 600, 314), 32, 185, false}},
-        {{side, housed, plain}, "auto", Tour::Placement{QRectF(-1056, 0, 600, 320), 38, 200, false}},
+        {{side, housed, plain}, "auto", Tour::Placement{QRectF(-1056, 0, 600, 320), 38, 200, false, true}},
         {{bare}, "island", Tour::Placement{QRectF(340, 5, 600, 282), 0, 185, true}},
         {{side}, "notch", std::nullopt},
         {{}, "notch", std::nullopt},
@@ -202,6 +204,26 @@ TEST_F(TourPanelFixture, ThePanelShowsAtTheTopCentreWithoutTakingTheFocus) {
         EXPECT_FALSE(handed.has_value());
         EXPECT_FALSE(tour->showing());
     }
+}
+
+// Without a camera housing to hide it, the panel grows out of the screen's
+// top edge: from its first frame on, the closed panel draws no band the
+// size of the simulated housing before it opens. On a white screen, read
+// back from the X server.
+TEST_F(TourPanelFixture, TheFirstFramesDrawNoClosedBandWithoutAHousing) {
+    ASSERT_EQ(QProcess::execute("xsetroot", {"-solid", "white"}), 0);
+    const QRect area(screenCentre() - 300, 0, 600, 320);
+    ASSERT_TRUE(darkIn(desktop.picture().copy(area)).isEmpty()) << "the screen is white";
+    tour->play(panelScenes, false, true, std::nullopt, nullptr);
+    ASSERT_TRUE(tour->panel());
+    platform::NotchPanelWindow& panel = *tour->panel();
+    const testsupport::FrameTimes frames(panel);
+    EXPECT_EQ(tour->model().closed().height(), 0) << "no housing on this screen";
+    ASSERT_NO_FATAL_FAILURE(
+        panelpicture::expectNothingDarkInFrames(desktop, panel, frames, area, 3, QStringLiteral("tour-panel")));
+    // The panel opens: the pictures see it grow.
+    clock.advance(50ms);
+    EXPECT_TRUE(testsupport::runUntil([&] { return darkIn(desktop.picture().copy(area)).height() > 100; }));
 }
 
 TEST_F(TourPanelFixture, AfterAClickTheFiveKeysActAndOtherKeysPassOn) {

@@ -48,8 +48,10 @@ protected:
         }
         narrator = std::make_unique<Narrator>(defaults, parts, folder.path(), clips, output, clock);
         model = std::make_unique<TourModel>(*narrator, clock);
+        // The view at a camera housing, which hides its closed shape.
         model->setTop(32);
         model->setNotchWidth(185);
+        model->setHoused(true);
     }
     void TearDown() override {
         scene.reset();

@@ -9,6 +9,7 @@
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/updater/views/UpdateNotch.h"
 #include "Desktop.h"
+#include "PanelPicture.h"
 #include "Platform/app/NotchPanelWindow.h"
 #include "Platform/defaults/Defaults.h"
 #include "SecondClient.h"
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using panelpicture::darkIn;
 
 using Page = UpdateNotch::Page;
 
@@ -46,20 +49,6 @@ QQuickItem* itemNamed(QQuickItem* under, const QString& name) {
         }
     }
     return nullptr;
-}
-
-// The smallest rectangle round the dark pixels of a picture: what the panel
-// draws on a white screen.
-QRect darkIn(const QImage& picture) {
-    QRect dark;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (qGray(picture.pixel(x, y)) < 60) {
-                dark |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return dark;
 }
 
 }  // namespace
