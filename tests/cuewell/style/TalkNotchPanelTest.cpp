@@ -10,13 +10,17 @@
 #include "Cuewell/style/TalkNotchModel.h"
 #include "Cuewell/style/views/TalkNotch.h"
 #include "Cuewell/style/views/TalkNotchViewModel.h"
+#include "Desktop.h"
+#include "PanelPicture.h"
 #include "Platform/app/NotchPanelWindow.h"
 #include "Platform/audio/PulseOutputLevel.h"
 #include "Platform/audio/PulseSoundClips.h"
 #include "SetupScene.h"
 #include "TalkFixture.h"
+#include "support/FrameTimes.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QQuickItem>
 #include <QThreadPool>
 
@@ -110,6 +114,26 @@ TEST_F(TalkNotchPanelTest, TheWindowKeepsItsLargestSizeAtTheTopCentre) {
         EXPECT_FALSE(notch->showing());
     }
     EXPECT_EQ(closed, 4);
+}
+
+// Without a camera housing the talk notch comes out of the screen's top
+// edge: its first frames, before it grows, draw no band the size of the
+// simulated housing. On a white screen, read back from the X server.
+TEST_F(TalkNotchPanelTest, TheFirstFramesDrawNoClosedBandWithoutAHousing) {
+    walk::Desktop desktop;
+    ASSERT_EQ(QProcess::execute("xsetroot", {"-solid", "white"}), 0);
+    const QRect area(340, 0, 760, 400);
+    ASSERT_TRUE(panelpicture::darkIn(desktop.picture().copy(area)).isEmpty()) << "the screen is white";
+    open();
+    ASSERT_TRUE(notch->panel());
+    platform::NotchPanelWindow& panel = *notch->panel();
+    const testsupport::FrameTimes frames(panel);
+    ASSERT_NO_FATAL_FAILURE(
+        panelpicture::expectNothingDarkInFrames(desktop, panel, frames, area, 3, QStringLiteral("talk-notch")));
+    // The notch grows: the pictures see it.
+    advance(1s);
+    EXPECT_TRUE(
+        testsupport::runUntil([&] { return panelpicture::darkIn(desktop.picture().copy(area)).height() > 100; }));
 }
 
 TEST_F(TalkNotchPanelTest, TheStateLineFromArrivalToTheEndAndTheContinuationRunsOnce) {

@@ -12,5 +12,10 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/settings
     ${CMAKE_SOURCE_DIR}/tests/cuewell/onboarding/SetupScene.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/settings
     ${CMAKE_SOURCE_DIR}/tests/cuewell/onboarding)
+# The talk notch's first frames are read back from the screen.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
+pkg_check_modules(STYLE_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::STYLE_TEST_X11)
 target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Test)
 tavro_test_needs_display(${TEST_TARGET})
