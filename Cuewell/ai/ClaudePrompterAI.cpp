@@ -35,6 +35,21 @@ QString toolsRefusedText(const QStringList& tools) {
         .arg(tools.join(QStringLiteral(", ")));
 }
 
+// What a turn that ended with an error result says: the agent's own words,
+// or else a sentence of ours.
+QString failureText(const QJsonObject& result) {
+    const QString said = result.value(QStringLiteral("result")).toString();
+    if (!said.isEmpty()) {
+        return said;
+    }
+    for (const QJsonValue& error : result.value(QStringLiteral("errors")).toArray()) {
+        if (error.isString() && !error.toString().isEmpty()) {
+            return error.toString();
+        }
+    }
+    return QStringLiteral("Claude couldn't answer");
+}
+
 QString stoppedText(int status) {
     return QStringLiteral("Claude stopped (%1)").arg(status);
 }
@@ -54,7 +69,7 @@ ClaudePrompterAI::~ClaudePrompterAI() {
 }
 
 bool ClaudePrompterAI::busy() const {
-    return !queued_.isEmpty();
+    return !queued_.isEmpty() || !waiting_.isEmpty();
 }
 
 QStringList ClaudePrompterAI::arguments(const QString& model, const std::optional<QString>& effort,
@@ -185,7 +200,7 @@ void ClaudePrompterAI::removeRules() {
 }
 
 void ClaudePrompterAI::send(int turn, const QString& text, const QStringList& images) {
-    if (busy()) {
+    if (!queued_.isEmpty() && !interruptRequest_) {
         interrupt();
     }
     QJsonArray content{textBlock(text)};
@@ -202,17 +217,38 @@ void ClaudePrompterAI::send(int turn, const QString& text, const QStringList& im
                          {QStringLiteral("data"), QString::fromLatin1(file.readAll().toBase64())}}},
         });
     }
-    queued_.append(turn);
-    write(userTurn(content));
+    waiting_.append({turn, userTurn(content)});
+    writeWaiting();
 }
 
 void ClaudePrompterAI::interrupt() {
     ++nextRequest_;
+    const QString request = QStringLiteral("prompter-%1").arg(nextRequest_);
+    interruptRequest_ = request;
+    interruptedTurn_ = queued_.first();
     write(QJsonObject{
         {QStringLiteral("type"), QStringLiteral("control_request")},
-        {QStringLiteral("request_id"), QStringLiteral("prompter-%1").arg(nextRequest_)},
+        {QStringLiteral("request_id"), request},
         {QStringLiteral("request"), QJsonObject{{QStringLiteral("subtype"), QStringLiteral("interrupt")}}},
     });
+}
+
+void ClaudePrompterAI::acknowledged(const QJsonObject& response) {
+    // Claude Code confirms every control request, also one that found no
+    // turn to end.
+    if (interruptRequest_ && response.value(QStringLiteral("request_id")).toString() == *interruptRequest_) {
+        interruptRequest_.reset();
+        writeWaiting();
+    }
+}
+
+void ClaudePrompterAI::writeWaiting() {
+    if (!queued_.isEmpty() || interruptRequest_ || waiting_.isEmpty()) {
+        return;
+    }
+    const auto [turn, message] = waiting_.takeFirst();
+    queued_.append(turn);
+    write(message);
 }
 
 void ClaudePrompterAI::write(const QJsonObject& message) {
@@ -266,33 +302,47 @@ void ClaudePrompterAI::received(const QByteArray& line) {
         if (queued_.first() != 0 && onText) {
             onText(queued_.first(), text_);
         }
+    } else if (type.toString() == QStringLiteral("control_response")) {
+        acknowledged(object.value(QStringLiteral("response")).toObject());
     } else if (type.toString() == QStringLiteral("result")) {
-        if (queued_.isEmpty()) {
-            return;
+        finished(object);
+    }
+}
+
+void ClaudePrompterAI::finished(const QJsonObject& object) {
+    if (queued_.isEmpty()) {
+        return;
+    }
+    const int turn = queued_.takeFirst();
+    const QJsonValue resultValue = object.value(QStringLiteral("result"));
+    const QString result = resultValue.isString() ? resultValue.toString() : text_;
+    text_.clear();
+    const QJsonValue isErrorValue = object.value(QStringLiteral("is_error"));
+    const bool isError = isErrorValue.isBool() && isErrorValue.toBool();
+    const bool success = object.value(QStringLiteral("subtype")).toString() == QStringLiteral("success");
+    const bool interrupted = interruptedTurn_ == turn;
+    if (interrupted) {
+        interruptedTurn_.reset();
+    }
+    // The callbacks may stop the back-end: the next turn goes out first.
+    writeWaiting();
+    if (turn == 0 && ready_) {
+        const auto ready = *std::exchange(ready_, std::nullopt);
+        if (isError) {
+            ready.complete(AIFailure(PrompterAIError::failed(result)));
+        } else {
+            ready.complete(platform::Outcome<AIFailure>());
         }
-        const int turn = queued_.takeFirst();
-        const QJsonValue resultValue = object.value(QStringLiteral("result"));
-        const QString result = resultValue.isString() ? resultValue.toString() : text_;
-        text_.clear();
-        const QJsonValue isErrorValue = object.value(QStringLiteral("is_error"));
-        const bool isError = isErrorValue.isBool() && isErrorValue.toBool();
-        const bool success = object.value(QStringLiteral("subtype")).toString() == QStringLiteral("success");
-        if (turn == 0 && ready_) {
-            const auto ready = *std::exchange(ready_, std::nullopt);
-            if (isError) {
-                ready.complete(AIFailure(PrompterAIError::failed(result)));
-            } else {
-                ready.complete(platform::Outcome<AIFailure>());
-            }
-            return;
+        return;
+    }
+    if (success && !isError) {
+        if (onDone) {
+            onDone(turn, result);
         }
-        if (!isError) {
-            if (success && onDone) {
-                onDone(turn, result);
-            }
-        } else if (queued_.isEmpty() && success && onFail) {
-            onFail(result.isEmpty() ? QStringLiteral("Claude couldn't answer") : result);
-        }
+    } else if (!interrupted && onFail) {
+        // Only the turn a newer one interrupted ends in silence; any other
+        // error is the user's to read.
+        onFail(failureText(object));
     }
 }
 
@@ -318,6 +368,9 @@ void ClaudePrompterAI::stop() {
     proc_.reset();
     removeRules();
     queued_.clear();
+    waiting_.clear();
+    interruptRequest_.reset();
+    interruptedTurn_.reset();
     text_.clear();
     if (ready_) {
         std::exchange(ready_, std::nullopt)->complete(AIFailure(Cancelled{}));

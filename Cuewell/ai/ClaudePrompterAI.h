@@ -52,7 +52,15 @@ private:
     // The agent is gone: a start that waits fails with `whileStarting`,
     // otherwise the user hears `text`.
     void lost(const QString& text, const QString& whileStarting);
+    // Asks the agent to end the turn it answers; the turns sent meanwhile
+    // wait until it has confirmed and that turn has ended.
     void interrupt();
+    void acknowledged(const QJsonObject& response);
+    void finished(const QJsonObject& result);
+    // Writes the oldest waiting turn once the agent holds none of ours and
+    // has confirmed every interrupt: an interrupt reaches only the turn it
+    // was meant for, never one written just after it.
+    void writeWaiting();
     void write(const QJsonObject& message);
     void finishStart(platform::Outcome<AIFailure> outcome);
 
@@ -60,9 +68,14 @@ private:
     std::optional<QString> effort_;
     std::unique_ptr<AgentSandbox> sandbox_;
     std::unique_ptr<AgentProcess> proc_;
-    // Turns written to the agent and not yet ended by its result, oldest
-    // first: the first is the one it answers.
+    // The turn written to the agent and not yet ended by its result (the
+    // warm-up is turn 0). One at a time, so an interrupt finds no other.
     QList<int> queued_;
+    // Turns sent while another was still written to the agent, oldest first.
+    QList<std::pair<int, QJsonObject>> waiting_;
+    // The interrupt not yet confirmed by the agent, and the turn it ends.
+    std::optional<QString> interruptRequest_;
+    std::optional<int> interruptedTurn_;
     // What the agent streamed of the first turn so far.
     QString text_;
     std::optional<Completion<platform::Outcome<AIFailure>>> ready_;

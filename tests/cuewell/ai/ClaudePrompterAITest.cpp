@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 using agenttests::Calls;
 using agenttests::FakeAgents;
@@ -180,14 +184,15 @@ TEST_P(ClaudeTurns, DropsWhatComesOutsideATurnAndReadsResultsLeniently) {
         R"(raw:not json;raw:[1];init;stray:kept;raw:{"type":"result","subtype":"success","is_error":"yes"};stray:late)",
         {});
     ASSERT_TRUE(runUntil([&] { return !calls.dones.isEmpty(); }));
-    // A result of another kind ends the turn without a word.
+    // A result of another kind ends the turn as a failure, whatever it
+    // streamed before.
     ai.send(2, R"(init;stray:x;raw:{"type":"result","subtype":"error_max_turns","is_error":true})", {});
-    ASSERT_TRUE(runUntil([&] { return calls.texts.size() == 2; }));
+    ASSERT_TRUE(runUntil([&] { return calls.fails.size() == 1; }));
     ai.send(3, "say:next", {});
     ASSERT_TRUE(runUntil([&] { return calls.dones.size() == 2; }));
     EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{1, "kept"}, {2, "x"}, {3, "next"}}));
     EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{1, "kept"}, {3, "next"}}));
-    EXPECT_TRUE(calls.fails.isEmpty());
+    EXPECT_EQ(calls.fails, QStringList{"Claude couldn't answer"});
     EXPECT_FALSE(ai.busy());
 }
 
@@ -206,6 +211,77 @@ TEST_P(ClaudeTurns, ANewTurnInterruptsTheRunningOne) {
                                      {"request_id", "prompter-1"},
                                      {"request", QJsonObject{{"subtype", "interrupt"}}}}));
     EXPECT_EQ(textOf(lines[3]), "say:second");
+}
+
+// The running turn ends on its own just as a newer one is sent, so the
+// interrupt meant for it reaches Claude Code when it runs nothing. The newer
+// turn goes out only once Claude Code has confirmed the interrupt: had both
+// come together, the interrupt would have ended the newer turn instead.
+TEST_P(ClaudeTurns, AnInterruptThatCrossesTheTurnsEndLeavesTheNextTurnAlone) {
+    startReady();
+    const QByteArray gate = QDir(fakes.home()).filePath("gate").toLocal8Bit();
+    ASSERT_EQ(mkfifo(gate.constData(), 0600), 0);
+    fakes.setEnv("FAKE_CLAUDE_GATE", "gate");
+    ai.send(1, "gate;say:first", {});
+    ASSERT_TRUE(runUntil([&] { return userTurns().size() == 2; }));
+
+    // Turn 1 still runs as far as the back-end knows; the agent waits at the
+    // gate, reading nothing, until what the back-end writes now has gone out.
+    ai.send(2, "say:second", {});
+    EXPECT_TRUE(ai.busy());
+    testsupport::drainEvents();
+    const int opened = open(gate.constData(), O_WRONLY);
+    ASSERT_GE(opened, 0);
+    ASSERT_EQ(::write(opened, "x", 1), 1);
+    close(opened);
+
+    ASSERT_TRUE(runUntil([&] { return calls.dones.size() == 2 || !calls.fails.isEmpty(); }));
+    EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{1, "first"}, {2, "second"}}));
+    EXPECT_TRUE(calls.fails.isEmpty());
+    EXPECT_FALSE(ai.busy());
+    QStringList order;
+    for (const QJsonObject& line : fakes.received()) {
+        order.append(line["type"] == "user" ? textOf(line) : line["type"].toString());
+    }
+    EXPECT_EQ(order.mid(1), (QStringList{"gate;say:first", "control_request", "say:second"}));
+}
+
+// A turn that ends with an error result, other than one a newer turn
+// interrupted, is the user's to read, also while a newer turn waits.
+TEST_P(ClaudeTurns, ATurnEndedByAnErrorResultIsReported) {
+    struct Case {
+        const char* script;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"fail:Overloaded", "Overloaded"},
+        {"fail:", "Claude couldn't answer"},
+        {R"(init;stray:half;raw:{"type":"result","subtype":"error_during_execution","is_error":true})",
+         "Claude couldn't answer"},
+        {R"(init;raw:{"type":"result","subtype":"error_during_execution","is_error":false,"errors":["Prompt is too long"]})",
+         "Prompt is too long"},
+    };
+    startReady();
+    int turn = 0;
+    for (const Case& c : cases) {
+        calls.fails.clear();
+        ai.send(++turn, c.script, {});
+        ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); })) << c.script;
+        EXPECT_EQ(calls.fails, QStringList{c.expected}) << c.script;
+        EXPECT_FALSE(ai.busy()) << c.script;
+    }
+
+    // The interrupted turn ends in silence; the error of the one after it
+    // is heard.
+    calls.fails.clear();
+    ai.send(++turn, "hold", {});
+    ASSERT_TRUE(runUntil([&] { return calls.texts.size() > 0 && calls.texts.last().first == turn; }));
+    ai.send(++turn, "fail:Overloaded", {});
+    ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }));
+    testsupport::drainEvents();
+    EXPECT_EQ(calls.fails, QStringList{"Overloaded"});
+    EXPECT_TRUE(calls.dones.isEmpty());
+    EXPECT_FALSE(ai.busy());
 }
 
 TEST_F(ClaudeAgent, SendsReadableImagesAsJpegAndSkipsTheRest) {
