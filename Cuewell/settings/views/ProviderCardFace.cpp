@@ -32,7 +32,9 @@ QString summary(const ProviderCardFace::Inputs& in, const ProviderWords& words) 
         }
     }
     if (*in.link == LinkKind::key) {
-        return u"Your API key \u00b7 "_s + words.maker;
+        // A program on this computer that stands in for the provider took
+        // the key: the header names it, as the test row does.
+        return u"Your API key \u00b7 "_s + KeyAnswerer::name(words.maker, in.standIn);
     }
     if (words.subscriptionName) {
         return u"Your "_s + *words.subscriptionName + u" subscription"_s;

@@ -257,6 +257,10 @@ TEST(ProviderCardFace, AStandInForTheProviderIsNamedWhereTheKeyGoes) {
     key.standIn = program;
     key.check = ConnectModel::Check::running();
     EXPECT_EQ(Face::of(key).checkText, QStringLiteral("Asking the program at http://127.0.0.1:8080\u2026"));
+    key.check = ConnectModel::Check::ok(QStringLiteral("Works"));
+    EXPECT_EQ(Face::of(key).status, QStringLiteral("Your API key \u00b7 the program at http://127.0.0.1:8080"));
+    EXPECT_TRUE(Face::of(key).pill);
+    key.check = ConnectModel::Check::running();
     key.keyStored = false;
     EXPECT_EQ(Face::of(key).keyNote, "You add credit on that page; a Claude subscription doesn't include it. The key "
                                      "stays in this computer's keyring and goes only to the program at "
@@ -451,6 +455,8 @@ TEST_F(ProviderCardTest, PasteTakesTheClipboardWithoutShowingItAndSaveRefusesWha
     EXPECT_TRUE(scene.find("keySaved")->isVisible());
     EXPECT_FALSE(scene.find("keyField")->isVisible());
     EXPECT_TRUE(scene.find("pill")->isVisible());
+    EXPECT_EQ(scene.find("status")->property("text").toString(),
+              QStringLiteral("Your API key \u00b7 the program at http://127.0.0.1:%1").arg(server.url().port()));
     EXPECT_EQ(scene.find("checkText")->property("text").toString(),
               QStringLiteral("Works \u2014 the program at http://127.0.0.1:%1 took the key and answered in 0.0 s")
                   .arg(server.url().port()));
