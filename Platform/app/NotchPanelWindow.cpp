@@ -1,5 +1,6 @@
 #include "Platform/app/NotchPanelWindow.h"
 
+#include "Platform/app/TopStrip.h"
 #include "Platform/app/X11Desktop.h"
 
 #include <QGuiApplication>
@@ -183,14 +184,11 @@ void NotchPanelWindow::setRestingFrame(const QRectF& frame) {
         return;
     }
     restingFrame_ = frame;
-    const QRect resting = frame.toAlignedRect();
-    const QScreen* on = resting.isEmpty() ? nullptr : QGuiApplication::screenAt(resting.center());
-    QRect strip;
-    if (on) {
-        const int top = on->geometry().top();
-        strip = QRect(resting.left(), top, resting.width(), resting.bottom() + 1 - top);
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        screens.append(screen->geometry());
     }
-    X11Desktop::setTopStrut(winId(), strip, devicePixelRatio());
+    X11Desktop::setTopStrut(winId(), TopStrip::reserved(frame.toAlignedRect(), screens), devicePixelRatio());
 }
 
 void NotchPanelWindow::setClickThrough(bool through) {

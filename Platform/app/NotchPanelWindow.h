@@ -60,7 +60,8 @@ public:
     // coordinates): while the panel shows, the window manager keeps
     // maximised and new windows below it, from the screen's top edge to the
     // frame's bottom across its span; not below the size the panel grows to.
-    // An empty frame reserves nothing, as for a panel docked elsewhere.
+    // An empty frame reserves nothing, as for a panel docked elsewhere, and
+    // so does a frame on a screen whose top is below the desktop's top edge.
     QRectF restingFrame() const { return restingFrame_; }
     void setRestingFrame(const QRectF& frame);
 
