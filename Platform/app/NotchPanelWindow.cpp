@@ -70,25 +70,26 @@ NotchPanelWindow::NotchPanelWindow(QSize largest) : largest_(largest), panelItem
     // Qt Quick adds its overlay to the content once a pop-up is placed in
     // the window; the overlay is known by its type once it is fully made.
     connect(
-        contentItem(), &QQuickItem::childrenChanged, &itemWatch_, [this] { watchOverlay(); }, Qt::QueuedConnection);
+        contentItem(), &QQuickItem::childrenChanged, &itemWatch_, [this] { watchedOverlay(); }, Qt::QueuedConnection);
     applyInputShape();
 }
 
 NotchPanelWindow::~NotchPanelWindow() = default;
 
-void NotchPanelWindow::watchOverlay() {
+QQuickItem* NotchPanelWindow::watchedOverlay() {
     QQuickItem* overlay = overlayOf(contentItem());
     if (overlay == overlay_) {
-        return;
+        return overlay_;
     }
     overlay_ = overlay;
     if (!overlay) {
-        return;
+        return nullptr;
     }
     // A pop-up's item joins the overlay as it opens and is shown; it stays
     // there hidden once it closed.
     connect(overlay, &QQuickItem::childrenChanged, &itemWatch_, [this] { watchPopups(); });
     watchPopups();
+    return overlay_;
 }
 
 void NotchPanelWindow::watchPopups() {
@@ -102,7 +103,7 @@ void NotchPanelWindow::watchPopups() {
 }
 
 void NotchPanelWindow::closeTooltips() {
-    const QQuickItem* overlay = overlayOf(contentItem());
+    const QQuickItem* overlay = watchedOverlay();
     if (!overlay) {
         return;
     }

@@ -110,7 +110,11 @@ private:
     // back once the last one closed, when a menu was why it was taken.
     void followMenus();
     bool showsMenu() const;
-    void watchOverlay();
+    // The overlay of the window's pop-ups, watched from the first time it
+    // is found: the content's change that brought it in is followed a turn
+    // later, so a pop-up that opened in the same turn (the first tooltip)
+    // finds it by this call too.
+    QQuickItem* watchedOverlay();
     void watchPopups();
 
     QSize largest_;

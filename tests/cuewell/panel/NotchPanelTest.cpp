@@ -3,8 +3,11 @@
 #include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/Prompter.h"
+#include "Desktop.h"
 #include "Platform/defaults/Defaults.h"
+#include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/FrameCount.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -114,3 +117,92 @@ TEST_F(PrompterPanelWindow, HidingThePrompterClosesItsTooltipAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A button of the prompter's view that opens one of the product's menus, as
+// the setup card's deck card opens its choices.
+constexpr char menuOpener[] = R"(
+import QtQuick
+import HelvaneUI
+Rectangle {
+    id: opener
+    objectName: "opener"
+    x: 300; y: 40; width: 120; height: 28
+    color: "white"
+    property string picked
+    MouseArea { anchors.fill: parent; onClicked: menu.openUnder(opener) }
+    AppMenu {
+        id: menu
+        objectName: "menu"
+        AppMenuItem { text: "Shown by Tavro"; onTriggered: opener.picked = text }
+        AppMenuItem { text: "Shown by the call"; onTriggered: opener.picked = text }
+    }
+}
+)";
+
+}  // namespace
+
+// Under a window manager, with another program in front: a click opens a
+// menu of the prompter's panel, Down and Return reach it and pick, Escape
+// closes it; while it is open the panel keeps its frame, and the keyboard
+// goes back to the other program once it closed.
+TEST_F(PrompterPanelWindow, AMenuOpenedWithAClickTakesTheKeys) {
+    walk::Desktop desktop;
+    const QString started = desktop.startWindowManager();
+    ASSERT_TRUE(started.isEmpty()) << started.toStdString();
+    ASSERT_TRUE(desktop.openOtherApp(QStringLiteral("The call"), QRect(0, 400, 600, 300)));
+    showPanel();
+    ASSERT_TRUE(testsupport::drawFrames(*window, 2));
+    const QRectF frame = prompter.panel()->frame();
+
+    QQmlEngine* viewEngine = qmlEngine(window->panelItem()->childItems().value(0));
+    ASSERT_NE(viewEngine, nullptr);
+    QQmlComponent component(viewEngine);
+    component.setData(menuOpener, QUrl(QStringLiteral("qrc:/test/MenuOpener.qml")));
+    std::unique_ptr<QObject> made(component.create());
+    auto* opener = qobject_cast<QQuickItem*>(made.get());
+    ASSERT_NE(opener, nullptr) << component.errorString().toStdString();
+    opener->setParentItem(window->panelItem());
+    opener->setZ(100);
+    auto* menu = opener->findChild<QObject*>(QStringLiteral("menu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(testsupport::drawFrames(*window, 2));
+    const auto current = [&] { return menu->property("currentIndex").toInt(); };
+    const auto open = [&] {
+        desktop.click(opener->mapToGlobal(QPointF(opener->width() / 2, opener->height() / 2)).toPoint());
+        return testsupport::runUntil([&] { return menu->property("opened").toBool(); }) &&
+               testsupport::runUntil([&] { return window->isActive(); });
+    };
+
+    ASSERT_TRUE(open()) << "the open menu has the keyboard";
+    EXPECT_EQ(prompter.panel()->frame(), frame);
+    desktop.key(QStringLiteral("Down"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return current() == 0; }));
+    desktop.key(QStringLiteral("Down"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return current() == 1; }));
+    EXPECT_EQ(prompter.panel()->frame(), frame);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(testsupport::drawFrames(*window, 2));
+    EXPECT_TRUE(
+        desktop.picture()
+            .copy(frame.toRect())
+            .save(testsupport::artefactPath(QStringLiteral("cuewell-panel"), QStringLiteral("prompter-menu-keys"))));
+    desktop.key(QStringLiteral("Return"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !opener->property("picked").toString().isEmpty(); }));
+    EXPECT_EQ(opener->property("picked").toString(), QStringLiteral("Shown by the call"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !menu->property("visible").toBool(); }));
+    EXPECT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == QStringLiteral("The call"); }))
+        << "the keyboard is back in the other program";
+    ASSERT_TRUE(testsupport::runUntil([&] { return !window->isActive(); }));
+
+    opener->setProperty("picked", QString());
+    ASSERT_TRUE(open());
+    desktop.key(QStringLiteral("Down"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return current() == 0; }));
+    desktop.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !menu->property("visible").toBool(); }));
+    EXPECT_EQ(opener->property("picked").toString(), QString()) << "Escape picks nothing";
+    EXPECT_EQ(prompter.panel()->frame(), frame);
+    EXPECT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == QStringLiteral("The call"); }));
+}
