@@ -23,6 +23,7 @@ QCoro::Task<> UpdateWalk::run(UpdateNotch& notch, QList<ReleaseNotes> notes, std
     const UpdateRelease release = releaseOf(notes);
     const QPointer<UpdateNotch> shown(&notch);
     platform::Clock& clock = platform::Clock::shared();
+    const auto started = clock.uptime();
     co_await clock.sleep(1s);
     if (!shown) {
         co_return;
@@ -50,5 +51,6 @@ QCoro::Task<> UpdateWalk::run(UpdateNotch& notch, QList<ReleaseNotes> notes, std
     }
     co_await shown->close();
     co_await clock.sleep(600ms);
+    harness::say(took(std::chrono::duration_cast<std::chrono::milliseconds>(clock.uptime() - started)));
     exit(0);
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 class UpdateNotch;
@@ -14,12 +15,16 @@ class UpdateNotch;
 // The update walk: every page of the update notch in turn, over a release
 // made up from a notes file, with no download, check or install. The
 // notch's "Update" only prints "update pressed"; the walk ends the process
-// with status 0 about 17 s after it starts.
+// with status 0 about 18 s after it starts (its pages' holds and the
+// notch's two closings), printing first how long it took on its clock.
 class UpdateWalk {
 public:
     // The version shown when the file names none.
     static QString fallbackVersion() { return QStringLiteral("9.9.9"); }
     static QString pressed() { return QStringLiteral("update pressed"); }
+    static QString took(std::chrono::milliseconds walked) {
+        return QStringLiteral("update walk took %1 ms").arg(walked.count());
+    }
 
     // The notes of the file; none when it is missing, unreadable or holds
     // no heading.
@@ -28,6 +33,6 @@ public:
     static UpdateRelease releaseOf(const QList<ReleaseNotes>& notes);
 
     // Makes the notch's "Update" print, then plays the pages on the shared
-    // clock and calls `exit` with 0.
+    // clock, prints how long they took on it and calls `exit` with 0.
     static QCoro::Task<> run(UpdateNotch& notch, QList<ReleaseNotes> notes, std::function<void(int)> exit);
 };

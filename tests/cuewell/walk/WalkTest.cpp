@@ -12,9 +12,9 @@
 #include "support/TempHome.h"
 #include "support/XClipboard.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -664,7 +664,8 @@ TEST_F(Walk, CtrlVPastesIntoAKeyFieldAndIntoTheTalkEditor) {
 // The update walk in the real program under the window manager, while
 // another program has the focus: the update notch's ready, installing,
 // back and notes pages drawn in turn, "Update" answered on the first click
-// without taking the focus, and the walk's end about 17 s after the start.
+// without taking the focus, and the walk's end about 18 s after its first
+// step.
 TEST_F(Walk, TheUpdateWalkShowsEveryPageOfTheUpdateNotch) {
     QTemporaryDir folder;
     const QString notes = folder.filePath(QStringLiteral("notes.md"));
@@ -676,8 +677,6 @@ TEST_F(Walk, TheUpdateWalkShowsEveryPageOfTheUpdateNotch) {
     ASSERT_TRUE(desktop.openOtherApp(QStringLiteral("The call")));
     const QString label = QStringLiteral("label");
     const QString button = QStringLiteral("push button");
-    QElapsedTimer walked;
-    walked.start();
     QProcessEnvironment mode;
     mode.insert(QStringLiteral("CUEWELL_UPDATE"), notes);
     // Drawn by OpenGL (Mesa's driver), as on a desktop with a graphics card.
@@ -721,9 +720,19 @@ TEST_F(Walk, TheUpdateWalkShowsEveryPageOfTheUpdateNotch) {
     ASSERT_SOON([&] { return program.state() == QProcess::NotRunning; });
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_EQ(printed(), QStringList{QStringLiteral("update pressed")});
-    EXPECT_GE(walked.elapsed(), 17000);
-    EXPECT_LT(walked.elapsed(), 35000);
+    const QStringList lines = printed();
+    ASSERT_EQ(lines.size(), 2) << qPrintable(lines.join(u'|'));
+    EXPECT_EQ(lines.at(0), QStringLiteral("update pressed"));
+    // How long the pages took is read on the program's own clock, from its
+    // first step to its last, so a busy computer's slow start of the
+    // program does not count: the holds and the two closings of the notch,
+    // with room for timers that fire late but not for a page held longer.
+    const QRegularExpression took(QStringLiteral("^update walk took (\\d+) ms$"));
+    const QRegularExpressionMatch walkedFor = took.match(lines.at(1));
+    ASSERT_TRUE(walkedFor.hasMatch()) << qPrintable(lines.at(1));
+    const int ms = walkedFor.captured(1).toInt();
+    EXPECT_GE(ms, 18040);
+    EXPECT_LT(ms, 24000);
 }
 
 // "What's New" from the tray opens the window of every release's notes:
