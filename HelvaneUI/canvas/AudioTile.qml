@@ -4,7 +4,8 @@ import HelvaneUI
 // A sound in a media tile: a round play/pause button (pressed, it shrinks
 // a little), a fixed waveform that brightens while the sound plays, and the
 // file's name on one line, over a faint face. It plays in place; without
-// an address the button does nothing.
+// an address the button does nothing. A sound that does not play puts the
+// button back to play and says why in place of the waveform and the name.
 Rectangle {
     id: root
 
@@ -23,6 +24,7 @@ Rectangle {
     AudioTileModel {
         id: model
         address: root.address
+        name: root.name
     }
 
     Row {
@@ -59,6 +61,7 @@ Rectangle {
             id: waveform
             objectName: "audioWaveform"
             anchors.verticalCenter: parent.verticalCenter
+            visible: !model.failed
             spacing: AudioTileLooks.barSpacing
             Repeater {
                 model: AudioTileLooks.barHeights
@@ -80,13 +83,15 @@ Rectangle {
         Text {
             objectName: "audioName"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, parent.width - button.width - waveform.width - 2 * parent.spacing)
+            width: Math.max(0, parent.width - button.width - parent.spacing
+                                - (waveform.visible ? waveform.width + parent.spacing : 0))
             textFormat: Text.PlainText
-            text: root.name
+            text: model.line
             font: AudioTileLooks.nameFont
             color: root.Environment.palette.secondary
             elide: Text.ElideRight
-            maximumLineCount: 1
+            wrapMode: model.failed ? Text.WordWrap : Text.NoWrap
+            maximumLineCount: model.failed ? 2 : 1
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "HelvaneKit/canvas/CanvasBlockCases.h"
 #include "HelvaneUI/canvas/AudioTileLooks.h"
 #include "HelvaneUI/canvas/AudioTileModel.h"
+#include "HelvaneUI/canvas/AudioTileTexts.h"
 #include "HelvaneUI/canvas/CanvasBlockValue.h"
 #include "HelvaneUI/canvas/CanvasContext.h"
 #include "HelvaneUI/canvas/LoopVideo.h"
@@ -284,6 +285,65 @@ TEST(AudioTileSound, WhatThePlayButtonPlaysReachesTheOutputAndPausesAndResumesWi
     ASSERT_TRUE(testsupport::runUntil([&] { return player->position() > stopped + 200; }, testsupport::realWork));
     blockscene::click(itemUnder(sceneItem(scene, "audio"), "audioPlay"));
     ASSERT_TRUE(testsupport::runUntil([&] { return player->playbackState() == QMediaPlayer::PausedState; }));
+}
+
+// A sound the player cannot play: the first press turns the tile to pause,
+// the player's failure turns it back to play and the tile says why in place
+// of the name; the next press tries again with the same player and fails
+// the same way.
+TEST(AudioTileSound, ASoundThatCannotPlayPutsTheTileBackToPlayAndSaysWhy) {
+    QTemporaryDir folder;
+    const QString damaged = folder.filePath(QStringLiteral("damaged.wav"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // A wave file's header cut off after its first bytes, then noise.
+    file.write(QByteArray("RIFF\x24\x08\x00\x00WAVEfmt ") + QByteArray(4000, '\x5a'));
+    file.close();
+    AudioTileModel model;
+    model.setAddress(QUrl::fromLocalFile(damaged));
+    model.setName(QStringLiteral("damaged.wav"));
+    EXPECT_EQ(model.line(), QStringLiteral("damaged.wav"));
+    EXPECT_FALSE(model.failed());
+    model.press();
+    EXPECT_TRUE(model.playing());
+    ASSERT_TRUE(testsupport::runUntil([&] { return model.failed(); }, testsupport::realWork))
+        << "the player never reported the damaged file";
+    EXPECT_FALSE(model.playing());
+    EXPECT_EQ(model.line(), model.problem());
+    EXPECT_TRUE(model.problem().startsWith(QStringLiteral("This sound"))) << qPrintable(model.problem());
+    QMediaPlayer* player = model.player();
+
+    model.press();
+    EXPECT_TRUE(model.playing());
+    EXPECT_FALSE(model.failed()) << "a new try starts without the last failure";
+    EXPECT_EQ(model.line(), QStringLiteral("damaged.wav"));
+    ASSERT_TRUE(testsupport::runUntil([&] { return model.failed(); }, testsupport::realWork));
+    EXPECT_FALSE(model.playing());
+    // The player's own account may differ from one try to the next.
+    EXPECT_TRUE(model.problem().startsWith(QStringLiteral("This sound"))) << qPrintable(model.problem());
+    EXPECT_EQ(model.line(), model.problem());
+    EXPECT_EQ(model.player(), player);
+}
+
+TEST(AudioTileTexts, AFailureSaysItsKindAndThePlayersOwnAccount) {
+    struct Case {
+        QMediaPlayer::Error error;
+        QString detail;
+        QString said;
+    };
+    const QList<Case> cases{
+        {QMediaPlayer::FormatError, QStringLiteral("Could not determine type of stream"),
+         QStringLiteral("This sound is damaged or of a kind this computer cannot play (Could not determine type of "
+                        "stream).")},
+        {QMediaPlayer::ResourceError, QStringLiteral("Internal data stream error."),
+         QStringLiteral("This sound could not be played (Internal data stream error).")},
+        {QMediaPlayer::NetworkError, QStringLiteral(" "),
+         QStringLiteral("This sound could not be loaded from the network.")},
+        {QMediaPlayer::AccessDeniedError, {}, QStringLiteral("This sound may not be read.")},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(audiotiletexts::cannotPlay(each.error, each.detail), each.said) << qPrintable(each.detail);
+    }
 }
 
 class MediaRender : public MediaFiles, public ::testing::WithParamInterface<blockscene::BlockLook> {};

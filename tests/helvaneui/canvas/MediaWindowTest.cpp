@@ -19,6 +19,7 @@
 #include "support/OwnSoundServer.h"
 
 #include <QAudioDevice>
+#include <QFile>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QQmlContext>
@@ -167,6 +168,42 @@ TEST_F(MediaWindow, TheVideoMovesAndRestsOutOfSightThePictureFadesInAndTheSoundP
         auto* model = sound->findChild<AudioTileModel*>();
         return model && !model->playing();
     }));
+}
+
+// A damaged sound file in a real window: the press shows pause, the
+// player's failure puts the tile back to play, and the reason takes the
+// waveform's and the name's place.
+TEST_F(MediaWindow, ASoundThatCannotPlayShowsPlayAgainAndSaysWhy) {
+    QTemporaryDir home;
+    QFile damaged(home.filePath(QStringLiteral("damaged.wav")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray("RIFF\x24\x08\x00\x00WAVEfmt ") + QByteArray(4000, '\x5a'));
+    damaged.close();
+    canvasblocks::Media grid;
+    grid.style = QStringLiteral("grid");
+    grid.items = {CanvasMediaItem{damaged.fileName(), std::nullopt, std::nullopt, std::nullopt}};
+    engine->rootContext()->setContextProperty(QStringLiteral("canvasContext"),
+                                              QVariant::fromValue(CanvasContext({}, {}, {home.path()})));
+    engine->rootContext()->setContextProperty(QStringLiteral("gridBlock"),
+                                              QVariant::fromValue(CanvasBlockValue(CanvasBlock(grid))));
+    show(QStringLiteral("Media block"), QSize(520, 240), R"(
+        MediaBlock { objectName: "grid"; x: 20; y: 20; width: 480; context: canvasContext; block: gridBlock; style: "grid" })");
+    QQuickItem* sound = blockscene::itemUnder(named(QStringLiteral("grid")), QStringLiteral("mediaTile0"));
+    ASSERT_TRUE(sound);
+    QQuickItem* symbol = blockscene::itemUnder(sound, QStringLiteral("audioSymbol"));
+    QQuickItem* line = blockscene::itemUnder(sound, QStringLiteral("audioName"));
+    QQuickItem* waveform = blockscene::itemUnder(sound, QStringLiteral("audioWaveform"));
+    EXPECT_EQ(line->property("text").toString(), QStringLiteral("damaged.wav"));
+    settledPicture(QStringLiteral("media-damaged-before"));
+    clickOn(named(QStringLiteral("audioPlay")));
+    auto* model = sound->findChild<AudioTileModel*>();
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(testsupport::runUntil([&] { return model->failed(); }, testsupport::realWork))
+        << "the player never reported the damaged file";
+    EXPECT_EQ(symbol->property("name").toString(), QStringLiteral("play.fill"));
+    EXPECT_EQ(line->property("text").toString(), model->problem());
+    EXPECT_FALSE(waveform->isVisible());
+    settledPicture(QStringLiteral("media-damaged-failed"));
 }
 
 }  // namespace
