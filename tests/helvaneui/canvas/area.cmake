@@ -36,8 +36,11 @@ qt_add_resources(${TEST_TARGET} preview_probe PREFIX /preview-probe BASE ${CMAKE
     FILES ${CMAKE_CURRENT_LIST_DIR}/preview-probe-red.png)
 # The hardware renderer's run of the offscreen views leaves the window out,
 # and draws on the GUI thread, so that the tests' stepped clock drives the
-# chart's rise.
-set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-CanvasWindow.*:CanvasColumnWindow.*:RichBlockWindow.*:MediaWindow.*:AudioTileSound.*:HTMLBlockLive.*:HTMLBlockLiveWindow.*:HTMLBlockLiveScaledWindow.*:PreviewLive.*:PreviewRestart.*:PreviewLiveWindow.* QSG_RENDER_LOOP=basic)
+# chart's rise. The widget store's and the inline Markdown reader's tests
+# draw nothing, so they run once, in the program's main entry: the widget
+# store's bounds alone write its whole settings file (a fifth of a
+# megabyte, and two megabytes at the end) some 270 times.
+set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-CanvasWindow.*:CanvasColumnWindow.*:RichBlockWindow.*:MediaWindow.*:AudioTileSound.*:HTMLBlockLive.*:HTMLBlockLiveWindow.*:HTMLBlockLiveScaledWindow.*:PreviewLive.*:PreviewRestart.*:PreviewLiveWindow.*:WidgetStoreTest.*:InlineMarkdown.* QSG_RENDER_LOOP=basic)
 # The person chips' hue is checked against an independent reckoning in Python.
 target_compile_definitions(${TEST_TARGET} PRIVATE
     TAVRO_FLOW_CHIP_HUE="${CMAKE_CURRENT_LIST_DIR}/flow_chip_hue.py")
