@@ -54,8 +54,10 @@ NotchPanelWindow::NotchPanelWindow(QSize largest) : largest_(largest), panelItem
     connect(&opacityAnimation_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { setOpacity(value.toDouble()); });
     connect(this, &QWindow::activeChanged, this, [this] {
-        // Once the user works elsewhere the panel no longer takes the keyboard.
-        if (!isActive()) {
+        // Once the user works elsewhere the panel no longer takes the
+        // keyboard. Qt may say so late, after a menu opened meanwhile took
+        // the keyboard again; then the panel keeps it for that menu.
+        if (!isActive() && !keyboard_.focused()) {
             keyboard_.lost();
             keyboardForMenu_ = false;
             setFlag(Qt::WindowDoesNotAcceptFocus, true);
@@ -125,7 +127,7 @@ bool NotchPanelWindow::showsMenu() const {
 
 void NotchPanelWindow::followMenus() {
     if (showsMenu()) {
-        if (!isActive() && !keyboard_.holds()) {
+        if (!keyboard_.holds() && !keyboard_.focused()) {
             setFlag(Qt::WindowDoesNotAcceptFocus, false);
             keyboard_.take(lastPress_);
             keyboardForMenu_ = true;
@@ -136,6 +138,11 @@ void NotchPanelWindow::followMenus() {
         return;
     }
     keyboardForMenu_ = false;
+    // The panel takes no keyboard from now on, not only once Qt reads that
+    // it left: a click that opens the next menu at once would otherwise let
+    // the window manager hand the panel the keyboard, which nothing then
+    // gives back.
+    setFlag(Qt::WindowDoesNotAcceptFocus, true);
     if (const std::optional<std::uint32_t> window = keyboard_.giveBack(PanelKeyboardFocus::now)) {
         emit keyboardGivenBack(*window);
     }

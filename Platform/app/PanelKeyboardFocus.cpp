@@ -55,6 +55,15 @@ void PanelKeyboardFocus::take(std::uint32_t pressTime) {
     held_ = true;
 }
 
+bool PanelKeyboardFocus::focused() const {
+    xcb_connection_t* c = xcb::connection();
+    if (!c) {
+        return window_.isActive();
+    }
+    const auto reply = xcb::own(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    return reply && reply->focus == static_cast<xcb_window_t>(window_.winId());
+}
+
 std::optional<std::uint32_t> PanelKeyboardFocus::giveBack(std::uint32_t pressTime) {
     if (!held_) {
         return std::nullopt;

@@ -35,6 +35,10 @@ public:
 
     // The panel has the keyboard, taken by `take`.
     bool holds() const { return held_; }
+    // The X server gives the keyboard to the panel now. Qt tells a window
+    // it lost the keyboard only once it reads the server's events, which
+    // can be after the panel took the keyboard back.
+    bool focused() const;
 
 private:
     QWindow& window_;

@@ -194,8 +194,9 @@ TEST_F(PrompterPanelWindow, AMenuOpenedWithAClickTakesTheKeys) {
     ASSERT_TRUE(testsupport::runUntil([&] { return !menu->property("visible").toBool(); }));
     EXPECT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == QStringLiteral("The call"); }))
         << "the keyboard is back in the other program";
-    ASSERT_TRUE(testsupport::runUntil([&] { return !window->isActive(); }));
 
+    // Opened again at once, before the panel has read that the keyboard
+    // left it: the menu takes the keys and gives them back all the same.
     opener->setProperty("picked", QString());
     ASSERT_TRUE(open());
     desktop.key(QStringLiteral("Down"));
