@@ -210,8 +210,12 @@ TEST_F(DeckWindow, OnePulsingDotDrawsAtMostSixteenFramesASecondAndNoDotNone) {
     pulsing.setRows({windowRow(u"agent-1"_s, Kind::work()), windowRow(u"result-2"_s, Kind::back())});
     realwindow::RealView scene(deckScene, QSize(404, 120), u"Live deck pulsing"_s,
                                [&](QQuickItem& root) { handDeck(root, pulsing); });
-    QQuickItem* row = calendartest::findItem(scene.view()->contentItem(), u"deckRowPulse"_s);
-    ASSERT_TRUE(row && row->isVisible()) << "the working row shows its dot";
+    // The deck's list comes in as it opens, a frame later on a busy machine.
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        row = calendartest::findItem(scene.view()->contentItem(), u"deckRowPulse"_s);
+        return row && row->isVisible();
+    })) << "the working row shows its dot";
     const auto* ticker = qobject_cast<MiniOrbTicker*>(calendartest::findItem(row, u"pulseTicker"_s));
     ASSERT_TRUE(ticker);
     const DotTimes dotTimes(*scene.view(), *ticker);
