@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QUuid>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -69,7 +71,7 @@ ClaudePrompterAI::~ClaudePrompterAI() {
 }
 
 bool ClaudePrompterAI::busy() const {
-    return !queued_.isEmpty() || !waiting_.isEmpty();
+    return !queued_.isEmpty() || !waiting_.isEmpty() || lostTurns_ > 0;
 }
 
 QStringList ClaudePrompterAI::arguments(const QString& model, const std::optional<QString>& effort,
@@ -200,6 +202,17 @@ void ClaudePrompterAI::removeRules() {
 }
 
 void ClaudePrompterAI::send(int turn, const QString& text, const QStringList& images) {
+    if (stopped_) {
+        return;
+    }
+    if (lostText_) {
+        // Nobody is left to answer: the turn ends with the loss, through the
+        // callbacks as any other once this call has returned.
+        ++lostTurns_;
+        QMetaObject::invokeMethod(
+            this, [this] { endLostTurns(); }, Qt::QueuedConnection);
+        return;
+    }
     if (!queued_.isEmpty() && !interruptRequest_) {
         interrupt();
     }
@@ -356,10 +369,40 @@ void ClaudePrompterAI::lost(const QString& text, const QString& whileStarting) {
     }
     // The process object is released later: this call comes from it.
     proc_.release()->deleteLater();
+    lostText_ = text;
+    // The turn an unconfirmed interrupt ends was given up for a newer one
+    // and ends in silence, as its result would have; every other turn the
+    // agent held or that waited for it ends with the loss.
+    qsizetype owed = waiting_.size();
+    for (const int turn : std::as_const(queued_)) {
+        if (turn != interruptedTurn_) {
+            ++owed;
+        }
+    }
+    queued_.clear();
+    waiting_.clear();
+    interruptRequest_.reset();
+    interruptedTurn_.reset();
+    text_.clear();
     if (ready_) {
+        // Only the warm-up was out; the failed start may destroy this
+        // back-end at once.
         std::exchange(ready_, std::nullopt)->complete(AIFailure(PrompterAIError::failed(whileStarting)));
-    } else if (onFail) {
-        onFail(text);
+        return;
+    }
+    lostTurns_ += std::max<qsizetype>(owed, 1);
+    endLostTurns();
+}
+
+void ClaudePrompterAI::endLostTurns() {
+    const std::weak_ptr<bool> alive = life_;
+    const QString text = lostText_.value_or(QString());
+    // A callback may stop or destroy the back-end: nothing is told after.
+    while (!alive.expired() && !stopped_ && lostTurns_ > 0) {
+        --lostTurns_;
+        if (const FailHandler handler = onFail) {
+            handler(text);
+        }
     }
 }
 
@@ -371,6 +414,7 @@ void ClaudePrompterAI::stop() {
     waiting_.clear();
     interruptRequest_.reset();
     interruptedTurn_.reset();
+    lostTurns_ = 0;
     text_.clear();
     if (ready_) {
         std::exchange(ready_, std::nullopt)->complete(AIFailure(Cancelled{}));

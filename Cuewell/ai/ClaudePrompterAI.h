@@ -49,9 +49,12 @@ private:
     void removeRules();
     void received(const QByteArray& line);
     void ended(int status);
-    // The agent is gone: a start that waits fails with `whileStarting`,
-    // otherwise the user hears `text`.
+    // The agent is gone: a start that waits fails with `whileStarting`;
+    // otherwise every turn it held or that waited for it ends with `text`,
+    // and the user hears `text` once also when it held none.
     void lost(const QString& text, const QString& whileStarting);
+    // Ends the turns the lost agent still owes, one `onFail` each.
+    void endLostTurns();
     // Asks the agent to end the turn it answers; the turns sent meanwhile
     // wait until it has confirmed and that turn has ended.
     void interrupt();
@@ -76,6 +79,10 @@ private:
     // The interrupt not yet confirmed by the agent, and the turn it ends.
     std::optional<QString> interruptRequest_;
     std::optional<int> interruptedTurn_;
+    // Once the agent is gone: what it was lost to, and how many turns are
+    // still to be ended with it (also those sent after the loss).
+    std::optional<QString> lostText_;
+    qsizetype lostTurns_ = 0;
     // What the agent streamed of the first turn so far.
     QString text_;
     std::optional<Completion<platform::Outcome<AIFailure>>> ready_;

@@ -2,12 +2,15 @@
 #include "FakeAgents.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include "support/ProcessInfo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -307,9 +310,119 @@ TEST_F(ClaudeAgent, AnAgentThatEndsAfterStartIsReported) {
     ai.send(1, "exit:1", {});
     ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }));
     EXPECT_EQ(calls.fails, QStringList{"Claude stopped (1)"});
-    ai.send(2, "say:nobody hears", {});  // nothing to write to; no crash, no callback
+    EXPECT_FALSE(ai.busy());
+    ai.send(2, "say:nobody hears", {});  // nothing to write to: ends with the loss
     testsupport::drainEvents();
     EXPECT_TRUE(calls.dones.isEmpty());
+    EXPECT_EQ(calls.fails, (QStringList{"Claude stopped (1)", "Claude stopped (1)"}));
+}
+
+// Claude Code killed while it streams an answer: the turn ends with the
+// loss, once, and nothing is left waiting on the back-end.
+TEST_F(ClaudeAgent, AnAgentKilledMidTurnEndsTheTurn) {
+    startReady();
+    ai.send(1, "hold", {});
+    ASSERT_TRUE(runUntil([&] { return !calls.texts.isEmpty(); }));
+    const QList<pid_t> agent = testsupport::processesWorkingIn(fakes.home(), "claude");
+    ASSERT_EQ(agent.size(), 1);
+    ASSERT_EQ(::kill(agent.first(), SIGKILL), 0);
+
+    ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }));
+    testsupport::drainEvents();
+    // The sandbox reports a child ended by a signal as 128 and its number.
+    EXPECT_EQ(calls.fails, QStringList{"Claude stopped (137)"});
+    EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{1, "partial"}}));
+    EXPECT_TRUE(calls.dones.isEmpty());
+    EXPECT_FALSE(ai.busy());
+    EXPECT_TRUE(agenttests::allAgentsGone(fakes));
+}
+
+// The running turn is interrupted for newer ones, and Claude Code is gone
+// before it confirmed the interrupt: the turns that waited for the
+// confirmation end with the loss, once each; the interrupted one in
+// silence, as its own result would have.
+TEST_F(ClaudeAgent, AnAgentGoneBeforeItConfirmedAnInterruptEndsTheWaitingTurns) {
+    struct Case {
+        const char* turn;
+        bool killed;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"gate;hold", true, "Claude stopped (137)"},
+        {"gate;exit:4", false, "Claude stopped (4)"},
+    };
+    for (const Case& c : cases) {
+        FakeAgents own;
+        own.install("claude");
+        const QByteArray gate = QDir(own.home()).filePath("gate").toLocal8Bit();
+        ASSERT_EQ(mkfifo(gate.constData(), 0600), 0);
+        own.setEnv("FAKE_CLAUDE_GATE", "gate");
+        ClaudePrompterAI claude("sonnet");
+        Calls seen;
+        agenttests::startReady(claude, seen, own);
+        claude.send(1, c.turn, {});
+        ASSERT_TRUE(runUntil([&] { return own.received().size() == 2; })) << c.turn;
+
+        // The agent waits at the gate and reads neither the interrupt nor
+        // the turns behind it.
+        claude.send(2, "say:second", {});
+        claude.send(3, "say:third", {});
+        testsupport::drainEvents();
+        EXPECT_TRUE(claude.busy()) << c.turn;
+        if (c.killed) {
+            const QList<pid_t> agent = testsupport::processesWorkingIn(own.home(), "claude");
+            ASSERT_EQ(agent.size(), 1) << c.turn;
+            ASSERT_EQ(::kill(agent.first(), SIGKILL), 0) << c.turn;
+        } else {
+            const int opened = open(gate.constData(), O_WRONLY);
+            ASSERT_GE(opened, 0) << c.turn;
+            ASSERT_EQ(::write(opened, "x", 1), 1) << c.turn;
+            close(opened);
+        }
+
+        ASSERT_TRUE(runUntil([&] { return seen.fails.size() == 2; })) << c.turn;
+        testsupport::drainEvents();
+        EXPECT_EQ(seen.fails, (QStringList{c.expected, c.expected})) << c.turn;
+        EXPECT_TRUE(seen.dones.isEmpty()) << c.turn;
+        EXPECT_FALSE(claude.busy()) << c.turn;
+        EXPECT_EQ(own.received().size(), 2) << c.turn;
+        EXPECT_TRUE(agenttests::allAgentsGone(own)) << c.turn;
+    }
+}
+
+// Claude Code exits between two turns: the session hears it once, and
+// every turn sent later ends with the same words after its send has
+// returned, until a callback stops the back-end.
+TEST_F(ClaudeAgent, TurnsSentAfterTheAgentExitedEndWithItsLoss) {
+    startReady();
+    ai.send(1, "say:one;exit:5", {});
+    ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }));
+    EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{1, "one"}}));
+    EXPECT_EQ(calls.fails, QStringList{"Claude stopped (5)"});
+    EXPECT_FALSE(ai.busy());
+
+    ai.send(2, "say:two", {});
+    EXPECT_TRUE(ai.busy());
+    EXPECT_EQ(calls.fails.size(), 1);
+    ASSERT_TRUE(runUntil([&] { return !ai.busy(); }));
+    EXPECT_EQ(calls.fails, (QStringList{"Claude stopped (5)", "Claude stopped (5)"}));
+
+    // The first of two later turns stops the back-end: the second is not
+    // told.
+    ai.onFail = [&](const QString& message) {
+        calls.fails.append(message);
+        ai.stop();
+    };
+    ai.send(3, "say:three", {});
+    ai.send(4, "say:four", {});
+    testsupport::drainEvents();
+    EXPECT_EQ(calls.fails.size(), 3);
+    EXPECT_FALSE(ai.busy());
+    ai.send(5, "say:five", {});
+    testsupport::drainEvents();
+    EXPECT_EQ(calls.fails.size(), 3);
+    EXPECT_FALSE(ai.busy());
+    EXPECT_EQ(calls.dones.size(), 1);
 }
 
 TEST_F(ClaudeAgent, FailedStartsSayWhyAndLeaveNoAgentRunning) {
