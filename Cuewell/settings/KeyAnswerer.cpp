@@ -7,12 +7,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString programAt(const QUrl& address) {
-    QString written = address.toString();
-    if (written.endsWith(u'/')) {
-        written.chop(1);
+QString written(const QUrl& address) {
+    QString text = address.toString();
+    if (text.endsWith(u'/')) {
+        text.chop(1);
     }
-    return u"the program at "_s + written;
+    return text;
+}
+
+const QString programAtWords = u"the program at"_s;
+
+QString programAt(const QUrl& address) {
+    return programAtWords + u' ' + written(address);
 }
 
 }  // namespace
@@ -27,6 +33,10 @@ std::optional<QUrl> KeyAnswerer::elevenLabsStandIn() {
 
 QString KeyAnswerer::name(const QString& service, const std::optional<QUrl>& standIn) {
     return standIn ? programAt(*standIn) : service;
+}
+
+KeyAnswerer::Parts KeyAnswerer::nameParts(const QString& service, const std::optional<QUrl>& standIn) {
+    return standIn ? Parts{programAtWords, written(*standIn)} : Parts{service, {}};
 }
 
 QString KeyAnswerer::tookTheKey(const QString& service, const std::optional<QUrl>& standIn) {

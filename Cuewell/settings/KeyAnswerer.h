@@ -25,6 +25,15 @@ public:
 
     // The service's name, or "the program at http://127.0.0.1:8080".
     static QString name(const QString& service, const std::optional<QUrl>& standIn);
+    // The same name in the two parts a view lays out apart: the words, and
+    // the stand-in's address ("the program at", "http://127.0.0.1:8080"),
+    // which a view shows whole, on a line of its own when the two do not fit
+    // on one. The address is empty for the service.
+    struct Parts {
+        QString words;
+        QString address;
+    };
+    static Parts nameParts(const QString& service, const std::optional<QUrl>& standIn);
     // "Works — ElevenLabs took the key", or the stand-in's name in place of
     // the service's.
     static QString tookTheKey(const QString& service, const std::optional<QUrl>& standIn);

@@ -51,13 +51,39 @@ AppCard {
                         size: ConnectSizes.titleSize
                         font.weight: Font.DemiBold
                     }
-                    AppText {
-                        objectName: "status"
+                    // The status, then the address of a program standing in
+                    // for the provider, which is shown whole: it goes under
+                    // the status when the two do not fit on one line, and
+                    // wraps only when it is longer than a line itself.
+                    Flow {
+                        objectName: "statusLine"
                         Layout.fillWidth: true
-                        text: root.card.status
-                        size: ConnectSizes.statusSize
-                        color: Look.soft
-                        elide: Text.ElideRight
+                        spacing: statusMetrics.advanceWidth(" ")
+                        AppText {
+                            id: status
+                            objectName: "status"
+                            width: Math.min(implicitWidth, parent.width)
+                            text: root.card.status
+                            size: ConnectSizes.statusSize
+                            color: Look.soft
+                            elide: Text.ElideRight
+                        }
+                        AppText {
+                            objectName: "statusAddress"
+                            // Measured apart: a wrapping text's own width
+                            // follows the width it is given.
+                            readonly property real whole: Math.ceil(statusMetrics.advanceWidth(text))
+                            visible: text.length > 0
+                            width: Math.min(whole, parent.width)
+                            text: root.card.statusAddress
+                            size: ConnectSizes.statusSize
+                            color: Look.soft
+                            wrapMode: whole > parent.width ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
+                        }
+                        FontMetrics {
+                            id: statusMetrics
+                            font: status.font
+                        }
                     }
                 }
                 AppStatusPill {

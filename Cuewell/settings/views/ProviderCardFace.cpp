@@ -20,7 +20,9 @@ bool signingIn(const ProviderCardFace::Inputs& in) {
     return in.hasSignIn && (phase == Kind::installing || phase == Kind::opening || phase == Kind::waiting);
 }
 
-QString summary(const ProviderCardFace::Inputs& in, const ProviderWords& words) {
+// The header's status at rest; the address of a stand-in that took the key
+// goes to the face's own field.
+QString summary(const ProviderCardFace::Inputs& in, const ProviderWords& words, ProviderCardFace& face) {
     if (!in.link || !planChecked(in)) {
         switch (in.provider) {
         case Provider::claude:
@@ -33,8 +35,11 @@ QString summary(const ProviderCardFace::Inputs& in, const ProviderWords& words) 
     }
     if (*in.link == LinkKind::key) {
         // A program on this computer that stands in for the provider took
-        // the key: the header names it, as the test row does.
-        return u"Your API key \u00b7 "_s + KeyAnswerer::name(words.maker, in.standIn);
+        // the key: the header names it, as the test row does, with its
+        // whole address.
+        const KeyAnswerer::Parts named = KeyAnswerer::nameParts(words.maker, in.standIn);
+        face.statusAddress = named.address;
+        return u"Your API key \u00b7 "_s + named.words;
     }
     if (words.subscriptionName) {
         return u"Your "_s + *words.subscriptionName + u" subscription"_s;
@@ -154,7 +159,7 @@ ProviderCardFace ProviderCardFace::of(const Inputs& in) {
     } else if (face.mustSignIn) {
         face.status = u"Sign in once to use your subscription"_s;
     } else {
-        face.status = summary(in, words);
+        face.status = summary(in, words, face);
     }
     // "Connected" only once the provider took the key or the plan's app
     // says it is signed in.

@@ -56,6 +56,9 @@ struct ProviderCardFace {
 
     QString title;
     QString status;
+    // The address of the program that stands in for the provider, which
+    // follows the status and is shown whole; empty when none does.
+    QString statusAddress;
     bool pill = false;
     LinkKind shownKind = LinkKind::app;
     bool mustSignIn = false;

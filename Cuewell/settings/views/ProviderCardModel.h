@@ -27,6 +27,7 @@ class ProviderCardModel : public QObject {
     Q_PROPERTY(bool open READ open NOTIFY openChanged)
     Q_PROPERTY(QString title READ title NOTIFY faceChanged)
     Q_PROPERTY(QString status READ status NOTIFY faceChanged)
+    Q_PROPERTY(QString statusAddress READ statusAddress NOTIFY faceChanged)
     Q_PROPERTY(bool pill READ pill NOTIFY faceChanged)
     Q_PROPERTY(QString planNote READ planNote NOTIFY faceChanged)
     Q_PROPERTY(QString progress READ progress NOTIFY faceChanged)
@@ -75,6 +76,7 @@ public:
     bool open() const { return open_; }
     QString title() const { return face_.title; }
     QString status() const { return face_.status; }
+    QString statusAddress() const { return face_.statusAddress; }
     bool pill() const { return face_.pill; }
     QString planNote() const { return face_.planNote; }
     QString progress() const { return face_.progress; }

@@ -32,6 +32,15 @@ TEST(KeyAnswerer, TheTextsNameTheServiceOrTheProgramStandingInForIt) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.text.toStdString(), c.expected.toStdString());
     }
+
+    // The name in the parts a view lays out apart.
+    const KeyAnswerer::Parts service = KeyAnswerer::nameParts(QStringLiteral("ElevenLabs"), std::nullopt);
+    EXPECT_EQ(service.words, "ElevenLabs");
+    EXPECT_EQ(service.address, QString());
+    const KeyAnswerer::Parts standIn =
+        KeyAnswerer::nameParts(QStringLiteral("ElevenLabs"), QUrl(QStringLiteral("http://[::1]:9000/v1/")));
+    EXPECT_EQ(standIn.words, "the program at");
+    EXPECT_EQ(standIn.address, "http://[::1]:9000/v1");
 }
 
 // Without a variable or a test pointing them elsewhere, every service is

@@ -13,6 +13,7 @@
 #include "Cuewell/settings/views/ProviderCardModel.h"
 #include "Platform/app/Pasteboard.h"
 #include "support/Artefacts.h"
+#include "support/Await.h"
 #include "support/EventLoop.h"
 
 #include <QKeyEvent>
@@ -243,6 +244,7 @@ TEST(ProviderCardFace, TheTestRowShowsTheLatestTest) {
         EXPECT_EQ(face.checkText, c.text);
         EXPECT_EQ(face.testEnabled, c.enabled);
         EXPECT_EQ(face.status, QStringLiteral("Your API key \u00b7 Anthropic"));
+        EXPECT_EQ(face.statusAddress, QString());
     }
 }
 
@@ -258,7 +260,9 @@ TEST(ProviderCardFace, AStandInForTheProviderIsNamedWhereTheKeyGoes) {
     key.check = ConnectModel::Check::running();
     EXPECT_EQ(Face::of(key).checkText, QStringLiteral("Asking the program at http://127.0.0.1:8080\u2026"));
     key.check = ConnectModel::Check::ok(QStringLiteral("Works"));
-    EXPECT_EQ(Face::of(key).status, QStringLiteral("Your API key \u00b7 the program at http://127.0.0.1:8080"));
+    // The header shows the address whole, apart from the words before it.
+    EXPECT_EQ(Face::of(key).status, QStringLiteral("Your API key \u00b7 the program at"));
+    EXPECT_EQ(Face::of(key).statusAddress, QStringLiteral("http://127.0.0.1:8080"));
     EXPECT_TRUE(Face::of(key).pill);
     key.check = ConnectModel::Check::running();
     key.keyStored = false;
@@ -379,6 +383,35 @@ TEST_F(ProviderCardTest, AFinishedSignInLinksTheAppBringsTheWindowForwardAndTest
     EXPECT_EQ(opened, QList<QUrl>{Provider(Provider::claude).keyPage()});
 }
 
+// A card wide enough for the status and a stand-in's address keeps both on
+// one line, as one sentence; the settings window's narrower card begins a
+// line for the address (SettingsWindowTest).
+TEST_F(ProviderCardTest, AStandInsAddressStaysOnTheStatusLineWhenBothFit) {
+    struct HostBack {
+        QUrl saved = Connections::anthropicHost;
+        ~HostBack() { Connections::anthropicHost = saved; }
+    } hostBack;
+    Connections::anthropicHost = QUrl(QStringLiteral("http://127.0.0.1:11434/v1"));
+    ASSERT_TRUE(
+        testsupport::await(Connections::setKey(Provider::claude, QStringLiteral("sk-ant-0123456789abcdef"))).ok());
+    ConnectViewModel view(model, Provider::claude, signIns);
+    SettingsScene scene(R"(
+        ProviderCard { objectName: "claudeCard"; width: 900; card: claudeCard }
+    )",
+                        940, 400, {{"claudeCard", QVariant::fromValue(view.card(Provider::claude))}});
+    QQuickItem* status = scene.find("status");
+    QQuickItem* address = scene.find("statusAddress");
+    ASSERT_TRUE(status && address);
+    EXPECT_EQ(address->property("text").toString(), "http://127.0.0.1:11434/v1");
+    const QRectF said = scene.place(status);
+    const QRectF at = scene.place(address);
+    EXPECT_DOUBLE_EQ(at.top(), said.top());
+    EXPECT_GT(at.left(), said.right());
+    EXPECT_LE(at.right(), scene.place(scene.find("pill")).left());
+    EXPECT_EQ(address->property("lineCount").toInt(), 1);
+    EXPECT_FALSE(status->property("truncated").toBool());
+}
+
 TEST_F(ProviderCardTest, TheCodeFieldTakesTheCodeOnlyForClaude) {
     ConnectViewModel view(model, Provider::claude, signIns);
     claude.set({Kind::waiting, {}}, std::nullopt, true, false);
@@ -455,8 +488,9 @@ TEST_F(ProviderCardTest, PasteTakesTheClipboardWithoutShowingItAndSaveRefusesWha
     EXPECT_TRUE(scene.find("keySaved")->isVisible());
     EXPECT_FALSE(scene.find("keyField")->isVisible());
     EXPECT_TRUE(scene.find("pill")->isVisible());
-    EXPECT_EQ(scene.find("status")->property("text").toString(),
-              QStringLiteral("Your API key \u00b7 the program at http://127.0.0.1:%1").arg(server.url().port()));
+    EXPECT_EQ(scene.find("status")->property("text").toString(), QStringLiteral("Your API key \u00b7 the program at"));
+    EXPECT_EQ(scene.find("statusAddress")->property("text").toString(),
+              QStringLiteral("http://127.0.0.1:%1").arg(server.url().port()));
     EXPECT_EQ(scene.find("checkText")->property("text").toString(),
               QStringLiteral("Works \u2014 the program at http://127.0.0.1:%1 took the key and answered in 0.0 s")
                   .arg(server.url().port()));

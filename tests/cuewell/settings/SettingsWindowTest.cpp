@@ -324,6 +324,68 @@ TEST_F(SettingsWindowTest, OpeningProviderCardsInAnyOrderKeepsEachInItsOwnFrame)
     }
 }
 
+// A program on this computer stands in for Anthropic at an address that
+// does not fit beside the status in the card's width in the window: the
+// header shows it whole under the status, on as many lines as it takes,
+// left of the pill, and the card grows around it.
+TEST_F(SettingsWindowTest, AStandInsAddressShowsWholeInItsCardsHeader) {
+    struct HostBack {
+        QUrl saved = Connections::anthropicHost;
+        ~HostBack() { Connections::anthropicHost = saved; }
+    } hostBack;
+    ASSERT_TRUE(
+        testsupport::await(Connections::setKey(Provider::claude, QStringLiteral("sk-ant-0123456789abcdef"))).ok());
+    struct Case {
+        QString address;
+        int lines;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:11434/v1", 1},
+        {"http://[::1]:11434/openai/deployments/the-model-our-whole-team-shares-in-calls/v1", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        Connections::anthropicHost = QUrl(c.address);
+        SettingsModel model(SettingsTab::ai, connect, prompter, nullptr);
+        TalkModel talk(prompter, nullptr);
+        SettingsPages pages(model, prompter, talk, platform::Defaults::standard());
+        ShownSettings shown;
+        ASSERT_TRUE(shown.show(model, pages));
+        QQuickItem* card = nullptr;
+        const std::function<void(QQuickItem*)> find = [&](QQuickItem* at) {
+            for (QQuickItem* child : at->childItems()) {
+                const QObject* face = child->property("card").value<QObject*>();
+                if (face && child->objectName().isEmpty() && face->property("markId") == "claude") {
+                    card = child;
+                }
+                find(child);
+            }
+        };
+        find(shown.item);
+        ASSERT_NE(card, nullptr);
+        QQuickItem* status = findItem(card, "status");
+        QQuickItem* address = findItem(card, "statusAddress");
+        QQuickItem* pill = findItem(card, "pill");
+        ASSERT_TRUE(status && address && pill);
+        ASSERT_TRUE(pill->isVisible());
+        EXPECT_EQ(status->property("text").toString(), QStringLiteral("Your API key \u00b7 the program at"));
+        EXPECT_EQ(address->property("text").toString(), c.address);
+
+        const auto frame = [](QQuickItem* it) { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())); };
+        EXPECT_FALSE(status->property("truncated").toBool());
+        EXPECT_FALSE(address->property("truncated").toBool());
+        EXPECT_EQ(address->property("lineCount").toInt(), c.lines);
+        EXPECT_LE(address->property("contentWidth").toDouble(), address->width());
+        EXPECT_GT(frame(address).top(), frame(status).bottom() - 0.5) << "under the status";
+        EXPECT_DOUBLE_EQ(frame(address).left(), frame(status).left());
+        EXPECT_LE(frame(address).right(), frame(pill).left());
+        EXPECT_TRUE(frame(findItem(card, "header")).adjusted(-0.5, -0.5, 0.5, 0.5).contains(frame(address)));
+        EXPECT_TRUE(frame(card).contains(frame(findItem(card, "header"))));
+        shown.window.grabWindow().save(
+            testsupport::artefactPath("settings", QStringLiteral("stand-in-address-%1-lines").arg(c.lines)));
+    }
+}
+
 TEST(PrivacyTab, SaysWhereWordsSoundAndKeysGoAsTheyHoldHere) {
     QStringList symbols;
     QStringList titles;

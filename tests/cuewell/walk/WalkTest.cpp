@@ -287,8 +287,12 @@ TEST_F(Walk, TwoProviderCardsOpenApartInTheSettingsAfterARestart) {
     choose(QStringLiteral("Settings…"));
     const QString label = QStringLiteral("label");
     const QString button = QStringLiteral("push button");
-    see(QStringLiteral("settings-ai"),
-        {{label, QStringLiteral("Claude")}, {label, QStringLiteral("ChatGPT")}, {label, QStringLiteral("Gemini")}});
+    // Claude's card names the fake that stands in for Anthropic by its
+    // whole address, which the "two-open" step finds clear of the pill.
+    see(QStringLiteral("settings-ai"), {{label, QStringLiteral("Claude")},
+                                        {label, QStringLiteral("ChatGPT")},
+                                        {label, QStringLiteral("Gemini")},
+                                        {label, provider.url().toString(QUrl::StripTrailingSlash)}});
     click(label, QStringLiteral("Claude"));
     see(QStringLiteral("claude-open"), {{button, QStringLiteral("Remove")}});
     click(label, QStringLiteral("ChatGPT"));
