@@ -133,3 +133,26 @@ function(tavro_precompile target)
     endif()
     target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
+
+# moc's output of a target whose headers declare no QObject (a test program,
+# whose test objects are in its sources and get their moc output included
+# there) is a file with no code in it. Loading the precompiled header, some
+# 200 MB under the sanitizers, is all its compile does: over a second per
+# program, against a twentieth without it.
+function(tavro_skip_precompiled_moc target)
+    if(NOT CMAKE_UNITY_BUILD)
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.h$")
+            file(STRINGS ${source} declarations REGEX "Q_(OBJECT|GADGET|NAMESPACE)")
+            if(declarations)
+                return()
+            endif()
+        endif()
+    endforeach()
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp PROPERTIES
+        SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
