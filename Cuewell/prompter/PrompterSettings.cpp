@@ -135,7 +135,7 @@ void Prompter::remember() {
         paths.append(file.toLocalFile());
     }
     defaults_.set(key("files"), paths);
-    if (!defaults_.stored()) {
+    if (!defaults_.flush()) {
         qCInfo(lcPrompter).noquote() << QStringLiteral("prompter: the settings could not be saved to ") +
                                             defaults_.filePath();
     }

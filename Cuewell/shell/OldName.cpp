@@ -97,7 +97,9 @@ bool OldName::moveApp() {
         return false;
     }
     if (loginEnabled(executable_)) {
+        // The moved program reads it as it starts.
         defaults_.set(loginAfterRename, true);
+        defaults_.flush();
         disableLogin(executable_);
     }
     qCInfo(lcShell).noquote() << u"the app moves to "_s + currentFile;

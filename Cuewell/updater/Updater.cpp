@@ -323,6 +323,7 @@ QCoro::Task<> Updater::install(Release release) {
     // Stored (and on the disk) before anything else can go wrong: the next
     // start learns where it came from.
     defaults_.set(updatedFromKey, current());
+    defaults_.flush();
     if (beforeRestart) {
         co_await beforeRestart();
     }

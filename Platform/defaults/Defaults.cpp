@@ -4,6 +4,7 @@
 #include "Platform/defaults/DefaultsLogging.h"
 #include "Platform/places/Places.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -38,19 +39,46 @@ void dropDecodedValues(const QString& filePath) {
         << QStringLiteral("settings: left out %1 values of a kind Tavro never writes").arg(dropped);
 }
 
+// Writes what the program's QSettings objects of the file hold that is not
+// in the file yet: they share those values. A QSettings keeps the first
+// error it met for as long as it lives, so a writer of its own tells how
+// this write went.
+bool writeUnwritten(const QString& filePath) {
+    QSettings writer(filePath, QSettings::IniFormat);
+    writer.sync();
+    return writer.status() == QSettings::NoError;
+}
+
+void flushStandard() {
+    Defaults::standard().flush();
+}
+
 }  // namespace
 
 Defaults& Defaults::standard() {
-    static Defaults* instance = new Defaults(standardFilePath());
+    static Defaults* instance = [] {
+        auto* made = new Defaults(standardFilePath());
+        // The program's defaults last as long as it does: what is still
+        // unwritten reaches the file as the application object ends, after
+        // whatever quitting itself changed.
+        qAddPostRoutine(flushStandard);
+        return made;
+    }();
     return *instance;
 }
 
 Defaults::Defaults(const QString& filePath, QObject* parent) : QObject(parent) {
     dropDecodedValues(filePath);
     settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    stored_ = settings_->status() == QSettings::NoError;
+    writeTimer_.setSingleShot(true);
+    writeTimer_.setInterval(0);
+    connect(&writeTimer_, &QTimer::timeout, this, &Defaults::flush);
 }
 
-Defaults::~Defaults() = default;
+Defaults::~Defaults() {
+    flush();
+}
 
 QString Defaults::filePath() const {
     return settings_->fileName();
@@ -105,12 +133,12 @@ void Defaults::set(const QString& key, const QVariant& value) {
         return;
     }
     settings_->setValue(key, value);
-    save();
+    writeSoon();
     emit changed(key);
 }
 
 bool Defaults::stored() const {
-    return settings_->status() == QSettings::NoError;
+    return stored_;
 }
 
 void Defaults::remove(const QString& key) {
@@ -118,24 +146,45 @@ void Defaults::remove(const QString& key) {
         return;
     }
     settings_->remove(key);
-    save();
+    writeSoon();
     emit changed(key);
 }
 
-void Defaults::save() {
-    settings_->sync();
-    if (settings_->status() == QSettings::NoError) {
-        QFile::setPermissions(settings_->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+void Defaults::writeSoon() {
+    unwritten_ = true;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) {
+        // No event loop turns without an application.
+        flush();
         return;
     }
+    if (!writeTimer_.isActive()) {
+        connect(application, &QCoreApplication::aboutToQuit, this, &Defaults::flush, Qt::UniqueConnection);
+        writeTimer_.start();
+    }
+}
+
+bool Defaults::flush() {
+    writeTimer_.stop();
+    if (!unwritten_ || wiped_) {
+        return stored_;
+    }
+    stored_ = writeUnwritten(settings_->fileName());
+    // The values stay in memory, and a later write takes them along.
+    unwritten_ = !stored_;
+    if (stored_) {
+        QFile::setPermissions(settings_->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return true;
+    }
     if (saveFailedSaid_) {
-        return;
+        return false;
     }
     saveFailedSaid_ = true;
     const QString sentence = QStringLiteral("Tavro couldn't save its settings (is the disk full?); changes last "
                                             "only until it quits.");
     qCInfo(lcDefaults).noquote() << QStringLiteral("settings: couldn't write ") + settings_->fileName();
     emit saveFailed(sentence);
+    return false;
 }
 
 QStringList Defaults::keys() const {
@@ -148,7 +197,7 @@ void Defaults::clear() {
     }
     const QStringList stored = settings_->allKeys();
     settings_->clear();
-    save();
+    writeSoon();
     for (const QString& key : stored) {
         emit changed(key);
     }
@@ -156,6 +205,8 @@ void Defaults::clear() {
 
 bool Defaults::wipe() {
     const QStringList stored = settings_->allKeys();
+    writeTimer_.stop();
+    unwritten_ = false;
     settings_->clear();
     settings_->sync();
     wiped_ = true;

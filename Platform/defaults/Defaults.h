@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSettings>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 
 #include <memory>
@@ -12,6 +13,12 @@ namespace platform {
 // The user defaults: one INI file in the product's config folder, keyed by
 // dotted names ("prompter.instant", "cuewell.onboarded"). Used on the GUI
 // thread; `changed` fires only when a stored value really changes.
+//
+// A change is read back at once in this program, and reaches the file soon
+// after: the changes of one turn of the event loop are written together,
+// once, as the loop turns again, and whatever is left is written when the
+// application quits or the object ends. A caller whose next step needs the
+// file itself (another program reads it) calls `flush` first.
 class Defaults : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +45,8 @@ public:
     // when the file could not be written.
     bool stored() const;
     void remove(const QString& key);
+    // Writes the changes not yet in the file now; returns `stored()`.
+    bool flush();
     QStringList keys() const;
 
     // Forgets every stored value; tests start each case from nothing.
@@ -57,10 +66,13 @@ signals:
     void saveFailed(const QString& sentence);
 
 private:
-    // Writes the file now and reports a failure once.
-    void save();
+    // Has the file written as the event loop turns again.
+    void writeSoon();
 
     std::unique_ptr<QSettings> settings_;
+    QTimer writeTimer_;
+    bool unwritten_ = false;
+    bool stored_ = true;
     bool saveFailedSaid_ = false;
     bool wiped_ = false;
 };

@@ -165,7 +165,7 @@ protected:
         settings.set(QStringLiteral("cuewell.tour.seen"),
                      QStringList{"answers", "reading", "explain", "screen", "presentation", "yours"});
         settings.set(QStringLiteral("cuewell.link.claude"), QStringLiteral("key"));
-        ASSERT_TRUE(settings.stored());
+        ASSERT_TRUE(settings.flush());
         ASSERT_EQ(keepClaudeKey(), QString());
     }
 

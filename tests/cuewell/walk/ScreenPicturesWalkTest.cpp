@@ -109,7 +109,7 @@ TEST_F(ScreenPicturesWalk, TheConnectPageAndTheGeneralTabMatchTheRealWindows) {
     platform::Defaults settings(
         QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Tavro dev/Tavro dev.conf")));
     settings.set(QStringLiteral("cuewell.link.claude"), QStringLiteral("key"));
-    ASSERT_TRUE(settings.stored());
+    ASSERT_TRUE(settings.flush());
     ASSERT_EQ(walk::keepClaudeKey(), QString());
     platform::SecretServiceKeyStore keychain;
     // The keyring outlives the test's home: the key goes with the test.

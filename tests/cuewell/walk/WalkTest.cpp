@@ -338,10 +338,9 @@ TEST_F(Walk, ANewOpenShortcutIsRecordedInTheSettingsAndOpensThePrompterFromAnoth
     see(QStringLiteral("recorded"), {{button, QStringLiteral("Ctrl Alt K")}}, [&](const QList<AccessibleNode>& nodes) {
         return !walk::findShowing(nodes, button, QStringLiteral("Press the keys…"));
     });
-    const platform::Defaults stored(
-        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Tavro dev/Tavro dev.conf")));
-    EXPECT_EQ(stored.string(QStringLiteral("cuewell.keys.open")),
-              QStringLiteral(R"({"key":40,"mods":2304,"name":"K"})"));
+    const QString recorded = QStringLiteral(R"({"key":40,"mods":2304,"name":"K"})");
+    EXPECT_SOON([&] { return saved(QStringLiteral("cuewell.keys.open")) == recorded; })
+        << "cuewell.keys.open holds " << qPrintable(saved(QStringLiteral("cuewell.keys.open")));
 
     // With another application in front, Ctrl+Alt+P does nothing any more
     // and Ctrl+Alt+K hides the prompter and opens it again.

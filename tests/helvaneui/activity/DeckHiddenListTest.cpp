@@ -67,6 +67,7 @@ TEST(DeckHiddenList, WrittenIntoARealIniFileAndReadBackByASecondListAndFromPytho
         EXPECT_EQ(bubble.hiddenAt(listNow.addSecs(60)), QSet<QString>{u"watch-7"_s});
     }
     // A line written into the file by another program.
+    ASSERT_TRUE(deckDefaults.flush());
     const QString script = uR"(
 import configparser, sys
 path, line = sys.argv[1], sys.argv[2]

@@ -314,6 +314,7 @@ TEST(WorkBubbleModel, ARowPutAwayStaysHiddenInANewProgram) {
     bubble.model.setRows({workRow(u"done-1"_s, WorkKind::ended(true))});
     bubble.model.putAway(u"done-1"_s);
     bubble.defaults.set(u"test.marker"_s, 1);
+    ASSERT_TRUE(bubble.defaults.flush());
     const auto run = [&](qint64 later) {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

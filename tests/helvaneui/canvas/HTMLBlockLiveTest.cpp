@@ -17,8 +17,8 @@
 #include "Platform/web/SandboxView.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/ProgramAgain.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
@@ -149,20 +149,13 @@ TEST(HTMLBlockLive, TheStoreKeepsValuesPerScope) {
     }
 
     // The next start reads the same file.
-    QProcess next;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TAVRO_TEST_HOME"), qEnvironmentVariable("HOME"));
-    environment.remove(QStringLiteral("GTEST_FILTER"));
-    environment.remove(QStringLiteral("GTEST_OUTPUT"));
-    next.setProcessEnvironment(environment);
-    next.setProcessChannelMode(QProcess::MergedChannels);
-    next.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_also_run_disabled_tests"),
-                QStringLiteral("--gtest_filter=HTMLBlockLiveInANewProgram.*")});
-    ASSERT_TRUE(testsupport::runUntil([&] { return next.state() == QProcess::NotRunning; }, std::chrono::minutes(2)));
-    const QByteArray said = next.readAll();
-    EXPECT_EQ(next.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(next.exitCode(), 0) << said.toStdString();
+    ASSERT_TRUE(platform::Defaults::standard().flush());
+    const testsupport::ProgramRun next =
+        testsupport::runAgainInThisHome(QStringLiteral("HTMLBlockLiveInANewProgram.*"), std::chrono::minutes(2));
+    ASSERT_TRUE(next.ended);
+    const QByteArray& said = next.said;
+    EXPECT_EQ(next.status, QProcess::NormalExit);
+    EXPECT_EQ(next.code, 0) << said.toStdString();
     EXPECT_TRUE(said.contains("[       OK ] HTMLBlockLiveInANewProgram.")) << said.toStdString();
 }
 

@@ -1,16 +1,22 @@
 #include "Platform/defaults/Defaults.h"
 #include "Platform/defaults/DecodedValues.h"
 #include "Platform/places/Places.h"
+#include "support/EventLoop.h"
+#include "support/ProgramAgain.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 using platform::Defaults;
 
@@ -93,6 +99,7 @@ TEST(Defaults, ValuesQtWouldDecodeFromBinaryAreLeftOutAndTheFileIsPrivate) {
     EXPECT_TRUE(defaults.flag(QStringLiteral("prompter.instant")));
 
     defaults.set(QStringLiteral("prompter.model"), QStringLiteral("opus"));
+    ASSERT_TRUE(defaults.flush());
     EXPECT_EQ(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
               QFile::ReadOwner | QFile::WriteOwner);
 }
@@ -180,10 +187,216 @@ TEST(Defaults, AFullDiskIsSaidOnce) {
     {
         Defaults defaults(folder.filePath(QStringLiteral("Tavro.conf")));
         QSignalSpy failed(&defaults, &Defaults::saveFailed);
+        // Qt takes the first write, which the disk cuts short, for done.
         defaults.set(QStringLiteral("prompter.brief"), QString(64 * 1024, u'x'));
+        defaults.flush();
         defaults.set(QStringLiteral("prompter.briefs"), QStringList{QString(64 * 1024, u'y')});
+        EXPECT_FALSE(defaults.flush());
         ASSERT_EQ(failed.count(), 1);
         EXPECT_TRUE(failed.constFirst().constFirst().toString().contains(QStringLiteral("couldn't save its settings")));
     }
     ::umount(mountPoint.constData());
+}
+
+namespace {
+
+// Counts the times a file is put in place in its folder (QSettings writes a
+// new file and moves it over the old one), as the kernel reports them.
+class FileWrites {
+public:
+    FileWrites(const QString& folder, const QString& name) : name_(QFile::encodeName(name)) {
+        descriptor_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        inotify_add_watch(descriptor_, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~FileWrites() { ::close(descriptor_); }
+    FileWrites(const FileWrites&) = delete;
+    FileWrites& operator=(const FileWrites&) = delete;
+
+    int count() {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length = 0;
+        while ((length = ::read(descriptor_, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && name_ == event->name) {
+                    ++count_;
+                }
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count_;
+    }
+
+private:
+    QByteArray name_;
+    int descriptor_ = -1;
+    int count_ = 0;
+};
+
+QByteArray fileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A folder nothing can be written into while this lives: a read-only bind
+// mount of itself for root, whom permissions do not stop, and no write
+// permission for anyone else.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder) : folder_(folder), path_(QFile::encodeName(folder)) {
+        if (::geteuid() != 0) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        } else if (::mount(path_.constData(), path_.constData(), nullptr, MS_BIND, nullptr) == 0) {
+            bound_ = true;
+            ::mount(nullptr, path_.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (bound_) {
+            ::umount(path_.constData());
+        } else {
+            QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool holds() const {
+        QFile probe(folder_ + QStringLiteral("/probe"));
+        return !probe.open(QIODevice::WriteOnly);
+    }
+
+private:
+    QString folder_;
+    QByteArray path_;
+    bool bound_ = false;
+};
+
+}  // namespace
+
+// A store of many entries (the widgets' values) changes many of them at
+// once: the file is written once for them all, as the event loop turns.
+TEST(Defaults, TheChangesOfOneTurnAreWrittenOnceAsTheLoopTurns) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tavro.conf"));
+    FileWrites writes(folder.path(), QStringLiteral("Tavro.conf"));
+    Defaults defaults(path);
+    for (int i = 0; i < 200; ++i) {
+        defaults.set(QStringLiteral("store.key%1").arg(i), i);
+    }
+    defaults.remove(QStringLiteral("store.key7"));
+    EXPECT_EQ(defaults.integer(QStringLiteral("store.key199")), 199) << "read back at once";
+    EXPECT_FALSE(defaults.contains(QStringLiteral("store.key7")));
+    EXPECT_EQ(writes.count(), 0);
+
+    ASSERT_TRUE(testsupport::runUntil([&] { return writes.count() > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(writes.count(), 1);
+    const QByteArray text = fileText(path);
+    EXPECT_TRUE(text.contains("store.key0=0\n"));
+    EXPECT_TRUE(text.contains("store.key199=199\n"));
+    EXPECT_FALSE(text.contains("store.key7="));
+    EXPECT_EQ(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_TRUE(defaults.stored());
+
+    // A value set again as it is changes nothing; a new one is a new write.
+    defaults.set(QStringLiteral("store.key3"), 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(writes.count(), 1);
+    defaults.set(QStringLiteral("store.key3"), 33);
+    ASSERT_TRUE(testsupport::runUntil([&] { return writes.count() > 1; }));
+    EXPECT_EQ(writes.count(), 2);
+    EXPECT_TRUE(fileText(path).contains("store.key3=33\n"));
+}
+
+TEST(Defaults, WhatIsNotWrittenYetReachesTheFileWhenTheDefaultsEnd) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tavro.conf"));
+    FileWrites writes(folder.path(), QStringLiteral("Tavro.conf"));
+    {
+        Defaults defaults(path);
+        defaults.set(QStringLiteral("prompter.language"), QStringLiteral("tr-TR"));
+        defaults.set(QStringLiteral("prompter.instant"), true);
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    EXPECT_EQ(writes.count(), 1);
+    const QByteArray text = fileText(path);
+    EXPECT_TRUE(text.contains("prompter.language=tr-TR\n"));
+    EXPECT_TRUE(text.contains("prompter.instant=true\n"));
+}
+
+// Removing everything takes the file away; the change made just before,
+// still waiting for the loop, does not bring it back.
+TEST(Defaults, AWipedFileStaysGone) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tavro.conf"));
+    {
+        Defaults defaults(path);
+        defaults.set(QStringLiteral("prompter.language"), QStringLiteral("tr-TR"));
+        ASSERT_TRUE(defaults.flush());
+        defaults.set(QStringLiteral("prompter.instant"), true);
+        EXPECT_TRUE(defaults.wipe());
+        defaults.set(QStringLiteral("prompter.model"), QStringLiteral("opus"));
+        testsupport::drainEvents();
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// The folder turns read-only for a while: the failure is said once, as a
+// sentence, and the first write that works again stores everything set
+// meanwhile.
+TEST(Defaults, AWriteThatFailsIsSaidOnceAndTheNextOneThatWorksKeepsEverything) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tavro.conf"));
+    Defaults defaults(path);
+    QSignalSpy failed(&defaults, &Defaults::saveFailed);
+    defaults.set(QStringLiteral("prompter.model"), QStringLiteral("opus"));
+    ASSERT_TRUE(defaults.flush());
+    {
+        const ReadOnlyFolder readOnly(folder.path());
+        if (!readOnly.holds()) {
+            GTEST_SKIP() << "a read-only folder needs a bind mount here";
+        }
+        defaults.set(QStringLiteral("prompter.language"), QStringLiteral("tr-TR"));
+        defaults.set(QStringLiteral("prompter.instant"), true);
+        ASSERT_TRUE(testsupport::runUntil([&] { return !failed.isEmpty(); }));
+        EXPECT_FALSE(defaults.stored());
+        defaults.set(QStringLiteral("prompter.focus"), true);
+        EXPECT_FALSE(defaults.flush());
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_TRUE(failed.constFirst().constFirst().toString().contains(QStringLiteral("couldn't save its settings")));
+        EXPECT_FALSE(fileText(path).contains("tr-TR"));
+    }
+    defaults.set(QStringLiteral("prompter.watch"), true);
+    ASSERT_TRUE(testsupport::runUntil([&] { return defaults.stored(); }));
+    const QByteArray text = fileText(path);
+    for (const char* line : {"prompter.model=opus\n", "prompter.language=tr-TR\n", "prompter.instant=true\n",
+                             "prompter.focus=true\n", "prompter.watch=true\n"}) {
+        EXPECT_TRUE(text.contains(line)) << line;
+    }
+    EXPECT_EQ(failed.count(), 1);
+}
+
+// Run by the test below in a program of its own, in the home of the program
+// that starts it: a value set in the last turn of the event loop.
+TEST(DefaultsInAChildProgram, DISABLED_SetsAValueAndQuits) {
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        Defaults::standard().set(QStringLiteral("prompter.lastWords"), QStringLiteral("set as it quits"));
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    EXPECT_TRUE(fileText(Defaults::standard().filePath()).contains("prompter.lastWords=set as it quits\n"))
+        << "written as the application quits";
+}
+
+TEST(Defaults, AValueSetAsTheProgramQuitsIsInTheFile) {
+    ASSERT_TRUE(Defaults::standard().flush());
+    const testsupport::ProgramRun child =
+        testsupport::runAgainInThisHome(QStringLiteral("DefaultsInAChildProgram.*"), testsupport::realWork);
+    ASSERT_TRUE(child.ended);
+    EXPECT_EQ(child.status, QProcess::NormalExit);
+    EXPECT_EQ(child.code, 0) << child.said.toStdString();
+    EXPECT_TRUE(fileText(Defaults::standard().filePath()).contains("prompter.lastWords=set as it quits\n"));
 }
