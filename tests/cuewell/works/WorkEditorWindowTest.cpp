@@ -26,6 +26,7 @@
 #include "support/QmlLoading.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -567,4 +568,53 @@ TEST_F(WorkWindowByHand, ADocumentTakenOffTheDiskIsMarkedWhileTheWindowShowsIt) 
     worksfixture::write(notes, "Back on the disk.\n");
     EXPECT_TRUE(testsupport::runUntil([&] { return !note->isVisible(); }, 20s))
         << "put back, the row still says \"" << note->property("text").toString().toStdString() << "\"";
+}
+
+// Documents whose folder is removed and made again, with the files put back
+// into it, are followed all along: a row is marked once the folder goes and
+// the mark goes once its file is back, another row's icon shows what its
+// file holds now, and a file taken off the folder made anew is marked again.
+TEST_F(WorkWindowByHand, DocumentsWhoseFolderIsMadeAgainAreFollowedWhileTheWindowShowsThem) {
+    const QString folder = worksfixture::freshFolder("editor-folder-made-again") + "/Ferlo";
+    const QString notes = folder + "/Notes.txt";
+    const QString offer = folder + "/offer";
+    const QUuid ferlo = ferloWith(folder, {"Notes.txt", "offer"});
+    worksfixture::write(offer, "Plain words, nothing more.\n");
+    const QString plainIcon = FileIcon::of(offer).name();
+    open(ferlo);
+    // The rows as the work lists the files.
+    const auto partOf = [&](int row, const char* name) -> QQuickItem* {
+        QList<QQuickItem*> found;
+        collect(window->contentItem(), QString::fromLatin1(name), found);
+        return row < found.size() ? found.at(row) : nullptr;
+    };
+    ASSERT_NE(partOf(1, "fileName"), nullptr);
+    ASSERT_EQ(partOf(0, "fileName")->property("text").toString(), "Notes.txt");
+    ASSERT_EQ(partOf(1, "fileName")->property("text").toString(), "offer");
+    QQuickItem* note = partOf(0, "fileNote");
+    auto* icon = qobject_cast<FileIcon*>(partOf(1, "fileIcon"));
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_FALSE(note->isVisible()) << note->property("text").toString().toStdString();
+    ASSERT_EQ(icon->icon().name(), plainIcon);
+    const auto marked = [&] { return note->isVisible() && note->property("text").toString() == WorkTexts::gone(); };
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_TRUE(testsupport::runUntil(marked, 20s))
+        << "the row says \"" << note->property("text").toString().toStdString() << "\"";
+    keep("editor-documents-folder-removed");
+
+    ASSERT_TRUE(QDir().mkpath(folder));
+    worksfixture::write(offer, "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
+    worksfixture::write(notes, "Back on the disk.\n");
+    const QString pdfIcon = FileIcon::of(offer).name();
+    ASSERT_NE(pdfIcon, plainIcon) << "the theme names the two types apart";
+    EXPECT_TRUE(testsupport::runUntil([&] { return !note->isVisible(); }, 20s))
+        << "put back, the row still says \"" << note->property("text").toString().toStdString() << "\"";
+    EXPECT_TRUE(testsupport::runUntil([&] { return icon->icon().name() == pdfIcon; }, 20s))
+        << "put back as a PDF, the row still shows " << icon->icon().name().toStdString();
+    keep("editor-documents-back-in-their-folder");
+
+    ASSERT_TRUE(QFile::remove(notes));
+    EXPECT_TRUE(testsupport::runUntil(marked, 20s)) << "taken off the folder made anew, the row is not marked";
 }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,6 +19,14 @@ namespace {
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool makeFolder(const QString& path) {
+    return QDir().mkpath(path);
+}
+
+bool removeFolder(const QString& path) {
+    return QDir(path).removeRecursively() && !QFileInfo::exists(path);
 }
 
 // What an editor does on save: the new contents go to a file of their own,
@@ -162,6 +171,149 @@ TEST_F(WatchedFilesTest, AWatchEndsWithItsLastUnwatch) {
     ASSERT_TRUE(saveOver(offer, "Saved over.\n"));
     settle();
     EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join(u' '));
+}
+
+// A folder removed (or never made) is waited for on the nearest folder above
+// it that is there: once it is made again and the file put back in it, the
+// file is heard of, and watched itself again.
+TEST_F(WatchedFilesTest, AFileInAFolderMadeAgainIsHeardOfAgain) {
+    struct Case {
+        const char* what;
+        const char* file;
+        bool existsFirst;
+        // Removed one after the other, each heard of before the next: the
+        // first one takes the file.
+        QStringList removed;
+        // Makes the file's folder again, empty; whether that takes the file
+        // away first.
+        std::function<bool(const QString& folder)> makeAgain;
+        bool takesTheFile;
+    };
+    const QList<Case> cases{
+        {"its folder",
+         "sub/offer.txt",
+         true,
+         {"sub"},
+         [](const QString& folder) { return makeFolder(folder + QStringLiteral("/sub")); },
+         false},
+        {"two folders, made at once",
+         "outer/sub/offer.txt",
+         true,
+         {"outer"},
+         [](const QString& folder) { return makeFolder(folder + QStringLiteral("/outer/sub")); },
+         false},
+        {"two folders, made one by one",
+         "outer/sub/offer.txt",
+         true,
+         {"outer"},
+         [](const QString& folder) {
+             return QDir(folder).mkdir(QStringLiteral("outer")) && QDir(folder).mkdir(QStringLiteral("outer/sub"));
+         },
+         false},
+        {"its folder and then the one above",
+         "outer/sub/offer.txt",
+         true,
+         {"outer/sub", "outer"},
+         [](const QString& folder) { return makeFolder(folder + QStringLiteral("/outer/sub")); },
+         false},
+        {"its folder, moved away and another moved in",
+         "sub/offer.txt",
+         true,
+         {},
+         [](const QString& folder) {
+             return QDir(folder).rename(QStringLiteral("sub"), QStringLiteral("sub.old")) &&
+                    makeFolder(folder + QStringLiteral("/sub.new")) &&
+                    QDir(folder).rename(QStringLiteral("sub.new"), QStringLiteral("sub"));
+         },
+         true},
+        {"its folder moved away, as into the trash, and made again",
+         "sub/offer.txt",
+         true,
+         {},
+         [](const QString& folder) {
+             return makeFolder(folder + QStringLiteral("/trash")) &&
+                    QDir(folder).rename(QStringLiteral("sub"), QStringLiteral("trash/sub")) &&
+                    makeFolder(folder + QStringLiteral("/sub"));
+         },
+         true},
+        {"a folder never there before",
+         "later/offer.txt",
+         false,
+         {},
+         [](const QString& folder) { return makeFolder(folder + QStringLiteral("/later")); },
+         false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString path = root.filePath(QString::fromLatin1(one.file));
+        if (one.existsFirst) {
+            ASSERT_TRUE(makeFolder(QFileInfo(path).absolutePath()));
+            ASSERT_TRUE(writeFile(path, "Plain words.\n"));
+        }
+        watch.watch(path);
+        settle();
+        ASSERT_TRUE(told.isEmpty()) << "told before any change: " << qPrintable(told.join(u' '));
+
+        for (const QString& folder : one.removed) {
+            ASSERT_TRUE(removeFolder(root.filePath(folder)));
+            settle();
+            EXPECT_EQ(told.contains(path), folder == one.removed.constFirst()) << qPrintable(folder);
+            told.clear();
+        }
+        ASSERT_TRUE(one.makeAgain(root.path()));
+        settle();
+        EXPECT_EQ(told.contains(path), one.takesTheFile) << "the empty folder made again tells nothing";
+        told.clear();
+
+        ASSERT_TRUE(writeFile(path, "%PDF-1.4\n"));
+        EXPECT_TRUE(heard(path)) << "the file put back was not told";
+        settle();
+        told.clear();
+        // Watched itself again: a write of the same size is told too.
+        ASSERT_TRUE(writeFile(path, "%PDF-1.5\n"));
+        EXPECT_TRUE(heard(path)) << "a write to the file put back was not told";
+        watch.unwatch(path);
+        told.clear();
+    }
+}
+
+// A folder waited on for one file, that holds another watched file itself,
+// stays watched for the other file once the first one's watch ends.
+TEST_F(WatchedFilesTest, AFolderWaitedOnStaysWatchedForTheFilesThatStillWantIt) {
+    const QString offer = at("offer.txt");
+    const QString prices = at("sub/prices.txt");
+    const QString notes = at("other/notes.txt");
+    ASSERT_TRUE(writeFile(offer, "Plain words.\n"));
+    ASSERT_TRUE(makeFolder(at("sub")) && makeFolder(at("other")));
+    ASSERT_TRUE(writeFile(prices, "Our prices.\n"));
+    ASSERT_TRUE(writeFile(notes, "Notes.\n"));
+    watch.watch(offer);
+    watch.watch(prices);
+    watch.watch(notes);
+    ASSERT_TRUE(removeFolder(at("sub")) && removeFolder(at("other")));
+    settle();
+    ASSERT_TRUE(told.contains(prices) && told.contains(notes)) << qPrintable(told.join(u' '));
+    told.clear();
+
+    // The notes' watch ends while they wait: their folder made again with
+    // them in it is told of no more, and the others are still heard of.
+    watch.unwatch(notes);
+    ASSERT_TRUE(makeFolder(at("other")) && writeFile(notes, "Notes again.\n"));
+    ASSERT_TRUE(makeFolder(at("sub")) && writeFile(prices, "Our new prices.\n"));
+    EXPECT_TRUE(heard(prices));
+    settle();
+    EXPECT_FALSE(told.contains(notes)) << "a file no longer watched is told";
+    told.clear();
+    ASSERT_TRUE(writeFile(offer, "%PDF-1.4\n"));
+    EXPECT_TRUE(heard(offer)) << "the folder waited on is no longer watched for its own file";
+
+    // The prices' watch ends too: the offer's folder stays watched.
+    watch.unwatch(prices);
+    told.clear();
+    ASSERT_TRUE(saveOver(offer, "Saved over.\n"));
+    EXPECT_TRUE(heard(offer));
 }
 
 }  // namespace
