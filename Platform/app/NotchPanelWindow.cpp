@@ -1,6 +1,5 @@
 #include "Platform/app/NotchPanelWindow.h"
 
-#include "Platform/app/TopStrip.h"
 #include "Platform/app/X11Desktop.h"
 
 #include <QGuiApplication>
@@ -188,15 +187,7 @@ void NotchPanelWindow::setDrawnOutline(QQuickItem* item, const QPolygonF& outlin
 }
 
 void NotchPanelWindow::setRestingFrame(const QRectF& frame) {
-    if (frame == restingFrame_) {
-        return;
-    }
-    restingFrame_ = frame;
-    QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        screens.append(screen->geometry());
-    }
-    X11Desktop::setTopStrut(winId(), TopStrip::reserved(frame.toAlignedRect(), screens), devicePixelRatio());
+    topStrip_.setResting(frame);
 }
 
 void NotchPanelWindow::setClickThrough(bool through) {

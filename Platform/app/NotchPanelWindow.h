@@ -2,6 +2,7 @@
 
 #include "Platform/app/DrawnShape.h"
 #include "Platform/app/PanelKeyboardFocus.h"
+#include "Platform/app/ReservedTopStrip.h"
 
 #include <QPointer>
 #include <QQuickWindow>
@@ -62,7 +63,9 @@ public:
     // frame's bottom across its span; not below the size the panel grows to.
     // An empty frame reserves nothing, as for a panel docked elsewhere, and
     // so does a frame on a screen whose top is below the desktop's top edge.
-    QRectF restingFrame() const { return restingFrame_; }
+    // The strip follows the screens while the panel rests: measured again
+    // when screens are added, removed, moved or resized.
+    QRectF restingFrame() const { return topStrip_.resting(); }
     void setRestingFrame(const QRectF& frame);
 
     // Closes the panel's open tooltips: for a view that closes while its
@@ -121,7 +124,6 @@ private:
     QQuickItem* panelItem_;
     QRectF target_;
     QRect canvas_;
-    QRectF restingFrame_;
     bool clickThrough_ = false;
     bool keyboardOnPress_ = false;
     // The keyboard was taken because a menu opened.
@@ -134,6 +136,7 @@ private:
     QVariantAnimation opacityAnimation_;
     PanelKeyboardFocus keyboard_{*this};
     DrawnShape drawnShape_{*this};
+    ReservedTopStrip topStrip_{*this};
     // The context of the connections to the content's items, which Qt Quick
     // takes down after this window's own part is gone: it goes first.
     QObject itemWatch_;

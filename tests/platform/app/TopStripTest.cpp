@@ -36,6 +36,22 @@ TEST(TopStrip, OnlyAScreenAtTheDesktopsTopEdgeReservesItsStrip) {
         {"an island under the top edge", {left}, QRect(550, 8, 820, 160), QRect(550, 0, 820, 168)},
         {"an empty frame", {left}, QRect(), QRect()},
         {"on no screen", {left}, QRect(4000, 0, 820, 272), QRect()},
+        {"across two screens, on the higher one by its centre",
+         {left, lowerBeside},
+         QRect(1500, 0, 820, 169),
+         QRect(1500, 0, 820, 169)},
+        {"across two screens, on the lower one by its centre",
+         {left, lowerBeside},
+         QRect(1700, 200, 820, 169),
+         QRect()},
+        {"beside another, made too narrow for the frame's centre",
+         {left, QRect(1920, 0, 500, 1024)},
+         QRect(2150, 0, 820, 169),
+         QRect()},
+        {"mirrored on a smaller screen at the same place",
+         {left, QRect(0, 0, 1280, 720)},
+         QRect(230, 0, 820, 272),
+         QRect(230, 0, 820, 272)},
     };
     for (const Case& row : cases) {
         EXPECT_EQ(TopStrip::reserved(row.resting, row.screens), row.reserved) << row.name;

@@ -15,3 +15,7 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Des
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk)
 tavro_test_entry(${TEST_TARGET} desktop "PanelWindowOnADesktop.*")
 set_property(TEST ${TEST_TARGET}_desktop APPEND PROPERTY LABELS display)
+# The panel under openbox while the monitors of the entry's own X server are
+# moved, resized, taken away and added with xrandr.
+tavro_test_entry(${TEST_TARGET} screens "PanelWindowAcrossScreens.*")
+tavro_test_needs_two_monitors(${TEST_TARGET}_screens)
