@@ -43,8 +43,8 @@ Item {
 
     HoverHandler {
         id: hover
-        onPointChanged: if (hovered) orb.hoverAt(point.position)
-        onHoveredChanged: if (!hovered) orb.hoverLeft()
+        onPointChanged: if (HoverMoves.pointed) orb.hoverAt(point.position)
+        HoverMoves.onPointedChanged: HoverMoves.pointed ? orb.hoverAt(point.position) : orb.hoverLeft()
     }
 
     MiniOrbTicker {

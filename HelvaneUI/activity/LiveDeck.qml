@@ -40,7 +40,7 @@ Item {
         implicitHeight: pillRow.implicitHeight + topPadding + bottomPadding
         Accessible.name: DeckLooks.pillHelp
         ToolTip.delay: DeckLooks.tooltipDelay
-        ToolTip.visible: hovered
+        ToolTip.visible: HoverMoves.pointed
         ToolTip.text: DeckLooks.pillHelp
         onClicked: root.model.unfold()
 
@@ -378,7 +378,7 @@ Item {
                             hoverEnabled: !root.still
                             Accessible.name: deckRow.row.action ?? ""
                             ToolTip.delay: DeckLooks.tooltipDelay
-                            ToolTip.visible: hovered
+                            ToolTip.visible: HoverMoves.pointed
                             ToolTip.text: deckRow.row.actionHelp ?? ""
                             onClicked: {
                                 if (deckRow.row.hides && !root.still && !root.Environment.reduceMotion) {

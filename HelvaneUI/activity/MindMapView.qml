@@ -299,7 +299,7 @@ Item {
                     hoverEnabled: !root.Environment.isStaticRender
                     Accessible.name: panel.look.action ?? ""
                     ToolTip.delay: DeckLooks.tooltipDelay
-                    ToolTip.visible: hovered
+                    ToolTip.visible: HoverMoves.pointed
                     ToolTip.text: panel.look.actionHelp ?? ""
                     onClicked: root.model.act()
                     background: Rectangle {

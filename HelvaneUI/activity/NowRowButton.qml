@@ -13,7 +13,7 @@ FocusableButton {
     implicitHeight: 16
     hoverEnabled: !Environment.isStaticRender
     Accessible.name: help
-    ToolTip.visible: hovered && help.length > 0
+    ToolTip.visible: HoverMoves.pointed && help.length > 0
     ToolTip.text: help
 
     Symbol {

@@ -39,7 +39,7 @@ Row {
             hoverEnabled: !root.Environment.isStaticRender
             Accessible.name: item.modelData.name
             ToolTip.delay: SentAttachmentsLooks.tooltipDelay
-            ToolTip.visible: hovered && item.modelData.kind === "thumbnail"
+            ToolTip.visible: HoverMoves.pointed && item.modelData.kind === "thumbnail"
             ToolTip.text: item.modelData.name
             onClicked: strip.open(item.modelData.path)
 

@@ -202,7 +202,7 @@ Item {
                         implicitWidth: 18
                         implicitHeight: 18
                         hoverEnabled: !root.Environment.isStaticRender
-                        ToolTip.visible: hovered
+                        ToolTip.visible: HoverMoves.pointed
                         ToolTip.text: TransfersLooks.showInFolder
                         ToolTip.delay: 500
                         Accessible.name: TransfersLooks.showInFolderLabel(transferRow.modelData.name)

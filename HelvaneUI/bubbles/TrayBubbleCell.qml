@@ -44,7 +44,7 @@ Item {
                 implicitHeight: 16
                 Accessible.name: TrayBubbleLooks.removeHelp
                 ToolTip.delay: TrayBubbleLooks.tooltipDelay
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: TrayBubbleLooks.removeHelp
                 onClicked: root.remove()
                 background: Rectangle {
@@ -70,7 +70,7 @@ Item {
                 implicitHeight: 18
                 Accessible.name: TrayBubbleLooks.attachHelp
                 ToolTip.delay: TrayBubbleLooks.tooltipDelay
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: TrayBubbleLooks.attachHelp
                 onClicked: root.attach()
                 background: Rectangle {

@@ -65,7 +65,7 @@ Item {
             enabled: !root.still
         }
         ToolTip.delay: TrayBubbleLooks.tooltipDelay
-        ToolTip.visible: pointer.hovered && root.enabled
+        ToolTip.visible: pointer.HoverMoves.pointed && root.enabled
         ToolTip.text: TrayBubbleLooks.faceTooltip(root.files.length)
 
         Symbol {

@@ -98,7 +98,7 @@ Item {
                 implicitHeight: 20
                 Accessible.name: TrayBubbleLooks.closeHelp
                 ToolTip.delay: TrayBubbleLooks.tooltipDelay
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: TrayBubbleLooks.closeHelp
                 onClicked: root.toggle()
                 background: Rectangle {

@@ -227,7 +227,7 @@ Item {
             implicitWidth: implicitContentWidth + leftPadding + rightPadding
             implicitHeight: implicitContentHeight + topPadding + bottomPadding
             hoverEnabled: !root.Environment.isStaticRender
-            ToolTip.visible: hovered
+            ToolTip.visible: HoverMoves.pointed
             ToolTip.text: root.look.actionHelp
             ToolTip.delay: 500
             Accessible.name: text

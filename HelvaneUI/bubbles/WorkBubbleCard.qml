@@ -128,7 +128,7 @@ Item {
                     enabled: !root.Environment.isStaticRender
                 }
                 ToolTip.delay: WorkBubbleLooks.tooltipDelay
-                ToolTip.visible: statusPointer.hovered && (root.card.statusHelp ?? "").length > 0
+                ToolTip.visible: statusPointer.HoverMoves.pointed && (root.card.statusHelp ?? "").length > 0
                 ToolTip.text: root.card.statusHelp ?? ""
             }
             Row {
@@ -162,7 +162,7 @@ Item {
                     implicitHeight: 14
                     Accessible.name: WorkBubbleLooks.putAwayHelp
                     ToolTip.delay: WorkBubbleLooks.tooltipDelay
-                    ToolTip.visible: hovered
+                    ToolTip.visible: HoverMoves.pointed
                     ToolTip.text: WorkBubbleLooks.putAwayHelp
                     onClicked: root.putAway(root.card.id)
                     background: Rectangle {

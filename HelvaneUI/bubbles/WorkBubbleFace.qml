@@ -43,7 +43,7 @@ Item {
         enabled: !root.still
     }
     ToolTip.delay: WorkBubbleLooks.tooltipDelay
-    ToolTip.visible: pointer.hovered && root.enabled
+    ToolTip.visible: pointer.HoverMoves.pointed && root.enabled
     ToolTip.text: root.model.tooltip
 
     Shape {

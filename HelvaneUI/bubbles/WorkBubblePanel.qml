@@ -62,7 +62,7 @@ Item {
             implicitHeight: 16
             Accessible.name: WorkBubbleLooks.closeHelp
             ToolTip.delay: WorkBubbleLooks.tooltipDelay
-            ToolTip.visible: hovered
+            ToolTip.visible: HoverMoves.pointed
             ToolTip.text: WorkBubbleLooks.closeHelp
             onClicked: root.toggle()
             contentItem: Item {

@@ -179,7 +179,7 @@ Item {
         HoverHandler {
             id: handleHover
         }
-        ToolTip.visible: handleHover.hovered
+        ToolTip.visible: handleHover.HoverMoves.pointed
         ToolTip.text: row.column.handleToolTip
 
         DragHandler {

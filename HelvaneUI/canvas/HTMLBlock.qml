@@ -96,7 +96,7 @@ Item {
                 symbol: HTMLBlockLooks.expandSymbol
                 font.pixelSize: Math.round(HTMLBlockLooks.expandFontSize)
                 font.weight: Font.Medium
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: HTMLBlockLooks.expandHelp
                 onClicked: HTMLBlockLooks.expand(root.html)
             }

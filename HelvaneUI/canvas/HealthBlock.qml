@@ -70,7 +70,7 @@ Item {
                 id: again
                 objectName: "healthCheckAgain"
                 onClicked: healthModel.checkAgain()
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: HealthBlockLooks.checkAgainText
                 contentItem: Symbol {
                     name: "arrow.clockwise"

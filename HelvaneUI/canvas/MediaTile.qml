@@ -117,9 +117,9 @@ Item {
     HoverHandler {
         id: pointer
         enabled: !root.Environment.isStaticRender
-        onHoveredChanged: root.hover = hovered
+        HoverMoves.onPointedChanged: root.hover = HoverMoves.pointed
     }
-    ToolTip.visible: pointer.hovered && (root.tile.help ?? "").length > 0
+    ToolTip.visible: pointer.HoverMoves.pointed && (root.tile.help ?? "").length > 0
     ToolTip.text: root.tile.help ?? ""
 
     // The visuals are inline components: Qt 6.4's linter does not see the

@@ -105,7 +105,7 @@ Item {
                 onClicked: root.coordinator.runWaitingScript()
 
                 AppToolTip {
-                    visible: runChip.hovered
+                    visible: runChip.HoverMoves.pointed
                     contentItem: Text {
                         objectName: "previewRunScript"
                         textFormat: Text.PlainText
@@ -125,7 +125,7 @@ Item {
                 symbol: PreviewBlockLooks.replaySymbol
                 font.pixelSize: Math.round(PreviewBlockLooks.chipFontSize)
                 font.weight: Font.Medium
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: PreviewBlockLooks.replayHelp
                 onClicked: root.replay()
             }
@@ -138,7 +138,7 @@ Item {
                 symbol: PreviewBlockLooks.biggerSymbol
                 font.pixelSize: Math.round(PreviewBlockLooks.chipFontSize)
                 font.weight: Font.Medium
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: PreviewBlockLooks.biggerHelp
                 onClicked: PreviewBlockLooks.expand(previewStatus.currentURL, root.shown.url)
             }
@@ -149,7 +149,7 @@ Item {
                 symbol: PreviewBlockLooks.openSymbol
                 font.pixelSize: Math.round(PreviewBlockLooks.openFontSize)
                 font.weight: Font.DemiBold
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: PreviewBlockLooks.openHelp
                 Accessible.name: PreviewBlockLooks.openHelp
                 onClicked: PreviewBlockLooks.open(previewStatus.currentURL, root.shown.url)

@@ -41,9 +41,10 @@ TextEdit {
     onLinkActivated: link => content.openLink(link)
 
     HoverHandler {
+        id: linkHover
         cursorShape: root.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
     }
 
-    ToolTip.visible: ToolTip.text.length > 0
+    ToolTip.visible: linkHover.HoverMoves.pointed && ToolTip.text.length > 0
     ToolTip.text: content.linkToolTip(root.hoveredLink)
 }

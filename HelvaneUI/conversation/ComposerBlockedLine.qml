@@ -49,7 +49,7 @@ Item {
             font: ComposerLooks.lineFont
             ink: root.Environment.palette.primary
             ToolTip.text: root.model.sendHereHelp
-            ToolTip.visible: hovered
+            ToolTip.visible: HoverMoves.pointed
             onClicked: root.model.answerHere()
         }
         MastersPlainButton {

@@ -268,7 +268,7 @@ NeedsYouSurface {
                 visible: root.model.approveTitle.length > 0
                 buttonStyle: ButtonKinds.Quiet
                 text: root.model.approveTitle
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: root.model.approveTooltip
                 onClicked: root.model.approve()
             }
@@ -277,7 +277,7 @@ NeedsYouSurface {
                 visible: root.model.hereTitle.length > 0
                 buttonStyle: ButtonKinds.Quiet
                 text: root.model.hereTitle
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: root.model.hereTooltip
                 onClicked: root.model.toggleHere()
             }
@@ -286,7 +286,7 @@ NeedsYouSurface {
                 visible: root.model.openTitle.length > 0
                 buttonStyle: ButtonKinds.Quiet
                 text: root.model.openTitle
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: root.model.openTooltip
                 onClicked: root.model.open()
             }

@@ -137,7 +137,7 @@ Item {
                         Accessible.role: Accessible.Button
                         Accessible.name: modelData
                         Accessible.checked: selected
-                        ToolTip.visible: hovered
+                        ToolTip.visible: HoverMoves.pointed
                         ToolTip.text: root.model.chipTooltips[index] ?? ""
                         onClicked: root.model.pick(modelData)
 

@@ -123,7 +123,7 @@ Column {
                         text: root.forYou
                         font: MastersThreadLooks.timeFont
                         color: root.Environment.palette.muted
-                        ToolTip.visible: forYouHover.hovered
+                        ToolTip.visible: forYouHover.HoverMoves.pointed
                         ToolTip.text: root.forYouHelp
                         HoverHandler {
                             id: forYouHover

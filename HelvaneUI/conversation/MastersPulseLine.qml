@@ -20,7 +20,7 @@ FocusableButton {
     implicitHeight: content.implicitHeight + topPadding + bottomPadding
     Accessible.role: Accessible.Button
     Accessible.name: model.accessibleLabel
-    ToolTip.visible: hovered
+    ToolTip.visible: HoverMoves.pointed
     ToolTip.text: model.help
     onClicked: model.open()
 

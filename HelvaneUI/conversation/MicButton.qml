@@ -28,7 +28,7 @@ FocusableButton {
     Accessible.name: DictationLooks.micLabel(listening)
     Accessible.description: DictationLooks.micHelp(listening)
     ToolTip.text: DictationLooks.micHelp(listening)
-    ToolTip.visible: hovered
+    ToolTip.visible: HoverMoves.pointed
 
     Behavior on implicitWidth {
         enabled: !root.Environment.isStaticRender && !root.Environment.reduceMotion

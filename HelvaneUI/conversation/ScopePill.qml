@@ -18,7 +18,7 @@ Item {
     implicitWidth: Math.min(pill.implicitWidth + 2 * ComposerLooks.pillPaddingH, ComposerLooks.pillMostWidth)
     implicitHeight: pill.implicitHeight + 2 * ComposerLooks.pillPaddingV
     ToolTip.text: model.pillHelp
-    ToolTip.visible: toggle.hovered && !model.open
+    ToolTip.visible: toggle.HoverMoves.pointed && !model.open
 
     Rectangle {
         anchors.fill: parent
@@ -92,7 +92,7 @@ Item {
             hoverEnabled: !root.Environment.isStaticRender
             Accessible.name: root.model.clearHelp
             ToolTip.text: root.model.clearHelp
-            ToolTip.visible: hovered
+            ToolTip.visible: HoverMoves.pointed
             onClicked: root.model.chooseAuto()
 
             background: Rectangle {

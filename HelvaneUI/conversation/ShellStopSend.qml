@@ -38,7 +38,7 @@ Row {
         Accessible.name: ShellComposerLooks.stopLabel
         Accessible.description: ShellComposerLooks.bigStopHelp
         ToolTip.text: ShellComposerLooks.bigStopHelp
-        ToolTip.visible: hovered
+        ToolTip.visible: HoverMoves.pointed
         onClicked: root.shell.stop()
 
         Behavior on opacity {
@@ -71,7 +71,7 @@ Row {
         Accessible.name: ShellComposerLooks.stopLabel
         Accessible.description: ShellComposerLooks.smallStopHelp
         ToolTip.text: ShellComposerLooks.smallStopHelp
-        ToolTip.visible: hovered
+        ToolTip.visible: HoverMoves.pointed
         onClicked: root.shell.stop()
 
         background: Rectangle {
@@ -101,7 +101,7 @@ Row {
         Accessible.name: root.composer.sendLabel
         Accessible.description: root.look.help
         ToolTip.text: root.look.help
-        ToolTip.visible: hovered
+        ToolTip.visible: HoverMoves.pointed
         onClicked: root.composer.send()
 
         background: Rectangle {

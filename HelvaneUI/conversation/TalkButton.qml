@@ -25,7 +25,7 @@ FocusableButton {
     Accessible.name: look.accessibleLabel
     Accessible.description: available ? look.help : ""
     ToolTip.text: look.help
-    ToolTip.visible: available && hovered
+    ToolTip.visible: HoverMoves.pointed && available
 
     // The mark swallows its clicks: only the button form is pressable.
     onClicked: if (available) root.activated()
@@ -61,7 +61,7 @@ FocusableButton {
     Item {
         id: tip
         objectName: "talkUnavailableTip"
-        readonly property bool shown: !root.available && root.hovered
+        readonly property bool shown: !root.available && root.HoverMoves.pointed
         anchors.horizontalCenter: parent.horizontalCenter
         y: -TalkLooks.tipRise
         width: tipText.implicitWidth + 2 * TalkLooks.tipPaddingH

@@ -64,7 +64,7 @@ Item {
                     hoverEnabled: !Environment.isStaticRender
                     text: half.modelData ? root.second : root.first
                     Accessible.selected: selected
-                    onHoveredChanged: hovered ? choice.enter(half.modelData) : choice.leave(half.modelData)
+                    HoverMoves.onPointedChanged: HoverMoves.pointed ? choice.enter(half.modelData) : choice.leave(half.modelData)
                     onClicked: root.selection = half.modelData
                     background: Rectangle {
                         radius: height / 2

@@ -11,10 +11,10 @@ class QQuickWindow;
 // Whether the pointer itself has moved over a hovered item. Qt Quick tells
 // an item that comes under a still pointer (a row a list adds, a row taking
 // a gone one's place, a list unfolding where it was clicked) that it is
-// hovered, as if the pointer had come to it, and so on its first frame; a
-// row's hover (`RowHover`) waits for this instead, so a row shows hovered
-// only where the user moved the pointer. A move that brings the pointer
-// onto the item counts.
+// hovered, as if the pointer had come to it, and so on its first frame; the
+// hover a control shows (`HoverMoves`, and a row's `RowHover` over it)
+// waits for this instead, so it shows only where the user moved the
+// pointer. A move that brings the pointer onto the item counts.
 class PointerMoves : public QObject {
     Q_OBJECT
     QML_ELEMENT

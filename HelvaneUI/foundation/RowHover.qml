@@ -2,15 +2,12 @@ import QtQuick
 import HelvaneUI
 
 // The hover of a row of a list: `pointed` while the pointer is on the row
-// and has moved there. A row that comes under a still pointer (the list
-// filling in or unfolding where it was clicked, a row taking a gone one's
-// place) is not hovered until the user moves the pointer.
+// and has moved there (`HoverMoves`). A row that comes under a still
+// pointer (the list filling in or unfolding where it was clicked, a row
+// taking a gone one's place) is not hovered until the user moves the
+// pointer.
 HoverHandler {
     id: root
 
-    readonly property bool pointed: root.hovered && moves.moved
-    readonly property PointerMoves moves: PointerMoves {
-        item: root.parent as Item
-        hovered: root.hovered
-    }
+    readonly property bool pointed: HoverMoves.pointed
 }

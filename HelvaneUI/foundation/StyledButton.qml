@@ -8,8 +8,10 @@ import HelvaneUI
 // `PhoneDestructive`, the notch cards' `ProminentChip`, and the welcome
 // panel's `MacPill` of kind `pill`, `wide` or `small`). The text and an optional symbol form the label; a
 // pressable row puts its own content in `contentItem`. Full-width styles
-// fill their layout's width. The focus ring shows while the keyboard is on
-// the button, never after a click.
+// fill their layout's width. The face shows the hover only once the pointer
+// moved over the button (`HoverMoves`), not when the button came under a
+// still pointer. The focus ring shows while the keyboard is on the button,
+// never after a click.
 FocusableButton {
     id: root
 
@@ -53,7 +55,7 @@ FocusableButton {
         id: face
         style: root.buttonStyle
         pressed: root.pressed
-        hovered: root.hovered
+        hovered: root.HoverMoves.pointed
         enabled: root.enabled
         pill: root.pill
         wide: root.wide

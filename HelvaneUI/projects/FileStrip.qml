@@ -59,7 +59,7 @@ Column {
                     hoverEnabled: !root.Environment.isStaticRender
                     Accessible.name: tile.name
                     ToolTip.delay: FileStripLooks.tooltipDelay
-                    ToolTip.visible: hovered && !drag.active
+                    ToolTip.visible: HoverMoves.pointed && !drag.active
                     ToolTip.text: item.modelData
                     onClicked: {
                         if (strip.clickOpens(item.modelData))

@@ -47,7 +47,7 @@ InsightSection {
                         Layout.alignment: Qt.AlignTop
                         hoverEnabled: !Environment.isStaticRender
                         ToolTip.delay: ProjectPageLooks.tooltipDelay
-                        ToolTip.visible: hovered
+                        ToolTip.visible: HoverMoves.pointed
                         ToolTip.text: modelData.tooltip
                         Accessible.name: modelData.tooltip
                         onClicked: root.model.openCategory(modelData.index)

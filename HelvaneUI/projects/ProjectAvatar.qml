@@ -35,7 +35,7 @@ Item {
         icon: root.icon
         size: root.size
         editable: root.editable
-        hover: button.hovered
+        hover: button.HoverMoves.pointed
         showEdit: root.showEdit
     }
 
@@ -145,7 +145,7 @@ Item {
         hoverEnabled: visible && !root.Environment.isStaticRender
         Accessible.name: look.accessibleName
         ToolTip.delay: ProjectAvatarLooks.tooltipDelay
-        ToolTip.visible: hovered
+        ToolTip.visible: HoverMoves.pointed
         ToolTip.text: ProjectAvatarLooks.editHelp
         onClicked: root.edit()
     }

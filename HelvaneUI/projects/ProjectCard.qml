@@ -13,7 +13,7 @@ FocusableButton {
     property var card: ({})
     property bool editable: false
     property bool takesDrops: false
-    readonly property var face: ProjectsRouteLooks.cardFace(root.hovered, root.card.tint ?? "transparent",
+    readonly property var face: ProjectsRouteLooks.cardFace(root.HoverMoves.pointed, root.card.tint ?? "transparent",
                                                                   root.Environment.palette)
     readonly property bool springs: !root.Environment.isStaticRender && !root.Environment.reduceMotion
 
@@ -85,7 +85,7 @@ FocusableButton {
                 name: root.card.name ?? ""
                 icon: root.card.icon ?? null
                 size: ProjectsRouteLooks.avatarSize
-                showEdit: root.hovered
+                showEdit: root.HoverMoves.pointed
                 editable: root.editable
                 takesDrops: root.takesDrops
                 onEdit: root.editIcon()

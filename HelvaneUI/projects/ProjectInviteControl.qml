@@ -70,7 +70,7 @@ ColumnLayout {
             buttonStyle: ButtonKinds.Chip
             text: root.look.copyCodeLabel ?? ""
             ToolTip.delay: ProjectPageLooks.tooltipDelay
-            ToolTip.visible: hovered
+            ToolTip.visible: HoverMoves.pointed
             ToolTip.text: root.look.copyCodeHelp ?? ""
             onClicked: root.model.copyCode()
         }

@@ -133,7 +133,7 @@ ColumnLayout {
                     implicitHeight: tileColumn.implicitHeight
                     hoverEnabled: !Environment.isStaticRender
                     ToolTip.delay: ProjectPageLooks.tooltipDelay
-                    ToolTip.visible: hovered
+                    ToolTip.visible: HoverMoves.pointed
                     ToolTip.text: modelData.name
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.name

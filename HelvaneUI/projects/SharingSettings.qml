@@ -238,7 +238,7 @@ Rectangle {
                         Layout.fillWidth: true
                         implicitHeight: fileRow.implicitHeight
                         ToolTip.delay: ProjectPageLooks.tooltipDelay
-                        ToolTip.visible: hover.hovered
+                        ToolTip.visible: hover.HoverMoves.pointed
                         ToolTip.text: modelData.tooltip
 
                         HoverHandler {

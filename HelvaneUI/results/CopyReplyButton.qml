@@ -8,7 +8,7 @@ FocusableButton {
     id: root
 
     readonly property ReplyCopy copy: ReplyCopy {}
-    readonly property var look: BubbleLooks.copyButton(copy.copied, hovered, Environment.palette)
+    readonly property var look: BubbleLooks.copyButton(copy.copied, HoverMoves.pointed, Environment.palette)
 
     ringRadius: height / 2
     objectName: "copyReply"
@@ -17,7 +17,7 @@ FocusableButton {
     implicitHeight: label.implicitHeight + 8
     Accessible.role: Accessible.Button
     Accessible.name: look.accessibleLabel
-    ToolTip.visible: hovered
+    ToolTip.visible: HoverMoves.pointed
     ToolTip.text: look.help
     onClicked: copy.copy(root.text)
     // Another reply in this button has not been copied.

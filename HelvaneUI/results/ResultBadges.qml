@@ -28,7 +28,7 @@ Row {
             text: modelData.text
             symbol: modelData.symbol
             color: modelData.color
-            ToolTip.visible: hover.hovered && modelData.help.length > 0
+            ToolTip.visible: hover.HoverMoves.pointed && modelData.help.length > 0
             ToolTip.text: modelData.help
 
             HoverHandler {

@@ -69,7 +69,7 @@ Item {
                     text: root.look.alwaysTitle ?? ""
                     Accessible.name: text
                     ToolTip.delay: ShellPageLooks.tooltipDelay
-                    ToolTip.visible: hovered
+                    ToolTip.visible: HoverMoves.pointed
                     ToolTip.text: root.look.alwaysHelp ?? ""
                     onClicked: root.model.alwaysAllow(root.look.id)
                 }

@@ -116,7 +116,7 @@ Item {
                 Accessible.name: root.question.body
                 Accessible.description: root.question.help
                 ToolTip.delay: ShellPageLooks.tooltipDelay
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: root.question.help
                 onClicked: asked.toggleQuestion()
 

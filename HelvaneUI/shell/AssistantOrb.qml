@@ -31,7 +31,7 @@ FocusableButton {
     Accessible.name: root.tappable ? root.look.help : ""
     Accessible.ignored: !root.tappable
     ToolTip.delay: ShellPageLooks.tooltipDelay
-    ToolTip.visible: hovered && root.tappable
+    ToolTip.visible: HoverMoves.pointed && root.tappable
     ToolTip.text: root.tappable ? root.look.help : ""
     onClicked: if (root.tappable) root.look.tap()
     background: Item {}

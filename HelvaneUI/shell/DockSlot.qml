@@ -41,7 +41,7 @@ Item {
             Accessible.description: place.slot.accessibleDescription ?? ""
             Accessible.selected: place.slot.selected ?? false
             ToolTip.delay: ShellPageLooks.tooltipDelay
-            ToolTip.visible: hovered && (place.slot.tooltip ?? "").length > 0
+            ToolTip.visible: HoverMoves.pointed && (place.slot.tooltip ?? "").length > 0
             ToolTip.text: place.slot.tooltip ?? ""
             onClicked: place.model.choose(place.slotIndex)
 
@@ -60,7 +60,7 @@ Item {
             Accessible.name: place.slot.accessibleName ?? ""
             Accessible.description: place.slot.accessibleDescription ?? ""
             ToolTip.delay: ShellPageLooks.tooltipDelay
-            ToolTip.visible: hovered && !tools.visible && (place.slot.tooltip ?? "").length > 0
+            ToolTip.visible: HoverMoves.pointed && !tools.visible && (place.slot.tooltip ?? "").length > 0
             ToolTip.text: place.slot.tooltip ?? ""
             onClicked: tools.openUnder(this)
 

@@ -53,7 +53,7 @@ Item {
                 Accessible.name: look.question ?? ""
                 Accessible.description: look.help ?? ""
                 ToolTip.delay: ShellPageLooks.tooltipDelay
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: look.help ?? ""
                 onClicked: earlier.toggle(look.id)
                 Behavior on height {

@@ -24,7 +24,7 @@ FocusableButton {
     Accessible.role: Accessible.Button
     Accessible.name: look.title ?? ""
     ToolTip.text: look.tooltip ?? ""
-    ToolTip.visible: hovered && ToolTip.text.length > 0
+    ToolTip.visible: HoverMoves.pointed && ToolTip.text.length > 0
     hoverEnabled: true
     onClicked: root.model.openGoal()
 

@@ -148,7 +148,7 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: page.putAwayHelp
             ToolTip.delay: ShellPageLooks.tooltipDelay
-            ToolTip.visible: hovered
+            ToolTip.visible: HoverMoves.pointed
             ToolTip.text: page.putAwayHelp
             onClicked: page.dismissAnswer()
             background: Rectangle {

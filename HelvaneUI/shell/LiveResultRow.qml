@@ -119,7 +119,7 @@ FocusableButton {
                 Accessible.role: Accessible.Button
                 Accessible.name: root.page ? root.page.texts.remove : ""
                 ToolTip.delay: ShellPageLooks.tooltipDelay
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: root.page ? root.page.texts.remove : ""
                 onClicked: root.page.remove(root.modelData.id)
                 background: Rectangle {

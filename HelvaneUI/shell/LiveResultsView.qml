@@ -88,7 +88,7 @@ Item {
                 buttonStyle: ButtonKinds.Chip
                 text: root.texts.clearAll
                 ToolTip.delay: ShellPageLooks.tooltipDelay
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: root.texts.clearAllTip
                 onClicked: root.model.clearAll()
             }
@@ -182,7 +182,7 @@ Item {
                 symbol: "trash"
                 Accessible.name: root.texts.remove
                 ToolTip.delay: ShellPageLooks.tooltipDelay
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: root.texts.remove
                 onClicked: root.model.removeOpened()
             }

@@ -24,7 +24,7 @@ FocusableButton {
     Accessible.name: look.line ?? ""
     Accessible.description: look.state ?? ""
     ToolTip.delay: ShellPageLooks.tooltipDelay
-    ToolTip.visible: hovered && look.shown
+    ToolTip.visible: HoverMoves.pointed && look.shown
     ToolTip.text: look.help ?? ""
     onClicked: line.openNews()
 

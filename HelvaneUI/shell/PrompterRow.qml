@@ -26,7 +26,7 @@ Row {
         hoverEnabled: !root.Environment.isStaticRender
         Accessible.role: Accessible.Button
         Accessible.name: root.look.help ?? ""
-        ToolTip.visible: hovered
+        ToolTip.visible: HoverMoves.pointed
         ToolTip.text: root.look.help ?? ""
         ToolTip.delay: ShellPageLooks.tooltipDelay
         onClicked: root.model.host.openPrompter()

@@ -13,6 +13,6 @@ StyledButton {
     buttonStyle: ButtonKinds.GlassIcon
     Accessible.name: label
     ToolTip.delay: ShellPageLooks.tooltipDelay
-    ToolTip.visible: hovered && label.length > 0
+    ToolTip.visible: HoverMoves.pointed && label.length > 0
     ToolTip.text: label
 }

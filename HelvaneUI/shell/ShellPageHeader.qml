@@ -80,7 +80,7 @@ Item {
                 color: root.Environment.palette.secondary
                 maximumLineCount: 1
                 HoverHandler { id: connectionHover }
-                ToolTip.visible: connectionHover.hovered && text.length > 0
+                ToolTip.visible: connectionHover.HoverMoves.pointed && text.length > 0
                 ToolTip.text: text
                 ToolTip.delay: ShellPageLooks.tooltipDelay
             }
@@ -124,7 +124,7 @@ Item {
             hoverEnabled: !root.Environment.isStaticRender
             Accessible.role: Accessible.Button
             Accessible.name: root.look.collapseLabel ?? ""
-            ToolTip.visible: hovered
+            ToolTip.visible: HoverMoves.pointed
             ToolTip.text: root.look.collapseLabel ?? ""
             ToolTip.delay: ShellPageLooks.tooltipDelay
             onClicked: root.model.shell.host.collapse()

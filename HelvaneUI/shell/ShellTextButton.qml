@@ -19,7 +19,7 @@ FocusableButton {
     Accessible.role: Accessible.Button
     Accessible.name: title
     ToolTip.delay: ShellPageLooks.tooltipDelay
-    ToolTip.visible: hovered && help.length > 0
+    ToolTip.visible: HoverMoves.pointed && help.length > 0
     ToolTip.text: help
 
     contentItem: Item {}

@@ -102,7 +102,7 @@ Item {
             size: root.fonts.byAI.pixelSize
             color: root.Environment.palette.muted
             ToolTip.delay: ShellPageLooks.tooltipDelay
-            ToolTip.visible: byAIHover.hovered
+            ToolTip.visible: byAIHover.HoverMoves.pointed
             ToolTip.text: root.page ? root.page.byAITooltip : ""
             HoverHandler { id: byAIHover }
         }

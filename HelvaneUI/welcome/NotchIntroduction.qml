@@ -28,8 +28,9 @@ Column {
 
         HoverHandler {
             id: pointer
-            onPointChanged: if (hovered) introduction.pointerAt(point.position.x, point.position.y)
-            onHoveredChanged: if (!hovered) introduction.pointerLeft()
+            onPointChanged: if (HoverMoves.pointed) introduction.pointerAt(point.position.x, point.position.y)
+            HoverMoves.onPointedChanged: HoverMoves.pointed ? introduction.pointerAt(point.position.x, point.position.y)
+                                                            : introduction.pointerLeft()
         }
 
         Rectangle {

@@ -71,7 +71,7 @@ Rectangle {
                 onTapped: root.board.hide(root.tileId)
             }
             HoverHandler { id: hover }
-            ToolTip.visible: hover.hovered
+            ToolTip.visible: hover.HoverMoves.pointed
             ToolTip.text: root.board ? root.board.hideText : ""
         }
     }

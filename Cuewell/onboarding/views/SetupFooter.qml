@@ -92,7 +92,7 @@ Rectangle {
             implicitHeight: main.implicitHeight
             HoverHandler { id: mainHover }
             ToolTip.text: root.setup.mainHelp
-            ToolTip.visible: mainHover.hovered && root.setup.mainHelp.length > 0
+            ToolTip.visible: mainHover.HoverMoves.pointed && root.setup.mainHelp.length > 0
 
             AppButton {
                 id: main

@@ -35,7 +35,7 @@ Rectangle {
     }
 
     AppToolTip {
-        visible: area.containsMouse
+        visible: area.HoverMoves.pointed
         text: root.tip
     }
 

@@ -77,7 +77,7 @@ Item {
         parent: root
         x: (root.width - width) / 2
         y: root.height + face.tipGap
-        visible: area.containsMouse
+        visible: area.HoverMoves.pointed
         delay: face.tipDelay
         text: face.tip
     }

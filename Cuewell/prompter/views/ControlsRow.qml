@@ -46,7 +46,7 @@ Item {
                     keys: entry.modelData.keys
                     bare: root.bare
                     onClicked: root.model.press(entry.modelData.press)
-                    onHoveredChanged: root.model.tell(chip.hovered, entry.modelData.hintKey)
+                    HoverMoves.onPointedChanged: root.model.tell(chip.HoverMoves.pointed, entry.modelData.hintKey)
                 }
             }
         }
@@ -62,7 +62,7 @@ Item {
             HoverHandler {
                 id: askHover
                 enabled: !root.Environment.isStaticRender
-                onHoveredChanged: root.model.tell(askHover.hovered, "ask")
+                HoverMoves.onPointedChanged: root.model.tell(askHover.HoverMoves.pointed, "ask")
             }
 
             Row {

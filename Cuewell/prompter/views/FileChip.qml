@@ -28,7 +28,7 @@ Rectangle {
         id: hover
         enabled: !root.Environment.isStaticRender
     }
-    ToolTip.visible: root.tooltip.length > 0 && hover.hovered
+    ToolTip.visible: hover.HoverMoves.pointed && root.tooltip.length > 0
     ToolTip.text: root.tooltip
 
     Row {

@@ -88,7 +88,7 @@ Item {
                 id: hover
                 enabled: !root.Environment.isStaticRender
             }
-            ToolTip.visible: hover.hovered
+            ToolTip.visible: hover.HoverMoves.pointed
             ToolTip.text: root.row.summaryHelp
 
             Symbol {

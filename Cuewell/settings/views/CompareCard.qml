@@ -117,7 +117,7 @@ ColumnLayout {
                             hoverEnabled: true
                             acceptedButtons: Qt.NoButton
                             ToolTip.text: root.compare.rightHelp
-                            ToolTip.visible: containsMouse
+                            ToolTip.visible: HoverMoves.pointed
                         }
                     }
                 }

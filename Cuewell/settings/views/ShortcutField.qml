@@ -35,7 +35,7 @@ RowLayout {
         implicitHeight: ShortcutSizes.height
         Accessible.role: Accessible.Button
         Accessible.name: root.field.resetTip
-        ToolTip.visible: hovered || visualFocus
+        ToolTip.visible: HoverMoves.pointed || visualFocus
         ToolTip.text: root.field.resetTip
         onClicked: root.field.reset()
 
@@ -49,13 +49,13 @@ RowLayout {
                 anchors.centerIn: parent
                 name: "arrow.counterclockwise"
                 size: ShortcutSizes.resetSize
-                color: reset.hovered || reset.visualFocus ? Look.text : Look.soft
+                color: reset.HoverMoves.pointed || reset.visualFocus ? Look.text : Look.soft
             }
         }
         background: Rectangle {
             objectName: "resetFill"
             radius: ShortcutSizes.radius
-            color: reset.hovered || reset.down ? ShortcutSizes.overFill : ShortcutSizes.idleFill
+            color: reset.HoverMoves.pointed || reset.down ? ShortcutSizes.overFill : ShortcutSizes.idleFill
             Behavior on color {
                 ColorAnimation { duration: ShortcutSizes.overMilliseconds; easing.type: Easing.OutQuad }
             }
@@ -72,7 +72,7 @@ RowLayout {
         implicitHeight: ShortcutSizes.height
         Accessible.role: Accessible.Button
         Accessible.name: root.field.text
-        ToolTip.visible: hovered
+        ToolTip.visible: HoverMoves.pointed
         ToolTip.text: root.field.tip
         onClicked: root.field.press()
 
@@ -94,7 +94,7 @@ RowLayout {
                 name: "pencil"
                 size: ShortcutSizes.pencilSize
                 color: Look.faint
-                opacity: main.hovered ? ShortcutSizes.pencilOver : ShortcutSizes.pencilIdle
+                opacity: main.HoverMoves.pointed ? ShortcutSizes.pencilOver : ShortcutSizes.pencilIdle
                 Behavior on opacity {
                     NumberAnimation { duration: ShortcutSizes.overMilliseconds; easing.type: Easing.OutQuad }
                 }
@@ -105,7 +105,7 @@ RowLayout {
             objectName: "shortcutFill"
             radius: ShortcutSizes.radius
             color: root.field.recordingThis ? ShortcutSizes.recordingFill
-                                            : (main.hovered ? ShortcutSizes.overFill : ShortcutSizes.idleFill)
+                                            : (main.HoverMoves.pointed ? ShortcutSizes.overFill : ShortcutSizes.idleFill)
             Behavior on color {
                 ColorAnimation {
                     duration: root.field.recordingThis ? ShortcutSizes.recordingMilliseconds

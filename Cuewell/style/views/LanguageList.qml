@@ -80,11 +80,11 @@ Rectangle {
                 width: ListView.view.width
                 height: StyleSizes.entryHeight
                 radius: StyleSizes.entryRadius
-                color: hover.hovered ? StyleSizes.entryHover : entry.modelData.on ? StyleSizes.entryOn : "transparent"
+                color: hover.pointed ? StyleSizes.entryHover : entry.modelData.on ? StyleSizes.entryOn : "transparent"
                 Accessible.role: Accessible.ListItem
                 Accessible.name: entry.modelData.name
 
-                HoverHandler { id: hover }
+                RowHover { id: hover }
                 TapHandler { onTapped: root.picked(entry.modelData.id) }
 
                 RowLayout {

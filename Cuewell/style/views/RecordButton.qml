@@ -23,7 +23,7 @@ T.AbstractButton {
     hoverEnabled: !root.Environment.isStaticRender
     Accessible.role: Accessible.Button
     Accessible.name: root.look.tooltip ?? ""
-    ToolTip.visible: root.hovered
+    ToolTip.visible: root.HoverMoves.pointed
     ToolTip.text: root.look.tooltip ?? ""
 
     Rectangle {

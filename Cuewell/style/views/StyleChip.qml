@@ -20,7 +20,7 @@ T.AbstractButton {
     hoverEnabled: !root.Environment.isStaticRender
     Accessible.role: Accessible.Button
     Accessible.name: text
-    ToolTip.visible: root.tip.length > 0 && root.hovered
+    ToolTip.visible: root.HoverMoves.pointed && root.tip.length > 0
     ToolTip.text: root.tip
 
     background: Item {

@@ -78,7 +78,7 @@ Item {
             id: noteHover
             enabled: !root.Environment.isStaticRender
         }
-        ToolTip.visible: noteHover.hovered
+        ToolTip.visible: noteHover.HoverMoves.pointed
         ToolTip.text: root.note
     }
     Row {
@@ -116,6 +116,6 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
     }
-    ToolTip.visible: root.tooltip.length > 0 && hover.hovered
+    ToolTip.visible: hover.HoverMoves.pointed && root.tooltip.length > 0
     ToolTip.text: root.tooltip
 }

@@ -165,7 +165,7 @@ Item {
                 id: keysHover
                 enabled: !root.Environment.isStaticRender
             }
-            ToolTip.visible: keysHover.hovered
+            ToolTip.visible: keysHover.HoverMoves.pointed
             ToolTip.text: root.texts.keysTip ?? ""
             TapHandler {
                 onTapped: root.model.checkKeys()
@@ -297,7 +297,7 @@ Item {
                     id: againHover
                     enabled: !root.Environment.isStaticRender
                 }
-                ToolTip.visible: againHover.hovered
+                ToolTip.visible: againHover.HoverMoves.pointed
                 ToolTip.text: root.texts.makeAgainTip ?? ""
                 TapHandler {
                     onTapped: root.model.makeFlow()

@@ -25,7 +25,7 @@ AppButton {
         id: hover
         enabled: !root.Environment.isStaticRender
     }
-    ToolTip.visible: root.tooltip.length > 0 && hover.hovered
+    ToolTip.visible: hover.HoverMoves.pointed && root.tooltip.length > 0
     ToolTip.text: root.tooltip
     ToolTip.delay: FlowLook.tooltipDelay
 

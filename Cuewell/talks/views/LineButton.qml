@@ -46,7 +46,7 @@ Item {
         id: hover
         enabled: !root.Environment.isStaticRender
     }
-    ToolTip.visible: root.tooltip.length > 0 && hover.hovered
+    ToolTip.visible: hover.HoverMoves.pointed && root.tooltip.length > 0
     ToolTip.text: root.tooltip
     ToolTip.delay: FlowLook.tooltipDelay
     TapHandler {

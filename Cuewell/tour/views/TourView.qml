@@ -382,7 +382,7 @@ Item {
             }
 
             AppToolTip {
-                visible: playArea.containsMouse
+                visible: playArea.HoverMoves.pointed
                 text: root.model.playTip
             }
 

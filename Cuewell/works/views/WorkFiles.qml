@@ -203,7 +203,7 @@ ColumnLayout {
                                         anchors.centerIn: parent
                                         name: "xmark"
                                         size: WorkLook.removeSymbol
-                                        color: remove.containsMouse ? Look.soft : Look.faint
+                                        color: remove.HoverMoves.pointed ? Look.soft : Look.faint
                                     }
                                     MouseArea {
                                         id: remove

@@ -124,7 +124,7 @@ Item {
                                 anchors.margins: -WorkLook.gap
                                 hoverEnabled: true
                                 onClicked: root.model.edit(chip.modelData.id)
-                                ToolTip.visible: containsMouse
+                                ToolTip.visible: HoverMoves.pointed
                                 ToolTip.text: root.model.editTip
                             }
                         }
@@ -141,7 +141,7 @@ Item {
                 // What screen readers call it; the label below draws it.
                 text: root.model.addLabel
                 onClicked: root.model.add()
-                ToolTip.visible: hovered
+                ToolTip.visible: HoverMoves.pointed
                 ToolTip.text: root.model.addTip
                 background: Rectangle {
                     radius: height / 2

@@ -53,6 +53,15 @@ bool runsInARealWindow() {
     return QGuiApplication::platformName() == u"xcb";
 }
 
+bool fullyShown(const QQuickItem* item) {
+    for (const QQuickItem* up = item; up; up = up->parentItem()) {
+        if (!up->isVisible() || up->opacity() != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int partlyCovered(const QImage& picture, QRect area, int background) {
     int brightest = background;
     for (int y = area.top(); y <= area.bottom(); ++y) {

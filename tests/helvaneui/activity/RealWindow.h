@@ -32,6 +32,10 @@ bool runsInARealWindow();
 // beside every step; one drawn without smoothing has none.
 int partlyCovered(const QImage& picture, QRect area, int background);
 
+// Whether the item and everything it stands in are shown and have come in
+// all the way (faded in to full opacity).
+bool fullyShown(const QQuickItem* item);
+
 // A scene in a real window, with a counter of the frames it swaps.
 class RealView {
 public:

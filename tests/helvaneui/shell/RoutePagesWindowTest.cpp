@@ -32,16 +32,6 @@ QPoint centreOn(const realwindow::RealView& view, QQuickItem* item) {
     return view.onScreen(item, QPointF(item->width() / 2, item->height() / 2));
 }
 
-// Whether the item and everything it stands in have come in all the way.
-bool fullyShown(QQuickItem* item) {
-    for (QQuickItem* shown = item; shown; shown = shown->parentItem()) {
-        if (shown->opacity() != 1) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Until the window has swapped two more frames, so what the test reads of
 // the items is on screen.
 void awaitFrames(realwindow::RealView& view) {
@@ -214,7 +204,7 @@ TEST(RoutePagesWindow, ThePointerOnARowsTrashShowsTheProductsTip) {
     QQuickItem* text = nullptr;
     ASSERT_TRUE(testsupport::runUntil([&] {
         text = drawnItemsNamed(view.view()->contentItem(), u"appToolTipText"_s).value(0);
-        return text && text->isVisible() && fullyShown(text);
+        return text && text->isVisible() && realwindow::fullyShown(text);
     })) << "the product's own tip comes";
     EXPECT_EQ(text->property("text").toString(), page->texts().value(u"remove"_s).toString());
     EXPECT_EQ(text->property("font").value<QFont>().family(), Fonts::family());
@@ -250,7 +240,7 @@ TEST(RoutePagesWindow, DesksAndAProjectRowAnswerRealClicks) {
     QQuickItem* projectRow = nullptr;
     ASSERT_TRUE(testsupport::runUntil([&] {
         projectRow = drawnItemsNamed(view.find("page"), u"activityProject"_s).value(0);
-        return projectRow && projectRow->isVisible() && projectRow->width() > 300 && fullyShown(projectRow);
+        return projectRow && projectRow->isVisible() && projectRow->width() > 300 && realwindow::fullyShown(projectRow);
     }));
     awaitFrames(view);
     realwindow::desktop().click(centreOn(view, projectRow));

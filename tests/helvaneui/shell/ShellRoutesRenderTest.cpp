@@ -12,6 +12,7 @@
 
 #include "OffscreenWindow.h"
 #include "PageLooks.h"
+#include "RealWindow.h"
 #include "ShellScene.h"
 
 #include "HelvaneUI/conversation/HistoryPageModel.h"
@@ -96,16 +97,6 @@ bool partShown(QQuickItem* body, const QString& name) {
         }
     }
     return false;
-}
-
-// Whether the item and everything it stands in have come in all the way.
-bool fullyShown(QQuickItem* item) {
-    for (QQuickItem* up = item; up; up = up->parentItem()) {
-        if (!up->isVisible() || up->opacity() != 1) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // A dark look shows the shell with its outline and dock over a grey
@@ -198,7 +189,7 @@ TEST(ResultsRoute, ShowsLiveResultsForServerDataAndTheCatalogueOtherwise) {
         QQuickItem* row = nullptr;
         ASSERT_TRUE(testsupport::runUntil([&] {
             row = shownNamed(body, QString::fromLatin1(one.row));
-            return row && fullyShown(row);
+            return row && realwindow::fullyShown(row);
         }));
         testsupport::drainEvents();
         EXPECT_TRUE(scene.grab().save(testsupport::artefactPath(
@@ -242,7 +233,8 @@ TEST(HistoryRoute, ShowsThePastConversationsOfTheHostsSource) {
     ASSERT_TRUE(testsupport::runUntil([&] {
         QQuickItem* reader = shownNamed(page, u"historyReader"_s);
         QQuickItem* row = shownNamed(list, u"historyItem"_s);
-        return history->transcript().has_value() && reader && fullyShown(reader) && row && fullyShown(row);
+        return history->transcript().has_value() && reader && realwindow::fullyShown(reader) && row &&
+               realwindow::fullyShown(row);
     })) << "the first conversation opens beside the list";
     EXPECT_EQ(history->selected()->id, u"h1"_s);
     EXPECT_EQ(history->transcript()->entries, QList<HistoryEntry>{said});
