@@ -6,6 +6,7 @@
 #include "ThumbContents.h"
 
 #include "HelvaneKit/results/ResultContent.h"
+#include "HelvaneUI/foundation/ButtonFace.h"
 #include "HelvaneUI/foundation/ButtonStyles.h"
 #include "HelvaneUI/foundation/NeedsYouLooks.h"
 #include "support/Artefacts.h"
@@ -346,8 +347,9 @@ TEST(StyledButtonView, TheFaceFollowsTheStyleThePressAndTheWindowsEnvironment) {
     ASSERT_NE(button, nullptr);
     const auto look = [&] { return button->property("look").value<ButtonLook>(); };
     ButtonStyles::State state;
-    // The offscreen pointer may rest on the button.
-    state.hovered = button->property("hovered").toBool();
+    // The offscreen pointer may rest on the button; its face shows the
+    // hover only once the pointer moved there.
+    state.hovered = button->findChild<ButtonFace*>()->hovered();
     EXPECT_EQ(look(), ButtonStyles::look(ButtonKinds::Style::Chip, state, Palette::dark()));
 
     scene.environment()->setReduceMotion(true);
