@@ -591,7 +591,11 @@ void AppDelegate::watchCalls() {
         }
     };
     follow();
-    connect(&prompter_, &Prompter::activeChanged, this, follow, Qt::QueuedConnection);
+    // Followed as the call ends, not a turn later: the setup card comes back
+    // in that same change, and it shows the work the next call is for from
+    // its first frame, never the ended call's lit for a moment. The card's
+    // view follows the prompter from when the panel is made, after this.
+    connect(&prompter_, &Prompter::activeChanged, this, follow);
 }
 
 void AppDelegate::connectUpdater() {

@@ -9,6 +9,7 @@
 #include "Cuewell/onboarding/views/MeViewModel.h"
 #include "Cuewell/onboarding/views/OnboardingViewModel.h"
 #include "Cuewell/onboarding/views/SettingsPages.h"
+#include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/settings/views/ConnectViewModel.h"
 #include "Cuewell/settings/views/SettingsModel.h"
 #include "Cuewell/shell/Brand.h"
@@ -27,18 +28,67 @@
 #include "QuietNarrator.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include "support/SceneStill.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <mutex>
+
 using namespace std::chrono_literals;
 
 namespace {
+
+// The works whose chips the work row lights.
+QStringList litChips(const WorkRowModel& row) {
+    QStringList lit;
+    for (const QVariant& chip : row.chips()) {
+        if (chip.toMap().value("lit").toBool()) {
+            lit.append(chip.toMap().value("label").toString());
+        }
+    }
+    return lit;
+}
+
+QQuickItem* childNamed(QQuickItem* under, const QString& name) {
+    for (QQuickItem* child : under->childItems()) {
+        if (child->objectName() == name) {
+            return child;
+        }
+        if (QQuickItem* found = childNamed(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// How lit each work's chip is drawn on the setup card: its pearl's
+// opacity, by the work's name; none while no chip is shown.
+QMap<QString, double> chipPearls(QQuickItem* item) {
+    QMap<QString, double> pearls;
+    if (item->objectName() == "chip" && item->isVisible()) {
+        const QQuickItem* label = childNamed(item, "chipLabel");
+        const QQuickItem* pearl = childNamed(item, "pearl");
+        if (label && pearl) {
+            pearls.insert(label->property("text").toString(), pearl->opacity());
+        }
+        return pearls;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (child->isVisible()) {
+            pearls.insert(chipPearls(child));
+        }
+    }
+    return pearls;
+}
 
 class Launch : public ::testing::Test {
 protected:
@@ -69,6 +119,16 @@ protected:
     void launch(const QProcessEnvironment& environment = {}) {
         QCoro::waitFor(delegate->launch(environment));
         clock.advance(0ms);
+    }
+    // A launch of a user who is set up and has seen the tour, with an AI
+    // linked: the prompter opens.
+    void launchIntoThePrompter() {
+        defaults.set("cuewell.onboarded", true);
+        defaults.set("cuewell.tour.seen",
+                     QStringList{"answers", "reading", "explain", "screen", "presentation", "yours"});
+        linkClaudeByKey();
+        launch();
+        ASSERT_TRUE(delegate->prompter().shown());
     }
     void linkClaudeByKey() {
         ASSERT_TRUE(QCoro::waitFor(Connections::setKey(Provider::claude, QStringLiteral("sk-ant-test"))).ok());
@@ -282,12 +342,8 @@ TEST_F(Launch, ToggleHoverAndReopenFollowSetupAndWhatIsOpen) {
 }
 
 TEST_F(Launch, QuittingDuringACallStopsItAndSavesTheSettingsOnce) {
-    defaults.set("cuewell.onboarded", true);
-    defaults.set("cuewell.tour.seen", QStringList{"answers", "reading", "explain", "screen", "presentation", "yours"});
-    linkClaudeByKey();
-    launch();
+    ASSERT_NO_FATAL_FAILURE(launchIntoThePrompter());
     Prompter& prompter = delegate->prompter();
-    ASSERT_TRUE(prompter.shown());
     prompter.setBrief("Quarterly numbers with Dana");
     prompter.setActive(true);
 
@@ -393,6 +449,76 @@ TEST_F(Launch, AWorkMadeFromTheTrayDuringACallIsTheNextCallsWork) {
     EXPECT_EQ(delegate->works().current(), made);
     ASSERT_TRUE(delegate->prompter().work().has_value());
     EXPECT_EQ(delegate->prompter().work()->name, "Acme");
+}
+
+// A work picked during a call for the next one is lit on the setup card
+// from the moment the call ends: the row and the card read it as the end of
+// the call is told, and no frame the panel draws after that shows the
+// ended call's work lit.
+TEST_F(Launch, TheWorkPickedForTheNextCallIsLitOnTheCardFromTheCallsEnd) {
+    ASSERT_NO_FATAL_FAILURE(launchIntoThePrompter());
+    Prompter& prompter = delegate->prompter();
+    Works& works = delegate->works();
+    const QUuid ferlo = works.make();
+    works.change(ferlo, [](Work& work) { work.name = "Ferlo"; });
+    const QUuid acme = works.make();
+    works.change(acme, [](Work& work) { work.name = "Acme"; });
+    works.pick(ferlo);
+    auto* row = qobject_cast<WorkRowModel*>(PrompterHost::workRow(prompter).model.data());
+    ASSERT_NE(row, nullptr);
+    QQuickWindow& window = static_cast<NotchPanel*>(prompter.panel())->window();
+    ASSERT_TRUE(testsupport::runUntil([&] { return window.isExposed(); }));
+    ASSERT_TRUE(testsupport::settle(window));
+    ASSERT_EQ(chipPearls(window.contentItem()).value("Ferlo"), 1.0) << "the card shows the current work lit";
+
+    prompter.setActive(true);
+    works.pickForNextCall(acme);
+    EXPECT_EQ(works.current(), ferlo) << "the running call keeps its work";
+    ASSERT_TRUE(testsupport::settle(window));
+    ASSERT_TRUE(chipPearls(window.contentItem()).isEmpty()) << "the live strip shows no work row";
+
+    QStringList litOnTheRow;
+    QStringList litOnTheCard;
+    std::atomic<bool> ended = false;
+    std::mutex mutex;
+    QList<QMap<QString, double>> frames;
+    QObject watch;
+    QObject::connect(&prompter, &Prompter::activeChanged, &watch, [&] {
+        litOnTheRow = litChips(*row);
+        const QMap<QString, double> pearls = chipPearls(window.contentItem());
+        for (auto chip = pearls.cbegin(); chip != pearls.cend(); ++chip) {
+            if (chip.value() > 0) {
+                litOnTheCard.append(chip.key());
+            }
+        }
+        ended = true;
+    });
+    // What each frame drawn after the call's end takes from the scene.
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &watch,
+        [&] {
+            if (ended) {
+                const std::lock_guard lock(mutex);
+                frames.append(chipPearls(window.contentItem()));
+            }
+        },
+        Qt::DirectConnection);
+    // A frame is due as the call ends, as one is at every refresh while
+    // the panel moves: it is drawn from the first turn after the end.
+    QCoreApplication::postEvent(&window, new QEvent(QEvent::UpdateRequest));
+    prompter.stop();
+    EXPECT_EQ(litOnTheRow, QStringList{"Acme"});
+    EXPECT_EQ(litOnTheCard, QStringList{"Acme"});
+    ASSERT_TRUE(testsupport::settle(window));
+    ended = false;
+
+    const std::lock_guard lock(mutex);
+    ASSERT_FALSE(frames.isEmpty());
+    for (qsizetype frame = 0; frame < frames.size(); ++frame) {
+        EXPECT_EQ(frames.at(frame).value("Ferlo", 0.0), 0.0) << "frame " << frame;
+    }
+    EXPECT_EQ(frames.last().value("Acme"), 1.0);
+    EXPECT_EQ(works.current(), acme);
 }
 
 TEST_F(Launch, TheWorkRowOpensTheWorkWindowAndItsEditorActsOnTheOneStore) {
