@@ -56,11 +56,17 @@ NotchPanelWindow::NotchPanelWindow(QSize largest) : largest_(largest), panelItem
         // Once the user works elsewhere the panel no longer takes the
         // keyboard. Qt may say so late, after a menu opened meanwhile took
         // the keyboard again; then the panel keeps it for that menu.
-        if (!isActive() && !keyboard_.focused()) {
-            keyboard_.lost();
-            keyboardForMenu_ = false;
-            setFlag(Qt::WindowDoesNotAcceptFocus, true);
+        if (isActive() || keyboard_.focused()) {
+            return;
         }
+        // The window manager gave the keyboard back from the last menu only
+        // after the next one had opened: that menu takes it again.
+        if (keyboardForMenu_ && showsMenu() && keyboard_.takeAgain()) {
+            return;
+        }
+        keyboard_.lost();
+        keyboardForMenu_ = false;
+        setFlag(Qt::WindowDoesNotAcceptFocus, true);
     });
     connect(this, &QWindow::visibleChanged, this, [this](bool visible) {
         // A hidden panel gives the keyboard back to the window it took it from.
@@ -126,7 +132,7 @@ bool NotchPanelWindow::showsMenu() const {
 
 void NotchPanelWindow::followMenus() {
     if (showsMenu()) {
-        if (!keyboard_.holds() && !keyboard_.focused()) {
+        if (!keyboard_.holds() && !keyboard_.keeps()) {
             setFlag(Qt::WindowDoesNotAcceptFocus, false);
             keyboard_.take(lastPress_);
             keyboardForMenu_ = true;

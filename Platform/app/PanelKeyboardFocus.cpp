@@ -16,6 +16,23 @@ xcb_window_t activeWindow(xcb_connection_t* c) {
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
+// The window that has the keyboard: the one the window manager calls
+// active or, while it names none, as it may for a moment while it moves the
+// keyboard from one window to another, the one the X server sends the keys
+// to; none when the keys go to no window.
+xcb_window_t keyboardWindow(xcb_connection_t* c) {
+    if (const xcb_window_t active = activeWindow(c); active != XCB_NONE) {
+        return active;
+    }
+    const auto reply = xcb::own(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    // The keys may also go to whichever window the pointer is in.
+    constexpr xcb_window_t pointerRoot = 1;
+    if (!reply || reply->focus == pointerRoot || reply->focus == xcb::rootWindow(c)) {
+        return XCB_NONE;
+    }
+    return reply->focus;
+}
+
 bool managerActivates(xcb_connection_t* c) {
     const auto reply = xcb::own(xcb_get_property_reply(
         c, xcb_get_property(c, 0, xcb::rootWindow(c), xcb::atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
@@ -33,6 +50,22 @@ bool managerActivates(xcb_connection_t* c) {
     return false;
 }
 
+// Asks the window manager to activate a window, as a pager would at the
+// user's request (source 2), with the time of the press; `from` is the
+// window active now.
+void activate(xcb_connection_t* c, xcb_window_t window, std::uint32_t pressTime, xcb_window_t from) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = xcb::atom(c, "_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 2;
+    message.data.data32[1] = pressTime;
+    message.data.data32[2] = from;
+    xcb_send_event(c, 0, xcb::rootWindow(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+}
+
 }  // namespace
 
 PanelKeyboardFocus::PanelKeyboardFocus(QWindow& window) : window_(window) {}
@@ -45,14 +78,44 @@ void PanelKeyboardFocus::take(std::uint32_t pressTime) {
     }
     const auto panel = static_cast<xcb_window_t>(window_.winId());
     if (!held_) {
-        const xcb_window_t active = activeWindow(c);
+        const xcb_window_t active = keyboardWindow(c);
         if (active != panel) {
             previous_ = active;
         }
+        overtaken_ = returning_ && focused();
     }
-    xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, panel, pressTime);
+    if (overtaken_ && managerActivates(c)) {
+        // The window manager has still to give the keyboard back: asked
+        // after that, it gives it to the panel once it has.
+        activate(c, panel, pressTime, panel);
+    } else {
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, panel, pressTime);
+        // The server keeps a focus set later than the press: one the window
+        // manager set to give the keyboard back after the press came. The
+        // panel takes it as of now.
+        if (returning_ && !focused()) {
+            xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, panel, XCB_CURRENT_TIME);
+        }
+    }
     xcb_flush(c);
+    returning_ = false;
     held_ = true;
+}
+
+void PanelKeyboardFocus::lost() {
+    held_ = false;
+    overtaken_ = false;
+}
+
+bool PanelKeyboardFocus::takeAgain() {
+    xcb_connection_t* c = xcb::connection();
+    if (!c || !held_ || !overtaken_) {
+        return false;
+    }
+    overtaken_ = false;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, static_cast<xcb_window_t>(window_.winId()), XCB_CURRENT_TIME);
+    xcb_flush(c);
+    return true;
 }
 
 bool PanelKeyboardFocus::focused() const {
@@ -69,24 +132,14 @@ std::optional<std::uint32_t> PanelKeyboardFocus::giveBack(std::uint32_t pressTim
         return std::nullopt;
     }
     held_ = false;
+    overtaken_ = false;
     xcb_connection_t* c = xcb::connection();
     if (!c || previous_ == XCB_NONE) {
         return std::nullopt;
     }
+    returning_ = true;
     if (managerActivates(c)) {
-        // The window manager activates its own window, as a pager would at
-        // the user's request (source 2), with the time of the press.
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = previous_;
-        message.type = xcb::atom(c, "_NET_ACTIVE_WINDOW");
-        message.data.data32[0] = 2;
-        message.data.data32[1] = pressTime;
-        message.data.data32[2] = static_cast<std::uint32_t>(window_.winId());
-        xcb_send_event(c, 0, xcb::rootWindow(c),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&message));
+        activate(c, previous_, pressTime, static_cast<xcb_window_t>(window_.winId()));
     } else {
         xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, previous_, pressTime);
     }

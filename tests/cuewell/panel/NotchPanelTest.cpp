@@ -131,10 +131,12 @@ Rectangle {
     x: 300; y: 40; width: 120; height: 28
     color: "white"
     property string picked
+    property int closings: 0
     MouseArea { anchors.fill: parent; onClicked: menu.openUnder(opener) }
     AppMenu {
         id: menu
         objectName: "menu"
+        onClosed: opener.closings += 1
         AppMenuItem { text: "Shown by Tavro"; onTriggered: opener.picked = text }
         AppMenuItem { text: "Shown by the call"; onTriggered: opener.picked = text }
     }
@@ -143,37 +145,71 @@ Rectangle {
 
 }  // namespace
 
-// Under a window manager, with another program in front: a click opens a
-// menu of the prompter's panel, Down and Return reach it and pick, Escape
-// closes it; while it is open the panel keeps its frame, and the keyboard
-// goes back to the other program once it closed.
-TEST_F(PrompterPanelWindow, AMenuOpenedWithAClickTakesTheKeys) {
-    walk::Desktop desktop;
-    const QString started = desktop.startWindowManager();
-    ASSERT_TRUE(started.isEmpty()) << started.toStdString();
-    ASSERT_TRUE(desktop.openOtherApp(QStringLiteral("The call"), QRect(0, 400, 600, 300)));
-    showPanel();
-    ASSERT_TRUE(testsupport::drawFrames(*window, 2));
-    const QRectF frame = prompter.panel()->frame();
+// The prompter's panel under a window manager, with another program in
+// front, and a button of the prompter's view that opens a menu.
+class PrompterPanelMenu : public PrompterPanelWindow {
+protected:
+    void SetUp() override {
+        PrompterPanelWindow::SetUp();
+        const QString started = desktop.startWindowManager();
+        ASSERT_TRUE(started.isEmpty()) << started.toStdString();
+        ASSERT_TRUE(desktop.openOtherApp(QStringLiteral("The call"), QRect(0, 400, 600, 300)));
+        showPanel();
+        ASSERT_TRUE(testsupport::drawFrames(*window, 2));
 
-    QQmlEngine* viewEngine = qmlEngine(window->panelItem()->childItems().value(0));
-    ASSERT_NE(viewEngine, nullptr);
-    QQmlComponent component(viewEngine);
-    component.setData(menuOpener, QUrl(QStringLiteral("qrc:/test/MenuOpener.qml")));
-    std::unique_ptr<QObject> made(component.create());
-    auto* opener = qobject_cast<QQuickItem*>(made.get());
-    ASSERT_NE(opener, nullptr) << component.errorString().toStdString();
-    opener->setParentItem(window->panelItem());
-    opener->setZ(100);
-    auto* menu = opener->findChild<QObject*>(QStringLiteral("menu"));
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(testsupport::drawFrames(*window, 2));
-    const auto current = [&] { return menu->property("currentIndex").toInt(); };
-    const auto open = [&] {
-        desktop.click(opener->mapToGlobal(QPointF(opener->width() / 2, opener->height() / 2)).toPoint());
-        return testsupport::runUntil([&] { return menu->property("opened").toBool(); }) &&
-               testsupport::runUntil([&] { return window->isActive(); });
-    };
+        QQmlEngine* viewEngine = qmlEngine(window->panelItem()->childItems().value(0));
+        ASSERT_NE(viewEngine, nullptr);
+        QQmlComponent component(viewEngine);
+        component.setData(menuOpener, QUrl(QStringLiteral("qrc:/test/MenuOpener.qml")));
+        made.reset(component.create());
+        opener = qobject_cast<QQuickItem*>(made.get());
+        ASSERT_NE(opener, nullptr) << component.errorString().toStdString();
+        opener->setParentItem(window->panelItem());
+        opener->setZ(100);
+        menu = opener->findChild<QObject*>(QStringLiteral("menu"));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(testsupport::drawFrames(*window, 2));
+    }
+
+    int current() const { return menu->property("currentIndex").toInt(); }
+    QPoint onOpener() const {
+        return opener->mapToGlobal(QPointF(opener->width() / 2, opener->height() / 2)).toPoint();
+    }
+    // Until the menu is open and its window has the keyboard, as Qt and
+    // the X server say.
+    bool opened() {
+        return testsupport::runUntil([&] { return menu->property("opened").toBool(); }) && testsupport::runUntil([&] {
+                   return window->isActive() && desktop.keyboardWindow() == static_cast<xcb_window_t>(window->winId());
+               });
+    }
+    // A click on the button, until the menu is open.
+    bool open() {
+        desktop.click(onOpener());
+        return opened();
+    }
+    bool closed() {
+        return testsupport::runUntil([&] { return !menu->property("visible").toBool(); });
+    }
+    // The keys go to the other program, and its window manager says it is
+    // the active one.
+    bool keyboardWithTheCall() {
+        return testsupport::runUntil([&] {
+            return desktop.keyboardTitle() == QStringLiteral("The call") &&
+                   desktop.activeTitle() == QStringLiteral("The call");
+        });
+    }
+
+    walk::Desktop desktop;
+    std::unique_ptr<QObject> made;
+    QQuickItem* opener = nullptr;
+    QObject* menu = nullptr;
+};
+
+// A click opens a menu of the prompter's panel, Down and Return reach it
+// and pick, Escape closes it; while it is open the panel keeps its frame,
+// and the keyboard goes back to the other program once it closed.
+TEST_F(PrompterPanelMenu, AMenuOpenedWithAClickTakesTheKeys) {
+    const QRectF frame = prompter.panel()->frame();
 
     ASSERT_TRUE(open()) << "the open menu has the keyboard";
     EXPECT_EQ(prompter.panel()->frame(), frame);
@@ -191,7 +227,7 @@ TEST_F(PrompterPanelWindow, AMenuOpenedWithAClickTakesTheKeys) {
     desktop.key(QStringLiteral("Return"));
     ASSERT_TRUE(testsupport::runUntil([&] { return !opener->property("picked").toString().isEmpty(); }));
     EXPECT_EQ(opener->property("picked").toString(), QStringLiteral("Shown by the call"));
-    ASSERT_TRUE(testsupport::runUntil([&] { return !menu->property("visible").toBool(); }));
+    ASSERT_TRUE(closed());
     EXPECT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == QStringLiteral("The call"); }))
         << "the keyboard is back in the other program";
 
@@ -202,8 +238,40 @@ TEST_F(PrompterPanelWindow, AMenuOpenedWithAClickTakesTheKeys) {
     desktop.key(QStringLiteral("Down"));
     ASSERT_TRUE(testsupport::runUntil([&] { return current() == 0; }));
     desktop.key(QStringLiteral("Escape"));
-    ASSERT_TRUE(testsupport::runUntil([&] { return !menu->property("visible").toBool(); }));
+    ASSERT_TRUE(closed());
     EXPECT_EQ(opener->property("picked").toString(), QString()) << "Escape picks nothing";
     EXPECT_EQ(prompter.panel()->frame(), frame);
     EXPECT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == QStringLiteral("The call"); }));
+}
+
+// A menu closed with Escape and opened again at once, with no wait for the
+// keyboard to reach the other program, time after time: each time the
+// reopened menu has the keys, and Escape gives them back to the program
+// that had them. The click that opens it again comes right after Escape,
+// before the panel has read the key, and again once the menu closed.
+TEST_F(PrompterPanelMenu, AMenuReopenedAtOnceGivesTheKeyboardBackEachTime) {
+    ASSERT_TRUE(open());
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        if (round % 2 == 0) {
+            const int closings = opener->property("closings").toInt();
+            desktop.keyThenClick(QStringLiteral("Escape"), onOpener());
+            ASSERT_TRUE(testsupport::runUntil(
+                [&] { return opener->property("closings").toInt() > closings && menu->property("opened").toBool(); }));
+            ASSERT_TRUE(opened());
+        } else {
+            desktop.key(QStringLiteral("Escape"));
+            ASSERT_TRUE(closed());
+            ASSERT_TRUE(open());
+        }
+        desktop.key(QStringLiteral("Down"));
+        ASSERT_TRUE(testsupport::runUntil([&] { return current() == 0; })) << "the reopened menu has the keys";
+        desktop.key(QStringLiteral("Escape"));
+        ASSERT_TRUE(closed());
+        ASSERT_TRUE(keyboardWithTheCall()) << "keys go to " << desktop.keyboardTitle().toStdString();
+        ASSERT_TRUE(open());
+    }
+    desktop.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(closed());
+    EXPECT_TRUE(keyboardWithTheCall());
 }

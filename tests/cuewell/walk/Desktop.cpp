@@ -180,6 +180,11 @@ void Desktop::key(const QString& name) const {
     run({QStringLiteral("key"), name});
 }
 
+void Desktop::keyThenClick(const QString& name, QPoint at) const {
+    run({QStringLiteral("key"), name, QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+         QStringLiteral("click"), QStringLiteral("1")});
+}
+
 void Desktop::keyDown(const QString& name) const {
     run({QStringLiteral("keydown"), name});
 }
@@ -313,6 +318,24 @@ bool Desktop::openOtherApp(const QString& title, QRect place) {
 QString Desktop::activeTitle() const {
     const auto active = windowProperty(connection_, root_, platform::xcb::atom(connection_, "_NET_ACTIVE_WINDOW"));
     return active && *active != XCB_NONE ? titleOf(connection_, *active) : QString();
+}
+
+xcb_window_t Desktop::keyboardWindow() const {
+    const auto focus = own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    return focus ? focus->focus : XCB_NONE;
+}
+
+QString Desktop::keyboardTitle() const {
+    xcb_window_t window = keyboardWindow();
+    constexpr xcb_window_t pointerRoot = 1;
+    while (window != XCB_NONE && window != pointerRoot && window != root_) {
+        if (const QString title = titleOf(connection_, window); !title.isEmpty()) {
+            return title;
+        }
+        const auto tree = own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+        window = tree ? tree->parent : XCB_NONE;
+    }
+    return {};
 }
 
 QRect Desktop::showFiles(QProcess& source, const QString& program, const QStringList& paths, QPoint at) const {

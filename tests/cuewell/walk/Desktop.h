@@ -49,6 +49,10 @@ public:
     void type(const QString& text) const;
     // Presses one key by its X name ("Return", "Tab", "ctrl+a").
     void key(const QString& name) const;
+    // Presses a key and, right after it, clicks the left button at a point,
+    // as a quick hand does: both reach the server before a program can
+    // answer the key.
+    void keyThenClick(const QString& name, QPoint at) const;
     // Holds a key down, or lets it go, by its X name.
     void keyDown(const QString& name) const;
     void keyUp(const QString& name) const;
@@ -99,6 +103,12 @@ public:
     // The title of the window the window manager calls active
     // (_NET_ACTIVE_WINDOW); empty when none is.
     QString activeTitle() const;
+    // The window the X server sends the keys to (its input focus): none,
+    // 1 while they go to whichever window the pointer is in, or a window.
+    xcb_window_t keyboardWindow() const;
+    // The title of that window, or of the nearest of its parents that has
+    // one; empty when the keys go to no window of a title.
+    QString keyboardTitle() const;
 
 private:
     void run(const QStringList& arguments) const;
