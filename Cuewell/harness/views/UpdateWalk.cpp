@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 using namespace std::chrono_literals;
 
 UpdateRelease UpdateWalk::releaseOf(const QList<ReleaseNotes>& notes) {
@@ -19,17 +21,46 @@ UpdateRelease UpdateWalk::releaseOf(const QList<ReleaseNotes>& notes) {
 }
 
 QCoro::Task<> UpdateWalk::run(UpdateNotch& notch, QList<ReleaseNotes> notes, std::function<void(int)> exit) {
-    notch.onUpdate = [] { harness::say(pressed()); };
+    const auto answered = std::make_shared<bool>(false);
+    notch.onUpdate = [answered] {
+        harness::say(pressed());
+        *answered = true;
+    };
     const UpdateRelease release = releaseOf(notes);
     const QPointer<UpdateNotch> shown(&notch);
     platform::Clock& clock = platform::Clock::shared();
     const auto started = clock.uptime();
+    // How long the walk waited for the new panels to draw their first
+    // frames, and for the ready page to be answered after its hold: its
+    // pages are held from their first frame on, so a busy computer shows
+    // them as long as an idle one, and the ready page waits for the user.
+    std::chrono::nanoseconds waited{0};
+    const auto drawn = [&clock, &waited, shown]() -> QCoro::Task<> {
+        const auto from = clock.uptime();
+        if (shown) {
+            // A named task: GCC 12 destroys a temporary in a co_await operand twice.
+            QCoro::Task<> first = shown->drawn();
+            co_await std::move(first);
+        }
+        waited += clock.uptime() - from;
+    };
     co_await clock.sleep(1s);
     if (!shown) {
         co_return;
     }
     shown->show(UpdateNotch::Page::ready(release));
+    QCoro::Task<> readyDrawn = drawn();
+    co_await std::move(readyDrawn);
+    if (!shown) {
+        co_return;
+    }
     co_await clock.sleep(4s);
+    // Installing follows "Update", or "Later" closing the panel.
+    const auto asked = clock.uptime();
+    while (shown && !*answered && shown->showing()) {
+        co_await clock.sleep(UpdateNotch::tick);
+    }
+    waited += clock.uptime() - asked;
     if (!shown) {
         co_return;
     }
@@ -45,12 +76,17 @@ QCoro::Task<> UpdateWalk::run(UpdateNotch& notch, QList<ReleaseNotes> notes, std
     }
     // What is new: the first two versions, as after an update across two.
     shown->back(notes.mid(0, 2));
+    QCoro::Task<> backDrawn = drawn();
+    co_await std::move(backDrawn);
+    if (!shown) {
+        co_return;
+    }
     co_await clock.sleep(9s);
     if (!shown) {
         co_return;
     }
     co_await shown->close();
     co_await clock.sleep(600ms);
-    harness::say(took(std::chrono::duration_cast<std::chrono::milliseconds>(clock.uptime() - started)));
+    harness::say(took(std::chrono::duration_cast<std::chrono::milliseconds>(clock.uptime() - started - waited)));
     exit(0);
 }

@@ -14,9 +14,13 @@ class UpdateNotch;
 
 // The update walk: every page of the update notch in turn, over a release
 // made up from a notes file, with no download, check or install. The
-// notch's "Update" only prints "update pressed"; the walk ends the process
-// with status 0 about 18 s after it starts (its pages' holds and the
-// notch's two closings), printing first how long it took on its clock.
+// notch's "Update" only prints "update pressed". Each page is held from the
+// first frame its panel draws, as a new window takes seconds to draw on a
+// busy computer, and the ready page stays after its 4 s until "Update" is
+// pressed (or "Later" closes it). The walk ends the process with status 0,
+// printing first how long its pages' holds and the notch's two closings
+// took on its clock, about 18 s, leaving out the waits for the first frames
+// and for the answer.
 class UpdateWalk {
 public:
     // The version shown when the file names none.
@@ -33,6 +37,6 @@ public:
     static UpdateRelease releaseOf(const QList<ReleaseNotes>& notes);
 
     // Makes the notch's "Update" print, then plays the pages on the shared
-    // clock, prints how long they took on it and calls `exit` with 0.
+    // clock, prints how long their holds took on it and calls `exit` with 0.
     static QCoro::Task<> run(UpdateNotch& notch, QList<ReleaseNotes> notes, std::function<void(int)> exit);
 };

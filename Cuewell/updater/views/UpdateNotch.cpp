@@ -9,6 +9,7 @@
 #include "Platform/app/ScreenInfo.h"
 #include "Platform/desktop/ActiveWindow.h"
 
+#include <QCoro/QCoroSignal>
 #include <QCursor>
 #include <QPointer>
 #include <QQuickItem>
@@ -126,6 +127,17 @@ void UpdateNotch::open(const Place& place, const Page& page) {
     };
     frame_ = place.frame;
     window_ = std::make_unique<Window>();
+    onScreen_ = false;
+    // Told on the render thread, and heard here while this window lives.
+    connect(
+        &window_->panel, &QQuickWindow::frameSwapped, &window_->panel,
+        [self] {
+            if (self && !self->onScreen_) {
+                self->onScreen_ = true;
+                emit self->onScreenChanged();
+            }
+        },
+        Qt::QueuedConnection);
     QQuickItem* root = window_->view.host(notchView(), {{QStringLiteral("model"), QVariant::fromValue(model_.get())}});
     // Without a compositing manager the window shows only inside the outline.
     if (auto* outline = root ? root->findChild<UpdateNotchOutline*>(QStringLiteral("outline")) : nullptr) {
@@ -216,6 +228,15 @@ void UpdateNotch::remove() {
     window_->panel.hide();
     window_.reset();
     model_.reset();
+    onScreen_ = false;
+    emit onScreenChanged();
+}
+
+QCoro::Task<> UpdateNotch::drawn() {
+    const QPointer<UpdateNotch> self(this);
+    while (self && self->window_ && !self->onScreen_) {
+        co_await qCoro(self.data(), &UpdateNotch::onScreenChanged);
+    }
 }
 
 void UpdateNotch::back(const QList<ReleaseNotes>& notes) {
@@ -224,7 +245,7 @@ void UpdateNotch::back(const QList<ReleaseNotes>& notes) {
         return;
     }
     const QPointer<UpdateNotch> self(this);
-    leaving_ = platform::Clock::shared().after(backFor, this, [self, notes] {
+    const auto handOn = [self, notes] {
         if (!self) {
             return;
         }
@@ -233,5 +254,23 @@ void UpdateNotch::back(const QList<ReleaseNotes>& notes) {
             return;
         }
         self->show(Page::whatsNew(notes), notesHold);
+    };
+    if (onScreen_) {
+        leaving_ = platform::Clock::shared().after(backFor, this, handOn);
+        return;
+    }
+    // The page is held from the new panel's first frame: a new window takes
+    // seconds to draw on a busy computer, and the page would go unseen.
+    const QPointer<UpdateNotchModel> shownModel(model_.get());
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    *firstFrame = connect(this, &UpdateNotch::onScreenChanged, this, [self, shownModel, firstFrame, handOn] {
+        QObject::disconnect(*firstFrame);
+        if (!self || !self->onScreen_ || !shownModel || self->model_.get() != shownModel) {
+            return;
+        }
+        const bool stillBack = self->growing_ ? *self->growing_ == Page::back() : self->model_->page() == Page::back();
+        if (stillBack) {
+            self->leaving_ = platform::Clock::shared().after(backFor, self.data(), handOn);
+        }
     });
 }

@@ -58,9 +58,17 @@ public:
     // Closes the panel when it shows the page or is about to grow into it,
     // so a page that no longer tells the truth goes.
     void withdraw(const Page& page);
-    // The back page, then 2.2 s later the notes page held 14 s (or nothing
-    // without notes, or while a full-screen window is in front).
+    // The back page, then 2.2 s after the panel's first frame the notes
+    // page held 14 s (or nothing without notes, or while a full-screen
+    // window is in front).
     void back(const QList<ReleaseNotes>& notes);
+
+    // Whether the shown panel has drawn its first frame on the screen: on a
+    // busy computer a new window may take seconds to draw after it shows.
+    bool onScreen() const { return onScreen_; }
+    // Returns once the shown panel has drawn its first frame, at once when
+    // it has or when no panel is shown, or when the panel goes first.
+    QCoro::Task<> drawn();
 
     // Present exactly while the panel is shown or closing.
     UpdateNotchModel* model() const { return model_.get(); }
@@ -82,6 +90,10 @@ public:
     std::function<QPointF()> pointer;
     std::function<bool()> fullScreenInFront;
 
+signals:
+    // The panel drew its first frame, or went.
+    void onScreenChanged();
+
 private:
     struct Window;
     void open(const Place& place, const Page& page);
@@ -93,6 +105,7 @@ private:
     std::unique_ptr<UpdateNotchModel> model_;
     std::unique_ptr<Window> window_;
     QRectF frame_;
+    bool onScreen_ = false;
     // The page the panel grows into once it has shown its closed shape.
     std::optional<Page> growing_;
     platform::ScheduledWork leaving_;

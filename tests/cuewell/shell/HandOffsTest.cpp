@@ -18,6 +18,7 @@
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,17 @@ using Page = UpdateNotch::Page;
 
 UpdateRelease releaseOf(const QString& version) {
     return {version, {}, {}, {}, {}};
+}
+
+// Whether the notch's new panel drew its first frame (the real window draws
+// it), with the walk that waits for it told: it hears of it through a
+// queued call.
+bool drawn(const UpdateNotch& notch) {
+    if (!testsupport::runUntil([&] { return notch.onScreen(); }, std::chrono::seconds(20))) {
+        return false;
+    }
+    QCoreApplication::sendPostedEvents();
+    return true;
 }
 
 class HandOffs : public ::testing::Test {
@@ -240,7 +252,8 @@ TEST_F(HandOffs, ThePrompterOpensOnceTheUpdateNotchHasClosed) {
 
 // The update walk over a notes file of five versions, seen through the
 // notch's model on the fake clock: ready, installing, closed, back, the
-// first two versions' notes, closed, and the exit.
+// first two versions' notes, closed, and the exit. Each new panel's page is
+// held from the panel's first frame, which the real window draws.
 TEST_F(HandOffs, TheUpdateWalkPlaysEveryPageOfTheNotchAndExits) {
     QTemporaryDir folder;
     const QString path = folder.filePath("notes.md");
@@ -260,6 +273,7 @@ TEST_F(HandOffs, TheUpdateWalkPlaysEveryPageOfTheNotchAndExits) {
     clock.advance(1000ms + UpdateNotch::growAfter);
     ASSERT_TRUE(notch.showing());
     EXPECT_EQ(notch.model()->page(), Page::ready(release));
+    ASSERT_TRUE(drawn(notch));
     // "Update" only prints.
     notch.model()->update();
     clock.advance(4000ms);
@@ -271,9 +285,10 @@ TEST_F(HandOffs, TheUpdateWalkPlaysEveryPageOfTheNotchAndExits) {
     clock.advance(1000ms + UpdateNotch::growAfter);
     ASSERT_TRUE(notch.showing());
     EXPECT_EQ(notch.model()->page(), Page::back());
+    ASSERT_TRUE(drawn(notch));
     clock.advance(UpdateNotch::backFor);
     EXPECT_EQ(notch.model()->page(), Page::whatsNew({{"1.9", {"Faster answers"}}, {"1.8", {"Calmer notch"}}}));
-    clock.advance(9000ms - UpdateNotch::backFor - UpdateNotch::growAfter);
+    clock.advance(9000ms - UpdateNotch::backFor);
     EXPECT_FALSE(notch.model()->open());
     clock.advance(UpdateNotch::closing);
     EXPECT_FALSE(notch.showing());
@@ -292,10 +307,18 @@ TEST_F(HandOffs, AnUpdateWalkWithoutItsNotesFileShowsVersion999AndNoNotes) {
     ASSERT_TRUE(notch.showing());
     EXPECT_EQ(notch.model()->page(), Page::ready({"9.9.9", {}, {}, {}, {}}));
     EXPECT_EQ(notch.model()->readyNotes(), QStringList());
-    clock.advance(4000ms + 1600ms + UpdateNotch::closing + 1000ms);
+    ASSERT_TRUE(drawn(notch));
+    // After its 4 s the ready page waits for its answer.
+    clock.advance(4000ms + 10s);
+    EXPECT_EQ(notch.model()->page(), Page::ready({"9.9.9", {}, {}, {}, {}}));
+    notch.model()->update();
+    clock.advance(UpdateNotch::tick);
+    EXPECT_EQ(notch.model()->page(), Page::installing("9.9.9"));
+    clock.advance(1600ms + UpdateNotch::closing + 1000ms);
     ASSERT_TRUE(notch.showing());
     clock.advance(UpdateNotch::growAfter);
     EXPECT_EQ(notch.model()->page(), Page::back());
+    ASSERT_TRUE(drawn(notch));
     // No notes: the back page closes after its 2.2 s.
     clock.advance(UpdateNotch::backFor);
     EXPECT_FALSE(notch.model()->open());

@@ -1,7 +1,7 @@
 // The update notch's controller on the fake clock with a fake pointer: how a
 // hold counts down only while the pointer is away, what cancels it, closing
 // once however often it is asked, and the back page's hand-off to the
-// notes. The panel is the real window with the real view, on the offscreen
+// notes, counted from the panel's first frame. The panel is the real window with the real view, on the offscreen
 // platform.
 
 #include "Cuewell/updater/views/UpdateNotch.h"
@@ -35,6 +35,11 @@ protected:
     void pointInside() { pointer = notch.black().center(); }
     void pointAway() { pointer = QPointF(notch.black().left() - 40, 300); }
     Page::Kind shownKind() const { return notch.model()->page()->kind; }
+    // Whether the new panel drew its first frame, from which its back page
+    // is held.
+    bool drawn() {
+        return testsupport::runUntil([&] { return notch.onScreen(); }, 20s);
+    }
 
     testsupport::FakeClock clock;
     platform::Defaults& defaults = platform::Defaults::standard();
@@ -130,11 +135,14 @@ TEST_F(UpdateNotchController, OverlappingClosesRemoveThePanelOnce) {
 
 TEST_F(UpdateNotchController, TheBackPageHandsOnToTheNotesOrCloses) {
     const QList<ReleaseNotes> notes{{"1.4", {"Faster answers"}}};
-    // Without notes it closes after 2.2 s.
+    // Without notes it closes 2.2 s after the panel's first frame: a panel
+    // that has not drawn yet keeps the page.
     notch.back({});
-    clock.advance(60ms);
+    clock.advance(5s);
     EXPECT_EQ(shownKind(), Page::Kind::back);
-    clock.advance(2139ms);
+    EXPECT_TRUE(notch.model()->open());
+    ASSERT_TRUE(drawn());
+    clock.advance(2199ms);
     EXPECT_TRUE(notch.model()->open());
     clock.advance(1ms);
     EXPECT_FALSE(notch.model()->open());
@@ -144,6 +152,7 @@ TEST_F(UpdateNotchController, TheBackPageHandsOnToTheNotesOrCloses) {
     // With notes the notes page follows, held 14 s.
     pointAway();
     notch.back(notes);
+    ASSERT_TRUE(drawn());
     clock.advance(2260ms);
     EXPECT_EQ(notch.model()->page(), Page::whatsNew(notes));
     clock.advance(13750ms);
@@ -155,6 +164,7 @@ TEST_F(UpdateNotchController, TheBackPageHandsOnToTheNotesOrCloses) {
     // A full-screen window in front: it closes after the back page.
     fullScreen = true;
     notch.back(notes);
+    ASSERT_TRUE(drawn());
     clock.advance(2260ms);
     EXPECT_FALSE(notch.model()->open());
     EXPECT_EQ(shownKind(), Page::Kind::back);
@@ -164,6 +174,7 @@ TEST_F(UpdateNotchController, TheBackPageHandsOnToTheNotesOrCloses) {
     // A page shown during the back page cancels the notes.
     fullScreen = false;
     notch.back(notes);
+    ASSERT_TRUE(drawn());
     clock.advance(1s);
     notch.show(ready);
     clock.advance(10s);

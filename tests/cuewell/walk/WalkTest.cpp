@@ -666,9 +666,10 @@ TEST_F(Walk, CtrlVPastesIntoAKeyFieldAndIntoTheTalkEditor) {
 
 // The update walk in the real program under the window manager, while
 // another program has the focus: the update notch's ready, installing,
-// back and notes pages drawn in turn, "Update" answered on the first click
-// without taking the focus, and the walk's end about 18 s after its first
-// step.
+// back and notes pages drawn in turn, each held from its panel's first
+// frame, "Update" answered on the first click without taking the focus and
+// the ready page kept until then, and about 18 s of holds on the walk's
+// clock.
 TEST_F(Walk, TheUpdateWalkShowsEveryPageOfTheUpdateNotch) {
     QTemporaryDir folder;
     const QString notes = folder.filePath(QStringLiteral("notes.md"));
@@ -728,8 +729,9 @@ TEST_F(Walk, TheUpdateWalkShowsEveryPageOfTheUpdateNotch) {
     EXPECT_EQ(lines.at(0), QStringLiteral("update pressed"));
     // How long the pages took is read on the program's own clock, from its
     // first step to its last, so a busy computer's slow start of the
-    // program does not count: the holds and the two closings of the notch,
-    // with room for timers that fire late but not for a page held longer.
+    // program does not count, nor the waits for a new panel's first frame
+    // and for "Update": the holds and the two closings of the notch, with
+    // room for timers that fire late but not for a page held longer.
     const QRegularExpression took(QStringLiteral("^update walk took (\\d+) ms$"));
     const QRegularExpressionMatch walkedFor = took.match(lines.at(1));
     ASSERT_TRUE(walkedFor.hasMatch()) << qPrintable(lines.at(1));
