@@ -30,17 +30,21 @@ QCoro::Task<> UpdateWalk::run(UpdateNotch& notch, QList<ReleaseNotes> notes, std
     const QPointer<UpdateNotch> shown(&notch);
     platform::Clock& clock = platform::Clock::shared();
     const auto started = clock.uptime();
-    // How long the walk waited for the new panels to draw their first
-    // frames, and for the ready page to be answered after its hold: its
-    // pages are held from their first frame on, so a busy computer shows
-    // them as long as an idle one, and the ready page waits for the user.
+    // How long the walk waited for its pages to be in place (their panel
+    // drawn, the outline grown to them), and for the ready page to be
+    // answered after its hold: its pages are held from then on, so a busy
+    // computer shows them as long as an idle one, and the ready page waits
+    // for the user.
     std::chrono::nanoseconds waited{0};
-    const auto drawn = [&clock, &waited, shown]() -> QCoro::Task<> {
-        const auto from = clock.uptime();
+    const auto inPlace = [&clock, &waited, shown](std::chrono::nanoseconds from) -> QCoro::Task<> {
         if (shown) {
-            // A named task: GCC 12 destroys a temporary in a co_await operand twice.
+            // Named tasks: GCC 12 destroys a temporary in a co_await operand twice.
             QCoro::Task<> first = shown->drawn();
             co_await std::move(first);
+        }
+        if (shown) {
+            QCoro::Task<> fitted = shown->settled();
+            co_await std::move(fitted);
         }
         waited += clock.uptime() - from;
     };
@@ -48,9 +52,12 @@ QCoro::Task<> UpdateWalk::run(UpdateNotch& notch, QList<ReleaseNotes> notes, std
     if (!shown) {
         co_return;
     }
+    // Making a panel's window is left out too: on a busy computer it takes
+    // seconds.
+    const auto readyFrom = clock.uptime();
     shown->show(UpdateNotch::Page::ready(release));
-    QCoro::Task<> readyDrawn = drawn();
-    co_await std::move(readyDrawn);
+    QCoro::Task<> readyInPlace = inPlace(readyFrom);
+    co_await std::move(readyInPlace);
     if (!shown) {
         co_return;
     }
@@ -64,7 +71,13 @@ QCoro::Task<> UpdateWalk::run(UpdateNotch& notch, QList<ReleaseNotes> notes, std
     if (!shown) {
         co_return;
     }
+    const auto installingFrom = clock.uptime();
     shown->show(UpdateNotch::Page::installing(release.version));
+    QCoro::Task<> installingInPlace = inPlace(installingFrom);
+    co_await std::move(installingInPlace);
+    if (!shown) {
+        co_return;
+    }
     co_await clock.sleep(1600ms);
     if (!shown) {
         co_return;
@@ -75,9 +88,10 @@ QCoro::Task<> UpdateWalk::run(UpdateNotch& notch, QList<ReleaseNotes> notes, std
         co_return;
     }
     // What is new: the first two versions, as after an update across two.
+    const auto backFrom = clock.uptime();
     shown->back(notes.mid(0, 2));
-    QCoro::Task<> backDrawn = drawn();
-    co_await std::move(backDrawn);
+    QCoro::Task<> backInPlace = inPlace(backFrom);
+    co_await std::move(backInPlace);
     if (!shown) {
         co_return;
     }

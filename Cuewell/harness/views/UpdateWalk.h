@@ -14,13 +14,14 @@ class UpdateNotch;
 
 // The update walk: every page of the update notch in turn, over a release
 // made up from a notes file, with no download, check or install. The
-// notch's "Update" only prints "update pressed". Each page is held from the
-// first frame its panel draws, as a new window takes seconds to draw on a
-// busy computer, and the ready page stays after its 4 s until "Update" is
-// pressed (or "Later" closes it). The walk ends the process with status 0,
-// printing first how long its pages' holds and the notch's two closings
-// took on its clock, about 18 s, leaving out the waits for the first frames
-// and for the answer.
+// notch's "Update" only prints "update pressed". Each page is held once it
+// is in place, its panel drawn and the outline grown to it, as a new window
+// takes seconds to draw on a busy computer and the outline as long to grow,
+// and the ready page stays after its 4 s until "Update" is pressed (or
+// "Later" closes it). The walk ends the process with status 0, printing
+// first how long its pages' holds and the notch's two closings took on its
+// clock, about 18 s, leaving out the waits for the panel and for the
+// answer.
 class UpdateWalk {
 public:
     // The version shown when the file names none.

@@ -142,8 +142,13 @@ void UpdateNotch::open(const Place& place, const Page& page) {
     // Without a compositing manager the window shows only inside the outline.
     if (auto* outline = root ? root->findChild<UpdateNotchOutline*>(QStringLiteral("outline")) : nullptr) {
         platform::NotchPanelWindow& panel = window_->panel;
-        connect(outline, &UpdateNotchOutline::polygonChanged, root,
-                [&panel, outline] { panel.setDrawnOutline(outline, outline->polygon()); });
+        connect(outline, &UpdateNotchOutline::polygonChanged, root, [&panel, outline, self] {
+            panel.setDrawnOutline(outline, outline->polygon());
+            if (self) {
+                self->checkFit();
+            }
+        });
+        outline_ = outline;
         // From the first frame on: a closed panel's outline may be empty
         // from the start and never change before the window shows.
         panel.setDrawnOutline(outline, outline->polygon());
@@ -168,6 +173,7 @@ void UpdateNotch::followShape() {
     if (!window_) {
         return;
     }
+    checkFit();
     // The pointer reaches the windows beneath everywhere but on the
     // outline; the part above the panel's top edge is off the window. A
     // closed panel with no height keeps a point of it where it stands, so
@@ -228,8 +234,31 @@ void UpdateNotch::remove() {
     window_->panel.hide();
     window_.reset();
     model_.reset();
+    fitted_ = false;
     onScreen_ = false;
     emit onScreenChanged();
+    emit fittedChanged();
+}
+
+bool UpdateNotch::fitted() const {
+    return !model_ || fitted_;
+}
+
+void UpdateNotch::checkFit() {
+    const bool now = outline_ && model_ && outline_->size() == model_->shape();
+    if (now != fitted_) {
+        fitted_ = now;
+        if (now) {
+            emit fittedChanged();
+        }
+    }
+}
+
+QCoro::Task<> UpdateNotch::settled() {
+    const QPointer<UpdateNotch> self(this);
+    while (self && !self->fitted()) {
+        co_await qCoro(self.data(), &UpdateNotch::fittedChanged);
+    }
 }
 
 QCoro::Task<> UpdateNotch::drawn() {
@@ -255,22 +284,26 @@ void UpdateNotch::back(const QList<ReleaseNotes>& notes) {
         }
         self->show(Page::whatsNew(notes), notesHold);
     };
-    if (onScreen_) {
-        leaving_ = platform::Clock::shared().after(backFor, this, handOn);
-        return;
-    }
-    // The page is held from the new panel's first frame: a new window takes
-    // seconds to draw on a busy computer, and the page would go unseen.
+    // The page is held once it is in place: a new window takes seconds to
+    // draw on a busy computer, and its outline as long to grow, and the
+    // page would go unseen.
     const QPointer<UpdateNotchModel> shownModel(model_.get());
-    auto firstFrame = std::make_shared<QMetaObject::Connection>();
-    *firstFrame = connect(this, &UpdateNotch::onScreenChanged, this, [self, shownModel, firstFrame, handOn] {
-        QObject::disconnect(*firstFrame);
-        if (!self || !self->onScreen_ || !shownModel || self->model_.get() != shownModel) {
+    const auto inPlace = std::make_shared<QList<QMetaObject::Connection>>();
+    const auto holdOnce = [self, shownModel, inPlace, handOn] {
+        const bool ours = self && shownModel && self->model_.get() == shownModel;
+        const bool back = ours && (self->growing_ ? self->growing_ : self->model_->page()) == Page::back();
+        if (back && (self->growing_ || !self->onScreen_ || !self->fitted_)) {
             return;
         }
-        const bool stillBack = self->growing_ ? *self->growing_ == Page::back() : self->model_->page() == Page::back();
-        if (stillBack) {
+        for (const QMetaObject::Connection& connection : *inPlace) {
+            QObject::disconnect(connection);
+        }
+        // Another page or panel may have taken its place meanwhile.
+        if (back) {
             self->leaving_ = platform::Clock::shared().after(backFor, self.data(), handOn);
         }
-    });
+    };
+    inPlace->append(connect(this, &UpdateNotch::onScreenChanged, this, holdOnce));
+    inPlace->append(connect(this, &UpdateNotch::fittedChanged, this, holdOnce));
+    holdOnce();
 }

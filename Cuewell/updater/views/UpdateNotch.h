@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include <optional>
 
 class FirstClickView;
+class UpdateNotchOutline;
 namespace platform {
 class Defaults;
 class NotchPanelWindow;
@@ -58,9 +60,9 @@ public:
     // Closes the panel when it shows the page or is about to grow into it,
     // so a page that no longer tells the truth goes.
     void withdraw(const Page& page);
-    // The back page, then 2.2 s after the panel's first frame the notes
-    // page held 14 s (or nothing without notes, or while a full-screen
-    // window is in front).
+    // The back page, then 2.2 s after it is in place (its panel drawn and
+    // its outline grown to it) the notes page held 14 s (or nothing without
+    // notes, or while a full-screen window is in front).
     void back(const QList<ReleaseNotes>& notes);
 
     // Whether the shown panel has drawn its first frame on the screen: on a
@@ -69,6 +71,12 @@ public:
     // Returns once the shown panel has drawn its first frame, at once when
     // it has or when no panel is shown, or when the panel goes first.
     QCoro::Task<> drawn();
+    // Whether the outline has grown or shrunk to the shown page's shape (or
+    // no panel is shown), and a task that returns once it has: a page that
+    // changes in a shown panel is in place only then, which takes seconds on
+    // a busy computer that draws few frames.
+    bool fitted() const;
+    QCoro::Task<> settled();
 
     // Present exactly while the panel is shown or closing.
     UpdateNotchModel* model() const { return model_.get(); }
@@ -93,12 +101,16 @@ public:
 signals:
     // The panel drew its first frame, or went.
     void onScreenChanged();
+    // The outline reached the page's shape, or the panel went.
+    void fittedChanged();
 
 private:
     struct Window;
     void open(const Place& place, const Page& page);
     void stay(std::optional<platform::Seconds> hold);
     void followShape();
+    // Notes whether the outline, as last laid out, has the page's shape.
+    void checkFit();
     void remove();
 
     platform::Defaults& defaults_;
@@ -106,6 +118,8 @@ private:
     std::unique_ptr<Window> window_;
     QRectF frame_;
     bool onScreen_ = false;
+    QPointer<UpdateNotchOutline> outline_;
+    bool fitted_ = false;
     // The page the panel grows into once it has shown its closed shape.
     std::optional<Page> growing_;
     platform::ScheduledWork leaving_;

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -37,15 +39,18 @@ UpdateRelease releaseOf(const QString& version) {
     return {version, {}, {}, {}, {}};
 }
 
-// Whether the notch's new panel drew its first frame (the real window draws
-// it), with the walk that waits for it told: it hears of it through a
-// queued call.
-bool drawn(const UpdateNotch& notch) {
-    if (!testsupport::runUntil([&] { return notch.onScreen(); }, std::chrono::seconds(20))) {
+// Whether the notch came to be so in the real window (its page in place: the
+// panel's first frame drawn, its outline grown to the page), with the walk
+// that waits for it told: it hears of it through a queued call.
+bool cameTo(const std::function<bool()>& state) {
+    if (!testsupport::runUntil(state, std::chrono::seconds(20))) {
         return false;
     }
     QCoreApplication::sendPostedEvents();
     return true;
+}
+bool inPlace(const UpdateNotch& notch) {
+    return cameTo([&] { return notch.onScreen() && notch.fitted(); });
 }
 
 class HandOffs : public ::testing::Test {
@@ -252,8 +257,8 @@ TEST_F(HandOffs, ThePrompterOpensOnceTheUpdateNotchHasClosed) {
 
 // The update walk over a notes file of five versions, seen through the
 // notch's model on the fake clock: ready, installing, closed, back, the
-// first two versions' notes, closed, and the exit. Each new panel's page is
-// held from the panel's first frame, which the real window draws.
+// first two versions' notes, closed, and the exit. Each page is held once
+// it is in place in the real window.
 TEST_F(HandOffs, TheUpdateWalkPlaysEveryPageOfTheNotchAndExits) {
     QTemporaryDir folder;
     const QString path = folder.filePath("notes.md");
@@ -273,11 +278,12 @@ TEST_F(HandOffs, TheUpdateWalkPlaysEveryPageOfTheNotchAndExits) {
     clock.advance(1000ms + UpdateNotch::growAfter);
     ASSERT_TRUE(notch.showing());
     EXPECT_EQ(notch.model()->page(), Page::ready(release));
-    ASSERT_TRUE(drawn(notch));
+    ASSERT_TRUE(inPlace(notch));
     // "Update" only prints.
     notch.model()->update();
     clock.advance(4000ms);
     EXPECT_EQ(notch.model()->page(), Page::installing("1.9"));
+    ASSERT_TRUE(inPlace(notch));
     clock.advance(1600ms);
     EXPECT_FALSE(notch.model()->open());
     clock.advance(UpdateNotch::closing);
@@ -285,7 +291,7 @@ TEST_F(HandOffs, TheUpdateWalkPlaysEveryPageOfTheNotchAndExits) {
     clock.advance(1000ms + UpdateNotch::growAfter);
     ASSERT_TRUE(notch.showing());
     EXPECT_EQ(notch.model()->page(), Page::back());
-    ASSERT_TRUE(drawn(notch));
+    ASSERT_TRUE(inPlace(notch));
     clock.advance(UpdateNotch::backFor);
     EXPECT_EQ(notch.model()->page(), Page::whatsNew({{"1.9", {"Faster answers"}}, {"1.8", {"Calmer notch"}}}));
     clock.advance(9000ms - UpdateNotch::backFor);
@@ -307,18 +313,19 @@ TEST_F(HandOffs, AnUpdateWalkWithoutItsNotesFileShowsVersion999AndNoNotes) {
     ASSERT_TRUE(notch.showing());
     EXPECT_EQ(notch.model()->page(), Page::ready({"9.9.9", {}, {}, {}, {}}));
     EXPECT_EQ(notch.model()->readyNotes(), QStringList());
-    ASSERT_TRUE(drawn(notch));
+    ASSERT_TRUE(inPlace(notch));
     // After its 4 s the ready page waits for its answer.
     clock.advance(4000ms + 10s);
     EXPECT_EQ(notch.model()->page(), Page::ready({"9.9.9", {}, {}, {}, {}}));
     notch.model()->update();
     clock.advance(UpdateNotch::tick);
     EXPECT_EQ(notch.model()->page(), Page::installing("9.9.9"));
+    ASSERT_TRUE(inPlace(notch));
     clock.advance(1600ms + UpdateNotch::closing + 1000ms);
     ASSERT_TRUE(notch.showing());
     clock.advance(UpdateNotch::growAfter);
     EXPECT_EQ(notch.model()->page(), Page::back());
-    ASSERT_TRUE(drawn(notch));
+    ASSERT_TRUE(inPlace(notch));
     // No notes: the back page closes after its 2.2 s.
     clock.advance(UpdateNotch::backFor);
     EXPECT_FALSE(notch.model()->open());

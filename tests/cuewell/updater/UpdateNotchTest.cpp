@@ -1,7 +1,7 @@
 // The update notch's controller on the fake clock with a fake pointer: how a
 // hold counts down only while the pointer is away, what cancels it, closing
 // once however often it is asked, and the back page's hand-off to the
-// notes, counted from the panel's first frame. The panel is the real window with the real view, on the offscreen
+// notes, counted from when the page is in place. The panel is the real window with the real view, on the offscreen
 // platform.
 
 #include "Cuewell/updater/views/UpdateNotch.h"
@@ -35,10 +35,10 @@ protected:
     void pointInside() { pointer = notch.black().center(); }
     void pointAway() { pointer = QPointF(notch.black().left() - 40, 300); }
     Page::Kind shownKind() const { return notch.model()->page()->kind; }
-    // Whether the new panel drew its first frame, from which its back page
-    // is held.
-    bool drawn() {
-        return testsupport::runUntil([&] { return notch.onScreen(); }, 20s);
+    // Whether the shown page is in place (the panel drawn, its outline grown
+    // to the page), from which the back page is held.
+    bool inPlace() {
+        return testsupport::runUntil([&] { return notch.onScreen() && notch.fitted(); }, 20s);
     }
 
     testsupport::FakeClock clock;
@@ -135,13 +135,13 @@ TEST_F(UpdateNotchController, OverlappingClosesRemoveThePanelOnce) {
 
 TEST_F(UpdateNotchController, TheBackPageHandsOnToTheNotesOrCloses) {
     const QList<ReleaseNotes> notes{{"1.4", {"Faster answers"}}};
-    // Without notes it closes 2.2 s after the panel's first frame: a panel
-    // that has not drawn yet keeps the page.
+    // Without notes it closes 2.2 s after the page is in place: a panel that
+    // has not drawn yet keeps the page.
     notch.back({});
     clock.advance(5s);
     EXPECT_EQ(shownKind(), Page::Kind::back);
     EXPECT_TRUE(notch.model()->open());
-    ASSERT_TRUE(drawn());
+    ASSERT_TRUE(inPlace());
     clock.advance(2199ms);
     EXPECT_TRUE(notch.model()->open());
     clock.advance(1ms);
@@ -152,8 +152,9 @@ TEST_F(UpdateNotchController, TheBackPageHandsOnToTheNotesOrCloses) {
     // With notes the notes page follows, held 14 s.
     pointAway();
     notch.back(notes);
-    ASSERT_TRUE(drawn());
-    clock.advance(2260ms);
+    clock.advance(60ms);
+    ASSERT_TRUE(inPlace());
+    clock.advance(2200ms);
     EXPECT_EQ(notch.model()->page(), Page::whatsNew(notes));
     clock.advance(13750ms);
     EXPECT_TRUE(notch.model()->open());
@@ -164,8 +165,9 @@ TEST_F(UpdateNotchController, TheBackPageHandsOnToTheNotesOrCloses) {
     // A full-screen window in front: it closes after the back page.
     fullScreen = true;
     notch.back(notes);
-    ASSERT_TRUE(drawn());
-    clock.advance(2260ms);
+    clock.advance(60ms);
+    ASSERT_TRUE(inPlace());
+    clock.advance(2200ms);
     EXPECT_FALSE(notch.model()->open());
     EXPECT_EQ(shownKind(), Page::Kind::back);
     clock.advance(420ms);
@@ -174,12 +176,33 @@ TEST_F(UpdateNotchController, TheBackPageHandsOnToTheNotesOrCloses) {
     // A page shown during the back page cancels the notes.
     fullScreen = false;
     notch.back(notes);
-    ASSERT_TRUE(drawn());
     clock.advance(1s);
     notch.show(ready);
     clock.advance(10s);
     EXPECT_EQ(notch.model()->page(), ready);
     EXPECT_TRUE(notch.model()->open());
+}
+
+// A page that changes in a shown panel is in place once the outline, as the
+// view lays it out, has reached the page's shape; the task that waits for
+// it returns then, and at once when no panel shows.
+TEST_F(UpdateNotchController, AChangedPageIsFittedOnceTheOutlineHasReachedItsShape) {
+    notch.show(ready);
+    clock.advance(60ms);
+    ASSERT_TRUE(testsupport::runUntil([&] { return notch.onScreen() && notch.fitted(); }, 20s));
+    const QSizeF readyShape = notch.model()->shape();
+    notch.show(Page::installing("1.4"));
+    ASSERT_NE(notch.model()->shape(), readyShape);
+    EXPECT_FALSE(notch.fitted());
+    QCoro::Task<> settling = notch.settled();
+    EXPECT_FALSE(settling.isReady());
+    ASSERT_TRUE(testsupport::runUntil([&] { return settling.isReady(); }, 20s));
+    EXPECT_TRUE(notch.fitted());
+    QCoro::Task<> closed = notch.close();
+    clock.advance(420ms);
+    EXPECT_FALSE(notch.showing());
+    EXPECT_TRUE(notch.fitted());
+    EXPECT_TRUE(notch.settled().isReady());
 }
 
 TEST_F(UpdateNotchController, TheIslandPanelStandsFivePointsBelowTheTopEdge) {
