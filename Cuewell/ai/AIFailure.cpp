@@ -8,6 +8,8 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // The sentence as a whole, with its full stop.
 QString withFullStop(QString text) {

@@ -11,6 +11,8 @@
 // copy in a named local while it waits.
 template <typename T>
 class Completion {
+    struct State;
+
 public:
     Completion() : state_(std::make_shared<State>()) {}
 
@@ -27,7 +29,7 @@ public:
     }
 
     struct Awaiter {
-        typename Completion::State* state;
+        State* state;
         bool await_ready() const noexcept { return state->value.has_value(); }
         void await_suspend(std::coroutine_handle<> handle) noexcept { state->handle = handle; }
         T await_resume() const { return *state->value; }

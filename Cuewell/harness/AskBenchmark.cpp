@@ -220,7 +220,8 @@ QCoro::Task<askrecords::Result> askAll(PrompterAI& backEnd, askrecords::Result r
         for (qsizetype position = 0; position < questions.size(); ++position) {
             const Q& question = questions.at(position);
             const QList<CallLibrary::Passage> chosen = co_await passages.choose(question.text, position);
-            result.answers.append(co_await askOne(backEnd, question, chosen, mode, ++turn));
+            ++turn;
+            result.answers.append(co_await askOne(backEnd, question, chosen, mode, turn));
         }
     }
     co_return result;

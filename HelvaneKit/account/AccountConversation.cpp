@@ -241,7 +241,7 @@ QCoro::Task<AccountSession::EnvelopeHandling> AccountSession::take(RelayEnvelope
 void AccountSession::startAcknowledgement(QString envelopeId) {
     ++acknowledgementsRunning_;
     [](AccountSession* session, QString id) -> QCoro::Task<> {
-        co_await session->ack(std::move(id));
+        static_cast<void>(co_await session->ack(std::move(id)));
         --session->acknowledgementsRunning_;
     }(this, std::move(envelopeId));
 }

@@ -274,7 +274,7 @@ QCoro::Task<AccountResult<std::vector<DirectMessage>>> AccountSession::pollDirec
             continue;
         }
         if (linkState_.seen.contains(envelope.envelopeId)) {
-            co_await ack(envelope.envelopeId);
+            static_cast<void>(co_await ack(envelope.envelopeId));
             continue;
         }
         DirectTaking taken = co_await takeDirect(envelope);
@@ -282,7 +282,7 @@ QCoro::Task<AccountResult<std::vector<DirectMessage>>> AccountSession::pollDirec
             opened.push_back(std::move(*taken.message));
         }
         if (taken.handled) {
-            co_await ack(envelope.envelopeId);
+            static_cast<void>(co_await ack(envelope.envelopeId));
         }
     }
     co_return opened;

@@ -190,7 +190,9 @@ public:
     // The answer in an envelope for this device from a trusted runner of
     // the account, or none (nothing is thrown or logged).
     QCoro::Task<std::optional<Reply>> open(RelayEnvelope envelope);
-    // Tells the server the envelope was dealt with.
+    // Tells the server the envelope was dealt with. The session's own
+    // acknowledgements leave a failure be: the server keeps the envelope and
+    // hands it over again at the next fetch, which acknowledges it again.
     QCoro::Task<AccountResult<AnyJsonReply>> ack(QString envelopeId);
     // The relay channel: the runners' answers as the server pushes them.
     // Fails only as getting the device token fails; every later problem

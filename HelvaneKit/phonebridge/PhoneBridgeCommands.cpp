@@ -5,6 +5,7 @@
 #include "HelvaneKit/phonebridge/PhoneBridgeState.h"
 #include "HelvaneKit/phonebridge/PhoneCommandPolicy.h"
 #include "HelvaneKit/phonebridge/PhoneCommandProcess.h"
+#include "HelvaneKit/phonebridge/PhoneReply.h"
 #include "Platform/places/Places.h"
 #include "Platform/process/BackgroundTimer.h"
 
@@ -52,7 +53,7 @@ QCoro::Task<> PhoneBridgeCore::refuse(const CommandRun& run, const LinkedDevice&
         hooks_.log->append(
             {run.id, at, withoutControlCharacters(phone.name), run.folder, run.command, std::nullopt, reason});
     }
-    co_await session_.sendDirect(onlyMessage(run.id, reason), phone.id, refusalLifetime);
+    co_await replyToPhone(session_, onlyMessage(run.id, reason), phone.id, refusalLifetime);
 }
 
 QCoro::Task<> PhoneBridgeCore::command(CommandRun run, LinkedDevice phone) {
@@ -173,7 +174,7 @@ QCoro::Task<> PhoneBridgeCore::execute(const CommandTask& task) {
                 {task.run.id, task.clock->now(), device, task.folder, task.run.command, std::nullopt, failure});
         }
         if (task.session) {
-            co_await task.session->sendDirect(onlyMessage(task.run.id, failure), task.phone.id, refusalLifetime);
+            co_await replyToPhone(*task.session, onlyMessage(task.run.id, failure), task.phone.id, refusalLifetime);
         }
         co_return;
     }
@@ -197,7 +198,7 @@ QCoro::Task<> PhoneBridgeCore::execute(const CommandTask& task) {
     bool stopped = false;
     const auto send = [&](CommandOutput out) -> QCoro::Task<> {
         if (task.session) {
-            co_await task.session->sendDirect(std::move(out), task.phone.id, outputLifetime);
+            co_await replyToPhone(*task.session, std::move(out), task.phone.id, outputLifetime);
         }
     };
     const auto sendChunk = [&](const CommandOutputBuffer::Chunk& chunk) {

@@ -1,6 +1,7 @@
 #include "HelvaneKit/link/PrompterAnswerChunk.h"
 #include "HelvaneKit/phonebridge/PhoneBridgeCore.h"
 #include "HelvaneKit/phonebridge/PhoneBridgeState.h"
+#include "HelvaneKit/phonebridge/PhoneReply.h"
 #include "HelvaneKit/text/Graphemes.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ QCoro::Task<> PhoneBridgeCore::streamAnswer(QPointer<AccountSession> session, Ho
     const TaskCount counted(tasks);
     const auto send = [&](PrompterAnswerChunk chunk) -> QCoro::Task<> {
         if (session) {
-            co_await session->sendDirect(std::move(chunk), phone.id, answerLifetime);
+            co_await replyToPhone(*session, std::move(chunk), phone.id, answerLifetime);
         }
     };
     const QString question = ask.question.trimmed();
@@ -138,7 +139,7 @@ QCoro::Task<> PhoneBridgeCore::mirrorStart(PrompterMirrorStart start, LinkedDevi
     PrompterMirrorState frame = mirrorLast_.value_or(PrompterMirrorState{});
     frame.seq = ++mirrorSeq_;
     frame.sentAt = clock_.now();
-    co_await session_.sendDirect(frame, phone.id, frameLifetime);
+    co_await replyToPhone(session_, frame, phone.id, frameLifetime);
 }
 
 void PhoneBridgeCore::mirrorStop(const LinkedDevice& phone) {

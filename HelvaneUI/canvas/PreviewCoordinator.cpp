@@ -110,7 +110,7 @@ QString PreviewCoordinator::probeLine(const QString& tag, const QUrl& address, c
 
 void PreviewCoordinator::attach(platform::PreviewView* view) {
     web_ = view;
-    view->decide = [this](const platform::PageNavigation& navigation) {
+    view->decide = [](const platform::PageNavigation& navigation) {
         const Navigation verdict = navigationVerdict(navigation);
         if (verdict == Navigation::openOutside) {
             platform::Workspace::open(navigation.address);

@@ -358,11 +358,18 @@ void ProjectPageModel::refresh() {
     }
     const QVariantMap texts{{u"customNote"_s, projectstexts::customPageNote()},
                             {u"reading"_s, projectstexts::readingProject()}};
-    const bool changed = storePageValue(header_, header) | storePageValue(folderLink_, folderLink) |
-                         storePageValue(hasInvite_, hasInvite) | storePageValue(chips_, chips) |
-                         storePageValue(body_, body) | storePageValue(texts_, texts) | storePageValue(people_, people) |
-                         storePageValue(shows_, shows) | storePageValue(standardBlocks_, standardBlocks) |
-                         storePageValue(blockLooks_, blockLooks) | storePageValue(customPage_, customPage);
+    // Every value is stored, whichever of them changed.
+    bool changed = storePageValue(header_, header);
+    changed |= storePageValue(folderLink_, folderLink);
+    changed |= storePageValue(hasInvite_, hasInvite);
+    changed |= storePageValue(chips_, chips);
+    changed |= storePageValue(body_, body);
+    changed |= storePageValue(texts_, texts);
+    changed |= storePageValue(people_, people);
+    changed |= storePageValue(shows_, shows);
+    changed |= storePageValue(standardBlocks_, standardBlocks);
+    changed |= storePageValue(blockLooks_, blockLooks);
+    changed |= storePageValue(customPage_, customPage);
     // While the canvas shows, the context is made anew with every change of
     // the detail or the actions, which cannot be compared, and the sections
     // in the canvas follow.

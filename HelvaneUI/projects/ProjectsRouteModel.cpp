@@ -215,7 +215,9 @@ QVariantMap ProjectsRouteModel::contextOf() const {
 }
 
 void ProjectsRouteModel::refresh() {
-    if (storeRouteValue(page_, page()) | storeRouteValue(pageKey_, pageKey())) {
+    // Both are stored, whichever of them changed.
+    const bool pageStored = storeRouteValue(page_, page());
+    if (storeRouteValue(pageKey_, pageKey()) || pageStored) {
         emit pageChanged();
     }
     if (storeRouteValue(list_, listOf())) {
@@ -233,7 +235,8 @@ void ProjectsRouteModel::refresh() {
         }
         stillRows.append(QVariantMap{{u"cards"_s, rowCards}, {u"fillers"_s, row.fillers}});
     }
-    if (storeRouteValue(cards_, std::move(cards)) | storeRouteValue(stillRows_, std::move(stillRows))) {
+    const bool cardsStored = storeRouteValue(cards_, std::move(cards));
+    if (storeRouteValue(stillRows_, std::move(stillRows)) || cardsStored) {
         emit cardsChanged();
     }
     if (storeRouteValue(review_, reviewOf())) {
