@@ -167,7 +167,15 @@ QCoro::Task<> ACPPrompterAI::sending(int turn, QString session, QString text, QS
 }
 
 bool ACPPrompterAI::busy() const {
-    return active_.has_value() || (waiting_.has_value() && running());
+    return RPCPrompterAI::busy() || (waiting_.has_value() && running());
+}
+
+void ACPPrompterAI::dropTurns() {
+    prompts_.clear();
+    ending_.reset();
+    endingLimit_.cancel();
+    waiting_.reset();
+    RPCPrompterAI::dropTurns();
 }
 
 void ACPPrompterAI::prompt(const QString& session, const Turn& turn) {
@@ -200,8 +208,6 @@ void ACPPrompterAI::cancelOverdue(qint64 id) {
     }
     // Its words can no longer be told from those of any later prompt: the
     // agent is ended, and the waiting turn goes with it.
-    ending_.reset();
-    waiting_.reset();
     lost(cancelIgnoredText());
 }
 

@@ -55,6 +55,7 @@ private:
     QCoro::Task<platform::Outcome<AIFailure>> starting(QString rules, QString home) override;
     QCoro::Task<> sending(int turn, QString session, QString text, QStringList images) override;
     void received(const QByteArray& line) override;
+    void dropTurns() override;
     void promptReplied(const QJsonObject& reply);
     void handle(const QJsonObject& message);
     void refuseTool(const QJsonObject& call);

@@ -11,8 +11,6 @@
 #include <QJsonDocument>
 #include <QUuid>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -71,7 +69,7 @@ ClaudePrompterAI::~ClaudePrompterAI() {
 }
 
 bool ClaudePrompterAI::busy() const {
-    return !queued_.isEmpty() || !waiting_.isEmpty() || lostTurns_ > 0;
+    return !queued_.isEmpty() || !waiting_.isEmpty() || loss_.owes();
 }
 
 QStringList ClaudePrompterAI::arguments(const QString& model, const std::optional<QString>& effort,
@@ -205,12 +203,9 @@ void ClaudePrompterAI::send(int turn, const QString& text, const QStringList& im
     if (stopped_) {
         return;
     }
-    if (lostText_) {
-        // Nobody is left to answer: the turn ends with the loss, through the
-        // callbacks as any other once this call has returned.
-        ++lostTurns_;
-        QMetaObject::invokeMethod(
-            this, [this] { endLostTurns(); }, Qt::QueuedConnection);
+    if (loss_.lost()) {
+        // Nobody is left to answer: the turn ends with the loss.
+        loss_.refuse();
         return;
     }
     if (!queued_.isEmpty() && !interruptRequest_) {
@@ -244,6 +239,13 @@ void ClaudePrompterAI::interrupt() {
         {QStringLiteral("request_id"), request},
         {QStringLiteral("request"), QJsonObject{{QStringLiteral("subtype"), QStringLiteral("interrupt")}}},
     });
+    // An agent that no longer reads its input would hold the turns behind
+    // the interrupt for good: it is ended, and they end with it.
+    interruptWait_ = platform::Clock::shared().after(interruptLimit, this, [this, request] {
+        if (interruptRequest_ == request) {
+            lost(interruptUnconfirmedText(), interruptUnconfirmedText());
+        }
+    });
 }
 
 void ClaudePrompterAI::acknowledged(const QJsonObject& response) {
@@ -251,6 +253,7 @@ void ClaudePrompterAI::acknowledged(const QJsonObject& response) {
     // turn to end.
     if (interruptRequest_ && response.value(QStringLiteral("request_id")).toString() == *interruptRequest_) {
         interruptRequest_.reset();
+        interruptWait_.cancel();
         writeWaiting();
     }
 }
@@ -360,29 +363,25 @@ void ClaudePrompterAI::finished(const QJsonObject& object) {
 }
 
 void ClaudePrompterAI::ended(int status) {
-    lost(stoppedText(status), stoppedText(status) + QStringLiteral(". Is Claude Code signed in?"));
+    lost(AgentLoss::stoppedText(QStringLiteral("Claude Code"), status),
+         stoppedText(status) + QStringLiteral(". Is Claude Code signed in?"));
 }
 
 void ClaudePrompterAI::lost(const QString& text, const QString& whileStarting) {
     if (!proc_) {
         return;
     }
-    // The process object is released later: this call comes from it.
+    // The process object is released later: this call may come from it.
+    // Released, it ends a child that still runs.
     proc_.release()->deleteLater();
-    lostText_ = text;
-    // The turn an unconfirmed interrupt ends was given up for a newer one
-    // and ends in silence, as its result would have; every other turn the
-    // agent held or that waited for it ends with the loss.
-    qsizetype owed = waiting_.size();
-    for (const int turn : std::as_const(queued_)) {
-        if (turn != interruptedTurn_) {
-            ++owed;
-        }
-    }
+    loss_.happened(text);
+    // Every turn the agent held or that waited for it ends with the loss;
+    // the one an unconfirmed interrupt ends was given up for a newer one.
     queued_.clear();
     waiting_.clear();
     interruptRequest_.reset();
     interruptedTurn_.reset();
+    interruptWait_.cancel();
     text_.clear();
     if (ready_) {
         // Only the warm-up was out; the failed start may destroy this
@@ -390,20 +389,12 @@ void ClaudePrompterAI::lost(const QString& text, const QString& whileStarting) {
         std::exchange(ready_, std::nullopt)->complete(AIFailure(PrompterAIError::failed(whileStarting)));
         return;
     }
-    lostTurns_ += std::max<qsizetype>(owed, 1);
-    endLostTurns();
+    loss_.tell();
 }
 
-void ClaudePrompterAI::endLostTurns() {
-    const std::weak_ptr<bool> alive = life_;
-    const QString text = lostText_.value_or(QString());
-    // A callback may stop or destroy the back-end: nothing is told after.
-    while (!alive.expired() && !stopped_ && lostTurns_ > 0) {
-        --lostTurns_;
-        if (const FailHandler handler = onFail) {
-            handler(text);
-        }
-    }
+QString ClaudePrompterAI::interruptUnconfirmedText() {
+    return QStringLiteral("Claude Code didn't respond when asked to stop the answer before, so Tavro ended it. Try "
+                          "again to start it anew.");
 }
 
 void ClaudePrompterAI::stop() {
@@ -414,7 +405,8 @@ void ClaudePrompterAI::stop() {
     waiting_.clear();
     interruptRequest_.reset();
     interruptedTurn_.reset();
-    lostTurns_ = 0;
+    interruptWait_.cancel();
+    loss_.forget();
     text_.clear();
     if (ready_) {
         std::exchange(ready_, std::nullopt)->complete(AIFailure(Cancelled{}));

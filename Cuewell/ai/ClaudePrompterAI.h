@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Cuewell/ai/AgentLoss.h"
 #include "Cuewell/ai/AgentProcess.h"
 #include "Cuewell/ai/AgentSandbox.h"
 #include "Cuewell/ai/Completion.h"
 #include "Cuewell/ai/PrompterAI.h"
+#include "Platform/clock/Clock.h"
 
 #include <QJsonArray>
 #include <QList>
@@ -22,6 +24,13 @@ class ClaudePrompterAI final : public PrompterAI {
     Q_OBJECT
 public:
     static constexpr std::chrono::seconds warmUpLimit{25};
+    // How long an interrupt may wait for its confirmation before Claude Code
+    // is taken for stuck and ended. A Claude Code that reads its input
+    // confirms a control request the moment it reads it, also while it
+    // streams, well within a second on a loaded machine; the question behind
+    // the interrupt waits for it, and the call's rescue has begun by then,
+    // so waiting longer buys nothing.
+    static constexpr std::chrono::seconds interruptLimit{5};
 
     explicit ClaudePrompterAI(QString model, std::optional<QString> effort = std::nullopt, QObject* parent = nullptr);
     ~ClaudePrompterAI() override;
@@ -43,20 +52,23 @@ public:
     // all but those that touch nothing outside the conversation.
     static QStringList refusedTools(const QJsonArray& reported);
 
+    // The sentence for a Claude Code ended because it never confirmed an
+    // interrupt.
+    static QString interruptUnconfirmedText();
+
 private:
     QCoro::Task<platform::Outcome<AIFailure>> starting(QString rules, QString home);
     platform::Result<QString, AIFailure> writeRules(const QString& rules, const QString& home);
     void removeRules();
     void received(const QByteArray& line);
     void ended(int status);
-    // The agent is gone: a start that waits fails with `whileStarting`;
-    // otherwise every turn it held or that waited for it ends with `text`,
-    // and the user hears `text` once also when it held none.
+    // The agent is gone, or is ended: a start that waits fails with
+    // `whileStarting`; otherwise every turn it held or that waited for it
+    // ends, and the user hears `text` once, also when it held none.
     void lost(const QString& text, const QString& whileStarting);
-    // Ends the turns the lost agent still owes, one `onFail` each.
-    void endLostTurns();
     // Asks the agent to end the turn it answers; the turns sent meanwhile
-    // wait until it has confirmed and that turn has ended.
+    // wait until it has confirmed and that turn has ended, interruptLimit
+    // at most.
     void interrupt();
     void acknowledged(const QJsonObject& response);
     void finished(const QJsonObject& result);
@@ -79,10 +91,8 @@ private:
     // The interrupt not yet confirmed by the agent, and the turn it ends.
     std::optional<QString> interruptRequest_;
     std::optional<int> interruptedTurn_;
-    // Once the agent is gone: what it was lost to, and how many turns are
-    // still to be ended with it (also those sent after the loss).
-    std::optional<QString> lostText_;
-    qsizetype lostTurns_ = 0;
+    platform::ScheduledWork interruptWait_;
+    AgentLoss loss_{*this};
     // What the agent streamed of the first turn so far.
     QString text_;
     std::optional<Completion<platform::Outcome<AIFailure>>> ready_;

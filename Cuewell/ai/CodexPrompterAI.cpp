@@ -133,7 +133,8 @@ QCoro::Task<platform::Outcome<AIFailure>> CodexPrompterAI::starting(QString rule
     turnID_ = turnIdOf(warmStarted.value());
 
     // Running out of patience is no failure: the warm-up only saves time.
-    for (int look = 0; look < warmUpLooks && warming_; ++look) {
+    // An agent lost meanwhile ends the start.
+    for (int look = 0; look < warmUpLooks && warming_ && running(); ++look) {
         co_await platform::Clock::shared().sleep(warmUpLookEvery);
         if (alive.expired()) {
             co_return AIFailure(Cancelled{});
@@ -160,8 +161,9 @@ QCoro::Task<> CodexPrompterAI::sending(int turn, QString thread, QString text, Q
             co_return;
         }
     }
-    // A back-end stopped meanwhile takes no new turn.
-    if (stopped_) {
+    // A back-end stopped meanwhile takes no new turn; an agent lost
+    // meanwhile ended this turn with the rest.
+    if (stopped_ || !running()) {
         co_return;
     }
     active_ = turn;
@@ -181,13 +183,20 @@ QCoro::Task<> CodexPrompterAI::sending(int turn, QString thread, QString text, Q
     if (active_ == turn) {
         active_.reset();
     }
-    // Stopping ends the waiting request too, and stopping never reports.
-    if (started.error().cancelled() || stopped_) {
+    // Stopping ends the waiting request too, and stopping never reports;
+    // the agent's loss is told once for every turn it owed.
+    if (started.error().cancelled() || stopped_ || !running()) {
         co_return;
     }
     if (onFail) {
         onFail(QStringLiteral("Codex: ") + describe(agentreplies::failureOf(started.error())));
     }
+}
+
+void CodexPrompterAI::dropTurns() {
+    turnID_.reset();
+    turns_.clear();
+    RPCPrompterAI::dropTurns();
 }
 
 void CodexPrompterAI::received(const QByteArray& line) {

@@ -35,6 +35,7 @@ private:
     QCoro::Task<platform::Outcome<AIFailure>> starting(QString rules, QString home) override;
     QCoro::Task<> sending(int turn, QString thread, QString text, QStringList images) override;
     void received(const QByteArray& line) override;
+    void dropTurns() override;
     void handle(const QJsonObject& message);
     void refuse(const QJsonObject& request);
     void refuseTool(const QJsonObject& params);

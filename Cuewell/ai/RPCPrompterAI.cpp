@@ -10,21 +10,38 @@ RPCPrompterAI::~RPCPrompterAI() {
 }
 
 bool RPCPrompterAI::busy() const {
-    return active_.has_value();
+    return active_.has_value() || loss_.owes();
 }
 
 QCoro::Task<platform::Outcome<AIFailure>> RPCPrompterAI::start(QString rules, QString home) {
     const std::weak_ptr<bool> alive = life_;
     platform::Outcome<AIFailure> outcome = co_await starting(std::move(rules), std::move(home));
+    if (alive.expired()) {
+        co_return outcome;
+    }
+    // An agent lost after the start's last reply (while Codex's warm-up is
+    // looked for) fails the start all the same.
+    if (outcome.ok() && loss_.lost() && !stopped_) {
+        outcome = AIFailure(PrompterAIError::failed(loss_.text()));
+    }
     // A start that failed leaves nothing running behind it.
-    if (!outcome.ok() && !alive.expired()) {
+    if (!outcome.ok()) {
         proc_.reset();
     }
+    started_ = outcome.ok();
     co_return outcome;
 }
 
 void RPCPrompterAI::send(int turn, const QString& text, const QStringList& images) {
-    if (!conversation_ || stopped_) {
+    if (stopped_) {
+        return;
+    }
+    if (loss_.lost()) {
+        // Nobody is left to answer: the turn ends with the loss.
+        loss_.refuse();
+        return;
+    }
+    if (!conversation_) {
         return;
     }
     sending(turn, *conversation_, text, images);
@@ -57,26 +74,38 @@ void RPCPrompterAI::write(const QJsonObject& message) {
 }
 
 void RPCPrompterAI::ended(int status) {
-    lost(channel_.exitText(status));
+    // A start that fails says so in its own words.
+    lost(started_ ? AgentLoss::stoppedText(channel_.agentName(), status) : channel_.exitText(status));
+}
+
+void RPCPrompterAI::dropTurns() {
+    active_.reset();
+    text_.clear();
 }
 
 void RPCPrompterAI::lost(const QString& text) {
     if (!proc_) {
         return;
     }
-    // The process object is released later: this call comes from it.
+    const std::weak_ptr<bool> alive = life_;
+    // The process object is released later: this call may come from it.
+    // Released, it ends a child that still runs.
     proc_.release()->deleteLater();
-    // The conversation's end is told first; callers still waiting hear of
-    // it after that.
-    if (conversation_ && onFail) {
-        onFail(text);
-    }
+    loss_.happened(text);
+    dropTurns();
+    // Callers still waiting end first (a turn's end among them says
+    // nothing of its own); they may end a start, whose caller may destroy
+    // this back-end.
     channel_.lost(text);
+    if (!alive.expired() && started_) {
+        loss_.tell();
+    }
 }
 
 void RPCPrompterAI::stop() {
     stopped_ = true;
     proc_.reset();
     channel_.cancel();
-    active_.reset();
+    dropTurns();
+    loss_.forget();
 }

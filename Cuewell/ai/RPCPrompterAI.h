@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cuewell/ai/AgentChannel.h"
+#include "Cuewell/ai/AgentLoss.h"
 #include "Cuewell/ai/AgentProcess.h"
 #include "Cuewell/ai/AgentSandbox.h"
 #include "Cuewell/ai/PrompterAI.h"
@@ -12,7 +13,10 @@
 // the child process and its request channel, the conversation the agent
 // opened, the turn being answered with its text so far, and the ending of
 // it all. A subclass opens the conversation in starting(), sends a turn in
-// sending() and reads the agent's lines in received().
+// sending(), reads the agent's lines in received() and forgets the turns
+// of its own in dropTurns(). Once the agent is gone after the start, every
+// turn it owed ends and the user hears the loss once; a turn sent later
+// ends with the same words (AgentLoss).
 class RPCPrompterAI : public PrompterAI {
 public:
     ~RPCPrompterAI() override;
@@ -29,6 +33,9 @@ protected:
     // Sends a turn in the conversation the agent opened.
     virtual QCoro::Task<> sending(int turn, QString conversation, QString text, QStringList images) = 0;
     virtual void received(const QByteArray& line) = 0;
+    // Forgets every turn answered, sent or waiting: the agent is gone or
+    // the back-end stopped. Overrides forget their own and call this.
+    virtual void dropTurns();
 
     // Starts the agent in its sandbox, in home; its lines reach received().
     platform::Outcome<AIFailure> launch(AgentSandbox::Agent agent, const QString& executable,
@@ -36,8 +43,9 @@ protected:
     void write(const QJsonObject& message);
     // The agent runs: launched, and neither lost nor stopped.
     bool running() const { return proc_ != nullptr; }
-    // The agent is gone, or is ended for a reason of the protocol's: the
-    // open conversation hears it first, then every caller still waiting.
+    // The agent is gone, or is ended for a reason of the protocol's: every
+    // turn is dropped, every caller still waiting fails with `text`, and
+    // once the start is over the user hears it once.
     void lost(const QString& text);
 
     AgentChannel channel_;
@@ -54,4 +62,7 @@ private:
 
     std::unique_ptr<AgentSandbox> sandbox_;
     std::unique_ptr<AgentProcess> proc_;
+    AgentLoss loss_{*this};
+    // The start succeeded: a loss from then on is the user's to hear.
+    bool started_ = false;
 };

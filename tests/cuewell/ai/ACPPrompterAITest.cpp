@@ -1,4 +1,5 @@
 #include "Cuewell/ai/ACPPrompterAI.h"
+#include "Cuewell/ai/AgentLoss.h"
 #include "FakeAgents.h"
 #include "Platform/defaults/Defaults.h"
 #include "support/EventLoop.h"
@@ -324,7 +325,8 @@ TEST_F(ACPAgent, AnAgentThatEndsIsReportedOnceAndStopIsSilent) {
     ai.send(1, "exit:0", {});
     ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }));
     testsupport::drainEvents();
-    EXPECT_EQ(calls.fails, QStringList{"Gemini stopped (0)"});
+    EXPECT_EQ(calls.fails, QStringList{"Gemini stopped unexpectedly (exit status 0). Try again to start it anew."});
+    EXPECT_FALSE(ai.busy());
 
     FakeAgents own;
     own.install("acp-agent", "agy");
@@ -344,6 +346,35 @@ TEST_F(ACPAgent, AnAgentThatEndsIsReportedOnceAndStopIsSilent) {
     EXPECT_TRUE(agenttests::allAgentsGone(own));
     testsupport::drainEvents();
     EXPECT_TRUE(seen.fails.isEmpty());
+}
+
+// The agent killed or ending while it answers, also while a newer question
+// waits for the cancelled prompt to end: every turn it owed ends, the user
+// reads the loss once, and a question sent later ends with the same words
+// once its send has returned.
+TEST_F(ACPAgent, AnAgentGoneMidTurnEndsEveryTurnItOwed) {
+    const agenttests::MidTurnLoss cases[] = {
+        {"hold", false, 137},
+        {"holdquiet", true, 137},
+        {"chunk:partial;exit:0", false, 0},
+    };
+    const agenttests::LostAgent lost{
+        .name = "Gemini",
+        .process = "acp-agent",
+        .newer = "say:never",
+        .waitedOn = "session/cancel",
+        .prompted = "session/prompt",
+        .quiet = ACPPrompterAI::cancelLimit,
+    };
+    for (const agenttests::MidTurnLoss& c : cases) {
+        SCOPED_TRACE(c.turn);
+        FakeAgents own;
+        own.install("acp-agent", "agy");
+        ACPPrompterAI agent;
+        Calls seen;
+        agenttests::startReady(agent, seen, own);
+        agenttests::expectMidTurnLossEnds(agent, seen, own, c, lost, clock);
+    }
 }
 
 TEST(ACPAgentAlone, SendBeforeASessionDoesNothingAndModelsArePreferredByRule) {

@@ -1,4 +1,5 @@
 #include "Cuewell/ai/ClaudePrompterAI.h"
+#include "Cuewell/ai/AgentLoss.h"
 #include "FakeAgents.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
@@ -9,8 +10,6 @@
 #include <QJsonArray>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,6 +27,10 @@ QJsonArray contentOf(const QJsonObject& turn) {
 }
 QString textOf(const QJsonObject& turn) {
     return contentOf(turn).at(0).toObject().value("text").toString();
+}
+// What the user reads once Claude Code ended with that status.
+QString stopped(int status) {
+    return AgentLoss::stoppedText("Claude Code", status);
 }
 
 class ClaudeAgent : public testing::Test {
@@ -309,12 +312,12 @@ TEST_F(ClaudeAgent, AnAgentThatEndsAfterStartIsReported) {
     startReady();
     ai.send(1, "exit:1", {});
     ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }));
-    EXPECT_EQ(calls.fails, QStringList{"Claude stopped (1)"});
+    EXPECT_EQ(calls.fails, QStringList{stopped(1)});
     EXPECT_FALSE(ai.busy());
     ai.send(2, "say:nobody hears", {});  // nothing to write to: ends with the loss
     testsupport::drainEvents();
     EXPECT_TRUE(calls.dones.isEmpty());
-    EXPECT_EQ(calls.fails, (QStringList{"Claude stopped (1)", "Claude stopped (1)"}));
+    EXPECT_EQ(calls.fails, (QStringList{stopped(1), stopped(1)}));
 }
 
 // Claude Code killed while it streams an answer: the turn ends with the
@@ -323,14 +326,13 @@ TEST_F(ClaudeAgent, AnAgentKilledMidTurnEndsTheTurn) {
     startReady();
     ai.send(1, "hold", {});
     ASSERT_TRUE(runUntil([&] { return !calls.texts.isEmpty(); }));
-    const QList<pid_t> agent = testsupport::processesWorkingIn(fakes.home(), "claude");
-    ASSERT_EQ(agent.size(), 1);
-    ASSERT_EQ(::kill(agent.first(), SIGKILL), 0);
+    ASSERT_TRUE(agenttests::killAgent(fakes, "claude"));
 
     ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }));
     testsupport::drainEvents();
     // The sandbox reports a child ended by a signal as 128 and its number.
-    EXPECT_EQ(calls.fails, QStringList{"Claude stopped (137)"});
+    EXPECT_EQ(calls.fails,
+              QStringList{"Claude Code stopped unexpectedly (exit status 137). Try again to start it anew."});
     EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{1, "partial"}}));
     EXPECT_TRUE(calls.dones.isEmpty());
     EXPECT_FALSE(ai.busy());
@@ -339,8 +341,8 @@ TEST_F(ClaudeAgent, AnAgentKilledMidTurnEndsTheTurn) {
 
 // The running turn is interrupted for newer ones, and Claude Code is gone
 // before it confirmed the interrupt: the turns that waited for the
-// confirmation end with the loss, once each; the interrupted one in
-// silence, as its own result would have.
+// confirmation end with the loss, which the user reads once; the
+// interrupted one in silence, as its own result would have.
 TEST_F(ClaudeAgent, AnAgentGoneBeforeItConfirmedAnInterruptEndsTheWaitingTurns) {
     struct Case {
         const char* turn;
@@ -348,8 +350,8 @@ TEST_F(ClaudeAgent, AnAgentGoneBeforeItConfirmedAnInterruptEndsTheWaitingTurns) 
         QString expected;
     };
     const Case cases[] = {
-        {"gate;hold", true, "Claude stopped (137)"},
-        {"gate;exit:4", false, "Claude stopped (4)"},
+        {"gate;hold", true, stopped(137)},
+        {"gate;exit:4", false, stopped(4)},
     };
     for (const Case& c : cases) {
         FakeAgents own;
@@ -370,9 +372,7 @@ TEST_F(ClaudeAgent, AnAgentGoneBeforeItConfirmedAnInterruptEndsTheWaitingTurns) 
         testsupport::drainEvents();
         EXPECT_TRUE(claude.busy()) << c.turn;
         if (c.killed) {
-            const QList<pid_t> agent = testsupport::processesWorkingIn(own.home(), "claude");
-            ASSERT_EQ(agent.size(), 1) << c.turn;
-            ASSERT_EQ(::kill(agent.first(), SIGKILL), 0) << c.turn;
+            ASSERT_TRUE(agenttests::killAgent(own, "claude")) << c.turn;
         } else {
             const int opened = open(gate.constData(), O_WRONLY);
             ASSERT_GE(opened, 0) << c.turn;
@@ -380,14 +380,41 @@ TEST_F(ClaudeAgent, AnAgentGoneBeforeItConfirmedAnInterruptEndsTheWaitingTurns) 
             close(opened);
         }
 
-        ASSERT_TRUE(runUntil([&] { return seen.fails.size() == 2; })) << c.turn;
+        ASSERT_TRUE(runUntil([&] { return !seen.fails.isEmpty(); })) << c.turn;
         testsupport::drainEvents();
-        EXPECT_EQ(seen.fails, (QStringList{c.expected, c.expected})) << c.turn;
+        EXPECT_EQ(seen.fails, QStringList{c.expected}) << c.turn;
         EXPECT_TRUE(seen.dones.isEmpty()) << c.turn;
         EXPECT_FALSE(claude.busy()) << c.turn;
         EXPECT_EQ(own.received().size(), 2) << c.turn;
         EXPECT_TRUE(agenttests::allAgentsGone(own)) << c.turn;
     }
+}
+
+// Claude Code still runs and reads the interrupt but never confirms it: the
+// question behind it waits interruptLimit at most, then the agent is ended
+// and the user reads why once; the next question finds nothing waiting.
+TEST_F(ClaudeAgent, AnInterruptNeverConfirmedEndsTheAgentAtTheLimit) {
+    fakes.setEnv("FAKE_CLAUDE_CONTROL", "ignore");
+    startReady();
+    ai.send(1, "hold", {});
+    ASSERT_TRUE(runUntil([&] { return !calls.texts.isEmpty(); }));
+    ai.send(2, "say:second", {});
+    ai.send(3, "say:third", {});
+    ASSERT_TRUE(runUntil([&] { return fakes.received().size() == 3; }));
+    EXPECT_EQ(fakes.received().last().value("type"), "control_request");
+
+    clock.advance(ClaudePrompterAI::interruptLimit - 50ms);
+    testsupport::drainEvents();
+    EXPECT_TRUE(calls.fails.isEmpty());
+    EXPECT_TRUE(ai.busy());
+    clock.advance(50ms);
+    EXPECT_EQ(ClaudePrompterAI::interruptUnconfirmedText(),
+              "Claude Code didn't respond when asked to stop the answer before, so Tavro ended it. Try again to start "
+              "it anew.");
+    agenttests::expectLostOnce(ai, calls, fakes, ClaudePrompterAI::interruptUnconfirmedText());
+    EXPECT_EQ(fakes.received().size(), 3);  // the questions behind the interrupt never went out
+    agenttests::expectEndedByTheLoss(ai, calls, ClaudePrompterAI::interruptUnconfirmedText(), clock,
+                                     ClaudePrompterAI::interruptLimit);
 }
 
 // Claude Code exits between two turns: the session hears it once, and
@@ -398,14 +425,14 @@ TEST_F(ClaudeAgent, TurnsSentAfterTheAgentExitedEndWithItsLoss) {
     ai.send(1, "say:one;exit:5", {});
     ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }));
     EXPECT_EQ(calls.dones, (QList<std::pair<int, QString>>{{1, "one"}}));
-    EXPECT_EQ(calls.fails, QStringList{"Claude stopped (5)"});
+    EXPECT_EQ(calls.fails, QStringList{stopped(5)});
     EXPECT_FALSE(ai.busy());
 
     ai.send(2, "say:two", {});
     EXPECT_TRUE(ai.busy());
     EXPECT_EQ(calls.fails.size(), 1);
     ASSERT_TRUE(runUntil([&] { return !ai.busy(); }));
-    EXPECT_EQ(calls.fails, (QStringList{"Claude stopped (5)", "Claude stopped (5)"}));
+    EXPECT_EQ(calls.fails, (QStringList{stopped(5), stopped(5)}));
 
     // The first of two later turns stops the back-end: the second is not
     // told.

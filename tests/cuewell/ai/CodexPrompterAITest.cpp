@@ -1,4 +1,5 @@
 #include "Cuewell/ai/CodexPrompterAI.h"
+#include "Cuewell/ai/AgentLoss.h"
 #include "FakeAgents.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
@@ -21,10 +22,10 @@ protected:
 
     // Runs a start to its end, moving the fake clock along while it waits
     // for the warm-up; gives the virtual time it took.
-    std::chrono::milliseconds startWithClock(CodexPrompterAI& codex,
-                                             std::optional<platform::Outcome<AIFailure>>& outcome) {
+    std::chrono::milliseconds
+    startWithClock(CodexPrompterAI& codex, std::optional<platform::Outcome<AIFailure>>& outcome, const QString& home) {
         const auto before = clock.uptime();
-        agenttests::finishInto(codex.start("Be brief.", fakes.home()), outcome);
+        agenttests::finishInto(codex.start("Be brief.", home), outcome);
         EXPECT_TRUE(runUntil([&] {
             if (!outcome) {
                 clock.advance(100ms);
@@ -37,7 +38,7 @@ protected:
     void startReady() {
         calls.attach(ai);
         std::optional<platform::Outcome<AIFailure>> outcome;
-        startWithClock(ai, outcome);
+        startWithClock(ai, outcome, fakes.home());
         ASSERT_TRUE(outcome && outcome->ok()) << (outcome ? agenttests::failureText(*outcome).toStdString() : "");
     }
 
@@ -52,7 +53,7 @@ protected:
 TEST_F(CodexAgent, OpensAReadOnlyThreadAndWarmsItUpQuickly) {
     calls.attach(ai);
     std::optional<platform::Outcome<AIFailure>> outcome;
-    EXPECT_LT(startWithClock(ai, outcome), 15s);
+    EXPECT_LT(startWithClock(ai, outcome, fakes.home()), 15s);
     ASSERT_TRUE(outcome && outcome->ok());
     // No tool at all: no shell to read files with, no web, no pictures from
     // the disk, no patches, none of the user's MCP servers.
@@ -195,11 +196,71 @@ TEST_F(CodexAgent, FailedStartsSayWhyAndLeaveNoAgentRunning) {
     }
 }
 
-TEST_F(CodexAgent, AnAgentThatEndsFailsTheConversationAndTheWaitingTurn) {
+TEST_F(CodexAgent, AnAgentThatEndsFailsTheConversationAndTheWaitingTurnOnce) {
     startReady();
     ai.send(1, "noreply;exit:1", {});
-    ASSERT_TRUE(runUntil([&] { return calls.fails.size() == 2; }));
-    EXPECT_EQ(calls.fails, (QStringList{"Codex stopped (1)", "Codex: Codex stopped (1)"}));
+    ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }));
+    testsupport::drainEvents();
+    EXPECT_EQ(calls.fails, QStringList{"Codex stopped unexpectedly (exit status 1). Try again to start it anew."});
+    EXPECT_FALSE(ai.busy());
+}
+
+// Codex killed or ending while it answers, also while a newer question
+// waits for the interrupt of the running one: every turn it owed ends, the
+// user reads the loss once, and a question sent later ends with the same
+// words once its send has returned.
+TEST_F(CodexAgent, AnAgentGoneMidTurnEndsEveryTurnItOwed) {
+    const agenttests::MidTurnLoss cases[] = {
+        {"hold", false, 137},
+        {"holdquiet", true, 137},
+        {"delta:partial;exit:3", false, 3},
+    };
+    const agenttests::LostAgent lost{
+        .name = "Codex",
+        .process = "codex",
+        .newer = "delta:never;done",
+        .waitedOn = "turn/interrupt",
+        .prompted = "turn/start",
+        .quiet = CodexPrompterAI::requestLimit,
+    };
+    for (const agenttests::MidTurnLoss& c : cases) {
+        SCOPED_TRACE(c.turn);
+        FakeAgents own;
+        own.install("codex");
+        CodexPrompterAI codex(std::nullopt, "low");
+        Calls seen;
+        seen.attach(codex);
+        std::optional<platform::Outcome<AIFailure>> started;
+        startWithClock(codex, started, own.home());
+        ASSERT_TRUE(started && started->ok());
+        agenttests::expectMidTurnLossEnds(codex, seen, own, c, lost, clock);
+    }
+}
+
+// Codex lost while the start waits for the warm-up's end: the start fails
+// at once, and says why.
+TEST_F(CodexAgent, AnAgentLostDuringTheWarmUpFailsTheStart) {
+    fakes.setEnv("FAKE_CODEX_WARMUP", "late");
+    calls.attach(ai);
+    std::optional<platform::Outcome<AIFailure>> outcome;
+    agenttests::finishInto(ai.start("rules", fakes.home()), outcome);
+    ASSERT_TRUE(runUntil([&] { return clock.nextDueIn() == CodexPrompterAI::warmUpLookEvery; }));
+    ASSERT_TRUE(agenttests::killAgent(fakes, "codex"));
+    ASSERT_TRUE(agenttests::allAgentsGone(fakes));
+    testsupport::drainEvents();
+    const auto lost = clock.uptime();
+    ASSERT_TRUE(runUntil([&] {
+        if (!outcome) {
+            clock.advance(CodexPrompterAI::warmUpLookEvery);
+        }
+        return outcome.has_value();
+    }));
+    // The next look ends it, where the whole warm-up would take 15 s.
+    EXPECT_LT(clock.uptime() - lost, 1s);
+    EXPECT_EQ(agenttests::failureText(*outcome), "Codex stopped (137)");
+    testsupport::drainEvents();
+    EXPECT_TRUE(calls.fails.isEmpty());
+    EXPECT_FALSE(ai.busy());
 }
 
 TEST_F(CodexAgent, StopEndsTheAgent) {

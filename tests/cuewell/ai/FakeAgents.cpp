@@ -1,5 +1,7 @@
 #include "FakeAgents.h"
 
+#include "Cuewell/ai/AgentLoss.h"
+
 #include "support/EventLoop.h"
 #include "support/ProcessInfo.h"
 
@@ -9,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+
+#include <csignal>
 
 namespace agenttests {
 
@@ -169,6 +173,11 @@ bool allAgentsGone(const FakeAgents& fakes) {
            });
 }
 
+bool killAgent(const FakeAgents& fakes, const QByteArray& name) {
+    const QList<pid_t> agent = testsupport::processesWorkingIn(fakes.home(), name);
+    return agent.size() == 1 && ::kill(agent.first(), SIGKILL) == 0;
+}
+
 namespace {
 QCoro::Task<> into(QCoro::Task<platform::Outcome<AIFailure>> task,
                    std::shared_ptr<std::optional<platform::Outcome<AIFailure>>> out) {
@@ -200,6 +209,48 @@ void finishInto(QCoro::Task<platform::Outcome<AIFailure>> task, std::optional<pl
 
 QString failureText(const platform::Outcome<AIFailure>& outcome) {
     return outcome.ok() ? QStringLiteral("(success)") : describe(outcome.error());
+}
+
+void expectLostOnce(const PrompterAI& ai, const Calls& calls, const FakeAgents& fakes, const QString& text) {
+    ASSERT_TRUE(testsupport::runUntil([&] { return !calls.fails.isEmpty(); }));
+    testsupport::drainEvents();
+    EXPECT_EQ(calls.fails, QStringList{text});
+    EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{1, QStringLiteral("partial")}}));
+    EXPECT_TRUE(calls.dones.isEmpty());
+    EXPECT_FALSE(ai.busy());
+    EXPECT_TRUE(allAgentsGone(fakes));
+}
+
+void expectEndedByTheLoss(PrompterAI& ai, const Calls& calls, const QString& text, testsupport::FakeClock& clock,
+                          std::chrono::milliseconds quiet) {
+    const qsizetype told = calls.fails.size();
+    clock.advance(quiet);
+    testsupport::drainEvents();
+    EXPECT_EQ(calls.fails.size(), told);
+    ai.send(99, QStringLiteral("say:too late"), {});
+    EXPECT_TRUE(ai.busy());
+    EXPECT_EQ(calls.fails.size(), told);
+    ASSERT_TRUE(testsupport::runUntil([&] { return !ai.busy(); }));
+    testsupport::drainEvents();
+    EXPECT_EQ(calls.fails.mid(told), QStringList{text});
+}
+
+void expectMidTurnLossEnds(PrompterAI& ai, const Calls& calls, const FakeAgents& fakes, const MidTurnLoss& loss,
+                           const LostAgent& agent, testsupport::FakeClock& clock) {
+    ai.send(1, QString::fromUtf8(loss.turn), {});
+    ASSERT_TRUE(testsupport::runUntil([&] { return !calls.texts.isEmpty(); }));
+    if (loss.newer) {
+        ai.send(2, agent.newer, {});
+        ASSERT_TRUE(testsupport::runUntil([&] { return fakes.received(agent.waitedOn).size() == 1; }));
+        EXPECT_TRUE(ai.busy());
+    }
+    if (loss.status == 137) {
+        ASSERT_TRUE(killAgent(fakes, agent.process));
+    }
+    const QString stopped = AgentLoss::stoppedText(agent.name, loss.status);
+    ASSERT_NO_FATAL_FAILURE(expectLostOnce(ai, calls, fakes, stopped));
+    EXPECT_EQ(fakes.received(agent.prompted).size(), 2);  // the warm-up and turn 1
+    expectEndedByTheLoss(ai, calls, stopped, clock, agent.quiet);
 }
 
 void startReady(PrompterAI& ai, Calls& calls, const FakeAgents& fakes) {

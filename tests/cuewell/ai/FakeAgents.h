@@ -3,6 +3,7 @@
 #include "Cuewell/ai/AIFailure.h"
 #include "Cuewell/ai/PrompterAI.h"
 #include "Platform/result/Result.h"
+#include "support/FakeClock.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -61,6 +62,9 @@ private:
 bool processRuns(qint64 pid);
 // Runs the event loop until every process started by the fakes has gone.
 bool allAgentsGone(const FakeAgents& fakes);
+// Kills with SIGKILL the one running agent of that command name working in
+// the fakes' home; false when there is not exactly one.
+bool killAgent(const FakeAgents& fakes, const QByteArray& name);
 
 // Runs a start to its end on the real event loop.
 std::optional<platform::Outcome<AIFailure>> finish(QCoro::Task<platform::Outcome<AIFailure>> task,
@@ -83,6 +87,40 @@ struct Calls {
 };
 
 QString failureText(const platform::Outcome<AIFailure>& outcome);
+
+// A way to lose the agent in the middle of turn 1, whose script `turn`
+// streams "partial": a newer question may be sent first and wait on the
+// running turn; the agent is then killed with SIGKILL (status 137, as the
+// sandbox reports it) or ends by itself as the script says.
+struct MidTurnLoss {
+    const char* turn;
+    bool newer;
+    int status;
+};
+// What the mid-turn losses need to know of an agent's protocol.
+struct LostAgent {
+    QString name;                     // as the user reads it
+    QByteArray process;               // its command name
+    QString newer;                    // the script of the newer question
+    QString waitedOn;                 // the method of the line the newer question waits on
+    QString prompted;                 // the method of the line that carries a turn
+    std::chrono::milliseconds quiet;  // the longest limit of what waited
+};
+// Loses the started agent of `ai` so; turn 1 ends with the loss, told
+// once, the newer question is never sent, and a turn sent later ends with
+// the loss too (expectLostOnce, expectEndedByTheLoss).
+void expectMidTurnLossEnds(PrompterAI& ai, const Calls& calls, const FakeAgents& fakes, const MidTurnLoss& loss,
+                           const LostAgent& agent, testsupport::FakeClock& clock);
+
+// The agent was lost while it answered turn 1, which had streamed
+// "partial": the turn ends with `text`, which the user reads once, with no
+// answer, and neither a busy back-end nor an agent is left.
+void expectLostOnce(const PrompterAI& ai, const Calls& calls, const FakeAgents& fakes, const QString& text);
+// After the loss of the agent with `text`, nothing more is told while
+// `quiet` passes on the test's clock (the limits of whatever was waiting);
+// then a turn sent ends with the same words once its send has returned.
+void expectEndedByTheLoss(PrompterAI& ai, const Calls& calls, const QString& text, testsupport::FakeClock& clock,
+                          std::chrono::milliseconds quiet);
 
 // Attaches `calls` to the back-end and runs its start with the rules
 // "Be brief." in the fakes' home; the start must succeed.
