@@ -1,5 +1,6 @@
 #include "Cuewell/ai/ACPPrompterAI.h"
 
+#include "Cuewell/ai/AgentLoss.h"
 #include "Cuewell/ai/AgentReplies.h"
 #include "Cuewell/ai/ClaudeVoice.h"
 #include "Cuewell/ai/LoginEnvironment.h"
@@ -332,6 +333,6 @@ QString ACPPrompterAI::toolRefusedText(const QString& kind) {
 }
 
 QString ACPPrompterAI::cancelIgnoredText() {
-    return QStringLiteral("Gemini went on with an answer it was asked to stop, so Tavro ended it to keep that answer's "
-                          "words out of the next one.");
+    return AgentLoss::sentence(QStringLiteral("Gemini went on with an answer it was asked to stop, so Tavro ended it "
+                                              "to keep that answer's words out of the next one."));
 }

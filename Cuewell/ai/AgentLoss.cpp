@@ -2,10 +2,14 @@
 
 #include "Cuewell/ai/PrompterAI.h"
 
+QString AgentLoss::sentence(const QString& cause) {
+    // A new question gets a new agent: the call's rescue starts one, and so
+    // does every other asking.
+    return cause + QStringLiteral(" Try again to start it anew.");
+}
+
 QString AgentLoss::stoppedText(const QString& agent, int status) {
-    return QStringLiteral("%1 stopped unexpectedly (exit status %2). Try again to start it anew.")
-        .arg(agent)
-        .arg(status);
+    return sentence(QStringLiteral("%1 stopped unexpectedly (exit status %2).").arg(agent).arg(status));
 }
 
 void AgentLoss::happened(const QString& text) {

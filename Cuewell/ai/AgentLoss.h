@@ -18,6 +18,9 @@ public:
     AgentLoss(const AgentLoss&) = delete;
     AgentLoss& operator=(const AgentLoss&) = delete;
 
+    // What the user reads of a loss: its cause, a sentence, and what to do
+    // next.
+    static QString sentence(const QString& cause);
     // The sentence for an agent that ended while it was meant to answer:
     // `agent` as the user knows it, the status its process ended with.
     static QString stoppedText(const QString& agent, int status);

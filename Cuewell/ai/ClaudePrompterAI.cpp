@@ -151,7 +151,7 @@ QCoro::Task<platform::Outcome<AIFailure>> ClaudePrompterAI::starting(QString rul
         sandbox_->program(), sandbox_->arguments(), sandbox_->environment(), home,
         [this](const QByteArray& line) { received(line); }, [this](int status) { ended(status); },
         [this](qsizetype limit) {
-            const QString text = AgentProcess::overlongText(QStringLiteral("Claude Code"), limit);
+            const QString text = AgentLoss::sentence(AgentProcess::overlongText(QStringLiteral("Claude Code"), limit));
             lost(text, text);
         },
         sandbox_->keptDescriptor());
@@ -393,8 +393,8 @@ void ClaudePrompterAI::lost(const QString& text, const QString& whileStarting) {
 }
 
 QString ClaudePrompterAI::interruptUnconfirmedText() {
-    return QStringLiteral("Claude Code didn't respond when asked to stop the answer before, so Tavro ended it. Try "
-                          "again to start it anew.");
+    return AgentLoss::sentence(
+        QStringLiteral("Claude Code didn't respond when asked to stop the answer before, so Tavro ended it."));
 }
 
 void ClaudePrompterAI::stop() {

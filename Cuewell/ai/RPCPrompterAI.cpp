@@ -57,7 +57,7 @@ platform::Outcome<AIFailure> RPCPrompterAI::launch(AgentSandbox::Agent agent, co
     auto launched = AgentProcess::launch(
         sandbox_->program(), sandbox_->arguments(), sandbox_->environment(), home,
         [this](const QByteArray& line) { received(line); }, [this](int status) { ended(status); },
-        [this](qsizetype limit) { lost(AgentProcess::overlongText(channel_.agentName(), limit)); },
+        [this](qsizetype limit) { lost(AgentLoss::sentence(AgentProcess::overlongText(channel_.agentName(), limit))); },
         sandbox_->keptDescriptor());
     if (!launched.ok()) {
         return launched.error();

@@ -291,7 +291,7 @@ TEST_F(ACPAgent, AnAgentThatNeverEndsTheCancelledPromptIsEndedAtTheLimit) {
     EXPECT_EQ(calls.fails, QStringList{ACPPrompterAI::cancelIgnoredText()});
     EXPECT_EQ(ACPPrompterAI::cancelIgnoredText(),
               "Gemini went on with an answer it was asked to stop, so Tavro ended it to keep that answer's words out "
-              "of the next one.");
+              "of the next one. Try again to start it anew.");
     EXPECT_FALSE(ai.busy());
     EXPECT_TRUE(agenttests::allAgentsGone(fakes));
     EXPECT_EQ(prompts(), 2);

@@ -300,7 +300,8 @@ TEST_F(CodexAgent, AnEndlessLineFailsTheTurnAndEndsTheAgent) {
     ai.send(1, "delta:so far;flood:50", {});
     ASSERT_TRUE(runUntil([&] { return !calls.fails.isEmpty(); }, 60s));
     EXPECT_EQ(calls.texts, (QList<std::pair<int, QString>>{{1, "so far"}}));
-    EXPECT_EQ(calls.fails, QStringList{"Codex sent more than 16 MB without a line break, so it was stopped."});
+    EXPECT_EQ(calls.fails, QStringList{"Codex sent more than 16 MB without a line break, so it was stopped. Try again "
+                                       "to start it anew."});
     EXPECT_TRUE(agenttests::allAgentsGone(fakes));
     EXPECT_TRUE(calls.dones.isEmpty());
 }
