@@ -1,12 +1,15 @@
 #include "Platform/defaults/Defaults.h"
 
-#include "Platform/defaults/DecodedValues.h"
 #include "Platform/defaults/DefaultsLogging.h"
+#include "Platform/defaults/SettingsFile.h"
 #include "Platform/places/Places.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <utility>
 
 namespace platform {
 namespace {
@@ -14,39 +17,14 @@ namespace {
 QString standardFilePath() {
     const auto folder = Places::config();
     // Without a writable config folder the defaults still work for this run,
-    // in a file QSettings cannot create; nothing else can be done here.
+    // in a file that cannot be made; nothing else can be done here.
     const QString base = folder.ok() ? folder.value() : Places::xdgConfigHome() + u'/' + Places::productFolder();
     return base + u'/' + Places::productFolder() + QStringLiteral(".conf");
 }
 
-void dropDecodedValues(const QString& filePath) {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return;
-    }
-    const QByteArray text = file.readAll();
-    file.close();
-    int dropped = 0;
-    const QByteArray kept = decodedvalues::withoutThem(text, dropped);
-    if (dropped == 0) {
-        return;
-    }
-    QSaveFile rewritten(filePath);
-    if (rewritten.open(QIODevice::WriteOnly) && rewritten.write(kept) == kept.size() && rewritten.commit()) {
-        QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    qCInfo(lcDefaults).noquote()
-        << QStringLiteral("settings: left out %1 values of a kind Tavro never writes").arg(dropped);
-}
-
-// Writes what the program's QSettings objects of the file hold that is not
-// in the file yet: they share those values. A QSettings keeps the first
-// error it met for as long as it lives, so a writer of its own tells how
-// this write went.
-bool writeUnwritten(const QString& filePath) {
-    QSettings writer(filePath, QSettings::IniFormat);
-    writer.sync();
-    return writer.status() == QSettings::NoError;
+QString notSaved(const QString& file, const QString& reason) {
+    return QStringLiteral("Tavro couldn't save its settings to %1 (%2); changes last only until it quits.")
+        .arg(file, reason);
 }
 
 void flushStandard() {
@@ -67,10 +45,24 @@ Defaults& Defaults::standard() {
     return *instance;
 }
 
-Defaults::Defaults(const QString& filePath, QObject* parent) : QObject(parent) {
-    dropDecodedValues(filePath);
-    settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
-    stored_ = settings_->status() == QSettings::NoError;
+std::shared_ptr<Defaults::Shared> Defaults::sharedFor(const QString& filePath) {
+    // Only while a Defaults of the file lives: one made later reads the file
+    // again.
+    static QHash<QString, std::weak_ptr<Shared>> living;
+    living.removeIf([](const auto& entry) { return entry.value().expired(); });
+    if (const std::shared_ptr<Shared> existing = living.value(filePath).lock()) {
+        return existing;
+    }
+    settingsfile::Contents contents = settingsfile::read(filePath);
+    auto made = std::make_shared<Shared>();
+    made->values = std::move(contents.values);
+    made->stored = contents.readable;
+    living.insert(filePath, made);
+    return made;
+}
+
+Defaults::Defaults(const QString& filePath, QObject* parent)
+    : QObject(parent), filePath_(QFileInfo(filePath).absoluteFilePath()), shared_(sharedFor(filePath_)) {
     writeTimer_.setSingleShot(true);
     writeTimer_.setInterval(0);
     connect(&writeTimer_, &QTimer::timeout, this, &Defaults::flush);
@@ -81,39 +73,39 @@ Defaults::~Defaults() {
 }
 
 QString Defaults::filePath() const {
-    return settings_->fileName();
+    return filePath_;
 }
 
 bool Defaults::contains(const QString& key) const {
-    return settings_->contains(key);
+    return shared_->values.contains(key);
 }
 
 QVariant Defaults::value(const QString& key, const QVariant& fallback) const {
-    return settings_->value(key, fallback);
+    return shared_->values.value(key, fallback);
 }
 
 QString Defaults::string(const QString& key, const QString& fallback) const {
-    return settings_->value(key, fallback).toString();
+    return value(key, fallback).toString();
 }
 
 bool Defaults::flag(const QString& key, bool fallback) const {
-    return settings_->value(key, fallback).toBool();
+    return value(key, fallback).toBool();
 }
 
 int Defaults::integer(const QString& key, int fallback) const {
     bool ok = false;
-    const int result = settings_->value(key, fallback).toInt(&ok);
+    const int result = value(key, fallback).toInt(&ok);
     return ok ? result : fallback;
 }
 
 double Defaults::number(const QString& key, double fallback) const {
     bool ok = false;
-    const double result = settings_->value(key, fallback).toDouble(&ok);
+    const double result = value(key, fallback).toDouble(&ok);
     return ok ? result : fallback;
 }
 
 QStringList Defaults::strings(const QString& key) const {
-    const QVariant stored = settings_->value(key);
+    const QVariant stored = value(key);
     if (!stored.isValid()) {
         return {};
     }
@@ -125,33 +117,37 @@ QStringList Defaults::strings(const QString& key) const {
 }
 
 QByteArray Defaults::data(const QString& key) const {
-    return settings_->value(key).toByteArray();
+    return value(key).toByteArray();
 }
 
 void Defaults::set(const QString& key, const QVariant& value) {
-    if (wiped_ || (settings_->contains(key) && settings_->value(key) == value)) {
+    QMap<QString, QVariant>& values = shared_->values;
+    if (wiped_ || (values.contains(key) && values.value(key) == value)) {
         return;
     }
-    settings_->setValue(key, value);
+    values.insert(key, value);
     writeSoon();
     emit changed(key);
 }
 
 bool Defaults::stored() const {
-    return stored_;
+    return shared_->stored;
+}
+
+QString Defaults::saveProblem() const {
+    return shared_->problem;
 }
 
 void Defaults::remove(const QString& key) {
-    if (wiped_ || !settings_->contains(key)) {
+    if (wiped_ || shared_->values.remove(key) == 0) {
         return;
     }
-    settings_->remove(key);
     writeSoon();
     emit changed(key);
 }
 
 void Defaults::writeSoon() {
-    unwritten_ = true;
+    shared_->unwritten = true;
     QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr) {
         // No event loop turns without an application.
@@ -166,37 +162,44 @@ void Defaults::writeSoon() {
 
 bool Defaults::flush() {
     writeTimer_.stop();
-    if (!unwritten_ || wiped_) {
-        return stored_;
+    Shared& shared = *shared_;
+    if (!shared.unwritten || wiped_) {
+        return shared.stored;
     }
-    stored_ = writeUnwritten(settings_->fileName());
+    const Outcome<> written = settingsfile::write(filePath_, shared.values);
     // The values stay in memory, and a later write takes them along.
-    unwritten_ = !stored_;
-    if (stored_) {
-        QFile::setPermissions(settings_->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    shared.unwritten = !written.ok();
+    shared.stored = written.ok();
+    const bool failingBefore = !shared.problem.isEmpty();
+    if (written) {
+        shared.problem.clear();
+        if (failingBefore) {
+            qCInfo(lcDefaults).noquote() << QStringLiteral("settings: written again to ") + filePath_;
+            emit saved();
+        }
         return true;
     }
-    if (saveFailedSaid_) {
-        return false;
+    const QString problem = notSaved(filePath_, written.error().message);
+    if (std::exchange(shared.problem, problem) != problem) {
+        qCInfo(lcDefaults).noquote() << QStringLiteral("settings: couldn't write ") + filePath_ + QStringLiteral(": ") +
+                                            written.error().message;
     }
-    saveFailedSaid_ = true;
-    const QString sentence = QStringLiteral("Tavro couldn't save its settings (is the disk full?); changes last "
-                                            "only until it quits.");
-    qCInfo(lcDefaults).noquote() << QStringLiteral("settings: couldn't write ") + settings_->fileName();
-    emit saveFailed(sentence);
+    if (!failingBefore) {
+        emit saveFailed(problem);
+    }
     return false;
 }
 
 QStringList Defaults::keys() const {
-    return settings_->allKeys();
+    return shared_->values.keys();
 }
 
 void Defaults::clear() {
     if (wiped_) {
         return;
     }
-    const QStringList stored = settings_->allKeys();
-    settings_->clear();
+    const QStringList stored = keys();
+    shared_->values.clear();
     writeSoon();
     for (const QString& key : stored) {
         emit changed(key);
@@ -204,14 +207,12 @@ void Defaults::clear() {
 }
 
 bool Defaults::wipe() {
-    const QStringList stored = settings_->allKeys();
+    const QStringList stored = keys();
     writeTimer_.stop();
-    unwritten_ = false;
-    settings_->clear();
-    settings_->sync();
+    shared_->unwritten = false;
+    shared_->values.clear();
     wiped_ = true;
-    const QString file = settings_->fileName();
-    const bool gone = !QFile::exists(file) || QFile::remove(file);
+    const bool gone = !QFile::exists(filePath_) || QFile::remove(filePath_);
     for (const QString& key : stored) {
         emit changed(key);
     }

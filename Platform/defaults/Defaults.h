@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
-#include <QSettings>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
@@ -14,11 +14,13 @@ namespace platform {
 // dotted names ("prompter.instant", "cuewell.onboarded"). Used on the GUI
 // thread; `changed` fires only when a stored value really changes.
 //
-// A change is read back at once in this program, and reaches the file soon
-// after: the changes of one turn of the event loop are written together,
-// once, as the loop turns again, and whatever is left is written when the
-// application quits or the object ends. A caller whose next step needs the
-// file itself (another program reads it) calls `flush` first.
+// A change is read back at once in this program (by every Defaults of the
+// same file), and reaches the file soon after: the changes of one turn of
+// the event loop are written together, once, as the loop turns again, and
+// whatever is left is written when the application quits or the object
+// ends. A caller whose next step needs the file itself (another program
+// reads it) calls `flush` first. A write replaces the file only once the
+// new one is known to hold every value (see SettingsFile).
 class Defaults : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +46,9 @@ public:
     // Whether the stored values reached the file at the last write; false
     // when the file could not be written.
     bool stored() const;
+    // While the last write failed, why, as a sentence for the user; empty
+    // otherwise.
+    QString saveProblem() const;
     void remove(const QString& key);
     // Writes the changes not yet in the file now; returns `stored()`.
     bool flush();
@@ -61,19 +66,31 @@ public:
 
 signals:
     void changed(const QString& key);
-    // The file could not be written (a full disk, a lost folder): said once
-    // per run, as a sentence for the user. The values stay in memory.
+    // The file could not be written (a full disk, a lost folder), as a
+    // sentence for the user (`saveProblem`, which follows the reason of the
+    // latest failure): said when writes start failing, not again for each
+    // write that fails after. The values stay in memory, and the next write
+    // takes them along.
     void saveFailed(const QString& sentence);
+    // A write reached the file after one failed: the problem is over.
+    void saved();
 
 private:
+    // What the Defaults of one file share in this program.
+    struct Shared {
+        QMap<QString, QVariant> values;
+        bool unwritten = false;
+        bool stored = true;
+        QString problem;
+    };
+    static std::shared_ptr<Shared> sharedFor(const QString& filePath);
+
     // Has the file written as the event loop turns again.
     void writeSoon();
 
-    std::unique_ptr<QSettings> settings_;
+    QString filePath_;
+    std::shared_ptr<Shared> shared_;
     QTimer writeTimer_;
-    bool unwritten_ = false;
-    bool stored_ = true;
-    bool saveFailedSaid_ = false;
     bool wiped_ = false;
 };
 

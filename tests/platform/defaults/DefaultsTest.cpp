@@ -5,8 +5,11 @@
 #include "support/ProgramAgain.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -14,8 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using platform::Defaults;
@@ -184,6 +190,7 @@ TEST(Defaults, AFullDiskIsSaidOnce) {
     if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=8k") != 0) {
         GTEST_SKIP() << "mounting a small file system needs root";
     }
+    const auto unmounted = qScopeGuard([&] { ::umount(mountPoint.constData()); });
     {
         Defaults defaults(folder.filePath(QStringLiteral("Tavro.conf")));
         QSignalSpy failed(&defaults, &Defaults::saveFailed);
@@ -195,7 +202,6 @@ TEST(Defaults, AFullDiskIsSaidOnce) {
         ASSERT_EQ(failed.count(), 1);
         EXPECT_TRUE(failed.constFirst().constFirst().toString().contains(QStringLiteral("couldn't save its settings")));
     }
-    ::umount(mountPoint.constData());
 }
 
 namespace {
@@ -399,4 +405,147 @@ TEST(Defaults, AValueSetAsTheProgramQuitsIsInTheFile) {
     EXPECT_EQ(child.status, QProcess::NormalExit);
     EXPECT_EQ(child.code, 0) << child.said.toStdString();
     EXPECT_TRUE(fileText(Defaults::standard().filePath()).contains("prompter.lastWords=set as it quits\n"));
+}
+
+namespace {
+
+// Files the folder holds besides its settings file: what a write left.
+QStringList leftovers(const QString& folder, const QString& settingsFile) {
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeAll(settingsFile);
+    return names;
+}
+
+}  // namespace
+
+// Run by the test below in a program of its own, in the home of the program
+// that starts it. The program may write no file longer than 4 KiB, as if
+// the disk had 4 KiB left: the system cuts the write short there.
+TEST(DefaultsOnAFullDisk, DISABLED_SetsMoreThanTheDiskTakes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    Defaults& defaults = Defaults::standard();
+    QSignalSpy failed(&defaults, &Defaults::saveFailed);
+    defaults.set(QStringLiteral("prompter.brief"), QString(64 * 1024, u'x'));
+    defaults.set(QStringLiteral("prompter.watch"), false);
+    EXPECT_FALSE(defaults.flush());
+    EXPECT_FALSE(defaults.stored());
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.constFirst().constFirst().toString(), defaults.saveProblem());
+    EXPECT_TRUE(defaults.saveProblem().contains(QStringLiteral("the disk took only part of the file")))
+        << defaults.saveProblem().toStdString();
+    EXPECT_EQ(defaults.string(QStringLiteral("prompter.brief")).size(), 64 * 1024) << "kept in memory";
+}
+
+// Qt's own write takes the short file for written and puts it in place of
+// the good one; here the good one stays, and the program is told.
+TEST(Defaults, AWriteTheDiskCutsShortLeavesTheFileAsItWas) {
+    Defaults& defaults = Defaults::standard();
+    defaults.set(QStringLiteral("prompter.language"), QStringLiteral("tr-TR"));
+    defaults.set(QStringLiteral("prompter.watch"), true);
+    ASSERT_TRUE(defaults.flush());
+    const QString path = defaults.filePath();
+    const QByteArray before = fileText(path);
+    ASSERT_TRUE(before.contains("prompter.watch=true\n"));
+
+    const testsupport::ProgramRun child =
+        testsupport::runAgainInThisHome(QStringLiteral("DefaultsOnAFullDisk.*"), testsupport::realWork);
+    ASSERT_TRUE(child.ended);
+    EXPECT_EQ(child.status, QProcess::NormalExit);
+    EXPECT_EQ(child.code, 0) << child.said.toStdString();
+    EXPECT_EQ(fileText(path), before);
+    EXPECT_EQ(leftovers(QFileInfo(path).path(), QFileInfo(path).fileName()), QStringList());
+}
+
+namespace {
+
+// A settings file no write can replace, root's included: a folder in its
+// place, or a regular file where its folder should be.
+struct UnwritableFile {
+    const char* how;
+    QString (*make)(const QString& folder);
+    void (*mend)(const QString& folder);
+    const char* reason;
+};
+
+const UnwritableFile unwritableFiles[] = {
+    {"a folder in the file's place",
+     [](const QString& folder) {
+         QDir(folder).mkdir(QStringLiteral("Tavro.conf"));
+         return folder + QStringLiteral("/Tavro.conf");
+     },
+     [](const QString& folder) { QDir(folder).rmdir(QStringLiteral("Tavro.conf")); }, "Is a directory"},
+    {"a file in its folder's place",
+     [](const QString& folder) {
+         writeFile(folder + QStringLiteral("/Tavro"), "not a folder");
+         return folder + QStringLiteral("/Tavro/Tavro.conf");
+     },
+     [](const QString& folder) {
+         QFile::remove(folder + QStringLiteral("/Tavro"));
+         QDir(folder).mkdir(QStringLiteral("Tavro"));
+     },
+     "Not a directory"},
+};
+
+}  // namespace
+
+// The problem is said once, with the file and why; it is over, and said to
+// be, at the first write that works, which stores everything set meanwhile.
+TEST(Defaults, AFileNoWriteCanReplaceIsSaidWithWhyUntilAWriteWorks) {
+    for (const UnwritableFile& file : unwritableFiles) {
+        SCOPED_TRACE(file.how);
+        QTemporaryDir folder;
+        const QString path = file.make(folder.path());
+        Defaults defaults(path);
+        QSignalSpy failed(&defaults, &Defaults::saveFailed);
+        QSignalSpy saved(&defaults, &Defaults::saved);
+        defaults.set(QStringLiteral("prompter.language"), QStringLiteral("tr-TR"));
+        EXPECT_FALSE(defaults.flush());
+        defaults.set(QStringLiteral("prompter.watch"), true);
+        EXPECT_FALSE(defaults.flush());
+        EXPECT_FALSE(defaults.stored());
+        ASSERT_EQ(failed.count(), 1);
+        const QString sentence = failed.constFirst().constFirst().toString();
+        EXPECT_EQ(sentence, defaults.saveProblem());
+        EXPECT_TRUE(sentence.contains(path)) << sentence.toStdString();
+        EXPECT_TRUE(sentence.contains(QLatin1String(file.reason))) << sentence.toStdString();
+        EXPECT_TRUE(saved.isEmpty());
+
+        file.mend(folder.path());
+        defaults.set(QStringLiteral("prompter.focus"), true);
+        ASSERT_TRUE(testsupport::runUntil([&] { return !saved.isEmpty(); }));
+        EXPECT_TRUE(defaults.stored());
+        EXPECT_TRUE(defaults.saveProblem().isEmpty());
+        EXPECT_EQ(failed.count(), 1);
+        const QByteArray text = fileText(path);
+        for (const char* line : {"prompter.language=tr-TR\n", "prompter.watch=true\n", "prompter.focus=true\n"}) {
+            EXPECT_TRUE(text.contains(line)) << line;
+        }
+        EXPECT_EQ(leftovers(QFileInfo(path).path(), QStringLiteral("Tavro.conf")), QStringList());
+    }
+}
+
+// Qt keeps the values of a file it read for as long as the file keeps its
+// size and modification time (to the millisecond), and files written one
+// right after the other can carry one time: a write leaves the file with a
+// later time than the one it replaced, even one that came from a clock
+// ahead, so the next reader reads the new values.
+TEST(Defaults, AWriteLeavesTheFileNewerThanTheOneItReplaced) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tavro.conf"));
+    ASSERT_TRUE(writeFile(path, "[General]\nprompter.round=1\n"));
+    const QDateTime ahead = QDateTime::currentDateTime().addSecs(10);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(ahead, QFileDevice::FileModificationTime));
+    }
+    {
+        Defaults defaults(path);
+        ASSERT_EQ(defaults.integer(QStringLiteral("prompter.round")), 1);
+        defaults.set(QStringLiteral("prompter.round"), 2);
+        ASSERT_TRUE(defaults.flush());
+    }
+    EXPECT_GT(QFileInfo(path).lastModified(), ahead);
+    EXPECT_EQ(Defaults(path).integer(QStringLiteral("prompter.round")), 2);
 }

@@ -1,0 +1,143 @@
+#include "Platform/defaults/SettingsFile.h"
+
+#include "Platform/defaults/DecodedValues.h"
+#include "Platform/defaults/DefaultsLogging.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace platform::settingsfile {
+namespace {
+
+void dropDecodedValues(const QString& filePath) {
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QByteArray text = file.readAll();
+    file.close();
+    int dropped = 0;
+    const QByteArray kept = decodedvalues::withoutThem(text, dropped);
+    if (dropped == 0) {
+        return;
+    }
+    // Unbuffered, so that a write the disk cuts short says so here.
+    QSaveFile rewritten(filePath);
+    if (rewritten.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && rewritten.write(kept) == kept.size() &&
+        rewritten.commit()) {
+        QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    qCInfo(lcDefaults).noquote()
+        << QStringLiteral("settings: left out %1 values of a kind Tavro never writes").arg(dropped);
+}
+
+// The file a write replaces: where a link leads, as Qt's own writes follow
+// it, so that a settings file the user keeps elsewhere stays there.
+QString replacedFile(const QString& path) {
+    const QFileInfo file(path);
+    return file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath();
+}
+
+// Moves a file over another in one step, as rename(2) does.
+Outcome<> moved(const QString& from, const QString& to) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    return {};
+}
+
+// Whether Qt, reading the file anew, finds exactly the keys it wrote, and
+// the file ends as Qt ends every line it writes: a file the system cut short
+// lacks the keys after the cut, or ends inside the value it cut.
+bool holdsWhole(const QString& path, const QStringList& written) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray text = file.readAll();
+    if (!text.isEmpty() && !text.endsWith('\n')) {
+        return false;
+    }
+    const QSettings reader(path, QSettings::IniFormat);
+    const QStringList found = reader.allKeys();
+    return reader.status() == QSettings::NoError && found.size() == written.size() &&
+           QSet<QString>(found.begin(), found.end()) == QSet<QString>(written.begin(), written.end());
+}
+
+// Qt's cache keeps a file's values for as long as the file keeps its size
+// and modification time to the millisecond, and the system's clock for
+// files moves in steps of a few milliseconds. A new file is given a later
+// time than the one it replaces, so a reader in this program that read the
+// old one reads the new one again.
+void outdate(const QString& replaced, const QString& placed) {
+    const QDateTime before = QFileInfo(replaced).lastModified();
+    if (!before.isValid() || QFileInfo(placed).lastModified() > before) {
+        return;
+    }
+    QFile file(placed);
+    if (file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        file.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
+    }
+}
+
+}  // namespace
+
+Contents read(const QString& path) {
+    dropDecodedValues(path);
+    const QSettings reader(path, QSettings::IniFormat);
+    Contents contents;
+    contents.readable = reader.status() == QSettings::NoError;
+    for (const QString& key : reader.allKeys()) {
+        contents.values.insert(key, reader.value(key));
+    }
+    return contents;
+}
+
+Outcome<> write(const QString& path, const QMap<QString, QVariant>& values) {
+    const QString target = replacedFile(path);
+    // Two new names beside the file, removed again unless the file took the
+    // second one's place: Qt writes the values under the first, and reads
+    // them back under the second, which it has never seen (under a name it
+    // wrote, its cache answers with what it meant to write).
+    const QString pattern = target + QStringLiteral(".XXXXXX");
+    QTemporaryFile writtenName(pattern);
+    QTemporaryFile checkedName(pattern);
+    for (QTemporaryFile* name : {&writtenName, &checkedName}) {
+        if (!name->open()) {
+            return fail(name->errorString());
+        }
+        name->close();
+    }
+    QStringList written;
+    {
+        QSettings writer(writtenName.fileName(), QSettings::IniFormat);
+        for (auto value = values.begin(); value != values.end(); ++value) {
+            writer.setValue(value.key(), value.value());
+        }
+        writer.sync();
+        if (writer.status() != QSettings::NoError) {
+            return fail(QStringLiteral("the file could not be written"));
+        }
+        written = writer.allKeys();
+    }
+    if (const Outcome<> renamed = moved(writtenName.fileName(), checkedName.fileName()); !renamed) {
+        return renamed;
+    }
+    if (!holdsWhole(checkedName.fileName(), written)) {
+        return fail(QStringLiteral("the disk took only part of the file; is it full?"));
+    }
+    QFile::setPermissions(checkedName.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    outdate(target, checkedName.fileName());
+    return moved(checkedName.fileName(), target);
+}
+
+}  // namespace platform::settingsfile

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/result/Result.h"
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+namespace platform {
+
+// One INI settings file, read and written whole, in Qt's own format.
+//
+// Qt's write of such a file cannot be taken at its word: when the disk fills
+// up (or a file size limit is reached) it keeps the part the system took,
+// reports no error and puts that short file in place of the good one. Here
+// the values go to a new file beside the old one, the new file is read back,
+// and it takes the old one's place only when it holds every value whole; the
+// old file stays as it was otherwise.
+namespace settingsfile {
+
+struct Contents {
+    QMap<QString, QVariant> values;
+    // False when the file is there but could not be read.
+    bool readable = true;
+};
+
+// The values of the file as Qt reads them. Values Qt would decode from a
+// binary stream are first left out of the file (see DecodedValues).
+Contents read(const QString& path);
+
+// Makes `values` the file's whole content, owner read/write only; a file
+// reached through a link is written where the link leads. On failure the
+// reason, in a few words ("Permission denied"), and the file as it was.
+Outcome<> write(const QString& path, const QMap<QString, QVariant>& values);
+
+}  // namespace settingsfile
+}  // namespace platform
