@@ -76,6 +76,10 @@ QList<StatusMenuEntry> statusMenuModel(const StatusMenuState& state) {
     }
     menu.append(first);
     menu.append(StatusMenuEntry::line());
+    if (!state.settingsNotSaved.isEmpty()) {
+        menu.append(disabled(state.settingsNotSaved));
+        menu.append(StatusMenuEntry::line());
+    }
     if (const QList<StatusMenuEntry> lines = updateLines(state); !lines.isEmpty()) {
         menu.append(lines);
         menu.append(StatusMenuEntry::line());

@@ -47,6 +47,9 @@ struct StatusMenuState {
     std::optional<Updater::Phase> phase;
     // The open action's shortcut when it is switched on and set.
     std::optional<Shortcut> openShortcut;
+    // Why the settings are not in their file, while a write fails; empty
+    // otherwise.
+    QString settingsNotSaved;
 };
 
 // The status menu for a state, from top to bottom.

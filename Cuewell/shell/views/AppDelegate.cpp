@@ -543,6 +543,10 @@ void AppDelegate::makeStatusItem() {
         }
     });
     connect(status_.get(), &StatusMenu::opening, this, &AppDelegate::menuNeedsUpdate);
+    // A menu that is open says at once that the settings are not saved, or
+    // no longer.
+    connect(&defaults_, &platform::Defaults::saveFailed, this, &AppDelegate::fillMenu, Qt::UniqueConnection);
+    connect(&defaults_, &platform::Defaults::saved, this, &AppDelegate::fillMenu, Qt::UniqueConnection);
     menuNeedsUpdate();
     status_->show();
 }
@@ -552,6 +556,13 @@ void AppDelegate::menuNeedsUpdate() {
         return;
     }
     updater_.checkIfStale();
+    fillMenu();
+}
+
+void AppDelegate::fillMenu() {
+    if (!status_) {
+        return;
+    }
     StatusMenuState state;
     state.shown = prompter_.shown();
     state.active = prompter_.active();
@@ -561,6 +572,7 @@ void AppDelegate::menuNeedsUpdate() {
     if (shortcuts_.on(Shortcuts::Action::open)) {
         state.openShortcut = shortcuts_.keys(Shortcuts::Action::open);
     }
+    state.settingsNotSaved = defaults_.saveProblem();
     status_->fill(statusMenuModel(state));
 }
 

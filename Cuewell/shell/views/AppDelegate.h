@@ -198,6 +198,8 @@ public:
 private:
     void installMenu();
     void makeStatusItem();
+    // Fills the status menu from the current state.
+    void fillMenu();
     void routeShortcuts();
     void watchCalls();
     void connectUpdater();

@@ -1,5 +1,6 @@
 // The status menu's lines for every update phase and call state, the
-// setup line, and the key equivalent of the open shortcut.
+// setup line, the settings that are not saved, and the key equivalent of
+// the open shortcut.
 
 #include "Cuewell/shell/StatusMenuModel.h"
 
@@ -107,6 +108,20 @@ TEST(StatusMenuModel, APhaseWithoutAReleaseShowsNoUpdateLines) {
     state.phase = Updater::Phase{Kind::installing, {}};
     EXPECT_EQ(titles(statusMenuModel(state)), (QStringList{"Open Prompter", "—", "Settings…", "What It Can Do",
                                                            "What's New", "Work…", "—", "Quit Tavro"}));
+}
+
+// Settings that could not be saved are said as one line the user reads,
+// not chosen, above the update's lines.
+TEST(StatusMenuModel, SettingsThatAreNotSavedAreSaidAboveTheUpdate) {
+    StatusMenuState state;
+    state.onboarded = true;
+    state.settingsNotSaved = QStringLiteral("Tavro couldn't save its settings to /c/Tavro.conf (Is a directory); "
+                                            "changes last only until it quits.");
+    state.available = Updater::Release{"2.1", {}, {}, {}, {}};
+    const QList<StatusMenuEntry> menu = statusMenuModel(state);
+    EXPECT_EQ(titles(menu), (QStringList{"Open Prompter", "—", state.settingsNotSaved, "—", "Download update 2.1", "—",
+                                         "Settings…", "What It Can Do", "What's New", "Work…", "—", "Quit Tavro"}));
+    EXPECT_EQ(menu[2].action, std::nullopt);
 }
 
 TEST(StatusMenuModel, TheOpenShortcutShowsOnlyForAOneCharacterKeyName) {

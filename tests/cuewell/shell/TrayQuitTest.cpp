@@ -4,6 +4,7 @@
 // code 0, and a second start asks the running one to open and ends with 0
 // (a start of the built-in harness does not).
 
+#include "TrayStart.h"
 #include "fakes/statusnotifier/FakeStatusNotifierWatcher.h"
 #include "fakes/statusnotifier/TrayMenu.h"
 #include "support/EventLoop.h"
@@ -22,18 +23,7 @@ class TrayProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(watcher.isServing()) << "the test run's session bus is needed";
-        // The program's windows draw without OpenGL here: Mesa's driver,
-        // unloaded at exit, would leave allocations the leak check cannot
-        // name.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        program.setProcessEnvironment(environment);
-        program.setProgram(QStringLiteral(TAVRO_BINARY));
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start();
-        ASSERT_TRUE(program.waitForStarted());
-        ASSERT_TRUE(testsupport::runUntil([&] { return !watcher.registeredItems().isEmpty(); }))
-            << "the tray item never registered with the tray host";
+        ASSERT_TRUE(traystart::startInTray(program, watcher));
     }
     void TearDown() override {
         if (program.state() != QProcess::NotRunning) {
