@@ -107,7 +107,9 @@ int main(int argc, char* argv[]) {
     if (const auto probed = platform::QuickRenderer::probeIfAsked(argc, argv)) {
         return *probed;
     }
-    platform::DisplaySession::quitWhenDisplayGoes();
+    // The settings changed in the last turn of the event loop are not in
+    // their file yet.
+    platform::DisplaySession::quitWhenDisplayGoes([] { platform::Defaults::standard().flush(); });
     QApplication::setApplicationName(shelltexts::productName());
     QApplication::setApplicationVersion(Brand::version());
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,12 +6,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
 QtMessageHandler handlerBeforeDisplayWatch = nullptr;
+// Run on the GUI thread: Qt meets the broken connection in its event loop.
+std::function<void()> lastWorkBeforeQuitting;
 
 void endWhenDisplayWent(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (handlerBeforeDisplayWatch) {
@@ -23,6 +26,10 @@ void endWhenDisplayWent(QtMsgType type, const QMessageLogContext& context, const
     }
     const QString line = QStringLiteral("The display went away (its X server ended), so Tavro quits.");
     AppLog::info(line);
+    // Taken, so that a message the work logs does not start it again.
+    if (const std::function<void()> work = std::exchange(lastWorkBeforeQuitting, nullptr)) {
+        work();
+    }
     AppLog::flush();
     std::fprintf(stderr, "%s\n", qPrintable(line));
     std::fflush(stderr);
@@ -31,7 +38,8 @@ void endWhenDisplayWent(QtMsgType type, const QMessageLogContext& context, const
 
 }  // namespace
 
-void DisplaySession::quitWhenDisplayGoes() {
+void DisplaySession::quitWhenDisplayGoes(std::function<void()> lastWork) {
+    lastWorkBeforeQuitting = std::move(lastWork);
     handlerBeforeDisplayWatch = qInstallMessageHandler(endWhenDisplayWent);
 }
 

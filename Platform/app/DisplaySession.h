@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -21,10 +22,11 @@ public:
     // render, audio and agent threads still work, and the program crashes.
     // Without a display nothing can be shown or asked any more, so from this
     // call on such an end is made at once instead: a line in the log (and on
-    // the terminal), then the process exits with code 1 without running
-    // those destructors. Call it after the log's own message handler is in
-    // place.
-    static void quitWhenDisplayGoes();
+    // the terminal), `lastWork` (what must not be lost, such as settings
+    // not yet in their file), then the process exits with code 1 without
+    // running those destructors. Call it after the log's own message
+    // handler is in place.
+    static void quitWhenDisplayGoes(std::function<void()> lastWork);
 };
 
 }  // namespace platform
