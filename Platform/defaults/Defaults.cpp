@@ -5,6 +5,7 @@
 #include "Platform/places/Places.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -22,9 +23,12 @@ QString standardFilePath() {
     return base + u'/' + Places::productFolder() + QStringLiteral(".conf");
 }
 
+// The file is named as the user's shell names it, from the home folder.
 QString notSaved(const QString& file, const QString& reason) {
+    const QString home = QDir::homePath() + u'/';
+    const QString named = file.startsWith(home) ? u'~' + file.sliced(home.size() - 1) : file;
     return QStringLiteral("Tavro couldn't save its settings to %1 (%2); changes last only until it quits.")
-        .arg(file, reason);
+        .arg(named, reason);
 }
 
 void flushStandard() {

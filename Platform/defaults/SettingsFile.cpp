@@ -30,10 +30,8 @@ void dropDecodedValues(const QString& filePath) {
     if (dropped == 0) {
         return;
     }
-    // Unbuffered, so that a write the disk cuts short says so here.
     QSaveFile rewritten(filePath);
-    if (rewritten.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && rewritten.write(kept) == kept.size() &&
-        rewritten.commit()) {
+    if (rewritten.open(QIODevice::WriteOnly) && rewritten.write(kept) == kept.size() && rewritten.commit()) {
         QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     qCInfo(lcDefaults).noquote()

@@ -59,8 +59,8 @@ TEST(SettingsNotSaved, TheTrayMenuSaysSoUntilAWriteWorks) {
         },
         testsupport::realWork))
         << qPrintable(menu.failure());
-    EXPECT_EQ(line, notSavedStart + QStringLiteral(" to ") + file +
-                        QStringLiteral(" (Is a directory); changes last only until it quits."));
+    EXPECT_EQ(line, notSavedStart + QStringLiteral(" to ~/.config/") + Brand::folder() + u'/' + Brand::folder() +
+                        QStringLiteral(".conf (Is a directory); changes last only until it quits."));
     EXPECT_FALSE(QFileInfo(file).isFile());
 
     // "Work…" makes the first work, a change the program saves with the
