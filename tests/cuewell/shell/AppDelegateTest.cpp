@@ -191,6 +191,28 @@ TEST_F(Launch, AFirstLaunchSetsEverythingUpAndOpensSetup) {
     EXPECT_FALSE(delegate->prompter().shown());
 }
 
+// The menu is filled again as the settings stop reaching their file and
+// as they reach it again, so a menu that is open says so at once.
+TEST_F(Launch, TheMenuSaysAtOnceWhenTheSettingsAreNotSavedAndWhenTheyAreAgain) {
+    launch();
+    ASSERT_NE(delegate->status(), nullptr);
+    ASSERT_TRUE(defaults.flush());
+    const QString file = defaults.filePath();
+    ASSERT_TRUE(QFile::remove(file) && QDir().mkdir(file));
+    defaults.set("prompter.model", "opus");
+    ASSERT_FALSE(defaults.flush());
+    const QStringList titles = delegate->status()->titles();
+    ASSERT_GE(titles.size(), 3);
+    EXPECT_EQ(titles[2], defaults.saveProblem());
+    EXPECT_TRUE(titles[2].startsWith("Tavro couldn't save its settings")) << titles[2].toStdString();
+
+    ASSERT_TRUE(QDir().rmdir(file));
+    defaults.set("prompter.model", "haiku");
+    ASSERT_TRUE(defaults.flush());
+    EXPECT_EQ(delegate->status()->titles(), (QStringList{"Open Prompter", "", "Finish Setup…", "Settings…",
+                                                         "What It Can Do", "What's New", "Work…", "", "Quit Tavro"}));
+}
+
 TEST_F(Launch, AnInAppTestModeTakesOverRightAfterTheLogLine) {
     defaults.set("prompter.model", "haiku");
     QProcessEnvironment environment;
