@@ -55,14 +55,37 @@ std::shared_ptr<Defaults::Shared> Defaults::sharedFor(const QString& filePath) {
     static QHash<QString, std::weak_ptr<Shared>> living;
     living.removeIf([](const auto& entry) { return entry.value().expired(); });
     if (const std::shared_ptr<Shared> existing = living.value(filePath).lock()) {
+        catchUp(*existing, filePath);
         return existing;
     }
     settingsfile::Contents contents = settingsfile::read(filePath);
     auto made = std::make_shared<Shared>();
     made->values = std::move(contents.values);
     made->stored = contents.readable;
+    made->seen = settingsfile::stampOf(filePath);
     living.insert(filePath, made);
     return made;
+}
+
+void Defaults::catchUp(Shared& shared, const QString& filePath) {
+    const settingsfile::Stamp now = settingsfile::stampOf(filePath);
+    if (now == shared.seen) {
+        return;
+    }
+    settingsfile::Contents contents = settingsfile::read(filePath);
+    if (!contents.readable) {
+        return;
+    }
+    QMap<QString, QVariant> values = shared.cleared ? QMap<QString, QVariant>() : std::move(contents.values);
+    for (auto change = shared.changes.cbegin(); change != shared.changes.cend(); ++change) {
+        if (change.value()) {
+            values.insert(change.key(), *change.value());
+        } else {
+            values.remove(change.key());
+        }
+    }
+    shared.values = std::move(values);
+    shared.seen = settingsfile::stampOf(filePath);
 }
 
 Defaults::Defaults(const QString& filePath, QObject* parent)
@@ -130,6 +153,7 @@ void Defaults::set(const QString& key, const QVariant& value) {
         return;
     }
     values.insert(key, value);
+    shared_->changes.insert(key, value);
     writeSoon();
     emit changed(key);
 }
@@ -146,6 +170,7 @@ void Defaults::remove(const QString& key) {
     if (wiped_ || shared_->values.remove(key) == 0) {
         return;
     }
+    shared_->changes.insert(key, std::nullopt);
     writeSoon();
     emit changed(key);
 }
@@ -170,10 +195,16 @@ bool Defaults::flush() {
     if (!shared.unwritten || wiped_) {
         return shared.stored;
     }
+    catchUp(shared, filePath_);
     const Outcome<> written = settingsfile::write(filePath_, shared.values);
     // The values stay in memory, and a later write takes them along.
     shared.unwritten = !written.ok();
     shared.stored = written.ok();
+    if (written) {
+        shared.seen = settingsfile::stampOf(filePath_);
+        shared.changes.clear();
+        shared.cleared = false;
+    }
     const bool failingBefore = !shared.problem.isEmpty();
     if (written) {
         shared.problem.clear();
@@ -204,6 +235,8 @@ void Defaults::clear() {
     }
     const QStringList stored = keys();
     shared_->values.clear();
+    shared_->changes.clear();
+    shared_->cleared = true;
     writeSoon();
     for (const QString& key : stored) {
         emit changed(key);
@@ -215,6 +248,7 @@ bool Defaults::wipe() {
     writeTimer_.stop();
     shared_->unwritten = false;
     shared_->values.clear();
+    shared_->changes.clear();
     wiped_ = true;
     const bool gone = !QFile::exists(filePath_) || QFile::remove(filePath_);
     for (const QString& key : stored) {

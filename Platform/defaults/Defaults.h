@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/defaults/SettingsFile.h"
+
 #include <QMap>
 #include <QObject>
 #include <QStringList>
@@ -7,6 +9,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -79,11 +82,21 @@ private:
     // What the Defaults of one file share in this program.
     struct Shared {
         QMap<QString, QVariant> values;
+        // The file as this program last read or wrote it, and the changes
+        // made here since it last wrote it (a removed key has no value; a
+        // clear drops whatever the file held): when another program wrote
+        // the file meanwhile, its values are read again and these changes
+        // go on top, as Qt's own settings do.
+        settingsfile::Stamp seen;
+        QMap<QString, std::optional<QVariant>> changes;
+        bool cleared = false;
         bool unwritten = false;
         bool stored = true;
         QString problem;
     };
     static std::shared_ptr<Shared> sharedFor(const QString& filePath);
+    // Reads the file again if another program wrote it since.
+    static void catchUp(Shared& shared, const QString& filePath);
 
     // Has the file written as the event loop turns again.
     void writeSoon();

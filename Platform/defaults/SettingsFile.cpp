@@ -14,6 +14,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <sys/stat.h>
 
 namespace platform::settingsfile {
 namespace {
@@ -89,6 +93,15 @@ void outdate(const QString& replaced, const QString& placed) {
 
 }  // namespace
 
+Stamp stampOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        return {};
+    }
+    return {true, qint64(status.st_size),
+            qint64(status.st_mtim.tv_sec) * 1000 + qint64(status.st_mtim.tv_nsec) / 1000000, quint64(status.st_ino)};
+}
+
 Contents read(const QString& path) {
     dropDecodedValues(path);
     const QSettings reader(path, QSettings::IniFormat);
@@ -102,6 +115,13 @@ Contents read(const QString& path) {
 
 Outcome<> write(const QString& path, const QMap<QString, QVariant>& values) {
     const QString target = replacedFile(path);
+    // The folder is made on the first write, as on a first run.
+    std::error_code folderFailure;
+    std::filesystem::create_directories(QFile::encodeName(QFileInfo(target).absolutePath()).toStdString(),
+                                        folderFailure);
+    if (folderFailure) {
+        return fail(QString::fromLocal8Bit(folderFailure.message()));
+    }
     // Two new names beside the file, removed again unless the file took the
     // second one's place: Qt writes the values under the first, and reads
     // them back under the second, which it has never seen (under a name it

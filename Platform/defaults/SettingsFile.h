@@ -24,6 +24,17 @@ struct Contents {
     bool readable = true;
 };
 
+// What tells one state of the file from another, as Qt's cache tells them:
+// a file written by someone else since it was read has another stamp.
+struct Stamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedMs = 0;
+    quint64 inode = 0;
+    bool operator==(const Stamp&) const = default;
+};
+Stamp stampOf(const QString& path);
+
 // The values of the file as Qt reads them. Values Qt would decode from a
 // binary stream are first left out of the file (see DecodedValues).
 Contents read(const QString& path);

@@ -52,6 +52,43 @@ TEST(Defaults, DottedKeysRoundTripThroughTheFile) {
     EXPECT_TRUE(reread.keys().contains(QStringLiteral("prompter.instant")));
 }
 
+TEST(Defaults, TheFirstWriteMakesTheFoldersOfTheFile) {
+    const QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral(".config/Tavro/Tavro.conf"));
+    {
+        Defaults defaults(path);
+        defaults.set(QStringLiteral("cuewell.onboarded"), true);
+        EXPECT_TRUE(defaults.flush());
+        EXPECT_TRUE(defaults.stored());
+    }
+    EXPECT_TRUE(Defaults(path).flag(QStringLiteral("cuewell.onboarded")));
+}
+
+// Another program's write of the file (the user's editor, a second Tavro)
+// is read by a Defaults made after it, and kept by the next write here,
+// under the changes made here meanwhile.
+TEST(Defaults, WhatAnotherProgramWroteIsReadAgainAndKeptUnderTheChangesMadeHere) {
+    const QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("Tavro/Tavro.conf"));
+    Defaults living(path);
+    living.set(QStringLiteral("prompter.language"), QStringLiteral("tr-TR"));
+    living.set(QStringLiteral("prompter.watch"), true);
+    ASSERT_TRUE(living.flush());
+    {
+        QSettings other(path, QSettings::IniFormat);
+        other.setValue(QStringLiteral("prompter.focus"), true);
+        other.setValue(QStringLiteral("prompter.language"), QStringLiteral("de-DE"));
+    }
+    EXPECT_TRUE(Defaults(path).flag(QStringLiteral("prompter.focus")));
+    living.set(QStringLiteral("prompter.watch"), false);
+    living.remove(QStringLiteral("prompter.language"));
+    ASSERT_TRUE(living.flush());
+    const QSettings written(path, QSettings::IniFormat);
+    EXPECT_TRUE(written.value(QStringLiteral("prompter.focus")).toBool());
+    EXPECT_FALSE(written.value(QStringLiteral("prompter.watch")).toBool());
+    EXPECT_FALSE(written.contains(QStringLiteral("prompter.language")));
+}
+
 TEST(Defaults, MissingOrUnreadableValuesGiveTheFallback) {
     Defaults& defaults = Defaults::standard();
     defaults.set(QStringLiteral("cuewell.setupStep"), QStringLiteral("not a number"));
