@@ -33,7 +33,7 @@ QString writeWave(const QString& path, const AudioBuffer& audio) {
 }
 
 // What a tap hears, piece by piece, and the failures it tells.
-class Heard {
+class TapHeard {
 public:
     void add(const AudioBuffer& buffer) {
         std::lock_guard guard(mutex_);
@@ -73,7 +73,7 @@ TEST(AudioTapTest, TheTapFollowsTheDefaultOutputAndSaysWhenNoneIsLeft) {
     ASSERT_TRUE(first.ok());
     ASSERT_EQ(connection.value()->serverInfo().value().defaultSink, QStringLiteral("tavro_first"));
 
-    Heard heard;
+    TapHeard heard;
     AudioTap tap;
     tap.setOnBuffer([&](const AudioBuffer& buffer) { heard.add(buffer); });
     tap.setOnFailure([&](const QString& sentence) { heard.failed(sentence); });

@@ -21,7 +21,7 @@ using testsupport::runUntil;
 
 namespace {
 
-struct Heard {
+struct ScribeHeard {
     QStringList events;  // "segment: ...", "partial: ...", "language: ...", "failed: ..."
     QList<HearingError> errors;
 
@@ -89,7 +89,7 @@ protected:
     testsupport::FakeClock clock;
     fakes::FakeScribeServer server;
     std::shared_ptr<ScribeTranscriber> engine;
-    Heard heard;
+    ScribeHeard heard;
 };
 
 }  // namespace

@@ -23,7 +23,7 @@
 
 namespace {
 
-using Kind = UpdatePhase::Kind;
+using PhaseKind = UpdatePhase::Kind;
 using State = UpdatesCard::State;
 
 State released(std::optional<UpdatePhase> phase) {
@@ -55,11 +55,11 @@ TEST(UpdatesCard, EachStateHasItsSentence) {
     const QString at = clockTime(QTime(9, 5), QLocale::system());
     const std::pair<State, QString> cases[] = {
         {released(std::nullopt), "1.4 is out."},
-        {released(UpdatePhase{Kind::downloading, {}}), "Downloading 1.4\u2026"},
-        {released(UpdatePhase{Kind::verifying, {}}), "Checking 1.4\u2026"},
-        {released(UpdatePhase{Kind::waiting, {}}),
+        {released(UpdatePhase{PhaseKind::downloading, {}}), "Downloading 1.4\u2026"},
+        {released(UpdatePhase{PhaseKind::verifying, {}}), "Checking 1.4\u2026"},
+        {released(UpdatePhase{PhaseKind::waiting, {}}),
          "1.4 is ready. It installs by itself when no call is running and the windows are closed."},
-        {released(UpdatePhase{Kind::installing, {}}), "Installing 1.4\u2026"},
+        {released(UpdatePhase{PhaseKind::installing, {}}), "Installing 1.4\u2026"},
         {released(UpdatePhase::failure("the download stopped")), "1.4 couldn't be installed: the download stopped."},
         {checking, "Looking for a new version\u2026"},
         {offline, "Version 1.3. Couldn't look for updates; are you online?"},
@@ -73,18 +73,18 @@ TEST(UpdatesCard, EachStateHasItsSentence) {
     EXPECT_TRUE(UpdatesCard::warns(offline));
     EXPECT_TRUE(UpdatesCard::warns(released(UpdatePhase::failure("no"))));
     EXPECT_FALSE(UpdatesCard::warns(newest));
-    EXPECT_FALSE(UpdatesCard::warns(released(UpdatePhase{Kind::waiting, {}})));
+    EXPECT_FALSE(UpdatesCard::warns(released(UpdatePhase{PhaseKind::waiting, {}})));
 }
 
 TEST(UpdatesCard, OnlyDownloadingCheckingInstallingOrLookingIsBusy) {
     State looking = idle();
     looking.checking = true;
     const std::pair<State, bool> cases[] = {
-        {released(UpdatePhase{Kind::downloading, {}}), true},
-        {released(UpdatePhase{Kind::verifying, {}}), true},
-        {released(UpdatePhase{Kind::installing, {}}), true},
+        {released(UpdatePhase{PhaseKind::downloading, {}}), true},
+        {released(UpdatePhase{PhaseKind::verifying, {}}), true},
+        {released(UpdatePhase{PhaseKind::installing, {}}), true},
         {looking, true},
-        {released(UpdatePhase{Kind::waiting, {}}), false},
+        {released(UpdatePhase{PhaseKind::waiting, {}}), false},
         {released(UpdatePhase::failure("no")), false},
         {released(std::nullopt), false},
         {idle(), false},

@@ -70,25 +70,26 @@ TEST(RemoteInput, ValidationMessagesInCheckOrder) {
     }
 }
 
-const QByteArray sound =
+const QByteArray soundInput =
     R"({"lease_id":"l1","surface_id":"s1","geometry_revision":3,"frame_seq":40,"seq":7,"action":"pointer_move"})";
 
 TEST(RemoteInput, JsonTable) {
     const QByteArray actions = R"(error: remote-input: key "action" is not one of "tap", "pointer_move", )"
                                R"("pointer_down", "pointer_up", "scroll", "key")";
     const RoundTripRow rows[] = {
-        {"no x, y or key", sound, sound},
-        {"nulls are none", withKeys(sound, R"({"x":null,"y":null,"key":null})"), sound},
-        {"coordinates and key", withKeys(sound, R"({"x":0.25,"y":1,"key":"a"})"),
-         withKeys(sound, R"({"x":0.25,"y":1,"key":"a"})")},
-        {"a coordinate out of range still decodes", withKeys(sound, R"({"x":7.5})"), withKeys(sound, R"({"x":7.5})")},
-        {"case name for the action", withKeys(sound, R"({"action":"pointerMove"})"), actions},
-        {"x as text", withKeys(sound, R"({"x":"0.5"})"), R"(error: remote-input: key "x" is not a number)"},
-        {"fractional seq", withKeys(sound, R"({"seq":1.5})"),
+        {"no x, y or key", soundInput, soundInput},
+        {"nulls are none", withKeys(soundInput, R"({"x":null,"y":null,"key":null})"), soundInput},
+        {"coordinates and key", withKeys(soundInput, R"({"x":0.25,"y":1,"key":"a"})"),
+         withKeys(soundInput, R"({"x":0.25,"y":1,"key":"a"})")},
+        {"a coordinate out of range still decodes", withKeys(soundInput, R"({"x":7.5})"),
+         withKeys(soundInput, R"({"x":7.5})")},
+        {"case name for the action", withKeys(soundInput, R"({"action":"pointerMove"})"), actions},
+        {"x as text", withKeys(soundInput, R"({"x":"0.5"})"), R"(error: remote-input: key "x" is not a number)"},
+        {"fractional seq", withKeys(soundInput, R"({"seq":1.5})"),
          R"(error: remote-input: key "seq" is not a 64-bit integer)"},
-        {"seq read before the lease", without(withKeys(sound, R"({"seq":"7"})"), {"lease_id"}),
+        {"seq read before the lease", without(withKeys(soundInput, R"({"seq":"7"})"), {"lease_id"}),
          R"(error: remote-input: key "seq" is not a 64-bit integer)"},
-        {"no frame_seq", without(sound, {"frame_seq"}), R"(error: remote-input: key "frame_seq" is missing)"},
+        {"no frame_seq", without(soundInput, {"frame_seq"}), R"(error: remote-input: key "frame_seq" is missing)"},
     };
     expectRoundTrips<RemoteInput>(rows);
 }

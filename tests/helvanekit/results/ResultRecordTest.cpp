@@ -11,7 +11,7 @@
 
 namespace {
 
-const QByteArray sound = R"({"result_id":"r-0001","revision":3,"project_id":"p1","task_id":"t1","kind":"research",
+const QByteArray soundRecord = R"({"result_id":"r-0001","revision":3,"project_id":"p1","task_id":"t1","kind":"research",
     "state":"ready","verification":"verified","availability":"available","series_id":"weekly",
     "created_at":"2026-11-27T09:00:00Z","updated_at":"2026-11-27T10:00:00Z",
     "receipt":{"last_read_revision":2,"pinned":true,"archived":false}})";
@@ -24,34 +24,36 @@ ResultRecord record(qint64 revision, ResultReceipt receipt = {}) {
 
 TEST(ResultRecord, JsonTable) {
     const RoundTripRow rows[] = {
-        {"sound", sound, sound},
+        {"sound", soundRecord, soundRecord},
         {"optional texts null are absent and left out",
-         withKeys(sound, R"({"project_id":null,"task_id":null,"series_id":null})"),
-         without(sound, {"project_id", "task_id", "series_id"})},
-        {"an empty receipt reads as unread, unpinned, not archived", withKeys(sound, R"({"receipt":{}})"),
-         withKeys(sound, R"({"receipt":{"pinned":false,"archived":false}})")},
-        {"unknown keys are ignored", withKeys(sound, R"({"title":"x","receipt":{"pinned":true,"note":1}})"),
-         withKeys(sound, R"({"receipt":{"pinned":true,"archived":false}})")},
-        {"no receipt", without(sound, {"receipt"}), R"(error: result record: key "receipt" is missing)"},
-        {"receipt null", withKeys(sound, R"({"receipt":null})"), R"(error: result record: key "receipt" is missing)"},
-        {"receipt flag as text", withKeys(sound, R"({"receipt":{"pinned":"yes"}})"),
+         withKeys(soundRecord, R"({"project_id":null,"task_id":null,"series_id":null})"),
+         without(soundRecord, {"project_id", "task_id", "series_id"})},
+        {"an empty receipt reads as unread, unpinned, not archived", withKeys(soundRecord, R"({"receipt":{}})"),
+         withKeys(soundRecord, R"({"receipt":{"pinned":false,"archived":false}})")},
+        {"unknown keys are ignored", withKeys(soundRecord, R"({"title":"x","receipt":{"pinned":true,"note":1}})"),
+         withKeys(soundRecord, R"({"receipt":{"pinned":true,"archived":false}})")},
+        {"no receipt", without(soundRecord, {"receipt"}), R"(error: result record: key "receipt" is missing)"},
+        {"receipt null", withKeys(soundRecord, R"({"receipt":null})"),
+         R"(error: result record: key "receipt" is missing)"},
+        {"receipt flag as text", withKeys(soundRecord, R"({"receipt":{"pinned":"yes"}})"),
          R"(error: result record: key "receipt" is not sound (result receipt: key "pinned" is not true or false))"},
-        {"state Ready", withKeys(sound, R"({"state":"Ready"})"),
+        {"state Ready", withKeys(soundRecord, R"({"state":"Ready"})"),
          R"(error: result record: key "state" is not one of "draft", "partial", "ready", "failed", "superseded", )"
          R"("archived")"},
-        {"verification partial", withKeys(sound, R"({"verification":"partial"})"),
-         withKeys(sound, R"({"verification":"partial"})")},
-        {"cached is written as cached_stale", withKeys(sound, R"({"availability":"cached"})"),
-         withKeys(sound, R"({"availability":"cached_stale"})")},
-        {"origin_offline is written as origin_unavailable", withKeys(sound, R"({"availability":"origin_offline"})"),
-         withKeys(sound, R"({"availability":"origin_unavailable"})")},
-        {"an unknown availability comes back unchanged", withKeys(sound, R"({"availability":"AVAILABLE"})"),
-         withKeys(sound, R"({"availability":"AVAILABLE"})")},
-        {"availability as a number", withKeys(sound, R"({"availability":1})"),
+        {"verification partial", withKeys(soundRecord, R"({"verification":"partial"})"),
+         withKeys(soundRecord, R"({"verification":"partial"})")},
+        {"cached is written as cached_stale", withKeys(soundRecord, R"({"availability":"cached"})"),
+         withKeys(soundRecord, R"({"availability":"cached_stale"})")},
+        {"origin_offline is written as origin_unavailable",
+         withKeys(soundRecord, R"({"availability":"origin_offline"})"),
+         withKeys(soundRecord, R"({"availability":"origin_unavailable"})")},
+        {"an unknown availability comes back unchanged", withKeys(soundRecord, R"({"availability":"AVAILABLE"})"),
+         withKeys(soundRecord, R"({"availability":"AVAILABLE"})")},
+        {"availability as a number", withKeys(soundRecord, R"({"availability":1})"),
          R"(error: result record: key "availability" is not sound (availability: expected a text))"},
-        {"revision with a fraction", withKeys(sound, R"({"revision":3.5})"),
+        {"revision with a fraction", withKeys(soundRecord, R"({"revision":3.5})"),
          R"(error: result record: key "revision" is not a 64-bit integer)"},
-        {"no updated_at", without(sound, {"updated_at"}), R"(error: result record: key "updated_at" is missing)"},
+        {"no updated_at", without(soundRecord, {"updated_at"}), R"(error: result record: key "updated_at" is missing)"},
     };
     expectRoundTrips<ResultRecord>(rows);
 }
@@ -159,7 +161,7 @@ TEST(ResultRecord, ReferenceAndFacetJson) {
          R"("custom")"},
     };
     expectRoundTrips<Facet>(facets);
-    const ResultRecord read = decoded<ResultRecord>(sound);
+    const ResultRecord read = decoded<ResultRecord>(soundRecord);
     EXPECT_EQ(read.ref(), (ResultRef{"r-0001", 3, "p1"}));
     EXPECT_EQ(read.id(), "r-0001");
 }
