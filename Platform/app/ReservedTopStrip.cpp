@@ -7,9 +7,21 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace platform {
+namespace {
+
+// Every strip of the program's windows, GUI thread only.
+QList<const ReservedTopStrip*>& strips() {
+    static QList<const ReservedTopStrip*> all;
+    return all;
+}
+
+}  // namespace
 
 ReservedTopStrip::ReservedTopStrip(QWindow& window) : window_(window) {
+    strips().append(this);
     connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
         follow(screen);
         measure();
@@ -19,6 +31,16 @@ ReservedTopStrip::ReservedTopStrip(QWindow& window) : window_(window) {
     for (QScreen* screen : screens) {
         follow(screen);
     }
+}
+
+ReservedTopStrip::~ReservedTopStrip() {
+    strips().removeOne(this);
+}
+
+bool ReservedTopStrip::reserving() {
+    const QList<const ReservedTopStrip*>& all = strips();
+    return std::any_of(all.begin(), all.end(),
+                       [](const ReservedTopStrip* strip) { return !strip->reserved_.isEmpty(); });
 }
 
 void ReservedTopStrip::setResting(const QRectF& frame) {

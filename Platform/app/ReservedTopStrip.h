@@ -18,6 +18,10 @@ class ReservedTopStrip : public QObject {
     Q_OBJECT
 public:
     explicit ReservedTopStrip(QWindow& window);
+    ~ReservedTopStrip() override;
+
+    // Whether a window of the program reserves a strip on the X server now.
+    static bool reserving();
 
     // The panel's frame at rest, in global coordinates; empty for none.
     QRectF resting() const { return resting_; }

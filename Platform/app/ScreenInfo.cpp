@@ -1,5 +1,7 @@
 #include "Platform/app/ScreenInfo.h"
 
+#include "Platform/app/ReservedTopStrip.h"
+#include "Platform/app/TopBars.h"
 #include "Platform/defaults/Defaults.h"
 
 #include <QGuiApplication>
@@ -23,8 +25,11 @@ ScreenInfo::Screen ScreenInfo::describe(const QScreen& screen, const Defaults& d
     info.name = screen.name();
     info.geometry = screen.geometry();
     // A top bar shows as the part of the screen's top edge that windows may
-    // not use; without one the simulated housing's height stands in.
-    const int bar = screen.availableGeometry().top() - screen.geometry().top();
+    // not use, but for the strips the program's own panels reserve; without
+    // one the simulated housing's height stands in.
+    static TopBars bars;
+    const int bar = bars.measure(screen.name(), screen.availableGeometry().top() - screen.geometry().top(),
+                                 ReservedTopStrip::reserving());
     const int notchHeight = defaults.integer(QStringLiteral("tavro.notch.height"), defaultNotchHeight);
     info.topInset = bar > 0 ? bar : notchHeight;
     info.topBar = std::max(bar, 0);

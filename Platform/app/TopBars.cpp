@@ -1,0 +1,16 @@
+#include "Platform/app/TopBars.h"
+
+#include <algorithm>
+
+namespace platform {
+
+int TopBars::measure(const QString& screen, int workAreaTop, bool reserving) {
+    if (reserving) {
+        return measured_.value(screen, 0);
+    }
+    const int bar = std::max(workAreaTop, 0);
+    measured_.insert(screen, bar);
+    return bar;
+}
+
+}  // namespace platform
