@@ -31,6 +31,12 @@ void PanelMover::move(PrompterPanel& panel, const QRectF& frame, bool animated, 
     panel.setFrame(frame);
 }
 
+void PanelMover::jump(PrompterPanel& panel, const QRectF& frame, bool docked) {
+    lastDocked_ = docked;
+    pendingFrame_.reset();
+    panel.setFrame(frame);
+}
+
 void PanelMover::makeRoom(PrompterPanel& panel, const QRectF& room) {
     pendingFrame_.reset();
     const QRectF current = panel.frame();

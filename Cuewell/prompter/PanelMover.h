@@ -22,6 +22,10 @@ public:
     // move animates only when asked and that state changed since the last
     // move. `shown` says the panel's content is open.
     void move(PrompterPanel& panel, const QRectF& frame, bool animated, bool docked, bool shown);
+    // Moves the panel to `frame` at once, as when its screen changed under
+    // it: a smaller frame still waiting is dropped rather than joined to a
+    // frame on a screen that moved or went.
+    void jump(PrompterPanel& panel, const QRectF& frame, bool docked);
     // Grows the panel at once to hold `room` as well as its current frame,
     // dropping any smaller frame still waiting.
     void makeRoom(PrompterPanel& panel, const QRectF& room);

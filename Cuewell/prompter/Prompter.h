@@ -454,6 +454,10 @@ public:
     // last positioning. A smaller frame waits 0.6 s for the content to
     // animate first.
     void positionPanel(bool animated);
+    // The screens changed: the shown panel is placed again at once on the
+    // screen it lives on now (the primary one when its own went), at that
+    // screen's top (its bottom while docked), and reserves its strip there.
+    void followScreens();
     // Enlarges the open panel at once to the largest frame the current state
     // may need, before an animated change of its content.
     void makeRoom();
@@ -637,6 +641,11 @@ private:
     ScriptMode::Calls scriptModeCalls();
     std::unique_ptr<TalkAnswers> makeTalkAnswers();
     std::unique_ptr<PanelPointer> makePointer();
+    // Measures the panel's screen and sets the housing and the placement on
+    // it; none without a panel or a screen.
+    std::optional<PanelScreen> measureScreen();
+    // The strip the panel at rest on that screen keeps other windows out of.
+    void reserveStrip(const PanelScreen& onScreen);
     // The turns of the conversation start from nothing.
     void forgetTurns();
     // Moves the focus step, now.

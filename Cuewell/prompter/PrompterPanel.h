@@ -73,4 +73,7 @@ public:
     // Called for each scroll on the panel with the vertical distance in
     // points (positive scrolls up); answers true when the event is taken.
     std::function<bool(double)> onScroll;
+    // Called once the desktop's screens changed: one added, removed, moved
+    // or resized, or another made the primary one.
+    std::function<void()> onScreensChanged;
 };

@@ -73,6 +73,7 @@ void Prompter::show() {
                 return drag(button, at, onText);
             };
             panel_->onScroll = [this](double delta) { return scroll(delta); };
+            panel_->onScreensChanged = [this] { followScreens(); };
         }
     }
     if (!panel_) {
@@ -141,9 +142,26 @@ QRectF Prompter::place(const QSizeF& size, const QRectF& screenFrame) const {
 }
 
 void Prompter::positionPanel(bool animated) {
+    if (const std::optional<PanelScreen> onScreen = measureScreen()) {
+        mover_->move(*panel_, place(QSizeF(openWidth(), strip()), onScreen->frame), animated, docked_, shown_);
+        reserveStrip(*onScreen);
+    }
+}
+
+void Prompter::followScreens() {
+    if (!panel_ || !panel_->isVisible()) {
+        return;
+    }
+    if (const std::optional<PanelScreen> onScreen = measureScreen()) {
+        mover_->jump(*panel_, place(QSizeF(openWidth(), strip()), onScreen->frame), docked_);
+        reserveStrip(*onScreen);
+    }
+}
+
+std::optional<PanelScreen> Prompter::measureScreen() {
     const std::optional<PanelScreen> onScreen = screen();
     if (!panel_ || !onScreen) {
-        return;
+        return std::nullopt;
     }
     setTop(PrompterPlacement::housingHeight(*onScreen));
     const QString choice = PrompterHost::placement ? PrompterHost::placement() : QString();
@@ -156,12 +174,14 @@ void Prompter::positionPanel(bool animated) {
                                             onScreen->name + QStringLiteral(" (") +
                                             PrompterPlacement::describe(*onScreen) + QStringLiteral(")");
     }
-    const QRectF frame = place(QSizeF(openWidth(), strip()), onScreen->frame);
-    mover_->move(*panel_, frame, animated, docked_, shown_);
+    return onScreen;
+}
+
+void Prompter::reserveStrip(const PanelScreen& onScreen) {
     // At rest the panel shows the live strip or the setup card; what it grows
     // by lies over the windows beneath for a moment and reserves nothing.
     const double resting = strip() - body() + (active_ ? liveBody : body());
-    panel_->setRestingFrame(docked_ ? QRectF() : place(QSizeF(openWidth(), resting), onScreen->frame));
+    panel_->setRestingFrame(docked_ ? QRectF() : place(QSizeF(openWidth(), resting), onScreen.frame));
 }
 
 void Prompter::makeRoom() {

@@ -26,6 +26,11 @@ NotchPanel::NotchPanel(platform::Defaults& defaults) : defaults_(defaults) {
         return false;
     };
     window_.onScroll = [this](double delta) { return onScroll && onScroll(delta); };
+    QObject::connect(&screenChanges_, &platform::ScreenChanges::changed, &window_, [this] {
+        if (onScreensChanged) {
+            onScreensChanged();
+        }
+    });
 }
 
 NotchPanel::~NotchPanel() = default;

@@ -3,6 +3,7 @@
 #include "Cuewell/prompter/PrompterPanel.h"
 #include "Cuewell/prompter/views/FirstClickView.h"
 #include "Platform/app/NotchPanelWindow.h"
+#include "Platform/desktop/ScreenChanges.h"
 
 #include <memory>
 
@@ -50,6 +51,7 @@ public:
 private:
     platform::Defaults& defaults_;
     platform::NotchPanelWindow window_;
+    platform::ScreenChanges screenChanges_;
     // The view and what it stands on, dropped view first.
     std::unique_ptr<PrompterViewModel> model_;
     FirstClickView view_{window_};

@@ -28,3 +28,9 @@ target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuew
 target_compile_definitions(${TEST_TARGET} PRIVATE TAVRO_VOICE_FOLDER="${TAVRO_VOICE_FOLDER}")
 add_dependencies(${TEST_TARGET} narration)
 tavro_test_real_sound(${TEST_TARGET} "VoicePanel.*" WAITING)
+# The panel under openbox while the monitors of the entry's own X server are
+# resized, switched off and on with xrandr, drawn by OpenGL on a render
+# thread as the app draws.
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/platform/panelwindow/ScreenArrangement.cpp)
+tavro_test_window_entry(${TEST_TARGET} screens "PanelAcrossScreens.*" OPENGL THREADED)
+tavro_test_needs_two_monitors(${TEST_TARGET}_screens)

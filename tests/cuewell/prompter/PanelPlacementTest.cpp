@@ -333,4 +333,82 @@ TEST_F(PanelPlacement, MakingRoomGrowsTheOpenPanelAndDropsAWaitingShrink) {
     EXPECT_EQ(panel->frame(), QRectF(310, 0, 820, 24 + 142));
 }
 
+// The desktop's screens change under the shown panel: it is placed again at
+// once on the screen it lives on now, a shrink still waiting on the screen
+// before dropped, and reserves its strip there; a hidden panel waits for
+// its next show.
+TEST_F(PanelPlacement, ChangedScreensPlaceTheShownPanelAgainAtOnce) {
+    struct Row {
+        const char* name;
+        QList<PanelScreen> screens;
+        bool docked;
+        QRectF expected;
+    };
+    // An inactive meeting setup: 820 wide, 24 + 240 tall.
+    const PanelScreen laptop = plainScreen(QRectF(0, 0, 1920, 1080), 24, true);
+    const PanelScreen external = plainScreen(QRectF(1920, 0, 2560, 1440), 27, false);
+    PanelScreen externalPrimary = external;
+    externalPrimary.main = true;
+    const QList<Row> rows = {
+        {"its screen made smaller",
+         {plainScreen(QRectF(0, 0, 1280, 800), 24, true), external},
+         false,
+         QRectF(230, 0, 820, 24 + 240)},
+        {"its screen gone, the other made primary", {externalPrimary}, false, QRectF(2790, 0, 820, 27 + 240)},
+        {"docked, its screen made smaller",
+         {plainScreen(QRectF(0, 0, 1280, 800), 24, true), external},
+         true,
+         QRectF(230, 800 - 246, 820, 246)},
+        {"another screen moved",
+         {laptop, plainScreen(QRectF(-2560, 0, 2560, 1440), 27, false)},
+         false,
+         QRectF(550, 0, 820, 24 + 240)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        desktop = {laptop, external};
+        prompter = std::make_unique<Prompter>(defaults);
+        showPanel();
+        if (row.docked) {
+            prompter->setDocked(true);
+            prompter->positionPanel(false);
+            clock.advance(PanelMover::shrinkDelay);
+        }
+        panel->desktop = row.screens;
+        panel->onScreensChanged();
+        EXPECT_EQ(panel->frame(), row.expected);
+        EXPECT_EQ(panel->moves.constLast(), (FakePanel::Move{row.expected, milliseconds(0)}));
+        EXPECT_EQ(panel->resting, row.docked ? QRectF() : row.expected);
+        clock.advance(PanelMover::shrinkDelay);
+        EXPECT_EQ(panel->frame(), row.expected);
+    }
+
+    // A shrink waits for the content when the screen changes: the panel
+    // takes the smaller frame on the new screen at once, never the old
+    // screen's.
+    desktop = {laptop};
+    prompter = std::make_unique<Prompter>(defaults);
+    showPanel();
+    prompter->setActive(true);
+    prompter->positionPanel(false);
+    panel->desktop = {plainScreen(QRectF(0, 0, 1280, 800), 24, true)};
+    panel->onScreensChanged();
+    const QRectF live(230, 0, 820, 24 + 142);
+    EXPECT_EQ(panel->frame(), live);
+    clock.advance(PanelMover::shrinkDelay);
+    EXPECT_EQ(panel->frame(), live);
+
+    // Hidden, the panel stays until it is shown again on the screens there
+    // are then.
+    prompter->hide();
+    clock.advance(milliseconds(1000));
+    ASSERT_FALSE(panel->visible);
+    const qsizetype moves = panel->moves.size();
+    panel->desktop = {laptop};
+    panel->onScreensChanged();
+    EXPECT_EQ(panel->moves.size(), moves);
+    showPanel();
+    EXPECT_EQ(panel->frame(), QRectF(550, 0, 820, prompter->strip()));
+}
+
 }  // namespace

@@ -4,23 +4,22 @@
 
 #include "Desktop.h"
 #include "Platform/app/NotchPanelWindow.h"
+#include "ScreenArrangement.h"
 #include "SecondClient.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
-#include "support/ServerProcess.h"
 
 #include <QGuiApplication>
-#include <QMap>
 #include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
 using platform::NotchPanelWindow;
+using namespace screenarrangement;
 
 class PanelWindowOnADesktop : public ::testing::Test {
 protected:
@@ -120,63 +119,15 @@ TEST_F(PanelWindowOnADesktop, APanelRestingAtTheTopKeepsOtherWindowsBelowItsStri
 }
 
 // The panel resting at the top of a screen while the screens of the entry's
-// own X server (see OwnDisplay) are rearranged with xrandr, as a display
-// settings tool does: the strip the panel reserves is read back from the X
-// server after each change. Xvfb's one output stays at the origin, and a
-// monitor given again under its name in one go keeps the place Qt knew it
-// at: screens move here by being taken away and added again, and the
-// output's mode resizes the screen it shows.
+// own X server are rearranged with xrandr (see ScreenArrangement): the strip
+// the panel reserves is read back from the X server after each change.
 class PanelWindowAcrossScreens : public PanelWindowOnADesktop {
 protected:
-    using Command = std::vector<std::string>;
-    using Screens = QMap<QString, QRect>;
-
     void SetUp() override {
         PanelWindowOnADesktop::SetUp();
-        // The computer's own display becomes the output's screen, whose mode
-        // can change, at the left of the external display.
-        const std::vector<Command> modes{
-            {"xrandr", "--newmode", "tavro-1920x1080", "148.5", "1920", "2008", "2052", "2200", "1080", "1084", "1089",
-             "1125"},
-            {"xrandr", "--addmode", "screen", "tavro-1920x1080"},
-            {"xrandr", "--newmode", "tavro-800x600", "40", "800", "840", "968", "1056", "600", "601", "605", "628"},
-            {"xrandr", "--addmode", "screen", "tavro-800x600"},
-            laptopOfSize("1920x1080"),
-            {"xrandr", "--delmonitor", "eDP-1"},
-        };
-        ASSERT_TRUE(rearranged(modes, {{"screen", laptop}, {"HDMI-1", external}}));
+        ASSERT_TRUE(rearranged(laptopAndExternal(), {{"screen", laptop}, {"HDMI-1", external}}));
     }
 
-    // The output shown at that size, the X screen kept as wide as both.
-    static Command laptopOfSize(const char* size) {
-        return {"xrandr", "--fb", "3200x1080", "--output", "screen", "--mode", std::string("tavro-") + size};
-    }
-    static Command externalAt(const QRect& place) {
-        const QString geometry = QStringLiteral("%1/339x%2/191+%3+%4")
-                                     .arg(place.width())
-                                     .arg(place.height())
-                                     .arg(place.left())
-                                     .arg(place.top());
-        return {"xrandr", "--setmonitor", "HDMI-1", geometry.toStdString(), "none"};
-    }
-    static Screens screens() {
-        Screens found;
-        const QList<QScreen*> all = QGuiApplication::screens();
-        for (const QScreen* screen : all) {
-            found.insert(screen->name(), screen->geometry());
-        }
-        return found;
-    }
-    // Runs the commands one after another and waits until the program's
-    // screens are those.
-    static bool rearranged(const std::vector<Command>& commands, const Screens& then) {
-        for (const Command& command : commands) {
-            if (!testsupport::runsToSuccess(command)) {
-                return false;
-            }
-        }
-        return testsupport::runUntil([&] { return screens() == then; });
-    }
     void restAt(const QRect& frame) {
         window.setPanelFrame(frame);
         window.setRestingFrame(frame);
@@ -198,9 +149,6 @@ protected:
     static std::string strip(std::uint32_t top, const QRect& frame) {
         return std::to_string(top) + " tall over " + std::to_string(frame.left()) + "-" + std::to_string(frame.right());
     }
-
-    const QRect laptop{0, 0, 1920, 1080};
-    const QRect external{1920, 0, 1280, 720};
 };
 
 // The strip is measured again as screens are taken away, added, switched off
@@ -213,7 +161,7 @@ TEST_F(PanelWindowAcrossScreens, TheStripIsMeasuredAgainWhenTheScreensChange) {
     ASSERT_EQ(strutOnceItIs(48), strip(48, onExternal));
 
     const QRect lowered = external.translated(0, 200);
-    ASSERT_TRUE(rearranged({{"xrandr", "--delmonitor", "HDMI-1"}}, {{"screen", laptop}}));
+    ASSERT_TRUE(rearranged({externalGone()}, {{"screen", laptop}}));
     EXPECT_EQ(strutOnceItIs(0), "none") << "its screen taken away";
     ASSERT_TRUE(rearranged({externalAt(lowered)}, {{"screen", laptop}, {"HDMI-1", lowered}}));
     EXPECT_EQ(strutOnceItIs(0), "none") << "its screen added again lower down";
@@ -222,7 +170,7 @@ TEST_F(PanelWindowAcrossScreens, TheStripIsMeasuredAgainWhenTheScreensChange) {
     const QRect onLowered = onExternal.translated(0, 200);
     restAt(onLowered);
     EXPECT_EQ(strutOnceItIs(0), "none") << "resting below the desktop's top edge";
-    ASSERT_TRUE(rearranged({{"xrandr", "--fb", "3200x1080", "--output", "screen", "--off"}}, {{"HDMI-1", lowered}}));
+    ASSERT_TRUE(rearranged({laptopOff()}, {{"HDMI-1", lowered}}));
     EXPECT_EQ(strutOnceItIs(248), strip(248, onLowered)) << "the other screen switched off: its top is the desktop's";
     ASSERT_TRUE(rearranged({laptopOfSize("1920x1080")}, {{"screen", laptop}, {"HDMI-1", lowered}}));
     EXPECT_EQ(strutOnceItIs(0), "none") << "the other screen switched on again above it";
