@@ -5,12 +5,13 @@ import HelvaneUI
 // An item of the product's menus: its title, which a screen reader reads
 // as the item's name, after an optional symbol (the titles of a menu line
 // up whether or not each item has one), maybe a line under the title that
-// a reader reads as its description, lit while the pointer or the arrow
-// keys are on it. A `choice` is one of a set the menu picks from: a
-// checkmark stands in its symbol's place while it is `checked`, which the
-// item's own pick does not change (the owner of the choice sets it). A
-// `destructive` item's title is red; an item that cannot be picked (a
-// section's title) is muted.
+// a reader reads as its description, lit while the arrow keys are on it,
+// or the pointer once it has moved there (`HoverMoves`): a menu that opens
+// under a still pointer lights none of its items. A `choice` is one of a
+// set the menu picks from: a checkmark stands in its symbol's place while
+// it is `checked`, which the item's own pick does not change (the owner of
+// the choice sets it). A `destructive` item's title is red; an item that
+// cannot be picked (a section's title) is muted.
 MenuItem {
     id: root
 
@@ -93,6 +94,7 @@ MenuItem {
     background: Rectangle {
         objectName: "appMenuItemFill"
         radius: ControlLooks.menuRadius - ControlLooks.menuPadding
-        color: root.highlighted ? ControlLooks.menuHighlight : "transparent"
+        color: ControlLooks.menuItemLit(root.highlighted, root.visualFocus, root.hovered, root.HoverMoves.pointed)
+               ? ControlLooks.menuHighlight : "transparent"
     }
 }

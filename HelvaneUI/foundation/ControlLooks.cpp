@@ -30,6 +30,10 @@ QString ControlLooks::shownSymbol(const QString& symbol, bool choice, bool check
     return checked ? checkmark() : QString();
 }
 
+bool ControlLooks::menuItemLit(bool highlighted, bool byKeys, bool hovered, bool pointed) {
+    return highlighted && (byKeys || !hovered || pointed);
+}
+
 QColor ControlLooks::menuFill() {
     return QColor::fromRgb(28, 28, 30);
 }

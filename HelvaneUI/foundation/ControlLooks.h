@@ -65,6 +65,13 @@ public:
     // The symbol an item draws in its column: a choice's checkmark only
     // while it is checked.
     Q_INVOKABLE static QString shownSymbol(const QString& symbol, bool choice, bool checked);
+    // Whether a menu item draws its highlight: the menu made it the current
+    // item (`highlighted`), and the pointer is not on it, or the arrow keys
+    // brought it there (`byKeys`), or the pointer has moved onto it
+    // (`pointed`, see HoverMoves). A menu that opens under a still pointer,
+    // or an item that comes under one, is made current by Qt as if the
+    // pointer had come to it.
+    Q_INVOKABLE static bool menuItemLit(bool highlighted, bool byKeys, bool hovered, bool pointed);
 
     static QColor menuFill();
     static QColor menuStroke();

@@ -225,3 +225,50 @@ TEST_F(AppMenuItemWindow, TheKeysWalkTheChoicesPickOneAndAReaderHearsItsLineAndC
     EXPECT_EQ(picked(), 0);
     EXPECT_EQ(picks(), 1);
 }
+
+// A menu that opens under a still pointer: Qt Quick tells the item there
+// that the pointer came to it, and the menu makes it its current item; it
+// is drawn lit only once the pointer moves. The arrow keys light the items
+// they reach all the same.
+TEST_F(AppMenuItemWindow, AMenuOpenedUnderAStillPointerLightsNoItemUntilThePointerMoves) {
+    QQuickItem* even = item("even");
+    ASSERT_TRUE(even);
+    const auto lit = [&](const char* name) {
+        return part(name, "appMenuItemFill")->property("color").value<QColor>().alpha() > 0;
+    };
+    // Where "Even" lies, read from the menu opened once.
+    realwindow::desktop().click(centreOf(opener));
+    ASSERT_TRUE(opens());
+    const QPoint onEven = centreOf(even);
+    realwindow::desktop().key(u"Escape"_s);
+    ASSERT_TRUE(closes());
+
+    // The pointer rests there; the menu opens under it, as from a shortcut.
+    realwindow::desktop().moveTo(onEven);
+    ASSERT_TRUE(shown->settle());
+    QMetaObject::invokeMethod(opener, "clicked");
+    ASSERT_TRUE(opens());
+    ASSERT_TRUE(testsupport::runUntil([&] { return even->property("highlighted").toBool(); }))
+        << "Qt Quick did not make the item under the pointer current";
+    EXPECT_FALSE(testsupport::runUntil([&] { return lit("even"); }, std::chrono::milliseconds(600)))
+        << "lit before the pointer moved";
+    const QImage still = picture(u"5-opened-under-a-still-pointer"_s);
+    const QRect evenArea = onScreen(even);
+    const QPoint inside(evenArea.left() + 3, evenArea.center().y());
+    EXPECT_EQ(still.pixelColor(inside),
+              still.pixelColor(onScreen(item("quick")).left() + 3, onScreen(item("quick")).center().y()))
+        << "the item under the still pointer stands out of the card";
+
+    // One pixel's move: the item is the pointer's.
+    realwindow::desktop().moveTo(onEven + QPoint(1, 0));
+    ASSERT_TRUE(testsupport::runUntil([&] { return lit("even"); })) << "not lit once the pointer moved";
+    const QImage moved = picture(u"6-the-pointer-moved"_s);
+    EXPECT_GT(moved.pixelColor(inside).lightness(), still.pixelColor(inside).lightness() + 5);
+
+    // The keys move the highlight on from there.
+    realwindow::desktop().key(u"Down"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] { return lit("quick"); })) << "the arrow lit nothing";
+    EXPECT_FALSE(lit("even"));
+    realwindow::desktop().key(u"Escape"_s);
+    ASSERT_TRUE(closes());
+}

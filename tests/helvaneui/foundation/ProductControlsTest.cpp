@@ -263,6 +263,31 @@ TEST(ProductMenu, AChoiceKeepsTheCheckmarksRoomAndDrawsItWhileChecked) {
     EXPECT_TRUE(ControlLooks::keepsSymbolColumn({ControlLooks::columnSymbol({}, true), {}}));
 }
 
+// A menu item is drawn lit where the menu made it current, unless only a
+// pointer that has not moved since could have: Qt makes the item under a
+// still pointer current as a menu opens over it.
+TEST(ProductMenu, AnItemIsLitByTheKeysOrByAPointerThatMoved) {
+    const struct {
+        const char* name;
+        bool highlighted;
+        bool byKeys;
+        bool hovered;
+        bool pointed;
+        bool lit;
+    } cases[]{
+        {"not the current item", false, false, true, true, false},
+        {"current, the pointer elsewhere", true, false, false, false, true},
+        {"current under a still pointer", true, false, true, false, false},
+        {"current under the pointer that moved there", true, false, true, true, true},
+        {"brought under a still pointer by the keys", true, true, true, false, true},
+        {"brought by the keys, the pointer elsewhere", true, true, false, false, true},
+    };
+    for (const auto& item : cases) {
+        EXPECT_EQ(ControlLooks::menuItemLit(item.highlighted, item.byKeys, item.hovered, item.pointed), item.lit)
+            << item.name;
+    }
+}
+
 // The line under a title reads on the dark card as body text must (4.5 to
 // 1), and never as dim as an item that cannot be picked.
 TEST(ProductMenu, TheLineUnderATitleIsLegibleAndApartFromAMutedItem) {
