@@ -36,8 +36,9 @@ HoverMovesAttached::HoverMovesAttached(QObject* attachee)
         return;
     }
     moves_.setItem(itemOf(*attachee));
-    const int readHoverIndex = metaObject()->indexOfSlot("readHover()");
-    connect(attachee, hover_.notifySignal(), this, metaObject()->method(readHoverIndex));
+    // Found once: every control with a hover look carries one of these.
+    static const QMetaMethod readHoverSlot = staticMetaObject.method(staticMetaObject.indexOfSlot("readHover()"));
+    connect(attachee, hover_.notifySignal(), this, readHoverSlot);
     readHover();
 }
 
