@@ -108,7 +108,7 @@ Item {
             interactive: !root.Environment.isStaticRender
             reuseItems: false
             model: root.model.reader
-            ScrollBar.vertical: ScrollBar {
+            ScrollBar.vertical: AppScrollBar {
                 policy: ScrollBar.AsNeeded
             }
 

@@ -58,7 +58,7 @@ Column {
         objectName: "scopeList"
         width: root.width
         height: Math.min(contentHeight, ComposerLooks.listMostHeight)
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        ScrollBar.vertical: AppScrollBar { policy: ScrollBar.AsNeeded }
 
         Repeater {
             model: root.model.rows

@@ -34,6 +34,14 @@ bool ControlLooks::menuItemLit(bool highlighted, bool byKeys, bool hovered, bool
     return highlighted && (byKeys || !hovered || pointed);
 }
 
+bool ControlLooks::scrollBarShown(bool alwaysOn, double size, bool active, bool hovered, bool pointed, bool pressed) {
+    if (alwaysOn) {
+        return true;
+    }
+    const bool stillPointer = hovered && !pointed && !pressed;
+    return size < 1 && active && !stillPointer;
+}
+
 QColor ControlLooks::menuFill() {
     return QColor::fromRgb(28, 28, 30);
 }

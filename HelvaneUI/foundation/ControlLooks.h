@@ -48,6 +48,12 @@ class ControlLooks : public QObject {
     Q_PROPERTY(double ringOpacity READ ringOpacity CONSTANT)
     Q_PROPERTY(double ringWidth READ ringWidth CONSTANT)
     Q_PROPERTY(double ringGap READ ringGap CONSTANT)
+    // The scroll bar.
+    Q_PROPERTY(double scrollBarPadding READ scrollBarPadding CONSTANT)
+    Q_PROPERTY(double scrollBarWidth READ scrollBarWidth CONSTANT)
+    Q_PROPERTY(double scrollBarThinWidth READ scrollBarThinWidth CONSTANT)
+    Q_PROPERTY(double scrollBarOpacity READ scrollBarOpacity CONSTANT)
+    Q_PROPERTY(int scrollBarLingerMilliseconds READ scrollBarLingerMilliseconds CONSTANT)
 
 public:
     // Whether a key opens the menu of the control that has the keyboard, as
@@ -72,6 +78,14 @@ public:
     // or an item that comes under one, is made current by Qt as if the
     // pointer had come to it.
     Q_INVOKABLE static bool menuItemLit(bool highlighted, bool byKeys, bool hovered, bool pointed);
+
+    // Whether a scroll bar shows its handle: always when asked to, else
+    // while its list is longer than the view and the bar is active (the
+    // list moves, the handle is held, the pointer is on the bar), but not
+    // for a pointer that came onto it without moving (`hovered` and not
+    // `pointed`, see HoverMoves) while the handle is not held.
+    Q_INVOKABLE static bool scrollBarShown(bool alwaysOn, double size, bool active, bool hovered, bool pointed,
+                                           bool pressed);
 
     static QColor menuFill();
     static QColor menuStroke();
@@ -108,4 +122,11 @@ public:
     static double ringOpacity() { return 0.6; }
     static double ringWidth() { return 1.5; }
     static double ringGap() { return 2; }
+
+    static double scrollBarPadding() { return 2; }
+    static double scrollBarWidth() { return 6; }
+    static double scrollBarThinWidth() { return 2; }
+    static double scrollBarOpacity() { return 0.75; }
+    // How long the handle stays after it is no longer wanted, before it fades.
+    static int scrollBarLingerMilliseconds() { return 450; }
 };

@@ -71,7 +71,7 @@ Rectangle {
             spacing: StyleSizes.listSpacing
             boundsBehavior: Flickable.StopAtBounds
             model: root.languages.entries(search.text, root.other)
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: AppScrollBar {}
 
             // qmllint disable unqualified
             delegate: Rectangle {

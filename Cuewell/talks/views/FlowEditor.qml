@@ -45,7 +45,7 @@ Rectangle {
             topMargin: 22 + 14
             bottomMargin: 22
             interactive: !root.Environment.isStaticRender
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: AppScrollBar {}
 
             property int shownAt: root.editor ? root.editor.at : 0
             onShownAtChanged: {

@@ -288,6 +288,35 @@ TEST(ProductMenu, AnItemIsLitByTheKeysOrByAPointerThatMoved) {
     }
 }
 
+// A scroll bar shows its handle while it is active and its list is longer
+// than the view, unless a pointer came onto it without moving.
+TEST(ProductScrollBar, TheHandleShowsWhileActiveButNotForAStillPointer) {
+    const struct {
+        const char* name;
+        bool alwaysOn;
+        double size;
+        bool active;
+        bool hovered;
+        bool pointed;
+        bool pressed;
+        bool shown;
+    } cases[]{
+        {"at rest", false, 0.5, false, false, false, false, false},
+        {"the list moving", false, 0.5, true, false, false, false, true},
+        {"the whole list in view", false, 1.0, true, false, false, false, false},
+        {"asked to show always", true, 1.0, false, false, false, false, true},
+        {"under a still pointer", false, 0.5, true, true, false, false, false},
+        {"under the pointer that moved there", false, 0.5, true, true, true, false, true},
+        {"held under a still pointer", false, 0.5, true, true, false, true, true},
+    };
+    for (const auto& bar : cases) {
+        EXPECT_EQ(
+            ControlLooks::scrollBarShown(bar.alwaysOn, bar.size, bar.active, bar.hovered, bar.pointed, bar.pressed),
+            bar.shown)
+            << bar.name;
+    }
+}
+
 // The line under a title reads on the dark card as body text must (4.5 to
 // 1), and never as dim as an item that cannot be picked.
 TEST(ProductMenu, TheLineUnderATitleIsLegibleAndApartFromAMutedItem) {

@@ -10,7 +10,7 @@ target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuew
 pkg_check_modules(FOUNDATION_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::FOUNDATION_TEST_X11)
 set(foundation_window_tests
-    "Modules/FocusRingsWindow.*:FocusRingsWindowClick.*:Views/TextFieldsTabWindow.*:ButtonLabelRoomWindow.*:AppMenuItemWindow.*:RowHoverWindow.*:Controls/HoverMovesWindow.*")
+    "Modules/FocusRingsWindow.*:FocusRingsWindowClick.*:Views/TextFieldsTabWindow.*:ButtonLabelRoomWindow.*:AppMenuItemWindow.*:RowHoverWindow.*:Controls/HoverMovesWindow.*:ScrollBarWindow.*")
 set_property(TEST ${TEST_TARGET}_opengl APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${foundation_window_tests}")
 tavro_test_window_entry(${TEST_TARGET} window "${foundation_window_tests}" OPENGL THREADED)
 # The hardware renderer's run is the program's longest.
