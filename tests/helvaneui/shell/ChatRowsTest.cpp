@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using Kind = ChatRows::Kind;
+using ChatKind = ChatRows::Kind;
 
 namespace {
 
@@ -31,27 +31,27 @@ protected:
         rows.setStore(&home.store());
     }
 
-    QList<Kind> kinds() const {
-        QList<Kind> kinds;
+    QList<ChatKind> kinds() const {
+        QList<ChatKind> kinds;
         for (int row = 0; row < rows.rowCount(); ++row) {
-            kinds << Kind(rows.data(rows.index(row), ChatRows::KindRole).toInt());
+            kinds << ChatKind(rows.data(rows.index(row), ChatRows::KindRole).toInt());
         }
         return kinds;
     }
     QVariantMap entry(int row) const { return rows.data(rows.index(row), ChatRows::EntryRole).toMap(); }
     QString key(int row) const { return rows.data(rows.index(row), ChatRows::KeyRole).toString(); }
-    int firstOf(Kind kind) const { return int(kinds().indexOf(kind)); }
+    int firstOf(ChatKind kind) const { return int(kinds().indexOf(kind)); }
     QStringList messageKeys() const {
         QStringList keys;
         for (int row = 0; row < rows.rowCount(); ++row) {
-            if (kinds().at(row) == Kind::Message) {
+            if (kinds().at(row) == ChatKind::Message) {
                 keys << key(row);
             }
         }
         return keys;
     }
     QString earlierText() const {
-        const int row = firstOf(Kind::Earlier);
+        const int row = firstOf(ChatKind::Earlier);
         return row < 0 ? QString() : entry(row).value(u"text"_s).toString();
     }
     // Questions answered at once, oldest first; their ids.
@@ -131,9 +131,9 @@ TEST_F(ChatPageRows, PagesByThirtyAndTellsTheHiddenCount) {
             QStringList texts;
             int messages = 0;
             for (int row = 0; row < paged.rowCount(); ++row) {
-                const auto kind = Kind(paged.data(paged.index(row), ChatRows::KindRole).toInt());
-                messages += kind == Kind::Message;
-                if (kind == Kind::Earlier) {
+                const auto kind = ChatKind(paged.data(paged.index(row), ChatRows::KindRole).toInt());
+                messages += kind == ChatKind::Message;
+                if (kind == ChatKind::Earlier) {
                     texts << paged.data(paged.index(row), ChatRows::EntryRole).toMap().value(u"text"_s).toString();
                 }
             }
@@ -153,7 +153,7 @@ TEST_F(ChatPageRows, ShowingEarlierKeepsTheFirstMessageAndInsertsAboveIt) {
     EXPECT_EQ(first, ids.at(10));
     EXPECT_EQ(messageKeys(), ids);
     EXPECT_EQ(home.view().chatLimit(), 60);
-    EXPECT_EQ(firstOf(Kind::Earlier), -1);
+    EXPECT_EQ(firstOf(ChatKind::Earlier), -1);
     EXPECT_EQ(rows.indexOf(first), 10);
     EXPECT_EQ(resets.count(), 0);
 }
@@ -287,15 +287,15 @@ TEST(ChatVisualsMap, SearchesOnlyTheVisibleMessages) {
 }
 
 TEST_F(ChatPageRows, LiveStepsWithTheirFallbacks) {
-    EXPECT_EQ(firstOf(Kind::Steps), -1);
+    EXPECT_EQ(firstOf(ChatKind::Steps), -1);
     const QString asked = home.say(u"what is new?"_s);
-    int steps = firstOf(Kind::Steps);
+    int steps = firstOf(ChatKind::Steps);
     ASSERT_EQ(steps, rows.rowCount() - 1) << "a turn in flight";
     EXPECT_EQ(entry(steps).value(u"fallback"_s), u"Thinking…"_s);
     EXPECT_TRUE(entry(steps).value(u"current"_s).isNull());
     home.store().addStep(u"Reading the repository"_s, asked);
     home.store().setLiveStatus(u"Reading the repository"_s);
-    steps = firstOf(Kind::Steps);
+    steps = firstOf(ChatKind::Steps);
     EXPECT_EQ(entry(steps).value(u"steps"_s).toStringList(), QStringList{u"Reading the repository"_s});
     EXPECT_EQ(entry(steps).value(u"current"_s), u"Reading the repository"_s);
 
@@ -303,9 +303,9 @@ TEST_F(ChatPageRows, LiveStepsWithTheirFallbacks) {
     // only while there are some.
     home.deliver(asked, MessageDelivery::completed);
     home.stream(u"Here is"_s, asked);
-    EXPECT_EQ(firstOf(Kind::Steps), -1) << "no live steps outside the turn";
+    EXPECT_EQ(firstOf(ChatKind::Steps), -1) << "no live steps outside the turn";
     home.store().setLiveSteps({u"Writing"_s});
-    steps = firstOf(Kind::Steps);
+    steps = firstOf(ChatKind::Steps);
     ASSERT_GE(steps, 0);
     EXPECT_EQ(entry(steps).value(u"fallback"_s), u"Writing the answer…"_s);
     home.endStream(asked);
@@ -314,7 +314,7 @@ TEST_F(ChatPageRows, LiveStepsWithTheirFallbacks) {
 TEST_F(ChatPageRows, TheListFollowsTheLiveStepsUnderTheNewestMessage) {
     talk(2);
     const QString asked = home.say(u"what changed?"_s);
-    EXPECT_EQ(rows.turnEndOf(asked), firstOf(Kind::Steps)) << "the steps end the turn in flight";
+    EXPECT_EQ(rows.turnEndOf(asked), firstOf(ChatKind::Steps)) << "the steps end the turn in flight";
     const QString first = messageKeys().constFirst();
     EXPECT_EQ(rows.turnEndOf(first), rows.indexOf(first)) << "an earlier message ends its own turn";
     EXPECT_EQ(rows.turnEndOf(u"nobody"_s), -1);
@@ -336,7 +336,7 @@ TEST_F(ChatPageRows, ARowOfTheNewestTurnThatGrewAtTheEndIsBroughtToTheFootUnless
     talk(2);
     const QString earlier = messageKeys().constFirst();
     const QString asked = home.say(u"what changed?"_s);
-    const int steps = firstOf(Kind::Steps);
+    const int steps = firstOf(ChatKind::Steps);
     reachEnd();
     EXPECT_FALSE(rows.turnGrew(rows.indexOf(earlier))) << "an earlier message is not the turn in flight";
     EXPECT_EQ(rows.turnEndToKeepInView(), steps) << "nothing moved the list: the turn's end";
@@ -359,7 +359,7 @@ TEST_F(ChatPageRows, ARowOfTheNewestTurnThatGrewAtTheEndIsBroughtToTheFootUnless
 }
 
 TEST_F(ChatPageRows, EmptyNoteAndRepositoryStatus) {
-    ASSERT_EQ(kinds(), QList<Kind>{Kind::Note});
+    ASSERT_EQ(kinds(), QList<ChatKind>{ChatKind::Note});
     EXPECT_EQ(entry(0).value(u"text"_s),
               u"Ask about any project. Your message goes encrypted to your own AI on this computer."_s);
 
@@ -372,14 +372,14 @@ TEST_F(ChatPageRows, EmptyNoteAndRepositoryStatus) {
     talk(1);
     const QUuid id = QUuid::createUuid();
     rows.setRepositoryStatus(true, id);
-    ASSERT_EQ(kinds().constLast(), Kind::Repository);
+    ASSERT_EQ(kinds().constLast(), ChatKind::Repository);
     EXPECT_EQ(rows.indexOf(id.toString(QUuid::WithoutBraces)), rows.rowCount() - 1);
     ASSERT_EQ(wanted.count(), 1);
     EXPECT_EQ(wanted.at(0).at(0).toString(), id.toString(QUuid::WithoutBraces));
     rows.setRepositoryStatus(true, id);
     EXPECT_EQ(wanted.count(), 1) << "only a new identity scrolls";
     rows.setRepositoryStatus(false, id);
-    EXPECT_EQ(kinds().indexOf(Kind::Repository), -1);
+    EXPECT_EQ(kinds().indexOf(ChatKind::Repository), -1);
 }
 
 TEST_F(ChatPageRows, OpenVisualsStayWithTheRowUntilItNoLongerShowsThem) {
