@@ -33,8 +33,8 @@ qsizetype CallFiles::budget() const {
 }
 
 QStringList CallFiles::pages(const QString& path) {
-    if (QFileInfo(path).suffix().toLower() == u"pdf") {
-        return DocumentText::pdfPages(path);
+    if (std::optional<QStringList> pdf = DocumentText::asPdf(path)) {
+        return *pdf;
     }
     if (PrompterHost::readFile) {
         if (const auto read = PrompterHost::readFile(path); read && !read->isEmpty()) {

@@ -68,7 +68,8 @@ public:
     // Reads each file in order and builds the library; files that give no
     // character are left out. Blocks: call it off the GUI thread.
     static CallLibrary library(const QList<QUrl>& files, qsizetype budget);
-    // The page texts of one file by the kind its extension names.
+    // The page texts of one file: a PDF's by what the file holds, the other
+    // kinds' by the kind their extension names.
     static QStringList pages(const QString& path);
 
     // The library of the current files, once read.

@@ -5,7 +5,6 @@
 #include "Cuewell/works/TextFileReading.h"
 #include "HelvaneKit/following/ReadAlong.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -208,8 +207,8 @@ QString PrompterRules::plainText(const QString& path) {
 }
 
 QString PrompterRules::contextText(const QString& path) {
-    if (QFileInfo(path).suffix().toLower() == u"pdf") {
-        return DocumentText::pdfPages(path).join(u'\n');
+    if (const std::optional<QStringList> pdf = DocumentText::asPdf(path)) {
+        return pdf->join(u'\n');
     }
     return plainText(path);
 }

@@ -43,8 +43,8 @@ public:
 
     // The text of a file read as plain text; empty when it is not text.
     static QString plainText(const QString& path);
-    // The text of a script file: a PDF's pages one after another, any
-    // other file as plain text.
+    // The text of a script file: a PDF's pages one after another (a PDF told
+    // by what it holds, DocumentText::asPdf), any other file as plain text.
     static QString contextText(const QString& path);
 
     // What was heard in a room after the reader's last three words of the

@@ -67,6 +67,8 @@ QString Deck::Trouble::description() const {
     case Kind::keynote:
         return QStringLiteral(
             "Keynote files can't be read. Ask whoever made it for a PowerPoint or PDF export, then drop that.");
+    case Kind::notPdf:
+        return name + QStringLiteral(" isn't a PDF inside, so it couldn't be read.");
     }
     return name + QStringLiteral(" couldn't be read.");
 }

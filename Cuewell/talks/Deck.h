@@ -74,13 +74,16 @@ struct Deck {
         enum class Kind {
             unreadable,
             keynote,
+            // Named as a PDF, but empty or holding something else.
+            notPdf,
         };
         Kind kind = Kind::unreadable;
-        // The file's name, for an unreadable one.
+        // The file's name, for an unreadable one or one that is not a PDF.
         QString name;
 
         static Trouble unreadable(const QString& name) { return {Kind::unreadable, name}; }
         static Trouble keynote() { return {Kind::keynote, {}}; }
+        static Trouble notPdf(const QString& name) { return {Kind::notPdf, name}; }
 
         // The sentence the user reads.
         QString description() const;
@@ -128,7 +131,8 @@ struct Deck {
 
     // The deck of a drop of files: a PowerPoint file with its PDF (given,
     // found beside it, or made by LibreOffice) or a PDF alone; a Keynote
-    // file refuses the whole drop (DeckReading.cpp).
+    // file refuses the whole drop (DeckReading.cpp). A PDF is told by what
+    // it holds, whatever its name (PdfSignature).
     static platform::Result<Deck, ReadTrouble> read(const QStringList& files);
     // A copy with its pictures, text places and pieces taken from the PDF,
     // or the deck unchanged when the PDF does not open or has another

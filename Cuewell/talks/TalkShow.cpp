@@ -13,6 +13,7 @@
 #include "Platform/files/DurableReplace.h"
 #include "Platform/log/AppLog.h"
 #include "Platform/pdf/PdfDocument.h"
+#include "Platform/pdf/PdfSignature.h"
 #include "Platform/places/Places.h"
 
 #include <QCoro/QCoroFuture>
@@ -34,12 +35,14 @@ QString extensionOf(const QString& path) {
     return QFileInfo(path).suffix().toLower();
 }
 
+// A PDF is a deck file by what it holds, whatever its name; the other
+// kinds by their names.
 bool isDeckFile(const QString& path) {
-    return Deck::kinds().contains(extensionOf(path));
+    return Deck::kinds().contains(extensionOf(path)) || platform::PdfSignature::isPdf(path);
 }
 
 bool isPdf(const QString& path) {
-    return extensionOf(path) == u"pdf"_s;
+    return platform::PdfSignature::isPdf(path);
 }
 
 // The texts of the files that have any, joined by a blank line.
@@ -219,7 +222,9 @@ void TalkShow::setAuthor(std::optional<FlowModel> author) {
 std::optional<QString> TalkShow::text(const QString& path) {
     const QString kind = extensionOf(path);
     std::optional<QString> read;
-    if (kind == u"pdf"_s || (documents().contains(kind) && kind != u"rtfd"_s && kind != u"pages"_s)) {
+    if (const std::optional<QStringList> pdf = DocumentText::asPdf(path)) {
+        read = pdf->join(u"\n\n"_s);
+    } else if (documents().contains(kind) && kind != u"rtfd"_s && kind != u"pages"_s) {
         read = DocumentText::pages(path).join(u"\n\n"_s);
     } else if (kind == u"rtfd"_s) {
         // A formatted text package keeps its text in TXT.rtf.

@@ -5,6 +5,7 @@
 #include "Cuewell/works/WorksLogging.h"
 #include "Cuewell/works/XmlWalk.h"
 #include "Platform/pdf/PdfDocument.h"
+#include "Platform/pdf/PdfSignature.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -160,10 +161,10 @@ QString tidied(const QString& text) {
 }  // namespace
 
 QStringList DocumentText::pages(const QString& path) {
-    const QString extension = QFileInfo(path).suffix().toLower();
-    if (extension == u"pdf") {
-        return pdfPages(path);
+    if (std::optional<QStringList> pdf = asPdf(path)) {
+        return *pdf;
     }
+    const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == u"docx") {
         return {packagedText(path, QStringLiteral("word/document.xml"))};
     }
@@ -184,6 +185,22 @@ QStringList DocumentText::pages(const QString& path) {
         return {htmlText(path)};
     }
     return {TextFileReading::read(path).value_or(QString())};
+}
+
+std::optional<QStringList> DocumentText::asPdf(const QString& path) {
+    using platform::PdfSignature;
+    const bool named = PdfSignature::namedPdf(path);
+    if (!PdfSignature::isPdf(path)) {
+        // Named as a PDF but holding none: refused, never read as text.
+        return named ? std::optional<QStringList>(QStringList()) : std::nullopt;
+    }
+    QStringList pages = pdfPages(path);
+    // A file named as another kind whose opening only mentions the header
+    // (a note about PDFs) is read as the kind it is named.
+    if (pages.isEmpty() && !named) {
+        return std::nullopt;
+    }
+    return pages;
 }
 
 QStringList DocumentText::pdfPages(const QString& path) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <optional>
 
 // Reads the documents a user prepares for a call into page texts, without
 // an office suite: PDF through poppler, one text per page in reading order;
@@ -27,9 +28,16 @@ public:
     // run of spaces says how many it stands for).
     static constexpr int repeatLimit = 1'000;
 
-    // The pages of a document by the kind its extension names; an empty
-    // list when it cannot be read or is not text.
+    // The pages of a document: a PDF's by what the file holds (whatever its
+    // name), the others' by the kind their extension names; an empty list
+    // when it cannot be read or is not text.
     static QStringList pages(const QString& path);
+    // The pages of a file read as a PDF: one that holds a PDF (PdfSignature),
+    // whatever its name, and one named as a PDF, which gives no pages when it
+    // holds none. Nothing for a file to read as another kind: one that holds
+    // no PDF and is not named as one, or whose bytes only mention the header
+    // and do not open as a PDF under another kind's name.
+    static std::optional<QStringList> asPdf(const QString& path);
 
     // The text of each page of a PDF in page order, the empty text for a
     // page without any; nothing when the file does not open as a PDF.

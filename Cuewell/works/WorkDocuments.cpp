@@ -4,6 +4,7 @@
 #include "Cuewell/works/FolderLook.h"
 #include "Cuewell/works/WorkTexts.h"
 #include "Cuewell/works/Works.h"
+#include "Platform/pdf/PdfSignature.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFileInfo>
@@ -17,8 +18,28 @@ using namespace Qt::StringLiterals;
 WorkDocuments::WorkDocuments(Works& works, QUuid id, FolderLook& look, QObject* parent)
     : QObject(parent), works_(works), id_(id), look_(look) {}
 
-bool WorkDocuments::readableKind(const QString& path) {
-    return Files::kinds().contains(FolderScan::kindOf(QFileInfo(path).fileName()));
+std::optional<QString> WorkDocuments::refusal(const QString& path) {
+    using platform::PdfSignature;
+    switch (PdfSignature::of(path)) {
+    case PdfSignature::Content::pdf:
+        return std::nullopt;
+    case PdfSignature::Content::empty:
+        if (PdfSignature::namedPdf(path)) {
+            return WorkTexts::emptyFile();
+        }
+        break;
+    case PdfSignature::Content::other:
+        if (PdfSignature::namedPdf(path)) {
+            return WorkTexts::notPdf();
+        }
+        break;
+    case PdfSignature::Content::unread:
+        break;
+    }
+    if (Files::kinds().contains(FolderScan::kindOf(QFileInfo(path).fileName()))) {
+        return std::nullopt;
+    }
+    return WorkTexts::unreadable();
 }
 
 bool WorkDocuments::isArchive(const QString& path) {

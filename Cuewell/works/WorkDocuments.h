@@ -63,8 +63,11 @@ public:
     // Takes every copy of a path out of the work; the file stays on disk.
     void remove(const QString& path);
 
-    // The document kinds listed without a mark.
-    static bool readableKind(const QString& path);
+    // Why a listed document will not be read, as its row's note: none for
+    // a document of a kind the works read. A PDF is told by what it holds,
+    // whatever its name (PdfSignature); a file named as a PDF that holds
+    // none is empty or not a PDF; any other kind goes by its extension.
+    static std::optional<QString> refusal(const QString& path);
     // A zip archive, by its name.
     static bool isArchive(const QString& path);
     // Unpacks an archive on the thread pool into the unpacked folder.

@@ -127,6 +127,14 @@ QString WorkTexts::unreadable() {
     return u"can't be read"_s;
 }
 
+QString WorkTexts::emptyFile() {
+    return u"empty: nothing in it to read"_s;
+}
+
+QString WorkTexts::notPdf() {
+    return u"not a PDF inside: can't be read"_s;
+}
+
 QString WorkTexts::beingOpened() {
     return u"being opened…"_s;
 }

@@ -47,6 +47,9 @@ public:
     static QString letGo();
     static QString gone();
     static QString unreadable();
+    // A file named as a PDF that holds no bytes, or bytes of something else.
+    static QString emptyFile();
+    static QString notPdf();
     // A listed archive while it is being unpacked.
     static QString beingOpened();
     static QString remove();

@@ -1,6 +1,7 @@
 #include "Platform/images/ThumbnailMaker.h"
 
 #include "Platform/images/ThumbnailTool.h"
+#include "Platform/pdf/PdfSignature.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -144,7 +145,7 @@ std::optional<QImage> ThumbnailMaker::make(const QString& path, QSize pixels, st
     if (std::optional<QImage> read = picture(absolute, pixels)) {
         return read;
     }
-    if (file.suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
+    if (PdfSignature::isPdf(absolute)) {
         return pdfPage(absolute, pixels, toolLimit);
     }
     if (isVideo(absolute)) {

@@ -1,5 +1,6 @@
 #include "Platform/pdf/PdfDocument.h"
 
+#include "Platform/pdf/PdfSignature.h"
 #include "Platform/pdf/PopplerPage.h"
 
 namespace platform {
@@ -21,6 +22,21 @@ void quietPoppler() {
 PdfDocument::PdfDocument(std::shared_ptr<Poppler::Document> document) : document_(std::move(document)) {}
 
 Result<PdfDocument> PdfDocument::open(const QString& path) {
+    // Judged by what the file holds before poppler sees it: poppler goes on
+    // with a file that has no PDF header ("continuing anyway") and opens it
+    // when its bytes hold PDF objects.
+    switch (PdfSignature::of(path)) {
+    case PdfSignature::Content::pdf:
+        break;
+    case PdfSignature::Content::empty:
+        return fail(QStringLiteral("%1 is empty").arg(path));
+    case PdfSignature::Content::other:
+        return fail(QStringLiteral("%1 is not a PDF: no PDF header in its first %2 bytes")
+                        .arg(path)
+                        .arg(PdfSignature::searched));
+    case PdfSignature::Content::unread:
+        return fail(QStringLiteral("%1 cannot be read").arg(path));
+    }
     quietPoppler();
     std::shared_ptr<Poppler::Document> document = Poppler::Document::load(path);
     if (!document) {

@@ -18,7 +18,8 @@ namespace platform {
 // shared between threads: each thread opens the file for itself.
 class PdfDocument {
 public:
-    // Fails when the file does not open as a PDF or is locked by a password.
+    // Fails when the file is empty, holds no PDF header (PdfSignature),
+    // cannot be read, does not open as a PDF or is locked by a password.
     static Result<PdfDocument> open(const QString& path);
 
     int pageCount() const;

@@ -4,7 +4,6 @@
 #include "Cuewell/works/TextFileReading.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace scriptdrop {
 
@@ -31,8 +30,8 @@ Outcome join(const QString& script, const QStringList& texts) {
 }
 
 QString textOf(const QString& path) {
-    if (QFileInfo(path).suffix().toLower() == QStringLiteral("pdf")) {
-        return DocumentText::pdfPages(path).join(u'\n');
+    if (const std::optional<QStringList> pdf = DocumentText::asPdf(path)) {
+        return pdf->join(u'\n');
     }
     QFile file(path);
     if (file.size() > largest || !file.open(QIODevice::ReadOnly)) {

@@ -27,7 +27,8 @@ QString noText();
 // The script after a drop of files whose texts (in drop order) are given.
 Outcome join(const QString& script, const QStringList& texts);
 
-// The text of one dropped file: a PDF's text, or plain text decoded by its
+// The text of one dropped file: a PDF's text (a PDF told by what it holds,
+// whatever its name, DocumentText::asPdf), or plain text decoded by its
 // byte order mark, as UTF-8 or as Windows-1254; empty for a file that
 // cannot be read, a plain file that holds a zero byte (binary) or is larger
 // than `largest`. Runs on any thread.

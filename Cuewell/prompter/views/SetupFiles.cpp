@@ -5,8 +5,8 @@
 #include "Cuewell/prompter/views/SetupTexts.h"
 #include "HelvaneUI/foundation/Palette.h"
 #include "HelvaneUI/foundation/SymbolName.h"
+#include "Platform/pdf/PdfSignature.h"
 
-#include <QFileInfo>
 #include <QVariantList>
 
 namespace setupfiles {
@@ -27,8 +27,7 @@ QString lineHint(const SetupCardState& state) {
 }  // namespace
 
 QString symbolOf(const QUrl& file) {
-    return QFileInfo(file.path()).suffix().toLower() == QStringLiteral("pdf") ? symbolName("doc.richtext")
-                                                                              : symbolName("doc.text");
+    return platform::PdfSignature::isPdf(file.toLocalFile()) ? symbolName("doc.richtext") : symbolName("doc.text");
 }
 
 QList<QUrl> without(const QList<QUrl>& files, const QUrl& file) {

@@ -12,7 +12,8 @@
 // remove button, a drop hint while there are none, and the files summary.
 namespace setupfiles {
 
-// A PDF (by its extension, in any case) or any other document.
+// A PDF (by what the file holds; by its name when it cannot be read) or
+// any other document.
 QString symbolOf(const QUrl& file);
 // The call's files without every entry equal to `file`, the others in
 // their order.

@@ -8,6 +8,7 @@
 #include "Cuewell/talks/TalksLogging.h"
 #include "Cuewell/talks/views/Pieces.h"
 #include "Platform/pdf/PdfDocument.h"
+#include "Platform/pdf/PdfSignature.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,14 +25,26 @@ QString nameOf(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
-// The first file of the kind, as an absolute path.
-std::optional<QString> firstOfKind(const QStringList& files, const QString& kind) {
+// The first file that passes, as an absolute path.
+template <class Passes>
+std::optional<QString> firstThat(const QStringList& files, Passes passes) {
     for (const QString& file : files) {
-        if (extensionOf(file) == kind) {
+        if (passes(file)) {
             return QFileInfo(file).absoluteFilePath();
         }
     }
     return std::nullopt;
+}
+
+// Why a drop without a deck file was not read: a file named as a PDF that
+// holds none is said to be no PDF.
+Deck::Trouble nothingToRead(const QStringList& files) {
+    for (const QString& file : files) {
+        if (platform::PdfSignature::namedPdf(file) && !platform::PdfSignature::isPdf(file)) {
+            return Deck::Trouble::notPdf(nameOf(file));
+        }
+    }
+    return Deck::Trouble::unreadable(files.isEmpty() ? QStringLiteral("The file") : nameOf(files.first()));
 }
 
 bool offTheGuiThread() {
@@ -45,11 +58,12 @@ platform::Result<Deck, Deck::ReadTrouble> Deck::read(const QStringList& files) {
     if (std::any_of(files.cbegin(), files.cend(), [](const QString& file) { return extensionOf(file) == u"key"; })) {
         return ReadTrouble{Trouble::keynote()};
     }
-    const std::optional<QString> pptx = firstOfKind(files, QStringLiteral("pptx"));
-    const std::optional<QString> pdf = firstOfKind(files, QStringLiteral("pdf"));
+    const std::optional<QString> pptx =
+        firstThat(files, [](const QString& file) { return extensionOf(file) == u"pptx"; });
+    const std::optional<QString> pdf = firstThat(files, platform::PdfSignature::isPdf);
     const std::optional<QString> main = pptx ? pptx : pdf;
     if (!main) {
-        return ReadTrouble{Trouble::unreadable(files.isEmpty() ? QStringLiteral("The file") : nameOf(files.first()))};
+        return ReadTrouble{nothingToRead(files)};
     }
     Deck deck;
     deck.name = QFileInfo(*main).completeBaseName();

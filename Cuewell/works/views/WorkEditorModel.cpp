@@ -124,7 +124,10 @@ WorkEditorModel::Note WorkEditorModel::noteOn(const QString& readablePath) const
             return {WorkTexts::unreadable()};
         }
     }
-    return WorkDocuments::readableKind(readablePath) ? Note{} : Note{WorkTexts::unreadable()};
+    if (std::optional<QString> refused = WorkDocuments::refusal(readablePath)) {
+        return {*refused};
+    }
+    return {};
 }
 
 QString WorkEditorModel::hint() const {

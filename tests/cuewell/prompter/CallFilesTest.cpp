@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFont>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -88,6 +89,26 @@ TEST_F(CallFilesTest, FilesThatFitAreReadWholeAndThoseWithoutTextAreListed) {
     QSignalSpy context(&prompter, &Prompter::contextChanged);
     prompter.addContext({prices});
     EXPECT_EQ(context.count(), 0);
+}
+
+// A call's PDF is read by what it holds: one saved as "report" gives its
+// text; a text file named as a PDF gives none and is listed as unreadable.
+TEST_F(CallFilesTest, APdfIsReadByWhatItHoldsWhateverItsName) {
+    const QString report = folder.filePath("report");
+    {
+        QPdfWriter writer(report);
+        QPainter painter(&writer);
+        painter.setFont(QFont(QStringLiteral("Inter"), 12));
+        painter.drawText(QPointF(200, 400), QStringLiteral("Starter costs 49 euros"));
+    }
+    const QUrl fake = write("fake.pdf", "Plain words under a PDF's name");
+    prompter.addContext({QUrl::fromLocalFile(report), fake});
+    ASSERT_TRUE(builtWith("All read"));
+    EXPECT_EQ(prompter.unreadable(), QSet<QUrl>{fake});
+    ASSERT_TRUE(prompter.library().has_value());
+    ASSERT_EQ(prompter.library()->documents().size(), 1);
+    EXPECT_EQ(prompter.library()->documents().front().name, "report");
+    EXPECT_EQ(prompter.library()->documents().front().pages.join(u' ').simplified(), "Starter costs 49 euros");
 }
 
 TEST_F(CallFilesTest, FilesTooLongToSendWholeAreReadForMeaning) {

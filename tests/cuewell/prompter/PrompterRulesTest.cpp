@@ -152,6 +152,9 @@ TEST(PrompterRules, AScriptFileIsReadAsTextWhateverItsEncoding) {
     EXPECT_EQ(PrompterRules::plainText(write("talk.bin", QByteArray("a\0b", 3))), "");
     EXPECT_EQ(PrompterRules::contextText(write("talk.md", "# Talk\nHello")), "# Talk\nHello");
     EXPECT_EQ(PrompterRules::contextText(write("broken.pdf", "not a pdf")), "");
+    EXPECT_EQ(PrompterRules::contextText(write("about.md", "A PDF opens with %PDF- and a version.")),
+              "A PDF opens with %PDF- and a version.")
+        << "a note that mentions the header is read as text";
     EXPECT_EQ(PrompterRules::plainText(folder.filePath("absent.txt")), "");
 }
 

@@ -113,6 +113,12 @@ TEST_F(DeckReadingTest, WhatIsRefusedSaysWhyInTheUsersWords) {
         {"a text file", {file(QStringLiteral("notes.txt"), "Some notes")}, "notes.txt couldn't be read."},
         {"a PDF without pages", {emptyPdf}, "Empty.pdf couldn't be read."},
         {"a PDF that does not open", {broken}, "Broken.pdf couldn't be read."},
+        {"a text file named as a PDF",
+         {file(QStringLiteral("notes.pdf"), "Some notes")},
+         "notes.pdf isn't a PDF inside, so it couldn't be read."},
+        {"an empty file named as a PDF",
+         {file(QStringLiteral("blank.pdf"), {})},
+         "blank.pdf isn't a PDF inside, so it couldn't be read."},
         {"a presentation without slides", {hidden}, "Hidden.pptx couldn't be read."},
         {"a presentation that is no archive",
          {file(QStringLiteral("Fake.pptx"), "PK no")},
@@ -177,6 +183,26 @@ TEST_F(DeckReadingTest, APdfAloneGivesItsPagesAsSlides) {
     }
     EXPECT_EQ(read.slides[2].text(), "Slide 3 title\nA point to make");
     EXPECT_FALSE(read.hasNotes());
+}
+
+// A PDF saved without its name's extension, or with another one, is read
+// by what it holds: alone as the slides, beside a presentation as its
+// pictures.
+TEST_F(DeckReadingTest, APdfIsToldByWhatItHoldsWhateverItsName) {
+    const NoSandbox offline;
+    for (const QString& name : {QStringLiteral("Talk"), QStringLiteral("Talk.bin")}) {
+        const QString pdf = slidesPdf(name, 3);
+        const Deck read = deck({file(QStringLiteral("readme.txt"), "Some notes"), pdf});
+        EXPECT_EQ(read.name, "Talk");
+        EXPECT_EQ(read.pdf, pdf);
+        ASSERT_EQ(read.slides.size(), 3);
+        EXPECT_EQ(read.slides[2].text(), "Slide 3 title\nA point to make");
+    }
+    const QString pptx = twoSlidePptx(QStringLiteral("Plan.pptx"));
+    const QString handout = slidesPdf(QStringLiteral("handout"), 2);
+    const Deck pictured = deck({pptx, handout});
+    EXPECT_EQ(pictured.files, (QStringList{pptx, handout}));
+    EXPECT_EQ(pictured.pdf, handout);
 }
 
 TEST_F(DeckReadingTest, AddingAPdfTwiceListsItOnceAndFillsSlidesWithoutText) {

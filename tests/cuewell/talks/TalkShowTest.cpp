@@ -164,6 +164,26 @@ TEST_F(TalkFixture, DroppedFilesGoToTheTalkTheScriptOrTheCall) {
     EXPECT_TRUE(talkBytes().contains("Slides.pdf"));
 }
 
+// A PDF saved without its extension, or with another one, is a deck or a
+// text by what it holds; a file named as a PDF that holds none is said to
+// be no PDF.
+TEST_F(TalkFixture, APdfIsTakenByWhatItHoldsWhateverItsName) {
+    const QString slides = pdf(u"Slides"_s, 2);
+    EXPECT_EQ(TalkShow::text(pdf(u"Text.bin"_s, 1)), u"Page 1 of the talk"_s);
+    EXPECT_TRUE(show->take({slides}));
+    waitForJob();
+    ASSERT_TRUE(show->hasDeck());
+    EXPECT_EQ(show->deck()->slides.size(), 2);
+    EXPECT_EQ(show->deck()->pdf, slides);
+
+    const QString notes = file(u"notes.pdf"_s, "Plain words under a PDF's name");
+    EXPECT_EQ(TalkShow::text(notes), std::nullopt) << "refused, never read as text";
+    EXPECT_TRUE(show->take({notes}));
+    waitForJob();
+    EXPECT_EQ(show->note(), u"notes.pdf isn't a PDF inside, so it couldn't be read."_s);
+    EXPECT_EQ(show->deck()->pdf, slides) << "the deck shown stays";
+}
+
 TEST_F(TalkFixture, ADocumentWithoutAScriptBecomesTheScript) {
     const QString rtf = file(u"Talk.rtf"_s, "{\\rtf1\\ansi Good evening, everyone.\\par}");
     const QString empty = file(u"Empty.rtf"_s, "{\\rtf1\\ansi }");

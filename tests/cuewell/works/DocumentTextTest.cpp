@@ -3,6 +3,7 @@
 #include "support/TempHome.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
@@ -107,6 +108,44 @@ TEST(DocumentText, DocumentsThatDoNotOpenGiveNoText) {
     EXPECT_EQ(DocumentText::pages(binary), QStringList{QString()});
 
     EXPECT_EQ(DocumentText::pages(folder + "/absent.doc"), QStringList{QString()});
+}
+
+// A PDF is read by what it holds: saved without its extension, with
+// another one, or with bytes before its header; a file named as a PDF that
+// holds none gives no text, never its bytes as text; a note that only
+// mentions the header is read as the text it is named.
+TEST(DocumentText, APdfIsReadByWhatItHoldsWhateverItsName) {
+    testsupport::TempHome home;
+    const QString folder = worksfixture::freshFolder("named");
+    const QString made = folder + "/made.pdf";
+    writePdf(made, {"Warranty lasts two years", "Price is 49 euros per seat"});
+    QFile pdf(made);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    const QStringList expected{"Warranty lasts two years", "Price is 49 euros per seat"};
+    for (const auto& [name, written] : QList<std::pair<QString, QByteArray>>{
+             {"report", bytes}, {"slides.bin", bytes}, {"mailed.pdf", QByteArray(900, '\n') + bytes}}) {
+        worksfixture::write(folder + "/" + name, written);
+        QStringList pages = DocumentText::pages(folder + "/" + name);
+        for (QString& page : pages) {
+            page = page.simplified();
+        }
+        EXPECT_EQ(pages, expected) << qPrintable(name);
+        EXPECT_TRUE(DocumentText::asPdf(folder + "/" + name).has_value()) << qPrintable(name);
+    }
+
+    const QString notes = folder + "/notes.pdf";
+    worksfixture::write(notes, "Plain words under a PDF's name");
+    EXPECT_EQ(DocumentText::asPdf(notes), QStringList());
+    EXPECT_TRUE(DocumentText::pages(notes).isEmpty());
+    const QString empty = folder + "/empty.pdf";
+    worksfixture::write(empty, {});
+    EXPECT_TRUE(DocumentText::pages(empty).isEmpty());
+
+    const QString about = folder + "/about.txt";
+    worksfixture::write(about, "Every PDF opens with %PDF- and a version.");
+    EXPECT_EQ(DocumentText::asPdf(about), std::nullopt);
+    EXPECT_EQ(DocumentText::pages(about), QStringList{"Every PDF opens with %PDF- and a version."});
 }
 
 }  // namespace

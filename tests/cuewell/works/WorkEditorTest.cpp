@@ -13,6 +13,7 @@
 #include "WorksFixture.h"
 #include "support/Await.h"
 #include "support/EventLoop.h"
+#include "support/HandMadePdf.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -281,6 +282,40 @@ TEST_F(WorkEditorTest, DroppedFilesAreListedWithTheirMarks) {
     EXPECT_TRUE(QFileInfo::exists(pages.toLocalFile()));
 }
 
+// A PDF is listed as readable by what it holds, whatever it is named; a
+// file named as a PDF that holds none says why it will not be read.
+TEST_F(WorkEditorTest, APdfIsMarkedByWhatItHoldsNotByItsName) {
+    const QByteArray pdf = testsupport::handMadePdf({{}});
+    const QUuid id = works.make();
+    auto editor = editorFor(id);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* note;
+    };
+    const QList<Case> cases{
+        {"report", pdf, ""},
+        {"slides.bin", pdf, ""},
+        {"mailed.pdf", QByteArray(1000, 'j') + pdf, ""},
+        {"notes.pdf", "Plain words under a PDF's name", "not a PDF inside: can't be read"},
+        {"empty.pdf", {}, "empty: nothing in it to read"},
+        {"README", "Plain words without a kind", "can't be read"},
+    };
+    QList<QUrl> urls;
+    for (const Case& each : cases) {
+        const QString path = folder + "/" + QString::fromLatin1(each.name);
+        worksfixture::write(path, each.bytes);
+        urls.append(QUrl::fromLocalFile(path));
+    }
+    editor->add(urls);
+    const QVariantList rows = editor->rows();
+    ASSERT_EQ(rows.size(), cases.size());
+    for (qsizetype index = 0; index < cases.size(); ++index) {
+        EXPECT_EQ(rows.at(index).toMap().value("note").toString(), QString::fromLatin1(cases[index].note))
+            << cases[index].name;
+    }
+}
+
 TEST_F(WorkEditorTest, APdfAZipAndAFolderGiveTheirStatusLines) {
     const QUuid id = works.make();
     auto editor = editorFor(id);
@@ -374,7 +409,7 @@ TEST_F(WorkEditorTest, ArchivesListedInTheWorkAreUnpackedWhenItsEditorShows) {
 // it cannot be unpacked, stays listed as "can't be read".
 TEST_F(WorkEditorTest, AListedArchiveIsMarkedUnreadableOnlyOnceItsUnpackingFailed) {
     const QUuid id = works.make();
-    const QString offers = worksfixture::archive(folder, "Offers", {{"a.pdf", "x"}});
+    const QString offers = worksfixture::archive(folder, "Offers", {{"a.pdf", testsupport::handMadePdf({{}})}});
     const QString broken = folder + "/Broken.zip";
     worksfixture::write(broken, "PK\x03\x04 this was never a zip archive");
     works.add({QUrl::fromLocalFile(offers), QUrl::fromLocalFile(broken)}, id);

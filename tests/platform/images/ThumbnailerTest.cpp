@@ -137,6 +137,16 @@ TEST_F(Thumbnails, APdfShowsItsFirstPageAndAVideoAFrame) {
     EXPECT_TRUE(nearColourOf(frame->pixelColor(128, frame->height() / 2), rightOrange, 40));
 }
 
+// A PDF saved without its extension is drawn as a PDF all the same.
+TEST_F(Thumbnails, APdfWithoutItsExtensionShowsItsFirstPage) {
+    const QString saved = path(u"report"_s);
+    ASSERT_TRUE(QFile::rename(pdf(u"download.pdf"_s), saved));
+    const std::optional<QImage> page = ThumbnailMaker::make(saved, {148, 184});
+    ASSERT_TRUE(page) << "pdftoppm drew the page";
+    EXPECT_EQ(page->height(), 184);
+    EXPECT_TRUE(nearColourOf(page->pixelColor(page->width() / 4, 92), leftBlue));
+}
+
 TEST_F(Thumbnails, NamesThatLookLikeOptionsStayFileNames) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"-o"_s));
     pdf(u"-o/-singlefile.pdf"_s);

@@ -11,8 +11,10 @@
 #include "HelvaneUI/foundation/Fonts.h"
 #include "HelvaneUI/foundation/Palette.h"
 #include "HelvaneUI/foundation/SymbolName.h"
+#include "support/HandMadePdf.h"
 
 #include <QColor>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -356,6 +358,27 @@ TEST(SetupFiles, KindsByExtensionInAnyCase) {
     };
     for (const auto& [url, symbol] : cases) {
         EXPECT_EQ(setupfiles::symbolOf(QUrl(QString::fromLatin1(url))), symbolName(symbol)) << url;
+    }
+}
+
+// A file there to read is a PDF by what it holds: its name is the hint
+// only for a file that is gone.
+TEST(SetupFiles, AFileThereIsAPdfByWhatItHolds) {
+    QTemporaryDir folder;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* symbol;
+    };
+    const QList<Case> cases{
+        {"report", testsupport::handMadePdf({{}}), "doc.richtext"},
+        {"slides.bin", testsupport::handMadePdf({{}}), "doc.richtext"},
+        {"notes.pdf", "Plain words under a PDF's name", "doc.text"},
+    };
+    for (const Case& each : cases) {
+        const QString path = folder.filePath(QString::fromLatin1(each.name));
+        ASSERT_TRUE(testsupport::writeFile(path, each.bytes));
+        EXPECT_EQ(setupfiles::symbolOf(QUrl::fromLocalFile(path)), symbolName(each.symbol)) << each.name;
     }
 }
 
