@@ -1,6 +1,6 @@
 #include "HelvaneUI/canvas/AudioTileModel.h"
 
-#include "HelvaneUI/canvas/AudioTileTexts.h"
+#include "HelvaneUI/canvas/MediaTileTexts.h"
 
 #include <QAudioOutput>
 
@@ -62,7 +62,7 @@ void AudioTileModel::fail(QMediaPlayer::Error error, const QString& detail) {
     if (error == QMediaPlayer::NoError) {
         return;
     }
-    setProblem(audiotiletexts::cannotPlay(error, detail));
+    setProblem(mediatiletexts::soundCannotPlay(error, detail));
     if (playing_) {
         playing_ = false;
         emit playingChanged();

@@ -1,6 +1,9 @@
 #include "HelvaneUI/canvas/LoopVideo.h"
 
-#include <QMediaPlayer>
+#include "HelvaneUI/canvas/MediaTileTexts.h"
+
+#include <QFileInfo>
+
 #include <QQuickWindow>
 
 LoopVideo::LoopVideo(QQuickItem* parent) : QQuickItem(parent) {}
@@ -53,7 +56,9 @@ void LoopVideo::remake() {
     if (player_) {
         player_->stop();
     }
+    loading_.cancel();
     player_.reset();
+    setProblem({});
     if (onScreen_) {
         onScreen_ = false;
         emit onScreenChanged();
@@ -66,6 +71,13 @@ void LoopVideo::make() {
     // plays into nor watches the desktop's sound server.
     player_ = std::make_unique<QMediaPlayer>();
     player_->setLoops(QMediaPlayer::Infinite);
+    connect(player_.get(), &QMediaPlayer::errorOccurred, this, &LoopVideo::fail);
+    connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this, &LoopVideo::loaded);
+    loading_ = platform::Clock::shared().after(loadingLimit, this, [this] {
+        if (player_ && player_->mediaStatus() == QMediaPlayer::LoadingMedia && problem_.isEmpty()) {
+            setProblem(mediatiletexts::videoDidNotLoad());
+        }
+    });
     player_->setVideoOutput(videoOutput_.data());
     player_->setSource(address_);
     ++playersMade_;
@@ -128,4 +140,33 @@ void LoopVideo::look() {
         player_->pause();
     }
     emit onScreenChanged();
+}
+
+void LoopVideo::fail(QMediaPlayer::Error error, const QString& detail) {
+    if (error == QMediaPlayer::NoError) {
+        return;
+    }
+    // A file gone since the tile was made is said plainly: the player's own
+    // account of it speaks of its pipeline's states.
+    if (address_.isLocalFile() && !QFileInfo::exists(address_.toLocalFile())) {
+        setProblem(mediatiletexts::videoGone());
+        return;
+    }
+    setProblem(mediatiletexts::videoCannotPlay(error, detail));
+}
+
+void LoopVideo::loaded(QMediaPlayer::MediaStatus status) {
+    const bool in = status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferingMedia ||
+                    status == QMediaPlayer::BufferedMedia;
+    if (in && problem_ == mediatiletexts::videoDidNotLoad()) {
+        setProblem({});
+    }
+}
+
+void LoopVideo::setProblem(const QString& problem) {
+    if (problem_ == problem) {
+        return;
+    }
+    problem_ = problem;
+    emit problemChanged();
 }

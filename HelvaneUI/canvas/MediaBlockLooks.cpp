@@ -16,6 +16,10 @@ QFont MediaBlockLooks::placeholderFont() {
     return Fonts::font(11);
 }
 
+QFont MediaBlockLooks::videoProblemFont() {
+    return Fonts::font(11.5);
+}
+
 QString MediaBlockLooks::notFoundLabel() {
     return MediaTile::notFoundLabel();
 }

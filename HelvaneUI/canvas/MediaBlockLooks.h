@@ -40,6 +40,11 @@ class MediaBlockLooks : public QObject {
     Q_PROPERTY(double placeholderPadding READ placeholderPadding CONSTANT)
     Q_PROPERTY(double placeholderSpacing READ placeholderSpacing CONSTANT)
     Q_PROPERTY(QColor videoFace READ videoFace CONSTANT)
+    Q_PROPERTY(QString videoProblemSymbol READ videoProblemSymbol CONSTANT)
+    Q_PROPERTY(double videoProblemSymbolSize READ videoProblemSymbolSize CONSTANT)
+    Q_PROPERTY(QFont videoProblemFont READ videoProblemFont CONSTANT)
+    Q_PROPERTY(QColor videoProblemColour READ videoProblemColour CONSTANT)
+    Q_PROPERTY(int videoProblemLines READ videoProblemLines CONSTANT)
     Q_PROPERTY(QString playSymbol READ playSymbol CONSTANT)
     Q_PROPERTY(double playSize READ playSize CONSTANT)
     Q_PROPERTY(QColor playColour READ playColour CONSTANT)
@@ -77,6 +82,12 @@ public:
     static double placeholderPadding() { return 8; }
     static double placeholderSpacing() { return 4; }
     static QColor videoFace() { return Qt::black; }
+    // Why a video does not play, said over its face under a warning mark.
+    static QString videoProblemSymbol() { return QStringLiteral("exclamationmark.triangle"); }
+    static double videoProblemSymbolSize() { return 18; }
+    static QFont videoProblemFont();
+    static QColor videoProblemColour() { return QColor::fromRgbF(1, 1, 1, 0.85F); }
+    static int videoProblemLines() { return 4; }
     static QString playSymbol() { return QStringLiteral("play.circle.fill"); }
     static double playSize() { return 34; }
     static QColor playColour() { return QColor::fromRgbF(1, 1, 1, 0.9F); }

@@ -4,7 +4,8 @@ import HelvaneUI
 
 // A looping muted video filling its tile (cropped), playing while the tile
 // is on screen and paused while it is not (LoopVideo); black until its
-// first frame, and black too for a video that cannot be played.
+// first frame. A video that cannot be played says why over the black face,
+// under a warning mark.
 Rectangle {
     id: root
 
@@ -18,6 +19,7 @@ Rectangle {
         objectName: "videoOutput"
         anchors.fill: parent
         fillMode: VideoOutput.PreserveAspectCrop
+        visible: loop.problem.length === 0
     }
     LoopVideo {
         id: loop
@@ -26,5 +28,30 @@ Rectangle {
         address: root.address
         videoOutput: output
         live: !root.Environment.isStaticRender
+    }
+    Column {
+        objectName: "videoProblem"
+        visible: loop.problem.length > 0
+        anchors.centerIn: parent
+        width: root.width - 2 * MediaBlockLooks.placeholderPadding
+        spacing: MediaBlockLooks.placeholderSpacing
+        Symbol {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: MediaBlockLooks.videoProblemSymbol
+            size: MediaBlockLooks.videoProblemSymbolSize
+            color: MediaBlockLooks.videoProblemColour
+        }
+        Text {
+            objectName: "videoProblemText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            text: loop.problem
+            font: MediaBlockLooks.videoProblemFont
+            color: MediaBlockLooks.videoProblemColour
+            wrapMode: Text.Wrap
+            maximumLineCount: MediaBlockLooks.videoProblemLines
+            elide: Text.ElideRight
+        }
     }
 }

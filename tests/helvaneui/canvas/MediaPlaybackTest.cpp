@@ -1,6 +1,7 @@
 // The media block's videos and sounds with files made by ffmpeg: the
 // looping muted player, paused while scrolled out of sight and playing
-// again on return, a new player for a new address, a webm; the poster, the
+// again on return, a new player for a new address, a webm, a damaged or
+// missing video that says why in its tile; the poster, the
 // frame ffmpeg takes at 0.5 s, upright for a turned file; the audio tile's
 // one player playing, pausing and resuming, and what it plays heard at the
 // output of a sound server of the test's own.
@@ -12,14 +13,15 @@
 #include "HelvaneKit/canvas/CanvasBlockCases.h"
 #include "HelvaneUI/canvas/AudioTileLooks.h"
 #include "HelvaneUI/canvas/AudioTileModel.h"
-#include "HelvaneUI/canvas/AudioTileTexts.h"
 #include "HelvaneUI/canvas/CanvasBlockValue.h"
 #include "HelvaneUI/canvas/CanvasContext.h"
 #include "HelvaneUI/canvas/LoopVideo.h"
+#include "HelvaneUI/canvas/MediaTileTexts.h"
 #include "HelvaneUI/canvas/ThumbCache.h"
 #include "HelvaneUI/canvas/VideoPosters.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/FakeClock.h"
 #include "support/OwnSoundServer.h"
 #include "support/WarningGuard.h"
 
@@ -28,6 +30,8 @@
 #include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QVideoFrame>
@@ -38,6 +42,7 @@
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -149,6 +154,76 @@ TEST_F(MediaFiles, ANewAddressGetsANewPlayerAndAWebmPlays) {
     ASSERT_TRUE(sink);
     ASSERT_TRUE(testsupport::runUntil([&] { return sink->videoFrame().isValid(); }, testsupport::realWork));
     EXPECT_EQ(sink->videoFrame().size(), QSize(160, 120));
+}
+
+// A video the player cannot play, through the real player: a damaged file
+// and one that is gone. The tile says why over its face, in place of the
+// video; a new address that plays takes the words away.
+TEST_F(MediaFiles, AVideoThatCannotPlaySaysWhyInItsTile) {
+    // Qt Multimedia's notice of the player that fails, beside its error.
+    const testsupport::ExpectWarning failedPipeline{QStringLiteral("Unable to set the pipeline to the paused state")};
+    const QString damaged = folder->filePath(QStringLiteral("damaged.mp4"));
+    ASSERT_TRUE(mediatools::writeDamagedVideo(damaged));
+    const QString gone = folder->filePath(QStringLiteral("gone.mp4"));
+    // The first player of the program loads GStreamer's plugins anew (the
+    // test's home has no registry): on two busy cores a failure took more
+    // than the minute of other real work to be reported.
+    const auto firstReport = 2 * testsupport::realWork;
+    for (const QString& path : {damaged, gone}) {
+        VideoScene view(QUrl::fromLocalFile(path));
+        QQuickItem* tile = sceneItem(view.scene, "video");
+        QQuickItem* words = itemUnder(tile, "videoProblemText");
+        ASSERT_TRUE(words);
+        EXPECT_FALSE(itemUnder(tile, "videoProblem")->isVisible());
+        ASSERT_TRUE(testsupport::runUntil([&] { return !view.loop()->problem().isEmpty(); }, firstReport))
+            << "the player never reported " << qPrintable(path) << ": made " << view.loop()->playersMade()
+            << ", on screen " << view.loop()->onScreen() << ", status "
+            << (view.player() ? int(view.player()->mediaStatus()) : -1) << ", state "
+            << (view.player() ? int(view.player()->playbackState()) : -1);
+        if (path == gone) {
+            EXPECT_EQ(view.loop()->problem(), mediatiletexts::videoGone());
+        } else {
+            // On a loaded machine GStreamer now and then stalls on the damaged
+            // file instead of reporting it: the loading limit says so.
+            EXPECT_TRUE(view.loop()->problem().startsWith(QStringLiteral("This video could not be played")) ||
+                        view.loop()->problem().startsWith(QStringLiteral("This video is damaged")) ||
+                        view.loop()->problem() == mediatiletexts::videoDidNotLoad())
+                << qPrintable(view.loop()->problem());
+        }
+        EXPECT_EQ(words->property("text").toString(), view.loop()->problem());
+        EXPECT_TRUE(itemUnder(tile, "videoProblem")->isVisible());
+        EXPECT_FALSE(itemUnder(tile, "videoOutput")->isVisible());
+
+        tile->setProperty("address", url("loop.mp4"));
+        EXPECT_TRUE(view.loop()->problem().isEmpty()) << "a new address starts without the last failure";
+        EXPECT_FALSE(itemUnder(tile, "videoProblem")->isVisible());
+        ASSERT_TRUE(testsupport::runUntil([&] { return view.playing(); }, testsupport::realWork));
+        EXPECT_TRUE(view.loop()->problem().isEmpty());
+    }
+}
+
+// A video that never loads, from a local server that takes the request
+// and never answers: the tile says so once the loading limit has passed on
+// the shared clock, and not before.
+TEST_F(MediaFiles, AVideoThatNeverLoadsSaysSoAfterTheLoadingLimit) {
+    testsupport::FakeClock clock;
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, &silent, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection()) {
+            held.emplace_back(socket);
+        }
+    });
+    VideoScene view(QUrl(QStringLiteral("http://127.0.0.1:%1/clip.mp4").arg(silent.serverPort())));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !held.empty(); }, testsupport::realWork))
+        << "the player never asked for the video";
+    EXPECT_EQ(view.player()->mediaStatus(), QMediaPlayer::LoadingMedia);
+    clock.advance(LoopVideo::loadingLimit - std::chrono::seconds(1));
+    EXPECT_TRUE(view.loop()->problem().isEmpty());
+    clock.advance(std::chrono::seconds(1));
+    EXPECT_EQ(view.loop()->problem(), mediatiletexts::videoDidNotLoad());
+    EXPECT_TRUE(itemUnder(sceneItem(view.scene, "video"), "videoProblem")->isVisible());
 }
 
 TEST_F(MediaFiles, AStillPictureMakesNoPlayer) {
@@ -325,7 +400,7 @@ TEST(AudioTileSound, ASoundThatCannotPlayPutsTheTileBackToPlayAndSaysWhy) {
     EXPECT_EQ(model.player(), player);
 }
 
-TEST(AudioTileTexts, AFailureSaysItsKindAndThePlayersOwnAccount) {
+TEST(MediaTileTexts, AFailureSaysItsKindAndThePlayersOwnAccount) {
     struct Case {
         QMediaPlayer::Error error;
         QString detail;
@@ -342,8 +417,14 @@ TEST(AudioTileTexts, AFailureSaysItsKindAndThePlayersOwnAccount) {
         {QMediaPlayer::AccessDeniedError, {}, QStringLiteral("This sound may not be read.")},
     };
     for (const Case& each : cases) {
-        EXPECT_EQ(audiotiletexts::cannotPlay(each.error, each.detail), each.said) << qPrintable(each.detail);
+        EXPECT_EQ(mediatiletexts::soundCannotPlay(each.error, each.detail), each.said) << qPrintable(each.detail);
     }
+    EXPECT_EQ(mediatiletexts::videoCannotPlay(QMediaPlayer::FormatError, QStringLiteral("Your GStreamer installation "
+                                                                                        "is missing a plug-in.")),
+              QStringLiteral("This video is damaged or of a kind this computer cannot play (Your GStreamer "
+                             "installation is missing a plug-in)."));
+    EXPECT_EQ(mediatiletexts::videoCannotPlay(QMediaPlayer::ResourceError, {}),
+              QStringLiteral("This video could not be played."));
 }
 
 class MediaRender : public MediaFiles, public ::testing::WithParamInterface<blockscene::BlockLook> {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 
@@ -10,7 +11,7 @@
 #include <cstdlib>
 
 // The media tests' videos and sounds are made, and their frames taken, by
-// ffmpeg.
+// ffmpeg; a damaged video is written byte by byte.
 namespace mediatools {
 
 // Runs ffmpeg quietly; a failure fails the running test.
@@ -20,6 +21,18 @@ inline void ffmpeg(const QStringList& arguments) {
     tool.start(QStringLiteral("ffmpeg"), QStringList{"-v", "error", "-y", "-nostdin"} + arguments);
     ASSERT_TRUE(tool.waitForFinished(120'000));
     ASSERT_EQ(tool.exitCode(), 0) << arguments.join(u' ').toStdString();
+}
+
+// Writes a video no player can play: an MP4 file's type box, then noise.
+inline bool writeDamagedVideo(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QByteArray typeBox("\x00\x00\x00\x18"
+                             "ftypmp42\x00\x00\x00\x00mp42isom",
+                             24);
+    return file.write(typeBox + QByteArray(8000, '\x5a')) == 24 + 8000;
 }
 
 // The loudest sample heard so far on a sink's monitor, recorded by parec.

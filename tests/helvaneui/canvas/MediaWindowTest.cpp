@@ -1,4 +1,5 @@
-// The media block as a user meets it: a picture, a looping video and a
+// The media block as a user meets it: a picture, a looping video (and
+// videos that cannot play, saying why in their tiles) and a
 // sound in a real window on the test's own X server under openbox, drawn by
 // OpenGL on Qt's render thread with animations moving on by a frame's step
 // at each frame; the play button pressed through the X server's test
@@ -17,6 +18,7 @@
 #include "HelvaneUI/canvas/LoopVideo.h"
 #include "support/EventLoop.h"
 #include "support/OwnSoundServer.h"
+#include "support/WarningGuard.h"
 
 #include <QAudioDevice>
 #include <QFile>
@@ -26,6 +28,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QVideoSink>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,13 @@ int changedPixels(const QImage& one, const QImage& other, const QRect& area) {
 
 class MediaWindow : public BlockWindow {
 protected:
+    // GStreamer's video sink waits a moment for the window's thread to take
+    // the stream's first frame and says so when a loaded machine keeps that
+    // thread longer (also while the test ends); the frames come all the
+    // same, and the tests look at them.
+    const testsupport::ExpectWarning busyWindowThread{
+        QStringLiteral("Failed to start video surface due to main thread blocked")};
+
     void TearDown() override {
         BlockWindow::TearDown();
         QThreadPool::globalInstance()->waitForDone();
@@ -204,6 +214,91 @@ TEST_F(MediaWindow, ASoundThatCannotPlayShowsPlayAgainAndSaysWhy) {
     EXPECT_EQ(line->property("text").toString(), model->problem());
     EXPECT_FALSE(waveform->isVisible());
     settledPicture(QStringLiteral("media-damaged-failed"));
+}
+
+// Videos the real player cannot play, in a real window: a damaged file in
+// a grid beside one that plays, and a file that is gone. Each says why in
+// its tile over the black face; the video beside it goes on moving.
+TEST_F(MediaWindow, AVideoThatCannotPlaySaysWhyAndTheOneBesideItPlaysOn) {
+    // Qt Multimedia's notice of the player that fails, beside its error.
+    const testsupport::ExpectWarning failedPipeline{QStringLiteral("Unable to set the pipeline to the paused state")};
+    QTemporaryDir home;
+    const QString damaged = home.filePath(QStringLiteral("damaged.mp4"));
+    ASSERT_TRUE(mediatools::writeDamagedVideo(damaged));
+    ffmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=2", "-pix_fmt", "yuv420p",
+            home.filePath(QStringLiteral("moving.mp4"))});
+    canvasblocks::Media grid;
+    grid.style = QStringLiteral("grid");
+    grid.items = {
+        CanvasMediaItem{damaged, std::nullopt, std::nullopt, QStringLiteral("Damaged")},
+        CanvasMediaItem{home.filePath(QStringLiteral("moving.mp4")), std::nullopt, std::nullopt, std::nullopt}};
+    engine->rootContext()->setContextProperty(QStringLiteral("canvasContext"),
+                                              QVariant::fromValue(CanvasContext({}, {}, {home.path()})));
+    engine->rootContext()->setContextProperty(QStringLiteral("gridBlock"),
+                                              QVariant::fromValue(CanvasBlockValue(CanvasBlock(grid))));
+    engine->rootContext()->setContextProperty(QStringLiteral("goneVideo"),
+                                              QUrl::fromLocalFile(home.filePath(QStringLiteral("gone.mp4"))));
+    show(QStringLiteral("Media block"), QSize(520, 420), R"(
+        Column {
+            x: 20; y: 20; width: 480; spacing: 16
+            MediaBlock { objectName: "grid"; width: parent.width; context: canvasContext; block: gridBlock; style: "grid" }
+            VideoTile { objectName: "gone"; width: 236; height: 150; address: goneVideo }
+        })");
+    // The first player of the program loads GStreamer's plugins anew (the
+    // test's home has no registry): on two busy cores a failure took more
+    // than the minute of other real work to be reported.
+    const auto firstReport = 2 * testsupport::realWork;
+    QQuickItem* gridBlock = named(QStringLiteral("grid"));
+    QQuickItem* broken = blockscene::itemUnder(gridBlock, QStringLiteral("mediaTile0"));
+    QQuickItem* moving = blockscene::itemUnder(gridBlock, QStringLiteral("mediaTile1"));
+    QQuickItem* gone = named(QStringLiteral("gone"));
+    ASSERT_TRUE(broken && moving && gone);
+    for (QQuickItem* tile : {broken, gone}) {
+        auto* loop = qobject_cast<LoopVideo*>(blockscene::itemUnder(tile, QStringLiteral("loopVideo")));
+        ASSERT_TRUE(loop);
+        ASSERT_TRUE(testsupport::runUntil([&] { return !loop->problem().isEmpty(); }, firstReport))
+            << "the player never reported the video";
+        QQuickItem* words = blockscene::itemUnder(tile, QStringLiteral("videoProblemText"));
+        EXPECT_EQ(words->property("text").toString(), loop->problem());
+        EXPECT_TRUE(words->isVisible());
+        EXPECT_TRUE(loop->problem().startsWith(QStringLiteral("This video"))) << qPrintable(loop->problem());
+    }
+    EXPECT_EQ(blockscene::itemUnder(gone, QStringLiteral("videoProblemText"))->property("text").toString(),
+              QStringLiteral("This video is not on this computer any more."));
+    auto* playing = qobject_cast<LoopVideo*>(blockscene::itemUnder(moving, QStringLiteral("loopVideo")));
+    ASSERT_TRUE(testsupport::runUntil(
+        [&] { return playing->player() && playing->player()->playbackState() == QMediaPlayer::PlayingState; },
+        testsupport::realWork));
+    EXPECT_TRUE(playing->problem().isEmpty());
+    QVideoSink* sink =
+        blockscene::itemUnder(moving, QStringLiteral("videoOutput"))->property("videoSink").value<QVideoSink*>();
+    ASSERT_TRUE(sink);
+    ASSERT_TRUE(testsupport::runUntil([&] { return sink->videoFrame().isValid(); }, testsupport::realWork));
+
+    // The words are drawn: light pixels on the black face of each failed
+    // tile; the video beside them moves.
+    const QRect inMoving = onScreen(moving).adjusted(16, 16, -16, -16);
+    const QImage before = settledPicture(QStringLiteral("media-video-fails"));
+    for (QQuickItem* tile : {broken, gone}) {
+        const QRect words = onScreen(blockscene::itemUnder(tile, QStringLiteral("videoProblemText")));
+        int light = 0;
+        for (int y = words.top(); y <= words.bottom(); ++y) {
+            for (int x = words.left(); x <= words.right(); ++x) {
+                light += before.pixelColor(x, y).lightness() > 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(light, 40) << "the reason is drawn in the tile";
+    }
+    // On a loaded machine the player's clock runs ahead of the frames drawn:
+    // the screen is looked at until the video's picture has changed.
+    EXPECT_TRUE(testsupport::runUntil(
+        [&] {
+            drawFrames(1);
+            return changedPixels(before, canvasdesktop::desktop().picture(), inMoving) > 50;
+        },
+        testsupport::realWork))
+        << "the video beside the failed one moves on";
+    settledPicture(QStringLiteral("media-video-fails-later"));
 }
 
 }  // namespace
