@@ -1,15 +1,9 @@
 #include "Cuewell/ai/AIFailure.h"
 
 #include "Cuewell/ai/ProviderSaid.h"
+#include "Platform/result/Overloaded.h"
 
 namespace {
-
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-template <class... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // The sentence as a whole, with its full stop.
 QString withFullStop(QString text) {
@@ -31,7 +25,7 @@ bool overloaded(int status) {
 
 QString describe(const AIFailure& failure) {
     return std::visit(
-        Overloaded{
+        platform::Overloaded{
             [](const PrompterAIError& error) { return error.errorDescription(); },
             [](const APIError& error) {
                 switch (error.kind()) {
@@ -138,7 +132,7 @@ QString sentence(const AIFailure& failure, const QString& name) {
 }
 
 QString shortSentence(const AIFailure& failure, const QString& who) {
-    return std::visit(Overloaded{
+    return std::visit(platform::Overloaded{
                           [](const PrompterAIError& error) { return withFullStop(error.errorDescription()); },
                           [&](const APIError& error) {
                               switch (error.kind()) {

@@ -1,17 +1,7 @@
 #include "HelvaneKit/canvas/CanvasBlock.h"
 
 #include "HelvaneKit/canvas/CanvasBlockDecoder.h"
-
-namespace {
-
-template <typename... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-template <typename... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
-
-}  // namespace
+#include "Platform/result/Overloaded.h"
 
 CanvasBlock CanvasBlock::group(CanvasGroup group) {
     return CanvasBlock(canvasblocks::Group{std::make_shared<const CanvasGroup>(std::move(group))});
@@ -32,7 +22,7 @@ const CanvasGroup* CanvasBlock::groupRecord() const {
 
 QString CanvasBlock::kind() const {
     using namespace canvasblocks;
-    return std::visit(Overloaded{
+    return std::visit(platform::Overloaded{
                           [](const Text&) { return QStringLiteral("text"); },
                           [](const Cards&) { return QStringLiteral("cards"); },
                           [](const Checklist&) { return QStringLiteral("checklist"); },

@@ -62,7 +62,7 @@ std::shared_ptr<Defaults::Shared> Defaults::sharedFor(const QString& filePath) {
     auto made = std::make_shared<Shared>();
     made->values = std::move(contents.values);
     made->stored = contents.readable;
-    made->seen = settingsfile::stampOf(filePath);
+    made->seen = contents.stamp;
     living.insert(filePath, made);
     return made;
 }
@@ -85,7 +85,7 @@ void Defaults::catchUp(Shared& shared, const QString& filePath) {
         }
     }
     shared.values = std::move(values);
-    shared.seen = settingsfile::stampOf(filePath);
+    shared.seen = contents.stamp;
 }
 
 Defaults::Defaults(const QString& filePath, QObject* parent)

@@ -104,8 +104,9 @@ Stamp stampOf(const QString& path) {
 
 Contents read(const QString& path) {
     dropDecodedValues(path);
-    const QSettings reader(path, QSettings::IniFormat);
     Contents contents;
+    contents.stamp = stampOf(path);
+    const QSettings reader(path, QSettings::IniFormat);
     contents.readable = reader.status() == QSettings::NoError;
     for (const QString& key : reader.allKeys()) {
         contents.values.insert(key, reader.value(key));

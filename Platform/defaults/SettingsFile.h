@@ -18,12 +18,6 @@ namespace platform {
 // old file stays as it was otherwise.
 namespace settingsfile {
 
-struct Contents {
-    QMap<QString, QVariant> values;
-    // False when the file is there but could not be read.
-    bool readable = true;
-};
-
 // What tells one state of the file from another, as Qt's cache tells them:
 // a file written by someone else since it was read has another stamp.
 struct Stamp {
@@ -34,6 +28,15 @@ struct Stamp {
     bool operator==(const Stamp&) const = default;
 };
 Stamp stampOf(const QString& path);
+
+struct Contents {
+    QMap<QString, QVariant> values;
+    // False when the file is there but could not be read.
+    bool readable = true;
+    // The file's stamp as it was just before Qt read it: a write by someone
+    // else during the read gives the file another stamp, so it is read again.
+    Stamp stamp;
+};
 
 // The values of the file as Qt reads them. Values Qt would decode from a
 // binary stream are first left out of the file (see DecodedValues).
