@@ -20,8 +20,9 @@ struct SceneLook {
 };
 
 // A view of the Cuewell module in a real window of the test run's display,
-// drawn by Qt Quick's software renderer in the desktop's scheme and look the
-// test names, so its items can be measured, pressed and its pixels read.
+// drawn by Qt Quick's software renderer (by OpenGL in a run that asks for
+// it, see SettingsScene) in the desktop's scheme and look the test names, so
+// its items can be measured, pressed and its pixels read.
 class SetupScene {
 public:
     using Look = SceneLook;

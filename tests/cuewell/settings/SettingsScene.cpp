@@ -3,6 +3,7 @@
 #include "HelvaneUI/foundation/Fonts.h"
 #include "support/EventLoop.h"
 #include "support/QmlLoading.h"
+#include "support/QuickRendererChoice.h"
 
 #include <QQmlContext>
 #include <QSGRendererInterface>
@@ -14,9 +15,16 @@
 namespace {
 
 // Qt Quick draws with its software renderer in this program, so frames can
-// be read back; it must be chosen before the first window exists.
+// be read back; it must be chosen before the first window exists. A run that
+// asks for OpenGL (see `testsupport::chooseQuickRenderer`) is left to the
+// program's own choice of it: the scenes then draw with OpenGL too, whatever
+// order the program's test environments were registered in.
 class SoftwareQuick : public ::testing::Environment {
-    void SetUp() override { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+    void SetUp() override {
+        if (!testsupport::drawsWithOpenGL()) {
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        }
+    }
 };
 
 [[maybe_unused]] ::testing::Environment* const softwareQuick = ::testing::AddGlobalTestEnvironment(new SoftwareQuick);

@@ -10,8 +10,8 @@
 #include <memory>
 
 // QML of the Cuewell module shown in a real window of the test run's
-// display and drawn by Qt Quick's software renderer, so its items can be
-// measured and its pixels read back. The objects named in `context` are
+// display and drawn by Qt Quick's software renderer (by OpenGL in a run
+// that asks for it), so its items can be measured and its pixels read back. The objects named in `context` are
 // reachable by name from the QML.
 class SettingsScene {
 public:

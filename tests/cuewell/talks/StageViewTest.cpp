@@ -17,6 +17,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -175,12 +176,14 @@ TEST_F(StageViewTest, UnderReducedMotionAPushFadesInPlace) {
 // The hardware renderer fades a fading slide as one picture: where its
 // white piece lies over the old slide's white piece the stage stays white,
 // where a slide drawn piece by piece would let its own blue show through
-// the piece. (The desktop's entry runs it under OpenGL.)
+// the piece. (Its own entry, "fade", runs it under OpenGL.)
 class StageFadeTest : public StageViewTest {};
 
 TEST_F(StageFadeTest, AFadingSlideIsFadedAsOnePicture) {
     model.setReduceMotion(true);
     show();
+    ASSERT_EQ(view->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL)
+        << "the entry runs with TAVRO_QUICK_RENDERER=opengl";
     model.go(0, {}, viewFlow().beats[1]);
     animations.step(0ms);
     animations.step(2000ms);
