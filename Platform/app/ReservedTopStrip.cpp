@@ -1,27 +1,25 @@
 #include "Platform/app/ReservedTopStrip.h"
 
 #include "Platform/app/TopStrip.h"
+#include "Platform/app/WorkAreaStrips.h"
 #include "Platform/app/X11Desktop.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace platform {
 namespace {
 
-// Every strip of the program's windows, GUI thread only.
-QList<const ReservedTopStrip*>& strips() {
-    static QList<const ReservedTopStrip*> all;
+// The strips of every window of the program, GUI thread only.
+WorkAreaStrips& strips() {
+    static WorkAreaStrips all;
     return all;
 }
 
 }  // namespace
 
 ReservedTopStrip::ReservedTopStrip(QWindow& window) : window_(window) {
-    strips().append(this);
     connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
         follow(screen);
         measure();
@@ -34,13 +32,12 @@ ReservedTopStrip::ReservedTopStrip(QWindow& window) : window_(window) {
 }
 
 ReservedTopStrip::~ReservedTopStrip() {
-    strips().removeOne(this);
+    // The strip goes with the window, and the work area may still show it.
+    strips().reserve(this, std::nullopt);
 }
 
-bool ReservedTopStrip::reserving() {
-    const QList<const ReservedTopStrip*>& all = strips();
-    return std::any_of(all.begin(), all.end(),
-                       [](const ReservedTopStrip* strip) { return !strip->reserved_.isEmpty(); });
+bool ReservedTopStrip::shapesWorkArea(int top) {
+    return strips().shows(top);
 }
 
 void ReservedTopStrip::setResting(const QRectF& frame) {
@@ -71,6 +68,7 @@ void ReservedTopStrip::measure(const QScreen* going) {
     reserved_ = strip;
     ratio_ = ratio;
     X11Desktop::setTopStrut(window_.winId(), strip, ratio);
+    strips().reserve(this, strip.isEmpty() ? std::nullopt : std::optional<int>(strip.y() + strip.height()));
 }
 
 }  // namespace platform

@@ -20,8 +20,10 @@ public:
     explicit ReservedTopStrip(QWindow& window);
     ~ReservedTopStrip() override;
 
-    // Whether a window of the program reserves a strip on the X server now.
-    static bool reserving();
+    // Whether a work area whose top edge lies at `top` (global coordinates)
+    // begins below a strip a window of the program reserves, or reserved
+    // a moment ago and the window manager still shows (see WorkAreaStrips).
+    static bool shapesWorkArea(int top);
 
     // The panel's frame at rest, in global coordinates; empty for none.
     QRectF resting() const { return resting_; }

@@ -26,10 +26,12 @@ ScreenInfo::Screen ScreenInfo::describe(const QScreen& screen, const Defaults& d
     info.geometry = screen.geometry();
     // A top bar shows as the part of the screen's top edge that windows may
     // not use, but for the strips the program's own panels reserve; without
-    // one the simulated housing's height stands in.
+    // one the simulated housing's height stands in. A work area that begins
+    // at the screen's top says nothing of the program's strips.
     static TopBars bars;
-    const int bar = bars.measure(screen.name(), screen.availableGeometry().top() - screen.geometry().top(),
-                                 ReservedTopStrip::reserving());
+    const int workAreaTop = screen.availableGeometry().top();
+    const bool ownStrip = workAreaTop > screen.geometry().top() && ReservedTopStrip::shapesWorkArea(workAreaTop);
+    const int bar = bars.measure(screen.name(), workAreaTop - screen.geometry().top(), ownStrip);
     const int notchHeight = defaults.integer(QStringLiteral("tavro.notch.height"), defaultNotchHeight);
     info.topInset = bar > 0 ? bar : notchHeight;
     info.topBar = std::max(bar, 0);

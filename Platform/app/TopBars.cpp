@@ -4,8 +4,8 @@
 
 namespace platform {
 
-int TopBars::measure(const QString& screen, int workAreaTop, bool reserving) {
-    if (reserving) {
+int TopBars::measure(const QString& screen, int workAreaTop, bool ownStrip) {
+    if (ownStrip) {
         return measured_.value(screen, 0);
     }
     const int bar = std::max(workAreaTop, 0);

@@ -137,4 +137,38 @@ TEST_F(PanelAcrossScreens, ThePanelFollowsItsScreenAndMovesToThePrimaryOneWhenIt
     picture("3-the-screen-on-again");
 }
 
+// The panel across screens while the window manager is held still, as a
+// busy one is. Its tests run on an X server of their own: the monitors can
+// be arranged as the fixture does only once per server.
+class PanelUnderABusyWindowManager : public PanelAcrossScreens {};
+
+// The laptop's screen switched off while the window manager is busy: the
+// panel drops the strip it reserved there and places itself on the external
+// screen before the window manager has taken the strip out of the work
+// area. The work area still begins below the dropped strip on the external
+// screen too, which is no top bar of that screen: the panel keeps its size
+// there, and once the window manager goes on it reserves its strip anew.
+TEST_F(PanelUnderABusyWindowManager, APanelPlacedBeforeTheWorkAreaLeftItsDroppedStripKeepsItsSize) {
+    EXPECT_EQ(strutOnceOver(notchOn(laptop)), strip(notchOn(laptop)));
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        return QGuiApplication::primaryScreen()->availableGeometry().top() == notchOn(laptop).bottom() + 1;
+    })) << "the window manager took the strip out of the work area";
+
+    walk::HeldWindowManager busy(desktop);
+    ASSERT_TRUE(busy.held());
+    ASSERT_TRUE(rearranged({laptopOff()}, {{"HDMI-1", external}}));
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        return prompter.panel()->frame().topLeft() == QPointF(notchOn(external).topLeft());
+    })) << "the panel went to the external screen";
+    EXPECT_EQ(describe(prompter.panel()->frame().toRect()), describe(notchOn(external)));
+    EXPECT_EQ(QGuiApplication::primaryScreen()->availableGeometry().top(), notchOn(laptop).bottom() + 1)
+        << "the work area still begins below the strip the panel dropped";
+
+    ASSERT_TRUE(busy.goOn());
+    EXPECT_EQ(panelOnceAt(notchOn(external)), describe(notchOn(external)));
+    EXPECT_EQ(strutOnceOver(notchOn(external)), strip(notchOn(external)));
+    prompter.positionPanel(false);
+    EXPECT_EQ(panelOnceAt(notchOn(external)), describe(notchOn(external))) << "placed again";
+}
+
 }  // namespace

@@ -34,3 +34,6 @@ tavro_test_real_sound(${TEST_TARGET} "VoicePanel.*" WAITING)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/platform/panelwindow/ScreenArrangement.cpp)
 tavro_test_window_entry(${TEST_TARGET} screens "PanelAcrossScreens.*" OPENGL THREADED)
 tavro_test_needs_two_monitors(${TEST_TARGET}_screens)
+# The same while the window manager is held still, on a server of its own.
+tavro_test_window_entry(${TEST_TARGET} screens_busy "PanelUnderABusyWindowManager.*" OPENGL THREADED)
+tavro_test_needs_two_monitors(${TEST_TARGET}_screens_busy)

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 
@@ -53,6 +54,7 @@ Desktop::Desktop() {
 
 Desktop::~Desktop() {
     if (windowManager_.state() != QProcess::NotRunning) {
+        resumeWindowManager();
         windowManager_.terminate();
         windowManager_.waitForFinished();
     }
@@ -83,6 +85,14 @@ QString Desktop::startWindowManager() {
         return QStringLiteral("openbox never took the screen");
     }
     return windowsGetMapped() ? QString() : QStringLiteral("openbox never showed a window");
+}
+
+bool Desktop::pauseWindowManager() {
+    return windowManager_.state() == QProcess::Running && ::kill(windowManager_.processId(), SIGSTOP) == 0;
+}
+
+bool Desktop::resumeWindowManager() {
+    return windowManager_.state() == QProcess::Running && ::kill(windowManager_.processId(), SIGCONT) == 0;
 }
 
 // openbox names its check window before it has finished starting, and a

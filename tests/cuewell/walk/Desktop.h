@@ -10,6 +10,8 @@
 
 #include <xcb/xcb.h>
 
+#include <utility>
+
 class QWindow;
 
 // The desktop the walk runs on: the test program's own X server with a
@@ -27,6 +29,12 @@ public:
     // Starts openbox and returns once it manages the screen; empty when it
     // does, else why not.
     QString startWindowManager();
+
+    // Holds the window manager still, as a busy one is, and lets it go on:
+    // what the X server tells it meanwhile waits for it, in order. False
+    // when no window manager of the desktop's runs.
+    bool pauseWindowManager();
+    bool resumeWindowManager();
 
     // The whole screen as the user sees it.
     QImage picture() const;
@@ -128,6 +136,24 @@ private:
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;
     QProcess windowManager_;
+};
+
+// The desktop's window manager held still from its making until `goOn`, or
+// the end of its scope.
+class HeldWindowManager {
+public:
+    explicit HeldWindowManager(Desktop& desktop) : desktop_(desktop), held_(desktop.pauseWindowManager()) {}
+    ~HeldWindowManager() { goOn(); }
+    HeldWindowManager(const HeldWindowManager&) = delete;
+    HeldWindowManager& operator=(const HeldWindowManager&) = delete;
+
+    bool held() const { return held_; }
+    // Lets it go on; false when it was not held.
+    bool goOn() { return std::exchange(held_, false) && desktop_.resumeWindowManager(); }
+
+private:
+    Desktop& desktop_;
+    bool held_;
 };
 
 // Whether something is drawn in the area of the picture: its pixels are not
