@@ -59,11 +59,6 @@ NotchPanelWindow::NotchPanelWindow(QSize largest) : largest_(largest), panelItem
         if (isActive() || keyboard_.focused()) {
             return;
         }
-        // The window manager gave the keyboard back from the last menu only
-        // after the next one had opened: that menu takes it again.
-        if (keyboardForMenu_ && showsMenu() && keyboard_.takeAgain()) {
-            return;
-        }
         keyboard_.lost();
         keyboardForMenu_ = false;
         setFlag(Qt::WindowDoesNotAcceptFocus, true);
@@ -78,6 +73,7 @@ NotchPanelWindow::NotchPanelWindow(QSize largest) : largest_(largest), panelItem
     // the window; the overlay is known by its type once it is fully made.
     connect(
         contentItem(), &QQuickItem::childrenChanged, &itemWatch_, [this] { watchedOverlay(); }, Qt::QueuedConnection);
+    installEventFilter(this);
     applyInputShape();
 }
 
@@ -92,6 +88,9 @@ QQuickItem* NotchPanelWindow::watchedOverlay() {
     if (!overlay) {
         return nullptr;
     }
+    // The overlay filters the window's events, and takes the press that
+    // closes a menu beside it: the window's own filter goes before it again.
+    installEventFilter(this);
     // A pop-up's item joins the overlay as it opens and is shown; it stays
     // there hidden once it closed.
     connect(overlay, &QQuickItem::childrenChanged, &itemWatch_, [this] { watchPopups(); });
@@ -132,9 +131,9 @@ bool NotchPanelWindow::showsMenu() const {
 
 void NotchPanelWindow::followMenus() {
     if (showsMenu()) {
-        if (!keyboard_.holds() && !keyboard_.keeps()) {
+        if (!keyboard_.holds()) {
             setFlag(Qt::WindowDoesNotAcceptFocus, false);
-            keyboard_.take(lastPress_);
+            keyboard_.take(lastInput_);
             keyboardForMenu_ = true;
         }
         return;
@@ -148,7 +147,9 @@ void NotchPanelWindow::followMenus() {
     // the window manager hand the panel the keyboard, which nothing then
     // gives back.
     setFlag(Qt::WindowDoesNotAcceptFocus, true);
-    if (const std::optional<std::uint32_t> window = keyboard_.giveBack(PanelKeyboardFocus::now)) {
+    // With the time of the key or click that closed the menu: a click that
+    // opens the next one at once comes later, and takes the keyboard after.
+    if (const std::optional<std::uint32_t> window = keyboard_.giveBack(lastInput_)) {
         emit keyboardGivenBack(*window);
     }
 }
@@ -283,13 +284,31 @@ void NotchPanelWindow::focusFor(bool onText, std::uint32_t pressTime) {
         // A press in an open menu leaves it the keyboard; one beside it
         // closes the menu, which gives the keyboard back.
         return;
-    } else if (keyboard_.holds()) {
+    } else {
+        // The window manager may have handed the panel the keyboard for this
+        // very press, as it still took keys when the press came: it goes back
+        // too, with the press's time, after the window manager's move.
+        setFlag(Qt::WindowDoesNotAcceptFocus, true);
         if (const std::optional<std::uint32_t> window = keyboard_.giveBack(pressTime)) {
             emit keyboardGivenBack(*window);
         }
-    } else if (!isActive()) {
-        setFlag(Qt::WindowDoesNotAcceptFocus, true);
     }
+}
+
+bool NotchPanelWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        if (watched == this) {
+            lastInput_ = static_cast<std::uint32_t>(static_cast<QInputEvent*>(event)->timestamp());
+        }
+        break;
+    default:
+        break;
+    }
+    return QQuickWindow::eventFilter(watched, event);
 }
 
 bool NotchPanelWindow::event(QEvent* event) {
@@ -312,8 +331,7 @@ bool NotchPanelWindow::event(QEvent* event) {
         const bool onText = isTextAt(mouse->scenePosition());
 
         if (*button == Button::down) {
-            lastPress_ = static_cast<std::uint32_t>(mouse->timestamp());
-            focusFor(onText, lastPress_);
+            focusFor(onText, lastInput_);
         }
         if (onButton && onButton(*button, mouse->globalPosition(), onText)) {
             event->accept();

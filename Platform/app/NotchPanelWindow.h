@@ -100,6 +100,9 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // Notes the X time of each key and button on the window, before its
+    // view or a pop-up's overlay takes them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void apply(const QRectF& frame);
@@ -128,8 +131,9 @@ private:
     bool keyboardOnPress_ = false;
     // The keyboard was taken because a menu opened.
     bool keyboardForMenu_ = false;
-    // The X time of the last press on the panel, which opens most menus.
-    std::uint32_t lastPress_ = PanelKeyboardFocus::now;
+    // The X time of the last key or button on the panel, which opens or
+    // closes most menus.
+    std::uint32_t lastInput_ = PanelKeyboardFocus::now;
     QPointer<QQuickItem> overlay_;
     QList<QPointer<QQuickItem>> watchedPopups_;
     QVariantAnimation frameAnimation_;

@@ -33,44 +33,32 @@ xcb_window_t keyboardWindow(xcb_connection_t* c) {
     return reply->focus;
 }
 
-bool managerActivates(xcb_connection_t* c) {
-    const auto reply = xcb::own(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, xcb::rootWindow(c), xcb::atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
-        nullptr));
-    if (!reply || reply->format != 32) {
-        return false;
-    }
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    const xcb_atom_t wanted = xcb::atom(c, "_NET_ACTIVE_WINDOW");
-    for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i) {
-        if (atoms[i] == wanted) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Asks the window manager to activate a window, as a pager would at the
-// user's request (source 2), with the time of the press; `from` is the
-// window active now.
-void activate(xcb_connection_t* c, xcb_window_t window, std::uint32_t pressTime, xcb_window_t from) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = xcb::atom(c, "_NET_ACTIVE_WINDOW");
-    message.data.data32[0] = 2;
-    message.data.data32[1] = pressTime;
-    message.data.data32[2] = from;
-    xcb_send_event(c, 0, xcb::rootWindow(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
+// Whether X time `a` is later than `b`; the server's clock wraps around
+// every 49.7 days.
+bool later(std::uint32_t a, std::uint32_t b) {
+    return static_cast<std::int32_t>(a - b) > 0;
 }
 
 }  // namespace
 
 PanelKeyboardFocus::PanelKeyboardFocus(QWindow& window) : window_(window) {}
 
-void PanelKeyboardFocus::take(std::uint32_t pressTime) {
+void PanelKeyboardFocus::focus(std::uint32_t window, std::uint32_t time) {
+    xcb_connection_t* c = xcb::connection();
+    // The server ignores a focus set with a time before the last one's: the
+    // panel's own last move with a time is one it knows. A move at the
+    // current time (as the panel hides) comes before any input that follows.
+    if (time != now) {
+        if (lastMove_ && later(*lastMove_, time)) {
+            time = *lastMove_;
+        }
+        lastMove_ = time;
+    }
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, window, time);
+    xcb_flush(c);
+}
+
+void PanelKeyboardFocus::take(std::uint32_t time) {
     xcb_connection_t* c = xcb::connection();
     if (!c) {
         window_.requestActivate();
@@ -82,40 +70,13 @@ void PanelKeyboardFocus::take(std::uint32_t pressTime) {
         if (active != panel) {
             previous_ = active;
         }
-        overtaken_ = returning_ && focused();
     }
-    if (overtaken_ && managerActivates(c)) {
-        // The window manager has still to give the keyboard back: asked
-        // after that, it gives it to the panel once it has.
-        activate(c, panel, pressTime, panel);
-    } else {
-        xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, panel, pressTime);
-        // The server keeps a focus set later than the press: one the window
-        // manager set to give the keyboard back after the press came. The
-        // panel takes it as of now.
-        if (returning_ && !focused()) {
-            xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, panel, XCB_CURRENT_TIME);
-        }
-    }
-    xcb_flush(c);
-    returning_ = false;
+    focus(panel, time);
     held_ = true;
 }
 
 void PanelKeyboardFocus::lost() {
     held_ = false;
-    overtaken_ = false;
-}
-
-bool PanelKeyboardFocus::takeAgain() {
-    xcb_connection_t* c = xcb::connection();
-    if (!c || !held_ || !overtaken_) {
-        return false;
-    }
-    overtaken_ = false;
-    xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, static_cast<xcb_window_t>(window_.winId()), XCB_CURRENT_TIME);
-    xcb_flush(c);
-    return true;
 }
 
 bool PanelKeyboardFocus::focused() const {
@@ -127,23 +88,15 @@ bool PanelKeyboardFocus::focused() const {
     return reply && reply->focus == static_cast<xcb_window_t>(window_.winId());
 }
 
-std::optional<std::uint32_t> PanelKeyboardFocus::giveBack(std::uint32_t pressTime) {
-    if (!held_) {
+std::optional<std::uint32_t> PanelKeyboardFocus::giveBack(std::uint32_t time) {
+    if (!held_ && !focused()) {
         return std::nullopt;
     }
     held_ = false;
-    overtaken_ = false;
-    xcb_connection_t* c = xcb::connection();
-    if (!c || previous_ == XCB_NONE) {
+    if (!xcb::connection() || previous_ == XCB_NONE) {
         return std::nullopt;
     }
-    returning_ = true;
-    if (managerActivates(c)) {
-        activate(c, previous_, pressTime, static_cast<xcb_window_t>(window_.winId()));
-    } else {
-        xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, previous_, pressTime);
-    }
-    xcb_flush(c);
+    focus(previous_, time);
     return previous_;
 }
 

@@ -14,29 +14,34 @@ namespace platform {
 // X11's conventions): at a press on one of its text fields it takes the
 // keyboard from the window that has it, with the time of that press, and
 // at a press elsewhere on the panel, or when it hides, it gives the
-// keyboard back to that window through the window manager.
+// keyboard back to that window.
+//
+// The panel moves the keyboard both ways itself, with the X time of the
+// input that asks, so the X server carries out its moves in the order they
+// were asked and a later move of the user's (a click on another window)
+// stands over an earlier one of the panel's. Asked of the window manager,
+// a give-back would be done whenever the window manager comes to it, with a
+// time of its own: after a click that took the keyboard again meanwhile,
+// whose keys then went to the other window. The window manager learns of
+// each move from the server and names the window active.
 class PanelKeyboardFocus {
 public:
     explicit PanelKeyboardFocus(QWindow& window);
 
-    // X's "current time", for a change no press asked for.
+    // X's "current time", for a change no input asked for.
     static constexpr std::uint32_t now = 0;
 
-    // `pressTime`: the X server's time of the press that asks (a mouse
-    // event's timestamp). Taken while the window manager has still to do a
-    // give-back, the keyboard is asked of the window manager after it.
-    void take(std::uint32_t pressTime);
+    // `time`: the X server's time of the input that asks (a press's or a
+    // key's timestamp), or now.
+    void take(std::uint32_t time);
     // The window the keyboard goes back to, or none when there was none to
-    // give it to.
-    std::optional<std::uint32_t> giveBack(std::uint32_t pressTime);
+    // give it to. Also for a panel the window manager gave the keyboard to
+    // at a click after the panel gave it back.
+    std::optional<std::uint32_t> giveBack(std::uint32_t time);
 
     // The keyboard went elsewhere (the user clicked another window): there
     // is nothing to give back any more.
     void lost();
-    // The keyboard left the panel after it was taken while a give-back was
-    // still to be done: that give-back, done late. Takes it again and says
-    // so; false when the keyboard went elsewhere for another reason.
-    bool takeAgain();
 
     // The panel has the keyboard, taken by `take`.
     bool holds() const { return held_; }
@@ -44,22 +49,17 @@ public:
     // it lost the keyboard only once it reads the server's events, which
     // can be after the panel took the keyboard back.
     bool focused() const;
-    // The panel has the keyboard and keeps it: no give-back it asked of the
-    // window manager is still to take it away.
-    bool keeps() const { return !returning_ && focused(); }
 
 private:
+    // Sets the X input focus with the time asked, but never earlier than
+    // the panel's own last move, which the server would keep over it.
+    void focus(std::uint32_t window, std::uint32_t time);
+
     QWindow& window_;
     std::uint32_t previous_ = 0;
     bool held_ = false;
-    // The keyboard was given back and the panel has not taken it since. The
-    // window manager moves it with a time of its own, when it comes to it:
-    // maybe after the press that takes it again, which that press's time
-    // then cannot undo.
-    bool returning_ = false;
-    // Taken while a give-back was still to be done, which may yet take the
-    // keyboard away.
-    bool overtaken_ = false;
+    // The time of the panel's last move of the keyboard that had one.
+    std::optional<std::uint32_t> lastMove_;
 };
 
 }  // namespace platform

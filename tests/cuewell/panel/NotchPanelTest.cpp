@@ -275,3 +275,27 @@ TEST_F(PrompterPanelMenu, AMenuReopenedAtOnceGivesTheKeyboardBackEachTime) {
     ASSERT_TRUE(closed());
     EXPECT_TRUE(keyboardWithTheCall());
 }
+
+// Escape closes a menu while the window manager is busy: the keys go back to
+// the other program at once, not once the window manager comes to it, and
+// the window manager names it active when it goes on. A menu opened then has
+// the keys, and picking with Return gives them back again.
+TEST_F(PrompterPanelMenu, EscapeGivesTheKeyboardBackWhileTheWindowManagerIsBusy) {
+    ASSERT_TRUE(open());
+    walk::HeldWindowManager busy(desktop);
+    ASSERT_TRUE(busy.held());
+    desktop.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(closed());
+    EXPECT_TRUE(testsupport::runUntil([&] { return desktop.keyboardTitle() == QStringLiteral("The call"); }))
+        << "keys go to " << desktop.keyboardTitle().toStdString();
+    ASSERT_TRUE(busy.goOn());
+    EXPECT_TRUE(keyboardWithTheCall()) << "active: " << desktop.activeTitle().toStdString();
+
+    ASSERT_TRUE(open());
+    for (const char* key : {"Down", "Return"}) {
+        desktop.key(QString::fromLatin1(key));
+    }
+    EXPECT_TRUE(testsupport::runUntil([&] { return opener->property("picked") == QStringLiteral("Shown by Tavro"); }))
+        << "the menu opened again has the keys";
+    EXPECT_TRUE(closed() && keyboardWithTheCall()) << "keys go to " << desktop.keyboardTitle().toStdString();
+}
