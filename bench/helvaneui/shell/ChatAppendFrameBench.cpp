@@ -3,8 +3,9 @@
 // renderer (OpenGL; Mesa's software rasteriser on a machine without a
 // GPU), scrolled to its end: the time from one message appended to the
 // conversation store to the next frame the window swaps, over 200 appends,
-// with the swap not held to the display's refresh (so the figure is the
-// work, not the wait for the next refresh), and the part of it the append
+// with the swap not held to the display's refresh and the change drawn at
+// the next turn of the event loop, as the app draws it, not after Qt's 5 ms
+// gathering wait (so the figure is the work, not a wait), and the part of it the append
 // itself takes on the GUI thread (the rows' change, the list's new row and
 // its scroll), and all the GUI thread does before that frame (the append,
 // the scroll it asks for on the next turn, the list's polish). A frame of
