@@ -209,7 +209,11 @@ Item {
                         textWidth: column.width - 18
                     }
                 }
-                // The reply as the document's plain paragraphs.
+                // The reply as the document's plain paragraphs. They are
+                // counted, not listed, so a reply of as many paragraphs (the
+                // next message in a kept row, an answer growing within its
+                // last paragraph) takes the texts into the paragraphs made
+                // before instead of making each anew.
                 Column {
                     objectName: "bubbleReply"
                     visible: !root.look.compact
@@ -217,18 +221,21 @@ Item {
                     spacing: 8
 
                     Repeater {
-                        model: root.look.replyParagraphs
+                        model: root.look.replyParagraphs.length
 
                         TextEdit {
-                            required property var modelData
+                            required property int index
+                            // Undefined for a moment when the reply lost
+                            // paragraphs, until the count follows.
+                            readonly property var paragraph: root.look.replyParagraphs[index] ?? ({})
                             width: column.width
                             readOnly: true
                             selectByMouse: !root.Environment.isStaticRender
                             textFormat: TextEdit.PlainText
                             wrapMode: TextEdit.Wrap
-                            text: modelData.text
-                            font: modelData.kind === "code" ? root.look.codeFont
-                                : modelData.kind === "heading" ? root.look.headingFont : root.look.replyFont
+                            text: paragraph.text ?? ""
+                            font: paragraph.kind === "code" ? root.look.codeFont
+                                : paragraph.kind === "heading" ? root.look.headingFont : root.look.replyFont
                             color: root.Environment.palette.primary
                             selectionColor: root.Environment.palette.muted
                         }

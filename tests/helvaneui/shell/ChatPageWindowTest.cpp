@@ -19,9 +19,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 
 #include <algorithm>
 #include <atomic>
@@ -584,4 +586,65 @@ TEST_F(ChatPageWindow, ARowKeptForAnotherMessageForgetsWhatWasDoneToTheFirst) {
     EXPECT_FALSE(stepsOf(kept)->property("open").toBool()) << "another message's steps opened";
     EXPECT_FALSE(copiedIn(kept)) << "another message reads Copied";
     picture(u"row-kept"_s);
+}
+
+TEST_F(ChatPageWindow, ARowKeptForAnotherMessageReadsThatMessagesParagraphs) {
+    // Answers of one to four paragraphs (headings, each a paragraph of its
+    // own) in turn, so a row kept for the message coming into view mostly
+    // meets one of another length.
+    QHash<QString, QStringList> paragraphsOf;
+    for (int n = 0; n < 30; ++n) {
+        QStringList paragraphs;
+        QStringList written;
+        for (int p = 0; p <= n % 4; ++p) {
+            paragraphs << u"Answer %1, part %2"_s.arg(n + 1).arg(p + 1);
+            written << u"## "_s + paragraphs.constLast();
+        }
+        PresentationStore::Reply reply;
+        reply.text = written.join(u"\n\n"_s);
+        reply.messageId = u"r%1"_s.arg(n + 1);
+        home.store().appendAssistant(reply);
+        paragraphsOf.insert(home.store().messages().constLast().clientRequestId, paragraphs);
+        home.pass(60);
+    }
+    open();
+    ASSERT_TRUE(testsupport::runUntil([&] { return home.view().chatAtBottom(); }));
+    // The texts each drawn row reads, top to bottom, by its message.
+    const auto readInRows = [&] {
+        QHash<QString, QStringList> read;
+        for (QQuickItem* row : drawnItemsNamed(list, u"bubbleReply"_s)) {
+            QStringList texts;
+            for (QQuickItem* paragraph : row->childItems()) {
+                if (paragraph->inherits("QQuickTextEdit")) {
+                    texts << paragraph->property("text").toString();
+                }
+            }
+            QQuickItem* item = row;
+            while (item && !item->objectName().startsWith(u"chatRow:"_s)) {
+                item = item->parentItem();
+            }
+            if (item) {
+                read.insert(item->property("key").toString(), texts);
+            }
+        }
+        return read;
+    };
+    // Up the list a little at a time: rows leaving at the bottom are kept
+    // for the messages coming in at the top.
+    QSet<QString> met;
+    for (int step = 0; step < 200 && list->property("contentY").toDouble() > list->property("originY").toDouble();
+         ++step) {
+        const qsizetype drawn = window->frames().size();
+        list->setProperty("contentY", list->property("contentY").toDouble() - 24);
+        ASSERT_TRUE(testsupport::runUntil([&] { return window->frames().size() > drawn; }));
+        const QHash<QString, QStringList> read = readInRows();
+        for (auto it = read.begin(); it != read.end(); ++it) {
+            ASSERT_EQ(it.value().join(u" | "_s).toStdString(),
+                      paragraphsOf.value(it.key()).join(u" | "_s).toStdString())
+                << qPrintable(it.key()) << " on step " << step;
+            met.insert(it.key());
+        }
+    }
+    EXPECT_EQ(met.size(), paragraphsOf.size()) << "every message was read on the way up";
+    picture(u"rows-kept-paragraphs"_s);
 }
