@@ -232,6 +232,9 @@ qsizetype PresentationStore::rowOf(const QString& clientRequestId) const {
 void PresentationStore::appendMessage(ConversationMessage message) {
     messagesModel_->beginAppend(messages_.size());
     messages_.append(std::move(message));
+    if (messages_.constLast().author != ConversationMessage::Author::assistant) {
+        newestAsked_ = messages_.size() - 1;
+    }
     messagesModel_->endAppend();
     emit messagesChanged();
 }
@@ -239,11 +242,29 @@ void PresentationStore::appendMessage(ConversationMessage message) {
 void PresentationStore::removeMessageAt(qsizetype row) {
     messagesModel_->beginRemove(row);
     messages_.removeAt(row);
+    if (row == newestAsked_) {
+        findNewestAsked();
+    } else if (row < newestAsked_) {
+        --newestAsked_;
+    }
     messagesModel_->endRemove();
     emit messagesChanged();
 }
 
 void PresentationStore::messageChanged(qsizetype row) {
+    const bool asked = messages_.at(row).author != ConversationMessage::Author::assistant;
+    if (asked && row > newestAsked_) {
+        newestAsked_ = row;
+    } else if (!asked && row == newestAsked_) {
+        findNewestAsked();
+    }
     messagesModel_->rowChanged(row);
     emit messagesChanged();
+}
+
+void PresentationStore::findNewestAsked() {
+    newestAsked_ = messages_.size() - 1;
+    while (newestAsked_ >= 0 && messages_.at(newestAsked_).author == ConversationMessage::Author::assistant) {
+        --newestAsked_;
+    }
 }

@@ -314,6 +314,7 @@ private:
         messageChanged(row);
     }
     void messageChanged(qsizetype row);
+    void findNewestAsked();
     qsizetype rowOf(const QString& clientRequestId) const;
     std::optional<qsizetype> repeatedSubmission() const;
     QString attachmentLine(const DraftAttachment& attachment) const;
@@ -335,6 +336,10 @@ private:
     QString voiceTranscript_;
     qint64 draftRevision_ = 0;
     QList<ConversationMessage> messages_;
+    // The row of the newest turn that is not the AI's, -1 with none: the
+    // turn in flight is looked for there, without walking back over a long
+    // run of replies on every change.
+    qsizetype newestAsked_ = -1;
     qint64 readCursor_ = 0;
     std::optional<QString> focusedResultId_;
     std::optional<QString> scrollAnchor_;

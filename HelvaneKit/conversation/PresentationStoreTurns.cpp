@@ -124,19 +124,16 @@ QStringList PresentationStore::takeSteps(const QString& key) {
 
 std::optional<ConversationMessage> PresentationStore::turnInFlight() const {
     requireGuiThread(this, "turnInFlight");
-    for (qsizetype row = messages_.size() - 1; row >= 0; --row) {
-        const ConversationMessage& turn = messages_.at(row);
-        if (turn.author == ConversationMessage::Author::assistant) {
-            continue;
-        }
-        const bool answered = turn.delivery == MessageDelivery::completed || turn.delivery == MessageDelivery::failed;
-        const bool fresh = turn.createdAt.msecsTo(now()) < std::chrono::milliseconds(answerWindow).count();
-        if (answered || !fresh) {
-            return std::nullopt;
-        }
-        return turn;
+    if (newestAsked_ < 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const ConversationMessage& turn = messages_.at(newestAsked_);
+    const bool answered = turn.delivery == MessageDelivery::completed || turn.delivery == MessageDelivery::failed;
+    const bool fresh = turn.createdAt.msecsTo(now()) < std::chrono::milliseconds(answerWindow).count();
+    if (answered || !fresh) {
+        return std::nullopt;
+    }
+    return turn;
 }
 
 std::optional<ConversationMessage> PresentationStore::latestReply() const {

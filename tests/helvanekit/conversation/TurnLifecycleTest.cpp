@@ -175,6 +175,34 @@ TEST_F(StoreTest, QueuedTurnsAndNudgesCountAsInFlight) {
     EXPECT_FALSE(only.turnInFlight());
 }
 
+// The turn in flight is the newest question however many replies follow
+// it, and is found again when a turn before or after it leaves.
+TEST_F(StoreTest, TheTurnInFlightIsTheNewestQuestionAsTurnsComeAndGo) {
+    const ConversationMessage first = submitText(QStringLiteral("first"));
+    store->reconcile(first.clientRequestId, QStringLiteral("m1"), std::nullopt, MessageDelivery::working);
+    store->setStreaming(QStringLiteral("m1"), QStringLiteral("Part"), ProjectScope::autoScope());
+    for (const QString& id : {QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("n3")}) {
+        store->appendAssistant(reply(id, QStringLiteral("notice")));
+    }
+    ASSERT_TRUE(store->turnInFlight());
+    EXPECT_EQ(store->turnInFlight()->clientRequestId, first.clientRequestId);
+
+    const ConversationMessage second = submitText(QStringLiteral("second"));
+    ASSERT_TRUE(store->turnInFlight());
+    EXPECT_EQ(store->turnInFlight()->clientRequestId, second.clientRequestId);
+    // The streamed reply before it leaves.
+    store->endStreaming(QStringLiteral("m1"));
+    ASSERT_TRUE(store->turnInFlight());
+    EXPECT_EQ(store->turnInFlight()->clientRequestId, second.clientRequestId);
+    // The second is taken back: the first is in flight again.
+    ASSERT_TRUE(store->editQueued(second.clientRequestId, Surface::notch));
+    ASSERT_TRUE(store->turnInFlight());
+    EXPECT_EQ(store->turnInFlight()->clientRequestId, first.clientRequestId);
+
+    store->reconcile(first.clientRequestId, QStringLiteral("m1"), std::nullopt, MessageDelivery::completed);
+    EXPECT_FALSE(store->turnInFlight());
+}
+
 TEST_F(StoreTest, LiveStepsFollowTheTurnInFlight) {
     store->setTurnSteps({{PresentationStore::generalStepsKey, {QStringLiteral("general")}}});
     EXPECT_EQ(store->liveSteps(), QStringList{QStringLiteral("general")});
