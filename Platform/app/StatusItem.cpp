@@ -38,7 +38,13 @@ StatusItem::StatusItem(const QIcon& icon, const QString& toolTip, QObject* paren
     });
 }
 
-StatusItem::~StatusItem() = default;
+// A menu shown through the StatusNotifierItem protocol keeps an entry of the
+// protocol's menu for each of its actions, which Qt deletes when the action
+// is removed from the menu but not when the menu goes with its actions:
+// they are removed first.
+StatusItem::~StatusItem() {
+    menu_->clear();
+}
 
 QAction* StatusItem::addItem(const QString& title) {
     QString text = title;
