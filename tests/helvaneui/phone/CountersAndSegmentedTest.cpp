@@ -20,6 +20,13 @@ using phonescene::visibleNamed;
 
 namespace {
 
+// One [value, label] entry of a strip's `items`, as a QVariant: a list
+// written QVariantList{QVariantList{...}} is one entry under g++ but, under
+// clang, a copy of the inner list (the value and the label as two entries).
+QVariant counter(const char* value, const char* label) {
+    return QVariantList{value, label};
+}
+
 // A segmented control of three options over a host value, which counts
 // how often it was written.
 QByteArray segmentedScene(const char* selection) {
@@ -95,15 +102,16 @@ TEST(PhoneCounters, DigitsOfEqualWidthAndAValueThatRollsOrIsReplaced) {
         << "11 is as wide as 47";
 
     QQuickItem* kept = valueOf("still", 0);
-    item(scene, "still")->setProperty("items", QVariantList{QVariantList{"4", "working"}, QVariantList{"11", "ready"}});
+    item(scene, "still")->setProperty("items", QVariantList{counter("4", "working"), counter("11", "ready")});
     testsupport::drainEvents();
     EXPECT_EQ(valueOf("still", 0), kept) << "the cell is kept by its position";
     EXPECT_EQ(kept->property("shown").toString(), QStringLiteral("4"));
     EXPECT_EQ(kept->property("progress").toDouble(), 1) << "replaced at once";
 
     QQuickItem* rolling = valueOf("rolling", 0);
-    item(scene, "rolling")->setProperty("items", QVariantList{QVariantList{"4", "working"}});
+    item(scene, "rolling")->setProperty("items", QVariantList{counter("4", "working")});
     testsupport::drainEvents();
+    ASSERT_EQ(valueOf("rolling", 0), rolling) << "the rolling cell is kept by its position";
     EXPECT_LT(rolling->property("progress").toDouble(), 1) << "rolling in";
     EXPECT_EQ(rolling->property("leaving").toString(), QStringLiteral("3"));
     EXPECT_EQ(rolling->property("shown").toString(), QStringLiteral("4"));
@@ -114,9 +122,11 @@ TEST(PhoneCounters, NoRollInAStaticRender) {
     OffscreenWindow scene(
         R"(PhoneCounters { objectName: "strip"; width: 300; rolls: true; items: [["3", "working"]] })", 320, 100,
         staticRender());
-    item(scene, "strip")->setProperty("items", QVariantList{QVariantList{"4", "working"}});
+    item(scene, "strip")->setProperty("items", QVariantList{counter("4", "working")});
     testsupport::drainEvents();
-    EXPECT_EQ(visibleNamed(scene, "phoneCounterValue").at(0)->property("progress").toDouble(), 1);
+    const QList<QQuickItem*> values = visibleNamed(scene, "phoneCounterValue");
+    ASSERT_EQ(values.size(), 1) << "one value, one cell";
+    EXPECT_EQ(values.at(0)->property("progress").toDouble(), 1);
 }
 
 TEST(PhoneSegmented, StaticPictureOfTheSecondOfThree) {
