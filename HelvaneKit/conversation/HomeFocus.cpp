@@ -38,6 +38,15 @@ qsizetype answerTo(const Turns& turns, qsizetype row, qsizetype end) {
 }  // namespace
 
 HomeFocus HomeFocus::of(const Turns& shown, const QDateTime& since) {
+    auto byUser = [](const ConversationMessage& turn) { return turn.author == Author::user; };
+    return of(shown, since,
+              Newest{lastIndex(shown, 0, shown.size(), byUser),
+                     lastIndex(shown, 0, shown.size(), [](const ConversationMessage& turn) {
+                         return turn.author == Author::user && !turn.isSystemNote();
+                     })});
+}
+
+HomeFocus HomeFocus::of(const Turns& shown, const QDateTime& since, Newest newest) {
     auto after = [&](qsizetype row) -> std::optional<ConversationMessage> {
         if (row == none || shown.at(row).createdAt <= since) {
             return std::nullopt;
@@ -48,12 +57,10 @@ HomeFocus HomeFocus::of(const Turns& shown, const QDateTime& since) {
     auto noteAnswer = [&](qsizetype note) { return answerTo(shown, note, shown.size()); };
 
     HomeFocus focus;
-    const qsizetype question = lastIndex(shown, 0, shown.size(), [](const ConversationMessage& turn) {
-        return turn.author == Author::user && !turn.isSystemNote();
-    });
+    const qsizetype question = newest.question;
     if (question == none) {
         // Every user turn left is a system note.
-        if (const qsizetype note = lastIndex(shown, 0, shown.size(), byUser); note != none) {
+        if (const qsizetype note = newest.said; note != none) {
             focus.news = after(note);
             focus.newsReply = after(noteAnswer(note));
         } else {

@@ -24,6 +24,15 @@ struct HomeFocus {
     // The focus of the shown turns (hidden nudges already left out), each
     // field kept only when its turn was created strictly after `since`.
     static HomeFocus of(const QList<ConversationMessage>& shown, const QDateTime& since);
+    // The same, given the rows in `shown` of its newest user turn and of
+    // the newest of those that is not a system note (-1 for none), as a
+    // holder of the turns keeps them: the turns are then not walked for
+    // them.
+    struct Newest {
+        qsizetype said = -1;
+        qsizetype question = -1;
+    };
+    static HomeFocus of(const QList<ConversationMessage>& shown, const QDateTime& since, Newest newest);
 
     // The turn that owns the home: the question, else a system note.
     std::optional<ConversationMessage> owner() const;

@@ -56,7 +56,7 @@ QList<ConversationMessage> PresentationStore::shown() const {
     // Without a hidden nudge the list is the messages themselves, shared
     // rather than copied: views read it on every change of a long
     // conversation.
-    if (std::ranges::none_of(messages_, &ConversationMessage::isHiddenNudge)) {
+    if (index_.hiddenNudges() == 0) {
         return messages_;
     }
     QList<ConversationMessage> visible;
@@ -232,39 +232,22 @@ qsizetype PresentationStore::rowOf(const QString& clientRequestId) const {
 void PresentationStore::appendMessage(ConversationMessage message) {
     messagesModel_->beginAppend(messages_.size());
     messages_.append(std::move(message));
-    if (messages_.constLast().author != ConversationMessage::Author::assistant) {
-        newestAsked_ = messages_.size() - 1;
-    }
+    index_.appended(messages_);
     messagesModel_->endAppend();
     emit messagesChanged();
 }
 
 void PresentationStore::removeMessageAt(qsizetype row) {
     messagesModel_->beginRemove(row);
+    const MessageIndex::Keys gone = MessageIndex::keysOf(messages_.at(row));
     messages_.removeAt(row);
-    if (row == newestAsked_) {
-        findNewestAsked();
-    } else if (row < newestAsked_) {
-        --newestAsked_;
-    }
+    index_.removed(messages_, row, gone);
     messagesModel_->endRemove();
     emit messagesChanged();
 }
 
-void PresentationStore::messageChanged(qsizetype row) {
-    const bool asked = messages_.at(row).author != ConversationMessage::Author::assistant;
-    if (asked && row > newestAsked_) {
-        newestAsked_ = row;
-    } else if (!asked && row == newestAsked_) {
-        findNewestAsked();
-    }
+void PresentationStore::messageChanged(qsizetype row, const MessageIndex::Keys& before) {
+    index_.changed(messages_, row, before);
     messagesModel_->rowChanged(row);
     emit messagesChanged();
-}
-
-void PresentationStore::findNewestAsked() {
-    newestAsked_ = messages_.size() - 1;
-    while (newestAsked_ >= 0 && messages_.at(newestAsked_).author == ConversationMessage::Author::assistant) {
-        --newestAsked_;
-    }
 }

@@ -7,6 +7,7 @@
 #include "HelvaneKit/conversation/DraftAttachment.h"
 #include "HelvaneKit/conversation/HomeExchange.h"
 #include "HelvaneKit/conversation/HomeFocus.h"
+#include "HelvaneKit/conversation/MessageIndex.h"
 #include "HelvaneKit/conversation/MessageListModel.h"
 #include "HelvaneKit/conversation/PresentationError.h"
 #include "HelvaneKit/conversation/PresentationPolicy.h"
@@ -201,6 +202,8 @@ public:
 
     // Draft and submission.
     QList<ConversationMessage> shown() const;
+    // How many turns shown() holds, without making the list.
+    qsizetype shownCount() const { return messages_.size() - index_.hiddenNudges(); }
     void show(Surface surface);
     void setDraft(const QString& text, Surface from, bool voice);
     void select(const ProjectScope& scope);
@@ -310,11 +313,13 @@ private:
     // Rewrites one turn in place and tells observers, whatever changed.
     template <typename Change>
     void changeMessageAt(qsizetype row, Change&& change) {
+        const MessageIndex::Keys before = MessageIndex::keysOf(messages_.at(row));
         change(messages_[row]);
-        messageChanged(row);
+        messageChanged(row, before);
     }
-    void messageChanged(qsizetype row);
-    void findNewestAsked();
+    void messageChanged(qsizetype row, const MessageIndex::Keys& before);
+    // The row in shown() of a row of the messages, -1 for -1.
+    qsizetype shownRowOf(qsizetype row) const;
     qsizetype rowOf(const QString& clientRequestId) const;
     std::optional<qsizetype> repeatedSubmission() const;
     QString attachmentLine(const DraftAttachment& attachment) const;
@@ -336,10 +341,7 @@ private:
     QString voiceTranscript_;
     qint64 draftRevision_ = 0;
     QList<ConversationMessage> messages_;
-    // The row of the newest turn that is not the AI's, -1 with none: the
-    // turn in flight is looked for there, without walking back over a long
-    // run of replies on every change.
-    qsizetype newestAsked_ = -1;
+    MessageIndex index_;
     qint64 readCursor_ = 0;
     std::optional<QString> focusedResultId_;
     std::optional<QString> scrollAnchor_;

@@ -5,7 +5,20 @@
 
 HomeFocus PresentationStore::homeFocus(const QDateTime& since) const {
     requireGuiThread(this, "homeFocus");
-    return HomeFocus::of(shown(), since);
+    return HomeFocus::of(shown(), since,
+                         HomeFocus::Newest{shownRowOf(index_.newestSaid()), shownRowOf(index_.newestQuestion())});
+}
+
+qsizetype PresentationStore::shownRowOf(qsizetype row) const {
+    if (row < 0) {
+        return -1;
+    }
+    // Counted from the end: the rows asked for are the newest of their kind.
+    qsizetype shownRow = shownCount();
+    for (qsizetype later = messages_.size() - 1; later >= row; --later) {
+        shownRow -= messages_.at(later).isHiddenNudge() ? 0 : 1;
+    }
+    return shownRow;
 }
 
 QList<HomeExchange> PresentationStore::homeEarlier(const QDateTime& before, const QDateTime& since,

@@ -38,10 +38,8 @@ void PresentationStore::reconcile(const QString& clientRequestId, const QString&
 
 void PresentationStore::appendAssistant(const Reply& reply) {
     requireGuiThread(this, "appendAssistant");
-    for (const ConversationMessage& message : messages_) {
-        if (message.messageId == reply.messageId) {
-            return;
-        }
+    if (index_.holds(reply.messageId)) {
+        return;
     }
     ConversationMessage turn =
         ConversationMessage::make(replyPrefix + reply.messageId, ConversationMessage::Author::assistant, reply.text,
@@ -124,10 +122,11 @@ QStringList PresentationStore::takeSteps(const QString& key) {
 
 std::optional<ConversationMessage> PresentationStore::turnInFlight() const {
     requireGuiThread(this, "turnInFlight");
-    if (newestAsked_ < 0) {
+    const qsizetype asked = index_.newestAsked();
+    if (asked < 0) {
         return std::nullopt;
     }
-    const ConversationMessage& turn = messages_.at(newestAsked_);
+    const ConversationMessage& turn = messages_.at(asked);
     const bool answered = turn.delivery == MessageDelivery::completed || turn.delivery == MessageDelivery::failed;
     const bool fresh = turn.createdAt.msecsTo(now()) < std::chrono::milliseconds(answerWindow).count();
     if (answered || !fresh) {

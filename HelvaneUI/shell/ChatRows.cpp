@@ -17,22 +17,23 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The newest `limit` shown messages in conversation order, and how many are
-// shown in all; hidden nudges are never shown.
-std::pair<QList<ConversationMessage>, qsizetype> chatWindow(const QList<ConversationMessage>& messages,
-                                                            qsizetype limit) {
+// shown in all; hidden nudges are never shown. Read from the end, so a long
+// conversation costs no more than a short one.
+std::pair<QList<ConversationMessage>, qsizetype> chatWindow(const PresentationStore* store, qsizetype limit) {
+    if (!store) {
+        return {};
+    }
     QList<ConversationMessage> newestFirst;
-    qsizetype shown = 0;
-    for (const ConversationMessage& message : std::views::reverse(messages)) {
-        if (message.isHiddenNudge()) {
-            continue;
+    for (const ConversationMessage& message : std::views::reverse(store->messages())) {
+        if (newestFirst.size() >= limit) {
+            break;
         }
-        ++shown;
-        if (newestFirst.size() < limit) {
+        if (!message.isHiddenNudge()) {
             newestFirst.append(message);
         }
     }
     std::ranges::reverse(newestFirst);
-    return {newestFirst, shown};
+    return {newestFirst, store->shownCount()};
 }
 
 QString repositoryKey(const QUuid& id) {
@@ -64,8 +65,7 @@ void ChatRows::setStore(PresentationStore* store) {
         }
     }
     // A conversation given anew counts nothing it already holds as new.
-    const auto [window, shown] =
-        store ? chatWindow(store->messages(), 1) : std::pair{QList<ConversationMessage>(), qsizetype(0)};
+    const auto [window, shown] = chatWindow(store, 1);
     shownCount_ = shown;
     newestLength_ = window.isEmpty() ? -1 : window.last().text.size();
     refresh();
@@ -361,8 +361,7 @@ void ChatRows::keepShownVisuals(QHash<QString, Kept>& kept, const QHash<QString,
 
 void ChatRows::refresh() {
     const qsizetype limit = state_ ? state_->chatLimit() : ShellViewState::chatPage;
-    const auto [window, shown] =
-        store_ ? chatWindow(store_->messages(), limit) : std::pair{QList<ConversationMessage>(), qsizetype(0)};
+    const auto [window, shown] = chatWindow(store_, limit);
     const bool atBottom = atEnd();
     const QVariantMap stepsBefore = stepsEntry();
     apply(rowsOf(window, shown));

@@ -145,6 +145,54 @@ TEST_F(ChatPageRows, PagesByThirtyAndTellsTheHiddenCount) {
     }
 }
 
+TEST_F(ChatPageRows, TheWindowIsTheNewestThirtyShownAmongHiddenNudgesAndRemovals) {
+    // The page's window at its edges, with hidden nudges at the start and
+    // among the newest messages, then after the newest message and a nudge
+    // are taken back.
+    for (const int shownMessages : {29, 30, 31, 32}) {
+        SCOPED_TRACE(shownMessages);
+        HomeScene scene;
+        ChatRows paged;
+        paged.setViewState(&scene.view());
+        paged.setStore(&scene.store());
+        const auto expectNewestThirty = [&] {
+            const QList<ConversationMessage> shown = scene.store().shown();
+            const qsizetype first = std::max<qsizetype>(0, shown.size() - ShellViewState::chatPage);
+            QStringList expected;
+            for (qsizetype row = first; row < shown.size(); ++row) {
+                expected << shown.at(row).clientRequestId;
+            }
+            QStringList keys;
+            QString earlier;
+            for (int row = 0; row < paged.rowCount(); ++row) {
+                const auto kind = ChatKind(paged.data(paged.index(row), ChatRows::KindRole).toInt());
+                if (kind == ChatKind::Message) {
+                    keys << paged.data(paged.index(row), ChatRows::KeyRole).toString();
+                } else if (kind == ChatKind::Earlier) {
+                    earlier = paged.data(paged.index(row), ChatRows::EntryRole).toMap().value(u"text"_s).toString();
+                }
+            }
+            EXPECT_EQ(keys, expected);
+            EXPECT_EQ(earlier, first > 0 ? chattexts::showEarlier(first) : QString());
+        };
+        const QString hello = ConversationMessage::helloPrefix + u" hello"_s;
+        scene.deliver(scene.say(hello), MessageDelivery::completed);
+        QString newest;
+        QString lateNudge;
+        for (int n = 0; n < shownMessages; ++n) {
+            newest = scene.say(u"message %1"_s.arg(n));
+            if (n == shownMessages - 2) {
+                lateNudge = scene.say(hello);
+            }
+        }
+        expectNewestThirty();
+        ASSERT_TRUE(scene.store().editQueued(newest, Surface::notch));
+        expectNewestThirty();
+        ASSERT_TRUE(scene.store().editQueued(lateNudge, Surface::notch));
+        expectNewestThirty();
+    }
+}
+
 TEST_F(ChatPageRows, ShowingEarlierKeepsTheFirstMessageAndInsertsAboveIt) {
     const QStringList ids = talk(20);
     ASSERT_EQ(messageKeys(), ids.mid(10));
