@@ -18,9 +18,14 @@
 // display:
 //   scripts/test-session env QT_QPA_PLATFORM=xcb build/bench/bench/helvaneui_shell_bench
 //     --benchmark_filter=ChatAppend
+// ChatModelsAppend times the same appends without a window or QML: the
+// store alone, and the store with the shell's model and the Chat rows over
+// it, so what the conversation's length costs the models shows apart from
+// the drawing (median of 200 appends, in milliseconds).
 
 #include "HelvaneKit/conversation/PresentationStore.h"
 #include "HelvaneUI/foundation/Fonts.h"
+#include "HelvaneUI/shell/ChatRows.h"
 #include "HelvaneUI/shell/NotchShellModel.h"
 #include "bench/helvaneui/FrameTimes.h"
 #include "bench/helvaneui/shell/ShellBenchApplication.h"
@@ -195,5 +200,39 @@ void ChatAppendToNextFrame(benchmark::State& state) {
     state.counters["bare_p99_ms"] = background.p99;
 }
 BENCHMARK(ChatAppendToNextFrame)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The time of each of 200 appends to a store of `replies` replies, with the
+// shell's model and the Chat rows over it or with nothing.
+std::vector<double> modelAppends(int replies, bool observed) {
+    PresentationStore store(QStringLiteral("global"),
+                            [next = 0]() mutable { return QStringLiteral("c%1").arg(++next); });
+    for (int n = 0; n < replies; ++n) {
+        appendReply(store, n);
+    }
+    NotchShellModel shell;
+    ChatRows rows;
+    if (observed) {
+        shell.setStore(&store);
+        rows.setViewState(shell.viewState());
+        rows.setStore(&store);
+    }
+    std::vector<double> times;
+    QElapsedTimer clock;
+    for (int n = 0; n < appends; ++n) {
+        clock.start();
+        appendReply(store, replies + n);
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    return times;
+}
+
+void ChatModelsAppend(benchmark::State& state) {
+    shellBenchApplication();
+    for (auto _ : state) {
+        state.counters["store_median_ms"] = frametimes::figuresOf(modelAppends(int(state.range(0)), false)).median;
+        state.counters["models_median_ms"] = frametimes::figuresOf(modelAppends(int(state.range(0)), true)).median;
+    }
+}
+BENCHMARK(ChatModelsAppend)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
