@@ -13,6 +13,11 @@ qsizetype PresentationStore::shownRowOf(qsizetype row) const {
     if (row < 0) {
         return -1;
     }
+    // Without a hidden nudge every message is shown where it stands: no
+    // walk back over the replies after a question long ago.
+    if (index_.hiddenNudges() == 0) {
+        return row;
+    }
     // Counted from the end: the rows asked for are the newest of their kind.
     qsizetype shownRow = shownCount();
     for (qsizetype later = messages_.size() - 1; later >= row; --later) {
