@@ -1,10 +1,6 @@
 """Reads ctest's own logs: each entry's output and the list of failed entries."""
 import re
 
-# gtest's and QtTest's marks of a failed test, and a sanitizer's report.
-FAULTS = ("[  FAILED  ]", "FAIL!  :", "ERROR: LeakSanitizer: detected memory leaks",
-          "ERROR: AddressSanitizer", "runtime error:")
-
 
 def outputs(log):
     """Yields (entry name, its whole output) from LastTest.log's lines."""
