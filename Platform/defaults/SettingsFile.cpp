@@ -2,14 +2,18 @@
 
 #include "Platform/defaults/DecodedValues.h"
 #include "Platform/defaults/DefaultsLogging.h"
+#include "Platform/files/DurableReplace.h"
+#include "Platform/files/FullWrite.h"
+#include "Platform/files/PosixError.h"
+#include "Platform/places/Places.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -21,26 +25,6 @@
 
 namespace platform::settingsfile {
 namespace {
-
-void dropDecodedValues(const QString& filePath) {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return;
-    }
-    const QByteArray text = file.readAll();
-    file.close();
-    int dropped = 0;
-    const QByteArray kept = decodedvalues::withoutThem(text, dropped);
-    if (dropped == 0) {
-        return;
-    }
-    QSaveFile rewritten(filePath);
-    if (rewritten.open(QIODevice::WriteOnly) && rewritten.write(kept) == kept.size() && rewritten.commit()) {
-        QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    qCInfo(lcDefaults).noquote()
-        << QStringLiteral("settings: left out %1 values of a kind Tavro never writes").arg(dropped);
-}
 
 // The file a write replaces: where a link leads, as Qt's own writes follow
 // it, so that a settings file the user keeps elsewhere stays there.
@@ -91,6 +75,39 @@ void outdate(const QString& replaced, const QString& placed) {
     }
 }
 
+// Qt's reading of a settings file, which was as `stamp` says before it.
+Contents readByQt(const QString& path, const Stamp& stamp) {
+    Contents contents;
+    contents.stamp = stamp;
+    const QSettings reader(path, QSettings::IniFormat);
+    contents.readable = reader.status() == QSettings::NoError;
+    for (const QString& key : reader.allKeys()) {
+        contents.values.insert(key, reader.value(key));
+    }
+    return contents;
+}
+
+// Qt's reading of `text` as the settings file that was as `stamp` says: from
+// a copy in the private temporary folder, removed as soon as Qt has read it.
+Result<Contents> readOfText(const QByteArray& text, const Stamp& stamp) {
+    const Result<QString> folder = Places::privateTempBase();
+    if (!folder) {
+        return folder.error();
+    }
+    QTemporaryFile copy(folder.value() + QStringLiteral("/settings-XXXXXX"));
+    if (!copy.open()) {
+        return fail(copy.errorString());
+    }
+    if (!writeFully(copy.handle(), text)) {
+        return fail(PosixError::last().description());
+    }
+    return readByQt(copy.fileName(), stamp);
+}
+
+QString valuesCounted(int count) {
+    return count == 1 ? QStringLiteral("1 value") : QStringLiteral("%1 values").arg(count);
+}
+
 }  // namespace
 
 Stamp stampOf(const QString& path) {
@@ -103,15 +120,50 @@ Stamp stampOf(const QString& path) {
 }
 
 Contents read(const QString& path) {
-    dropDecodedValues(path);
-    Contents contents;
-    contents.stamp = stampOf(path);
-    const QSettings reader(path, QSettings::IniFormat);
-    contents.readable = reader.status() == QSettings::NoError;
-    for (const QString& key : reader.allKeys()) {
-        contents.values.insert(key, reader.value(key));
+    const Stamp stamp = stampOf(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return readByQt(path, stamp);
     }
-    return contents;
+    const QByteArray text = file.readAll();
+    file.close();
+    int dropped = 0;
+    const QByteArray kept = decodedvalues::withoutThem(text, dropped);
+    if (dropped == 0) {
+        return readByQt(path, stamp);
+    }
+    // The file is rewritten without the values, where a link leads. Where it
+    // cannot be (a full disk, a read-only folder), it stays as it was, and Qt
+    // reads the text without them from a copy: the next write, which writes
+    // only the values read, leaves them out.
+    const QString left = valuesCounted(dropped);
+    const QString them = dropped == 1 ? QStringLiteral("it") : QStringLiteral("them");
+    const QString target = replacedFile(path);
+    const Outcome<PosixError> rewritten = replaceDurably(
+        target, target + QStringLiteral(".cleaning-") + QUuid::createUuid().toString(QUuid::Id128), kept);
+    if (rewritten) {
+        qCInfo(lcDefaults).noquote() << QStringLiteral(
+                                            "settings: left out %1 of a kind Tavro never writes, and took %2 out of %3")
+                                            .arg(left, them, path);
+        return readByQt(path, stampOf(path));
+    }
+    const QString why = rewritten.error().description();
+    Result<Contents> copied = readOfText(kept, stamp);
+    if (copied) {
+        qCInfo(lcDefaults).noquote()
+            << QStringLiteral("settings: left out %1 of a kind Tavro never writes; %2 keeps %3 until Tavro writes "
+                              "the file again, as it could not be rewritten (%4)")
+                   .arg(left, path, them, why);
+        return std::move(copied).value();
+    }
+    qCInfo(lcDefaults).noquote()
+        << QStringLiteral("settings: couldn't read %1 without its %2 of a kind Tavro never writes: it could not be "
+                          "rewritten (%3), nor copied to be read (%4); none of its values were read")
+               .arg(path, left, why, copied.error().message);
+    Contents unread;
+    unread.readable = false;
+    unread.stamp = stamp;
+    return unread;
 }
 
 Outcome<> write(const QString& path, const QMap<QString, QVariant>& values) {

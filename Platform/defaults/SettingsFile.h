@@ -38,8 +38,10 @@ struct Contents {
     Stamp stamp;
 };
 
-// The values of the file as Qt reads them. Values Qt would decode from a
-// binary stream are first left out of the file (see DecodedValues).
+// The values of the file as Qt reads them. Qt never reads a value it would
+// decode from a binary stream (see DecodedValues): the file is rewritten
+// without such values, or, when it cannot be, Qt reads its text without them
+// from a private copy and the file stays as it was until the next write.
 Contents read(const QString& path);
 
 // Makes `values` the file's whole content, owner read/write only; a file

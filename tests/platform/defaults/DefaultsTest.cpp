@@ -18,6 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include <sys/inotify.h>
 #include <sys/mount.h>
@@ -585,4 +589,267 @@ TEST(Defaults, AWriteLeavesTheFileNewerThanTheOneItReplaced) {
     }
     EXPECT_GT(QFileInfo(path).lastModified(), ahead);
     EXPECT_EQ(Defaults(path).integer(QStringLiteral("prompter.round")), 2);
+}
+
+namespace {
+
+// A settings file with a value Qt would decode from a binary stream: a
+// harmless one (the number 7), so that a read that lets Qt decode it shows
+// it among the values instead of asking for memory.
+constexpr char decodedValueFile[] = "[General]\n"
+                                    "; written by hand\n"
+                                    "prompter.language=tr-TR\n"
+                                    "prompter.seven=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x7)\n"
+                                    "prompter.instant=true\n";
+// The same file without that value.
+constexpr char decodedValueLeftOut[] = "[General]\n"
+                                       "; written by hand\n"
+                                       "prompter.language=tr-TR\n"
+                                       "prompter.instant=true\n";
+
+// The messages of the settings file while this lives.
+class DefaultsMessages {
+public:
+    DefaultsMessages() {
+        current_ = this;
+        previous_ = qInstallMessageHandler(take);
+    }
+    ~DefaultsMessages() {
+        qInstallMessageHandler(previous_);
+        current_ = nullptr;
+    }
+    DefaultsMessages(const DefaultsMessages&) = delete;
+    DefaultsMessages& operator=(const DefaultsMessages&) = delete;
+
+    QStringList said() const { return said_; }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (qstrcmp(context.category, "tavro.defaults") == 0) {
+            current_->said_.append(message);
+        }
+        if (previous_ != nullptr) {
+            previous_(type, context, message);
+        }
+    }
+    static inline DefaultsMessages* current_ = nullptr;
+    static inline QtMessageHandler previous_ = nullptr;
+    QStringList said_;
+};
+
+// What keeps a settings file from being rewritten: lifted, it leaves the
+// file writable again; ended, it leaves the folder as it found it.
+class Obstacle {
+public:
+    Obstacle(std::function<void()> lift, std::function<void()> end = {})
+        : lift_(std::move(lift)), end_(std::move(end)) {}
+    ~Obstacle() {
+        lift();
+        if (end_) {
+            end_();
+        }
+    }
+    Obstacle(const Obstacle&) = delete;
+    Obstacle& operator=(const Obstacle&) = delete;
+
+    void lift() {
+        if (const std::function<void()> lift = std::exchange(lift_, {})) {
+            lift();
+        }
+    }
+
+private:
+    std::function<void()> lift_;
+    std::function<void()> end_;
+};
+
+// A settings file that cannot be rewritten: made from its text in a folder
+// of its own, or none where this system cannot make it so.
+struct UnrewritableFile {
+    const char* how;
+    std::unique_ptr<Obstacle> (*make)(const QString& folder, const QString& path, const QByteArray& text);
+};
+
+const UnrewritableFile unrewritableFiles[] = {
+    {"a full disk",
+     [](const QString& folder, const QString& path, const QByteArray& text) -> std::unique_ptr<Obstacle> {
+         const QByteArray mountPoint = QFile::encodeName(folder);
+         if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0) {
+             return nullptr;
+         }
+         auto obstacle = std::make_unique<Obstacle>([folder] { QFile::remove(folder + QStringLiteral("/filler")); },
+                                                    [mountPoint] { ::umount(mountPoint.constData()); });
+         if (!writeFile(path, text)) {
+             return nullptr;
+         }
+         QFile filler(folder + QStringLiteral("/filler"));
+         if (!filler.open(QIODevice::WriteOnly)) {
+             return nullptr;
+         }
+         const QByteArray page(4096, 'x');
+         while (filler.write(page) == page.size() && filler.flush()) {
+         }
+         return obstacle;
+     }},
+    {"a read-only folder",
+     [](const QString& folder, const QString& path, const QByteArray& text) -> std::unique_ptr<Obstacle> {
+         if (!writeFile(path, text)) {
+             return nullptr;
+         }
+         auto readOnly = std::make_shared<std::optional<ReadOnlyFolder>>(std::in_place, folder);
+         if (!(*readOnly)->holds()) {
+             return nullptr;
+         }
+         return std::make_unique<Obstacle>([readOnly] { readOnly->reset(); });
+     }},
+    {"a read-only file",
+     [](const QString&, const QString& path, const QByteArray& text) -> std::unique_ptr<Obstacle> {
+         if (!writeFile(path, text)) {
+             return nullptr;
+         }
+         // A file without write permission is replaced all the same, as
+         // every write replaces the file; a read-only mount of it is not.
+         const QByteArray file = QFile::encodeName(path);
+         if (::mount(file.constData(), file.constData(), nullptr, MS_BIND, nullptr) != 0) {
+             return nullptr;
+         }
+         auto obstacle = std::make_unique<Obstacle>([file] { ::umount(file.constData()); });
+         if (::mount(nullptr, file.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+             return nullptr;
+         }
+         return obstacle;
+     }},
+};
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// A read of the settings file, and what was said of it meanwhile.
+struct SaidRead {
+    platform::settingsfile::Contents contents;
+    QStringList said;
+};
+
+SaidRead readSaying(const QString& path) {
+    const DefaultsMessages messages;
+    platform::settingsfile::Contents contents = platform::settingsfile::read(path);
+    return {std::move(contents), messages.said()};
+}
+
+// What a read of the file makes of `decodedValueFile`: all but the decoded
+// value, and the file's stamp after the read.
+void expectAllButTheDecodedValue(const platform::settingsfile::Contents& contents, const QString& path) {
+    EXPECT_TRUE(contents.readable);
+    EXPECT_FALSE(contents.values.contains(QStringLiteral("prompter.seven")));
+    EXPECT_EQ(contents.values.value(QStringLiteral("prompter.language")), QStringLiteral("tr-TR"));
+    EXPECT_EQ(contents.values.value(QStringLiteral("prompter.instant")), QStringLiteral("true"));
+    EXPECT_EQ(contents.stamp, platform::settingsfile::stampOf(path));
+}
+
+}  // namespace
+
+// Where the file cannot be rewritten, Qt still never sees the value it
+// would decode: the file stays as it was, with everything the user set, the
+// log says the value stays in it, and the next write that works leaves it
+// out.
+TEST(Defaults, AFileThatCannotBeRewrittenIsReadWithoutTheValuesQtWouldDecode) {
+    QStringList notMadeHere;
+    for (const UnrewritableFile& unrewritable : unrewritableFiles) {
+        SCOPED_TRACE(unrewritable.how);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Tavro.conf"));
+        const std::unique_ptr<Obstacle> obstacle = unrewritable.make(folder.path(), path, decodedValueFile);
+        if (!obstacle) {
+            notMadeHere.append(QLatin1String(unrewritable.how));
+            continue;
+        }
+        ASSERT_EQ(fileText(path), QByteArray(decodedValueFile));
+        const QStringList entries = entriesOf(folder.path());
+        const auto temporary = platform::Places::privateTempBase();
+        ASSERT_TRUE(temporary.ok());
+        const QStringList temporaryEntries = entriesOf(temporary.value());
+        const auto [contents, said] = readSaying(path);
+        expectAllButTheDecodedValue(contents, path);
+        EXPECT_EQ(fileText(path), QByteArray(decodedValueFile));
+        EXPECT_EQ(entriesOf(folder.path()), entries);
+        EXPECT_EQ(entriesOf(temporary.value()), temporaryEntries) << "no copy of the file is left";
+        ASSERT_EQ(said.size(), 1);
+        const QString expected = QStringLiteral("settings: left out 1 value of a kind Tavro never writes; ") + path +
+                                 QStringLiteral(" keeps it until Tavro writes the file again, as it could not be "
+                                                "rewritten (");
+        EXPECT_TRUE(said.constFirst().startsWith(expected)) << said.constFirst().toStdString();
+
+        {
+            Defaults defaults(path);
+            EXPECT_FALSE(defaults.contains(QStringLiteral("prompter.seven")));
+            EXPECT_EQ(defaults.string(QStringLiteral("prompter.language")), QStringLiteral("tr-TR"));
+            obstacle->lift();
+            defaults.set(QStringLiteral("prompter.model"), QStringLiteral("opus"));
+            ASSERT_TRUE(defaults.flush());
+        }
+        const QSettings written(path, QSettings::IniFormat);
+        EXPECT_EQ(written.allKeys(),
+                  (QStringList{QStringLiteral("prompter.instant"), QStringLiteral("prompter.language"),
+                               QStringLiteral("prompter.model")}));
+    }
+    if (!notMadeHere.isEmpty()) {
+        GTEST_SKIP() << "not made on this system: " << notMadeHere.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+// A file that can be rewritten loses the value on disk too, where a link to
+// it leads, and stays private and a link.
+TEST(Defaults, AFileThatCanBeRewrittenLosesTheValuesQtWouldDecodeOnDisk) {
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("elsewhere/Tavro.conf"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("elsewhere")));
+    ASSERT_TRUE(writeFile(target, decodedValueFile));
+    const QString path = folder.filePath(QStringLiteral("Tavro.conf"));
+    ASSERT_TRUE(QFile::link(target, path));
+
+    const auto [contents, said] = readSaying(path);
+    expectAllButTheDecodedValue(contents, path);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(fileText(target), QByteArray(decodedValueLeftOut));
+    EXPECT_EQ(QFileInfo(target).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(entriesOf(folder.filePath(QStringLiteral("elsewhere"))), QStringList{QStringLiteral("Tavro.conf")});
+    EXPECT_EQ(said, QStringList{QStringLiteral("settings: left out 1 value of a kind Tavro never writes, and took it "
+                                               "out of ") +
+                                path});
+}
+
+// Where the file can be neither rewritten nor copied to be read, none of its
+// values are read, and the log says why.
+TEST(Defaults, AFileThatCanBeNeitherRewrittenNorCopiedIsNotRead) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tavro.conf"));
+    ASSERT_TRUE(writeFile(path, decodedValueFile));
+    ASSERT_TRUE(writeFile(folder.filePath(QStringLiteral("not a folder")), "x"));
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    const auto restored = qScopeGuard([&] {
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        qputenv("XDG_CACHE_HOME", cache);
+    });
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(folder.filePath(QStringLiteral("not a folder/cache"))));
+    const ReadOnlyFolder readOnly(folder.path());
+    if (!readOnly.holds()) {
+        GTEST_SKIP() << "a read-only folder needs a bind mount here";
+    }
+
+    const auto [contents, said] = readSaying(path);
+    EXPECT_FALSE(contents.readable);
+    EXPECT_TRUE(contents.values.isEmpty());
+    EXPECT_EQ(contents.stamp, platform::settingsfile::stampOf(path));
+    EXPECT_EQ(fileText(path), QByteArray(decodedValueFile));
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.constFirst().startsWith(QStringLiteral("settings: couldn't read ") + path +
+                                             QStringLiteral(" without its 1 value of a kind Tavro never writes: it "
+                                                            "could not be rewritten (")))
+        << said.constFirst().toStdString();
+    EXPECT_TRUE(said.constFirst().endsWith(QStringLiteral("none of its values were read")))
+        << said.constFirst().toStdString();
 }
