@@ -61,7 +61,8 @@ std::shared_ptr<Defaults::Shared> Defaults::sharedFor(const QString& filePath) {
     settingsfile::Contents contents = settingsfile::read(filePath);
     auto made = std::make_shared<Shared>();
     made->values = std::move(contents.values);
-    made->stored = contents.readable;
+    made->stored = contents.readable();
+    made->unread = contents.unreadable;
     made->seen = contents.stamp;
     living.insert(filePath, made);
     return made;
@@ -69,11 +70,12 @@ std::shared_ptr<Defaults::Shared> Defaults::sharedFor(const QString& filePath) {
 
 void Defaults::catchUp(Shared& shared, const QString& filePath) {
     const settingsfile::Stamp now = settingsfile::stampOf(filePath);
-    if (now == shared.seen) {
+    if (now == shared.seen && shared.unread.isEmpty()) {
         return;
     }
     settingsfile::Contents contents = settingsfile::read(filePath);
-    if (!contents.readable) {
+    shared.unread = contents.unreadable;
+    if (!contents.readable()) {
         return;
     }
     QMap<QString, QVariant> values = shared.cleared ? QMap<QString, QVariant>() : std::move(contents.values);
@@ -196,7 +198,11 @@ bool Defaults::flush() {
         return shared.stored;
     }
     catchUp(shared, filePath_);
-    const Outcome<> written = settingsfile::write(filePath_, shared.values);
+    // A file whose values were not read keeps them: a write would put only
+    // the values set here in their place, unless every value was cleared.
+    const Outcome<> written = shared.unread.isEmpty() || shared.cleared
+                                  ? settingsfile::write(filePath_, shared.values)
+                                  : Outcome<>(fail(QStringLiteral("it could not be read: ") + shared.unread));
     // The values stay in memory, and a later write takes them along.
     shared.unwritten = !written.ok();
     shared.stored = written.ok();

@@ -69,7 +69,8 @@ public:
 
 signals:
     void changed(const QString& key);
-    // The file could not be written (a full disk, a lost folder), as a
+    // The file could not be written (a full disk, a lost folder, a file
+    // whose values could not be read and so may not be replaced), as a
     // sentence for the user (`saveProblem`, which follows the reason of the
     // latest failure): said when writes start failing, not again for each
     // write that fails after. The values stay in memory, and the next write
@@ -90,6 +91,10 @@ private:
         settingsfile::Stamp seen;
         QMap<QString, std::optional<QVariant>> changes;
         bool cleared = false;
+        // Why the file is there but its values could not be read; empty
+        // when they were. Such a file is read again before each write, and
+        // no write replaces it until it is read (or everything is cleared).
+        QString unread;
         bool unwritten = false;
         bool stored = true;
         QString problem;

@@ -80,7 +80,9 @@ Contents readByQt(const QString& path, const Stamp& stamp) {
     Contents contents;
     contents.stamp = stamp;
     const QSettings reader(path, QSettings::IniFormat);
-    contents.readable = reader.status() == QSettings::NoError;
+    if (reader.status() == QSettings::AccessError) {
+        contents.unreadable = QStringLiteral("the file could not be opened");
+    }
     for (const QString& key : reader.allKeys()) {
         contents.values.insert(key, reader.value(key));
     }
@@ -121,9 +123,15 @@ Stamp stampOf(const QString& path) {
 
 Contents read(const QString& path) {
     const Stamp stamp = stampOf(path);
+    Contents unread;
+    unread.stamp = stamp;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return readByQt(path, stamp);
+        // No file, or a folder in its place, holds no values.
+        if (QFileInfo(path).isFile()) {
+            unread.unreadable = file.errorString();
+        }
+        return unread;
     }
     const QByteArray text = file.readAll();
     file.close();
@@ -160,9 +168,7 @@ Contents read(const QString& path) {
         << QStringLiteral("settings: couldn't read %1 without its %2 of a kind Tavro never writes: it could not be "
                           "rewritten (%3), nor copied to be read (%4); none of its values were read")
                .arg(path, left, why, copied.error().message);
-    Contents unread;
-    unread.readable = false;
-    unread.stamp = stamp;
+    unread.unreadable = copied.error().message;
     return unread;
 }
 

@@ -31,8 +31,11 @@ Stamp stampOf(const QString& path);
 
 struct Contents {
     QMap<QString, QVariant> values;
-    // False when the file is there but could not be read.
-    bool readable = true;
+    // Why the file is there but its values could not be read, in a few words
+    // ("Permission denied"); empty when they were. A file with lines Qt does
+    // not understand is read, without those lines.
+    QString unreadable;
+    bool readable() const { return unreadable.isEmpty(); }
     // The file's stamp as it was just before Qt read it: a write by someone
     // else during the read gives the file another stamp, so it is read again.
     Stamp stamp;

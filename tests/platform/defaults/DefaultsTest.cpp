@@ -740,7 +740,7 @@ SaidRead readSaying(const QString& path) {
 // What a read of the file makes of `decodedValueFile`: all but the decoded
 // value, and the file's stamp after the read.
 void expectAllButTheDecodedValue(const platform::settingsfile::Contents& contents, const QString& path) {
-    EXPECT_TRUE(contents.readable);
+    EXPECT_TRUE(contents.readable());
     EXPECT_FALSE(contents.values.contains(QStringLiteral("prompter.seven")));
     EXPECT_EQ(contents.values.value(QStringLiteral("prompter.language")), QStringLiteral("tr-TR"));
     EXPECT_EQ(contents.values.value(QStringLiteral("prompter.instant")), QStringLiteral("true"));
@@ -820,28 +820,75 @@ TEST(Defaults, AFileThatCanBeRewrittenLosesTheValuesQtWouldDecodeOnDisk) {
                                 path});
 }
 
+namespace {
+
+// No private temporary folder can be made while this lives: the runtime
+// folder is unset and the cache folder lies below a regular file, made in
+// `folder`.
+class NoPrivateTemporaryFolder {
+public:
+    explicit NoPrivateTemporaryFolder(const QString& folder)
+        : runtime_(qgetenv("XDG_RUNTIME_DIR")), cache_(qgetenv("XDG_CACHE_HOME")) {
+        writeFile(folder + QStringLiteral("/not a folder"), "x");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(folder + QStringLiteral("/not a folder/cache")));
+    }
+    ~NoPrivateTemporaryFolder() {
+        qputenv("XDG_RUNTIME_DIR", runtime_);
+        qputenv("XDG_CACHE_HOME", cache_);
+    }
+    NoPrivateTemporaryFolder(const NoPrivateTemporaryFolder&) = delete;
+    NoPrivateTemporaryFolder& operator=(const NoPrivateTemporaryFolder&) = delete;
+
+private:
+    QByteArray runtime_;
+    QByteArray cache_;
+};
+
+}  // namespace
+
+namespace {
+
+// A write never replaces a file whose values were not read, which would lose
+// them: it reads the file again first and says why it cannot while it
+// cannot, and the first write after the obstacle is lifted, with the file
+// read, keeps every value.
+void expectNotReplacedUntilRead(const QString& path, Obstacle& obstacle) {
+    Defaults defaults(path);
+    QSignalSpy failed(&defaults, &Defaults::saveFailed);
+    EXPECT_FALSE(defaults.contains(QStringLiteral("prompter.language")));
+    defaults.set(QStringLiteral("prompter.model"), QStringLiteral("opus"));
+    EXPECT_FALSE(defaults.flush());
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_TRUE(defaults.saveProblem().contains(QStringLiteral("it could not be read: ")))
+        << defaults.saveProblem().toStdString();
+
+    obstacle.lift();
+    defaults.set(QStringLiteral("prompter.focus"), true);
+    ASSERT_TRUE(defaults.flush());
+    EXPECT_EQ(defaults.string(QStringLiteral("prompter.language")), QStringLiteral("tr-TR"));
+    const QSettings written(path, QSettings::IniFormat);
+    EXPECT_EQ(written.allKeys(), (QStringList{QStringLiteral("prompter.focus"), QStringLiteral("prompter.instant"),
+                                              QStringLiteral("prompter.language"), QStringLiteral("prompter.model")}));
+}
+
+}  // namespace
+
 // Where the file can be neither rewritten nor copied to be read, none of its
-// values are read, and the log says why.
-TEST(Defaults, AFileThatCanBeNeitherRewrittenNorCopiedIsNotRead) {
+// values are read, the log says why, and no write replaces it until it is
+// read.
+TEST(Defaults, AFileThatCanBeNeitherRewrittenNorCopiedIsNotReadNorReplaced) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Tavro.conf"));
     ASSERT_TRUE(writeFile(path, decodedValueFile));
-    ASSERT_TRUE(writeFile(folder.filePath(QStringLiteral("not a folder")), "x"));
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
-    const auto restored = qScopeGuard([&] {
-        qputenv("XDG_RUNTIME_DIR", runtime);
-        qputenv("XDG_CACHE_HOME", cache);
-    });
-    qunsetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(folder.filePath(QStringLiteral("not a folder/cache"))));
-    const ReadOnlyFolder readOnly(folder.path());
-    if (!readOnly.holds()) {
+    const NoPrivateTemporaryFolder noCopy(folder.path());
+    auto readOnly = std::make_shared<std::optional<ReadOnlyFolder>>(std::in_place, folder.path());
+    if (!(*readOnly)->holds()) {
         GTEST_SKIP() << "a read-only folder needs a bind mount here";
     }
 
     const auto [contents, said] = readSaying(path);
-    EXPECT_FALSE(contents.readable);
+    EXPECT_FALSE(contents.readable());
     EXPECT_TRUE(contents.values.isEmpty());
     EXPECT_EQ(contents.stamp, platform::settingsfile::stampOf(path));
     EXPECT_EQ(fileText(path), QByteArray(decodedValueFile));
@@ -852,4 +899,19 @@ TEST(Defaults, AFileThatCanBeNeitherRewrittenNorCopiedIsNotRead) {
         << said.constFirst().toStdString();
     EXPECT_TRUE(said.constFirst().endsWith(QStringLiteral("none of its values were read")))
         << said.constFirst().toStdString();
+
+    Obstacle obstacle([readOnly] { readOnly->reset(); });
+    expectNotReplacedUntilRead(path, obstacle);
+}
+
+TEST(Defaults, AFileNoOneMayReadIsNotReplacedUntilItIsRead) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not stop root";
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tavro.conf"));
+    ASSERT_TRUE(writeFile(path, decodedValueFile));
+    ASSERT_TRUE(QFile::setPermissions(path, {}));
+    Obstacle obstacle([path] { QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner); });
+    expectNotReplacedUntilRead(path, obstacle);
 }
