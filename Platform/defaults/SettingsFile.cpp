@@ -130,6 +130,8 @@ Contents read(const QString& path) {
         // No file, or a folder in its place, holds no values.
         if (QFileInfo(path).isFile()) {
             unread.unreadable = file.errorString();
+            qCInfo(lcDefaults).noquote()
+                << QStringLiteral("settings: couldn't read %1: %2").arg(path, unread.unreadable);
         }
         return unread;
     }

@@ -913,5 +913,9 @@ TEST(Defaults, AFileNoOneMayReadIsNotReplacedUntilItIsRead) {
     ASSERT_TRUE(writeFile(path, decodedValueFile));
     ASSERT_TRUE(QFile::setPermissions(path, {}));
     Obstacle obstacle([path] { QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner); });
+    const auto [contents, said] = readSaying(path);
+    EXPECT_EQ(contents.unreadable, QStringLiteral("Permission denied"));
+    EXPECT_EQ(said,
+              QStringList{QStringLiteral("settings: couldn't read ") + path + QStringLiteral(": Permission denied")});
     expectNotReplacedUntilRead(path, obstacle);
 }
