@@ -3,11 +3,10 @@
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/PrompterLogging.h"
 #include "Cuewell/prompter/PrompterStatus.h"
+#include "Platform/files/DurableReplace.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPointer>
-#include <QSaveFile>
 #include <QScopeGuard>
 
 #include <cstdlib>
@@ -18,17 +17,11 @@ std::chrono::nanoseconds uptime() {
     return platform::Clock::shared().uptime();
 }
 
-// Writes the picture atomically, readable by the user alone.
+// Writes the picture whole or not at all, readable by the user alone.
 platform::Outcome<> writePrivately(const QString& path, const QByteArray& data) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return platform::fail(file.errorString());
+    if (const auto replaced = platform::replaceDurably(path, data); !replaced) {
+        return platform::fail(replaced.error().description());
     }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(data) != data.size() || !file.commit()) {
-        return platform::fail(file.errorString());
-    }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return {};
 }
 

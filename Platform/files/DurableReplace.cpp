@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -55,6 +56,13 @@ Outcome<PosixError> replaceDurably(const QString& target, const QString& tempora
         return error;
     }
     return {};
+}
+
+Outcome<PosixError> replaceDurably(const QString& path, const QByteArray& bytes) {
+    const QFileInfo file(path);
+    const QString target = file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath();
+    return replaceDurably(target, target + QStringLiteral(".saving-") + QUuid::createUuid().toString(QUuid::Id128),
+                          bytes);
 }
 
 }  // namespace platform

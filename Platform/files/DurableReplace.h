@@ -16,4 +16,9 @@ namespace platform {
 // is removed and the target is untouched.
 Outcome<PosixError> replaceDurably(const QString& target, const QString& temporary, const QByteArray& bytes);
 
+// The same for a file named by its path alone: where the path is a link,
+// the file it leads to is replaced, and the temporary file is a fresh name
+// beside that file.
+Outcome<PosixError> replaceDurably(const QString& path, const QByteArray& bytes);
+
 }  // namespace platform

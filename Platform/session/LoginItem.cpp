@@ -1,5 +1,6 @@
 #include "Platform/session/LoginItem.h"
 
+#include "Platform/files/DurableReplace.h"
 #include "Platform/places/Places.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -77,16 +77,12 @@ Outcome<> LoginItem::enable() const {
     if (!QDir().mkpath(folder)) {
         return fail(u"the folder %1 could not be made"_s.arg(folder));
     }
-    QSaveFile entry(file);
-    if (!entry.open(QIODevice::WriteOnly)) {
-        return fail(entry.errorString());
-    }
-    entry.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QString text =
         u"[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nX-GNOME-Autostart-enabled=true\n"_s.arg(name_, *exec);
-    entry.write(text.toUtf8());
-    if (!entry.commit()) {
-        return fail(entry.errorString());
+    // A cut entry would start nothing, or a broken command, at the next
+    // login: the old entry stays until the new one is whole on disk.
+    if (const Outcome<PosixError> replaced = replaceDurably(file, text.toUtf8()); !replaced) {
+        return fail(replaced.error().description());
     }
     return {};
 }

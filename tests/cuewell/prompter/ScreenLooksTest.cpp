@@ -1,13 +1,17 @@
 #include "Cuewell/prompter/ScreenLooks.h"
 #include "Cuewell/ai/PrompterHost.h"
 #include "Cuewell/prompter/Prompter.h"
+#include "Cuewell/prompter/PrompterStatus.h"
 #include "FakeBackEnds.h"
 #include "Platform/defaults/Defaults.h"
+#include "support/Await.h"
 #include "support/FakeClock.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -201,6 +205,66 @@ TEST_F(ScreenLooksTest, AFreshShotIsAttachedOnlyWhenTheAISawSomethingElse) {
     prompter.setWatch(false);
     EXPECT_FALSE(looks().watching());
     EXPECT_TRUE(looks().freshShot().isEmpty());
+}
+
+TEST(ScreenLooksOnAFullDisk, TheOldLookStaysWholeAndTheFailureIsSaid) {
+    const QByteArray oldLook = "the look before";
+    const struct {
+        const char* what;
+        bool before;
+        // Room left on the disk once filled, and the size of the new look.
+        qint64 room;
+        qsizetype picture;
+    } cases[] = {
+        {"no look before, no room", false, 0, 100},
+        {"an old look, no room", true, 0, 100},
+        // The disk takes the first pages of the new look.
+        {"an old look, a larger look than the room", true, 8192, 64 * 1024},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        testsupport::FullDisk disk(folder.path(), 256 * 1024);
+        if (!disk.mounted()) {
+            GTEST_SKIP() << "mounting a small file system needs root";
+        }
+        const QString look = folder.filePath(QStringLiteral("screen-1.jpg"));
+        if (c.before) {
+            QFile file(look);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(oldLook) == oldLook.size());
+        }
+        ASSERT_TRUE(disk.fill(c.room)) << c.what;
+        const QByteArray picture(c.picture, 'j');
+        PrompterHost::grabScreen = [&picture]() -> QCoro::Task<platform::Result<PrompterHost::ScreenLook>> {
+            co_return PrompterHost::ScreenLook{
+                QByteArray(ScreenLooks::thumbWidth * ScreenLooks::thumbHeight, char(100)),
+                [&picture]() -> QCoro::Task<QByteArray> { co_return picture; }};
+        };
+        const auto forgotten = qScopeGuard([] { PrompterHost::grabScreen = nullptr; });
+        QStringList said;
+        ScreenLooks looks({[] { return true; }, [] { return true; }, [] { return PrompterMode::meeting; },
+                           [&folder] { return folder.path(); }, [] { return true; }},
+                          [&said](const QString& status) { said.append(status); }, {});
+
+        EXPECT_FALSE(testsupport::await(looks.grabScreen(true))) << c.what;
+        EXPECT_EQ(said, QStringList{PrompterStatus::noScreenLooks(PrompterHost::appName,
+                                                                  QStringLiteral("No space left on device"))})
+            << c.what;
+        EXPECT_EQ(looks.shot(), std::nullopt) << c.what;
+        EXPECT_EQ(disk.entries(), c.before ? QStringList{QStringLiteral("screen-1.jpg")} : QStringList()) << c.what;
+        if (c.before) {
+            QFile file(look);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), oldLook) << c.what;
+        }
+
+        disk.empty();
+        EXPECT_TRUE(testsupport::await(looks.grabScreen(true))) << c.what;
+        ASSERT_TRUE(looks.shot().has_value()) << c.what;
+        QFile file(looks.shot()->path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), picture) << c.what;
+        EXPECT_EQ(file.permissions() & 0x0077, QFileDevice::Permissions()) << c.what;
+    }
 }
 
 }  // namespace

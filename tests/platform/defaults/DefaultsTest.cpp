@@ -2,6 +2,7 @@
 #include "Platform/defaults/DecodedValues.h"
 #include "Platform/places/Places.h"
 #include "support/EventLoop.h"
+#include "support/FullDisk.h"
 #include "support/ProgramAgain.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -227,11 +227,10 @@ TEST(Defaults, ValuesAreUnescapedAsQtReadsThem) {
 // instead of values that vanish at the next start.
 TEST(Defaults, AFullDiskIsSaidOnce) {
     QTemporaryDir folder;
-    const QByteArray mountPoint = QFile::encodeName(folder.path());
-    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=8k") != 0) {
+    const testsupport::FullDisk disk(folder.path(), 8 * 1024);
+    if (!disk.mounted()) {
         GTEST_SKIP() << "mounting a small file system needs root";
     }
-    const auto unmounted = qScopeGuard([&] { ::umount(mountPoint.constData()); });
     {
         Defaults defaults(folder.filePath(QStringLiteral("Tavro.conf")));
         QSignalSpy failed(&defaults, &Defaults::saveFailed);
@@ -673,23 +672,11 @@ struct UnrewritableFile {
 const UnrewritableFile unrewritableFiles[] = {
     {"a full disk",
      [](const QString& folder, const QString& path, const QByteArray& text) -> std::unique_ptr<Obstacle> {
-         const QByteArray mountPoint = QFile::encodeName(folder);
-         if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0) {
+         auto disk = std::make_shared<testsupport::FullDisk>(folder, 64 * 1024);
+         if (!disk->mounted() || !writeFile(path, text) || !disk->fill()) {
              return nullptr;
          }
-         auto obstacle = std::make_unique<Obstacle>([folder] { QFile::remove(folder + QStringLiteral("/filler")); },
-                                                    [mountPoint] { ::umount(mountPoint.constData()); });
-         if (!writeFile(path, text)) {
-             return nullptr;
-         }
-         QFile filler(folder + QStringLiteral("/filler"));
-         if (!filler.open(QIODevice::WriteOnly)) {
-             return nullptr;
-         }
-         const QByteArray page(4096, 'x');
-         while (filler.write(page) == page.size() && filler.flush()) {
-         }
-         return obstacle;
+         return std::make_unique<Obstacle>([disk] { disk->empty(); }, [disk]() mutable { disk.reset(); });
      }},
     {"a read-only folder",
      [](const QString& folder, const QString& path, const QByteArray& text) -> std::unique_ptr<Obstacle> {

@@ -73,6 +73,23 @@ TEST(DurableReplace, AFailedReplaceKeepsTheOldFile) {
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral(".t3"))));
 }
 
+TEST(DurableReplace, ByPathAloneReplacesTheFileALinkLeadsTo) {
+    OpenUmask umask;
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dotfiles")));
+    const QString kept = dir.filePath(QStringLiteral("dotfiles/tavro.desktop"));
+    const QString link = dir.filePath(QStringLiteral("tavro.desktop"));
+    ASSERT_TRUE(platform::replaceDurably(kept, "old").ok());
+    ASSERT_TRUE(QFile::link(kept, link));
+    ASSERT_TRUE(platform::replaceDurably(link, "new").ok());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contents(kept), "new");
+    EXPECT_EQ(modeOf(kept), 0600);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("dotfiles"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("tavro.desktop")});
+    EXPECT_EQ(namesIn(dir), (QStringList{QStringLiteral("dotfiles"), QStringLiteral("tavro.desktop")}));
+}
+
 TEST(WriteOnce, PublishesOnceAndNeverReplaces) {
     OpenUmask umask;
     QTemporaryDir dir;

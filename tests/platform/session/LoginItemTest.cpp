@@ -1,18 +1,28 @@
 // The autostart entry behind "Open at login", in a temporary home: what it
 // writes passes the freedesktop validator whatever the program's path
 // holds, it reads back only an entry that starts this program, and a
-// folder it cannot write says why.
+// folder it cannot write, or a full disk, says why and leaves the old entry
+// whole.
 
 #include "Platform/session/LoginItem.h"
+#include "support/FullDisk.h"
 #include "support/TempHome.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
 
 QString validated(const QString& path) {
     QProcess validator;
@@ -116,4 +126,54 @@ TEST(LoginItem, TheProgramsEntryIsNamedAfterItsFolder) {
     EXPECT_EQ(QFileInfo(platform::LoginItem::forProgram(QStringLiteral("Tavro dev")).path()).fileName(),
               "tavro-dev.desktop");
     EXPECT_TRUE(QFileInfo(platform::LoginItem::forProgram(QStringLiteral("Tavro")).executable()).isAbsolute());
+}
+
+TEST(LoginItem, OnAFullDiskTheOldEntryStaysWholeAndTheFailureIsSaid) {
+    const QByteArray old = "[Desktop Entry]\nType=Application\nName=Tavro\nExec=\"/opt/old/tavro\"\n";
+    const struct {
+        const char* what;
+        std::optional<QByteArray> before;
+        // Room left on the disk once filled, in bytes.
+        qint64 room;
+    } cases[] = {
+        {"no entry before, no room", std::nullopt, 0},
+        {"an old entry, no room", old, 0},
+        // A program path of three pages makes an entry the disk takes
+        // the first page of.
+        {"an old entry, a long path and a page of room", old, 4096},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempHome home;
+        const QString folder = home.file(QStringLiteral(".config/autostart"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        testsupport::FullDisk disk(folder, 64 * 1024);
+        if (!disk.mounted()) {
+            GTEST_SKIP() << "mounting a small file system needs root";
+        }
+        const QString executable = c.room > 0
+                                       ? QStringLiteral("/opt/") + QString(3 * 4096, u'x') + QStringLiteral("/tavro")
+                                       : QStringLiteral("/opt/new/tavro");
+        const platform::LoginItem item(QStringLiteral("tavro.desktop"), QStringLiteral("Tavro"), executable);
+        if (c.before) {
+            writeEntry(item.path(), *c.before);
+        }
+        ASSERT_TRUE(disk.fill(c.room)) << c.what;
+
+        const platform::Outcome<> written = item.enable();
+        EXPECT_FALSE(written.ok()) << c.what;
+        if (!written.ok()) {
+            EXPECT_EQ(written.error().message, QStringLiteral("No space left on device")) << c.what;
+        }
+        EXPECT_FALSE(item.enabled()) << c.what;
+        if (c.before) {
+            EXPECT_EQ(contentsOf(item.path()), *c.before) << c.what;
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(item.path())) << c.what;
+        }
+        EXPECT_EQ(disk.entries(), c.before ? QStringList{QStringLiteral("tavro.desktop")} : QStringList()) << c.what;
+
+        disk.empty();
+        EXPECT_TRUE(item.enable().ok()) << c.what;
+        EXPECT_TRUE(item.enabled()) << c.what;
+    }
 }
