@@ -66,6 +66,10 @@ QString noFlow(const std::optional<QString>& note) {
     return u"no flow: "_s + noteOr(note);
 }
 
+QString flowNotSaved(const QString& file, const QString& why) {
+    return u"flow not saved to "_s + file + u": "_s + why;
+}
+
 QString beat(const Beat& beat) {
     QStringList shown;
     for (const int index : beat.show) {

@@ -33,6 +33,8 @@ QString models(const QList<FlowModel>& models);
 QString writingSlide(int number);
 // "no flow: " and the talk's note, "-" without one.
 QString noFlow(const std::optional<QString>& note);
+// "flow not saved to /tmp/flow.json: No space left on device".
+QString flowNotSaved(const QString& file, const QString& why);
 // "3 zoom 1,2 rise BIG: what is said": the slide, the enter word (four
 // wide), the pieces shown, the how word, BIG on a big line, and the say.
 QString beat(const Beat& beat);

@@ -4,29 +4,13 @@
 #include "Cuewell/harness/DeckScenario.h"
 #include "Cuewell/talks/TalkShow.h"
 #include "Platform/clock/Clock.h"
+#include "Platform/files/DurableReplace.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QPointer>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
-
-namespace {
-
-// The flow as JSON, written whole or not at all, readable by the user alone.
-void save(const Flow& flow, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(flow.toJson()).toJson());
-    file.commit();
-}
-
-}  // namespace
 
 QCoro::Task<bool> DeckTalk::intake(TalkShow& show, QString value, Say say) {
     const QPointer<TalkShow> alive(&show);
@@ -85,8 +69,15 @@ QCoro::Task<int> DeckTalk::write(TalkShow& show, QProcessEnvironment environment
     for (const Beat& beat : alive->flow()->beats) {
         say(decklines::beat(beat));
     }
+    // The flow as JSON, written whole or not at all, readable by the user
+    // alone; a run whose flow was not saved fails.
     if (environment.contains(u"CUEWELL_FLOW_OUT"_s)) {
-        save(*alive->flow(), environment.value(u"CUEWELL_FLOW_OUT"_s));
+        const QString file = environment.value(u"CUEWELL_FLOW_OUT"_s);
+        const auto saved = platform::replaceDurably(file, QJsonDocument(alive->flow()->toJson()).toJson());
+        if (!saved) {
+            say(decklines::flowNotSaved(file, saved.error().description()));
+            co_return 1;
+        }
     }
     co_return 0;
 }

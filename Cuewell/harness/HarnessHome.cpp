@@ -2,6 +2,7 @@
 
 #include "Cuewell/harness/HarnessTexts.h"
 #include "Cuewell/harness/ReadOnlyKeyStore.h"
+#include "Platform/files/DurableReplace.h"
 #include "Platform/keychain/MemoryKeyStore.h"
 #include "Platform/places/Places.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -42,14 +42,9 @@ platform::Outcome<> seed(const QByteArray& settings) {
     if (!folder.ok()) {
         return folder.error();
     }
-    QSaveFile file(settingsFileBelow(platform::Places::xdgConfigHome()));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return platform::fail(harnesstexts::homeNotSeeded(file.fileName(), file.errorString()));
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(settings);
-    if (!file.commit()) {
-        return platform::fail(harnesstexts::homeNotSeeded(file.fileName(), file.errorString()));
+    const QString file = settingsFileBelow(platform::Places::xdgConfigHome());
+    if (const auto replaced = platform::replaceDurably(file, settings); !replaced) {
+        return platform::fail(harnesstexts::homeNotSeeded(file, replaced.error().description()));
     }
     return {};
 }

@@ -52,6 +52,8 @@ TEST(DeckLines, TheDeckSummaryAndTheMissingOnesSayWhatTheTalkNoted) {
     EXPECT_EQ(decklines::noFlow(QStringLiteral("Connect an AI first.")),
               QStringLiteral("no flow: Connect an AI first."));
     EXPECT_EQ(decklines::writingSlide(3), QStringLiteral("writing slide 3"));
+    EXPECT_EQ(decklines::flowNotSaved(QStringLiteral("/tmp/flow.json"), QStringLiteral("No space left on device")),
+              QStringLiteral("flow not saved to /tmp/flow.json: No space left on device"));
     FlowModel one;
     one.id = QStringLiteral("claude-api:a");
     one.title = QStringLiteral("A one");
