@@ -13,7 +13,6 @@
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryFile>
-#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -148,9 +147,7 @@ Contents read(const QString& path) {
     // only the values read, leaves them out.
     const QString left = valuesCounted(dropped);
     const QString them = dropped == 1 ? QStringLiteral("it") : QStringLiteral("them");
-    const QString target = replacedFile(path);
-    const Outcome<PosixError> rewritten = replaceDurably(
-        target, target + QStringLiteral(".cleaning-") + QUuid::createUuid().toString(QUuid::Id128), kept);
+    const Outcome<PosixError> rewritten = replaceDurably(path, kept);
     if (rewritten) {
         qCInfo(lcDefaults).noquote() << QStringLiteral(
                                             "settings: left out %1 of a kind Tavro never writes, and took %2 out of %3")
