@@ -1,9 +1,15 @@
 #include "Platform/app/PanelKeyboardFocus.h"
 
+#include "Platform/app/XServerTime.h"
 #include "Platform/app/XcbRequests.h"
+
+#include <cstdlib>
 
 namespace platform {
 namespace {
+
+// The keys go to whichever window the pointer is in.
+constexpr xcb_window_t pointerRoot = 1;
 
 // The window the window manager calls active, or none.
 xcb_window_t activeWindow(xcb_connection_t* c) {
@@ -25,12 +31,70 @@ xcb_window_t keyboardWindow(xcb_connection_t* c) {
         return active;
     }
     const auto reply = xcb::own(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    // The keys may also go to whichever window the pointer is in.
-    constexpr xcb_window_t pointerRoot = 1;
     if (!reply || reply->focus == pointerRoot || reply->focus == xcb::rootWindow(c)) {
         return XCB_NONE;
     }
     return reply->focus;
+}
+
+// How a window takes the keyboard now, by X11's conventions for clients
+// (ICCCM 4.1.7), read from the properties of the client's own window.
+enum class Takes {
+    // It is gone, or off the screen (withdrawn, minimised, on another
+    // workspace), where the server refuses it the keyboard; or it never
+    // takes the keyboard.
+    notNow,
+    // The keyboard is set on it.
+    whenSet,
+    // Its input hint is off and it asks for WM_TAKE_FOCUS (the "globally
+    // active" model): it is offered the keyboard and sets it on whichever
+    // of its windows it likes, or declines.
+    whenOffered
+};
+
+Takes howTakes(xcb_connection_t* c, xcb_window_t window) {
+    const xcb_atom_t protocols = xcb::atom(c, "WM_PROTOCOLS");
+    const xcb_atom_t takeFocus = xcb::atom(c, "WM_TAKE_FOCUS");
+    // Asked together, answered in one round trip; a window that is gone
+    // answers each with an error, which comes back here, not to Qt.
+    const auto attributesAsked = xcb_get_window_attributes(c, window);
+    // The hints' flags, then their input field.
+    const auto hintsAsked = xcb_get_property(c, 0, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 2);
+    const auto protocolsAsked = xcb_get_property(c, 0, window, protocols, XCB_ATOM_ATOM, 0, 32);
+    const auto attributes = xcb::own(xcb_get_window_attributes_reply(c, attributesAsked, nullptr));
+    const auto hints = xcb::own(xcb_get_property_reply(c, hintsAsked, nullptr));
+    const auto listed = xcb::own(xcb_get_property_reply(c, protocolsAsked, nullptr));
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
+        return Takes::notNow;
+    }
+    // Without the input hint a client counts as taking the keyboard.
+    constexpr std::uint32_t inputHint = 1;
+    bool input = true;
+    if (hints && hints->format == 32 && xcb_get_property_value_length(hints.get()) >= 8) {
+        const auto* fields = static_cast<const std::uint32_t*>(xcb_get_property_value(hints.get()));
+        input = (fields[0] & inputHint) == 0 || fields[1] != 0;
+    }
+    if (input) {
+        return Takes::whenSet;
+    }
+    if (listed && listed->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(listed.get()));
+        const int count = xcb_get_property_value_length(listed.get()) / 4;
+        for (int i = 0; i < count; ++i) {
+            if (atoms[i] == takeFocus) {
+                return Takes::whenOffered;
+            }
+        }
+    }
+    return Takes::notNow;
+}
+
+// Whether the server carried out a request sent checked; its refusal comes
+// back here instead of to Qt, which would log it.
+bool carriedOut(xcb_connection_t* c, xcb_void_cookie_t request) {
+    xcb_generic_error_t* error = xcb_request_check(c, request);
+    std::free(error);
+    return error == nullptr;
 }
 
 // Whether X time `a` is later than `b`; the server's clock wraps around
@@ -43,19 +107,72 @@ bool later(std::uint32_t a, std::uint32_t b) {
 
 PanelKeyboardFocus::PanelKeyboardFocus(QWindow& window) : window_(window) {}
 
-void PanelKeyboardFocus::focus(std::uint32_t window, std::uint32_t time) {
-    xcb_connection_t* c = xcb::connection();
+std::uint32_t PanelKeyboardFocus::moveTime(std::uint32_t time) const {
     // The server ignores a focus set with a time before the last one's: the
     // panel's own last move with a time is one it knows. A move at the
     // current time (as the panel hides) comes before any input that follows.
-    if (time != now) {
-        if (lastMove_ && later(*lastMove_, time)) {
-            time = *lastMove_;
-        }
-        lastMove_ = time;
+    if (time != now && lastMove_ && later(*lastMove_, time)) {
+        return *lastMove_;
     }
-    xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, window, time);
-    xcb_flush(c);
+    return time;
+}
+
+bool PanelKeyboardFocus::focus(std::uint32_t window, std::uint32_t time) {
+    xcb_connection_t* c = xcb::connection();
+    // The window may go between the look at it and the move: the server
+    // then refuses the move, and the keyboard stays where it was.
+    const std::uint32_t at = moveTime(time);
+    if (!carriedOut(c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_POINTER_ROOT, window, at))) {
+        return false;
+    }
+    if (at != now) {
+        lastMove_ = at;
+    }
+    return true;
+}
+
+bool PanelKeyboardFocus::offer(std::uint32_t window, std::uint32_t time) {
+    xcb_connection_t* c = xcb::connection();
+    // The program takes the keyboard with the offer's time, which must be a
+    // real one. The panel keeps the keyboard until then; but asked at the
+    // current time, as it hides, the panel lets it go first with the time
+    // it offers: the server gives the keys to the pointer as the panel's
+    // window goes, and would keep that later move over the program's.
+    std::uint32_t at = moveTime(time);
+    if (at == now) {
+        const std::optional<std::uint32_t> serverTime = xcb::serverTimeNow();
+        if (!serverTime || !focus(pointerRoot, *serverTime)) {
+            return false;
+        }
+        at = *serverTime;
+    }
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = xcb::atom(c, "WM_PROTOCOLS");
+    message.data.data32[0] = xcb::atom(c, "WM_TAKE_FOCUS");
+    message.data.data32[1] = at;
+    // Sent to the client that made the window, whatever it listens to.
+    if (!carriedOut(c, xcb_send_event_checked(c, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                              reinterpret_cast<const char*>(&message)))) {
+        return false;
+    }
+    // The program's move, if it takes the keyboard, has that time.
+    lastMove_ = at;
+    return true;
+}
+
+bool PanelKeyboardFocus::handTo(std::uint32_t window, std::uint32_t time) {
+    switch (howTakes(xcb::connection(), window)) {
+    case Takes::notNow:
+        return false;
+    case Takes::whenSet:
+        return focus(window, time);
+    case Takes::whenOffered:
+        return offer(window, time);
+    }
+    return false;
 }
 
 void PanelKeyboardFocus::take(std::uint32_t time) {
@@ -93,11 +210,26 @@ std::optional<std::uint32_t> PanelKeyboardFocus::giveBack(std::uint32_t time) {
         return std::nullopt;
     }
     held_ = false;
-    if (!xcb::connection() || previous_ == XCB_NONE) {
+    xcb_connection_t* c = xcb::connection();
+    if (!c) {
         return std::nullopt;
     }
-    focus(previous_, time);
-    return previous_;
+    // The window it was taken from; when that went meanwhile (the call's
+    // window closing as the call ends) or cannot take it, the one the
+    // window manager has made active since.
+    const auto panel = static_cast<xcb_window_t>(window_.winId());
+    if (previous_ != XCB_NONE && previous_ != panel && handTo(previous_, time)) {
+        return previous_;
+    }
+    if (const xcb_window_t active = activeWindow(c);
+        active != XCB_NONE && active != panel && active != previous_ && handTo(active, time)) {
+        return active;
+    }
+    // Else the keys go to the window the pointer is in, and the window
+    // manager, told the keyboard went to no window of its, puts it where it
+    // puts it when the window that had it closes.
+    focus(pointerRoot, time);
+    return std::nullopt;
 }
 
 }  // namespace platform

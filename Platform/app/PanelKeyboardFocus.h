@@ -24,6 +24,13 @@ namespace platform {
 // time of its own: after a click that took the keyboard again meanwhile,
 // whose keys then went to the other window. The window manager learns of
 // each move from the server and names the window active.
+//
+// The window it gives the keyboard back to may have gone meanwhile, or be
+// off the screen, and a program of the globally active model takes the
+// keyboard only when offered it: the panel gives it to a window as that
+// window takes it now, or to the window the window manager made active
+// since, or else lets it go to the window under the pointer, and the
+// window manager puts it where it would.
 class PanelKeyboardFocus {
 public:
     explicit PanelKeyboardFocus(QWindow& window);
@@ -34,9 +41,9 @@ public:
     // `time`: the X server's time of the input that asks (a press's or a
     // key's timestamp), or now.
     void take(std::uint32_t time);
-    // The window the keyboard goes back to, or none when there was none to
-    // give it to. Also for a panel the window manager gave the keyboard to
-    // at a click after the panel gave it back.
+    // The window the keyboard goes back to (or is offered to), or none when
+    // no window could take it. Also for a panel the window manager gave the
+    // keyboard to at a click after the panel gave it back.
     std::optional<std::uint32_t> giveBack(std::uint32_t time);
 
     // The keyboard went elsewhere (the user clicked another window): there
@@ -51,9 +58,18 @@ public:
     bool focused() const;
 
 private:
-    // Sets the X input focus with the time asked, but never earlier than
-    // the panel's own last move, which the server would keep over it.
-    void focus(std::uint32_t window, std::uint32_t time);
+    // The time a move asked at `time` is made with: never earlier than the
+    // panel's own last move, which the server would keep over it.
+    std::uint32_t moveTime(std::uint32_t time) const;
+    // Sets the X input focus; false when the server refused it (the window
+    // went, or left the screen).
+    bool focus(std::uint32_t window, std::uint32_t time);
+    // Offers the keyboard to a window of the globally active model with a
+    // WM_TAKE_FOCUS message; false when it could not be sent.
+    bool offer(std::uint32_t window, std::uint32_t time);
+    // Gives the keyboard to the window as it takes it; false when it cannot
+    // take it now.
+    bool handTo(std::uint32_t window, std::uint32_t time);
 
     QWindow& window_;
     std::uint32_t previous_ = 0;

@@ -5,6 +5,8 @@
 #include "Cuewell/prompter/Prompter.h"
 #include "Desktop.h"
 #include "Platform/defaults/Defaults.h"
+#include "ProgramWindow.h"
+#include "QtXErrors.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
 #include "support/FrameCount.h"
@@ -21,6 +23,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -299,3 +304,160 @@ TEST_F(PrompterPanelMenu, EscapeGivesTheKeyboardBackWhileTheWindowManagerIsBusy)
         << "the menu opened again has the keys";
     EXPECT_TRUE(closed() && keyboardWithTheCall()) << "keys go to " << desktop.keyboardTitle().toStdString();
 }
+
+namespace {
+
+// How the window the panel took the keyboard from went while the panel had
+// it: its program closed it, or withdrew it, or the user minimised it.
+enum class WindowGoes {
+    closed,
+    withdrawn,
+    minimised
+};
+
+// Notes the X time of the keys and buttons pressed on a window.
+class InputTimes : public QObject {
+public:
+    QList<std::uint32_t> times;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
+            times.append(static_cast<std::uint32_t>(static_cast<QInputEvent*>(event)->timestamp()));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+// How the panel lets the keyboard go: it hides, or Escape closes its menu.
+enum class PanelLetsGo {
+    hides,
+    menuCloses
+};
+
+class PrompterPanelWindowGone : public PrompterPanelMenu,
+                                public ::testing::WithParamInterface<std::tuple<WindowGoes, PanelLetsGo>> {};
+
+// The window the panel took the keyboard from goes while the panel has it,
+// as the call's window closes when the call ends; then the panel lets the
+// keyboard go. It goes where the window manager puts it, not to the panel,
+// and the keys the user types reach the window that has it; the panel asks
+// nothing of the X server that it refuses.
+TEST_P(PrompterPanelWindowGone, TheKeyboardGoesToAWindowThatTakesIt) {
+    const auto [goes, letsGo] = GetParam();
+    ProgramWindow notes(QStringLiteral("Notes"), QRect(620, 400, 500, 300));
+    ProgramWindow meeting(QStringLiteral("The meeting"), QRect(700, 450, 500, 300));
+    ASSERT_TRUE(notes.connected() && meeting.connected());
+    ASSERT_TRUE(testsupport::runUntil([&] { return notes.shown() && meeting.shown(); }));
+    ASSERT_TRUE(desktop.restore(QStringLiteral("Notes")));
+    ASSERT_TRUE(testsupport::runUntil([&] { return notes.focused(); }));
+    ASSERT_TRUE(desktop.restore(QStringLiteral("The meeting")));
+    ASSERT_TRUE(testsupport::runUntil([&] { return meeting.focused(); }));
+    QtXErrors errors(*window);
+    ASSERT_TRUE(open());
+
+    switch (goes) {
+    case WindowGoes::closed:
+        meeting.destroy();
+        break;
+    case WindowGoes::withdrawn:
+        meeting.unmap();
+        break;
+    case WindowGoes::minimised:
+        ASSERT_TRUE(desktop.minimise(QStringLiteral("The meeting")));
+        break;
+    }
+    if (goes != WindowGoes::minimised) {
+        ASSERT_TRUE(testsupport::runUntil([&] { return desktop.windowPlace(QStringLiteral("The meeting")).isEmpty(); }))
+            << "the window manager lets the window go";
+    }
+    if (letsGo == PanelLetsGo::hides) {
+        prompter.hide();
+        ASSERT_TRUE(testsupport::runUntil([&] { return !window->isVisible(); }));
+    } else {
+        desktop.key(QStringLiteral("Escape"));
+        ASSERT_TRUE(closed());
+    }
+
+    EXPECT_TRUE(testsupport::runUntil([&] { return notes.focused(); }))
+        << "keys go to " << desktop.keyboardTitle().toStdString();
+    EXPECT_NE(desktop.keyboardWindow(), static_cast<xcb_window_t>(window->winId()));
+    desktop.type(QStringLiteral("ok"));
+    EXPECT_TRUE(testsupport::runUntil([&] { return notes.keys().size() >= 2; }))
+        << notes.keys().size() << " keys reached the notes";
+    EXPECT_EQ(errors.count(), 0) << "X errors of the panel's requests";
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<WindowGoes, PanelLetsGo>>& info) {
+    static const char* const goes[] = {"Closed", "Withdrawn", "Minimised"};
+    static const char* const letsGo[] = {"ThePanelHides", "TheMenuCloses"};
+    return std::string(goes[static_cast<int>(std::get<0>(info.param))]) +
+           letsGo[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(, PrompterPanelWindowGone,
+                         ::testing::Combine(::testing::Values(WindowGoes::closed, WindowGoes::withdrawn,
+                                                              WindowGoes::minimised),
+                                            ::testing::Values(PanelLetsGo::hides, PanelLetsGo::menuCloses)),
+                         caseName);
+
+class PrompterPanelOffers : public PrompterPanelMenu, public ::testing::WithParamInterface<PanelLetsGo> {};
+
+// A program that takes the keyboard only when offered it (an older Java
+// program) had it when a menu of the panel opened. As the menu closes with
+// Escape, the panel offers the program the keyboard with the key's time, as
+// X11's conventions ask; as the panel hides, with the server's time then,
+// later than any input, while the window manager is held still (so the
+// offer is the panel's). The panel does not set the keyboard on the program
+// itself; the program takes it with the offer's time, and the keys typed
+// then reach it.
+TEST_P(PrompterPanelOffers, AProgramThatTakesTheKeyboardWhenOffered) {
+    ProgramWindow old(QStringLiteral("Old program"), QRect(620, 400, 500, 300), ProgramWindow::Takes::offers);
+    ASSERT_TRUE(old.connected());
+    ASSERT_TRUE(testsupport::runUntil([&] { return old.shown(); }));
+    ASSERT_TRUE(desktop.restore(QStringLiteral("Old program")));
+    ASSERT_TRUE(testsupport::runUntil([&] { return !old.offers().isEmpty() && old.focused(); }))
+        << "the window manager offers a program of this kind the keyboard";
+    ASSERT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == QStringLiteral("Old program"); }));
+    old.setTakesOffers(false);
+    QtXErrors errors(*window);
+    InputTimes inputs;
+    window->installEventFilter(&inputs);
+    ASSERT_TRUE(open());
+    ASSERT_FALSE(inputs.times.isEmpty());
+
+    const qsizetype offered = old.offers().size();
+    std::optional<std::uint32_t> expected;
+    std::optional<walk::HeldWindowManager> busy;
+    if (GetParam() == PanelLetsGo::menuCloses) {
+        desktop.key(QStringLiteral("Escape"));
+        ASSERT_TRUE(closed());
+        expected = inputs.times.constLast();
+    } else {
+        busy.emplace(desktop);
+        ASSERT_TRUE(busy->held());
+        prompter.hide();
+        ASSERT_TRUE(testsupport::runUntil([&] { return !window->isVisible(); }));
+    }
+    ASSERT_TRUE(testsupport::runUntil([&] { return old.offers().size() > offered; }));
+    const std::uint32_t time = old.offers().at(offered);
+    if (expected) {
+        EXPECT_EQ(time, *expected) << "offered with the time of the Escape";
+    } else {
+        EXPECT_GT(static_cast<std::int32_t>(time - inputs.times.constLast()), 0) << "a time later than the click";
+    }
+    EXPECT_FALSE(old.focused()) << "the keyboard is offered, not set on the program";
+
+    old.takeKeyboard(time);
+    EXPECT_TRUE(testsupport::runUntil([&] { return old.focused(); })) << "the offer's time stands";
+    desktop.type(QStringLiteral("ok"));
+    EXPECT_TRUE(testsupport::runUntil([&] { return old.keys().size() >= 2; }));
+    EXPECT_EQ(errors.count(), 0) << "X errors of the panel's requests";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PrompterPanelOffers, ::testing::Values(PanelLetsGo::menuCloses, PanelLetsGo::hides),
+                         [](const ::testing::TestParamInfo<PanelLetsGo>& info) {
+                             return info.param == PanelLetsGo::hides ? "ThePanelHides" : "TheMenuCloses";
+                         });
