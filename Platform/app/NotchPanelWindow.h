@@ -94,8 +94,9 @@ public:
 
 signals:
     // A press on the panel away from its text fields gave the keyboard back
-    // to `window`, the one it was taken from; the window manager makes that
-    // window active again a moment later.
+    // to `window`: the one it was taken from or, when that went meanwhile,
+    // the one the window manager made active since; the window manager makes
+    // that window active again a moment later.
     void keyboardGivenBack(quint32 window);
 
 protected:

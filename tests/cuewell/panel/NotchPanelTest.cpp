@@ -195,6 +195,11 @@ protected:
     bool closed() {
         return testsupport::runUntil([&] { return !menu->property("visible").toBool(); });
     }
+    // Until the window manager lists the window of that title as one of its
+    // own, as it does once it has shown it.
+    bool managed(const QString& title) {
+        return testsupport::runUntil([&] { return !desktop.windowPlace(title).isEmpty(); });
+    }
     // The keys go to the other program, and its window manager says it is
     // the active one.
     bool keyboardWithTheCall() {
@@ -350,7 +355,7 @@ TEST_P(PrompterPanelWindowGone, TheKeyboardGoesToAWindowThatTakesIt) {
     ProgramWindow notes(QStringLiteral("Notes"), QRect(620, 400, 500, 300));
     ProgramWindow meeting(QStringLiteral("The meeting"), QRect(700, 450, 500, 300));
     ASSERT_TRUE(notes.connected() && meeting.connected());
-    ASSERT_TRUE(testsupport::runUntil([&] { return notes.shown() && meeting.shown(); }));
+    ASSERT_TRUE(managed(QStringLiteral("Notes")) && managed(QStringLiteral("The meeting")));
     ASSERT_TRUE(desktop.restore(QStringLiteral("Notes")));
     ASSERT_TRUE(testsupport::runUntil([&] { return notes.focused(); }));
     ASSERT_TRUE(desktop.restore(QStringLiteral("The meeting")));
@@ -416,7 +421,7 @@ class PrompterPanelOffers : public PrompterPanelMenu, public ::testing::WithPara
 TEST_P(PrompterPanelOffers, AProgramThatTakesTheKeyboardWhenOffered) {
     ProgramWindow old(QStringLiteral("Old program"), QRect(620, 400, 500, 300), ProgramWindow::Takes::offers);
     ASSERT_TRUE(old.connected());
-    ASSERT_TRUE(testsupport::runUntil([&] { return old.shown(); }));
+    ASSERT_TRUE(managed(QStringLiteral("Old program")));
     ASSERT_TRUE(desktop.restore(QStringLiteral("Old program")));
     ASSERT_TRUE(testsupport::runUntil([&] { return !old.offers().isEmpty() && old.focused(); }))
         << "the window manager offers a program of this kind the keyboard";

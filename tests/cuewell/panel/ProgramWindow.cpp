@@ -54,12 +54,6 @@ xcb_atom_t ProgramWindow::atom(const char* name) const {
     return platform::xcb::atom(connection_, name);
 }
 
-bool ProgramWindow::shown() const {
-    const auto reply = platform::xcb::own(
-        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window_), nullptr));
-    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-}
-
 bool ProgramWindow::focused() const {
     const auto reply =
         platform::xcb::own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));

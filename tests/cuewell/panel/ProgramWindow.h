@@ -28,10 +28,7 @@ public:
     ProgramWindow& operator=(const ProgramWindow&) = delete;
 
     bool connected() const { return connection_ != nullptr; }
-    xcb_window_t id() const { return window_; }
 
-    // Whether the window manager shows the window (it is viewable).
-    bool shown() const;
     // Whether the X server sends the keys to the window now.
     bool focused() const;
 
