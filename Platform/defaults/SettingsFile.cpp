@@ -25,13 +25,6 @@
 namespace platform::settingsfile {
 namespace {
 
-// The file a write replaces: where a link leads, as Qt's own writes follow
-// it, so that a settings file the user keeps elsewhere stays there.
-QString replacedFile(const QString& path) {
-    const QFileInfo file(path);
-    return file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath();
-}
-
 // Moves a file over another in one step, as rename(2) does.
 Outcome<> moved(const QString& from, const QString& to) {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
@@ -172,6 +165,8 @@ Contents read(const QString& path) {
 }
 
 Outcome<> write(const QString& path, const QMap<QString, QVariant>& values) {
+    // Where a link leads, as Qt's own writes follow it, so that a settings
+    // file the user keeps elsewhere stays there.
     const QString target = replacedFile(path);
     // The folder is made on the first write, as on a first run.
     std::error_code folderFailure;

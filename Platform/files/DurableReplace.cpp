@@ -58,9 +58,13 @@ Outcome<PosixError> replaceDurably(const QString& target, const QString& tempora
     return {};
 }
 
-Outcome<PosixError> replaceDurably(const QString& path, const QByteArray& bytes) {
+QString replacedFile(const QString& path) {
     const QFileInfo file(path);
-    const QString target = file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath();
+    return file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath();
+}
+
+Outcome<PosixError> replaceDurably(const QString& path, const QByteArray& bytes) {
+    const QString target = replacedFile(path);
     return replaceDurably(target, target + QStringLiteral(".saving-") + QUuid::createUuid().toString(QUuid::Id128),
                           bytes);
 }

@@ -16,9 +16,12 @@ namespace platform {
 // is removed and the target is untouched.
 Outcome<PosixError> replaceDurably(const QString& target, const QString& temporary, const QByteArray& bytes);
 
-// The same for a file named by its path alone: where the path is a link,
-// the file it leads to is replaced, and the temporary file is a fresh name
-// beside that file.
+// The file a write to `path` replaces: the one a link leads to, else the
+// path itself, made absolute.
+QString replacedFile(const QString& path);
+
+// The same for a file named by its path alone: the replaced file is
+// replacedFile(path), and the temporary file is a fresh name beside it.
 Outcome<PosixError> replaceDurably(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform
