@@ -2,35 +2,23 @@
 
 #include "Platform/app/XcbRequests.h"
 
-#include <memory>
-
 namespace platform::xcb {
-namespace {
-
-struct CloseConnection {
-    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
-};
-
-}  // namespace
 
 std::optional<std::uint32_t> serverTimeNow() {
     int screenNumber = 0;
-    const std::unique_ptr<xcb_connection_t, CloseConnection> c(xcb_connect(nullptr, &screenNumber));
+    const OwnConnection c(xcb_connect(nullptr, &screenNumber));
     if (xcb_connection_has_error(c.get()) != 0) {
         return std::nullopt;
     }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c.get()));
-    for (int skip = 0; skip < screenNumber && screens.rem > 0; ++skip) {
-        xcb_screen_next(&screens);
-    }
-    if (screens.rem == 0) {
+    const xcb_window_t root = rootOfScreen(c.get(), screenNumber);
+    if (root == XCB_NONE) {
         return std::nullopt;
     }
     // A window that is never shown, and goes with the connection.
     const xcb_window_t window = xcb_generate_id(c.get());
     const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(c.get(), XCB_COPY_FROM_PARENT, window, screens.data->root, -1, -1, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    xcb_create_window(c.get(), XCB_COPY_FROM_PARENT, window, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
     // Nothing appended is still a change, with its notice.
     xcb_change_property(c.get(), XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
     xcb_flush(c.get());

@@ -28,4 +28,12 @@ xcb_window_t rootWindow(xcb_connection_t* c) {
     return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 }
 
+xcb_window_t rootOfScreen(xcb_connection_t* c, int number) {
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int skip = 0; skip < number && screens.rem > 0; ++skip) {
+        xcb_screen_next(&screens);
+    }
+    return screens.rem > 0 ? screens.data->root : xcb_window_t(XCB_NONE);
+}
+
 }  // namespace platform::xcb

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <memory>
 
-// Small helpers for the X11 requests the program makes on Qt's own
-// connection to the X server. GUI thread only.
+// Small helpers for the X11 requests the program makes, most of them on
+// Qt's own connection to the X server and so on the GUI thread only; a
+// connection of the program's own (OwnConnection, rootOfScreen) may serve
+// any one thread.
 namespace platform::xcb {
 
 // Qt's connection, or none when the program does not run on X11.
@@ -27,5 +29,16 @@ ReplyPointer<Reply> own(Reply* reply) {
 xcb_atom_t atom(xcb_connection_t* c, const char* name);
 
 xcb_window_t rootWindow(xcb_connection_t* c);
+
+// A connection of the program's own to the X server (besides Qt's), for
+// work on another thread or events Qt must not take; closed as it goes.
+struct Disconnect {
+    void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
+};
+using OwnConnection = std::unique_ptr<xcb_connection_t, Disconnect>;
+
+// The root window of screen `number` of a connection (the screen
+// xcb_connect names), or none when the display has no such screen.
+xcb_window_t rootOfScreen(xcb_connection_t* c, int number);
 
 }  // namespace platform::xcb

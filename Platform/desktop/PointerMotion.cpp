@@ -11,11 +11,6 @@ namespace platform {
 
 namespace {
 
-struct Disconnect {
-    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
-};
-using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
-
 // Asks for raw motion of every master pointer, selected on the root
 // window as XInput 2 requires; true when the server took it.
 bool selectRawMotion(xcb_connection_t* c, xcb_window_t root) {
@@ -39,7 +34,7 @@ std::unique_ptr<PointerMotion> PointerMotion::open() {
         return nullptr;
     }
     int screenNumber = 0;
-    Connection c(xcb_connect(nullptr, &screenNumber));
+    xcb::OwnConnection c(xcb_connect(nullptr, &screenNumber));
     if (xcb_connection_has_error(c.get()) != 0) {
         return nullptr;
     }
@@ -52,11 +47,8 @@ std::unique_ptr<PointerMotion> PointerMotion::open() {
     if (!version || version->major_version < 2) {
         return nullptr;
     }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c.get()));
-    for (int skip = 0; skip < screenNumber && screens.rem > 0; ++skip) {
-        xcb_screen_next(&screens);
-    }
-    if (screens.rem == 0 || !selectRawMotion(c.get(), screens.data->root)) {
+    const xcb_window_t root = xcb::rootOfScreen(c.get(), screenNumber);
+    if (root == XCB_NONE || !selectRawMotion(c.get(), root)) {
         return nullptr;
     }
     return std::unique_ptr<PointerMotion>(new PointerMotion(c.release(), extension->major_opcode));
