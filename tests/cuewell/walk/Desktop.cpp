@@ -53,11 +53,7 @@ Desktop::Desktop() {
 }
 
 Desktop::~Desktop() {
-    if (windowManager_.state() != QProcess::NotRunning) {
-        resumeWindowManager();
-        windowManager_.terminate();
-        windowManager_.waitForFinished();
-    }
+    stopWindowManager();
     if (connection_) {
         xcb_disconnect(connection_);
     }
@@ -85,6 +81,33 @@ QString Desktop::startWindowManager() {
         return QStringLiteral("openbox never took the screen");
     }
     return windowsGetMapped() ? QString() : QStringLiteral("openbox never showed a window");
+}
+
+// openbox's handler of SIGTERM only notes the signal, and its main loop
+// reads the note as it wakes: a signal that comes after the loop looked at
+// its sources and before it waits on the X connection is seen only with
+// the next X event, which at a test's end may never come. A property change
+// on the root window, which openbox watches, wakes it.
+void Desktop::stopWindowManager() {
+    if (windowManager_.state() == QProcess::NotRunning) {
+        return;
+    }
+    resumeWindowManager();
+    windowManager_.terminate();
+    const xcb_atom_t wake = platform::xcb::atom(connection_, "TAVRO_TEST_WAKE");
+    for (int nudge = 0; nudge < 5 && windowManager_.state() != QProcess::NotRunning; ++nudge) {
+        const uint32_t value = static_cast<uint32_t>(nudge);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, root_, wake, XCB_ATOM_CARDINAL, 32, 1, &value);
+        xcb_flush(connection_);
+        windowManager_.waitForFinished(2000);
+    }
+    xcb_delete_property(connection_, root_, wake);
+    xcb_flush(connection_);
+    if (windowManager_.state() != QProcess::NotRunning) {
+        qWarning("openbox did not stop on SIGTERM in 10 s; killed");
+        windowManager_.kill();
+        windowManager_.waitForFinished();
+    }
 }
 
 bool Desktop::pauseWindowManager() {

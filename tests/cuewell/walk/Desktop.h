@@ -120,6 +120,7 @@ public:
 
 private:
     void run(const QStringList& arguments) const;
+    void stopWindowManager();
     // Moves the pointer there and waits until a window takes it.
     void pointAt(QPoint at) const;
     bool windowsGetMapped() const;
