@@ -9,6 +9,8 @@
 // holds and who speaks each line. The same script always gives the same
 // files. It touches no sound server: the speech only ever goes to memory.
 
+#include "Platform/files/FullWrite.h"
+
 #include <espeak-ng/speak_lib.h>
 #include <sndfile.h>
 
@@ -19,14 +21,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // espeak-ng 1.51 opens a sound device when it starts, whatever output it
 // is asked for: its sound library connects to the desktop's sound server
@@ -301,6 +307,35 @@ bool writeFlac(const QString& path, const std::vector<short>& samples, int rate)
     return QFile::rename(partial, path);
 }
 
+// Puts the bytes whole in place of the file: they go to a file beside it,
+// which is flushed to the disk and renamed over it, so that a full disk
+// leaves the file as it was and the build step fails. The file is made as
+// the clips are, for whoever may read the folder. On failure, why.
+bool replaceWhole(const QString& path, const QByteArray& bytes, QString& why) {
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray partial = target + ".partial";
+    const int fd = ::open(partial.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        why = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    bool written = platform::writeFully(fd, bytes) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::rename(partial.constData(), target.constData()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        ::unlink(partial.constData());
+        why = QString::fromLocal8Bit(std::strerror(error));
+    }
+    return written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -340,10 +375,9 @@ int main(int argc, char** argv) {
     }
     espeak_Terminate();
 
-    QSaveFile json(folder.filePath(QStringLiteral("voice.json")));
-    if (!json.open(QIODevice::WriteOnly) || json.write(QJsonDocument(index).toJson(QJsonDocument::Indented)) < 0 ||
-        !json.commit()) {
-        return fail(QStringLiteral("cannot write voice.json"));
+    if (!replaceWhole(folder.filePath(QStringLiteral("voice.json")),
+                      QJsonDocument(index).toJson(QJsonDocument::Indented), error)) {
+        return fail(QStringLiteral("cannot write voice.json: %1").arg(error));
     }
     return 0;
 }

@@ -7,9 +7,11 @@
 #include "Cuewell/onboarding/NarrationPart.h"
 #include "HelvaneUI/foundation/Fonts.h"
 #include "Platform/audio/SoundFile.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QProcess>
@@ -307,4 +309,81 @@ TEST(NarrationClips, TheToolTouchesNoSoundServer) {
     };
     EXPECT_EQ(entries(runtime.path()), QStringList()) << "the runtime folder stays empty";
     EXPECT_EQ(entries(home.path()), QStringList()) << "the home stays empty";
+}
+
+namespace {
+
+// The tool run on a script into a folder: its exit status and what it said.
+struct ToolRun {
+    int status = -1;
+    QString said;
+};
+
+ToolRun makeVoice(const QString& script, const QString& folder) {
+    QProcess tool;
+    tool.start(TAVRO_MAKE_VOICE, {script, folder});
+    if (!tool.waitForFinished(60000)) {
+        return {};
+    }
+    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+            QString::fromUtf8(tool.readAllStandardError())};
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// A build on a disk that fills up fails with why, and the clip and the
+// index of the build before stay whole: with no room at all, the clip
+// fails; with room for a clip made anew (its file gone) and none for the
+// index, the index does.
+TEST(NarrationClips, AFullDiskFailsTheBuildStepAndKeepsTheFilesBefore) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString script = folder.filePath(QStringLiteral("script.txt"));
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("voice N en-us 160 50\n[hello]\nN: Hi, I'm Tavro.\n");
+    }
+    const QString voice = folder.filePath(QStringLiteral("voice"));
+    ASSERT_TRUE(QDir().mkpath(voice));
+    testsupport::FullDisk disk(voice, 1024 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting a small file system needs root";
+    }
+    const ToolRun first = makeVoice(script, voice);
+    ASSERT_EQ(first.status, 0) << first.said.toStdString();
+    const QString index = QDir(voice).filePath(QStringLiteral("voice.json"));
+    const QString clip = QDir(voice).filePath(QStringLiteral("hello.flac"));
+    const QByteArray indexBefore = contents(index);
+    const QByteArray clipBefore = contents(clip);
+    ASSERT_TRUE(indexBefore.contains("\"hello\"")) << indexBefore.constData();
+    ASSERT_FALSE(clipBefore.isEmpty());
+
+    // The build fails with why, and leaves the files as they were.
+    const auto failsKeepingTheFiles = [&](const QString& why) {
+        const ToolRun run = makeVoice(script, voice);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.said, QStringLiteral("make-voice: ") + why + u'\n');
+        EXPECT_EQ(contents(clip), clipBefore);
+        EXPECT_EQ(contents(index), indexBefore);
+        EXPECT_EQ(disk.entries(), (QStringList{QStringLiteral("hello.flac"), QStringLiteral("voice.json")}));
+    };
+    ASSERT_TRUE(disk.fill());
+    failsKeepingTheFiles(QStringLiteral("cannot write the clip hello"));
+
+    disk.empty();
+    ASSERT_TRUE(QFile::remove(clip));
+    ASSERT_TRUE(disk.fill((clipBefore.size() + 4095) / 4096 * 4096));
+    failsKeepingTheFiles(QStringLiteral("cannot write voice.json: No space left on device"));
+
+    disk.empty();
+    const ToolRun again = makeVoice(script, voice);
+    EXPECT_EQ(again.status, 0) << again.said.toStdString();
+    EXPECT_EQ(contents(clip), clipBefore);
+    EXPECT_EQ(contents(index), indexBefore);
 }
