@@ -317,8 +317,15 @@ QCoro::Task<> askBenchmark(QString folder, QProcessEnvironment environment, Benc
         backEnd.stop();
         results.append(result);
         report(result, environment, output);
+        // The file holds every run so far; a run whose results could not be
+        // kept stops there, before it asks the next back-end.
         if (environment.contains(u"CUEWELL_OUT"_s)) {
-            (void)askrecords::writeResults(environment.value(u"CUEWELL_OUT"_s), results);
+            const QString file = environment.value(u"CUEWELL_OUT"_s);
+            if (const auto written = askrecords::writeResults(file, results); !written) {
+                output.complain(harnesstexts::resultsNotSaved(file, written.error().description()));
+                output.end(1);
+                co_return;
+            }
         }
     }
     output.end(0);

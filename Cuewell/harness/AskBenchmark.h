@@ -17,9 +17,11 @@
 class MeaningIndex;
 class PrompterAI;
 
-// Where a benchmark reports, and how it ends the process.
+// Where a benchmark reports, where it says what stopped it, and how it
+// ends the process.
 struct BenchmarkOutput {
     std::function<void(const QString& line)> say;
+    std::function<void(const QString& line)> complain;
     std::function<void(int status)> end;
 };
 

@@ -1,6 +1,7 @@
 #include "Cuewell/harness/AskRecords.h"
 
 #include "HelvaneKit/text/StrictUtf8.h"
+#include "Platform/files/DurableReplace.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -113,13 +114,8 @@ QByteArray resultsFile(const QList<Result>& results) {
     return QJsonDocument(list).toJson(QJsonDocument::Indented);
 }
 
-bool writeResults(const QString& path, const QList<Result>& results) {
-    const QByteArray bytes = resultsFile(results);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    return file.write(bytes) == bytes.size();
+platform::Outcome<platform::PosixError> writeResults(const QString& path, const QList<Result>& results) {
+    return platform::replaceDurably(path, resultsFile(results));
 }
 
 std::optional<QString> readSaidLines(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/files/PosixError.h"
 #include "Platform/result/Result.h"
 
 #include <QByteArray>
@@ -61,8 +62,9 @@ platform::Result<QList<Q>> readQuestions(const QString& path);
 
 // The results file's contents: the runs as one pretty-printed array.
 QByteArray resultsFile(const QList<Result>& results);
-// Writes the file in one write that replaces it; false when it cannot.
-bool writeResults(const QString& path, const QList<Result>& results);
+// Puts the results file whole in place of the one there (or where a link
+// leads); when it cannot, why, and the file there stays as it was.
+platform::Outcome<platform::PosixError> writeResults(const QString& path, const QList<Result>& results);
 
 // The said-lines file's text; none when it cannot be read as UTF-8.
 std::optional<QString> readSaidLines(const QString& path);

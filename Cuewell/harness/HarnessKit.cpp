@@ -19,6 +19,12 @@ void say(const QString& line) {
     write(line + u'\n');
 }
 
+void complain(const QString& line) {
+    const QByteArray bytes = (line + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
 void endProcess(int status) {
     AppLog::flush();
     std::fflush(stdout);

@@ -14,6 +14,9 @@ namespace harness {
 void say(const QString& line);
 // Writes the text as it stands, flushed at once.
 void write(const QString& text);
+// Writes one line to standard error, flushed at once: what kept a mode from
+// doing its work, apart from what it reports.
+void complain(const QString& line);
 // The way a mode ends the process: flushes the log and standard output,
 // removes the harness home and exits with the status at once.
 [[noreturn]] void endProcess(int status);

@@ -141,6 +141,9 @@ inline QString noWorkingFolder() {
 inline QString noSuchModel(const QString& entry) {
     return entry + QStringLiteral(": no such model");
 }
+inline QString resultsNotSaved(const QString& file, const QString& why) {
+    return QStringLiteral("results not saved to %1: %2").arg(file, why);
+}
 
 // The screen film.
 inline QString filmFailed(const QString& why) {

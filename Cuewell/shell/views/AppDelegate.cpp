@@ -340,7 +340,7 @@ QCoro::Task<> AppDelegate::launch(QProcessEnvironment environment) {
             co_return;
         }
         if (mode->mode == ModeTables::InAppMode::askBenchmark) {
-            askBenchmark(mode->value, environment, {harness::say, harness::endProcess});
+            askBenchmark(mode->value, environment, {harness::say, harness::complain, harness::endProcess});
             co_return;
         }
         if (mode->mode == ModeTables::InAppMode::tour) {

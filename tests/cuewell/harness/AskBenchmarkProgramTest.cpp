@@ -110,6 +110,24 @@ TEST_F(AskBenchmarkProgram, TimesTheLinkedModelsAndKeepsTheirAnswers) {
     EXPECT_TRUE(results[0].toObject()["answers"].toArray()[0].toObject()["right"].toBool());
 }
 
+TEST_F(AskBenchmarkProgram, AResultsFileThatCannotBeWrittenIsSaidAndTheRunFails) {
+    const QString out = folder.filePath(QStringLiteral("gone/results.json"));
+    const Ran ran = benchmark({{"CUEWELL_MODELS", "sonnet,haiku"}, {"CUEWELL_OUT", out}});
+    ASSERT_TRUE(ran.finished) << ran.err.constData();
+    EXPECT_EQ(ran.code, 1) << ran.out.constData();
+    EXPECT_TRUE(ran.err.contains(
+        (QStringLiteral("results not saved to ") + out + QStringLiteral(": No such file or directory\n")).toUtf8()))
+        << ran.err.constData();
+    // Sonnet's summaries were printed; Haiku was never asked.
+    EXPECT_EQ(ran.lines().filter(QStringLiteral("Claude Sonnet ")).size(), 2) << ran.out.constData();
+    EXPECT_EQ(ran.lines().filter(QStringLiteral("Claude Haiku ")).size(), 0) << ran.out.constData();
+    int asked = 0;
+    for (const auto& request : api.requests()) {
+        asked += messages(request).contains("Them: ") ? 1 : 0;
+    }
+    EXPECT_EQ(asked, 4);
+}
+
 TEST_F(AskBenchmarkProgram, SaidLinesAreExplainedByEachModel) {
     const QString said = writeFile(folder.filePath(QStringLiteral("said.txt")), "How long is the warranty?\n");
     const Ran ran = benchmark({{"CUEWELL_MODELS", "sonnet"}, {"CUEWELL_SAIDLINES", said}});

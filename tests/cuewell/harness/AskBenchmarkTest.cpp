@@ -15,10 +15,12 @@
 #include "support/Await.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include "support/FullDisk.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
@@ -136,6 +138,7 @@ protected:
         int ended = -1;
         const auto run = askBenchmark(folder.path(), environment,
                                       {[this](const QString& line) { printed.append(line.split(u'\n')); },
+                                       [this](const QString& line) { complained.append(line); },
                                        [&ended](int status) { ended = status; }},
                                       budget);
         QDeadlineTimer deadline(std::chrono::seconds(120));
@@ -163,6 +166,7 @@ protected:
     QSet<PrompterModel::Value> startFails;
     std::map<PrompterModel::Value, std::shared_ptr<Given>> backEnds;
     QStringList printed;
+    QStringList complained;
 };
 
 TEST_F(AskBenchmarkRun, AsksEveryQuestionInBothModesAndPrintsTheSummaries) {
@@ -283,6 +287,57 @@ TEST_F(AskBenchmarkRun, TheResultsFileKeepsEveryBackEndThatFinished) {
     EXPECT_EQ(bytes, askrecords::resultsFile({*first, *second}));
     EXPECT_LT(bytes.indexOf("\"answer\""), bytes.indexOf("\"first\""));
     EXPECT_TRUE(bytes.contains("\n        \"effort\": \"medium\",\n")) << bytes.constData();
+}
+
+// A results file that cannot be written stops the run at the back-end
+// whose results it would have kept, says why on standard error and fails;
+// a results file there before stays as it was, and nothing is left beside
+// it.
+TEST_F(AskBenchmarkRun, AResultsFileThatCannotBeWrittenStopsTheRunAndIsSaid) {
+    questions(R"([["en", "How long is the warranty and what does it cover?", ["two years"]]])");
+    struct Place {
+        const char* what;
+        const char* file;
+        bool fullDisk;
+        const char* why;
+    };
+    const Place places[] = {
+        {"a folder that is not there", "gone/results.json", false, "No such file or directory"},
+        {"a full disk with the results of an earlier run", "disk/results.json", true, "No space left on device"},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.what);
+        const QString out = folder.filePath(QString::fromLatin1(place.file));
+        std::optional<testsupport::FullDisk> disk;
+        const QByteArray earlier = "[\n]\n";
+        if (place.fullDisk) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(out).path()));
+            disk.emplace(QFileInfo(out).path(), 64 * 1024);
+            if (!disk->mounted()) {
+                GTEST_SKIP() << "mounting a small file system needs root";
+            }
+            harnesstests::writeFile(out, earlier);
+            ASSERT_TRUE(disk->fill());
+        }
+        printed.clear();
+        complained.clear();
+        EXPECT_EQ(runBenchmark({{"CUEWELL_MODELS", "sonnet,opus"}, {"CUEWELL_OUT", out}}), 1);
+        SCOPED_TRACE(everything().toStdString());
+        EXPECT_EQ(complained, QStringList{QStringLiteral("results not saved to ") + out + QStringLiteral(": ") +
+                                          QString::fromLatin1(place.why)});
+        // The first back-end's summaries were printed; the second was never
+        // asked.
+        EXPECT_EQ(printed.filter(QStringLiteral("Claude Sonnet ")).size(), 2);
+        EXPECT_EQ(backEnds.count(PrompterModel::opus), 0u);
+        if (disk) {
+            QFile kept(out);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), earlier);
+            EXPECT_EQ(disk->entries(), QStringList{QStringLiteral("results.json")});
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(QFileInfo(out).path()));
+        }
+    }
 }
 
 TEST_F(AskBenchmarkRun, EntriesThatNameNoModelAreSkippedAndNoEntryEndsAtOnce) {
