@@ -11,6 +11,7 @@
 #include "HelvaneKit/following/ReadAlong.h"
 #include "Platform/defaults/Defaults.h"
 #include "Platform/files/DurableReplace.h"
+#include "Platform/files/SavingNames.h"
 #include "Platform/log/AppLog.h"
 #include "Platform/pdf/PdfDocument.h"
 #include "Platform/pdf/PdfSignature.h"
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
@@ -660,8 +660,7 @@ void TalkShow::save() {
         AppLog::info(u"talk: couldn't make the folder of "_s + *file);
         return;
     }
-    const auto replaced = platform::replaceDurably(
-        *file, *file + u".saving-"_s + QUuid::createUuid().toString(QUuid::Id128), kept.toJson());
+    const auto replaced = platform::replaceDurably(*file, platform::savingNameBeside(*file), kept.toJson());
     if (!replaced) {
         AppLog::info(u"talk: couldn't save "_s + *file + u": "_s + replaced.error().description());
     }

@@ -5,6 +5,7 @@
 #include "Platform/files/DurableReplace.h"
 #include "Platform/files/FullWrite.h"
 #include "Platform/files/PosixError.h"
+#include "Platform/files/SavingNames.h"
 #include "Platform/places/Places.h"
 
 #include <QDateTime>
@@ -20,7 +21,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::settingsfile {
 namespace {
@@ -32,6 +35,39 @@ Outcome<> moved(const QString& from, const QString& to) {
     }
     return {};
 }
+
+// A new, empty file under a fresh name beside the settings file (see
+// savingNameBeside), owner read/write only; the name is removed when this
+// goes, unless a file was moved away from it.
+class SavingFile {
+public:
+    explicit SavingFile(const QString& target) : name_(savingNameBeside(target)) {}
+    ~SavingFile() {
+        if (made_) {
+            ::unlink(QFile::encodeName(name_).constData());
+        }
+    }
+    SavingFile(const SavingFile&) = delete;
+    SavingFile& operator=(const SavingFile&) = delete;
+
+    Outcome<> make() {
+        const int fd = ::open(QFile::encodeName(name_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            return fail(PosixError::last().description());
+        }
+        ::close(fd);
+        made_ = true;
+        return {};
+    }
+    const QString& name() const { return name_; }
+
+private:
+    QString name_;
+    bool made_ = false;
+};
+
+// Qt's writer keeps a lock file beside the file it writes, named after it.
+const QStringList writerLock{QStringLiteral(".lock")};
 
 // Whether Qt, reading the file anew, finds exactly the keys it wrote, and
 // the file ends as Qt ends every line it writes: a file the system cut short
@@ -179,18 +215,16 @@ Outcome<> write(const QString& path, const QMap<QString, QVariant>& values) {
     // second one's place: Qt writes the values under the first, and reads
     // them back under the second, which it has never seen (under a name it
     // wrote, its cache answers with what it meant to write).
-    const QString pattern = target + QStringLiteral(".XXXXXX");
-    QTemporaryFile writtenName(pattern);
-    QTemporaryFile checkedName(pattern);
-    for (QTemporaryFile* name : {&writtenName, &checkedName}) {
-        if (!name->open()) {
-            return fail(name->errorString());
+    SavingFile writtenName(target);
+    SavingFile checkedName(target);
+    for (SavingFile* name : {&writtenName, &checkedName}) {
+        if (const Outcome<> made = name->make(); !made) {
+            return made;
         }
-        name->close();
     }
     QStringList written;
     {
-        QSettings writer(writtenName.fileName(), QSettings::IniFormat);
+        QSettings writer(writtenName.name(), QSettings::IniFormat);
         for (auto value = values.begin(); value != values.end(); ++value) {
             writer.setValue(value.key(), value.value());
         }
@@ -200,15 +234,26 @@ Outcome<> write(const QString& path, const QMap<QString, QVariant>& values) {
         }
         written = writer.allKeys();
     }
-    if (const Outcome<> renamed = moved(writtenName.fileName(), checkedName.fileName()); !renamed) {
+    if (const Outcome<> renamed = moved(writtenName.name(), checkedName.name()); !renamed) {
         return renamed;
     }
-    if (!holdsWhole(checkedName.fileName(), written)) {
+    if (!holdsWhole(checkedName.name(), written)) {
         return fail(QStringLiteral("the disk took only part of the file; is it full?"));
     }
-    QFile::setPermissions(checkedName.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    outdate(target, checkedName.fileName());
-    return moved(checkedName.fileName(), target);
+    QFile::setPermissions(checkedName.name(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    outdate(target, checkedName.name());
+    if (const Outcome<> placed = moved(checkedName.name(), target); !placed) {
+        return placed;
+    }
+    // What writes of the file that never finished (the program was killed
+    // midway) left beside it goes now; a write of this program's own is
+    // never under way meanwhile, as writes happen on one thread.
+    if (const int removed = removeSavingLeftovers(target, writerLock); removed > 0) {
+        qCInfo(lcDefaults).noquote()
+            << QStringLiteral("settings: removed %1 left beside %2 by a write that never finished")
+                   .arg(removed == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(removed), target);
+    }
+    return {};
 }
 
 }  // namespace platform::settingsfile

@@ -48,8 +48,10 @@ struct Contents {
 Contents read(const QString& path);
 
 // Makes `values` the file's whole content, owner read/write only; a file
-// reached through a link is written where the link leads. On failure the
-// reason, in a few words ("Permission denied"), and the file as it was.
+// reached through a link is written where the link leads. A write that
+// works removes the temporary files that writes of the file killed midway
+// left beside it (see removeSavingLeftovers), and nothing else. On failure
+// the reason, in a few words ("Permission denied"), and the file as it was.
 Outcome<> write(const QString& path, const QMap<QString, QVariant>& values);
 
 }  // namespace settingsfile

@@ -1,10 +1,10 @@
 #include "Platform/files/DurableReplace.h"
 
 #include "Platform/files/FullWrite.h"
+#include "Platform/files/SavingNames.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -65,8 +65,7 @@ QString replacedFile(const QString& path) {
 
 Outcome<PosixError> replaceDurably(const QString& path, const QByteArray& bytes) {
     const QString target = replacedFile(path);
-    return replaceDurably(target, target + QStringLiteral(".saving-") + QUuid::createUuid().toString(QUuid::Id128),
-                          bytes);
+    return replaceDurably(target, savingNameBeside(target), bytes);
 }
 
 }  // namespace platform

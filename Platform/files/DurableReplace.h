@@ -21,7 +21,8 @@ Outcome<PosixError> replaceDurably(const QString& target, const QString& tempora
 QString replacedFile(const QString& path);
 
 // The same for a file named by its path alone: the replaced file is
-// replacedFile(path), and the temporary file is a fresh name beside it.
+// replacedFile(path), and the temporary file is a fresh name beside it
+// (savingNameBeside).
 Outcome<PosixError> replaceDurably(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform

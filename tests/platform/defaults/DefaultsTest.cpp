@@ -498,6 +498,75 @@ TEST(Defaults, AWriteTheDiskCutsShortLeavesTheFileAsItWas) {
     EXPECT_EQ(leftovers(QFileInfo(path).path(), QFileInfo(path).fileName()), QStringList());
 }
 
+// Run by the test below in a program of its own, in the home of the program
+// that starts it. The program may write no file longer than 4 KiB, and the
+// system ends it (SIGXFSZ) as its write of the settings goes past that: a
+// program killed midway through a write.
+TEST(DefaultsKilledWhileWriting, DISABLED_SetsMoreThanItMayWrite) {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    const rlimit limit{4096, 4096};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    Defaults& defaults = Defaults::standard();
+    defaults.set(QStringLiteral("prompter.brief"), QString(64 * 1024, u'x'));
+    defaults.flush();
+    ADD_FAILURE() << "the write went on past the limit";
+}
+
+// The next write that works removes the files a killed write left beside
+// the settings file, and none of the user's, however close their names.
+TEST(Defaults, TheNextWriteRemovesWhatAKilledWriteLeftAndNothingElse) {
+    Defaults& defaults = Defaults::standard();
+    defaults.set(QStringLiteral("prompter.language"), QStringLiteral("tr-TR"));
+    ASSERT_TRUE(defaults.flush());
+    const QString path = defaults.filePath();
+    const QString folder = QFileInfo(path).path();
+    const QByteArray before = fileText(path);
+    const QString digits = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const QStringList users{
+        QStringLiteral("Tavro.conf.backup"),
+        QStringLiteral("Tavro.conf.before"),
+        QStringLiteral("Tavro.conf.saving-notes"),
+        QStringLiteral("Tavro.conf.saving-") + digits.left(31),
+        QStringLiteral("Tavro.conf.saving-") + digits + u'0',
+        QStringLiteral("Tavro.conf.saving-") + digits.toUpper(),
+        QStringLiteral("Tavro.conf.saving-") + digits + QStringLiteral(".old"),
+        QStringLiteral("Other.conf.saving-") + digits,
+        QStringLiteral("Tavro.conf.saving-") + digits + QStringLiteral(".lock.old"),
+    };
+    for (const QString& name : users) {
+        ASSERT_TRUE(writeFile(QDir(folder).filePath(name), name.toUtf8()));
+    }
+    // A folder and a link of a write's own names are none of its files.
+    const QString kept = QStringLiteral("Tavro.conf.saving-") + digits.right(16) + digits.left(16);
+    ASSERT_TRUE(QDir(folder).mkdir(kept));
+    const QString linked = QStringLiteral("Tavro.conf.saving-") + QString(32, u'a');
+    ASSERT_TRUE(QFile::link(QDir(folder).filePath(users[0]), QDir(folder).filePath(linked)));
+    const auto names = [&folder] {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    };
+    QStringList untouched = users + QStringList{kept, linked, QStringLiteral("Tavro.conf")};
+    untouched.sort();
+    ASSERT_EQ(names(), untouched);
+
+    const testsupport::ProgramRun child =
+        testsupport::runAgainInThisHome(QStringLiteral("DefaultsKilledWhileWriting.*"), testsupport::realWork);
+    ASSERT_TRUE(child.ended);
+    EXPECT_EQ(child.status, QProcess::CrashExit) << child.said.toStdString();
+    EXPECT_EQ(fileText(path), before);
+    ASSERT_GT(names().size(), untouched.size()) << "the killed write left nothing";
+    SCOPED_TRACE(names().join(u' ').toStdString());
+
+    defaults.set(QStringLiteral("prompter.watch"), true);
+    ASSERT_TRUE(defaults.flush());
+    EXPECT_EQ(names(), untouched);
+    for (const QString& name : users) {
+        EXPECT_EQ(fileText(QDir(folder).filePath(name)), name.toUtf8());
+    }
+    EXPECT_TRUE(fileText(path).contains("prompter.watch=true\n"));
+}
+
 namespace {
 
 // A settings file no write can replace, root's included: a folder in its
