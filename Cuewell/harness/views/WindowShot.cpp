@@ -1,7 +1,9 @@
 #include "Cuewell/harness/views/WindowShot.h"
 
 #include "Cuewell/harness/HarnessTexts.h"
+#include "Platform/files/DurableReplace.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QQuickWindow>
@@ -22,7 +24,13 @@ platform::Outcome<> WindowShot::take(QQuickWindow& window, const QString& file) 
     if (picture.isNull()) {
         return platform::fail(harnesstexts::noPicture(window.title()));
     }
-    if (!picture.save(file, format)) {
+    // Encoded first and written whole: Qt's save to a file reports a small
+    // picture written when the disk took none of it, and leaves a cut file
+    // in place of the one there when it says it failed.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, format) ||
+        !platform::replaceDurably(file, bytes)) {
         return platform::fail(harnesstexts::pictureNotWritten(file));
     }
     return {};

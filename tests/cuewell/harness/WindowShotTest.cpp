@@ -1,6 +1,7 @@
 // A window's picture as it draws itself, in the format its file names.
 
 #include "Cuewell/harness/views/WindowShot.h"
+#include "support/FullDisk.h"
 
 #include <QColor>
 #include <QFile>
@@ -11,11 +12,21 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+const QColor blue(0x20, 0x90, 0xe0);
+
+void showSmallBlue(QQuickWindow& window) {
+    window.resize(120, 80);
+    window.setColor(blue);
+    window.show();
+}
+
+}  // namespace
+
 TEST(WindowShot, TheWindowIsDrawnIntoAPngOrAJpeg) {
     QQuickWindow window;
-    window.resize(120, 80);
-    window.setColor(QColor(0x20, 0x90, 0xe0));
-    window.show();
+    showSmallBlue(window);
     QTemporaryDir folder;
     for (const QString& name : {QStringLiteral("shot.png"), QStringLiteral("shot.JPG"), QStringLiteral("shot.jpeg")}) {
         const QString file = folder.filePath(name);
@@ -33,4 +44,36 @@ TEST(WindowShot, TheWindowIsDrawnIntoAPngOrAJpeg) {
     EXPECT_EQ(refused.error().message,
               QStringLiteral("A window picture is a .png or .jpg file, not %1.").arg(folder.filePath("shot.gif")));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("shot.gif"))));
+}
+
+// On a full disk the picture is not written, and is said not to be; the one
+// taken before stays whole and nothing is left beside it.
+TEST(WindowShot, AFullDiskKeepsThePictureBefore) {
+    QQuickWindow window;
+    showSmallBlue(window);
+    QTemporaryDir folder;
+    testsupport::FullDisk disk(folder.path(), 256 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting a small file system needs root";
+    }
+    for (const QString& name : {QStringLiteral("shot.png"), QStringLiteral("shot.jpg")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = folder.filePath(name);
+        window.setColor(blue);
+        ASSERT_TRUE(WindowShot::take(window, file).ok());
+        QFile taken(file);
+        ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
+        const QByteArray before = taken.readAll();
+        taken.close();
+        ASSERT_TRUE(disk.fill());
+        window.setColor(QColor(0xe0, 0x30, 0x20));
+        const auto full = WindowShot::take(window, file);
+        ASSERT_FALSE(full.ok());
+        EXPECT_EQ(full.error().message, QStringLiteral("Couldn't write the window picture %1.").arg(file));
+        ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
+        EXPECT_EQ(taken.readAll(), before);
+        EXPECT_EQ(disk.entries(), QStringList{name});
+        disk.empty();
+        QFile::remove(file);
+    }
 }
