@@ -22,11 +22,10 @@ int fsyncRetrying(int fd) {
     return result;
 }
 
-}  // namespace
-
-Outcome<PosixError> replaceDurably(const QString& target, const QString& temporary, const QByteArray& bytes) {
+Outcome<PosixError> replaceWithMode(const QString& target, const QString& temporary, const QByteArray& bytes,
+                                    mode_t mode) {
     const QByteArray temporaryName = QFile::encodeName(temporary);
-    const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
         return PosixError::last();
     }
@@ -58,14 +57,20 @@ Outcome<PosixError> replaceDurably(const QString& target, const QString& tempora
     return {};
 }
 
+}  // namespace
+
+Outcome<PosixError> replaceDurably(const QString& target, const QString& temporary, const QByteArray& bytes) {
+    return replaceWithMode(target, temporary, bytes, 0600);
+}
+
 QString replacedFile(const QString& path) {
     const QFileInfo file(path);
     return file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath();
 }
 
-Outcome<PosixError> replaceDurably(const QString& path, const QByteArray& bytes) {
+Outcome<PosixError> replaceDurably(const QString& path, const QByteArray& bytes, Readers readers) {
     const QString target = replacedFile(path);
-    return replaceDurably(target, savingNameBeside(target), bytes);
+    return replaceWithMode(target, savingNameBeside(target), bytes, readers == Readers::owner ? 0600 : 0666);
 }
 
 }  // namespace platform

@@ -20,9 +20,17 @@ Outcome<PosixError> replaceDurably(const QString& target, const QString& tempora
 // path itself, made absolute.
 QString replacedFile(const QString& path);
 
+// Who may read the file a write puts in place: its owner alone (0600), or
+// whoever the user's umask lets, as with the files other programs make
+// (0666 less the umask): files made for others, as an icon set is.
+enum class Readers {
+    owner,
+    asTheUmaskLets,
+};
+
 // The same for a file named by its path alone: the replaced file is
 // replacedFile(path), and the temporary file is a fresh name beside it
-// (savingNameBeside).
-Outcome<PosixError> replaceDurably(const QString& path, const QByteArray& bytes);
+// (savingNameBeside), made for the readers given.
+Outcome<PosixError> replaceDurably(const QString& path, const QByteArray& bytes, Readers readers = Readers::owner);
 
 }  // namespace platform

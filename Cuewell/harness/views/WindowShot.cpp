@@ -1,9 +1,8 @@
 #include "Cuewell/harness/views/WindowShot.h"
 
 #include "Cuewell/harness/HarnessTexts.h"
-#include "Platform/files/DurableReplace.h"
+#include "Platform/images/PictureFile.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QQuickWindow>
@@ -24,13 +23,7 @@ platform::Outcome<> WindowShot::take(QQuickWindow& window, const QString& file) 
     if (picture.isNull()) {
         return platform::fail(harnesstexts::noPicture(window.title()));
     }
-    // Encoded first and written whole: Qt's save to a file reports a small
-    // picture written when the disk took none of it, and leaves a cut file
-    // in place of the one there when it says it failed.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, format) ||
-        !platform::replaceDurably(file, bytes)) {
+    if (!platform::writePicture(picture, file, format, platform::Readers::owner)) {
         return platform::fail(harnesstexts::pictureNotWritten(file));
     }
     return {};

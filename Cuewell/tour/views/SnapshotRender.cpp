@@ -3,6 +3,7 @@
 #include "Cuewell/tour/SnapshotSamples.h"
 #include "HelvaneUI/foundation/WindowEnvironment.h"
 #include "Platform/clock/Clock.h"
+#include "Platform/images/PictureFile.h"
 
 #include <QDir>
 #include <QImage>
@@ -70,7 +71,8 @@ QCoro::Task<bool> render(QQmlEngine& engine, View view, QString name, QString fo
     // The scene goes before its window.
     item.reset();
     const QString file = name + u".png"_s;
-    if (picture.isNull() || !picture.save(QDir(folder).filePath(file), "PNG")) {
+    if (picture.isNull() ||
+        !platform::writePicture(picture, QDir(folder).filePath(file), "PNG", platform::Readers::asTheUmaskLets)) {
         co_return false;
     }
     std::printf("wrote %s\n", qPrintable(file));

@@ -1,6 +1,7 @@
 #include "Cuewell/tour/views/Snapshots.h"
 
 #include "Cuewell/tour/SnapshotPlan.h"
+#include "Platform/images/PictureFile.h"
 
 #include <QColor>
 #include <QDir>
@@ -66,7 +67,8 @@ QStringList appIcon(const QString& folder) {
     QStringList missed;
     for (const IconPicture& icon : iconTable()) {
         const QImage picture = drawnMark(mark, icon.pixels());
-        if (picture.isNull() || !picture.save(into.filePath(icon.fileName()), "PNG")) {
+        if (picture.isNull() || !platform::writePicture(picture, into.filePath(icon.fileName()), "PNG",
+                                                        platform::Readers::asTheUmaskLets)) {
             missed << icon.fileName();
         }
     }

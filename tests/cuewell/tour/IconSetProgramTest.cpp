@@ -5,6 +5,7 @@
 #include "HarnessProcess.h"
 #include "UsersThings.h"
 #include "support/Artefacts.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,4 +129,37 @@ TEST(IconSet, AFolderThatCannotBeWrittenFailsTheRunAndNamesWhatWasMissed) {
                     said.contains(QLatin1StringView(last) + QStringLiteral(" in ") + taken + QStringLiteral(".")))
             << ran.err.constData();
     }
+}
+
+// On a full disk every file is said to be missed, and none is left empty
+// or cut in the folder; once there is room, the set is made.
+TEST(IconSet, AFullDiskFailsTheRunAndLeavesNoEmptyIcons) {
+    const QTemporaryDir out;
+    const QString icons = out.filePath(QStringLiteral("icons"));
+    ASSERT_TRUE(QDir().mkpath(icons));
+    testsupport::FullDisk disk(icons, 256 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting a small file system needs root";
+    }
+    ASSERT_TRUE(disk.fill());
+    const Ran full = runProgram({{QStringLiteral("CUEWELL_APPICON"), icons}});
+    ASSERT_TRUE(full.finished);
+    EXPECT_EQ(full.status, QProcess::NormalExit);
+    EXPECT_EQ(full.code, 1);
+    const QString said = QString::fromUtf8(full.err);
+    EXPECT_TRUE(said.contains(QStringLiteral("Tavro: could not draw or write icon_16x16.png, ")) &&
+                said.contains(QStringLiteral("icon_512x512@2x.png in ") + icons + QStringLiteral(".\n")))
+        << full.err.constData();
+    for (const QString& file : iconFiles) {
+        EXPECT_TRUE(said.contains(file)) << file.toStdString();
+    }
+    EXPECT_EQ(disk.entries(), QStringList());
+
+    disk.empty();
+    const Ran roomy = runProgram({{QStringLiteral("CUEWELL_APPICON"), icons}});
+    ASSERT_TRUE(roomy.finished);
+    EXPECT_EQ(roomy.code, 0) << roomy.err.constData();
+    QStringList made = disk.entries();
+    made.sort();
+    EXPECT_EQ(made, iconFiles);
 }

@@ -90,6 +90,18 @@ TEST(DurableReplace, ByPathAloneReplacesTheFileALinkLeadsTo) {
     EXPECT_EQ(namesIn(dir), (QStringList{QStringLiteral("dotfiles"), QStringLiteral("tavro.desktop")}));
 }
 
+TEST(DurableReplace, AFileForOthersIsMadeAsTheUmaskLets) {
+    OpenUmask umask;
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("icon_16x16.png"));
+    ASSERT_TRUE(platform::replaceDurably(target, "old").ok());
+    ASSERT_EQ(modeOf(target), 0600);
+    ASSERT_TRUE(platform::replaceDurably(target, "new", platform::Readers::asTheUmaskLets).ok());
+    EXPECT_EQ(contents(target), "new");
+    EXPECT_EQ(modeOf(target), 0644);
+    EXPECT_EQ(namesIn(dir), QStringList{QStringLiteral("icon_16x16.png")});
+}
+
 TEST(WriteOnce, PublishesOnceAndNeverReplaces) {
     OpenUmask umask;
     QTemporaryDir dir;
