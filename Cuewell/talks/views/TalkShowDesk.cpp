@@ -3,6 +3,7 @@
 #include "Cuewell/prompter/Prompter.h"
 #include "Cuewell/prompter/views/NotchPanel.h"
 #include "Cuewell/talks/views/Pieces.h"
+#include "Platform/images/PictureFile.h"
 #include "Platform/pdf/PdfDocument.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ std::optional<QString> TalkShowDesk::picture(const Deck& deck, int slide, const 
         return std::nullopt;
     }
     const QString file = QDir(folder).filePath(QStringLiteral("%1.jpg").arg(slide + 1));
-    if (!marked.save(file, "JPEG", markedQuality)) {
+    if (!platform::writePicture(marked, file, "JPEG", platform::Readers::owner, markedQuality)) {
         return std::nullopt;
     }
     return file;

@@ -10,12 +10,15 @@
 #include "cuewell/prompter/LoggedLines.h"
 #include "support/EventLoop.h"
 #include "support/FakeClock.h"
+#include "support/FullDisk.h"
 #include "support/HandMadePdf.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 
 #include <sys/stat.h>
 
@@ -264,6 +267,33 @@ TEST_F(TalkFixture, TextsOfFilesByTheirKind) {
     }
     EXPECT_EQ(TalkShow::text(pdf(u"Text.pdf"_s, 1)), u"Page 1 of the talk"_s);
     EXPECT_EQ(TalkShow::text(folder.filePath(u"missing.txt"_s)), std::nullopt);
+}
+
+// The picture of a slide the AI is shown goes whole into the talk's folder or
+// is not named at all: on a full disk Qt's own save reported the small JPEG
+// written and left an empty file, which went to the AI as the slide.
+TEST_F(TalkFixture, ASlidesPictureIsWholeOrNone) {
+    const QString slides = pdf(u"Slides.pdf"_s, 2);
+    auto reading = QtConcurrent::run([slides] { return Deck::read({slides}); });
+    // On the thread pool, as the app reads; waitForFinished could run it here.
+    ASSERT_TRUE(testsupport::runUntil([&] { return reading.isFinished(); }, std::chrono::seconds(60)));
+    const auto deck = reading.result();
+    ASSERT_TRUE(deck.ok());
+    const QString pictures = folder.filePath(u"pictures"_s);
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    testsupport::FullDisk disk(pictures, 256 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting a small file system needs root";
+    }
+    ASSERT_TRUE(disk.fill());
+    EXPECT_EQ(TalkShowDesk::picture(deck.value(), 0, pictures), std::nullopt);
+    EXPECT_EQ(disk.entries(), QStringList()) << "nothing is left of the picture";
+
+    disk.empty();
+    const auto drawn = TalkShowDesk::picture(deck.value(), 1, pictures);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(*drawn, QDir(pictures).filePath(u"2.jpg"_s));
+    EXPECT_FALSE(QImage(*drawn).isNull()) << "a JPEG Qt reads back";
 }
 
 TEST_F(TalkFixture, SlidesAreWiderThanHighAsShown) {
