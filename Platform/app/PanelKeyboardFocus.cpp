@@ -11,23 +11,12 @@ namespace {
 // The keys go to whichever window the pointer is in.
 constexpr xcb_window_t pointerRoot = 1;
 
-// The window the window manager calls active, or none.
-xcb_window_t activeWindow(xcb_connection_t* c) {
-    const auto reply = xcb::own(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, xcb::rootWindow(c), xcb::atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
-        nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) {
-        return XCB_NONE;
-    }
-    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
-}
-
 // The window that has the keyboard: the one the window manager calls
 // active or, while it names none, as it may for a moment while it moves the
 // keyboard from one window to another, the one the X server sends the keys
 // to; none when the keys go to no window.
 xcb_window_t keyboardWindow(xcb_connection_t* c) {
-    if (const xcb_window_t active = activeWindow(c); active != XCB_NONE) {
+    if (const xcb_window_t active = xcb::activeWindow(c); active != XCB_NONE) {
         return active;
     }
     const auto reply = xcb::own(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
@@ -77,16 +66,7 @@ Takes howTakes(xcb_connection_t* c, xcb_window_t window) {
     if (input) {
         return Takes::whenSet;
     }
-    if (listed && listed->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(listed.get()));
-        const int count = xcb_get_property_value_length(listed.get()) / 4;
-        for (int i = 0; i < count; ++i) {
-            if (atoms[i] == takeFocus) {
-                return Takes::whenOffered;
-            }
-        }
-    }
-    return Takes::notNow;
+    return xcb::listsAtom(listed.get(), takeFocus) ? Takes::whenOffered : Takes::notNow;
 }
 
 // Whether the server carried out a request sent checked; its refusal comes
@@ -221,7 +201,7 @@ std::optional<std::uint32_t> PanelKeyboardFocus::giveBack(std::uint32_t time) {
     if (previous_ != XCB_NONE && previous_ != panel && handTo(previous_, time)) {
         return previous_;
     }
-    if (const xcb_window_t active = activeWindow(c);
+    if (const xcb_window_t active = xcb::activeWindow(c);
         active != XCB_NONE && active != panel && active != previous_ && handTo(active, time)) {
         return active;
     }

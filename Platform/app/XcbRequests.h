@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 // Small helpers for the X11 requests the program makes, most of them on
 // Qt's own connection to the X server and so on the GUI thread only; a
@@ -29,6 +31,18 @@ ReplyPointer<Reply> own(Reply* reply) {
 xcb_atom_t atom(xcb_connection_t* c, const char* name);
 
 xcb_window_t rootWindow(xcb_connection_t* c);
+
+// The first 32-bit value of a window's property of that type; none when the
+// window has no such property, or is gone.
+std::optional<std::uint32_t> firstValueOf(xcb_connection_t* c, xcb_window_t window, const char* property,
+                                          xcb_atom_t type);
+
+// Whether the reply of a property read as a list of atoms holds `wanted`.
+bool listsAtom(const xcb_get_property_reply_t* list, xcb_atom_t wanted);
+
+// The window the window manager calls active (the root's
+// _NET_ACTIVE_WINDOW); none when it names none.
+xcb_window_t activeWindow(xcb_connection_t* c);
 
 // A connection of the program's own to the X server (besides Qt's), for
 // work on another thread or events Qt must not take; closed as it goes.

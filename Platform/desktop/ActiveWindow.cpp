@@ -6,27 +6,13 @@
 
 namespace platform {
 
-namespace {
-
-// The first 32-bit value of a window's property of the given type.
-std::optional<quint32> firstValueOf(xcb_connection_t* c, xcb_window_t window, const char* property, xcb_atom_t type) {
-    const auto reply = xcb::own(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, xcb::atom(c, property), type, 0, 1), nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) {
-        return std::nullopt;
-    }
-    return *static_cast<const quint32*>(xcb_get_property_value(reply.get()));
-}
-
-}  // namespace
-
 std::optional<quint32> ActiveWindow::window() {
     xcb_connection_t* c = xcb::connection();
     if (!c) {
         return std::nullopt;
     }
-    const auto window = firstValueOf(c, xcb::rootWindow(c), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
-    if (!window || *window == XCB_WINDOW_NONE) {
+    const xcb_window_t window = xcb::activeWindow(c);
+    if (window == XCB_WINDOW_NONE) {
         return std::nullopt;
     }
     return window;
@@ -37,7 +23,7 @@ std::optional<qint64> ActiveWindow::pid(quint32 window) {
     if (!c) {
         return std::nullopt;
     }
-    const auto pid = firstValueOf(c, window, "_NET_WM_PID", XCB_ATOM_CARDINAL);
+    const auto pid = xcb::firstValueOf(c, window, "_NET_WM_PID", XCB_ATOM_CARDINAL);
     if (!pid || *pid == 0) {
         return std::nullopt;
     }
@@ -74,18 +60,7 @@ bool ActiveWindow::fullScreen() {
     // A window has a handful of states; 32 is far more than any carries.
     const auto states = xcb::own(xcb_get_property_reply(
         c, xcb_get_property(c, 0, window, xcb::atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32), nullptr));
-    if (!states || states->format != 32) {
-        return false;
-    }
-    const xcb_atom_t fullScreen = xcb::atom(c, "_NET_WM_STATE_FULLSCREEN");
-    const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(states.get()));
-    const int count = xcb_get_property_value_length(states.get()) / 4;
-    for (int i = 0; i < count; ++i) {
-        if (values[i] == fullScreen) {
-            return true;
-        }
-    }
-    return false;
+    return xcb::listsAtom(states.get(), xcb::atom(c, "_NET_WM_STATE_FULLSCREEN"));
 }
 
 }  // namespace platform
