@@ -93,10 +93,13 @@ public:
     std::function<bool(double)> onScroll;
 
 signals:
-    // A press on the panel away from its text fields gave the keyboard back
-    // to `window`: the one it was taken from or, when that went meanwhile,
-    // the one the window manager made active since; the window manager makes
-    // that window active again a moment later.
+    // A press on the panel away from its text fields, or its last menu
+    // closing, gave the keyboard back to `window`: the one it was taken from
+    // or, when that went meanwhile, the one the window manager made active
+    // since; the window manager makes that window active again a moment
+    // later. PanelKeyboardFocus::noWindow when no window could take it: the
+    // keys go to the window under the pointer, and the window manager makes
+    // active the window it chooses, if any.
     void keyboardGivenBack(quint32 window);
 
 protected:

@@ -33,8 +33,13 @@ enum class Takes {
     // workspace), where the server refuses it the keyboard; or it never
     // takes the keyboard.
     notNow,
-    // The keyboard is set on it.
+    // The keyboard is set on it (the "passive" model).
     whenSet,
+    // Its input hint is on and it asks for WM_TAKE_FOCUS (the "locally
+    // active" model): the keyboard is set on it, and it is told so with the
+    // same message as an offer, to move the keyboard on to one of its
+    // windows.
+    whenSetAndOffered,
     // Its input hint is off and it asks for WM_TAKE_FOCUS (the "globally
     // active" model): it is offered the keyboard and sets it on whichever
     // of its windows it likes, or declines.
@@ -63,10 +68,11 @@ Takes howTakes(xcb_connection_t* c, xcb_window_t window) {
         const auto* fields = static_cast<const std::uint32_t*>(xcb_get_property_value(hints.get()));
         input = (fields[0] & inputHint) == 0 || fields[1] != 0;
     }
+    const bool offered = xcb::listsAtom(listed.get(), takeFocus);
     if (input) {
-        return Takes::whenSet;
+        return offered ? Takes::whenSetAndOffered : Takes::whenSet;
     }
-    return xcb::listsAtom(listed.get(), takeFocus) ? Takes::whenOffered : Takes::notNow;
+    return offered ? Takes::whenOffered : Takes::notNow;
 }
 
 // Whether the server carried out a request sent checked; its refusal comes
@@ -111,20 +117,32 @@ bool PanelKeyboardFocus::focus(std::uint32_t window, std::uint32_t time) {
     return true;
 }
 
-bool PanelKeyboardFocus::offer(std::uint32_t window, std::uint32_t time) {
+bool PanelKeyboardFocus::offer(std::uint32_t window, std::uint32_t time, bool setFirst) {
     xcb_connection_t* c = xcb::connection();
-    // The program takes the keyboard with the offer's time, which must be a
-    // real one. The panel keeps the keyboard until then; but asked at the
-    // current time, as it hides, the panel lets it go first with the time
-    // it offers: the server gives the keys to the pointer as the panel's
-    // window goes, and would keep that later move over the program's.
+    // The offer's time must be a real one: the program moves the keyboard
+    // with it.
     std::uint32_t at = moveTime(time);
-    if (at == now) {
+    const bool current = at == now;
+    if (current) {
         const std::optional<std::uint32_t> serverTime = xcb::serverTimeNow();
-        if (!serverTime || !focus(pointerRoot, *serverTime)) {
+        if (!serverTime) {
             return false;
         }
         at = *serverTime;
+    }
+    if (setFirst) {
+        // A program of the locally active model has the keyboard set on its
+        // window first, with the time it is then told.
+        if (!focus(window, at)) {
+            return false;
+        }
+    } else if (current && !focus(pointerRoot, at)) {
+        // A program of the globally active model sets the keyboard itself,
+        // and the panel keeps it until then; but asked at the current time,
+        // as it hides, the panel lets it go first with the time it offers:
+        // the server gives the keys to the pointer as the panel's window
+        // goes, and would keep that later move over the program's.
+        return false;
     }
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -138,7 +156,7 @@ bool PanelKeyboardFocus::offer(std::uint32_t window, std::uint32_t time) {
                                               reinterpret_cast<const char*>(&message)))) {
         return false;
     }
-    // The program's move, if it takes the keyboard, has that time.
+    // The program's move, if it makes one, has that time.
     lastMove_ = at;
     return true;
 }
@@ -149,8 +167,10 @@ bool PanelKeyboardFocus::handTo(std::uint32_t window, std::uint32_t time) {
         return false;
     case Takes::whenSet:
         return focus(window, time);
+    case Takes::whenSetAndOffered:
+        return offer(window, time, true);
     case Takes::whenOffered:
-        return offer(window, time);
+        return offer(window, time, false);
     }
     return false;
 }
@@ -209,7 +229,7 @@ std::optional<std::uint32_t> PanelKeyboardFocus::giveBack(std::uint32_t time) {
     // manager, told the keyboard went to no window of its, puts it where it
     // puts it when the window that had it closes.
     focus(pointerRoot, time);
-    return std::nullopt;
+    return noWindow;
 }
 
 }  // namespace platform

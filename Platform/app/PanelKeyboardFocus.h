@@ -27,9 +27,10 @@ namespace platform {
 //
 // The window it gives the keyboard back to may have gone meanwhile, or be
 // off the screen, and a program of the globally active model takes the
-// keyboard only when offered it: the panel gives it to a window as that
-// window takes it now, or to the window the window manager made active
-// since, or else lets it go to the window under the pointer, and the
+// keyboard only when offered it, one of the locally active model when it
+// is set on its window and offered too: the panel gives it to a window as
+// that window takes it now, or to the window the window manager made
+// active since, or else lets it go to the window under the pointer, and the
 // window manager puts it where it would.
 class PanelKeyboardFocus {
 public:
@@ -37,13 +38,18 @@ public:
 
     // X's "current time", for a change no input asked for.
     static constexpr std::uint32_t now = 0;
+    // The keyboard went back to no window: the keys go to the window the
+    // pointer is in, and the window manager makes active the window it
+    // chooses.
+    static constexpr std::uint32_t noWindow = 0;
 
     // `time`: the X server's time of the input that asks (a press's or a
     // key's timestamp), or now.
     void take(std::uint32_t time);
-    // The window the keyboard goes back to (or is offered to), or none when
-    // no window could take it. Also for a panel the window manager gave the
-    // keyboard to at a click after the panel gave it back.
+    // The window the keyboard goes back to (or is offered to), or noWindow
+    // when no window could take it; nothing when the panel had no keyboard
+    // to give back. Also for a panel the window manager gave the keyboard to
+    // at a click after the panel gave it back.
     std::optional<std::uint32_t> giveBack(std::uint32_t time);
 
     // The keyboard went elsewhere (the user clicked another window): there
@@ -64,9 +70,10 @@ private:
     // Sets the X input focus; false when the server refused it (the window
     // went, or left the screen).
     bool focus(std::uint32_t window, std::uint32_t time);
-    // Offers the keyboard to a window of the globally active model with a
-    // WM_TAKE_FOCUS message; false when it could not be sent.
-    bool offer(std::uint32_t window, std::uint32_t time);
+    // Offers the keyboard to a window with a WM_TAKE_FOCUS message, having
+    // set it on the window first when `setFirst`; false when it could not be
+    // set or the message could not be sent.
+    bool offer(std::uint32_t window, std::uint32_t time, bool setFirst);
     // Gives the keyboard to the window as it takes it; false when it cannot
     // take it now.
     bool handTo(std::uint32_t window, std::uint32_t time);

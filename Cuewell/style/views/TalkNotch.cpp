@@ -65,10 +65,10 @@ struct TalkNotch::Showing {
     std::unique_ptr<TalkNotchViewModel> viewModel;
     std::unique_ptr<FirstClickView> view;
     std::unique_ptr<platform::ActiveWindowWatch> watch;
-    // The panel gave the keyboard back: the window made active next is the
-    // panel's doing, not the user going to another window.
     // The window the panel gave the keyboard back to: its coming forward
-    // is the panel's doing, not the user leaving.
+    // is the panel's doing, not the user leaving. When it went back to no
+    // window, the window the window manager makes active next is the
+    // panel's doing too, whichever it is.
     std::optional<quint32> handedBackTo;
 };
 
@@ -200,7 +200,8 @@ void TalkNotch::activated(quint32 window, std::optional<qint64> process) {
     if (!showing_ || (process && *process == QCoreApplication::applicationPid())) {
         return;
     }
-    if (std::exchange(showing_->handedBackTo, std::nullopt) == window) {
+    if (const std::optional<quint32> handed = std::exchange(showing_->handedBackTo, std::nullopt);
+        handed && (*handed == window || *handed == platform::PanelKeyboardFocus::noWindow)) {
         return;
     }
     showing_->model->fold();

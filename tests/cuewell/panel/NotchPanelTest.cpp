@@ -22,6 +22,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -349,7 +350,10 @@ class PrompterPanelWindowGone : public PrompterPanelMenu,
 // as the call's window closes when the call ends; then the panel lets the
 // keyboard go. It goes where the window manager puts it, not to the panel,
 // and the keys the user types reach the window that has it; the panel asks
-// nothing of the X server that it refuses.
+// nothing of the X server that it refuses. Openbox names the panel active
+// while it has the keyboard, so no window the panel knows can take it: a
+// menu closing says the keyboard went back to no window, and the window
+// manager makes the notes active.
 TEST_P(PrompterPanelWindowGone, TheKeyboardGoesToAWindowThatTakesIt) {
     const auto [goes, letsGo] = GetParam();
     ProgramWindow notes(QStringLiteral("Notes"), QRect(620, 400, 500, 300));
@@ -362,6 +366,10 @@ TEST_P(PrompterPanelWindowGone, TheKeyboardGoesToAWindowThatTakesIt) {
     ASSERT_TRUE(testsupport::runUntil([&] { return meeting.focused(); }));
     QtXErrors errors(*window);
     ASSERT_TRUE(open());
+    QList<quint32> givenBack;
+    QObject watch;
+    QObject::connect(window, &platform::NotchPanelWindow::keyboardGivenBack, &watch,
+                     [&givenBack](quint32 to) { givenBack.append(to); });
 
     switch (goes) {
     case WindowGoes::closed:
@@ -384,10 +392,12 @@ TEST_P(PrompterPanelWindowGone, TheKeyboardGoesToAWindowThatTakesIt) {
     } else {
         desktop.key(QStringLiteral("Escape"));
         ASSERT_TRUE(closed());
+        EXPECT_EQ(givenBack, QList<quint32>{platform::PanelKeyboardFocus::noWindow});
     }
 
     EXPECT_TRUE(testsupport::runUntil([&] { return notes.focused(); }))
         << "keys go to " << desktop.keyboardTitle().toStdString();
+    EXPECT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == QStringLiteral("Notes"); }));
     EXPECT_NE(desktop.keyboardWindow(), static_cast<xcb_window_t>(window->winId()));
     desktop.type(QStringLiteral("ok"));
     EXPECT_TRUE(testsupport::runUntil([&] { return notes.keys().size() >= 2; }))
@@ -408,57 +418,98 @@ INSTANTIATE_TEST_SUITE_P(, PrompterPanelWindowGone,
                                             ::testing::Values(PanelLetsGo::hides, PanelLetsGo::menuCloses)),
                          caseName);
 
-class PrompterPanelOffers : public PrompterPanelMenu, public ::testing::WithParamInterface<PanelLetsGo> {};
+// The panel lets the keyboard go to a program it offers the keyboard to,
+// with the key's time as Escape closes its menu, or with the server's time
+// then, later than any input, as it hides while the window manager is held
+// still (so the offer is the panel's).
+class PrompterPanelOffers : public PrompterPanelMenu, public ::testing::WithParamInterface<PanelLetsGo> {
+protected:
+    // Brings the program's window forward as a click on it in a taskbar does,
+    // until `ready` says the window manager's offer of the keyboard reached
+    // it, then opens the panel's menu.
+    void openOver(const QString& title, const std::function<bool()>& ready) {
+        ASSERT_TRUE(managed(title));
+        ASSERT_TRUE(desktop.restore(title));
+        ASSERT_TRUE(testsupport::runUntil(ready)) << "the window manager offers a program of this kind the keyboard";
+        ASSERT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == title; }));
+        window->installEventFilter(&inputs);
+        ASSERT_TRUE(open());
+        ASSERT_FALSE(inputs.times.isEmpty());
+    }
+    void letGo() {
+        if (GetParam() == PanelLetsGo::menuCloses) {
+            desktop.key(QStringLiteral("Escape"));
+            ASSERT_TRUE(closed());
+        } else {
+            busy.emplace(desktop);
+            ASSERT_TRUE(busy->held());
+            prompter.hide();
+            ASSERT_TRUE(testsupport::runUntil([&] { return !window->isVisible(); }));
+        }
+    }
+    // Whether an offer's time is the one the panel lets go with.
+    ::testing::AssertionResult offeredAtItsTime(std::uint32_t time) const {
+        const std::uint32_t last = inputs.times.constLast();
+        if (GetParam() == PanelLetsGo::menuCloses ? time == last : static_cast<std::int32_t>(time - last) > 0) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "offered at " << time << ", the last input at " << last;
+    }
+
+    InputTimes inputs;
+    std::optional<walk::HeldWindowManager> busy;
+};
 
 // A program that takes the keyboard only when offered it (an older Java
-// program) had it when a menu of the panel opened. As the menu closes with
-// Escape, the panel offers the program the keyboard with the key's time, as
-// X11's conventions ask; as the panel hides, with the server's time then,
-// later than any input, while the window manager is held still (so the
-// offer is the panel's). The panel does not set the keyboard on the program
-// itself; the program takes it with the offer's time, and the keys typed
-// then reach it.
+// program) had it when a menu of the panel opened. As the panel lets the
+// keyboard go it offers it to the program, as X11's conventions ask, and
+// does not set the keyboard on the program itself; the program takes it
+// with the offer's time, and the keys typed then reach it.
 TEST_P(PrompterPanelOffers, AProgramThatTakesTheKeyboardWhenOffered) {
     ProgramWindow old(QStringLiteral("Old program"), QRect(620, 400, 500, 300), ProgramWindow::Takes::offers);
     ASSERT_TRUE(old.connected());
-    ASSERT_TRUE(managed(QStringLiteral("Old program")));
-    ASSERT_TRUE(desktop.restore(QStringLiteral("Old program")));
-    ASSERT_TRUE(testsupport::runUntil([&] { return !old.offers().isEmpty() && old.focused(); }))
-        << "the window manager offers a program of this kind the keyboard";
-    ASSERT_TRUE(testsupport::runUntil([&] { return desktop.activeTitle() == QStringLiteral("Old program"); }));
-    old.setTakesOffers(false);
     QtXErrors errors(*window);
-    InputTimes inputs;
-    window->installEventFilter(&inputs);
-    ASSERT_TRUE(open());
-    ASSERT_FALSE(inputs.times.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(
+        openOver(QStringLiteral("Old program"), [&] { return !old.offers().isEmpty() && old.focused(); }));
+    old.setTakesOffers(false);
 
     const qsizetype offered = old.offers().size();
-    std::optional<std::uint32_t> expected;
-    std::optional<walk::HeldWindowManager> busy;
-    if (GetParam() == PanelLetsGo::menuCloses) {
-        desktop.key(QStringLiteral("Escape"));
-        ASSERT_TRUE(closed());
-        expected = inputs.times.constLast();
-    } else {
-        busy.emplace(desktop);
-        ASSERT_TRUE(busy->held());
-        prompter.hide();
-        ASSERT_TRUE(testsupport::runUntil([&] { return !window->isVisible(); }));
-    }
+    ASSERT_NO_FATAL_FAILURE(letGo());
     ASSERT_TRUE(testsupport::runUntil([&] { return old.offers().size() > offered; }));
     const std::uint32_t time = old.offers().at(offered);
-    if (expected) {
-        EXPECT_EQ(time, *expected) << "offered with the time of the Escape";
-    } else {
-        EXPECT_GT(static_cast<std::int32_t>(time - inputs.times.constLast()), 0) << "a time later than the click";
-    }
+    EXPECT_TRUE(offeredAtItsTime(time));
     EXPECT_FALSE(old.focused()) << "the keyboard is offered, not set on the program";
 
     old.takeKeyboard(time);
     EXPECT_TRUE(testsupport::runUntil([&] { return old.focused(); })) << "the offer's time stands";
     desktop.type(QStringLiteral("ok"));
     EXPECT_TRUE(testsupport::runUntil([&] { return old.keys().size() >= 2; }));
+    EXPECT_EQ(errors.count(), 0) << "X errors of the panel's requests";
+}
+
+// A program that moves the keyboard on to a window of its own once it has
+// it (input hint on and WM_TAKE_FOCUS in its protocols) had it when a menu
+// of the panel opened. As the panel lets the keyboard go it sets the
+// keyboard on the program's window and then offers it, with one time, as
+// X11's conventions ask for a program of this kind: the program hears that
+// it has the keyboard before the offer comes, moves it on to its field with
+// the offer's time, which stands, and the keys typed then reach the field.
+TEST_P(PrompterPanelOffers, AProgramThatMovesTheKeyboardOnToItsField) {
+    ProgramWindow editor(QStringLiteral("Editor"), QRect(620, 400, 500, 300), ProgramWindow::Takes::focusThenOffers);
+    ASSERT_TRUE(editor.connected());
+    QtXErrors errors(*window);
+    ASSERT_NO_FATAL_FAILURE(
+        openOver(QStringLiteral("Editor"), [&] { return !editor.offers().isEmpty() && editor.fieldFocused(); }));
+
+    const qsizetype offered = editor.offers().size();
+    ASSERT_NO_FATAL_FAILURE(letGo());
+    ASSERT_TRUE(testsupport::runUntil([&] { return editor.offers().size() > offered; }))
+        << "the program is offered the keyboard too";
+    EXPECT_TRUE(editor.focusedAtOffers().at(offered)) << "the keyboard was set on its window first";
+    EXPECT_TRUE(offeredAtItsTime(editor.offers().at(offered)));
+    EXPECT_TRUE(testsupport::runUntil([&] { return editor.fieldFocused(); })) << "the offer's time stands";
+    desktop.type(QStringLiteral("ok"));
+    EXPECT_TRUE(testsupport::runUntil([&] { return editor.keys().size() >= 2; }));
     EXPECT_EQ(errors.count(), 0) << "X errors of the panel's requests";
 }
 

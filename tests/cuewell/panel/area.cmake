@@ -37,3 +37,7 @@ tavro_test_needs_two_monitors(${TEST_TARGET}_screens)
 # The same while the window manager is held still, on a server of its own.
 tavro_test_window_entry(${TEST_TARGET} screens_busy "PanelUnderABusyWindowManager.*" OPENGL THREADED)
 tavro_test_needs_two_monitors(${TEST_TARGET}_screens_busy)
+# The panel's keyboard under openbox with windows of other programs, drawn by
+# OpenGL on a render thread as the app draws.
+tavro_test_window_entry(${TEST_TARGET} keyboard
+    "PrompterPanelMenu.*:PrompterPanelWindowGone.*:PrompterPanelOffers.*" OPENGL THREADED)

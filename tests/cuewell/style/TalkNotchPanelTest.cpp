@@ -2,8 +2,9 @@
 // over the speaking-style model with its fake microphone: where its window
 // stands, its state line, going on through both pages to its end, a second
 // close, the narration, the microphone's permission hook and that it goes
-// back, another window coming forward, an offer whose clip cannot be played
-// on the test run's sound server, and the pages drawn open and folded.
+// back, another window coming forward, the keyboard given back under a
+// window manager, an offer whose clip cannot be played on the test run's
+// sound server, and the pages drawn open and folded.
 
 #include "Cuewell/onboarding/Narrator.h"
 #include "Cuewell/prompter/PanelScreen.h"
@@ -15,6 +16,8 @@
 #include "Platform/app/NotchPanelWindow.h"
 #include "Platform/audio/PulseOutputLevel.h"
 #include "Platform/audio/PulseSoundClips.h"
+#include "Platform/desktop/ActiveWindowWatch.h"
+#include "ProgramWindow.h"
 #include "SetupScene.h"
 #include "TalkFixture.h"
 #include "support/FrameTimes.h"
@@ -71,6 +74,44 @@ public:
     }
     void open(std::optional<QSizeF> from = std::nullopt) {
         notch->open(*model, from, [this] { ++closed; });
+    }
+    // Opens the notch in the write way and lets its outline grow open.
+    void openToWrite() {
+        model->setWay(TalkModel::Way::Write);
+        open();
+        advance(TalkNotchModel::arriveAfter);
+        ASSERT_TRUE(testsupport::runUntil([&] { return notch->panel()->isExposed(); }));
+        advance(1s);
+        testsupport::drainEvents();
+        QQuickItem* shape = item(QStringLiteral("talkNotchShape"));
+        ASSERT_NE(shape, nullptr);
+        ASSERT_TRUE(testsupport::runUntil([&] { return shape->height() == notch->model()->shape().height(); }));
+    }
+    // A press and release of the left button on the item of that name, at a
+    // point of it, as Qt delivers a click to the panel's window.
+    void click(const QString& name, QPointF at) {
+        platform::NotchPanelWindow* panel = notch->panel();
+        const QPointF scene = item(name)->mapToScene(at);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, scene, panel->mapToGlobal(scene), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(panel, &event);
+        }
+    }
+    // The item of the panel's view of that name, or none.
+    QQuickItem* item(const QString& name) const {
+        const std::function<QQuickItem*(QQuickItem*)> find = [&find, &name](QQuickItem* under) -> QQuickItem* {
+            if (under->objectName() == name) {
+                return under;
+            }
+            for (QQuickItem* child : under->childItems()) {
+                if (QQuickItem* found = find(child)) {
+                    return found;
+                }
+            }
+            return nullptr;
+        };
+        return find(notch->panel()->contentItem());
     }
 
     std::unique_ptr<TalkNotch> notch;
@@ -329,43 +370,82 @@ TEST_F(TalkNotchPanelTest, TheWindowGivenTheKeyboardBackDoesNotFoldIt) {
     emit notch->panel()->keyboardGivenBack(21);
     notch->activated(22, other);
     EXPECT_TRUE(notch->model()->folded()) << "another window than the one given the keyboard";
+
+    // Given back to no window, the window manager chooses the window.
+    notch->model()->unfold();
+    emit notch->panel()->keyboardGivenBack(platform::PanelKeyboardFocus::noWindow);
+    notch->activated(23, other);
+    EXPECT_FALSE(notch->model()->folded()) << "the window the window manager chose";
+    notch->activated(24, other);
+    EXPECT_TRUE(notch->model()->folded()) << "the next window is the user's doing";
 }
 
 // A press on the editor of the write way gives the panel the keyboard, as
 // typing there needs.
 TEST_F(TalkNotchPanelTest, APressOnTheEditorTakesTheKeyboard) {
-    model->setWay(TalkModel::Way::Write);
-    open();
-    advance(TalkNotchModel::arriveAfter);
-    platform::NotchPanelWindow* panel = notch->panel();
-    ASSERT_TRUE(testsupport::runUntil([&] { return panel->isExposed(); }));
-    advance(1s);
-    testsupport::drainEvents();
-    const std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&find](QQuickItem* item,
-                                                                                 const QString& name) -> QQuickItem* {
-        if (item->objectName() == name) {
-            return item;
-        }
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = find(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    };
-    // Once the outline has grown open.
-    QQuickItem* shape = find(panel->contentItem(), QStringLiteral("talkNotchShape"));
-    ASSERT_NE(shape, nullptr);
-    ASSERT_TRUE(testsupport::runUntil([&] { return shape->height() == notch->model()->shape().height(); }));
-    QQuickItem* editor = find(panel->contentItem(), QStringLiteral("styleEditor"));
-    ASSERT_NE(editor, nullptr);
-    const QPointF at = editor->mapToScene(QPointF(20, 10));
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, panel->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(panel, &event);
+    ASSERT_NO_FATAL_FAILURE(openToWrite());
+    ASSERT_NE(item(QStringLiteral("styleEditor")), nullptr);
+    click(QStringLiteral("styleEditor"), QPointF(20, 10));
+    EXPECT_TRUE(testsupport::runUntil([&] { return notch->panel()->typing(); })) << "the editor never got the keyboard";
+}
+
+// The talk notch under openbox, with windows of other programs behind it.
+class TalkNotchUnderAWindowManager : public TalkNotchPanelTest {
+public:
+    void SetUp() override {
+        TalkNotchPanelTest::SetUp();
+        const QString started = desktop.startWindowManager();
+        ASSERT_TRUE(started.isEmpty()) << started.toStdString();
     }
-    EXPECT_TRUE(testsupport::runUntil([&] { return panel->typing(); })) << "the editor never got the keyboard";
+    // Until the window manager shows the window of that title and makes it
+    // the active one, as a click on it in a taskbar does.
+    bool broughtForward(const QString& title) {
+        return testsupport::runUntil([&] { return !desktop.windowPlace(title).isEmpty(); }) && desktop.restore(title) &&
+               testsupport::runUntil([&] { return desktop.activeTitle() == title; });
+    }
+
+    walk::Desktop desktop;
+};
+
+// The user typed in the notch's editor, taking the keyboard from the
+// meeting's window, which then closed; a press on the notch's title gives
+// the keyboard back (both presses as Qt delivers them to the panel's
+// window). No window the panel knows can take it, as openbox
+// names the panel active while it has the keyboard: the keys go to no
+// window, and the window manager makes the notes active. That is the
+// panel's doing, and the notch stays open; a window the user brings forward
+// then folds it.
+TEST_F(TalkNotchUnderAWindowManager, TheKeyboardGivenBackToNoWindowLeavesItOpen) {
+    ProgramWindow notes(QStringLiteral("Notes"), QRect(1250, 300, 500, 300));
+    ProgramWindow meeting(QStringLiteral("The meeting"), QRect(1300, 350, 500, 300));
+    ASSERT_TRUE(notes.connected() && meeting.connected());
+    ASSERT_TRUE(broughtForward(QStringLiteral("Notes")));
+    ASSERT_TRUE(broughtForward(QStringLiteral("The meeting")));
+    ASSERT_NO_FATAL_FAILURE(openToWrite());
+    // The activations the desktop tells, read from Qt's connection as the
+    // notch's own watch reads them.
+    platform::ActiveWindowWatch watch;
+    QList<quint32> activated;
+    QObject::connect(&watch, &platform::ActiveWindowWatch::activated, &watch,
+                     [&activated](quint32 window) { activated.append(window); });
+
+    click(QStringLiteral("styleEditor"), QPointF(20, 10));
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        return notch->panel()->typing() && desktop.keyboardWindow() == notch->panel()->winId();
+    })) << "the editor has the keyboard";
+    meeting.destroy();
+    ASSERT_TRUE(testsupport::runUntil([&] { return desktop.windowPlace(QStringLiteral("The meeting")).isEmpty(); }));
+    const qsizetype before = activated.size();
+    click(QStringLiteral("offerTitle"), QPointF(10, 10));
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        return activated.size() > before && desktop.activeTitle() == QStringLiteral("Notes") && notes.focused();
+    })) << "keys go to "
+        << desktop.keyboardTitle().toStdString();
+    EXPECT_FALSE(notch->model()->folded()) << "the window manager's choice folded the notch";
+
+    ASSERT_TRUE(desktop.openOtherApp(QStringLiteral("The call"), QRect(1200, 500, 400, 300)));
+    ASSERT_TRUE(testsupport::runUntil([&] { return notch->model()->folded(); }))
+        << "the window the user brought forward left it open";
 }
 
 // The view over a model of the panel's own, drawn in a window.
