@@ -1,5 +1,7 @@
 #include "WindowCloser.h"
 
+#include "Platform/app/XcbRequests.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -8,10 +10,7 @@
 
 namespace {
 
-template <typename T>
-std::unique_ptr<T, decltype(&std::free)> own(T* reply) {
-    return {reply, &std::free};
-}
+using platform::xcb::own;
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     const auto reply = own(

@@ -30,7 +30,7 @@ NowItem live(const char* id, NowItem::State state, int startedMinutesAgo, bool c
     return made;
 }
 
-QStringList idsOf(const QVariantList& rows) {
+QStringList nowRowIds(const QVariantList& rows) {
     QStringList ids;
     for (const QVariant& row : rows) {
         ids.append(row.toMap()[u"id"_s].toString());
@@ -54,8 +54,8 @@ TEST_F(NowList, MostUrgentFirstThenTheLatestStartGoalsBeforeEverything) {
                     live("goal-old", NowItem::State::done(), 50), live("goal-new", NowItem::State::working(), 10),
                     live("done", NowItem::State::done(), 1), live("tie-a", NowItem::State::waitingOn(u"Bo"_s), 7),
                     live("tie-b", NowItem::State::waitingOn(u"Bo"_s), 7)});
-    EXPECT_EQ(idsOf(model.rows()), (QStringList{u"goal-new"_s, u"goal-old"_s, u"needs"_s, u"new"_s, u"old"_s,
-                                                u"tie-a"_s, u"tie-b"_s, u"done"_s}));
+    EXPECT_EQ(nowRowIds(model.rows()), (QStringList{u"goal-new"_s, u"goal-old"_s, u"needs"_s, u"new"_s, u"old"_s,
+                                                    u"tie-a"_s, u"tie-b"_s, u"done"_s}));
 }
 
 TEST_F(NowList, TheLimitAndTheMoreButton) {
@@ -71,7 +71,7 @@ TEST_F(NowList, TheLimitAndTheMoreButton) {
     model.setItems(five);
     EXPECT_EQ(model.shownCount(), 4);
     EXPECT_EQ(model.moreLabel(), u"1 more"_s);
-    EXPECT_FALSE(idsOf(model.rows()).contains(u"e"_s));
+    EXPECT_FALSE(nowRowIds(model.rows()).contains(u"e"_s));
     model.toggleMore();
     EXPECT_EQ(model.shownCount(), 5);
     EXPECT_EQ(model.moreLabel(), u"Show less"_s);
@@ -96,7 +96,7 @@ TEST_F(NowList, AnItemSilentByTheClockKeepsItsPlaceWithTheSilentChipAndAStopButt
     quiet.lastSign = listNoon.addSecs(-601);
     model.setItems({live("stopped", NowItem::State::stopped(u"crash"_s), 1, true), quiet,
                     live("working", NowItem::State::working(), 90)});
-    EXPECT_EQ(idsOf(model.rows()), (QStringList{u"stopped"_s, u"quiet"_s, u"working"_s}));
+    EXPECT_EQ(nowRowIds(model.rows()), (QStringList{u"stopped"_s, u"quiet"_s, u"working"_s}));
     const QVariantMap row = model.rows()[1].toMap();
     EXPECT_EQ(row[u"chip"_s].toString(), u"silent"_s);
     EXPECT_EQ(row[u"chipColour"_s].value<QColor>(), QColor(255, 159, 10));

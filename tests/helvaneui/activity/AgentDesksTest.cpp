@@ -24,7 +24,7 @@ using Scheme = platform::DesktopAppearance::ColorScheme;
 
 namespace {
 
-ShellWorker worker(const char* id, const char* title, bool active = false) {
+ShellWorker deskWorker(const char* id, const char* title, bool active = false) {
     ShellWorker made;
     made.id = QString::fromLatin1(id);
     made.title = QString::fromUtf8(title);
@@ -34,7 +34,7 @@ ShellWorker worker(const char* id, const char* title, bool active = false) {
     return made;
 }
 
-ShellProject project(const char* id, const char* name, QList<ShellWorker> workers) {
+ShellProject deskProject(const char* id, const char* name, QList<ShellWorker> workers) {
     ShellProject made;
     made.id = QString::fromLatin1(id);
     made.name = QString::fromLatin1(name);
@@ -62,8 +62,9 @@ QStringList ids(const QList<AgentDesks::Desk>& desks) {
 
 TEST(Desks, BusyFirstThenTitlesByNumberAndLetterTiesInInputOrder) {
     const QList<ShellProject> projects = {
-        project("p1", "Billing", {worker("w1", "Build 10"), worker("w2", "build 2"), worker("w3", "Same")}),
-        project("p2", "Atlas", {worker("w4", "Same"), worker("w5", "Zed", true)}),
+        deskProject("p1", "Billing",
+                    {deskWorker("w1", "Build 10"), deskWorker("w2", "build 2"), deskWorker("w3", "Same")}),
+        deskProject("p2", "Atlas", {deskWorker("w4", "Same"), deskWorker("w5", "Zed", true)}),
     };
     const QList<AgentDesks::Desk> desks = AgentDesks::tasks(projects, u"en_US"_s);
     EXPECT_EQ(titles(desks), (QStringList{u"Zed"_s, u"build 2"_s, u"Build 10"_s, u"Same"_s, u"Same"_s}));
@@ -73,14 +74,16 @@ TEST(Desks, BusyFirstThenTitlesByNumberAndLetterTiesInInputOrder) {
     EXPECT_EQ(tile.provider, ProviderKind::claude);
     // Names differing only in case: the case decides last.
     EXPECT_EQ(titles(AgentDesks::tasks(
-                  {project("p", "P", {worker("a", "beta"), worker("b", "Beta"), worker("c", "alpha")})}, u"en_US"_s)),
+                  {deskProject("p", "P", {deskWorker("a", "beta"), deskWorker("b", "Beta"), deskWorker("c", "alpha")})},
+                  u"en_US"_s)),
               (QStringList{u"alpha"_s, u"beta"_s, u"Beta"_s}));
 }
 
 TEST(Desks, TheOrderUnderRealIcuCollations) {
-    const QList<ShellProject> projects = {project("p", "P",
-                                                  {worker("1", "Zug"), worker("2", "Äpfel"), worker("3", "Ort 10"),
-                                                   worker("4", "ort 9"), worker("5", "ılık"), worker("6", "ilk")})};
+    const QList<ShellProject> projects = {
+        deskProject("p", "P",
+                    {deskWorker("1", "Zug"), deskWorker("2", "Äpfel"), deskWorker("3", "Ort 10"),
+                     deskWorker("4", "ort 9"), deskWorker("5", "ılık"), deskWorker("6", "ilk")})};
     EXPECT_EQ(titles(AgentDesks::tasks(projects, u"de_DE"_s)),
               (QStringList{u"Äpfel"_s, u"ilk"_s, u"ılık"_s, u"ort 9"_s, u"Ort 10"_s, u"Zug"_s}));
     // Turkish puts the dotless ı before the dotted i.
@@ -91,9 +94,9 @@ TEST(Desks, TheOrderUnderRealIcuCollations) {
 TEST(Desks, AtMostThirtyDesksAndTheAssistantsTile) {
     QList<ShellWorker> many;
     for (int index = 0; index < 45; ++index) {
-        many.append(worker(qPrintable(u"w%1"_s.arg(index)), qPrintable(u"Task %1"_s.arg(index))));
+        many.append(deskWorker(qPrintable(u"w%1"_s.arg(index)), qPrintable(u"Task %1"_s.arg(index))));
     }
-    const QList<AgentDesks::Desk> desks = AgentDesks::tasks({project("p", "P", many)}, u"en_US"_s);
+    const QList<AgentDesks::Desk> desks = AgentDesks::tasks({deskProject("p", "P", many)}, u"en_US"_s);
     ASSERT_EQ(desks.size(), 30);
     EXPECT_EQ(desks.last().worker.title, u"Task 29"_s);
     EXPECT_EQ(AgentDesks::assistantTile(std::nullopt, false, false).detail, u"Disconnected"_s);
@@ -124,8 +127,8 @@ TEST(DesksView, OneOpenPerWorkerTapNoneOnTheAssistantAndTheEmptyLine) {
     testsupport::drainEvents();
     QQuickItem* root = scene.window()->contentItem();
     EXPECT_TRUE(calendartest::findItem(root, u"desksEmpty"_s)->isVisible());
-    model.setProjects(
-        {project("p1", "Billing", {worker("w1", "Parser", true)}), project("p2", "Atlas", {worker("w2", "Docs")})});
+    model.setProjects({deskProject("p1", "Billing", {deskWorker("w1", "Parser", true)}),
+                       deskProject("p2", "Atlas", {deskWorker("w2", "Docs")})});
     testsupport::drainEvents();
     EXPECT_FALSE(calendartest::findItem(root, u"desksEmpty"_s)->isVisible());
     EXPECT_EQ(calendartest::findItem(root, u"desksGrid"_s)->property("columns").toInt(), 3);
@@ -159,9 +162,9 @@ class DesksDrawn : public ::testing::TestWithParam<DeskVariant> {};
 TEST_P(DesksDrawn, RendersWithoutAWarning) {
     AgentDesksModel model;
     model.setAssistant(u"Reading your mail"_s, true, true);
-    ShellWorker idle = worker("w2", "A title far too long to fit on one line of a desk tile");
+    ShellWorker idle = deskWorker("w2", "A title far too long to fit on one line of a desk tile");
     idle.provider = ProviderKind::gemini;
-    model.setProjects({project("p1", "Billing", {worker("w1", "Parser", true), idle})});
+    model.setProjects({deskProject("p1", "Billing", {deskWorker("w1", "Parser", true), idle})});
     OffscreenWindow scene(R"(
         Rectangle { anchors.fill: parent; color: Environment.palette.background }
         AgentDesks { objectName: "desks"; x: 10; y: 10; width: 460; height: 150 }

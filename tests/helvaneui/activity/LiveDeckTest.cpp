@@ -36,7 +36,7 @@ LiveResult result(const char* id, qint64 createdSecondsAgo, bool unread = true) 
     return made;
 }
 
-QStringList idsOf(const QList<LiveDeck::Row>& rows) {
+QStringList deckRowIds(const QList<LiveDeck::Row>& rows) {
     QStringList ids;
     for (const LiveDeck::Row& row : rows) {
         ids.append(row.id);
@@ -109,8 +109,8 @@ TEST(LiveDeckRows, GoalsThenStuckThenWorkThenEndedThenResults) {
     const QList<LiveResult> results = {result("read", 10, false), result("old", 43'200), result("fresh", 1),
                                        result("future", -60), result("work-1", 5)};
     const QList<LiveDeck::Row> rows = LiveDeck::rows(items, results, deckNow);
-    EXPECT_EQ(idsOf(rows), (QStringList{u"goal-g"_s, u"stuck"_s, u"work-1"_s, u"work-2"_s, u"watch-ok"_s, u"fresh"_s,
-                                        u"future"_s, u"work-1"_s}))
+    EXPECT_EQ(deckRowIds(rows), (QStringList{u"goal-g"_s, u"stuck"_s, u"work-1"_s, u"work-2"_s, u"watch-ok"_s,
+                                             u"fresh"_s, u"future"_s, u"work-1"_s}))
         << "an item and a result may share an id";
     const LiveDeck::Row& back = rows[5];
     EXPECT_EQ(back.kind, Kind::back());

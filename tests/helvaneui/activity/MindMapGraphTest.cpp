@@ -22,11 +22,11 @@ NowItem task(const QString& id, const std::optional<QString>& project,
     return liveworktest::mapTask(id, project, std::move(state), mapNow);
 }
 
-ShellWorker worker(const QString& id, bool active = true) {
+ShellWorker mapWorker(const QString& id, bool active = true) {
     return {id, ProviderKind::claude, u"Work "_s + id, u"Ada"_s, u"Testing"_s, active};
 }
 
-ShellProject project(const QString& id, const QString& name, QList<ShellWorker> workers = {}) {
+ShellProject mapProject(const QString& id, const QString& name, QList<ShellWorker> workers = {}) {
     ShellProject made;
     made.id = id;
     made.name = name;
@@ -34,7 +34,7 @@ ShellProject project(const QString& id, const QString& name, QList<ShellWorker> 
     return made;
 }
 
-QStringList idsOf(const QList<MindMapGraph::Node>& nodes) {
+QStringList nodeIds(const QList<MindMapGraph::Node>& nodes) {
     QStringList ids;
     for (const MindMapGraph::Node& node : nodes) {
         ids.append(node.id);
@@ -61,14 +61,14 @@ QList<NowItem> several(const QString& project, int count) {
 }  // namespace
 
 TEST(MindMapGraph, NothingLiveOrOnlyFinishedGivesAnEmptyGraph) {
-    EXPECT_EQ(MindMapGraph::graph({project(u"p"_s, u"P"_s, {worker(u"w"_s, false)})}, {}), MindMapGraph::Graph{});
+    EXPECT_EQ(MindMapGraph::graph({mapProject(u"p"_s, u"P"_s, {mapWorker(u"w"_s, false)})}, {}), MindMapGraph::Graph{});
     EXPECT_EQ(MindMapGraph::graph({}, {task(u"a"_s, u"P"_s, NowItem::State::done())}), MindMapGraph::Graph{});
 }
 
 TEST(MindMapGraph, TheGeneralLaneAndAProjectNamedGeneral) {
     const QList<NowItem> items = {task(u"a"_s, std::nullopt), task(u"b"_s, u"General"_s, NowItem::State::done())};
     const MindMapGraph::Graph alone = MindMapGraph::graph({}, items);
-    EXPECT_EQ(idsOf(alone.nodes), (QStringList{u"p-General"_s, u"i-a"_s, u"r-b"_s}));
+    EXPECT_EQ(nodeIds(alone.nodes), (QStringList{u"p-General"_s, u"i-a"_s, u"r-b"_s}));
     EXPECT_EQ(edgeIds(alone.edges), (QStringList{u"p-General>i-a"_s, u"p-General>r-b"_s}));
     EXPECT_FALSE(alone.edges[0].dashed);
     EXPECT_TRUE(alone.edges[1].dashed);
@@ -77,9 +77,9 @@ TEST(MindMapGraph, TheGeneralLaneAndAProjectNamedGeneral) {
     EXPECT_TRUE(alone.nodes[0].active);
     EXPECT_EQ(alone.nodes[2].subtitle, u"Finished · Codex"_s);
     EXPECT_EQ(alone.nodes[2].lane, 2);
-    const MindMapGraph::Graph named =
-        MindMapGraph::graph({project(u"p9"_s, u"General"_s, {worker(u"w1"_s), worker(u"w2"_s, false)})}, items);
-    EXPECT_EQ(idsOf(named.nodes), (QStringList{u"p-p9"_s, u"i-a"_s, u"w1"_s, u"r-b"_s}));
+    const MindMapGraph::Graph named = MindMapGraph::graph(
+        {mapProject(u"p9"_s, u"General"_s, {mapWorker(u"w1"_s), mapWorker(u"w2"_s, false)})}, items);
+    EXPECT_EQ(nodeIds(named.nodes), (QStringList{u"p-p9"_s, u"i-a"_s, u"w1"_s, u"r-b"_s}));
     EXPECT_EQ(named.nodes[0].subtitle, u"2 tasks"_s);
     EXPECT_EQ(named.nodes[2].subtitle, u"Ada · Testing"_s);
     EXPECT_EQ(named.nodes[2].flow, Flow::active);
@@ -87,7 +87,7 @@ TEST(MindMapGraph, TheGeneralLaneAndAProjectNamedGeneral) {
 
 TEST(MindMapGraph, ThreeOfFourLanesAndTheBudget) {
     QList<NowItem> items = several(u"A"_s, 1) + several(u"B"_s, 1) + several(u"C"_s, 1) + several(u"D"_s, 1);
-    EXPECT_EQ(idsOf(MindMapGraph::graph({}, items).nodes),
+    EXPECT_EQ(nodeIds(MindMapGraph::graph({}, items).nodes),
               (QStringList{u"p-A"_s, u"i-A0"_s, u"p-B"_s, u"i-B0"_s, u"p-C"_s, u"i-C0"_s}));
     // Four and four use the budget: the third lane goes, finished included.
     items = several(u"A"_s, 5) + several(u"B"_s, 4) + several(u"C"_s, 1);
@@ -95,13 +95,13 @@ TEST(MindMapGraph, ThreeOfFourLanesAndTheBudget) {
     const MindMapGraph::Graph full = MindMapGraph::graph({}, items);
     EXPECT_EQ(full.nodes.size(), 10);
     EXPECT_EQ(full.nodes[0].subtitle, u"5 tasks"_s) << "all counted, four shown";
-    EXPECT_FALSE(idsOf(full.nodes).contains(u"p-C"_s));
-    EXPECT_FALSE(idsOf(full.nodes).contains(u"r-old"_s));
+    EXPECT_FALSE(nodeIds(full.nodes).contains(u"p-C"_s));
+    EXPECT_FALSE(nodeIds(full.nodes).contains(u"r-old"_s));
     // Four and two leave a cap of 2 for the third lane, tasks before workers.
     items = several(u"A"_s, 4) + several(u"B"_s, 2) + several(u"C"_s, 1);
     const MindMapGraph::Graph capped =
-        MindMapGraph::graph({project(u"pc"_s, u"C"_s, {worker(u"w1"_s), worker(u"w2"_s)})}, items);
-    EXPECT_EQ(idsOf(capped.nodes).mid(8), (QStringList{u"p-pc"_s, u"i-C0"_s, u"w1"_s}));
+        MindMapGraph::graph({mapProject(u"pc"_s, u"C"_s, {mapWorker(u"w1"_s), mapWorker(u"w2"_s)})}, items);
+    EXPECT_EQ(nodeIds(capped.nodes).mid(8), (QStringList{u"p-pc"_s, u"i-C0"_s, u"w1"_s}));
     EXPECT_EQ(capped.nodes[8].subtitle, u"3 tasks"_s);
 }
 
@@ -113,12 +113,13 @@ TEST(MindMapGraph, TasksWorkersRepeatedTitlesGoalsAndFinished) {
     for (int index = 0; index < 3; ++index) {
         items.append(task(u"done%1"_s.arg(index), u"A"_s, NowItem::State::done()));
     }
-    ShellWorker twin = worker(u"twin"_s);
+    ShellWorker twin = mapWorker(u"twin"_s);
     twin.title = u"Title A0"_s;
-    const QList<ShellProject> projects = {project(u"first"_s, u"A"_s, {worker(u"w1"_s), twin, worker(u"w2"_s)}),
-                                          project(u"second"_s, u"A"_s, {worker(u"w9"_s)})};
+    const QList<ShellProject> projects = {
+        mapProject(u"first"_s, u"A"_s, {mapWorker(u"w1"_s), twin, mapWorker(u"w2"_s)}),
+        mapProject(u"second"_s, u"A"_s, {mapWorker(u"w9"_s)})};
     const MindMapGraph::Graph graph = MindMapGraph::graph(projects, items);
-    EXPECT_EQ(idsOf(graph.nodes),
+    EXPECT_EQ(nodeIds(graph.nodes),
               (QStringList{u"p-first"_s, u"i-goal-x"_s, u"i-A2"_s, u"i-A0"_s, u"i-A1"_s, u"r-done0"_s, u"r-done1"_s}))
         << "goal first, silent before working; the twin worker is the task";
     EXPECT_EQ(graph.nodes[0].subtitle, u"6 tasks"_s);
@@ -129,8 +130,8 @@ TEST(MindMapGraph, TasksWorkersRepeatedTitlesGoalsAndFinished) {
     EXPECT_EQ(graph.nodes[1].item->id, u"goal-x"_s);
     // Three tasks and two workers: three task nodes, one worker node, "5 tasks".
     const MindMapGraph::Graph mixed =
-        MindMapGraph::graph({project(u"p"_s, u"B"_s, {worker(u"w1"_s), worker(u"w2"_s)})}, several(u"B"_s, 3));
-    EXPECT_EQ(idsOf(mixed.nodes), (QStringList{u"p-p"_s, u"i-B0"_s, u"i-B1"_s, u"i-B2"_s, u"w1"_s}));
+        MindMapGraph::graph({mapProject(u"p"_s, u"B"_s, {mapWorker(u"w1"_s), mapWorker(u"w2"_s)})}, several(u"B"_s, 3));
+    EXPECT_EQ(nodeIds(mixed.nodes), (QStringList{u"p-p"_s, u"i-B0"_s, u"i-B1"_s, u"i-B2"_s, u"w1"_s}));
     EXPECT_EQ(mixed.nodes[0].subtitle, u"5 tasks"_s);
     EXPECT_EQ(mixed.edges.size(), 4);
 }

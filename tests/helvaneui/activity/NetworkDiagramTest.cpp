@@ -21,7 +21,7 @@ namespace {
 
 const QDateTime diagramNow = QDateTime(QDate(2025, 3, 4), QTime(12, 0), Qt::UTC);
 
-AgentNetwork::Person person(const char* id, bool isMe = false) {
+AgentNetwork::Person diagramPerson(const char* id, bool isMe = false) {
     return {QString::fromLatin1(id), u"Name "_s + QString::fromLatin1(id), isMe, std::nullopt, std::nullopt};
 }
 
@@ -29,7 +29,7 @@ AgentNetwork::Helper helper(int index) {
     return {u"h%1"_s.arg(index), std::nullopt, u"Codex"_s, u"Task %1"_s.arg(index), diagramNow};
 }
 
-AgentNetwork::Link message(const char* from, const char* to, qint64 secondsAgo) {
+AgentNetwork::Link diagramMessage(const char* from, const char* to, qint64 secondsAgo) {
     return {u"l"_s,    QString::fromLatin1(from),      QString::fromLatin1(to), u"ask"_s,
             u"text"_s, diagramNow.addSecs(-secondsAgo)};
 }
@@ -40,20 +40,20 @@ void expectNear(QPointF actual, QPointF expected) {
 }
 
 // The ICU and Qt default locale for the length of a test.
-class UserLocale {
+class DiagramLocale {
 public:
-    explicit UserLocale(const char* name) : icuBefore_(icu::Locale::getDefault()) {
+    explicit DiagramLocale(const char* name) : icuBefore_(icu::Locale::getDefault()) {
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
         UErrorCode status = U_ZERO_ERROR;
         icu::Locale::setDefault(icu::Locale(name), status);
     }
-    ~UserLocale() {
+    ~DiagramLocale() {
         QLocale::setDefault(QLocale::c());
         UErrorCode status = U_ZERO_ERROR;
         icu::Locale::setDefault(icuBefore_, status);
     }
-    UserLocale(const UserLocale&) = delete;
-    UserLocale& operator=(const UserLocale&) = delete;
+    DiagramLocale(const DiagramLocale&) = delete;
+    DiagramLocale& operator=(const DiagramLocale&) = delete;
 
 private:
     icu::Locale icuBefore_;
@@ -103,7 +103,7 @@ TEST(NetworkDiagramPlaces, HelpersSitNinetyTwoApartUnderTheUsersAIKeptFromTheEdg
 }
 
 TEST(NetworkDiagramPlaces, FourOfSevenHelpersAndNoneWithoutTheUser) {
-    AgentNetwork network{{person("a"), person("b", true)}, {}, {}};
+    AgentNetwork network{{diagramPerson("a"), diagramPerson("b", true)}, {}, {}};
     for (int index = 0; index < 7; ++index) {
         network.helpers.append(helper(index));
     }
@@ -157,7 +157,7 @@ TEST(NetworkDiagramWires, TheArcAndHelperWirePointsAtKnownPhases) {
 }
 
 TEST(NetworkDiagramWires, OneStrokeForTheStraightAndHelperWiresTheDashedOneForTheArcs) {
-    AgentNetwork network{{person("a", true), person("b")}, {helper(0)}, {message("a", "b", 30)}};
+    AgentNetwork network{{diagramPerson("a", true), diagramPerson("b")}, {helper(0)}, {diagramMessage("a", "b", 30)}};
     const networkdiagram::Wires wires = networkdiagram::wires(network, network.pairs(), 200);
     EXPECT_EQ(wires.plain, u"M50.000 38.000L50.000 68.000M150.000 38.000L150.000 68.000"
                            "M50.000 116.000C50.000 138.000 50.000 120.000 50.000 148.000"_s);
@@ -166,8 +166,9 @@ TEST(NetworkDiagramWires, OneStrokeForTheStraightAndHelperWiresTheDashedOneForTh
 }
 
 TEST(NetworkDiagramDots, RecentTalkRunsAnArcDotHelpersRunOnlyWhileMoving) {
-    AgentNetwork network{{person("a", true), person("b"), person("c")}, {helper(0), helper(1)}, {}};
-    network.links = {message("a", "b", 599), message("b", "c", 600)};
+    AgentNetwork network{
+        {diagramPerson("a", true), diagramPerson("b"), diagramPerson("c")}, {helper(0), helper(1)}, {}};
+    network.links = {diagramMessage("a", "b", 599), diagramMessage("b", "c", 600)};
     const QList<AgentNetwork::Pair> pairs = network.pairs();
     // A still picture: the recent arc's dot at its start, none on the
     // helper wires, none on the arc that talked 600 s ago.
@@ -193,7 +194,7 @@ TEST(NetworkDiagramDots, RecentTalkRunsAnArcDotHelpersRunOnlyWhileMoving) {
 }
 
 TEST(NetworkTexts, TheSpokenSentenceCountsEveryHelper) {
-    AgentNetwork network{{person("a"), person("b")}, {}, {}};
+    AgentNetwork network{{diagramPerson("a"), diagramPerson("b")}, {}, {}};
     network.people[0].name = u"Ada"_s;
     network.people[1].name = u"Ben"_s;
     for (int index = 0; index < 5; ++index) {
@@ -204,9 +205,9 @@ TEST(NetworkTexts, TheSpokenSentenceCountsEveryHelper) {
 }
 
 TEST(NetworkTexts, NodesAndTheLastTalkRow) {
-    AgentNetwork::Person me = person("a", true);
+    AgentNetwork::Person me = diagramPerson("a", true);
     me.name = u"élise"_s;
-    AgentNetwork::Person other = person("b");
+    AgentNetwork::Person other = diagramPerson("b");
     other.name = u"𝔅ob"_s;
     EXPECT_EQ(networktexts::initial(me), u"É"_s);
     EXPECT_EQ(networktexts::initial(other), u"𝔅"_s) << "a whole character beyond the first plane";
@@ -220,15 +221,15 @@ TEST(NetworkTexts, NodesAndTheLastTalkRow) {
     AgentNetwork network{{me, other}, {}, {}};
     EXPECT_EQ(networktexts::senderLabel(network), QString());
     EXPECT_EQ(networktexts::lastTalkTime(network, diagramNow), QString());
-    network.links = {message("a", "b", 30), message("b", "all", 30)};
+    network.links = {diagramMessage("a", "b", 30), diagramMessage("b", "all", 30)};
     EXPECT_EQ(networktexts::senderLabel(network), u"𝔅ob's AI"_s);
-    network.links.append(message("x", "a", 30));
+    network.links.append(diagramMessage("x", "a", 30));
     EXPECT_EQ(networktexts::senderLabel(network), u"Their AI"_s);
 }
 
 TEST(NetworkTexts, TheLastTalkIsWrittenInEnglishWhateverTheUsersLocale) {
-    const UserLocale german("de_DE");
-    AgentNetwork network{{person("a")}, {}, {}};
+    const DiagramLocale german("de_DE");
+    AgentNetwork network{{diagramPerson("a")}, {}, {}};
     struct Case {
         qint64 secondsAgo;
         const char* text;
@@ -237,7 +238,7 @@ TEST(NetworkTexts, TheLastTalkIsWrittenInEnglishWhateverTheUsersLocale) {
                           {86400, "Last between AIs · yesterday"},
                           {3 * 3600, "Last between AIs · 3 hours ago"}};
     for (const Case& c : cases) {
-        network.links = {message("a", "all", c.secondsAgo)};
+        network.links = {diagramMessage("a", "all", c.secondsAgo)};
         EXPECT_EQ(networktexts::lastTalkTime(network, diagramNow), QString::fromUtf8(c.text)) << c.secondsAgo;
     }
 }

@@ -26,7 +26,7 @@ namespace {
 
 // Ada (the user) and Ben, whose AIs talked `secondsAgo`, Cy who talked long
 // ago, and `helpers` helpers, every other one without a provider.
-AgentNetwork project(const QDateTime& now, qint64 secondsAgo, int helpers) {
+AgentNetwork viewedNetwork(const QDateTime& now, qint64 secondsAgo, int helpers) {
     AgentNetwork network;
     network.people = {{u"ada"_s, u"Ada"_s, true, ProviderKind::claude, std::nullopt},
                       {u"ben"_s, u"Ben"_s, false, ProviderKind::codex, u"Reviewing the parser"_s},
@@ -52,7 +52,7 @@ TEST(NetworkModel, AStillPictureDrawsPhaseZeroAndNoFrames) {
     testsupport::FakeClock clock;
     AgentNetworkModel model;
     model.setWidth(300);
-    model.setNetwork(project(clock.now(), 30, 2));
+    model.setNetwork(viewedNetwork(clock.now(), 30, 2));
     EXPECT_FALSE(model.moving());
     EXPECT_EQ(model.phase(), 0);
     EXPECT_FALSE(model.animates());
@@ -71,7 +71,7 @@ TEST(NetworkModel, TheDotFollowsThePhaseUntilTheTalkIsSixHundredSecondsOld) {
     testsupport::FakeClock clock;
     AgentNetworkModel model;
     model.setWidth(300);
-    model.setNetwork(project(clock.now(), 590, 0));
+    model.setNetwork(viewedNetwork(clock.now(), 590, 0));
     model.advanceTo(1.2);
     EXPECT_EQ(model.phase(), 0) << "a still card takes no phase";
     model.setMoving(true);
@@ -100,7 +100,7 @@ TEST(NetworkModel, HelpersDotsRunWhileMovingAndReduceMotionStopsThem) {
     testsupport::FakeClock clock;
     AgentNetworkModel model;
     model.setWidth(300);
-    model.setNetwork(project(clock.now(), 3600, 7));
+    model.setNetwork(viewedNetwork(clock.now(), 3600, 7));
     EXPECT_EQ(model.helpers().size(), 4) << "four of seven";
     EXPECT_FALSE(model.animates());
     model.setMoving(true);
@@ -116,7 +116,7 @@ TEST(NetworkModel, HelpersDotsRunWhileMovingAndReduceMotionStopsThem) {
 
 TEST(NetworkModel, WithoutTheUserNoHelperIsDrawnAndTheAreaStaysTall) {
     testsupport::FakeClock clock;
-    AgentNetwork network = project(clock.now(), 3600, 3);
+    AgentNetwork network = viewedNetwork(clock.now(), 3600, 3);
     network.people[0].isMe = false;
     AgentNetworkModel model;
     model.setWidth(300);
@@ -144,9 +144,9 @@ TEST_P(NetworkCardDrawn, RendersWithoutAWarning) {
     testsupport::FakeClock clock;
     clock.setNow(QDateTime::currentDateTimeUtc());
     AgentNetworkModel busy;
-    busy.setNetwork(project(clock.now(), 30, 7));
+    busy.setNetwork(viewedNetwork(clock.now(), 30, 7));
     AgentNetworkModel quiet;
-    AgentNetwork alone = project(clock.now(), 30, 0);
+    AgentNetwork alone = viewedNetwork(clock.now(), 30, 0);
     alone.people.removeLast();
     alone.links = {};
     quiet.setNetwork(alone);

@@ -49,7 +49,7 @@ CostsContent contentOf(const QStringList& lines, const QString& project, const Q
 const QDateTime midFebruary(QDate(2026, 2, 14), QTime(12, 0), Qt::UTC);
 const QDateTime midMarch(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC);
 
-QStringList labelsOf(const QVariantList& weeks) {
+QStringList weekLabels(const QVariantList& weeks) {
     QStringList labels;
     for (const QVariant& week : weeks) {
         labels << week.toMap().value("label").toString();
@@ -89,7 +89,7 @@ TEST(CostsContent, TotalsLargestFirstAndTheMainCurrencysWeeks) {
     EXPECT_EQ(content.totals, QStringList({"¥3,000.00", "$45.50", "€21.00"}));
     ASSERT_EQ(content.chartUnit, QStringLiteral("JPY"));
     // 28 days: four weeks; only the main currency's amounts, 0 elsewhere.
-    EXPECT_EQ(labelsOf(content.weeks), QStringList({"1–7", "8–14", "15–21", "22–28"}));
+    EXPECT_EQ(weekLabels(content.weeks), QStringList({"1–7", "8–14", "15–21", "22–28"}));
     QList<double> amounts;
     for (const QVariant& week : content.weeks) {
         amounts << week.toMap().value("value").toDouble();
@@ -110,7 +110,7 @@ TEST(CostsContent, TotalsLargestFirstAndTheMainCurrencysWeeks) {
 
     // 31 days: five weeks, the last 29–31.
     const CostsContent march = contentOf({entry("2026-03-30T10:00:00Z", 7, "USD")}, {}, midMarch);
-    EXPECT_EQ(labelsOf(march.weeks), QStringList({"1–7", "8–14", "15–21", "22–28", "29–31"}));
+    EXPECT_EQ(weekLabels(march.weeks), QStringList({"1–7", "8–14", "15–21", "22–28", "29–31"}));
 }
 
 TEST(CostsText, MoneyTokensAndWords) {

@@ -25,7 +25,7 @@ namespace {
 
 using gitevent::Shape;
 
-const QSizeF canvas(gitevent::width, gitevent::height);
+const QSizeF eventCanvas(gitevent::width, gitevent::height);
 
 GitEvent eventOf(const char* action, const char* from, const char* to, std::optional<qint64> count = {},
                  std::optional<QString> url = {}) {
@@ -124,9 +124,9 @@ TEST(GitEventDrawing, MergeAndPullRequestCurvesGrowToTheirEndDot) {
     for (const char* action : {"merge", "pr"}) {
         SCOPED_TRACE(action);
         const bool request = QByteArrayView(action) == "pr";
-        const std::vector<Shape> start = gitevent::draw(QString::fromLatin1(action), canvas, 0);
+        const std::vector<Shape> start = gitevent::draw(QString::fromLatin1(action), eventCanvas, 0);
         EXPECT_EQ(start.size(), 6u) << "no curve and no end dot at the start";
-        const std::vector<Shape> middle = gitevent::draw(QString::fromLatin1(action), canvas, 0.5);
+        const std::vector<Shape> middle = gitevent::draw(QString::fromLatin1(action), eventCanvas, 0.5);
         ASSERT_EQ(middle.size(), 7u);
         const Shape& half = middle.back();
         EXPECT_EQ(half.dashed, request);
@@ -135,7 +135,7 @@ TEST(GitEventDrawing, MergeAndPullRequestCurvesGrowToTheirEndDot) {
         whole.moveTo(100, 48);
         whole.quadTo(126, 48, 128, 16);
         EXPECT_NEAR(half.path.length(), whole.length() / 2, 0.05) << "half the curve's length";
-        const std::vector<Shape> end = gitevent::draw(QString::fromLatin1(action), canvas, 1);
+        const std::vector<Shape> end = gitevent::draw(QString::fromLatin1(action), eventCanvas, 1);
         ASSERT_EQ(end.size(), 8u);
         expectNear(end[6].end, {128, 16}, "the whole curve");
         EXPECT_EQ(end.back().kind, Shape::Kind::dot);
@@ -153,7 +153,7 @@ TEST(GitEventDrawing, PulledAndPushedCommitsCrossOneAfterAnother) {
         const bool pull = QByteArrayView(action) == "pull";
         const double source = pull ? 16 : 48;
         const double target = pull ? 48 : 16;
-        const std::vector<Shape> start = dotsOf(gitevent::draw(QString::fromLatin1(action), canvas, 0));
+        const std::vector<Shape> start = dotsOf(gitevent::draw(QString::fromLatin1(action), eventCanvas, 0));
         ASSERT_EQ(start.size(), 3u);
         for (int at = 0; at < 3; ++at) {
             expectNear(start[size_t(at)].start, {50.0 + 26 * at, source}, "waiting on the source lane");
@@ -162,46 +162,46 @@ TEST(GitEventDrawing, PulledAndPushedCommitsCrossOneAfterAnother) {
         const double arrivals[] = {0.625, 0.78125, 0.9375};
         for (int at = 0; at < 3; ++at) {
             const std::vector<Shape> arrived =
-                dotsOf(gitevent::draw(QString::fromLatin1(action), canvas, arrivals[at]));
+                dotsOf(gitevent::draw(QString::fromLatin1(action), eventCanvas, arrivals[at]));
             expectNear(arrived[size_t(at)].start, {50.0 + 26 * at, target}, "arrived");
             EXPECT_EQ(arrived[size_t(at)].colour, gitevent::doneColour);
             if (at < 2) {
                 EXPECT_NE(arrived[size_t(at) + 1].colour, gitevent::doneColour) << "the next one is still on its way";
             }
         }
-        const std::vector<Shape> middle = dotsOf(gitevent::draw(QString::fromLatin1(action), canvas, 0.5));
+        const std::vector<Shape> middle = dotsOf(gitevent::draw(QString::fromLatin1(action), eventCanvas, 0.5));
         // q = 0.8, 0.55, 0.3 of the way across.
         EXPECT_NEAR(middle[0].start.y(), pull ? 16 + 32 * 0.8 : 48 - 32 * 0.8, 1e-9);
         EXPECT_NEAR(middle[2].start.y(), pull ? 16 + 32 * 0.3 : 48 - 32 * 0.3, 1e-9);
-        const std::vector<Shape> shapes = gitevent::draw(QString::fromLatin1(action), canvas, 1);
+        const std::vector<Shape> shapes = gitevent::draw(QString::fromLatin1(action), eventCanvas, 1);
         EXPECT_NEAR(shapes[0].colour.alphaF(), pull ? 1 : 0.5, 0.01);
         EXPECT_NEAR(shapes[1].colour.alphaF(), pull ? 0.5 : 1, 0.01);
     }
 }
 
 TEST(GitEventDrawing, RebaseBranchAndCommitEndWhereTheyShould) {
-    const std::vector<Shape> rebase = dotsOf(gitevent::draw(QStringLiteral("rebase"), canvas, 1));
+    const std::vector<Shape> rebase = dotsOf(gitevent::draw(QStringLiteral("rebase"), eventCanvas, 1));
     ASSERT_EQ(rebase.size(), 4u);
     expectNear(rebase[2].start, {92, 16}, "first replayed commit");
     expectNear(rebase[3].start, {116, 16}, "second replayed commit");
     EXPECT_EQ(rebase[3].colour, gitevent::doneColour);
-    const std::vector<Shape> rebaseStart = dotsOf(gitevent::draw(QStringLiteral("rebase"), canvas, 0));
+    const std::vector<Shape> rebaseStart = dotsOf(gitevent::draw(QStringLiteral("rebase"), eventCanvas, 0));
     expectNear(rebaseStart[2].start, {40, 48}, "from the lower lane");
     EXPECT_EQ(rebaseStart[2].colour, gitevent::sideColour);
-    expectNear(dotsOf(gitevent::draw(QStringLiteral("rebase"), canvas, 0.5))[3].start, {89, 32}, "halfway");
+    expectNear(dotsOf(gitevent::draw(QStringLiteral("rebase"), eventCanvas, 0.5))[3].start, {89, 32}, "halfway");
 
-    expectNear(gitevent::draw(QStringLiteral("branch"), canvas, 1).back().end, {142, 48}, "the branch's end");
-    expectNear(gitevent::draw(QStringLiteral("branch"), canvas, 0.5).back().end, {91, 32}, "halfway");
-    const Shape none = gitevent::draw(QStringLiteral("branch"), canvas, 0).back();
+    expectNear(gitevent::draw(QStringLiteral("branch"), eventCanvas, 1).back().end, {142, 48}, "the branch's end");
+    expectNear(gitevent::draw(QStringLiteral("branch"), eventCanvas, 0.5).back().end, {91, 32}, "halfway");
+    const Shape none = gitevent::draw(QStringLiteral("branch"), eventCanvas, 0).back();
     expectNear(none.end, none.start, "a line of no length");
 
     for (const auto& [progress, radius] : {std::pair{0.0, 0.01}, {0.5, 2.26}, {1.0, 4.51}}) {
-        const Shape grown = gitevent::draw(QStringLiteral("commit"), canvas, progress).back();
+        const Shape grown = gitevent::draw(QStringLiteral("commit"), eventCanvas, progress).back();
         expectNear(grown.start, {110, 16}, "the new commit");
         EXPECT_NEAR(grown.radius, radius, 1e-9);
         EXPECT_EQ(grown.colour, gitevent::doneColour);
     }
-    EXPECT_EQ(gitevent::draw(QStringLiteral("anything"), canvas, 1).size(), 4u) << "drawn as a commit";
+    EXPECT_EQ(gitevent::draw(QStringLiteral("anything"), eventCanvas, 1).size(), 4u) << "drawn as a commit";
 }
 
 TEST(GitEventDrawing, AProgressOutsideZeroToOneIsClamped) {
@@ -214,8 +214,10 @@ TEST(GitEventDrawing, AProgressOutsideZeroToOneIsClamped) {
             return points;
         };
         const QString name = QString::fromLatin1(action);
-        EXPECT_EQ(positions(gitevent::draw(name, canvas, -3)), positions(gitevent::draw(name, canvas, 0))) << action;
-        EXPECT_EQ(positions(gitevent::draw(name, canvas, 7)), positions(gitevent::draw(name, canvas, 1))) << action;
+        EXPECT_EQ(positions(gitevent::draw(name, eventCanvas, -3)), positions(gitevent::draw(name, eventCanvas, 0)))
+            << action;
+        EXPECT_EQ(positions(gitevent::draw(name, eventCanvas, 7)), positions(gitevent::draw(name, eventCanvas, 1)))
+            << action;
     }
 }
 
@@ -303,8 +305,9 @@ TEST_P(GitEventRender, ThePicturePlaysOnceAndRestsOnItsLastFrame) {
     const qreal ratio = view.scene.window()->effectiveDevicePixelRatio();
     EXPECT_TRUE(nearColour(image.pixelColor((dot * ratio).toPoint()), gitevent::doneColour, 8))
         << image.pixelColor((dot * ratio).toPoint()).name().toStdString();
-    EXPECT_TRUE(image.save(testsupport::artefactPath(
-        QStringLiteral("helvaneui-canvas"), QStringLiteral("git-event-%1").arg(QString::fromLatin1(GetParam().name)))));
+    EXPECT_TRUE(image.save(
+        testsupport::artefactPath(QStringLiteral("helvaneui-eventCanvas"),
+                                  QStringLiteral("git-event-%1").arg(QString::fromLatin1(GetParam().name)))));
 }
 
 // The picture plays on the animation clock: stepped by the test, it stands

@@ -27,7 +27,7 @@ namespace {
 
 using Scheme = platform::DesktopAppearance::ColorScheme;
 
-QString artefact(const QString& name) {
+QString controlsArtefact(const QString& name) {
     return testsupport::artefactPath(u"helvaneui-foundation"_s, name);
 }
 
@@ -135,7 +135,7 @@ TEST(ProductMenu, RowsAreDarkInBothSchemesAndNamedForAScreenReader) {
         EXPECT_EQ(shown.current(), -1) << "a click opens the menu on no item";
 
         const QImage picture = shown.scene.grab();
-        picture.save(artefact(u"menu-"_s + schemeName(scheme) + u"-"_s + OffscreenWindow::rendererName()));
+        picture.save(controlsArtefact(u"menu-"_s + schemeName(scheme) + u"-"_s + OffscreenWindow::rendererName()));
         const QRect cardArea = sceneRect(card);
         EXPECT_TRUE(nearColour(picture.pixelColor(cardArea.center().x(), cardArea.top() + 2), ControlLooks::menuFill()))
             << "the card is the menu's dark fill, whatever the window's scheme";
@@ -170,7 +170,7 @@ TEST(ProductMenu, ArrowsLightAnItemAndReturnPicksIt) {
     ASSERT_TRUE(personal);
     EXPECT_TRUE(personal->property("highlighted").toBool());
     const QImage picture = shown.scene.grab();
-    picture.save(artefact(u"menu-keyboard-"_s + OffscreenWindow::rendererName()));
+    picture.save(controlsArtefact(u"menu-keyboard-"_s + OffscreenWindow::rendererName()));
     const QRect lit = sceneRect(personal);
     EXPECT_TRUE(nearColour(picture.pixelColor(lit.left() + 4, lit.center().y()), QColor::fromRgbF(0.2, 0.2, 0.22), 10))
         << "the lit item stands out of the card (white at 10 % over it)";
@@ -362,8 +362,8 @@ TEST(ProductMenu, TitlesLineUpWhetherOrNotTheirItemHasASymbol) {
         QTest::mouseClick(shown.scene->window(), Qt::LeftButton, {}, sceneRect(opener).center());
         ASSERT_TRUE(testsupport::runUntil([&] { return menu->property("opened").toBool(); }));
         const QImage picture = shown.scene->grab();
-        picture.save(
-            artefact(u"menu-columns-"_s + QString::fromLatin1(shown.name) + u"-"_s + OffscreenWindow::rendererName()));
+        picture.save(controlsArtefact(u"menu-columns-"_s + QString::fromLatin1(shown.name) + u"-"_s +
+                                      OffscreenWindow::rendererName()));
         QList<int> titleX;
         for (const char* name : shown.titled) {
             auto* item = menu->findChild<QQuickItem*>(QString::fromLatin1(name));
@@ -467,7 +467,7 @@ TEST(ProductToolTip, EveryAttachedTipIsInTheProductsFontAndColours) {
     ASSERT_TRUE(testsupport::runUntil(
         [&] { return shared->property("opened").toBool() && placed->property("opened").toBool(); }));
     const QImage picture = scene.grab();
-    picture.save(artefact(u"tooltips-"_s + OffscreenWindow::rendererName()));
+    picture.save(controlsArtefact(u"tooltips-"_s + OffscreenWindow::rendererName()));
     for (QObject* tip : {shared, placed}) {
         SCOPED_TRACE(tip->property("text").toString().toStdString());
         auto* text = tip->findChild<QQuickItem*>(u"appToolTipText"_s);
@@ -515,7 +515,7 @@ TEST(ProductFocusRing, ShownForTheKeyboardAndNotForAClick) {
     ASSERT_TRUE(ring);
     EXPECT_TRUE(ring->isVisible());
     const QImage tabbed = scene.grab();
-    tabbed.save(artefact(u"focus-ring-tab-"_s + OffscreenWindow::rendererName()));
+    tabbed.save(controlsArtefact(u"focus-ring-tab-"_s + OffscreenWindow::rendererName()));
     EXPECT_GE(pixelsUnlike(tabbed, ringBand(first), ground), 8) << "Tab shows the ring round the button";
 
     QTest::mouseClick(scene.window(), Qt::LeftButton, {}, sceneRect(second).center());
@@ -523,7 +523,7 @@ TEST(ProductFocusRing, ShownForTheKeyboardAndNotForAClick) {
     EXPECT_FALSE(second->findChild<QQuickItem*>(u"focusRing"_s)->isVisible());
     EXPECT_FALSE(ring->isVisible()) << "the ring goes with the keyboard";
     const QImage clicked = scene.grab();
-    clicked.save(artefact(u"focus-ring-click-"_s + OffscreenWindow::rendererName()));
+    clicked.save(controlsArtefact(u"focus-ring-click-"_s + OffscreenWindow::rendererName()));
     EXPECT_EQ(pixelsUnlike(clicked, ringBand(second), ground), 0) << "a click draws no ring";
     EXPECT_EQ(pixelsUnlike(clicked, ringBand(first), ground), 0);
 }

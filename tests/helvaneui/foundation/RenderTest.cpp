@@ -76,13 +76,13 @@ const QByteArray everyPiece = R"(
     }
 )";
 
-struct Variant {
+struct PieceVariant {
     const char* name;
     Scheme scheme;
     bool isStatic;
 };
 
-class EveryPiece : public ::testing::TestWithParam<Variant> {};
+class EveryPiece : public ::testing::TestWithParam<PieceVariant> {};
 
 QColor pixel(const QImage& image, int x, int y) {
     return image.pixelColor(x, y);
@@ -112,10 +112,10 @@ TEST_P(EveryPiece, RendersWithoutAWarning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, EveryPiece,
-                         ::testing::Values(Variant{"darkLive", Scheme::dark, false},
-                                           Variant{"darkStatic", Scheme::dark, true},
-                                           Variant{"lightLive", Scheme::light, false},
-                                           Variant{"lightStatic", Scheme::light, true}),
+                         ::testing::Values(PieceVariant{"darkLive", Scheme::dark, false},
+                                           PieceVariant{"darkStatic", Scheme::dark, true},
+                                           PieceVariant{"lightLive", Scheme::light, false},
+                                           PieceVariant{"lightStatic", Scheme::light, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Render, PearlGradientRunsAcrossTheDiagonal) {

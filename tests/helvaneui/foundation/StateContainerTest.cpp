@@ -17,13 +17,13 @@
 namespace {
 
 using Tint = StateContainerLook::Tint;
-using State = ViewState<int>;
+using CountState = ViewState<int>;
 
 const QDateTime lunch(QDate(2026, 3, 4), QTime(12, 30));
 
 struct Case {
     const char* name;
-    State state;
+    CountState state;
     bool hasRetry;
     StateContainerLook expected;
 };
@@ -73,33 +73,33 @@ const QString offlineMessage =
 std::vector<Case> cases() {
     const QString at = StateContainerLook::timeOfDay(lunch);
     return {
-        {"loading", State::loading(), false, spinner()},
-        {"empty", State::empty(QStringLiteral("No results yet")), false,
+        {"loading", CountState::loading(), false, spinner()},
+        {"empty", CountState::empty(QStringLiteral("No results yet")), false,
          notice("○", "Nothing here yet", QStringLiteral("No results yet"), Tint::secondary)},
-        {"loaded", State::loaded(7), true, contentAlone()},
-        {"stale", State::stale(7, lunch), false,
+        {"loaded", CountState::loaded(7), true, contentAlone()},
+        {"stale", CountState::stale(7, lunch), false,
          banner(QStringLiteral("Last updated ") + at + QString::fromUtf8(" · may be out of date"), Tint::warning,
                 true)},
-        {"offlineWithValueNoDate", State::offline(7, std::nullopt), false,
+        {"offlineWithValueNoDate", CountState::offline(7, std::nullopt), false,
          banner(QString::fromUtf8("Offline · Connect unreachable"), Tint::secondary, true)},
-        {"offlineWithDateNoValue", State::offline(std::nullopt, lunch), false,
+        {"offlineWithDateNoValue", CountState::offline(std::nullopt, lunch), false,
          [&] {
              StateContainerLook look = notice("◌", "You're offline", offlineMessage, Tint::secondary);
              look.showsBanner = true;
              look.bannerText = QString::fromUtf8("Offline · last synced ") + at;
              return look;
          }()},
-        {"denied", State::denied(QStringLiteral("Ask the owner")), false,
+        {"denied", CountState::denied(QStringLiteral("Ask the owner")), false,
          notice("⊘", "No access", QStringLiteral("Ask the owner"), Tint::warning)},
-        {"errorRetryableWithAction", State::error(QStringLiteral("Server said 500"), true), true,
+        {"errorRetryableWithAction", CountState::error(QStringLiteral("Server said 500"), true), true,
          withRetry(notice("!", "Something went wrong", QStringLiteral("Server said 500"), Tint::error))},
-        {"errorRetryableWithoutAction", State::error(QStringLiteral("Timed out"), true), false,
+        {"errorRetryableWithoutAction", CountState::error(QStringLiteral("Timed out"), true), false,
          notice("!", "Something went wrong", QStringLiteral("Timed out"), Tint::error)},
-        {"errorNotRetryableWithAction", State::error(QStringLiteral("Gone"), false), true,
+        {"errorNotRetryableWithAction", CountState::error(QStringLiteral("Gone"), false), true,
          notice("!", "Something went wrong", QStringLiteral("Gone"), Tint::error)},
-        {"partialNothingMissing", State::partial(7, {}), false,
+        {"partialNothingMissing", CountState::partial(7, {}), false,
          banner(QString::fromUtf8("Partially loaded · unavailable: "), Tint::warning, true)},
-        {"partialTwoMissing", State::partial(7, {QStringLiteral("agents"), QStringLiteral("members")}), false,
+        {"partialTwoMissing", CountState::partial(7, {QStringLiteral("agents"), QStringLiteral("members")}), false,
          banner(QString::fromUtf8("Partially loaded · unavailable: agents, members"), Tint::warning, true)},
     };
 }

@@ -43,7 +43,7 @@ NowItem liveItem(const QString& id, NowItem::State state) {
     return item;
 }
 
-QStringList rowIds(LiveDeckModel& deck) {
+QStringList deckRowIds(LiveDeckModel& deck) {
     QStringList ids;
     for (const QVariant& row : deck.rows()) {
         ids << row.toMap().value(u"id"_s).toString();
@@ -169,12 +169,12 @@ TEST_F(ExpandedPieces, TheDeckLeavesOutGoalRowsBesideTheNotchAndOpensAResultFirs
     give([](ShellActions&) {});
     ShellHomeDeck deck;
     deck.setShell(&model);
-    EXPECT_EQ(rowIds(*deck.deck()), (QStringList{u"goal-launch"_s, u"agent-1"_s})) << "no notch: the goal stays";
+    EXPECT_EQ(deckRowIds(*deck.deck()), (QStringList{u"goal-launch"_s, u"agent-1"_s})) << "no notch: the goal stays";
 
     ShellMetrics::setNotch(QSizeF(190, 32));
     give([](ShellActions&) {});
     give([](ShellActions& a) { a.ticker = {u"Booking"_s}; });
-    EXPECT_EQ(rowIds(*deck.deck()), QStringList{u"agent-1"_s});
+    EXPECT_EQ(deckRowIds(*deck.deck()), QStringList{u"agent-1"_s});
 
     // A result back from work opens as the shell's open result first.
     LiveResult back;
@@ -184,7 +184,7 @@ TEST_F(ExpandedPieces, TheDeckLeavesOutGoalRowsBesideTheNotchAndOpensAResultFirs
     ShellData data;
     data.liveResults = {back};
     model.setData(data);
-    ASSERT_TRUE(rowIds(*deck.deck()).contains(u"live-venues"_s));
+    ASSERT_TRUE(deckRowIds(*deck.deck()).contains(u"live-venues"_s));
     QString openedFirst;
     base.openRoute = [&](ShellRoute route) {
         openedFirst = state.openResult().value_or(QString());

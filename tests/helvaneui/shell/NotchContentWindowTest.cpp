@@ -28,15 +28,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QSize panelSize(480, 360);
+constexpr QSize notchPanelSize(480, 360);
 
 class NotchContentWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         realwindow::desktop();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        frame =
-            QRectF(screen.center().x() - panelSize.width() / 2, screen.top(), panelSize.width(), panelSize.height());
+        frame = QRectF(screen.center().x() - notchPanelSize.width() / 2, screen.top(), notchPanelSize.width(),
+                       notchPanelSize.height());
         QQmlComponent component(engine.get());
         component.setData("import QtQuick\nimport HelvaneUI\nNotchContent {}\n", QUrl(u"qrc:/test/NotchDemo.qml"_s));
         content.reset(qobject_cast<QQuickItem*>(
@@ -81,7 +81,7 @@ protected:
 
     NotchScene notches;
     std::unique_ptr<QQmlEngine> engine = testsupport::makeQmlEngine();
-    platform::NotchPanelWindow panel{panelSize};
+    platform::NotchPanelWindow panel{notchPanelSize};
     std::unique_ptr<QQuickItem> content;
     QRectF frame;
 };

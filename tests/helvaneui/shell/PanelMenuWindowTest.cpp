@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QSize panelSize(420, 260);
+constexpr QSize menuPanelSize(420, 260);
 
 // A button of the shell's own that opens the product's menu, as the To-do
 // page's and a result row's do.
@@ -70,10 +70,10 @@ protected:
         content.reset(qobject_cast<QQuickItem*>(component.create()));
         ASSERT_TRUE(content) << component.errorString().toStdString();
         content->setParentItem(panel.panelItem());
-        content->setSize(panelSize);
+        content->setSize(menuPanelSize);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        panel.setPanelFrame(QRectF(screen.center().x() - panelSize.width() / 2.0, screen.top() + 40, panelSize.width(),
-                                   panelSize.height()));
+        panel.setPanelFrame(QRectF(screen.center().x() - menuPanelSize.width() / 2.0, screen.top() + 40,
+                                   menuPanelSize.width(), menuPanelSize.height()));
         panel.present();
         ASSERT_TRUE(testsupport::runUntil([&] { return panel.isExposed(); }));
         ASSERT_TRUE(testsupport::drawFrames(panel, 2));

@@ -1,5 +1,7 @@
 #include "SecondClient.h"
 
+#include "Platform/app/XcbRequests.h"
+
 #include <xcb/shape.h>
 #include <xcb/xtest.h>
 
@@ -8,10 +10,7 @@
 
 namespace {
 
-template <typename Reply>
-std::unique_ptr<Reply, decltype(&std::free)> own(Reply* reply) {
-    return std::unique_ptr<Reply, decltype(&std::free)>(reply, &std::free);
-}
+using platform::xcb::own;
 
 }  // namespace
 
