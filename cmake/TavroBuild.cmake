@@ -33,6 +33,12 @@ if(TAVRO_SANITIZE)
     # the failed check. The dynamic type check (vptr) has no trapping form.
     add_compile_options(-fsanitize=address,undefined -fsanitize-undefined-trap-on-error -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address)
+    # The compiler collects the garbage of its own heap each time the heap
+    # has doubled, from 128 MB on. From 1 GB on, a sanitizer unit compiles 6
+    # to 11% faster for an eighth to a sixth more memory (2.0 GB instead of
+    # 1.7 for a unit of the test programs, 3.2 instead of 2.8 for the
+    # product's largest); the code it makes is the same.
+    add_compile_options(--param=ggc-min-heapsize=1048576)
     # A sanitizer program is a few hundred megabytes; as a position-independent
     # executable it spends a third of a second at each start relocating
     # millions of addresses, and the tests start hundreds of programs.
