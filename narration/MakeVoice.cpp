@@ -9,7 +9,7 @@
 // holds and who speaks each line. The same script always gives the same
 // files. It touches no sound server: the speech only ever goes to memory.
 
-#include "Platform/files/FullWrite.h"
+#include "Platform/files/DurableReplace.h"
 
 #include <espeak-ng/speak_lib.h>
 #include <sndfile.h>
@@ -24,15 +24,10 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 // espeak-ng 1.51 opens a sound device when it starts, whatever output it
 // is asked for: its sound library connects to the desktop's sound server
@@ -307,35 +302,6 @@ bool writeFlac(const QString& path, const std::vector<short>& samples, int rate)
     return QFile::rename(partial, path);
 }
 
-// Puts the bytes whole in place of the file: they go to a file beside it,
-// which is flushed to the disk and renamed over it, so that a full disk
-// leaves the file as it was and the build step fails. The file is made as
-// the clips are, for whoever may read the folder. On failure, why.
-bool replaceWhole(const QString& path, const QByteArray& bytes, QString& why) {
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray partial = target + ".partial";
-    const int fd = ::open(partial.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        why = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    bool written = platform::writeFully(fd, bytes) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (written && ::rename(partial.constData(), target.constData()) != 0) {
-        written = false;
-        error = errno;
-    }
-    if (!written) {
-        ::unlink(partial.constData());
-        why = QString::fromLocal8Bit(std::strerror(error));
-    }
-    return written;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -375,9 +341,14 @@ int main(int argc, char** argv) {
     }
     espeak_Terminate();
 
-    if (!replaceWhole(folder.filePath(QStringLiteral("voice.json")),
-                      QJsonDocument(index).toJson(QJsonDocument::Indented), error)) {
-        return fail(QStringLiteral("cannot write voice.json: %1").arg(error));
+    // Whole in place of the index or not at all, so that a full disk leaves
+    // the index as it was and the build step fails; made as the clips are,
+    // for whoever may read the folder.
+    if (const auto written = platform::replaceDurably(folder.filePath(QStringLiteral("voice.json")),
+                                                      QJsonDocument(index).toJson(QJsonDocument::Indented),
+                                                      platform::Readers::asTheUmaskLets);
+        !written) {
+        return fail(QStringLiteral("cannot write voice.json: %1").arg(written.error().description()));
     }
     return 0;
 }
