@@ -7,12 +7,19 @@
 #include <cstdlib>
 
 namespace harness {
+namespace {
 
-void write(const QString& text) {
+void writeTo(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     // One write keeps a line whole when another thread reports too.
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+void write(const QString& text) {
+    writeTo(stdout, text);
 }
 
 void say(const QString& line) {
@@ -20,9 +27,7 @@ void say(const QString& line) {
 }
 
 void complain(const QString& line) {
-    const QByteArray bytes = (line + u'\n').toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-    std::fflush(stderr);
+    writeTo(stderr, line + u'\n');
 }
 
 void endProcess(int status) {
