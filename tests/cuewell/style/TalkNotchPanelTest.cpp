@@ -14,15 +14,18 @@
 #include "Desktop.h"
 #include "PanelPicture.h"
 #include "Platform/app/NotchPanelWindow.h"
+#include "Platform/app/XcbRequests.h"
 #include "Platform/audio/PulseOutputLevel.h"
 #include "Platform/audio/PulseSoundClips.h"
 #include "Platform/desktop/ActiveWindowWatch.h"
 #include "ProgramWindow.h"
+#include "SecondClient.h"
 #include "SetupScene.h"
 #include "TalkFixture.h"
 #include "support/FrameTimes.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QProcess>
 #include <QQuickItem>
 #include <QThreadPool>
@@ -403,18 +406,52 @@ public:
         return testsupport::runUntil([&] { return !desktop.windowPlace(title).isEmpty(); }) && desktop.restore(title) &&
                testsupport::runUntil([&] { return desktop.activeTitle() == title; });
     }
+    // A click of the left button on the item of that name, at a point of
+    // it, through the X server as the user's hand makes it. The pointer
+    // goes there, and the button is pressed once the server puts the
+    // pointer in the panel's window there: the window takes clicks only
+    // where its input shape and its drawn outline (its bounding shape) both
+    // cover the point, and the drawn outline follows the frames drawn, which
+    // on a busy machine come well after the outline's size in the scene.
+    void clickOnScreen(const QString& name, QPointF at) {
+        const auto window = static_cast<xcb_window_t>(notch->panel()->winId());
+        const QPoint point = notch->panel()->mapToGlobal(item(name)->mapToScene(at)).toPoint();
+        desktop.moveTo(point);
+        ASSERT_TRUE(testsupport::runUntil([&] { return pointerWindow() == window; }))
+            << "the X server never gave the pointer at " << point.x() << "," << point.y()
+            << " to the notch; its input shape " << rectangles(server.inputShape(window)) << ", drawn "
+            << rectangles(server.boundingShape(window));
+        desktop.click(point);
+    }
+    // The window the X server puts the pointer in: the deepest one under it.
+    xcb_window_t pointerWindow() const {
+        xcb_window_t under = server.root();
+        for (;;) {
+            const auto reply = platform::xcb::own(
+                xcb_query_pointer_reply(server.connection(), xcb_query_pointer(server.connection(), under), nullptr));
+            if (!reply || reply->child == XCB_NONE) {
+                return reply ? under : XCB_NONE;
+            }
+            under = reply->child;
+        }
+    }
+    static std::string rectangles(const QList<QRect>& parts) {
+        QString text;
+        QDebug(&text) << parts;
+        return text.toStdString();
+    }
 
     walk::Desktop desktop;
+    SecondClient server;
 };
 
 // The user typed in the notch's editor, taking the keyboard from the
 // meeting's window, which then closed; a press on the notch's title gives
-// the keyboard back (both presses as Qt delivers them to the panel's
-// window). No window the panel knows can take it, as openbox
-// names the panel active while it has the keyboard: the keys go to no
-// window, and the window manager makes the notes active. That is the
-// panel's doing, and the notch stays open; a window the user brings forward
-// then folds it.
+// the keyboard back (both presses through the X server). No window the
+// panel knows can take it, as openbox names the panel active while it has
+// the keyboard: the keys go to no window, and the window manager makes the
+// notes active. That is the panel's doing, and the notch stays open; a
+// window the user brings forward then folds it.
 TEST_F(TalkNotchUnderAWindowManager, TheKeyboardGivenBackToNoWindowLeavesItOpen) {
     ProgramWindow notes(QStringLiteral("Notes"), QRect(1250, 300, 500, 300));
     ProgramWindow meeting(QStringLiteral("The meeting"), QRect(1300, 350, 500, 300));
@@ -429,14 +466,14 @@ TEST_F(TalkNotchUnderAWindowManager, TheKeyboardGivenBackToNoWindowLeavesItOpen)
     QObject::connect(&watch, &platform::ActiveWindowWatch::activated, &watch,
                      [&activated](quint32 window) { activated.append(window); });
 
-    click(QStringLiteral("styleEditor"), QPointF(20, 10));
+    ASSERT_NO_FATAL_FAILURE(clickOnScreen(QStringLiteral("styleEditor"), QPointF(20, 10)));
     ASSERT_TRUE(testsupport::runUntil([&] {
         return notch->panel()->typing() && desktop.keyboardWindow() == notch->panel()->winId();
     })) << "the editor has the keyboard";
     meeting.destroy();
     ASSERT_TRUE(testsupport::runUntil([&] { return desktop.windowPlace(QStringLiteral("The meeting")).isEmpty(); }));
     const qsizetype before = activated.size();
-    click(QStringLiteral("offerTitle"), QPointF(10, 10));
+    ASSERT_NO_FATAL_FAILURE(clickOnScreen(QStringLiteral("offerTitle"), QPointF(10, 10)));
     ASSERT_TRUE(testsupport::runUntil([&] {
         return activated.size() > before && desktop.activeTitle() == QStringLiteral("Notes") && notes.focused();
     })) << "keys go to "

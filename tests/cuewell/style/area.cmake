@@ -13,12 +13,15 @@ target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/settings
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/settings
     ${CMAKE_SOURCE_DIR}/tests/cuewell/onboarding)
 # The talk notch's first frames are read back from the screen; its keyboard
-# is given back under openbox, with windows of other X clients behind it.
+# is given back under openbox, with windows of other X clients behind it,
+# and its clicks come through the X server, whose pointer and shapes a
+# connection of the test's own reads.
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk/Desktop.cpp
-    ${CMAKE_SOURCE_DIR}/tests/cuewell/panel/ProgramWindow.cpp)
+    ${CMAKE_SOURCE_DIR}/tests/cuewell/panel/ProgramWindow.cpp
+    ${CMAKE_SOURCE_DIR}/tests/platform/panelwindow/SecondClient.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/cuewell/walk
-    ${CMAKE_SOURCE_DIR}/tests/cuewell/panel)
-pkg_check_modules(STYLE_TEST_X11 REQUIRED IMPORTED_TARGET xcb)
+    ${CMAKE_SOURCE_DIR}/tests/cuewell/panel ${CMAKE_SOURCE_DIR}/tests/platform/panelwindow)
+pkg_check_modules(STYLE_TEST_X11 REQUIRED IMPORTED_TARGET xcb xcb-shape xcb-xtest)
 target_link_libraries(${TEST_TARGET} PRIVATE PkgConfig::STYLE_TEST_X11)
 target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Test)
 tavro_test_needs_display(${TEST_TARGET})
