@@ -101,6 +101,23 @@ protected:
     std::shared_ptr<PulseConnection> connection;
 };
 
+// A test that adds an output and takes it away does so on a sound server of
+// its own: a program on the shared server that follows its outputs (Qt's
+// audio engine does) would hear of one that came, ask after it once it was
+// gone and warn.
+class PulseRecordStreamOnItsOwnServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.started());
+        auto opened = PulseConnection::open(QStringLiteral("tavro tests"));
+        ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+        connection = opened.value();
+    }
+
+    OwnSoundServer server;
+    std::shared_ptr<PulseConnection> connection;
+};
+
 }  // namespace
 
 TEST_F(PulseRecordStreamTest, DescribesTheServerAndTheMonitorOfItsOutput) {
@@ -112,7 +129,7 @@ TEST_F(PulseRecordStreamTest, DescribesTheServerAndTheMonitorOfItsOutput) {
     EXPECT_EQ(monitor.value(), QStringLiteral("tavro_test.monitor"));
 }
 
-TEST_F(PulseRecordStreamTest, LoadsAndUnloadsAModule) {
+TEST_F(PulseRecordStreamOnItsOwnServer, LoadsAndUnloadsAModule) {
     const auto index =
         connection->loadModule(QStringLiteral("module-null-sink"), QStringLiteral("sink_name=tavro_extra"));
     ASSERT_TRUE(index.ok()) << index.error().message.toStdString();
@@ -266,7 +283,7 @@ TEST_F(PulseRecordStreamTest, AStoppedStreamDeliversNothingMore) {
     EXPECT_FALSE(lateDelivery);
 }
 
-TEST_F(PulseRecordStreamTest, ASourceThatGoesAwayEndsTheRecordingWithAFailure) {
+TEST_F(PulseRecordStreamOnItsOwnServer, ASourceThatGoesAwayEndsTheRecordingWithAFailure) {
     const auto index =
         connection->loadModule(QStringLiteral("module-null-sink"), QStringLiteral("sink_name=tavro_leaving"));
     ASSERT_TRUE(index.ok());
