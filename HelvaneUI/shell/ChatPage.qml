@@ -76,6 +76,13 @@ Item {
                 bubbleActions: root.bubbleActions
                 shellData: root.shellData
                 host: root.host
+                // A row of live steps kept beside the view or in the pool of
+                // rows to reuse is not drawn, but its spinners would turn on.
+                inView: kind !== ChatRows.Steps
+                        || (!pooled && y + height > list.contentY && y < list.contentY + list.height)
+                property bool pooled: false
+                ListView.onPooled: pooled = true
+                ListView.onReused: pooled = false
                 onEarlierPressed: list.showEarlier()
                 onVisualToggled: canvas => chatRows.toggleVisual(key, canvas)
                 onVisualSeen: canvas => chatRows.visualSeen(key, canvas)

@@ -20,6 +20,9 @@ Item {
     property BubbleActions bubbleActions: null
     property canvasshelldata shellData
     property ShellHost host: null
+    // Whether the row stands where the user can see it: live steps out of
+    // sight are hidden, so their spinners stand still.
+    property bool inView: true
 
     signal earlierPressed()
     signal visualToggled(string canvas)
@@ -104,6 +107,7 @@ Item {
         id: steps
         TurnSteps {
             objectName: "chatSteps"
+            visible: root.inView
             steps: root.entry.steps ?? []
             current: root.entry.current ?? null
             fallback: root.entry.fallback ?? ""

@@ -4,8 +4,10 @@
 // the message that was first at the list's top on the next turn; the
 // user's own message brings the newest turn to the bottom at once and again
 // on the next turn, the live steps under it whole in view as they grow; the
-// pill of what arrived while scrolled up brings the list down; and an answer
-// offers Copy only once it is whole, which then takes all of it.
+// pill of what arrived while scrolled up brings the list down; an answer
+// offers Copy only once it is whole, which then takes all of it; and the
+// spinner of the live steps turns only while its row is in view, so the
+// window draws nothing while nothing on it moves.
 
 #include "ChatScene.h"
 #include "OffscreenWindow.h"
@@ -27,7 +29,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <mutex>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +138,22 @@ protected:
         // The list still moving would take the chip from under the pointer.
         ASSERT_TRUE(window->settle());
         click(chip);
+    }
+    // Twelve exchanges, the page open at its end, and a question asked
+    // there: its id, once the live steps of its turn are drawn.
+    QString askAtTheEnd(const QString& question) {
+        chatscene::talk(home, 12);
+        open();
+        EXPECT_TRUE(testsupport::runUntil([&] { return home.view().chatAtBottom(); }));
+        const QString mine = home.say(question);
+        EXPECT_TRUE(testsupport::runUntil([&] { return chatscene::rowItem(list, rows->stepsRow()); }));
+        return mine;
+    }
+    // The window comes to rest and then draws no frame for a second.
+    void expectStill(const std::string& what) {
+        using namespace std::chrono_literals;
+        ASSERT_TRUE(window->settle()) << what << ": the window kept drawing";
+        EXPECT_EQ(window->watch(1000ms).size(), 0) << what;
     }
     void click(QQuickItem* item) {
         realwindow::desktop().click(window->onScreen(item, QPointF(item->width() / 2, item->height() / 2)));
@@ -647,4 +668,72 @@ TEST_F(ChatPageWindow, ARowKeptForAnotherMessageReadsThatMessagesParagraphs) {
     }
     EXPECT_EQ(met.size(), paragraphsOf.size()) << "every message was read on the way up";
     picture(u"rows-kept-paragraphs"_s);
+}
+
+// The spinner of a turn in flight turns only while its row is in view: the
+// list scrolled up from it draws nothing more once still, and it turns
+// again as soon as the list is back at its end.
+TEST_F(ChatPageWindow, TheLiveStepsDrawNoFramesWhileScrolledOutOfView) {
+    const QString mine = askAtTheEnd(u"What did the printer quote?"_s);
+    home.store().addStep(u"Reading the quotes"_s, mine);
+    home.store().setLiveStatus(u"Reading the quotes"_s);
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        QQuickItem* row = chatscene::rowItem(list, rows->stepsRow());
+        return row && !drawnItemsNamed(row, u"stepSpinner"_s).isEmpty();
+    }));
+    EXPECT_TRUE(window->keepsDrawing(10)) << "the spinner in view turns";
+
+    // Just under the list's foot (its row still made, kept beside the view)
+    // and far above it (its row let go of, or kept for another).
+    const auto justUnder = [&] {
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, rowOf(mine) - 1),
+                                  Q_ARG(int, 2 /* ListView.End */));
+    };
+    const auto farAbove = [&] { QMetaObject::invokeMethod(list, "positionViewAtBeginning"); };
+    for (const auto& [where, scroll] : {std::pair{"just under", std::function<void()>(justUnder)},
+                                        std::pair{"far above", std::function<void()>(farAbove)}}) {
+        scroll();
+        ASSERT_TRUE(testsupport::runUntil([&] {
+            return chatscene::topInView(list, rows->stepsRow()) > list->height() ||
+                   !chatscene::rowItem(list, rows->stepsRow());
+        })) << where;
+        expectStill(where);
+
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        ASSERT_TRUE(testsupport::runUntil([&] { return home.view().chatAtBottom(); })) << where;
+        EXPECT_TRUE(window->keepsDrawing(10)) << where << ": the spinner back in view did not turn again";
+    }
+}
+
+// An answer that arrives while the list is scrolled up ends the live steps
+// (their row, out of view, is kept for reuse) and brings the pill in: once
+// the pill is in, the window draws nothing more.
+TEST_F(ChatPageWindow, ThePillOfAnAnswerArrivedWhileScrolledUpDrawsNoFramesOnceIn) {
+    const QString mine = askAtTheEnd(u"And the budget?"_s);
+    // The list follows the question down on the next turn first.
+    testsupport::drainEvents();
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    ASSERT_TRUE(testsupport::runUntil([&] { return !home.view().chatAtBottom(); }));
+    home.deliver(mine, MessageDelivery::completed);
+    home.answer(u"Within budget by a tenth."_s, mine);
+    home.answer(u"The printer's invoice is still open."_s, mine);
+    QQuickItem* pill = qobject_cast<QQuickItem*>(window->find("chatUnseenPill"));
+    ASSERT_TRUE(pill);
+    ASSERT_TRUE(testsupport::runUntil([&] { return pill->opacity() == 1; }));
+    expectStill("the pill in");
+    EXPECT_EQ(pill->opacity(), 1);
+}
+
+// An answer read at the list's end takes the place of the live steps: their
+// row is kept for reuse where it stood, not drawn, and its spinner stands
+// still.
+TEST_F(ChatPageWindow, AnAnswerReadAtTheEndLeavesTheWindowStill) {
+    const QString mine = askAtTheEnd(u"And the budget?"_s);
+    EXPECT_TRUE(window->keepsDrawing(10)) << "the spinner in view turns";
+    home.deliver(mine, MessageDelivery::completed);
+    const QString answer = home.answer(u"Within budget by a tenth."_s, mine);
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        return rows->stepsRow() < 0 && std::abs(chatscene::bottomInView(list, rowOf(answer)) - list->height()) < 1;
+    }));
+    expectStill("the answer in");
 }
