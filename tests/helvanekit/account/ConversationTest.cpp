@@ -185,7 +185,12 @@ TEST_F(ConversationTest, AMessageIsSealedForTheRunnerWhoseAnswersArePolledOpened
     for (const QJsonValue& answer : answers) {
         answerIds.append(answer["envelope_id"].toString());
     }
-    EXPECT_EQ(acknowledgedAfterPoll(), answerIds);
+    // The acknowledgements go out side by side, so they may arrive in any
+    // order.
+    QStringList acknowledgedIds = acknowledgedAfterPoll();
+    acknowledgedIds.sort();
+    answerIds.sort();
+    EXPECT_EQ(acknowledgedIds, answerIds);
     for (const QString& id : answerIds) {
         EXPECT_EQ(server.requests("/v1/relay/envelopes/" + id + "/ack").at(0).body, "{}");
     }
