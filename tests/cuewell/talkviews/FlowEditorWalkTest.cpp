@@ -14,7 +14,6 @@
 #include "SlidePdf.h"
 #include "fakes/SpokenAudio.h"
 #include "support/OwnSoundServer.h"
-#include "support/TempHome.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -158,7 +157,7 @@ TEST_F(FlowEditorWalk, TheSlidesBecomeATalkThatIsEditedRehearsedAndShownOnTheExt
     ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "talk_microphone"}));
     ASSERT_TRUE(sound.keepRendering(QStringLiteral("talk_room")));
 
-    testsupport::TempHome home;
+    home.emplace();
     linkedHome();
     start();
     see(QStringLiteral("prompter"), {{button, QStringLiteral("Presentation")}});

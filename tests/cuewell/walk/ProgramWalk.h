@@ -22,6 +22,7 @@
 #include "fakes/statusnotifier/TrayMenu.h"
 #include "support/Artefacts.h"
 #include "support/EventLoop.h"
+#include "support/TempHome.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
@@ -332,6 +333,10 @@ protected:
     fakes::FakeSSEServer provider;
     walk::Desktop desktop;
     walk::AccessibleTree accessibility;
+    // A home of the test's own, made by the test before it starts the
+    // program. The program writes into it while it runs, so the home goes
+    // only after TearDown has ended the program, not with the test's body.
+    std::optional<testsupport::TempHome> home;
     QProcess program;
     std::optional<fakes::TrayMenu> menu;
     int steps = 0;

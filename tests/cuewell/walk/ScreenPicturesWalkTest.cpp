@@ -7,7 +7,6 @@
 #include "ProgramWalk.h"
 #include "support/Artefacts.h"
 #include "support/Await.h"
-#include "support/TempHome.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -101,7 +100,7 @@ void compare(const QImage& window, const QString& folder, const QString& name, c
 }  // namespace
 
 TEST_F(ScreenPicturesWalk, TheConnectPageAndTheGeneralTabMatchTheRealWindows) {
-    testsupport::TempHome home;
+    home.emplace();
     const QTemporaryDir out;
     drawPictures(out.path());
 

@@ -9,7 +9,6 @@
 #include "ProgramWalk.h"
 #include "support/Await.h"
 #include "support/OwnSoundServer.h"
-#include "support/TempHome.h"
 #include "support/XClipboard.h"
 
 #include <QFile>
@@ -32,7 +31,7 @@ using walk::refusedKey;
 class Walk : public walk::ProgramWalk {};
 
 TEST_F(Walk, AFirstRunGoesThroughTheSetupPageByPage) {
-    testsupport::TempHome home;
+    home.emplace();
     start();
     const QString button = QStringLiteral("push button");
     const QString label = QStringLiteral("label");
@@ -159,7 +158,7 @@ TEST_F(Walk, AFirstRunGoesThroughTheSetupPageByPage) {
 // for (QSG_RENDER_LOOP), as on a desktop without a graphics driver that asks
 // for it: that loop drew only what changed since, and left the rest black.
 TEST_F(Walk, AWindowMinimisedAndBroughtBackShowsItsPageWhole) {
-    testsupport::TempHome home;
+    home.emplace();
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QSG_RENDER_LOOP", "threaded");
     start();
@@ -187,7 +186,7 @@ TEST_F(Walk, AWindowMinimisedAndBroughtBackShowsItsPageWhole) {
 }
 
 TEST_F(Walk, ThePrompterAndTheWorkWindowTakeWhatIsTyped) {
-    testsupport::TempHome home;
+    home.emplace();
     linkedHome();
     start();
     // With the setup done, the first start opens the prompter.
@@ -255,7 +254,7 @@ TEST_F(Walk, ThePrompterAndTheWorkWindowTakeWhatIsTyped) {
 }
 
 TEST_F(Walk, ThePanelGivesTheKeyboardBackToTheWindowItTookItFrom) {
-    testsupport::TempHome home;
+    home.emplace();
     linkedHome();
     start();
     see(QStringLiteral("prompter"), {{QStringLiteral("push button"), QStringLiteral("Start")}});
@@ -278,7 +277,7 @@ TEST_F(Walk, ThePanelGivesTheKeyboardBackToTheWindowItTookItFrom) {
 }
 
 TEST_F(Walk, TwoProviderCardsOpenApartInTheSettingsAfterARestart) {
-    testsupport::TempHome home;
+    home.emplace();
     linkedHome();
     start();
     see(QStringLiteral("first-start"), {{QStringLiteral("push button"), QStringLiteral("Start")}});
@@ -309,7 +308,7 @@ TEST_F(Walk, TwoProviderCardsOpenApartInTheSettingsAfterARestart) {
 }
 
 TEST_F(Walk, ANewOpenShortcutIsRecordedInTheSettingsAndOpensThePrompterFromAnotherApp) {
-    testsupport::TempHome home;
+    home.emplace();
     linkedHome();
     start();
     const QString button = QStringLiteral("push button");
@@ -368,7 +367,7 @@ TEST_F(Walk, TheYouPageLearnsHowYouTalkAndKeepsYourLanguages) {
                                        "source_name=walk_webcam", "source_properties=device.description=Webcam"}));
     ASSERT_TRUE(OwnSoundServer::pactl({"set-default-source", "walk_headset"}));
     ASSERT_TRUE(sound.keepRendering(QStringLiteral("walk_room")));
-    testsupport::TempHome home;
+    home.emplace();
     linkedHome();
     start();
     see(QStringLiteral("prompter"), {{QStringLiteral("push button"), QStringLiteral("Start")}});
@@ -489,9 +488,9 @@ TEST_F(Walk, TheYouPageLearnsHowYouTalkAndKeepsYourLanguages) {
 }
 
 TEST_F(Walk, TheGeneralPagePlacesThePrompterAndOpensAtLoginOnlyOnceTheEntryIsWritten) {
-    testsupport::TempHome home;
+    home.emplace();
     linkedHome();
-    const QString entry = home.file(QStringLiteral(".config/autostart/tavro-dev.desktop"));
+    const QString entry = home->file(QStringLiteral(".config/autostart/tavro-dev.desktop"));
     start();
     const QString button = QStringLiteral("push button");
     const QString label = QStringLiteral("label");
@@ -560,7 +559,7 @@ TEST_F(Walk, TheGeneralPagePlacesThePrompterAndOpensAtLoginOnlyOnceTheEntryIsWri
 }
 
 TEST_F(Walk, ThePrivacyPageAsksBeforeItRemovesAnythingAndEscapeKeepsEverything) {
-    testsupport::TempHome home;
+    home.emplace();
     linkedHome();
     const QString settingsFile =
         QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Tavro dev/Tavro dev.conf"));
@@ -597,7 +596,7 @@ TEST_F(Walk, ThePrivacyPageAsksBeforeItRemovesAnythingAndEscapeKeepsEverything) 
 // editor of how the user talks. Each text is put on the clipboard by
 // another X client.
 TEST_F(Walk, CtrlVPastesIntoAKeyFieldAndIntoTheTalkEditor) {
-    testsupport::TempHome home;
+    home.emplace();
     linkedHome();
     // Gemini's API, served here: it takes every key.
     fakes::FakeSSEServer gemini;
@@ -744,7 +743,7 @@ TEST_F(Walk, TheUpdateWalkShowsEveryPageOfTheUpdateNotch) {
 // the built-in notes, each release under its version. They fit the window,
 // so the wheel leaves the list where it is.
 TEST_F(Walk, WhatsNewFromTheTrayListsEveryRelease) {
-    testsupport::TempHome home;
+    home.emplace();
     start();
     choose(QStringLiteral("What's New"));
     const QString label = QStringLiteral("label");
