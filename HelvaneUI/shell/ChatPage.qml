@@ -56,6 +56,10 @@ Item {
             // the message it showed before (its steps opened, a copy just
             // made).
             reuseItems: true
+            // No row is current: a current row is kept made wherever it
+            // stands, and the first row (the earlier button, whose count
+            // changes with every message) would be laid out anew each time.
+            currentIndex: -1
             delegate: DelegateChooser {
                 role: "shape"
                 DelegateChoice { roleValue: "user"; ListedRow {} }

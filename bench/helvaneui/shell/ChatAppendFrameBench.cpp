@@ -18,6 +18,13 @@
 // display:
 //   scripts/test-session env QT_QPA_PLATFORM=xcb build/bench/bench/helvaneui_shell_bench
 //     --benchmark_filter=ChatAppend
+// On a machine without a GPU two more runs bound what a GPU would show.
+// GALLIUM_NOOP=1 makes Mesa take every drawing command and draw nothing: the
+// figure is all the processor does for a frame of the hardware renderer
+// (the GUI thread, the sync, the renderer's batches and Mesa's own state
+// keeping) with the GPU's drawing taken as free, as a swap not held to the
+// display does not wait for it. QT_QUICK_BACKEND=software times the page as
+// the app draws it on such a machine, with Qt Quick's software renderer.
 // ChatModelsAppend times the same appends without a window or QML: the
 // store alone, and the store with the shell's model and the Chat rows over
 // it, so what the conversation's length costs the models shows apart from
@@ -138,10 +145,12 @@ void ChatAppendToNextFrame(benchmark::State& state) {
         window.show();
         // The first second warms up the caches (glyphs, the pill's shadow).
         settle(1000);
-        if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL || lastSwap < 0) {
-            state.SkipWithError("no frames drawn by the OpenGL renderer");
+        const QByteArray renderer = timedRendererOf(window);
+        if (renderer.isEmpty() || lastSwap < 0) {
+            state.SkipWithError("no frames drawn by the OpenGL or the software renderer");
             return;
         }
+        state.SetLabel(renderer.toStdString());
         // Waits for the first frame swapped after `since`, and gives the
         // time from `since` to its swap.
         const auto nextSwap = [&](qint64 since) {

@@ -12,7 +12,10 @@
 // Mesa's software rasteriser on a machine without a GPU), their text
 // antialiased in grey (not per subpixel, Qt Quick's own choice on a desktop
 // OpenGL driver and a dearer one to draw), and a change at the next turn of
-// the event loop, not after Qt's 5 ms gathering wait.
+// the event loop, not after Qt's 5 ms gathering wait. A renderer the
+// environment names is kept, as the app keeps it: QT_QUICK_BACKEND=software
+// is the one the app draws with where the only OpenGL driver is Mesa's
+// software rasteriser, on the GUI thread.
 inline QGuiApplication& shellBenchApplication() {
     static int argc = 1;
     static char name[] = "helvaneui_shell_bench";
@@ -20,8 +23,30 @@ inline QGuiApplication& shellBenchApplication() {
     static QGuiApplication* app = [] {
         platform::FramePacing::drawChangesPromptly();
         platform::QuickRenderer::antialiasTextInGrey();
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        const QByteArray backend = qgetenv("QT_QUICK_BACKEND");
+        if (backend.isEmpty()) {
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        }
+        const QByteArray loop = qgetenv("QSG_RENDER_LOOP");
+        const QByteArray drawnLoop =
+            platform::QuickRenderer::renderLoopFor(platform::QuickRenderer::namesSoftware(backend), loop);
+        if (drawnLoop != loop) {
+            qputenv("QSG_RENDER_LOOP", drawnLoop);
+        }
         return new QGuiApplication(argc, argv);
     }();
     return *app;
+}
+
+// The name of the renderer a window draws with, for a benchmark's label;
+// empty for one the shell's benchmarks do not time.
+inline const char* timedRendererOf(QQuickWindow& window) {
+    switch (window.rendererInterface()->graphicsApi()) {
+    case QSGRendererInterface::OpenGL:
+        return "OpenGL";
+    case QSGRendererInterface::Software:
+        return "software";
+    default:
+        return "";
+    }
 }

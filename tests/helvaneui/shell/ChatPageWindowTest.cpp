@@ -239,6 +239,35 @@ TEST_F(ChatPageWindow, ShowingEarlierKeepsTheFirstMessageAtTheTop) {
     picture(u"earlier"_s);
 }
 
+// The earlier button's count changes with every message; while the list
+// stands at its end the button's row is put by for reuse like any row out of
+// view, so a message arriving does not lay its count out anew, and it
+// reads the count that holds once the list is back at its top.
+TEST_F(ChatPageWindow, TheEarlierButtonOutOfViewIsPutByAndReadsTheCountOnItsReturn) {
+    const QStringList ids = chatscene::talk(home, 38);
+    open();
+    const auto atTheEnd = [&](const QString& id) {
+        return testsupport::runUntil(
+            [&] { return std::abs(chatscene::bottomInView(list, rows->turnEndOf(id)) - list->height()) < 1; });
+    };
+    ASSERT_TRUE(atTheEnd(ids.constLast()));
+    const QString answer = home.answer(u"Answer 39: the printer has the files."_s, ids.at(ids.size() - 2));
+    ASSERT_TRUE(atTheEnd(answer));
+    ASSERT_TRUE(window->settle());
+    for (QQuickItem* row : drawnItemsNamed(list, u"chatRow:earlier"_s)) {
+        EXPECT_TRUE(row->property("pooled").toBool()) << "the earlier button's row is kept made out of view";
+    }
+
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    QQuickItem* earlier = nullptr;
+    ASSERT_TRUE(testsupport::runUntil([&] {
+        earlier = chatscene::rowItem(list, 0);
+        return earlier && earlier->isVisible() && chatscene::topInView(list, 0) >= -1;
+    }));
+    EXPECT_EQ(drawnItemsNamed(earlier, u"chatEarlier"_s).value(0)->property("title").toString(),
+              u"Show earlier messages (47)"_s);
+}
+
 TEST_F(ChatPageWindow, TheNewestComesToTheBottomAndThePillBringsTheListDown) {
     chatscene::talk(home, 12);
     open();
@@ -566,8 +595,9 @@ TEST_F(ChatPageWindow, ARowKeptForAnotherMessageForgetsWhatWasDoneToTheFirst) {
         home.pass(60);
     }
     open();
-    // Not the list's first row: the list keeps the item of its current row.
-    const QString first = answers.at(2);
+    // The list's first row too: no row is current, so none is kept made
+    // out of view.
+    const QString first = answers.constFirst();
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, rowOf(first)),
                               Q_ARG(int, 0 /* ListView.Beginning */));
     const auto stepsOf = [](QQuickItem* row) { return drawnItemsNamed(row, u"doneSteps"_s).value(0); };
