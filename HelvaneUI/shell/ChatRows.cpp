@@ -423,8 +423,13 @@ QList<ChatRows::Row> ChatRows::rowsOf(const QList<ConversationMessage>& window, 
 
 QVariantMap ChatRows::messageEntry(const ConversationMessage& message, const QList<CanvasView>& visuals) {
     auto bubble = bubbles_.find(message.clientRequestId);
-    if (bubble == bubbles_.end() || bubble->first != message) {
-        bubble = bubbles_.insert(message.clientRequestId, {message, looks_.bubble(message)});
+    if (bubble == bubbles_.end() || bubble->message != message) {
+        QVariantMap look = looks_.bubble(message);
+        QVariantMap plainEntry{{u"id"_s, message.clientRequestId}, {u"look"_s, look}, {u"visuals"_s, QVariantList()}};
+        bubble = bubbles_.insert(message.clientRequestId, {message, std::move(look), std::move(plainEntry)});
+    }
+    if (visuals.isEmpty()) {
+        return bubble->plainEntry;
     }
     QVariantList chips;
     for (const CanvasView& view : visuals) {
@@ -434,7 +439,7 @@ QVariantMap ChatRows::messageEntry(const ConversationMessage& message, const QLi
                                  {u"openHelp"_s, chattexts::closeVisual()},
                                  {u"closedHelp"_s, chattexts::showVisual()}});
     }
-    return {{u"id"_s, message.clientRequestId}, {u"look"_s, bubble->second}, {u"visuals"_s, chips}};
+    return {{u"id"_s, message.clientRequestId}, {u"look"_s, bubble->look}, {u"visuals"_s, chips}};
 }
 
 void ChatRows::apply(const QList<Row>& next) {

@@ -190,7 +190,15 @@ private:
     bool repositoryGiven_ = false;
     std::optional<QUuid> repositoryId_;
     Looks looks_;
-    QHash<QString, std::pair<ConversationMessage, QVariantMap>> bubbles_;
+    // Each listed message as last given to its row: the bubble's look, and
+    // the row's entry while no visual stands under it, so an unchanged row
+    // gives the same shared entry again and compares as unchanged at once.
+    struct Bubble {
+        ConversationMessage message;
+        QVariantMap look;
+        QVariantMap plainEntry;
+    };
+    QHash<QString, Bubble> bubbles_;
     QHash<QString, QSet<QString>> openVisuals_;
     QHash<QString, QSet<QString>> seenVisuals_;
     // Each row's canvas keys mapped to their block positions, as the
