@@ -60,6 +60,17 @@ QByteArray QuickRenderer::renderLoopFor(bool software, const QByteArray& asked) 
     return software && asked == "threaded" ? QByteArrayLiteral("basic") : asked;
 }
 
+bool QuickRenderer::applyRenderLoop(bool software) {
+    constexpr char loopVariable[] = "QSG_RENDER_LOOP";
+    const QByteArray asked = qgetenv(loopVariable);
+    const QByteArray loop = renderLoopFor(software, asked);
+    if (loop == asked) {
+        return false;
+    }
+    qputenv(loopVariable, loop);
+    return true;
+}
+
 QString QuickRenderer::logLine(const Decision& decision) {
     if (decision.threadedLoopRefused) {
         return logLine({decision.choice, decision.driver}) +
@@ -112,15 +123,8 @@ QuickRenderer::Decision QuickRenderer::choose(bool openGLOnly) {
         QQuickWindow::setGraphicsApi(decision.choice == Choice::software ? QSGRendererInterface::Software
                                                                          : QSGRendererInterface::OpenGL);
     }
-    // Qt reads the loop once, as the first window is made.
-    constexpr char loopVariable[] = "QSG_RENDER_LOOP";
-    const QByteArray asked = qgetenv(loopVariable);
-    const QByteArray loop =
-        renderLoopFor(decision.choice == Choice::software || namesSoftware(qgetenv("QT_QUICK_BACKEND")), asked);
-    if (loop != asked) {
-        qputenv(loopVariable, loop);
-        decision.threadedLoopRefused = true;
-    }
+    decision.threadedLoopRefused =
+        applyRenderLoop(decision.choice == Choice::software || namesSoftware(qgetenv("QT_QUICK_BACKEND")));
     qCInfo(lcApp).noquote() << logLine(decision);
     return decision;
 }

@@ -65,6 +65,10 @@ public:
     // The render loop to ask Qt for (QSG_RENDER_LOOP) where the environment
     // asks for `asked`, by whether the software renderer draws.
     static QByteArray renderLoopFor(bool software, const QByteArray& asked);
+    // Asks Qt for that loop in place of the one the environment asks for,
+    // and answers whether the asked one was refused. Call it before the
+    // first window exists: Qt reads the loop once, as that window is made.
+    static bool applyRenderLoop(bool software);
     // The line the log keeps of a decision.
     static QString logLine(const Decision& decision);
 };

@@ -49,6 +49,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <string>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(HelvaneUIPlugin)
@@ -145,12 +146,12 @@ void ChatAppendToNextFrame(benchmark::State& state) {
         window.show();
         // The first second warms up the caches (glyphs, the pill's shadow).
         settle(1000);
-        const QByteArray renderer = timedRendererOf(window);
-        if (renderer.isEmpty() || lastSwap < 0) {
+        const std::string renderer = timedRendererOf(window);
+        if (renderer.empty() || lastSwap < 0) {
             state.SkipWithError("no frames drawn by the OpenGL or the software renderer");
             return;
         }
-        state.SetLabel(renderer.toStdString());
+        state.SetLabel(renderer);
         // Waits for the first frame swapped after `since`, and gives the
         // time from `since` to its swap.
         const auto nextSwap = [&](qint64 since) {

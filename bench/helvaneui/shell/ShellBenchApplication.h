@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <string>
+
 // The one application object of the shell's benchmarks; its windows draw
 // as the app's windows do: with Qt Quick's hardware renderer (OpenGL;
 // Mesa's software rasteriser on a machine without a GPU), their text
@@ -27,12 +29,7 @@ inline QGuiApplication& shellBenchApplication() {
         if (backend.isEmpty()) {
             QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
         }
-        const QByteArray loop = qgetenv("QSG_RENDER_LOOP");
-        const QByteArray drawnLoop =
-            platform::QuickRenderer::renderLoopFor(platform::QuickRenderer::namesSoftware(backend), loop);
-        if (drawnLoop != loop) {
-            qputenv("QSG_RENDER_LOOP", drawnLoop);
-        }
+        platform::QuickRenderer::applyRenderLoop(platform::QuickRenderer::namesSoftware(backend));
         return new QGuiApplication(argc, argv);
     }();
     return *app;
@@ -40,7 +37,7 @@ inline QGuiApplication& shellBenchApplication() {
 
 // The name of the renderer a window draws with, for a benchmark's label;
 // empty for one the shell's benchmarks do not time.
-inline const char* timedRendererOf(QQuickWindow& window) {
+inline std::string timedRendererOf(QQuickWindow& window) {
     switch (window.rendererInterface()->graphicsApi()) {
     case QSGRendererInterface::OpenGL:
         return "OpenGL";
