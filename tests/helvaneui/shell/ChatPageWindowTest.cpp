@@ -65,6 +65,8 @@ protected:
     }
     int rowOf(const QString& id) const { return rows->indexOf(id); }
     QQuickItem* itemOf(const QString& id) const { return chatscene::rowItem(list, rowOf(id)); }
+    // Whether the row's bottom stands at the list's foot.
+    bool atTheFoot(int row) const { return std::abs(chatscene::bottomInView(list, row) - list->height()) < 1; }
     // Fifteen exchanges with `visual` under the fourth answer, the page open
     // at its end; gives that answer's id.
     QString talkWithAVisualUnderAnAnswer(const char* visual) {
@@ -216,8 +218,7 @@ TEST_F(ChatPageWindow, ShowingEarlierKeepsTheFirstMessageAtTheTop) {
     const QStringList ids = chatscene::talk(home, 38);
     open();
     // It opens at its end.
-    ASSERT_TRUE(testsupport::runUntil(
-        [&] { return std::abs(chatscene::bottomInView(list, rowOf(ids.constLast())) - list->height()) < 1; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return atTheFoot(rowOf(ids.constLast())); }));
     picture(u"end"_s);
 
     QMetaObject::invokeMethod(list, "positionViewAtBeginning");
@@ -247,8 +248,7 @@ TEST_F(ChatPageWindow, TheEarlierButtonOutOfViewIsPutByAndReadsTheCountOnItsRetu
     const QStringList ids = chatscene::talk(home, 38);
     open();
     const auto atTheEnd = [&](const QString& id) {
-        return testsupport::runUntil(
-            [&] { return std::abs(chatscene::bottomInView(list, rows->turnEndOf(id)) - list->height()) < 1; });
+        return testsupport::runUntil([&] { return atTheFoot(rows->turnEndOf(id)); });
     };
     ASSERT_TRUE(atTheEnd(ids.constLast()));
     const QString answer = home.answer(u"Answer 39: the printer has the files."_s, ids.at(ids.size() - 2));
@@ -294,9 +294,7 @@ TEST_F(ChatPageWindow, TheNewestComesToTheBottomAndThePillBringsTheListDown) {
     EXPECT_EQ(pill->property("title").toString(), u"2 new messages"_s);
     picture(u"pill"_s);
     click(pill);
-    ASSERT_TRUE(testsupport::runUntil([&] {
-        return std::abs(chatscene::bottomInView(list, rowOf(last)) - list->height()) < 1 && pill->opacity() == 0;
-    }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return atTheFoot(rowOf(last)) && pill->opacity() == 0; }));
     EXPECT_EQ(home.view().chatUnseen(), 0);
     EXPECT_TRUE(home.view().chatAtBottom());
     picture(u"down"_s);
@@ -350,8 +348,7 @@ TEST_F(ChatPageWindow, AnAnswerBeingWrittenKeepsItsLastLineInViewInEveryFrame) {
     open();
     ASSERT_TRUE(testsupport::runUntil([&] { return home.view().chatAtBottom(); }));
     const QString mine = home.say(u"Walk me through the launch week."_s);
-    ASSERT_TRUE(testsupport::runUntil(
-        [&] { return std::abs(chatscene::bottomInView(list, rows->turnEndOf(mine)) - list->height()) < 1; }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return atTheFoot(rows->turnEndOf(mine)); }));
     ASSERT_TRUE(window->drawnAsItStands());
 
     // The answer grows as it is written, a sentence onto its last paragraph
@@ -396,8 +393,7 @@ TEST_F(ChatPageWindow, CopyComesUnderAnAnswerOnlyOnceItIsWholeAndTakesAllOfIt) {
     ASSERT_NE(writing, mine);
     ASSERT_TRUE(testsupport::runUntil([&] {
         QQuickItem* row = itemOf(writing);
-        return row && drawnItemsNamed(row, u"bubbleAssistant"_s).value(0) &&
-               std::abs(chatscene::bottomInView(list, rows->turnEndOf(writing)) - list->height()) < 1;
+        return row && drawnItemsNamed(row, u"bubbleAssistant"_s).value(0) && atTheFoot(rows->turnEndOf(writing));
     }));
     ASSERT_TRUE(window->drawnAsItStands());
     EXPECT_EQ(copyOf(writing), nullptr) << "Copy under an answer still being written";
@@ -412,8 +408,7 @@ TEST_F(ChatPageWindow, CopyComesUnderAnAnswerOnlyOnceItIsWholeAndTakesAllOfIt) {
     QQuickItem* copy = nullptr;
     ASSERT_TRUE(testsupport::runUntil([&] {
         copy = copyOf(finished);
-        return copy && copy->width() > 0 &&
-               std::abs(chatscene::bottomInView(list, rows->turnEndOf(finished)) - list->height()) < 1;
+        return copy && copy->width() > 0 && atTheFoot(rows->turnEndOf(finished));
     })) << "no Copy under the finished answer";
     ASSERT_TRUE(window->drawnAsItStands());
     QGuiApplication::clipboard()->setText(u"something from before"_s);
@@ -762,8 +757,6 @@ TEST_F(ChatPageWindow, AnAnswerReadAtTheEndLeavesTheWindowStill) {
     EXPECT_TRUE(window->keepsDrawing(10)) << "the spinner in view turns";
     home.deliver(mine, MessageDelivery::completed);
     const QString answer = home.answer(u"Within budget by a tenth."_s, mine);
-    ASSERT_TRUE(testsupport::runUntil([&] {
-        return rows->stepsRow() < 0 && std::abs(chatscene::bottomInView(list, rowOf(answer)) - list->height()) < 1;
-    }));
+    ASSERT_TRUE(testsupport::runUntil([&] { return rows->stepsRow() < 0 && atTheFoot(rowOf(answer)); }));
     expectStill("the answer in");
 }
